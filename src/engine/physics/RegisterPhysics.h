@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the colliders and bodies known to templates.
+void RegisterPhysics();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the cameras, renderers and lights known to templates.
+void RegisterRender();

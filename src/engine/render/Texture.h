@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Handles.h"
+#include "engine/render/Image.h"
+
+struct TextureOptions {
+    /// Tiles, rather than stretching its edge, outside 0 to 1.
+    bool repeats = false;
+    /// Keeps smaller copies, for pictures that are drawn well below their own size.
+    bool mipmaps = false;
+};
+
+/// An image that can be drawn. It reaches the graphics card only when it first is, so it is cheap without a screen.
+/// On a canvas, texture coordinates run from (0, 0) at the top left to (1, 1); on a mesh, (0, 0) is the bottom left.
+class Texture : public Managed {
+public:
+    explicit Texture(Image image, TextureOptions options = {});
+
+    /// The shared texture of that name, or null. A name is one of:
+    /// - the path of a PNG file under assets/textures/, without ".png";
+    /// - the name of a <texture> drawn in one of the XML files there;
+    /// - a pattern and two colours, as in "checker cream brick" (see TexturePainter.h), or just a colour.
+    static Ptr<Texture> Load(std::string_view name);
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+    int Width() const { return image.Width(); }
+    int Height() const { return image.Height(); }
+    const Image& Pixels() const { return image; }
+    const TextureOptions& Options() const { return options; }
+
+    void SetPixels(Image newImage);
+    /// Replaces a part, as an atlas does for a new glyph. Only the rows touched are sent to the card again.
+    void Write(int x, int y, const Image& patch);
+
+private:
+    friend class GpuTextures;
+
+    Image image;
+    TextureOptions options;
+    std::string name;
+    /// Never reused, unlike the address.
+    std::uint64_t serial;
+    int firstChangedRow = 0;
+    int endChangedRow = 0;
+};
