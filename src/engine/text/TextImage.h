@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/Image.h"
+
+#include <string_view>
+
+/// One emoji in colour, centred in a clear square of that many pixels. Empty when the font lacks it.
+Image DrawEmoji(std::string_view emoji, int pixels);
+
+/// Text, which may hold emoji and line breaks, centred and as large as fits a picture of that size.
+Image DrawText(std::string_view text, int width, int height, Color color, Color background = Color::Clear());

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The texts of the current language by id: every file in assets/text/<Language>/, over those of English.
+///
+///     <texts>
+///       <text id="DiscardTitle">Throw it away?</text>
+///     </texts>
+namespace TextTable {
+
+inline constexpr std::string_view kDefaultLanguage = "English";
+
+/// Until one is set, the stored "Language" preference.
+const std::string& Language();
+/// Loads the table, stores the preference, relabels the interface and sends its active objects "OnLocalize".
+void SetLanguage(std::string_view language);
+/// Forgets the language and its table; the next look-up goes by the stored preference again.
+void Reset();
+/// The languages that have a folder of texts.
+std::vector<std::string> Languages();
+
+/// The text as written, with its placeholders and escapes. A missing id gives the id.
+std::string Get(std::string_view id);
+std::optional<std::string> Find(std::string_view id);
+bool Has(std::string_view id);
+/// Adds or replaces one text until the next table is loaded.
+void Set(std::string_view id, std::string_view text);
+
+/// Changes whenever a look-up may give another answer.
+int Version();
+Event<>& LanguageChangedEvent();
+
+}  // namespace TextTable

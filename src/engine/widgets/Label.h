@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Widget.h"
+
+#include <string>
+
+NAMED_ENUM(LabelEffect, None, Shadow, Outline, Outline8);
+
+/// What gives way when the text and the rectangle disagree: the letters (`Shrink`), the end of the text (`Cut`), the
+/// height (`GrowHeight`) or both sides (`GrowFreely`). The growing forms also shrink to the text.
+NAMED_ENUM(LabelOverflow, Shrink, Cut, GrowHeight, GrowFreely);
+
+NAMED_ENUM(VerticalAlignment, Top, Center, Bottom);
+
+/// Shows a text, which may hold emoji and "[RRGGBB]..[-]" mark-up. Its sizes are right as soon as the text is set.
+class Label : public Widget {
+public:
+    void DeclareFields(Fields& fields) override;
+
+    const std::string& Text() const;
+    void SetText(std::string value);
+    /// For what a player wrote: mark-up is shown as it was typed.
+    void SetPlainText(std::string value);
+    /// Shows the text table's text, also after the language changes.
+    void SetTextId(std::string id);
+    const std::string& TextId() const { return textId; }
+    /// The text as it is read, without mark-up.
+    std::string VisibleText() const;
+
+    Font& GetFont() const;
+    void SetFont(const Font& font);
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int value);
+    void SetAlignment(TextAlignment value);
+    void SetOverflow(LabelOverflow value);
+    void SetMaxLines(int value);
+    int MaxLines() const { return maxLines; }
+
+    LabelEffect Effect() const { return effect; }
+    void SetEffect(LabelEffect value) { effect = value; }
+    Color EffectColor() const { return effectColor; }
+    void SetEffectColor(Color value) { effectColor = value; }
+    Vec2 EffectDistance() const { return effectDistance; }
+    void SetEffectDistance(Vec2 value) { effectDistance = value; }
+
+    /// The room that the letters really take.
+    Vec2 PrintedSize() const { return Layout().size; }
+    /// Where they stand, in local space.
+    Rect PrintedRect() const;
+    const TextLayout& Layout() const;
+    /// How often the text has been laid out.
+    int LayoutCount() const { return layoutCount; }
+
+    void Paint(WidgetPainter& painter) override;
+
+protected:
+    Vec2 FitToContent(Vec2 given) const override;
+
+private:
+    void Show(std::string value, bool asPlain);
+    void Changed();
+    TextFormat Format() const;
+
+    std::string textId;
+    mutable std::string text;
+    std::string fontName = "Bold";
+    int fontSize = 24;
+    int maxLines = 0;
+    /// Where a freely growing label starts to wrap; 0 for never.
+    float maxWidth = 0;
+    TextAlignment alignment = TextAlignment::Center;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Center;
+    LabelOverflow overflow = LabelOverflow::Shrink;
+    bool markup = true;
+    bool plain = false;
+    LabelEffect effect = LabelEffect::None;
+    Color effectColor{0, 0, 0, 0.3f};
+    Vec2 effectDistance{2, 2};
+
+    mutable TextLayout layout;
+    mutable bool layoutIsStale = true;
+    mutable Vec2 laidOutRoom;
+    mutable int tableVersion = -1;
+    mutable int fontVersion = -1;
+    mutable int layoutCount = 0;
+};
