@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LocalizationDescription;
+
+/// Texts in the player's language, and the choice of that language.
+namespace Utils::LocalizationUtils {
+
+/// The text with its %placeholders% filled in, which uses up the one-shot replacements. An unknown id shows as itself;
+/// an empty id gives an empty text and uses up nothing.
+std::string Get(std::string_view textId);
+
+/// For every later Get.
+void SetReplacementText(std::string_view name, std::string_view text);
+/// For the next Get only.
+void SetTempReplacementText(std::string_view name, std::string_view text);
+void SetTempReplacementText(std::string_view name, std::int64_t number);
+
+/// The first percent sign from there on that has no backslash before it, or -1.
+int IndexOfReplaceToken(std::string_view text, int fromIndex);
+
+std::string GetCurrentLanguage();
+void SetCurrentLanguage(std::string_view langId);
+
+std::vector<LocalizationDescription*> LocalizationDescriptions();
+/// Null for an unknown language.
+LocalizationDescription* GetLocalizationDescription(std::string_view langId);
+LocalizationDescription* GetCurrentLocalizationDescription();
+/// The first record with a tag that is the device's code, else the first with a tag that the code begins with.
+LocalizationDescription* FindMatchingLocalizationDescriptionFromLangCode(
+    const std::vector<LocalizationDescription*>& descriptions, std::string_view langCode);
+
+/// Swaps the controller's fonts as the language asks, and puts the others back.
+void ReplaceFonts(std::string_view langId);
+void ResetFonts();
+
+}  // namespace Utils::LocalizationUtils
