@@ -34,6 +34,9 @@ public:
     explicit operator bool() const { return node != nullptr; }
     bool operator==(const XmlElement& other) const { return node == other.node; }
 
+    /// The same for all handles to one element, to key a map with.
+    const void* Identity() const { return node; }
+
     /// Good for as long as the document lives and the element is not renamed.
     std::string_view Name() const;
     /// All the text inside, that of descendants included.
@@ -45,10 +48,14 @@ public:
 
     bool HasAttribute(std::string_view name) const;
     std::optional<std::string> Attribute(std::string_view name) const;
+    /// Without a copy: good for as long as the document lives and the attribute is not changed.
+    std::optional<std::string_view> AttributeView(std::string_view name) const;
     std::string AttributeOr(std::string_view name, std::string_view fallback = "") const;
     /// In document order.
     std::vector<XmlAttribute> Attributes() const;
 
+    /// Whether the first thing inside is an element, and not text or a comment.
+    bool StartsWithElement() const;
     XmlElement Parent() const;
     XmlElement FirstChild() const;
     /// The first child of that name, or empty.

@@ -1,0 +1,155 @@
+// The reading and writing of JsonValue, kept apart so that only this file compiles the JSON library.
+
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+
+/// Copying, comparing and freeing a value are recursive, so this is what keeps them on the stack.
+constexpr std::size_t kMaxDepth = 200;
+constexpr std::size_t kMaxSize = std::size_t{64} << 20;
+
+using LibraryJson = nlohmann::ordered_json;
+
+class ValueBuilder final : public nlohmann::json_sax<LibraryJson> {
+public:
+    JsonValue TakeResult() { return std::move(result); }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(std::int64_t value) override { return Put(value); }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Put(JsonValue::Object(Close().members)); }
+    bool end_array() override { return Put(JsonValue::Array(Close().items)); }
+
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+
+    bool key(std::string& name) override {
+        Container& object = open.back();
+        const auto [place, isNew] = object.places.try_emplace(name, object.members.size());
+        if (isNew) {
+            object.members.push_back({std::move(name), {}});
+        }
+        object.currentPlace = place->second;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        // The library's own message quotes the text, which may hold a token.
+        throw DataError("Malformed JSON at byte " + std::to_string(position));
+    }
+
+private:
+    struct Container {
+        bool isObject = false;
+        std::vector<JsonValue> items;
+        std::vector<JsonMember> members;
+        std::map<std::string, std::size_t> places;
+        std::size_t currentPlace = 0;
+    };
+
+    bool Open(bool isObject) {
+        if (open.size() >= kMaxDepth) {
+            throw DataError("JSON is nested too deeply");
+        }
+        open.emplace_back().isObject = isObject;
+        return true;
+    }
+
+    Container Close() {
+        Container container = std::move(open.back());
+        open.pop_back();
+        return container;
+    }
+
+    bool Put(JsonValue value) {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (Container& container = open.back(); container.isObject) {
+            container.members[container.currentPlace].value = std::move(value);
+        } else {
+            container.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open;
+    JsonValue result;
+};
+
+LibraryJson RealToLibrary(double real) {
+    constexpr double kLargestExactInteger = 0x1p53;
+    if (real == std::trunc(real) && std::abs(real) <= kLargestExactInteger) {
+        return static_cast<std::int64_t>(real);
+    }
+    return real;
+}
+
+LibraryJson ToLibrary(const JsonValue& value) {
+    switch (value.GetKind()) {
+        case JsonValue::Kind::Null:
+            break;
+        case JsonValue::Kind::Bool:
+            return value.AsBool();
+        case JsonValue::Kind::Integer:
+            return value.AsInt64();
+        case JsonValue::Kind::Real:
+            return RealToLibrary(value.AsDouble());
+        case JsonValue::Kind::String:
+            return value.AsString();
+        case JsonValue::Kind::Array: {
+            LibraryJson::array_t items;
+            for (const JsonValue& item : value.Items()) {
+                items.push_back(ToLibrary(item));
+            }
+            return items;
+        }
+        case JsonValue::Kind::Object: {
+            LibraryJson::object_t members;
+            // Growing would copy the members deeply, since their keys are const.
+            members.reserve(value.Members().size());
+            for (const JsonMember& member : value.Members()) {
+                members.emplace_back(member.key, ToLibrary(member.value));
+            }
+            return members;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+JsonValue JsonValue::Parse(std::string_view text) {
+    if (text.size() > kMaxSize) {
+        throw DataError("JSON is too large");
+    }
+    ValueBuilder builder;
+    LibraryJson::sax_parse(ToValidUtf8(text), &builder);
+    return builder.TakeResult();
+}
+
+std::optional<JsonValue> JsonValue::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+std::string JsonValue::ToString(bool indented) const {
+    constexpr int kIndent = 2;
+    constexpr int kOneLine = -1;
+    return ToLibrary(*this).dump(indented ? kIndent : kOneLine, ' ', false, LibraryJson::error_handler_t::replace);
+}
