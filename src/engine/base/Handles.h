@@ -63,6 +63,7 @@ public:
     static void HandOverToOwners(Managed& object);
 
 protected:
+    friend class Lifecycle;
     void MarkDestroyed();
 
 private:

@@ -77,6 +77,8 @@ private:
         const ComponentClass* componentClass = nullptr;
         std::uint64_t creationOrder = 0;
         std::vector<TaskHandle> tasks;
+        /// Keeps Object() good for whoever still owns a destroyed component.
+        Ptr<SceneObject> remains;
         bool enabled = true;
         bool created = false;
         bool running = false;

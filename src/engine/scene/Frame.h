@@ -12,7 +12,7 @@ std::int64_t Number();
 /// Game time, which follows the time scale.
 float Time();
 double PreciseTime();
-/// The game time since the last frame. Never 0, and at most a few steps long after a stall.
+/// The game time since the last frame. Never 0, and at most a second after a stall.
 float Delta();
 
 float RealTime();

@@ -4,7 +4,7 @@
 
 /// The places in a frame where the other parts of the engine do their work. One frame runs:
 ///   Arrivals, Input, starts, fixed steps, per-frame calls, tasks, Animation, late calls, Layout, Drawing,
-///   end-of-frame tasks, destruction, FrameEnd, freeing, and then any scene change that was asked for.
+///   end-of-frame tasks, destruction, FrameEnd and freeing. Scenes change before a frame begins.
 enum class FrameStage { Arrivals, Input, Animation, Layout, Drawing, FrameEnd, Count };
 
 /// Drives the scene. The window's loop, the headless driver and tests all call the same Step.

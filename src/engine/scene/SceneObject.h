@@ -170,6 +170,7 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInScene = false;
+    bool doomed = false;
     bool dying = false;
     bool survivesScenes = false;
 

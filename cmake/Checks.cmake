@@ -1,0 +1,17 @@
+# Tests and benchmarks.
+
+pellbrook_sources(test_sources tests)
+add_executable(pellbrook-tests tests/Main.cpp ${test_sources})
+target_link_libraries(pellbrook-tests PRIVATE driver GTest::gtest GTest::gmock PkgConfig::Backend)
+target_precompile_headers(pellbrook-tests PRIVATE cmake/Precompiled.h <gtest/gtest.h> <gmock/gmock.h>)
+
+# The test program lists its own tests for CTest, each labelled with the folders it lies in.
+set(test_list TestList.cmake)
+add_custom_command(TARGET pellbrook-tests POST_BUILD COMMAND pellbrook-tests --list-for-ctest ${test_list})
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${test_list})
+
+pellbrook_sources(bench_sources tools/bench)
+add_executable(pellbrook-bench EXCLUDE_FROM_ALL ${bench_sources})
+target_link_libraries(pellbrook-bench PRIVATE
+    driver benchmark::benchmark_main PkgConfig::Formats nlohmann_json::nlohmann_json)
+target_precompile_headers(pellbrook-bench PRIVATE cmake/Precompiled.h <benchmark/benchmark.h>)

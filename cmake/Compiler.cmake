@@ -1,0 +1,36 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+option(PELLBROOK_DEBUG_INFO "Full debug information, for stepping in a debugger" OFF)
+set(PELLBROOK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
+
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+add_compile_options(
+    -Wall -Wextra -Wno-missing-field-initializers -Wno-overloaded-virtual -Wno-unused-parameter -Werror
+    -ffp-contract=off # the game's formulas are exact 32-bit arithmetic
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+    "SHELL:-Xclang -fno-pch-timestamp"
+    $<$<BOOL:${PELLBROOK_DEBUG_INFO}>:-g>)
+add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+add_link_options(-fuse-ld=mold)
+
+if(PELLBROOK_SANITIZERS)
+    add_compile_options(-fsanitize=${PELLBROOK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${PELLBROOK_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Thin archives only list their objects, so an edit does not copy a whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")

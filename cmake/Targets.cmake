@@ -1,0 +1,25 @@
+# Sources are found by folder, so adding a file edits no list.
+function(pellbrook_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(pellbrook_library name folder)
+    pellbrook_sources(sources ${folder})
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    add_library(${name} STATIC ${sources})
+    # Includes are written from src/; those of tools/ and tests/ from the root.
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+endfunction()
+
+function(pellbrook_program name main)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+    endif()
+endfunction()

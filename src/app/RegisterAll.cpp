@@ -1,0 +1,3 @@
+#include "app/RegisterAll.h"
+
+void RegisterAll() {}

@@ -1,0 +1,51 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Lifecycle.h"
+#include "engine/tasks/TaskRun.h"
+
+Component::Component() = default;
+Component::~Component() = default;
+
+void Component::SetEnabled(bool value) {
+    life.enabled = value;
+    if (life.created) {
+        Lifecycle::Instance().Refresh(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return life.enabled && !life.dying && sceneObject && sceneObject->IsActiveInScene();
+}
+
+void Component::SetActive(bool active) {
+    sceneObject->SetActive(active);
+}
+
+TaskHandle Component::StartTask(Task task) {
+    if (life.dying || !sceneObject || !sceneObject->IsActiveInScene()) {
+        return {};
+    }
+    TaskRun* run = TaskRun::Enlist(std::move(task), sceneObject);
+    std::erase_if(life.tasks, [](const TaskHandle& earlier) { return !earlier.IsRunning(); });
+    life.tasks.emplace_back(run);
+    run->Resume();
+    return TaskHandle(run);
+}
+
+void Component::StopAllTasks() {
+    for (TaskHandle& task : std::exchange(life.tasks, {})) {
+        task.Stop();
+    }
+}
+
+void Destroy(Component* component) {
+    if (component) {
+        Lifecycle::Instance().Doom(*component);
+    }
+}
+
+void DestroyNow(Component* component) {
+    if (component) {
+        Lifecycle::Instance().Destroy(*component);
+    }
+}

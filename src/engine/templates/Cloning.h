@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/Handles.h"
+
+class SceneObject;
+
+/// The layer of a template's object that takes its parent's.
+inline constexpr int kInheritedLayer = -1;
+
+/// A copy of a tree, outside the scene, whose inner references point at the copy.
+Ptr<SceneObject> CloneTree(const SceneObject& source, int inheritedLayer);

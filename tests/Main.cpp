@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/RegisterAll.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace {
+
+/// Gives every test a fresh engine and data folder, and fails it on a logged failure that it did not take.
+class FreshEngine : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        dataFolder.emplace();
+        Files::SetDataFolder(dataFolder->Path());
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        FrameLoop::Shutdown();
+        dataFolder.reset();
+        for (const std::string& failure : Log::TakeFailures()) {
+            ADD_FAILURE() << "Logged failure: " << failure;
+        }
+    }
+
+    std::optional<TemporaryFolder> dataFolder;
+};
+
+/// "world;game" for a test in tests/game/world/.
+std::string LabelsOf(const testing::TestInfo& test) {
+    std::string labels;
+    auto folder = std::filesystem::path(test.file()).parent_path();
+    for (; folder.has_filename() && folder.filename() != "tests"; folder = folder.parent_path()) {
+        labels += folder.filename().string() + ";";
+    }
+    return labels;
+}
+
+void ListForCTest(const std::filesystem::path& file) {
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    std::ofstream list(file);
+    for (int suiteIndex = 0; suiteIndex < all.total_test_suite_count(); ++suiteIndex) {
+        const testing::TestSuite& suite = *all.GetTestSuite(suiteIndex);
+        for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
+            const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
+            const std::string name = fmt::format("{}.{}", suite.name(), test.name());
+            list << fmt::format("add_test(\"{0}\" ./pellbrook-tests \"--gtest_filter={0}\")\n", name);
+            list << fmt::format("set_tests_properties(\"{}\" PROPERTIES LABELS \"{}\")\n", name, LabelsOf(test));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--list-for-ctest") {
+        ListForCTest(argv[2]);
+        return 0;
+    }
+    RegisterAll();
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/Event.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+#include "engine/templates/Template.h"
+
+namespace {
+
+class BenchCell : public Component {
+public:
+    void DeclareFields(Fields& fields) override {
+        fields.Add("caption", caption);
+        fields.Add("width", width);
+        fields.Add("holder", holder);
+    }
+    void Grow(int by) { width += by; }
+
+private:
+    std::string caption;
+    int width = 0;
+    Ref<SceneObject> holder;
+};
+
+void FrameWithIdleObjects(benchmark::State& state) {
+    for (int i = 0; i < state.range(); ++i) {
+        SceneObject::Create("Idle")->Add<BenchCell>();
+    }
+    FrameLoop::Step();
+    for (auto _ : state) {
+        FrameLoop::Step();
+    }
+    FrameLoop::Shutdown();
+}
+BENCHMARK(FrameWithIdleObjects)->Arg(0)->Arg(10'000);
+
+void RaiseEvent(benchmark::State& state) {
+    BenchCell listener;
+    Event<int> event;
+    event.Subscribe(&listener, &BenchCell::Grow);
+    for (auto _ : state) {
+        event.Fire(0);
+    }
+}
+BENCHMARK(RaiseEvent);
+
+void InstantiateHundredObjects(benchmark::State& state) {
+    RegisterComponent<BenchCell>("BenchCell");
+    Templates::Define("Bench", R"(
+        <object><object name="Cell" repeat="99"><BenchCell caption="Soup" width="3" holder="@.."/></object></object>)");
+    for (auto _ : state) {
+        Destroy(Instantiate("Bench"));
+        state.PauseTiming();
+        FrameLoop::Step();
+        state.ResumeTiming();
+    }
+    FrameLoop::Shutdown();
+}
+BENCHMARK(InstantiateHundredObjects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
