@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/analytics/AnalyticsValues.h"
+
+class ItemDescription;
+class JsonValue;
+
+namespace AnalyticsEventUtils {
+
+/// Other for anything but an ingredient, and for null.
+DeltaDnaItemType GetDeltaDnaItemType(const ItemDescription* item);
+/// None for anything but a voucher.
+DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId);
+
+/// The breadcrumb of a journalled action. `pairs` alternates names and values; a pair with a null is left out.
+std::string FormatValidationLogAction(const std::string& name, const std::vector<JsonValue>& pairs);
+
+}  // namespace AnalyticsEventUtils
