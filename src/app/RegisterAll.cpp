@@ -1,3 +1,7 @@
 #include "app/RegisterAll.h"
 
-void RegisterAll() {}
+#include "game/server/RegisterServer.h"
+
+void RegisterAll() {
+    RegisterServer();
+}

@@ -65,6 +65,11 @@ void CustomerServiceAddItemMessageNode::DeclareFields(RecordFields& fields) {
     fields.Add("rewards", rewards);
 }
 
+std::vector<Ptr<MessageNode>> WithoutUnknownMessages(std::vector<Ptr<MessageNode>> messages) {
+    std::erase_if(messages, [](const MessageNode* message) { return !message; });
+    return messages;
+}
+
 void RegisterMessageNodes() {
     RegisterRecord<MessageNode>("MessageNode");
     RegisterRecord<HelpMessageNode, MessageNode>("HelpMessageNode");

@@ -1,6 +1,7 @@
 #include "game/server/records/ResponseNodes.h"
 
 #include "game/server/records/LocalPlayerNode.h"
+#include "game/server/records/MessageNodes.h"
 #include "game/server/records/RecordFields.h"
 
 void ServerErrorNode::DeclareFields(RecordFields& fields) {
@@ -55,6 +56,11 @@ void OtherAccountResponseNode::DeclareFields(RecordFields& fields) {
     fields.Add("userId", userId);
 }
 
+void ValidationResultNode::DeclareFields(RecordFields& fields) {
+    ServerResponseNode::DeclareFields(fields);
+    fields.Add("messages", messages);
+}
+
 void HelpResultNode::DeclareFields(RecordFields& fields) {
     ServerResponseNode::DeclareFields(fields);
     fields.Add("errors", errors);
@@ -68,6 +74,7 @@ void RegisterResponseNodes() {
     RegisterRecord<InventoryResultNode, ServerResponseNode>("InventoryResultNode");
     RegisterRecord<LoginResponseNode, ServerResponseNode>("LoginResponseNode");
     RegisterRecord<OtherAccountResponseNode, ServerResponseNode>("OtherAccountResponseNode");
+    RegisterRecord<ValidationResultNode, ServerResponseNode>("ValidationResultNode");
     RegisterRecord<HelpSuccessNode>("HelpSuccessNode");
     RegisterRecord<FoodTruckHelpSuccessNode, HelpSuccessNode>("FoodTruckHelpSuccessNode");
     RegisterRecord<FunctionalBuildingHelpSuccessNode, HelpSuccessNode>("FunctionalBuildingHelpSuccessNode");

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class LocalPlayerNode;
+class MessageNode;
 
 /// Why a call, or one command of a batch, failed.
 class ServerErrorNode : public Utils::JsonNode {
@@ -79,6 +80,15 @@ public:
     int cash = 0;
     DateTime updateTime;
     OptionalText userId;
+};
+
+/// The answer to a batch of the journal.
+class ValidationResultNode : public ServerResponseNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    /// All of the player's messages after the batch; null leaves them as they are.
+    RecordList<Ptr<MessageNode>> messages;
 };
 
 /// One help that the server has accepted.

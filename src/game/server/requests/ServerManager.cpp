@@ -1,0 +1,3 @@
+#include "game/server/requests/ServerManager.h"
+
+ServerManager::~ServerManager() = default;

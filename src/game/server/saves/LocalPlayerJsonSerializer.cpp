@@ -1,0 +1,53 @@
+#include "game/server/saves/LocalPlayerJsonSerializer.h"
+
+#include "engine/base/DataError.h"
+#include "game/server/records/JsonSaveUtils.h"
+#include "game/server/records/LocalPlayerNode.h"
+#include "game/server/records/MessageNodes.h"
+
+namespace {
+
+/// The fields that the record and the serializer hold in the same form.
+template <class From, class To>
+void CopyPlainFields(const From& from, To& to) {
+    to.createdAt = from.createdAt;
+    to.userId = from.userId;
+    to.gameCenterId = from.gameCenterId;
+    to.gameCenterName = from.gameCenterName;
+    to.facebookId = from.facebookId;
+    to.googleId = from.googleId;
+    to.googleName = from.googleName;
+    to.appleSignInId = from.appleSignInId;
+    to.friendCode = from.friendCode;
+    to.secret = from.secret;
+    to.guildEventData = from.guildEventData;
+    to.gameVersion = from.gameVersion;
+}
+
+}  // namespace
+
+Ptr<Utils::JsonNode> LocalJsonPlayerSerializer1::Write() {
+    auto record = Make<LocalPlayerNode>();
+    record->items = {};
+    record->items.reserve(items.size());
+    for (const Ptr<Item::BaseItem>& item : items) {
+        record->items.push_back(Utils::JsonSaveUtils::WriteItem(*item));
+    }
+    record->messages = messages;
+    CopyPlainFields(*this, *record);
+    return record;
+}
+
+void LocalJsonPlayerSerializer1::Read(const Utils::JsonNode& node) {
+    const auto& record = RecordAs<LocalPlayerNode>(node);
+    if (record.items.IsNull() || record.messages.IsNull()) {
+        throw DataError("The player's record lacks its items or its messages");
+    }
+    items.clear();
+    items.reserve(record.items.size());
+    for (const Ptr<ItemNode>& item : record.items) {
+        items.push_back(Utils::JsonSaveUtils::ReadItem(*item));
+    }
+    messages = WithoutUnknownMessages(record.messages);
+    CopyPlainFields(record, *this);
+}
