@@ -1,0 +1,87 @@
+#include "game/server/saves/BinaryGameSerializer.h"
+
+#include "engine/base/Log.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/saves/SerializerUtils.h"
+#include "game/server/storage/DataStorage.h"
+
+#include <typeinfo>
+
+namespace {
+
+// TODO(accounts): let the main social platform manager write and read its own data here, followed by whether there is a
+// second one and, if so, its data. Until then the save holds what a manager without a user writes.
+void WriteSocialData(BinaryWriter& writer) {
+    SerializerUtils::WriteDummySerializerHeader(writer);
+    writer.WriteString("");
+    writer.WriteInt32(0);
+    writer.WriteBool(false);
+}
+
+void ReadSocialData(BinaryReader& reader) {
+    SerializerUtils::ReadDummySerializerHeader(reader);
+    reader.ReadString();
+    reader.ReadInt32();
+}
+
+}  // namespace
+
+BinaryGameSerializer::BinaryGameSerializer()
+    : BackedUpGameSerializer(GAME_SAVE_DATA_STORAGE_KEY, GAME_SAVE_BACKUP_DATA_STORAGE_KEY) {}
+
+Ptr<LocalPlayer> BinaryGameSerializer::ReadGameSave(DataStorage& gameStorage, bool isLocalPlayer,
+                                                    DataStorage& localStorage, IDateTimeProvider* clock) {
+    return ReadSaveOrBackup(gameStorage, localStorage, clock,
+                            [&](const std::string& save) { return ReadGameSave(save, isLocalPlayer, clock); });
+}
+
+Ptr<LocalPlayer> BinaryGameSerializer::ReadGameSave(const RawGameSave& save, bool isLocalPlayer,
+                                                    IDateTimeProvider* clock) {
+    const auto* bytes = std::get_if<std::string>(&save);
+    if (!bytes || bytes->empty()) {
+        return nullptr;
+    }
+    try {
+        BinaryReader reader(*bytes);
+        GlobalSerializerVersionMapper::SetCurrentVersion(reader.ReadInt32());
+        auto player = Make<LocalPlayer>(clock);
+        player->ReadSaveData(reader);
+        if (isLocalPlayer) {
+            ReadSocialData(reader);
+        }
+        return player;
+    } catch (const std::exception& error) {
+        Log::Warning("A game save cannot be read: {}", error.what());
+        return nullptr;
+    }
+}
+
+std::string BinaryGameSerializer::GetGameSave(LocalPlayer& player, int globalVersion) {
+    GlobalSerializerVersionMapper::SetCurrentVersion(globalVersion);
+    BinaryWriter writer;
+    writer.WriteInt32(globalVersion);
+    player.WriteSaveData(writer);
+    WriteSocialData(writer);
+    return writer.Bytes();
+}
+
+bool BinaryGameSerializer::CopySerializableObject(Managed& from, Managed& to) {
+    Savable* source = As<Savable>(&from);
+    if (!source || typeid(from) != typeid(to)) {
+        return false;
+    }
+    GlobalSerializerVersionMapper::SetCurrentVersion(GlobalSerializerVersionMapper::kLatestGlobalVersion);
+    BinaryWriter writer;
+    source->WriteSaveData(writer);
+    BinaryReader reader(writer.Bytes());
+    As<Savable>(&to)->ReadSaveData(reader);
+    return true;
+}
+
+std::optional<std::string> BinaryGameSerializer::Load(DataStorage& storage, std::string_view name) {
+    return storage.ReadAllBytes(name);
+}
+
+void BinaryGameSerializer::Store(DataStorage& storage, std::string_view name, const std::string& save) {
+    storage.WriteAllBytes(name, save);
+}
