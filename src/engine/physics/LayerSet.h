@@ -4,8 +4,7 @@
 
 inline constexpr unsigned kAllLayers = ~0U;
 
-/// A layer mask as a template field: layer names separated by spaces. A list that starts with "!Name" means all
-/// layers but those marked so.
+/// A layer mask as a template field: "Ground, Default", or "*, -UILayer" for all layers but one.
 struct LayerSet {
     unsigned bits = kAllLayers;
 };

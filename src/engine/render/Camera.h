@@ -14,7 +14,7 @@
 /// Screen points are pixels and viewport points run from 0 to 1, both from the bottom left; the z of either is the
 /// distance in front of the camera.
 ///
-///     <Camera main="true" fieldOfView="20" layers="!UILayer" background="sky"/>
+///     <Camera main="true" fieldOfView="20" layers="*, -UILayer" background="sky"/>
 ///     <Camera overlay="true" orthographic="true" size="360" near="-2000" far="2000" order="10" layers="UILayer"/>
 class Camera : public Component {
 public:

@@ -26,8 +26,10 @@ struct FigurePiece {
 /// found by name under the nearest ancestor that has them. A piece whose bone is missing is not drawn.
 ///
 ///     <FigurePart color="teal">
-///       <pieces bone="Chest" kind="capsule" size="0.5 0.6 0.4" plump="1.4 1 1.5"/>
-///       <pieces bone="LeftArm" kind="capsule" size="0.16 0.3 0.16" pivot="top"/>
+///       <pieces>
+///         <piece bone="Chest" kind="capsule" size="0.5 0.6 0.4" plump="1.4 1 1.5"/>
+///         <piece bone="LeftArm" kind="capsule" size="0.16 0.3 0.16" pivot="top"/>
+///       </pieces>
 ///     </FigurePart>
 class FigurePart : public Renderer {
 public:
@@ -46,12 +48,14 @@ public:
     void CollectPieces(const Quat& view, std::vector<MeshPiece>& collected) const override;
     bool CanRest() const override { return false; }
 
+protected:
+    void OnParentChanged() override;
+
 private:
     struct Binding {
         Ref<SceneObject> bone;
         Ptr<Mesh> mesh;
         Mat4 placement;
-        Ptr<Material> material;
     };
 
     void BindToBones() const;

@@ -6,9 +6,11 @@
 
 /// An unlit line through points in its object's space, `width` world units thick from any side.
 ///
-///     <LineRenderer points="0 0 0; 2 0 0; 2 0 2" width="0.05" color="leaf" closed="true"/>
+///     <LineRenderer points="0 0 0, 2 0 0, 2 0 2" width="0.05" color="leaf" closed="true"/>
 class LineRenderer : public Renderer {
 public:
+    LineRenderer() { castsShadow = false; }
+
     void DeclareFields(Fields& fields) override;
 
     const std::vector<Vec3>& Points() const { return points; }

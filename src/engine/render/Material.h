@@ -29,6 +29,19 @@ public:
     static constexpr std::string_view kMainTexture = "_MainTex";
     static constexpr std::string_view kOverlayTexture = "_BlendTex";
 
+    struct TextureUse {
+        Ptr<Texture> texture;
+        Vec2 tiling{1, 1};
+        Vec2 offset;
+    };
+
+    struct Look {
+        /// All the colouring properties in one.
+        Color color;
+        TextureUse main;
+        TextureUse overlay;
+    };
+
     explicit Material(const Shader& shader = Shader::Lit());
 
     /// The shared material of that name in the files of assets/materials/, or null:
@@ -68,23 +81,20 @@ public:
     Vec2 TextureOffset(std::string_view property = kMainTexture) const;
     void SetTextureOffset(std::string_view property, Vec2 offset);
 
-    /// All the colouring properties in one.
-    Color SurfaceColor() const;
+    /// The drawn properties, worked out once after each change.
+    const Look& GetLook() const;
     /// Grows with every change.
     std::uint32_t Version() const { return version; }
 
 private:
-    struct TextureUse {
-        Ptr<Texture> texture;
-        Vec2 tiling{1, 1};
-        Vec2 offset;
-    };
     using Value = std::variant<float, Color, Vec4, Mat4>;
 
     template <typename T>
     T Get(std::string_view property, T fallback) const;
     void Set(std::string_view property, const Value& value);
-    const TextureUse* FindTexture(std::string_view property) const;
+    Color SurfaceColor() const;
+    void MarkChanged();
+    TextureUse FindTexture(std::string_view property) const;
     TextureUse& ChangeTexture(std::string_view property);
 
     std::string name;
@@ -93,4 +103,5 @@ private:
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, TextureUse, std::less<>> textures;
     std::uint32_t version = 0;
+    mutable std::optional<Look> look;
 };

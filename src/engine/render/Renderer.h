@@ -20,14 +20,16 @@ struct MeshPiece {
     Mat4 matrix;
     const Material* material = nullptr;
     Color tint{};
+    /// Draws the tint in place of the material's colours and textures.
+    bool isPlain = false;
 };
 
 /// The base of all that draws meshes; disabling it hides them. What has stood still for a few frames is merged with
 /// its neighbours, so thousands of small shapes cost a handful of draw calls.
 ///
 /// The first material slot is given by `material` (a name for Material::Load) or by `color`, `texture` (a name for
-/// Texture::Load), `tiling` and `shader`; further slots by the names in `materials`. Without `shader`, a colour with
-/// alpha is drawn transparent. `shadow="false"` casts none.
+/// Texture::Load), `tiling` and `shader`; further slots by the names in `materials`. A colour with alpha is drawn
+/// transparent whatever the shader. `shadow="false"` casts none.
 class Renderer : public Component {
 public:
     void DeclareFields(Fields& fields) override;
@@ -57,19 +59,20 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnParentChanged() override { MarkChanged(); }
 
     void MarkChanged() { ++changes; }
+    /// Has the slots made from the fields again.
+    void ForgetMaterials();
     /// The material of the first slot when the template names none.
     virtual Ptr<Material> DefaultMaterial() const;
-    /// Shared by all who ask for the same look.
-    static Ptr<Material> PlainMaterial(const std::string& shader, Color color, const std::string& texture = {},
-                                       Vec2 tiling = {1, 1});
+    /// The one that the fields describe, shared by all renderers that look the same.
+    Ptr<Material> MaterialFromFields(const std::string& defaultShader, const std::string& defaultTexture = {}) const;
+    const Shader& ShaderOr(const std::string& defaultShader) const;
     /// Adds the mesh once for each slot, so that later slots lie over earlier ones.
     void AddForEachSlot(const Mesh& mesh, const Mat4& matrix, std::vector<MeshPiece>& pieces) const;
 
     Color color;
-    std::string shaderName;
-    std::string textureName;
     bool castsShadow = true;
 
 private:
@@ -81,6 +84,8 @@ private:
     /// Made on first use, so that a run that draws nothing loads no material.
     std::vector<Slot>& Slots() const;
 
+    std::string shaderName;
+    std::string textureName;
     std::string materialName;
     std::vector<std::string> furtherMaterialNames;
     Vec2 tiling{1, 1};

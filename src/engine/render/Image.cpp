@@ -1,0 +1,176 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Files.h"
+#include "engine/base/Math.h"
+
+namespace {
+
+constexpr std::uint32_t kLargestSide = 8192;
+constexpr int kBitsPerPixel = 32;
+constexpr float kFull = 255;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+        value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0U);
+    }
+    return value;
+}
+
+// Both read the longer side from the header, so that a few bytes cannot claim gigabytes.
+std::optional<std::uint32_t> LongerSideOfPng(std::string_view bytes) {
+    constexpr std::size_t kWidthAt = 16;
+    if (!bytes.starts_with("\x89PNG")) {
+        return std::nullopt;
+    }
+    return std::max(ReadBigEndian(bytes, kWidthAt, 4), ReadBigEndian(bytes, kWidthAt + 4, 4));
+}
+
+std::optional<std::uint32_t> LongerSideOfJpeg(std::string_view bytes) {
+    constexpr std::string_view kFrameMarkers = "\xC0\xC1\xC2";
+    constexpr std::size_t kHeightAt = 5;
+    if (!bytes.starts_with("\xFF\xD8")) {
+        return std::nullopt;
+    }
+    for (std::size_t at = 2; at + 1 < bytes.size() && bytes[at] == '\xFF'; at += 2 + ReadBigEndian(bytes, at + 2, 2)) {
+        if (kFrameMarkers.find(bytes[at + 1]) != std::string_view::npos) {
+            return std::max(ReadBigEndian(bytes, at + kHeightAt, 2), ReadBigEndian(bytes, at + kHeightAt + 2, 2));
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Save>
+std::string Encode(const Image& image, Save save) {
+    if (image.IsEmpty()) {
+        return {};
+    }
+    const int pitch = image.Width() * static_cast<int>(sizeof(Pixel));
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Data()), image.Width(), image.Height(),
+                                           kBitsPerPixel, pitch, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
+}
+
+/// Colours are weighted by their alpha, so that invisible pixels leave no dark fringe.
+Pixel AverageOver(const Image& image, Vec2 from, Vec2 to) {
+    Vec4 sum;
+    float area = 0;
+    for (int y = std::max(0, FloorToInt(from.y)); y < std::min(image.Height(), CeilToInt(to.y)); ++y) {
+        const float rowShare = std::min(to.y, y + 1.0f) - std::max(from.y, static_cast<float>(y));
+        for (int x = std::max(0, FloorToInt(from.x)); x < std::min(image.Width(), CeilToInt(to.x)); ++x) {
+            const float share = rowShare * (std::min(to.x, x + 1.0f) - std::max(from.x, static_cast<float>(x)));
+            const Color color = image.At(x, y).ToColor();
+            sum += Vec4(color.r, color.g, color.b, 1) * (color.a * share);
+            area += share;
+        }
+    }
+    return sum.w > 0 ? Pixel::From({sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, sum.w / area}) : Pixel();
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+    const auto toByte = [](float channel) {
+        return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * kFull + 0.5f : 0);
+    };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+Image::Image(int width, int height, Pixel fill)
+    : width(std::max(0, width)),
+      height(std::max(0, height)),
+      pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    const std::optional<std::uint32_t> pngSide = LongerSideOfPng(bytes);
+    const std::optional<std::uint32_t> side = pngSide ? pngSide : LongerSideOfJpeg(bytes);
+    if (!side || *side > kLargestSide) {
+        return std::nullopt;
+    }
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) {
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&image.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    image.width * sizeof(Pixel));
+    }
+    return image;
+}
+
+std::optional<Image> Image::Load(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::string Image::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::string Image::EncodeJpeg(int quality) const {
+    return Encode(*this,
+                  [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+}
+
+bool Image::SavePng(const std::filesystem::path& file) const {
+    const std::string bytes = EncodePng();
+    return !bytes.empty() && Files::Write(std::filesystem::absolute(file), bytes);
+}
+
+void Image::Paste(const Image& source, int x, int y) {
+    const int left = std::max(0, x);
+    const int right = std::min(width, x + source.width);
+    if (left >= right) {
+        return;
+    }
+    for (int row = std::max(0, y); row < std::min(height, y + source.height); ++row) {
+        std::copy_n(&source.At(left - x, row - y), right - left, &At(left, row));
+    }
+}
+
+Image Image::Cropped(int x, int y, int newWidth, int newHeight) const {
+    Image part(newWidth, newHeight);
+    part.Paste(*this, -x, -y);
+    return part;
+}
+
+Image Image::Resized(int newWidth, int newHeight) const {
+    Image resized(newWidth, newHeight);
+    if (IsEmpty() || resized.IsEmpty()) {
+        return resized;
+    }
+    const Vec2 step = Vec2(width, height) / Vec2(newWidth, newHeight);
+    // A window of at least one old pixel makes enlarging bilinear.
+    const Vec2 reach = glm::max(step, Vec2(1)) * 0.5f;
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            const Vec2 center = (Vec2(x, y) + 0.5f) * step;
+            resized.At(x, y) = AverageOver(*this, center - reach, center + reach);
+        }
+    }
+    return resized;
+}

@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/Files.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Xml.h"
+#include "engine/render/TexturePainter.h"
+
+namespace {
+
+constexpr TextureOptions kSurfaceOptions{.repeats = true, .mipmaps = true};
+
+struct TextureSerials {
+    std::uint64_t last = 0;
+};
+
+class TextureLibrary {
+public:
+    TextureLibrary() {
+        for (const Files::Path& file : Files::List(folder, ".xml")) {
+            for (const XmlElement& drawing : XmlElement::Load(file).Children("texture")) {
+                drawings[drawing.AttributeOr("name")] = drawing;
+            }
+        }
+    }
+
+    Ptr<Texture> Get(const std::string& name) {
+        const auto [entry, isNew] = textures.try_emplace(name);
+        if (std::optional<Image> image = isNew ? MakeImage(name) : std::nullopt) {
+            entry->second = Make<Texture>(std::move(*image), kSurfaceOptions);
+            entry->second->SetName(name);
+        }
+        return entry->second;
+    }
+
+private:
+    std::optional<Image> MakeImage(const std::string& name) const {
+        if (const auto drawing = drawings.find(name); drawing != drawings.end()) {
+            return TexturePainter::PaintDrawing(drawing->second);
+        }
+        if (const std::optional<Files::Path> file = Files::Inside(folder, name + ".png");
+            file && Files::Exists(*file)) {
+            return Image::Load(*file);
+        }
+        return TexturePainter::PaintPattern(name);
+    }
+
+    Files::Path folder = Files::AssetsFolder() / "textures";
+    std::map<std::string, XmlElement> drawings;
+    std::map<std::string, Ptr<Texture>> textures;
+};
+
+}  // namespace
+
+Texture::Texture(Image image, TextureOptions options)
+    : image(std::move(image)), options(options), serial(++PerRun<TextureSerials>().last) {}
+
+Ptr<Texture> Texture::Load(std::string_view name) {
+    return name.empty() ? nullptr : PerRun<TextureLibrary>().Get(std::string(name));
+}
+
+void Texture::SetPixels(Image newImage) {
+    image = std::move(newImage);
+    firstChangedRow = 0;
+    endChangedRow = image.Height();
+}
+
+void Texture::Write(int x, int y, const Image& patch) {
+    image.Paste(patch, x, y);
+    const int first = std::clamp(y, 0, image.Height());
+    firstChangedRow = firstChangedRow < endChangedRow ? std::min(firstChangedRow, first) : first;
+    endChangedRow = std::max(endChangedRow, std::min(image.Height(), y + patch.Height()));
+}

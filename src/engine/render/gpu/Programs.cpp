@@ -1,0 +1,167 @@
+#include "engine/render/gpu/Programs.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Light is worked out for each vertex, which is all that flat colours need and keeps a software renderer's pixels
+// cheap.
+constexpr const char* kVertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 uv;
+
+uniform mat4 viewProjection;
+uniform mat4 toShadow;
+uniform float shadowLift;
+uniform vec3 towardsSun;
+uniform vec3 sun;
+uniform vec3 sky;
+uniform vec3 bounce;
+
+invariant gl_Position;
+out vec4 shaded;
+out vec3 sunlit;
+out vec3 shadowPoint;
+out vec2 texturePoint;
+out vec2 groundPoint;
+
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    shaded = vec4(color.rgb * color.a, color.a);
+    texturePoint = uv;
+    groundPoint = position.xz;
+#if LIT
+    sunlit = shaded.rgb * sun * max(dot(normal, towardsSun), 0.0);
+    shaded.rgb *= mix(bounce, sky, normal.y * 0.5 + 0.5);
+#endif
+#if SHADOWED
+    // Walls darken a little towards the ground, which hides part of the sky from them.
+    shaded.rgb *= 1.0 - 0.09 * (1.0 - abs(normal.y)) * clamp(1.0 - position.y, 0.0, 1.0);
+    shadowPoint = (toShadow * vec4(position + normal * shadowLift, 1.0)).xyz;
+#endif
+}
+)";
+
+constexpr const char* kFragmentSource = R"(
+uniform sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+uniform float shadowBlur;
+uniform vec4 wavePhases;
+uniform float waveScale;
+
+in vec4 shaded;
+in vec3 sunlit;
+in vec3 shadowPoint;
+in vec2 texturePoint;
+in vec2 groundPoint;
+out vec4 result;
+
+float Sunshine() {
+#if SHADOWED
+    vec3 across = vec3(0.95, 0.35, 0.0) * shadowBlur;
+    vec3 along = vec3(-across.y, across.x, 0.0);
+    return 0.25 * (texture(shadowMap, shadowPoint + across) + texture(shadowMap, shadowPoint - across) +
+                   texture(shadowMap, shadowPoint + along) + texture(shadowMap, shadowPoint - along));
+#else
+    return 1.0;
+#endif
+}
+
+float Ripples() {
+    vec2 point = groundPoint / waveScale;
+    vec4 waves = sin(6.2831853 * (vec4(point, dot(point, vec2(0.37, 0.53)), dot(point, vec2(-0.61, 0.29))) + wavePhases));
+    float height = sin(2.0 * (waves.x + waves.z) + 6.2831853 * point.y) * 0.5 + waves.w * 0.3 + waves.y * 0.2;
+    return height * 0.025 + smoothstep(0.72, 0.86, height) * 0.22;
+}
+
+void main() {
+#if !DEPTH_ONLY
+    result = shaded;
+#if LIT
+    result.rgb += sunlit * Sunshine();
+#endif
+#if TEXTURED
+    vec4 texel = texture(picture, texturePoint);
+    result *= texel;
+#if CUTOUT
+    if (texel.a < 0.1) {
+        discard;
+    }
+#endif
+#endif
+#if WATER
+    result.rgb += Ripples() * result.a;
+#endif
+#endif
+}
+)";
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (isCompiled == GL_FALSE) {
+        std::array<char, 1024> message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        throw std::runtime_error(fmt::format("The graphics driver refuses a shader: {}", message.data()));
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint Compile(const Programs::Features& features) {
+    const std::string header = fmt::format(
+        "#version 300 es\n#define TEXTURED {:d}\n#define CUTOUT {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n"
+        "#define WATER {:d}\n#define DEPTH_ONLY {:d}\nprecision highp float;\n",
+        features.isTextured, features.isCutout, features.isLit, features.isShadowed, features.isWater,
+        features.isDepthOnly);
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, header + kVertexSource);
+    Attach(program, GL_FRAGMENT_SHADER, header + kFragmentSource);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked == GL_FALSE) {
+        throw std::runtime_error("The graphics driver cannot link the game's shaders");
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "shadowMap"), Programs::kShadowUnit);
+    return program;
+}
+
+}  // namespace
+
+void Program::Use() const {
+    glUseProgram(id);
+}
+
+void Program::Set(const char* name, float value) const {
+    glUniform1f(glGetUniformLocation(id, name), value);
+}
+
+void Program::Set(const char* name, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(id, name), 1, &value.x);
+}
+
+void Program::Set(const char* name, Vec4 value) const {
+    glUniform4fv(glGetUniformLocation(id, name), 1, &value.x);
+}
+
+void Program::Set(const char* name, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(id, name), 1, GL_FALSE, &value[0].x);
+}
+
+const Program& Programs::Get(const Features& features) {
+    const auto found = compiled.find(features);
+    return found != compiled.end() ? found->second : compiled.emplace(features, Compile(features)).first->second;
+}
