@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(PELLBROOK_DEBUG_INFO "Full debug information, for stepping in a debugger" OFF)
+option(PELLBROOK_FUZZ "Build the fuzz targets, and run each briefly as a test" OFF)
 set(PELLBROOK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
@@ -22,6 +23,11 @@ add_link_options(-fuse-ld=mold)
 if(PELLBROOK_SANITIZERS)
     add_compile_options(-fsanitize=${PELLBROOK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PELLBROOK_SANITIZERS})
+endif()
+
+if(PELLBROOK_FUZZ)
+    # The cheapest coverage that guides the fuzzer, since the tests share these objects.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
 
 find_program(CCACHE ccache)

@@ -44,6 +44,7 @@ public:
     bool WaitForNetwork(double limitSeconds);
 
     std::vector<std::function<void(const HttpRequest&, HttpRoute&)>> routers;
+    std::function<void(const HttpRequest&, HttpRoute&)> lastRouter;
     std::vector<std::function<void(HttpCall&)>> observers;
 
 private:
@@ -72,6 +73,9 @@ Ptr<HttpCall> HttpClient::Send(HttpRequest request) {
     flight.call = Make<HttpCall>(std::move(request));
     for (const auto& router : routers) {
         router(flight.call->Request(), flight.route);
+    }
+    if (lastRouter) {
+        lastRouter(flight.call->Request(), flight.route);
     }
     const Ptr<HttpCall> call = flights.emplace_back(std::move(flight)).call;
     for (const auto& observer : observers) {
@@ -170,6 +174,14 @@ Ptr<HttpCall> Send(HttpRequest request) {
 
 void AddRouter(std::function<void(const HttpRequest&, HttpRoute&)> router) {
     PerRun<HttpClient>().routers.push_back(std::move(router));
+}
+
+void SetLastRouter(std::function<void(const HttpRequest&, HttpRoute&)> router) {
+    PerRun<HttpClient>().lastRouter = std::move(router);
+}
+
+bool IsLocal(const std::string& url) {
+    return Transfer::StaysOnThisMachine(url);
 }
 
 void AddObserver(std::function<void(HttpCall&)> observer) {

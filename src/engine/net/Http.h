@@ -63,6 +63,10 @@ Ptr<HttpCall> Send(HttpRequest request);
 
 /// Every router sees each request as it is sent, in the order of adding, and may change its route.
 void AddRouter(std::function<void(const HttpRequest&, HttpRoute&)> router);
+/// The one router that comes after all others, whenever they are added.
+void SetLastRouter(std::function<void(const HttpRequest&, HttpRoute&)> router);
+/// Whether the address is one of this machine's own.
+bool IsLocal(const std::string& url);
 /// Hears of each call as it is sent.
 void AddObserver(std::function<void(HttpCall&)> observer);
 

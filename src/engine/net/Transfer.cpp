@@ -117,6 +117,10 @@ Transfer::~Transfer() {
     curl_multi_remove_handle(pool.handle, handles->easy);
 }
 
+bool Transfer::StaysOnThisMachine(const std::string& url) {
+    return IsLoopback(UrlPart(url, CURLUPART_HOST));
+}
+
 void Transfer::Configure(const HttpRequest& request, const std::string& url, bool isLoopback) {
     CURL* easy = handles->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());

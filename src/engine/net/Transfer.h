@@ -31,6 +31,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
 
+    static bool StaysOnThisMachine(const std::string& url);
+
     bool IsDone() const { return isDone; }
     float Progress() const;
     /// Its error is set for a network failure only, not for an error status.

@@ -1,0 +1,29 @@
+# Each file tools/fuzz/<Name>Fuzz.cpp defines LLVMFuzzerTestOneInput and becomes the program fuzz-<Name>, which starts
+# from the samples in tools/fuzz/seeds/<Name>/. With PELLBROOK_FUZZ (the asan preset) they are all built, and each runs
+# briefly as a test. For a longer run: build/asan/fuzz-Xml -max_total_time=600 build/asan/corpus/Xml tools/fuzz/seeds/Xml
+
+set(PELLBROOK_FUZZ_SECONDS 10 CACHE STRING "How long each fuzz target runs as a test")
+
+pellbrook_sources(fuzz_sources tools/fuzz)
+foreach(source ${fuzz_sources})
+    cmake_path(GET source STEM name)
+    string(REGEX REPLACE "Fuzz$" "" name ${name})
+    add_executable(fuzz-${name} ${source})
+    target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz-${name} PRIVATE app)
+    if(NOT PELLBROOK_FUZZ)
+        set_target_properties(fuzz-${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+        continue()
+    endif()
+
+    # New inputs go to the first folder, so the samples in the source tree stay as they are.
+    set(corpus ${PROJECT_BINARY_DIR}/corpus/${name})
+    file(MAKE_DIRECTORY ${corpus})
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tools/fuzz/seeds/${name})
+        list(APPEND corpus ${PROJECT_SOURCE_DIR}/tools/fuzz/seeds/${name})
+    endif()
+    add_test(NAME Fuzz.${name}
+        COMMAND fuzz-${name} -max_total_time=${PELLBROOK_FUZZ_SECONDS} -timeout=30 -close_fd_mask=3 ${corpus})
+    set_tests_properties(Fuzz.${name} PROPERTIES LABELS fuzz)
+endforeach()

@@ -1,0 +1,71 @@
+#include "app/Application.h"
+
+#include "app/Services.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Settings.h"
+#include "engine/net/Http.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Template.h"
+
+#include <stdexcept>
+
+namespace {
+
+void LoadSettings(const LaunchOptions& options) {
+    if (const Files::Path ownFile = Files::DataFolder() / "settings.xml"; Files::Exists(ownFile)) {
+        Settings::Load(ownFile);
+    }
+    if (!options.settingsFile.empty()) {
+        Settings::Load(options.settingsFile);
+    }
+}
+
+void AddFrameWork() {
+    FrameLoop::Add(FrameStage::Arrivals, [] { Http::Pump(Frame::RealDelta()); });
+    FrameLoop::Add(FrameStage::FrameEnd, Preferences::Flush);
+    FrameLoop::AddAfterPauseOrQuit(Preferences::Flush);
+}
+
+void LoadFirstScene(const std::string& name) {
+    if (!Templates::LoadScene(name)) {
+        throw std::runtime_error(
+            fmt::format("Cannot load the scene \"{}\" from {}", name, Files::AssetsFolder().string()));
+    }
+    Scenes::Load(name);
+}
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options) {
+    Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
+    if (!options.dataFolder.empty()) {
+        Files::SetDataFolder(options.dataFolder);
+    }
+    LoadSettings(options);
+    Screen::SetSize(options.width, options.height);
+    AddFrameWork();
+    services = std::make_unique<Services>(options);
+    LoadFirstScene(options.firstScene);
+}
+
+Application::~Application() = default;
+
+Application::EngineShutdown::~EngineShutdown() {
+    FrameLoop::Shutdown();
+}
+
+void Application::Quit() {
+    FrameLoop::Quit();
+    // Objects may still have changed some while they were destroyed.
+    Preferences::Flush();
+}
+
+JsonValue Application::PlayerRecord() const {
+    // TODO(server): the local player's record, as the game's JSON serializer writes it.
+    return {};
+}

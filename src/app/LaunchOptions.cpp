@@ -1,0 +1,77 @@
+#include "app/LaunchOptions.h"
+
+#include "engine/base/Text.h"
+
+#include <fmt/core.h>
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+void ReadSize(const std::string& text, LaunchOptions& options) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const auto side = [&sides](std::size_t index) {
+        const std::optional<int> pixels = sides.size() == 2 ? ParseInt(sides[index]) : std::nullopt;
+        if (!pixels || *pixels < kSmallestSide || *pixels > kLargestSide) {
+            throw CLI::ValidationError(
+                "--size", fmt::format("give WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
+        }
+        return *pixels;
+    };
+    options.width = side(0);
+    options.height = side(1);
+}
+
+void ReadSeed(const std::string& text, LaunchOptions& options) {
+    options.seed = ParseUInt64(text);
+    if (!options.seed) {
+        throw CLI::ValidationError("--seed", "give a whole number that is not negative");
+    }
+}
+
+void ReadServer(const std::string& text, LaunchOptions& options) {
+    if (!text.starts_with("https://") && !text.starts_with("http://")) {
+        throw CLI::ValidationError("--server", "give an address that starts with https://");
+    }
+    options.serverUrl = text.ends_with('/') ? text : text + "/";
+}
+
+}  // namespace
+
+std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,
+                                                        const std::string& description) {
+    LaunchOptions options;
+    const std::string program = std::filesystem::path(argv[0]).filename();
+    CLI::App parser(description, program);
+    const auto add = [&](const char* name, const char* value, const char* help, auto read) {
+        parser
+            .add_option_function<std::string>(
+                name, [&options, read](const auto& text) { read(text, options); }, help)
+            ->type_name(value);
+    };
+    add("--data-dir", "DIR", "Where the player's files are kept",
+        [](const std::string& text, LaunchOptions& target) { target.dataFolder = text; });
+    add("--settings", "FILE", "Addresses and keys to use instead of the built-in ones",
+        [](const std::string& text, LaunchOptions& target) { target.settingsFile = text; });
+    add("--server", "URL", "Play on a remote game server instead of the local one", ReadServer);
+    add("--seed", "N", "The seed of all chance in the game", ReadSeed);
+    add("--size", "WxH", "The size of the picture (1280x720)", ReadSize);
+    add("--scene", "NAME", "Start from another scene",
+        [](const std::string& text, LaunchOptions& target) { target.firstScene = text; });
+    parser.add_flag("--verbose", options.isVerbose, "Print the whole log, not only warnings and failures");
+
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return EarlyExit{parser.exit(help)};
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", program, error.what());
+        return EarlyExit{kUsageError};
+    }
+    return options;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+/// How to start the game: the command line of `pellbrook` and of `pellbrook-drive`.
+struct LaunchOptions {
+    /// When empty, the data folder stays as it is: a temporary one, unless the program has chosen another.
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
+    /// A remote game server. When empty, the local backend serves.
+    std::string serverUrl;
+    std::optional<std::uint64_t> seed;
+    int width = 1280;
+    int height = 720;
+    // TODO(foundation): start from the bootstrap scene, once the start-up leads on to "loading" and "main".
+    std::string firstScene = "sample";
+    bool isVerbose = false;
+};
+
+/// The program is to end at once: its help, or one line on what is wrong, has been printed.
+struct EarlyExit {
+    int code = 0;
+};
+
+std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,
+                                                        const std::string& description);

@@ -1,0 +1,14 @@
+#pragma once
+
+struct LaunchOptions;
+
+/// What the game talks to but does not contain: its servers, and the phone's plugins and SDKs. This is the one place
+/// where their stand-ins are made and plugged in, and where tests reach them (`driver.GetServices()`).
+///
+/// It is made after the settings are read and before the first scene loads, and outlives the engine's shutdown.
+class Services {
+public:
+    explicit Services(const LaunchOptions& options);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+};

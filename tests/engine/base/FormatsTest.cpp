@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/base/Compression.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Json.h"
+#include "engine/base/Xml.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+std::string Repeated(std::string_view text, int count) {
+    std::string all;
+    for (int index = 0; index < count; ++index) {
+        all += text;
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST(Xml, AnElementKeepsItsDocumentAndKnowsItsLine) {
+    const XmlElement dish =
+        XmlElement::Parse("<menu>\n<!-- soup -->\n<dish name='' note='a &amp; b'>Pea <b>soup</b><!--x--></dish></menu>",
+                          "menu.xml")
+            .FirstChild();
+    EXPECT_EQ(dish.Location(), "menu.xml:3");
+    EXPECT_EQ(dish.Attribute("name"), "");
+    EXPECT_EQ(dish.Attribute("price"), std::nullopt);
+    EXPECT_EQ(dish.AttributeOr("note"), "a & b");
+    EXPECT_EQ(dish.InnerText(), "Pea soup");
+    EXPECT_EQ(dish.Parent().Descendants().size(), 2U);
+    EXPECT_FALSE(dish.Parent().Parent());
+    EXPECT_TRUE(dish.Child("none").Child("deeper").Children().empty());
+}
+
+TEST(Xml, WritesWhatItReadsBack) {
+    const std::string awkward = "<\"é\"\n&>";
+    XmlElement menu = XmlElement::Create("menu");
+    menu.SetAttribute("b", "1");
+    menu.SetAttribute("a", awkward);
+    menu.SetAttribute("b", "2");
+    menu.AddCopy(XmlElement::Parse("<dish/>")).SetInnerText(awkward);
+
+    const XmlElement read = XmlElement::Parse(menu.ToString());
+    EXPECT_EQ(read.Attributes().front().value, "2");
+    EXPECT_EQ(read.Attribute("a"), awkward);
+    EXPECT_EQ(read.Child("dish").InnerText(), awkward);
+}
+
+TEST(Xml, RefusesBadDocuments) {
+    EXPECT_THAT([] { XmlElement::Parse("<a>\n<b></a>", "bad.xml"); }, ThrowsMessage<DataError>(HasSubstr("bad.xml:2")));
+    for (const std::string& text : std::vector<std::string>{"", "words", "<a", "<a/><b/>", "<!-- only -->",
+                                                            Repeated("<a>", 50000) + Repeated("</a>", 50000)}) {
+        EXPECT_FALSE(XmlElement::TryParse(text)) << text.substr(0, 20);
+    }
+    EXPECT_EQ(XmlElement::Parse("<!DOCTYPE a [<!ENTITY bomb 'boom'>]><a>&bomb;</a>").InnerText(), "&bomb;");
+}
+
+TEST(Json, KeepsMemberOrderAndWholeNumbers) {
+    const std::string text = R"({"z":9007199254740993,"a":[1.5,true,null,"é\n",{}],"m":""})";
+    JsonValue value = JsonValue::Parse(text);
+    EXPECT_EQ(value.ToString(), text);
+
+    value.Set("z", 0.1f);
+    value.Remove("a");
+    value.Edit("list").Add(3.0);
+    value.Edit("list").Add(NAN);
+    value.Set("absent", std::optional<std::string>());
+    EXPECT_EQ(value.ToString(), R"({"z":0.1,"m":"","list":[3,null],"absent":null})");
+    EXPECT_EQ(JsonValue::Parse(R"({"a":1,"b":2,"a":3})").ToString(), R"({"a":3,"b":2})");
+    EXPECT_EQ(JsonValue::Parse(R"({"a":1,"b":2})"), JsonValue::Object({{"b", 2.0}, {"a", 1}}));
+}
+
+TEST(Json, ReadingTheWrongKindGivesTheFallback) {
+    const JsonValue value = JsonValue::Parse("{\"big\":1e300,\"wide\":4294967296,\"text\":\"\xFF\"}");
+    EXPECT_EQ(value["big"].AsInt64(-1), -1);
+    EXPECT_EQ(value["wide"].AsInt(-1), -1);
+    EXPECT_EQ(value["text"].AsString(), "\uFFFD");
+    EXPECT_EQ(value["text"]["inner"][3].AsOptionalString(), std::nullopt);
+}
+
+TEST(Json, RefusesBadDocuments) {
+    for (const std::string& text : std::vector<std::string>{"", "{", R"({"a":})", "[1,]", "1 2", "1e999",
+                                                            Repeated("[", 50000) + Repeated("]", 50000)}) {
+        EXPECT_FALSE(JsonValue::TryParse(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(Compression, RoundTripsAndRefusesDamageAndBombs) {
+    const std::string plain = Repeated("soup of the day ", 8192);
+    for (const auto& [compress, decompress] :
+         {std::pair(&CompressZlib, &DecompressZlib), std::pair(&CompressBzip2, &DecompressBzip2)}) {
+        const std::string packed = compress(plain);
+        EXPECT_EQ(decompress(packed, plain.size()), plain);
+        EXPECT_EQ(decompress(compress(""), 0), "");
+        EXPECT_THROW(decompress(packed, plain.size() - 1), DataError);
+        EXPECT_THROW(decompress(packed.substr(0, packed.size() - 2), plain.size()), DataError);
+        EXPECT_THROW(decompress("", plain.size()), DataError);
+        EXPECT_THROW(decompress("not compressed", plain.size()), DataError);
+    }
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+    EXPECT_EQ(ToHex(Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926);
+    for (const auto& [plain, coded] : std::map<std::string, std::string>{
+             {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {std::string(2, '\0'), "AAA="}}) {
+        EXPECT_EQ(ToBase64(plain), coded);
+        EXPECT_EQ(FromBase64(coded + "\n"), plain);
+    }
+    for (const char* text : {"Zg", "Z===", "Zg=a", "Zm9*", "===="}) {
+        EXPECT_EQ(FromBase64(text), std::nullopt) << text;
+    }
+}

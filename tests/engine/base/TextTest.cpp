@@ -1,0 +1,81 @@
+#include "engine/base/Text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/EnumNames.h"
+
+using testing::ElementsAre;
+
+TEST(Text, ParsesOnlyWholeNumbers) {
+    EXPECT_EQ(ParseInt(" +42\n"), 42);
+    EXPECT_EQ(ParseInt("-2147483648"), -2147483648);
+    EXPECT_EQ(ParseInt64("2147483648"), 2147483648);
+    for (const char* text : {"", " ", "+", "+-1", "1.0", "1 2", "12x", "0x10", "2147483648"}) {
+        EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(ParseFloat(".5"), 0.5f);
+    EXPECT_EQ(ParseDouble("-1e3"), -1000);
+    for (const char* text : {"1,5", "nan", "inf", "1e99", "1f"}) {
+        EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+    }
+    EXPECT_EQ(ParseBool(" TRUE "), true);
+    EXPECT_EQ(ParseBool("False"), false);
+    EXPECT_EQ(ParseBool("1"), std::nullopt);
+}
+
+TEST(Text, FormatsNumbers) {
+    EXPECT_EQ(FormatFloat(0.1f), "0.1");
+    EXPECT_EQ(FormatFloat(3), "3");
+    EXPECT_EQ(ZeroPadded(-5, 2), "-05");
+    EXPECT_EQ(ZeroPadded(123, 2), "123");
+    EXPECT_EQ(WithThousands(-1234567), "-1,234,567");
+    EXPECT_EQ(WithThousands(999), "999");
+}
+
+TEST(Text, SplitsAndJoins) {
+    EXPECT_THAT(Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
+    EXPECT_THAT(SplitWords("  a \tb "), ElementsAre("a", "b"));
+    EXPECT_EQ(Join({"", "a", ""}, "-"), "-a-");
+    EXPECT_EQ(ReplaceAll("aXa", "a", "aa"), "aaXaa");
+    EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+}
+
+TEST(Text, KnowsUnicode) {
+    EXPECT_EQ(ToLower("ÉCLAIR I"), "éclair i");
+    EXPECT_EQ(Utf16Length("é🍰"), 3);
+    EXPECT_EQ(TruncateUtf16("é🍰x", 2), "é");
+    EXPECT_EQ(TruncateUtf16("é🍰x", 3), "é🍰");
+    EXPECT_EQ(ToValidUtf8("a\xFF\xC3"), "a\uFFFD\uFFFD");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("é🍰")), "é🍰");
+    EXPECT_EQ(EncodeUtf8(U""), "");
+    EXPECT_LT(CompareAlphabetically("éclair", "Fig"), 0);
+}
+
+TEST(Text, EscapesAddresses) {
+    EXPECT_EQ(UrlEncode("a b&é~"), "a%20b%26%C3%A9~");
+    EXPECT_EQ(UrlDecode("a+b%26%C3%a9%zz%4"), "a b&é%zz%4");
+}
+
+namespace {
+
+NAMED_ENUM(Rarity, Unknown = -1, Common, Rare = 0x10, Epic, Shiny = 1 << 5, Best = Epic | Shiny);
+
+struct Oven {
+    NAMED_ENUM(State, Cold, Hot);
+};
+
+enum class Nameless { Value };
+
+}  // namespace
+
+TEST(EnumNames, FollowTheDeclaration) {
+    static_assert(NamedEnum<Oven::State> && !NamedEnum<Nameless>);
+    EXPECT_THAT(EnumValues<Rarity>(),
+                ElementsAre(Rarity::Unknown, Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Shiny, Rarity::Best));
+    EXPECT_EQ(EnumName(Oven::State::Hot), "Hot");
+    EXPECT_EQ(EnumName(static_cast<Rarity>(7)), "7");
+    EXPECT_EQ(ParseEnum<Rarity>("Epic"), Rarity::Epic);
+    EXPECT_EQ(ParseEnum<Rarity>("epic"), std::nullopt);
+    EXPECT_EQ(ParseEnum<Rarity>("epic", true), Rarity::Epic);
+    EXPECT_EQ(ParseEnum<Rarity>("0"), std::nullopt);
+}

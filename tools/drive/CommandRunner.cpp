@@ -1,0 +1,176 @@
+#include "tools/drive/CommandRunner.h"
+
+#include "engine/base/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/FrameLoop.h"
+#include "tools/drive/CommandArguments.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Gallery.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+constexpr double kDefaultHoldSeconds = 1;
+constexpr double kDefaultDragSeconds = 0.5;
+
+std::string Outcome(const Exchange& exchange) {
+    if (!exchange.response) {
+        return "no answer";
+    }
+    const HttpResponse& response = *exchange.response;
+    return response.error.empty() ? fmt::format("{}, {} bytes", response.status, response.body.size()) : response.error;
+}
+
+}  // namespace
+
+CommandRunner::CommandRunner(Driver& driver, std::ostream& output)
+    : driver(driver), output(output), monkey(driver, ~driver.Options().seed.value_or(0)) {}
+
+std::span<const CommandRunner::Command> CommandRunner::Commands() {
+    static constexpr Command kCommands[] = {
+        {"tap", "TARGET", "press and release",
+         [](auto& runner, auto& arguments) { runner.driver.Tap(arguments.TakeRestAsTarget()); }},
+        {"hold", "TARGET [SECONDS]", "a long press", [](auto& runner, auto& arguments) { runner.Hold(arguments); }},
+        {"drag", "TARGET TARGET [SECONDS]", "from one to the other",
+         [](auto& runner, auto& arguments) { runner.Drag(arguments); }},
+        {"wheel", "STEPS", "turn the mouse wheel where the pointer is",
+         [](auto& runner, auto& arguments) {
+             runner.driver.TurnWheel(static_cast<float>(arguments.TakeNumber("a number of steps")));
+         }},
+        {"type", "TEXT", "type into the field that has the focus",
+         [](auto& runner, auto& arguments) { runner.driver.Type(arguments.TakeRest("a text")); }},
+        {"key", "NAME", "Escape, Return, Backspace, Left, ...",
+         [](auto& runner, auto& arguments) { runner.PressKey(arguments); }},
+        {"wait", "SECONDS", "run frames",
+         [](auto& runner, auto& arguments) { runner.driver.Wait(arguments.TakeSeconds()); }},
+        {"until", "TARGET", "run frames until it shows, for a minute at most",
+         [](auto& runner, auto& arguments) { runner.driver.WaitFor(arguments.TakeRestAsTarget()); }},
+        {"skip", "SECONDS", "move the clock",
+         [](auto& runner, auto& arguments) { runner.driver.Skip(arguments.TakeSeconds()); }},
+        {"pause", "", "as when the window is minimised", [](auto& runner, auto&) { runner.driver.Pause(); }},
+        {"resume", "", "go on after a pause", [](auto& runner, auto&) { runner.driver.Resume(); }},
+        {"quit", "", "as when the window is closed", [](auto& runner, auto&) { runner.driver.Quit(); }},
+        {"restart", "", "quit, and start again with the same files",
+         [](auto& runner, auto&) { runner.driver.Restart(); }},
+        {"shot", "FILE.png", "save a screenshot",
+         [](auto& runner, auto& arguments) { runner.driver.SaveScreenshot(arguments.TakeRest("a file")); }},
+        {"ui", "", "list what is visible and tappable: centre, size, path, text",
+         [](auto& runner, auto&) { runner.output << runner.driver.DescribeScreen(); }},
+        {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
+        {"wire", "[TEXT]", "list the requests so far, or those that hold the text",
+         [](auto& runner, auto& arguments) { runner.PrintWire(arguments); }},
+        {"monkey", "SECONDS", "tap and drag at random",
+         [](auto& runner, auto& arguments) { runner.PlayMonkey(arguments); }},
+        {"gallery", "FOLDER [PREFIX]", "draw every template to a picture, then restart",
+         [](auto& runner, auto& arguments) { runner.DrawTemplates(arguments); }},
+    };
+    return kCommands;
+}
+
+std::string CommandRunner::Help() {
+    std::string help;
+    for (const Command& command : Commands()) {
+        help += fmt::format("  {:<30}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+    }
+    return help + "A TARGET is a visible text, an object's name or path, or X Y in pixels from the top left.\n";
+}
+
+void CommandRunner::Run(const std::string& line) {
+    if (IsBlank(line) || Trim(line).starts_with('#')) {
+        return;
+    }
+    CommandArguments arguments(line);
+    const std::string name = arguments.TakeWord("a command");
+    const std::span<const Command> commands = Commands();
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == commands.end()) {
+        throw DriverError("There is no such command (see --help)");
+    }
+    // The first scene comes up in the first frame.
+    if (driver.IsRunning() && Frame::Number() == 0) {
+        driver.Step();
+    }
+    command->run(*this, arguments);
+    arguments.RequireEnd();
+}
+
+bool CommandRunner::RunAll(std::istream& input, std::ostream& errors) {
+    bool succeeded = true;
+    int lineNumber = 0;
+    for (std::string line; std::getline(input, line);) {
+        ++lineNumber;
+        try {
+            Run(line);
+        } catch (const std::exception& error) {
+            errors << fmt::format("line {}: {}: {}\n", lineNumber, Trim(line), error.what());
+            succeeded = false;
+        }
+        output.flush();
+    }
+    return succeeded;
+}
+
+void CommandRunner::Hold(CommandArguments& arguments) {
+    const Target target = arguments.TakeTarget();
+    driver.Hold(target, arguments.IsEmpty() ? kDefaultHoldSeconds : arguments.TakeSeconds());
+}
+
+void CommandRunner::Drag(CommandArguments& arguments) {
+    const Target from = arguments.TakeTarget();
+    const Target to = arguments.TakeTarget();
+    driver.Drag(from, to, arguments.IsEmpty() ? kDefaultDragSeconds : arguments.TakeSeconds());
+}
+
+void CommandRunner::PressKey(CommandArguments& arguments) {
+    const std::optional<Key> key = ParseEnum<Key>(arguments.TakeWord("a key's name"), true);
+    if (!key) {
+        throw DriverError("There is no such key");
+    }
+    driver.PressKey(*key);
+}
+
+void CommandRunner::PrintPlayer() {
+    const JsonValue record = driver.Player();
+    if (record.IsNull()) {
+        throw DriverError("No player is loaded");
+    }
+    output << record.ToString() << '\n';
+}
+
+/// Headers and answers are left out, since keys and session tokens travel in them.
+void CommandRunner::PrintWire(CommandArguments& arguments) {
+    for (const Exchange& exchange : driver.Wire(arguments.IsEmpty() ? "" : arguments.TakeRest("a text"))) {
+        const HttpRequest& request = exchange.request;
+        output << fmt::format("{} {} {} -> {}\n", exchange.sentAt.Format("HH:mm:ss.fff"), request.method, request.url,
+                              Outcome(exchange));
+        if (const JsonValue body = exchange.RequestJson(); !body.IsNull()) {
+            output << "  " << body.ToString() << '\n';
+        }
+    }
+}
+
+void CommandRunner::PlayMonkey(CommandArguments& arguments) {
+    const Monkey::Report report = monkey.Play(arguments.TakeSeconds());
+    output << fmt::format("{} actions; nothing was tappable for {:.1f} s at most\n", report.actions,
+                          report.longestBlockedSeconds);
+}
+
+void CommandRunner::DrawTemplates(CommandArguments& arguments) {
+    const std::string folder = arguments.TakeWord("a folder");
+    const std::string prefix = arguments.IsEmpty() ? "" : arguments.TakeWord("the start of a path");
+    driver.Quit();
+    Screen::SetSize(driver.Options().width, driver.Options().height);
+    const int drawn = DrawGallery(folder, prefix);
+    FrameLoop::Shutdown();
+    driver.Start();
+    if (drawn == 0) {
+        throw DriverError("No such template has anything to show");
+    }
+    output << fmt::format("{} pictures in {}\n", drawn, folder);
+}

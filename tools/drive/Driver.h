@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
+#include "engine/input/Input.h"
+#include "tools/drive/DriverError.h"
+#include "tools/drive/Target.h"
+#include "tools/drive/WireLog.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Application;
+class Services;
+
+/// Plays the real game without a window, on a virtual clock, as fast as it can. What a caller may rely on:
+///  - The same seed and the same calls give the same run. Between frames it waits for the background threads and the
+///    network, and no request leaves this machine unless a remote server was named.
+///  - Input takes the player's path, so a covered or disabled button cannot be tapped.
+///  - What it cannot do throws a DriverError that says why, and what was on the screen.
+///  - No frame has run when it is made or restarted, so there is time to set things up.
+class Driver {
+public:
+    /// How long a target may take to come within reach, as when its menu is still opening.
+    static constexpr double kPatienceSeconds = 3;
+
+    /// Where the clock starts: Monday, 2 June 2025, 10:00 UTC, which is also the local zone. With a data folder that
+    /// was driven before, it goes on from where it stood.
+    static DateTime StartTime();
+
+    explicit Driver(LaunchOptions options = {});
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    // Time. While the game is paused or has ended, only the clock moves.
+
+    void Step(int frames = 1);
+    /// Runs frames for that long.
+    void Wait(double seconds);
+    /// Moves the clock at once, then runs one frame.
+    void Skip(double seconds);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
+                   double limitSeconds = 60);
+    /// Until it Shows the text or object.
+    void WaitFor(const Target& target, double limitSeconds = 60);
+    void WaitUntilGone(const Target& target, double limitSeconds = 60);
+
+    // Input. The game has reacted by the time each of these returns.
+
+    void Tap(const Target& target);
+    void Hold(const Target& target, double seconds);
+    void Drag(const Target& from, const Target& to, double seconds = 0.5);
+    /// The three steps of a gesture, for looking at the game in the middle of one.
+    void Press(const Target& target);
+    void MoveTo(const Target& target, double seconds = 0.5);
+    void Release();
+    void TurnWheel(float steps);
+    void Type(std::string_view text);
+    void PressKey(Key key);
+
+    // The application's life. Files, the clock, chance and the wire carry over into the next start.
+
+    void Pause();
+    void Resume();
+    /// As when the window is closed.
+    void Quit();
+    /// As when the process is killed: no hook runs.
+    void Kill();
+    void Start();
+    void Restart();
+    void KillAndRestart();
+    bool IsRunning() const { return application != nullptr; }
+    /// Runs `setUp` now and after every later start, for what ends with the engine: routers, settings, listeners.
+    void OnEveryStart(std::function<void()> setUp);
+
+    // Looking.
+
+    /// Whether it is active and on the screen, covered or not.
+    bool Shows(const Target& target) const;
+    bool CanTap(const Target& target) const;
+    /// Back to front.
+    std::vector<std::string> VisibleTexts() const;
+    /// What the label on or under that object says.
+    std::string TextOf(const Target& target) const;
+    /// The frontmost active object that fits.
+    SceneObject& Object(const Target& target) const;
+    /// One line for each thing that is visible or tappable, with its text, position and path.
+    std::string DescribeScreen() const;
+    void SaveScreenshot(const std::filesystem::path& file) const;
+
+    JsonValue Player() const;
+    Services& GetServices() const;
+    /// The requests so far, oldest first; only those with `part` in their address or body, when it is given.
+    std::vector<Exchange> Wire(std::string_view part = "") const { return wire.Find(part); }
+    void ClearWire() { wire.Clear(); }
+
+    const LaunchOptions& Options() const { return options; }
+
+private:
+    Application& RunningApplication() const;
+    void RequireInput() const;
+    void StartClock() const;
+    void RunFrame();
+    int FramesIn(double seconds) const;
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
+    DriverError ErrorWithScreen(std::string_view message) const;
+
+    LaunchOptions options;
+    WireLog wire;
+    std::vector<std::function<void()>> setUps;
+    std::unique_ptr<Application> application;
+    Vec2 pointer;
+};

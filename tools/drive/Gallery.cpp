@@ -1,0 +1,141 @@
+#include "tools/drive/Gallery.h"
+
+#include "engine/base/Files.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DropDown.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Widget.h"
+#include "tools/drive/DriverError.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kModelPictureSize = 512;
+/// Long enough for particles to show, and for layouts to settle.
+constexpr int kSettlingFrames = 5;
+constexpr float kSettlingFrameSeconds = 0.06f;
+
+constexpr const char* kMenuStage = R"(
+<object name="MenuStage">
+  <Camera background="#7FA86B" layers="!UILayer"/>
+</object>)";
+
+constexpr const char* kModelStage = R"(
+<object name="ModelStage">
+  <object name="Eye" turn="30 35 0"><Camera main="true" fieldOfView="20" layers="!UILayer"/></object>
+  <object name="Lawn"><Shape size="1 0.01 1" at="0 -0.0102 0" color="#A5D07E" shadow="false"/></object>
+</object>)";
+
+template <class... Kinds>
+bool IsAnyOf(const Component* component) {
+    return (dynamic_cast<const Kinds*>(component) || ...);
+}
+
+void KeepOnlyWhatShows(SceneObject& object) {
+    for (Component* component : object.GetAllInChildren<Component>(Inactive::Include)) {
+        if (!IsAnyOf<Widget, Panel, LayoutGrid, ScrollView, ProgressBar, Button, Checkbox, TextInput, DropDown,
+                     Renderer, BoxCollider>(component)) {
+            DestroyNow(component);
+        }
+    }
+}
+
+SceneObject& Show(const std::string& path, SceneObject* parent) {
+    SceneObject& object = *InstantiateInactive(path, parent);
+    KeepOnlyWhatShows(object);
+    object.SetLayerOfTree(parent->Layer());
+    object.SetActive(true);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        FrameLoop::Step(kSettlingFrameSeconds);
+    }
+    return object;
+}
+
+SceneObject& BuildStage(const char* xml) {
+    constexpr const char* kPath = "GalleryStage";
+    Templates::Define(kPath, xml);
+    SceneObject& stage = *Instantiate(kPath);
+    Templates::Undefine(kPath);
+    return stage;
+}
+
+Image DrawMenu(const std::string& path) {
+    BuildStage(kMenuStage);
+    SceneObject* root = InterfaceRoot::Create().Object();
+    root->GetOrAdd<Panel>();
+    Show(path, root);
+    return Pictures::OfScreen();
+}
+
+Image DrawModel(const std::string& path) {
+    constexpr float kSmallestRadius = 0.1f;
+    constexpr float kLawnRadii = 12;
+    SceneObject& stage = BuildStage(kModelStage);
+    Bounds bounds;
+    for (const Renderer* renderer : Show(path, &stage).GetAllInChildren<Renderer>()) {
+        bounds.Include(renderer->WorldBounds());
+    }
+    if (bounds.IsEmpty()) {
+        return {};
+    }
+    const float radius = std::max(glm::length(bounds.Extents()), kSmallestRadius);
+    SceneObject& lawn = *stage.FindChild("Lawn");
+    lawn.SetLocalScale(Vec3(radius * kLawnRadii));
+    lawn.SetPosition({bounds.Center().x, std::min(bounds.min.y, 0.0f), bounds.Center().z});
+
+    Camera& camera = *stage.GetInChildren<Camera>();
+    const float distance = radius / std::sin(camera.FieldOfView() / 2 * kDegreesToRadians);
+    camera.Object()->SetPosition(bounds.Center() - camera.Object()->Forward() * distance);
+    camera.SetNearClip(distance / 2);
+    camera.SetFarClip(distance * 2);
+    return Pictures::Of({&camera}, kModelPictureSize, kModelPictureSize);
+}
+
+/// Empty when there is nothing to see.
+Image Draw(const std::string& path) {
+    const SceneObject* source = Templates::Load(path);
+    if (!source) {
+        return {};
+    }
+    const bool hasWidgets = source->GetInChildren<Widget>(Inactive::Include) != nullptr;
+    const bool hasMeshes = source->GetInChildren<Renderer>(Inactive::Include) != nullptr;
+    if (hasWidgets && (!hasMeshes || path.starts_with("UI/"))) {
+        return DrawMenu(path);
+    }
+    return hasMeshes ? DrawModel(path) : Image();
+}
+
+}  // namespace
+
+int DrawGallery(const std::filesystem::path& folder, std::string_view prefix) {
+    int drawn = 0;
+    for (const std::string& path : Templates::AllPaths()) {
+        if (!path.starts_with(prefix)) {
+            continue;
+        }
+        const Image picture = Draw(path);
+        for (SceneObject* root : RootObjects()) {
+            DestroyNow(root);
+        }
+        if (picture.IsEmpty()) {
+            continue;
+        }
+        if (const Files::Path file = folder / (path + ".png"); !Files::Write(file, picture.EncodePng())) {
+            throw DriverError("Cannot write " + file.string());
+        }
+        ++drawn;
+    }
+    return drawn;
+}

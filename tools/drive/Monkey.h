@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+
+#include <cstdint>
+#include <vector>
+
+class Driver;
+
+/// Taps, drags and types at random, mostly on what is tappable. Its chance is its own, so it does not disturb the
+/// game's. When it quits the game it starts it again.
+class Monkey {
+public:
+    struct Report {
+        int actions = 0;
+        /// The longest stretch in which nothing of the interface could be tapped.
+        double longestBlockedSeconds = 0;
+    };
+
+    Monkey(Driver& driver, std::uint64_t seed) : driver(driver), chance(seed) {}
+
+    /// Plays for that much game time, or until a failure is logged.
+    Report Play(double seconds);
+
+private:
+    void Act(const std::vector<Vec2>& tapPoints);
+    Vec2 AnyPoint();
+
+    Driver& driver;
+    RandomStream chance;
+};

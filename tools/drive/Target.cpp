@@ -1,0 +1,147 @@
+#include "tools/drive/Target.h"
+
+#include "engine/base/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Pointers.h"
+#include "engine/widgets/Widget.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace {
+
+/// A label may break its lines anywhere.
+std::string OnOneLine(std::string_view text) {
+    return Join(SplitWords(text), " ");
+}
+
+bool FitsPath(const SceneObject& object, const std::vector<std::string>& names) {
+    if (names.empty() || object.Name() != names.back()) {
+        return false;
+    }
+    auto name = names.rbegin();
+    for (const SceneObject* step = &object; step && name != names.rend(); step = step->Parent()) {
+        if (step->Name() == *name) {
+            ++name;
+        }
+    }
+    return name == names.rend();
+}
+
+void CollectByPath(SceneObject& object, const std::vector<std::string>& names, std::vector<SceneObject*>& found) {
+    if (!object.IsActiveInScene()) {
+        return;
+    }
+    if (FitsPath(object, names)) {
+        found.push_back(&object);
+    }
+    for (SceneObject* child : object.Children()) {
+        CollectByPath(*child, names, found);
+    }
+}
+
+std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
+    // Collected back to front, so that a text wins over a name.
+    std::vector<SceneObject*> found;
+    for (SceneObject* root : RootObjects()) {
+        CollectByPath(*root, SplitWords(wanted, "/"), found);
+    }
+    for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+        if (!sighting.text.empty() && OnOneLine(sighting.text) == OnOneLine(wanted)) {
+            found.push_back(sighting.object);
+        }
+    }
+    std::ranges::reverse(found);
+    return found;
+}
+
+std::optional<Vec2> IfOnScreen(Vec2 point) {
+    return Rect::FromMinMax({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+Vec3 CenterInWorld(const SceneObject& object) {
+    if (const BoxCollider* collider = object.GetInChildren<BoxCollider>()) {
+        return collider->WorldBounds().Center();
+    }
+    Bounds bounds;
+    for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+        bounds.Include(renderer->WorldBounds());
+    }
+    return bounds.IsEmpty() ? object.Position() : bounds.Center();
+}
+
+std::optional<Vec2> PlaceOf(const SceneObject& object) {
+    if (const InterfaceRoot* root = InterfaceRoot::Of(object)) {
+        const std::optional<Rect> bounds = WidgetBounds(object);
+        return IfOnScreen(root->WorldToScreen(bounds ? Vec3(bounds->Center(), 0) : object.Position()));
+    }
+    const Vec3 point = Camera::Main() ? Camera::Main()->WorldToScreen(CenterInWorld(object)) : Vec3();
+    return point.z > 0 ? IfOnScreen(point) : std::nullopt;
+}
+
+std::optional<Vec2> PressPointOf(const SceneObject& object) {
+    if (InterfaceRoot::Of(object)) {
+        return Pointers::TapPoint(object);
+    }
+    const std::optional<Vec2> place = PlaceOf(object);
+    return place && !Pointers::HitTest(*place) ? place : std::nullopt;
+}
+
+std::optional<Vec2> FirstPoint(const std::vector<SceneObject*>& objects,
+                               std::optional<Vec2> (*pointOf)(const SceneObject&)) {
+    for (const SceneObject* object : objects) {
+        if (const std::optional<Vec2> point = pointOf(*object)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Target::Target(SceneObject* object) : wanted(Ref<SceneObject>(object)) {}
+
+Target Target::InWorld(Vec3 point) {
+    const Vec2 offScreen{-1, -1};
+    return Camera::Main() ? FlipVertically(Camera::Main()->WorldToScreen(point)) : offScreen;
+}
+
+std::vector<SceneObject*> Target::Objects() const {
+    if (const auto* textOrPath = std::get_if<std::string>(&wanted)) {
+        return FindByTextOrPath(*textOrPath);
+    }
+    if (const auto* object = std::get_if<Ref<SceneObject>>(&wanted);
+        object && *object && (*object)->IsActiveInScene()) {
+        return {*object};
+    }
+    return {};
+}
+
+std::optional<Vec2> Target::PressPoint() const {
+    return std::holds_alternative<Vec2>(wanted) ? Place() : FirstPoint(Objects(), PressPointOf);
+}
+
+std::optional<Vec2> Target::Place() const {
+    const auto* pixels = std::get_if<Vec2>(&wanted);
+    return pixels ? IfOnScreen(FlipVertically(*pixels)) : FirstPoint(Objects(), PlaceOf);
+}
+
+std::string Target::Describe() const {
+    if (const auto* pixels = std::get_if<Vec2>(&wanted)) {
+        return fmt::format("the point {} {}", pixels->x, pixels->y);
+    }
+    if (const auto* object = std::get_if<Ref<SceneObject>>(&wanted)) {
+        return *object ? (*object)->Path() : "an object that is gone";
+    }
+    return fmt::format("\"{}\"", std::get<std::string>(wanted));
+}
+
+Vec2 FlipVertically(Vec2 pixels) {
+    return {pixels.x, Screen::Size().y - 1 - pixels.y};
+}
