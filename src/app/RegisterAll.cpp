@@ -1,10 +1,14 @@
 #include "app/RegisterAll.h"
 
+#include "engine/animation/RegisterAnimation.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "game/server/RegisterServer.h"
 
 void RegisterAll() {
+    RegisterAnimation();
+    RegisterAudio();
     RegisterPhysics();
     RegisterRender();
     RegisterServer();

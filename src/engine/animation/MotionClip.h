@@ -37,6 +37,8 @@ struct MotionTrack {
 
 /// Calls an operation of the animated object's components when a normalised time is reached, in every pass.
 struct MotionEvent {
+    static MotionEvent FromXml(const XmlElement& element);
+
     float time = 0;
     std::string operation;
     std::string argument;

@@ -33,7 +33,11 @@ public:
     /// Goes on to that state after so many passes.
     void ThenEnter(std::string_view state, float passes = 1);
 
+    /// AddState sets these three.
     std::string name;
+    int nameHash = 0;
+    int fullPathHash = 0;
+
     /// What it shows. With several, `variantParameter` holds the index.
     std::vector<Ptr<MotionClip>> clips;
     std::string variantParameter;

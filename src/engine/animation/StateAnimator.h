@@ -88,9 +88,9 @@ private:
     MotionState* StartState() const;
     StateInfo InfoOf(const MotionState& of) const;
     float SpeedOf(const MotionState& of) const;
-    const BehaviourList& BehavioursOf(const MotionState& of);
+    const BehaviourList& BehavioursOf(MotionState& of);
     std::vector<StateBehaviour*> FindBehaviours(bool (*matches)(StateBehaviour*));
-    void Tell(const BehaviourList& listeners, BehaviourHook hook, const StateInfo& info);
+    void Tell(BehaviourHook hook, const StateInfo& info);
     void Enter(MotionState& next, const Switch& how);
     void Advance(float seconds);
     void TakeExit();
@@ -107,7 +107,7 @@ private:
     float time = 0;
     float eventsSentUpTo = 0;
     std::unordered_map<int, float> parameters;
-    std::unordered_map<const MotionState*, BehaviourList> behavioursByState;
+    std::unordered_map<Ptr<MotionState>, BehaviourList> behavioursByState;
     BehaviourList running;
 
     Poser poser;

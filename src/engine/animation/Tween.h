@@ -45,6 +45,8 @@ public:
 
     /// Also while it waits out its delay.
     bool IsRunning() const;
+    /// It ended without completing: killed, replaced, or with its target.
+    bool WasCutShort() const;
     /// Leaves the value where it is and calls nothing.
     void Kill() const;
     /// Jumps to the end and calls what is still to be called.

@@ -53,6 +53,7 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnPauseChanged(bool paused) override;
 
     /// Lets the real time of one frame pass. The engine calls this.
     void Tick();
@@ -66,11 +67,13 @@ private:
         bool paused = false;
         /// What the speakers know it by; 0 while it is not being heard.
         int speakerVoice = 0;
+        bool speakerLoops = false;
     };
 
     void Start(Voice voice);
     void StopOwnSound();
-    void KeepHeard(Voice& voice, float heardVolume) const;
+    void KeepHeard(Voice& voice) const;
+    static void Silence(Voice& voice);
 
     Ptr<Sound> sound;
     float volume = 1;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/base/Text.h"
+#include "engine/templates/Arithmetic.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 
@@ -40,8 +41,24 @@ T TakeValue(Block& block, std::string_view name, T value) {
     return value;
 }
 
-/// The text with its parameters filled in; none when it is just one parameter that has no value.
-std::optional<std::string> Substitute(std::string_view text, const Parameters& parameters) {
+std::string WorkOut(std::string_view formula, const Parameters& parameters, const XmlElement& origin) {
+    const auto lookUp = [&](std::string_view name) {
+        const auto parameter = parameters.find(name);
+        if (parameter == parameters.end()) {
+            throw DataError(fmt::format("there is no parameter {}", name));
+        }
+        return parameter->second.value_or("");
+    };
+    try {
+        // Adding 0 turns -0 into 0.
+        return FormatFloat(static_cast<float>(Calculate(formula, lookUp) + 0.0));
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", origin.Location(), error.what()));
+    }
+}
+
+/// The text with its parameters and formulas filled in; none when it is just one parameter that has no value.
+std::optional<std::string> Substitute(std::string_view text, const Parameters& parameters, const XmlElement& origin) {
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] != '$') {
@@ -53,6 +70,11 @@ std::optional<std::string> Substitute(std::string_view text, const Parameters& p
         std::size_t end = begin;
         while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) {
             ++end;
+        }
+        if (const std::size_t close = text.find('}', end); braced && close != end && close != text.npos) {
+            result += WorkOut(text.substr(begin, close - begin), parameters, origin);
+            at = close + 1;
+            continue;
         }
         const auto parameter = parameters.find(text.substr(begin, end - begin));
         if (parameter == parameters.end()) {
@@ -72,7 +94,7 @@ std::optional<std::string> Substitute(std::string_view text, const Parameters& p
 Block ReadBlock(const XmlElement& element, const Parameters& parameters) {
     Block block{.name = std::string(element.Name()), .origin = element};
     for (XmlAttribute& attribute : element.Attributes()) {
-        if (auto value = Substitute(attribute.value, parameters)) {
+        if (auto value = Substitute(attribute.value, parameters, element)) {
             block.settings.push_back({std::move(attribute.name), std::move(*value), element});
         }
     }
@@ -192,7 +214,8 @@ public:
         for (const XmlElement& parameter : root.Children("param")) {
             const std::string name = parameter.AttributeOr("name");
             const std::optional<Setting> argument = Take(given, name);
-            const auto value = argument ? argument->value : Substitute(parameter.AttributeOr("default"), parameters);
+            const auto value =
+                argument ? argument->value : Substitute(parameter.AttributeOr("default"), parameters, parameter);
             parameters[name] = argument || parameter.HasAttribute("default") ? value : std::nullopt;
             if (const auto targets = parameter.Attribute("to")) {
                 shortcuts.push_back({name, *targets, parameter});

@@ -1,0 +1,64 @@
+#include "engine/audio/Sound.h"
+
+#include "engine/audio/SoundRecipe.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/templates/XmlAssets.h"
+
+#include <map>
+
+namespace {
+
+constexpr std::string_view kFolder = "sounds";
+constexpr std::string_view kElement = "sound";
+
+struct LoadedSounds {
+    std::map<std::string, Ptr<Sound>, std::less<>> byPath;
+};
+
+}  // namespace
+
+Sound* Sound::Load(std::string_view path) {
+    auto& loaded = PerRun<LoadedSounds>().byPath;
+    if (const auto found = loaded.find(path); found != loaded.end()) {
+        return found->second;
+    }
+    Ptr<Sound>& sound = loaded[std::string(path)];
+    try {
+        if (const XmlElement element = XmlAssets::Find(kFolder, kElement, path)) {
+            sound = FromXml(element, path);
+        }
+    } catch (const DataError& error) {
+        Log::Failure("{}", error.what());
+    }
+    return sound;
+}
+
+std::vector<std::string> Sound::AllPaths() {
+    return XmlAssets::AllPaths(kFolder, kElement);
+}
+
+Ptr<Sound> Sound::FromXml(const XmlElement& element, std::string_view name) {
+    return Make<Sound>(name, SoundRecipe::FromXml(element));
+}
+
+Sound::Sound(std::string_view name, SoundRecipe recipe)
+    : name(name), recipe(std::make_unique<SoundRecipe>(std::move(recipe))) {}
+
+Sound::~Sound() = default;
+
+float Sound::Length() const {
+    return recipe->length;
+}
+
+std::shared_ptr<const std::vector<std::int16_t>> Sound::Samples() {
+    if (!samples) {
+        samples = std::make_shared<const std::vector<std::int16_t>>(recipe->Synthesise(kSampleRate));
+    }
+    return samples;
+}
+
+bool ParseField(std::string_view text, Ptr<Sound>& sound) {
+    sound = text.empty() ? nullptr : Sound::Load(text);
+    return text.empty() || sound;
+}
