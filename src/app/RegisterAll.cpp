@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
+#include "game/gamedata/RegisterGameData.h"
 #include "game/server/RegisterServer.h"
 
 void RegisterAll() {
@@ -12,4 +13,5 @@ void RegisterAll() {
     RegisterPhysics();
     RegisterRender();
     RegisterServer();
+    RegisterGameData();
 }

@@ -256,6 +256,6 @@ XmlElement XmlElement::Clone() const {
 
 std::string XmlElement::ToString(bool indented) const {
     std::ostringstream text;
-    Unwrap(node).print(text, "  ", indented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+    Unwrap(node).print(text, "\t", indented ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
     return std::move(text).str();
 }

@@ -100,8 +100,7 @@ private:
     static std::vector<Description*> ListClass(const std::type_info& type, DescriptionTest test);
     static std::vector<Description*> ReadClass(const std::type_info& type, DescriptionTest test);
 
-    void InitializeDescriptions(const std::vector<Description*>& descriptions,
-                                std::vector<DescriptionTest> prioritizedTypes);
+    void InitializeDescriptions(std::vector<Description*> descriptions, std::vector<DescriptionTest> passes);
 
     std::unique_ptr<Contents> contents;
 };

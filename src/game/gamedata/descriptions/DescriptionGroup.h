@@ -7,6 +7,8 @@
 /// The root of a game-data document, or a group inside one. Reading it registers its children.
 class DescriptionGroup : public Description {
 public:
+    static constexpr std::string_view kElementName = "group";
+
     using Description::AddToXmlElement;
 
     void InitializeFromXml(const XmlElement& element) override;

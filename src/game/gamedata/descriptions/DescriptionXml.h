@@ -59,6 +59,8 @@ void AddXmlElementFromDescription(XmlElement element, std::string_view childName
 
 /// At most seven significant digits.
 std::string FormatGameDataFloat(float value);
+/// "2019-05-01T10:00:00Z".
+std::string FormatGameDataDate(DateTime dateTime);
 
 /// A name, several names joined by commas, or a number.
 std::optional<int> ParseEnumerator(const EnumDetail::Table& names, std::string_view text, bool ignoreCase);

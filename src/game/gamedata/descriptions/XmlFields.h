@@ -268,6 +268,7 @@ private:
     XmlFields& Emit(std::string_view name, std::vector<const Description*> children, const ElementTable* table);
     XmlFields& EmitAttribute(std::string_view name, OptionalText text, bool isDefault);
     XmlFields& EmitChildText(std::string_view name, OptionalText text, bool isDefault);
+    XmlFields& EmitSeconds(std::string_view name, double seconds, double defaultSeconds);
     XmlFields& Show(std::string_view name, OptionalText text);
 
     Mode mode;

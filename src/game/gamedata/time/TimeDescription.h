@@ -32,6 +32,7 @@ protected:
     /// Unlike other dates in the game data, a malformed one fails the reading.
     static void DeclareDate(XmlFields& fields, std::string_view attribute, std::optional<DateTime>& date);
     DateTime ClockToUtc(DateTime clockTime) const;
+    DateTime UtcToClock(DateTime moment) const;
 };
 
 using TimeXmlToTypeMappings = DescriptionXmlToTypeMappings<TimeDescription>;
