@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/widgets/RegisterWidgets.h"
 #include "game/gamedata/RegisterGameData.h"
 #include "game/server/RegisterServer.h"
 
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterAudio();
     RegisterPhysics();
     RegisterRender();
+    RegisterWidgets();
     RegisterServer();
     RegisterGameData();
 }

@@ -45,7 +45,7 @@ bool IsAnyOf(const Component* component) {
 
 void KeepOnlyWhatShows(SceneObject& object) {
     for (Component* component : object.GetAllInChildren<Component>(Inactive::Include)) {
-        if (!IsAnyOf<Widget, Panel, LayoutGrid, ScrollView, ProgressBar, Button, Checkbox, TextInput, DropDown,
+        if (!IsAnyOf<Widget, Panel, ChildLayout, ScrollView, ProgressBar, Button, Checkbox, TextInput, DropDown,
                      Renderer, BoxCollider>(component)) {
             DestroyNow(component);
         }

@@ -91,8 +91,8 @@ void InjectWheel(float steps);
 void InjectKey(Key key);
 void InjectText(std::string text);
 
-/// Takes in the queued events, at the start of a frame, and returns them for the interface to act on.
-std::vector<InputEvent> BeginFrame();
+/// The receiver is handed each frame's events, even when there are none, once the state above is up to date.
+void SetReceiver(void (*receiver)(const std::vector<InputEvent>& events));
 /// Hides this frame's wheel steps from the world.
 void TakeWheel();
 /// Gives the keyboard to a text input, or back to the game from the next frame on.

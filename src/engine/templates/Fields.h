@@ -31,7 +31,7 @@ bool ParseField(std::string_view text, std::string& value);
 
 template <NamedEnum E>
 bool ParseField(std::string_view text, E& value) {
-    const std::optional<E> parsed = ParseEnum<E>(text);
+    const std::optional<E> parsed = ParseEnum<E>(text, /*ignoreCase=*/true);
     value = parsed.value_or(value);
     return parsed.has_value();
 }

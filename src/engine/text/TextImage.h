@@ -10,3 +10,6 @@ Image DrawEmoji(std::string_view emoji, int pixels);
 
 /// Text, which may hold emoji and line breaks, centred and as large as fits a picture of that size.
 Image DrawText(std::string_view text, int width, int height, Color color, Color background = Color::Clear());
+
+/// Lays one picture, tinted, over another with its top-left corner at (x, y).
+void BlendOnto(Image& target, const Image& source, int x, int y, Color tint = Color::White());

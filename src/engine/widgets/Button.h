@@ -1,16 +1,22 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/OperationCall.h"
 
 #include <string>
 
+class SoundSource;
+
 /// Makes the widget on its object a button: it takes taps over its rectangle, squashes, clicks and runs `onTap`.
 /// The squash is only drawn, so the object's scale is free for other uses. The other components of the object get
 /// "OnClick" as from any collider.
 class Button : public Component {
 public:
+    /// Where all buttons click from now on, so that the game can set their volume. Without one they are silent.
+    static void SetSoundSource(SoundSource* source);
+
     void DeclareFields(Fields& fields) override;
 
     /// A button that is not interactable is grey and its collider is off.
@@ -30,12 +36,13 @@ protected:
 private:
     void OnClick();
     void OnPress(bool down);
+    void OnDragStart();
     void OnHover(bool over);
     void Aim(float scale);
     float RestingScale() const;
 
     OperationCall onTap;
-    std::string sound = "click";
+    Ptr<Sound> sound;
     bool squashes = true;
     bool interactable = true;
 

@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/OperationCall.h"
+#include "engine/templates/Template.h"
 
 #include <string>
 #include <vector>
@@ -32,12 +33,14 @@ protected:
     void OnDisabled() override;
 
 private:
-    void OnClick();
-    void Choose();
+    void Choose(const std::string& option);
 
     std::vector<std::string> options;
     std::string value;
     Ref<Label> label;
     OperationCall onChange;
+    /// A screen-filling button with a scrolling grid in a widget "List", and one button of that grid.
+    Template listTemplate;
+    Template optionTemplate;
     Ref<SceneObject> popup;
 };

@@ -41,10 +41,11 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnLateFrame() override;
 
 private:
+    void OnScreenResized();
+    void OnLanguageChanged();
+
     Ref<Camera> camera;
     bool handlesInput = true;
-    Rect arrangedFor;
 };

@@ -3,6 +3,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/Widget.h"
 
+#include <optional>
 #include <string>
 
 NAMED_ENUM(LabelEffect, None, Shadow, Outline, Outline8);
@@ -39,7 +40,8 @@ public:
 
     LabelEffect Effect() const { return effect; }
     void SetEffect(LabelEffect value) { effect = value; }
-    Color EffectColor() const { return effectColor; }
+    /// Until one is set, a darker shade of the sprite that the label lies on.
+    Color EffectColor() const;
     void SetEffectColor(Color value) { effectColor = value; }
     Vec2 EffectDistance() const { return effectDistance; }
     void SetEffectDistance(Vec2 value) { effectDistance = value; }
@@ -75,7 +77,7 @@ private:
     bool markup = true;
     bool plain = false;
     LabelEffect effect = LabelEffect::None;
-    Color effectColor{0, 0, 0, 0.3f};
+    std::optional<Color> effectColor;
     Vec2 effectDistance{2, 2};
 
     mutable TextLayout layout;

@@ -2,7 +2,6 @@
 
 #include "engine/widgets/Widget.h"
 
-#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -45,13 +44,14 @@ protected:
     Pivot pivot = Pivot::TopLeft;
 
 private:
-    std::size_t Fingerprint(const std::vector<SceneObject*>& entries, const std::vector<Place>& places) const;
+    bool HasChanged() const;
 
     bool sortByName = false;
     bool skipInactive = true;
     bool automatic = false;
     bool requested = false;
-    std::size_t laidOut = 0;
+    std::vector<Ref<SceneObject>> placedEntries;
+    std::vector<Place> lastPlaces;
 };
 
 /// Puts children into equal cells, line by line. With the pivot `TopLeft` the first cell is centred on the origin, with

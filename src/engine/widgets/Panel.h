@@ -29,7 +29,7 @@ public:
 
     /// The render queue at which its widgets are drawn: the fixed one, or else the next after the panels behind it.
     int StartingRenderQueue() const;
-    void SetStartingRenderQueue(int queue);
+    void SetStartingRenderQueue(int value);
     void UseAutomaticRenderQueue();
     /// How many runs of one texture its widgets make.
     int DrawCallCount() const;
@@ -76,6 +76,4 @@ private:
     std::optional<int> fixedQueue;
     int queue = kFirstRenderQueue;
     int drawCalls = 0;
-    std::optional<Rect> worldClip;
-    float inheritedAlpha = 1;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Widget.h"
 
+#include <string>
+
 class Texture;
 
 /// The texture widget: shows a texture of its own, such as a portrait or a photo. Without one it draws nothing.
@@ -18,7 +20,11 @@ public:
     void DeclareFields(Fields& fields) override;
     void Paint(WidgetPainter& painter) override;
 
+protected:
+    void OnCreated() override;
+
 private:
+    std::string textureName;
     Ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 };

@@ -74,7 +74,7 @@ struct Sighting {
     std::string text;
     /// The part that is not clipped away.
     Rect pixels;
-    /// Whether it has a collider that a press can reach.
+    /// Whether a press on it reaches something that acts on presses.
     bool isTappable = false;
 };
 

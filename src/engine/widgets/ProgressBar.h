@@ -20,8 +20,7 @@ public:
     Event<float> ChangedEvent;
 
 protected:
-    void OnEnabled() override;
-    void OnStarted() override;
+    void OnCreated() override;
     /// The value that a point of the fill stands for.
     float ValueAt(Vec3 world) const;
 
@@ -32,6 +31,7 @@ private:
     /// How many values it can take; 0 for any.
     int steps = 0;
     Ref<Sprite> fill;
+    /// A child of the fill.
     Ref<SceneObject> thumb;
     OperationCall onChange;
 };
@@ -45,7 +45,6 @@ public:
 
 private:
     void OnPress(bool pressed);
-    void OnDrag(Vec2 delta);
     void FollowPointer();
 
     OperationCall onRelease;

@@ -30,7 +30,7 @@ public:
     void SetContentPivot(Pivot value) { contentPivot = value; }
 
     Vec2 ScrollPosition() const;
-    /// Goes back to the start. This also happens when it starts, unless it was moved before.
+    /// Goes back to the start, where it also begins. Until it is moved it stays there, whatever happens to the content.
     void ResetPosition();
     /// These two stop any motion and do not keep to the bounds.
     void SetScrollPosition(Vec2 position);
@@ -54,6 +54,9 @@ public:
     void Release();
     void Wheel(float steps);
 
+    /// Draws the thin bar that tells how much more there is.
+    void PaintBar(WidgetPainter& painter) const;
+
     Event<> DragStartedEvent;
     Event<> DragFinishedEvent;
     /// After a glide or a spring, or a drag that left neither.
@@ -67,6 +70,7 @@ protected:
 private:
     void Shift(Vec2 offset);
     void Halt();
+    void Settle();
     void Glide(float seconds);
     void Spring(float seconds);
     Vec2 Axes() const;
@@ -79,7 +83,7 @@ private:
     bool keepsWithinBounds = true;
     bool showsBar = true;
 
-    bool wasPlaced = false;
+    bool isAtStart = true;
     bool dragging = false;
     Vec2 draggedThisFrame;
     Vec2 velocity;

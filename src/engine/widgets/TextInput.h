@@ -52,11 +52,10 @@ protected:
 
 private:
     void OnClick();
-    void OnLocalize();
     void Change(std::string text, std::size_t newCaret);
     void Show();
     void PlaceCaret();
-    std::size_t FirstShownOffset() const;
+    void KeepCaretInView();
 
     std::string value;
     int characterLimit = 0;
@@ -65,6 +64,7 @@ private:
     Color textColor = Color::Black();
     Color hintColor = Color::Gray();
     Ref<Label> label;
+    /// A child of the label.
     Ref<Widget> caret;
     Ref<SceneObject> focusLook;
     OperationCall onChange;

@@ -37,9 +37,9 @@ bool ParseField(std::string_view text, Insets& value);
 
 /// A rectangle of the interface, and the base of all that is drawn in one. An object has at most one.
 ///
-/// Widgets are drawn by panel, then by depth, then in hierarchy order. A box collider on the same object is kept at
-/// the widget's size. An anchored widget is moved only by as much as its anchor moves, so its authored position is an
-/// offset from there, and tweens and code may move it freely.
+/// Widgets are drawn by panel, then by depth (which adds to that of the widget above), then in hierarchy order. A box
+/// collider on the same object is kept at the widget's size. An anchored widget is moved only by as much as its anchor
+/// moves, so its authored position is an offset from there, and tweens and code may move it freely.
 class Widget : public Component {
 public:
     void DeclareFields(Fields& fields) override;
@@ -81,6 +81,7 @@ public:
     virtual void Paint(WidgetPainter&) {}
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnParentChanged() override;
 
@@ -94,6 +95,7 @@ protected:
 private:
     Rect AnchorRoom() const;
     void FollowAnchor();
+    static void ArrangeBelow(const SceneObject& object);
 
     Vec2 size{100, 100};
     Color color;
@@ -112,7 +114,7 @@ private:
 };
 
 /// The rectangle around the enabled widgets on and under an object, in the local space of `relativeTo`, or in the
-/// world when that is null. What a panel further down clips counts as its clip region. None without widgets.
+/// world when that is null. A clipping panel further down counts as its clip region. None without widgets.
 std::optional<Rect> WidgetBounds(const SceneObject& object, const SceneObject* relativeTo = nullptr,
                                  bool includeInactive = false);
 

@@ -1,0 +1,323 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
+#include "engine/text/Font.h"
+#include "engine/text/Typeface.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// In font sizes.
+constexpr float kEmojiSize = 1.15f;
+constexpr float kEmojiAdvance = 1.25f;
+constexpr float kEmojiMiddle = 0.35f;
+constexpr float kSlack = 0.01f;
+
+constexpr float kUnlimited = std::numeric_limits<float>::max();
+constexpr char32_t kEllipsis = 0x2026;
+constexpr char32_t kEmojiSelector = 0xFE0F;
+constexpr char32_t kFirstNonAscii = 0x80;
+
+/// Finds one kind of boundary in UTF-8 text.
+class BoundaryFinder {
+public:
+    explicit BoundaryFinder(UBreakIteratorType type) {
+        UErrorCode status = U_ZERO_ERROR;
+        iterator.reset(ubrk_open(type, "", nullptr, 0, &status));
+        if (U_FAILURE(status)) {
+            throw std::runtime_error(std::string("Text cannot be broken into lines: ") + u_errorName(status));
+        }
+    }
+
+    std::vector<std::size_t> In(std::string_view text) const {
+        UErrorCode status = U_ZERO_ERROR;
+        UText source = UTEXT_INITIALIZER;
+        utext_openUTF8(&source, text.data(), static_cast<std::int64_t>(text.size()), &status);
+        ubrk_setUText(iterator.get(), &source, &status);
+        std::vector<std::size_t> offsets;
+        for (int offset = ubrk_first(iterator.get()); offset != UBRK_DONE; offset = ubrk_next(iterator.get())) {
+            offsets.push_back(static_cast<std::size_t>(offset));
+        }
+        utext_close(&source);
+        return offsets;
+    }
+
+private:
+    std::unique_ptr<UBreakIterator, void (*)(UBreakIterator*)> iterator{nullptr, ubrk_close};
+};
+
+struct BoundaryFinders {
+    BoundaryFinder characters{UBRK_CHARACTER};
+    BoundaryFinder lines{UBRK_LINE};
+};
+
+/// A text without its mark-up, and for each of its bytes what the mark-up said and where the byte came from.
+struct PlainText {
+    std::string text;
+    std::vector<std::optional<Color>> colors;
+    std::vector<std::size_t> offsets;
+};
+
+/// Applies the tag at the start of the text and returns its length; 0 when there is none.
+std::size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
+    constexpr std::string_view kClosingTag = "[-]";
+    constexpr std::size_t kLongestTag = std::string_view("[RRGGBBAA]").size();
+    if (text.starts_with(kClosingTag)) {
+        if (!colors.empty()) {
+            colors.pop_back();
+        }
+        return kClosingTag.size();
+    }
+    const std::size_t end = text.starts_with('[') ? text.substr(0, kLongestTag).find(']') : std::string_view::npos;
+    if (end == std::string_view::npos) {
+        return 0;
+    }
+    const std::optional<Color> color = Color::FromHex(text.substr(1, end - 1));
+    if (!color) {
+        return 0;
+    }
+    colors.push_back(*color);
+    return end + 1;
+}
+
+PlainText ReadMarkup(std::string_view text, bool markup) {
+    PlainText plain;
+    std::vector<Color> colors;
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (const std::size_t tagLength = markup ? ReadTag(text.substr(offset), colors) : 0) {
+            offset += tagLength;
+            continue;
+        }
+        plain.text += text[offset];
+        plain.colors.push_back(colors.empty() ? std::nullopt : std::optional(colors.back()));
+        plain.offsets.push_back(offset++);
+    }
+    return plain;
+}
+
+bool ShowsAsEmoji(const std::u32string& character) {
+    const char32_t first = character.front();
+    const bool asksForIt = character.find(kEmojiSelector) != std::u32string::npos ||
+                           u_hasBinaryProperty(static_cast<UChar32>(first), UCHAR_EMOJI_PRESENTATION) ||
+                           (first > 0xFFFF && u_hasBinaryProperty(static_cast<UChar32>(first), UCHAR_EMOJI));
+    return asksForIt && Typeface::Emoji().Has(first);
+}
+
+/// A glyph before it has a place. Its advance is in font sizes.
+struct Item {
+    bool IsSpace() const { return glyph.letter == ' '; }
+
+    PlacedGlyph glyph;
+    bool mayStartLine = false;
+    bool isLineBreak = false;
+};
+
+Item LetterItem(char32_t letter, const Font& font) {
+    Item item;
+    item.isLineBreak = letter == '\n';
+    if (item.isLineBreak) {
+        return item;
+    }
+    item.glyph.letter = letter == '\t' ? ' ' : letter;
+    item.glyph.face = &font.FaceFor(item.glyph.letter);
+    item.glyph.advance = item.glyph.face->Advance(item.glyph.letter);
+    return item;
+}
+
+void AppendCharacter(std::string_view character, const Font& font, std::vector<Item>& items) {
+    const std::u32string letters = DecodeUtf8(character);
+    if (ShowsAsEmoji(letters)) {
+        items.emplace_back().glyph.emoji = character;
+        items.back().glyph.advance = kEmojiAdvance;
+        return;
+    }
+    for (const char32_t letter : letters) {
+        const auto code = static_cast<UChar32>(letter);
+        const bool isInvisible = u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+        if (isInvisible && letter != '\n' && letter != '\t') {
+            continue;
+        }
+        const Item item = LetterItem(letter, font);
+        if (item.glyph.face && !items.empty() && items.back().glyph.face == item.glyph.face) {
+            items.back().glyph.advance += item.glyph.face->Kerning(items.back().glyph.letter, item.glyph.letter);
+        }
+        items.push_back(item);
+    }
+}
+
+std::vector<Item> ReadItems(std::string_view text, const Font& font, bool markup) {
+    const PlainText plain = ReadMarkup(text, markup);
+    const std::vector<std::size_t> characters = CharacterBoundaries(plain.text);
+    const std::vector<std::size_t> lineStarts = PerRun<BoundaryFinders>().lines.In(plain.text);
+    std::vector<Item> items;
+    for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+        const std::size_t start = characters[i];
+        const std::size_t firstNew = items.size();
+        AppendCharacter(std::string_view(plain.text).substr(start, characters[i + 1] - start), font, items);
+        for (std::size_t added = firstNew; added < items.size(); ++added) {
+            items[added].glyph.color = plain.colors[start];
+            items[added].glyph.offset = plain.offsets[start];
+            items[added].mayStartLine = added == firstNew && std::ranges::binary_search(lineStarts, start);
+        }
+    }
+    return items;
+}
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool splitsWord = false;
+};
+
+/// Spaces at the end do not count.
+float WidthOf(const std::vector<Item>& items, Line line) {
+    while (line.end > line.begin && items[line.end - 1].IsSpace()) {
+        --line.end;
+    }
+    float width = 0;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        width += items[i].glyph.advance;
+    }
+    return width;
+}
+
+Line NextLine(const std::vector<Item>& items, std::size_t begin, float room) {
+    float width = 0;
+    std::size_t lastWordStart = begin;
+    std::size_t end = begin;
+    for (; end < items.size() && !items[end].isLineBreak; ++end) {
+        lastWordStart = items[end].mayStartLine ? end : lastWordStart;
+        width += items[end].glyph.advance;
+        if (width > room + kSlack && end > begin && !items[end].IsSpace()) {
+            return lastWordStart > begin ? Line{begin, lastWordStart, false} : Line{begin, end, true};
+        }
+    }
+    return {begin, end, false};
+}
+
+std::vector<Line> Wrap(const std::vector<Item>& items, float room) {
+    std::vector<Line> lines{NextLine(items, 0, room)};
+    while (lines.back().end < items.size()) {
+        const std::size_t end = lines.back().end;
+        lines.push_back(NextLine(items, items[end].isLineBreak ? end + 1 : end, room));
+    }
+    return lines;
+}
+
+float RoomAcross(const TextFormat& format, float fontSize) {
+    return format.room.x > 0 ? format.room.x / fontSize : kUnlimited;
+}
+
+std::size_t LinesAllowed(const TextFormat& format, float fontSize) {
+    int allowed = format.maxLines > 0 ? format.maxLines : std::numeric_limits<int>::max();
+    if (format.room.y > 0) {
+        allowed = std::min(allowed, FloorToInt(format.room.y / (fontSize * TextLayout::kLineHeight) + kSlack));
+    }
+    return static_cast<std::size_t>(allowed);
+}
+
+bool FitsWell(const std::vector<Item>& items, const TextFormat& format, float fontSize) {
+    const float room = RoomAcross(format, fontSize);
+    const std::vector<Line> lines = Wrap(items, room);
+    return lines.size() <= LinesAllowed(format, fontSize) && std::ranges::none_of(lines, [&](const Line& line) {
+               return line.splitsWord || WidthOf(items, line) > room + kSlack;
+           });
+}
+
+/// Drops everything after the line, and as much of its end as makes room for an ellipsis.
+void EndWithEllipsis(std::vector<Item>& items, Line& line, float room, const Font& font) {
+    Item ellipsis = LetterItem(kEllipsis, font);
+    line.end = line.begin;
+    for (float width = ellipsis.glyph.advance; line.end < items.size() && !items[line.end].isLineBreak; ++line.end) {
+        width += items[line.end].glyph.advance;
+        if (width > room) {
+            break;
+        }
+    }
+    while (line.end > line.begin && items[line.end - 1].IsSpace()) {
+        --line.end;
+    }
+    ellipsis.glyph.offset = items[std::min(line.end, items.size() - 1)].glyph.offset;
+    items.resize(line.end++);
+    items.push_back(ellipsis);
+}
+
+void PlaceLines(const std::vector<Item>& items, const std::vector<Line>& lines, TextAlignment alignment,
+                TextLayout& layout) {
+    const float fontSize = layout.fontSize;
+    for (const Line& line : lines) {
+        layout.size.x = std::max(layout.size.x, WidthOf(items, line) * fontSize);
+    }
+    layout.lineCount = static_cast<int>(lines.size());
+    layout.size.y = static_cast<float>(lines.size()) * TextLayout::kLineHeight * fontSize;
+
+    const float share = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Center ? 0.5f : 1;
+    Vec2 pen{0, -TextLayout::kBaseline * fontSize};
+    for (const Line& line : lines) {
+        pen.x = (layout.size.x - WidthOf(items, line) * fontSize) * share;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            PlacedGlyph& glyph = layout.glyphs.emplace_back(items[i].glyph);
+            glyph.pen = pen;
+            glyph.advance *= fontSize;
+            pen.x += glyph.advance;
+        }
+        pen.y -= TextLayout::kLineHeight * fontSize;
+    }
+}
+
+}  // namespace
+
+TextLayout TextLayout::Make(std::string_view text, const TextFormat& format) {
+    TextLayout layout;
+    layout.fontSize = std::max(format.fontSize, 1.0f);
+    if (text.empty()) {
+        return layout;
+    }
+    const Font& font = format.font ? *format.font : Font::Default();
+    std::vector<Item> items = ReadItems(text, font, format.markup);
+
+    const float smallest = std::max(format.smallestFontSize.value_or(layout.fontSize), 1.0f);
+    while (layout.fontSize > smallest && !FitsWell(items, format, layout.fontSize)) {
+        layout.fontSize = std::max(layout.fontSize - 1, smallest);
+    }
+
+    const float room = RoomAcross(format, layout.fontSize);
+    std::vector<Line> lines = Wrap(items, room);
+    const std::size_t allowed = std::max<std::size_t>(LinesAllowed(format, layout.fontSize), 1);
+    layout.isCut = lines.size() > allowed;
+    if (layout.isCut) {
+        lines.resize(allowed);
+        EndWithEllipsis(items, lines.back(), room, font);
+    }
+    PlaceLines(items, lines, format.alignment, layout);
+    return layout;
+}
+
+Rect TextLayout::EmojiRect(const PlacedGlyph& glyph) const {
+    const Vec2 middle = glyph.pen + Vec2(glyph.advance / 2, kEmojiMiddle * fontSize);
+    const Vec2 half(kEmojiSize * fontSize / 2);
+    return Rect::FromMinMax(middle - half, middle + half);
+}
+
+std::string StripMarkup(std::string_view text) {
+    return ReadMarkup(text, true).text;
+}
+
+std::vector<std::size_t> CharacterBoundaries(std::string_view text) {
+    return text.empty() ? std::vector<std::size_t>{0} : PerRun<BoundaryFinders>().characters.In(text);
+}
+
+bool IsEmoji(std::string_view text) {
+    const std::u32string letters = DecodeUtf8(text);
+    return !letters.empty() && letters.back() >= kFirstNonAscii && CharacterBoundaries(text).size() == 2 &&
+           Typeface::Emoji().Has(letters.front());
+}

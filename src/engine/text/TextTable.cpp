@@ -1,0 +1,118 @@
+#include "engine/text/TextTable.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Xml.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr std::string_view kPreference = "Language";
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+struct TableState {
+    std::optional<std::string> language;
+    std::optional<Texts> texts;
+    int version = 0;
+    Event<> languageChanged;
+};
+
+Files::Path TextFolder() {
+    return Files::AssetsFolder() / "text";
+}
+
+void ReadLanguage(std::string_view language, Texts& texts) {
+    const std::optional<Files::Path> folder = Files::Inside(TextFolder(), language);
+    if (!folder) {
+        return;
+    }
+    for (const Files::Path& file : Files::List(*folder, ".xml")) {
+        try {
+            for (const XmlElement& text : XmlElement::Load(file).Children("text")) {
+                texts.try_emplace(text.AttributeOr("id"), text.InnerText());
+            }
+        } catch (const DataError& error) {
+            Log::Failure("{}", error.what());
+        }
+    }
+}
+
+Texts& LoadedTexts() {
+    TableState& state = PerRun<TableState>();
+    if (!state.texts) {
+        state.texts.emplace();
+        ReadLanguage(TextTable::Language(), *state.texts);
+        if (TextTable::Language() != TextTable::kDefaultLanguage) {
+            ReadLanguage(TextTable::kDefaultLanguage, *state.texts);
+        }
+    }
+    return *state.texts;
+}
+
+}  // namespace
+
+namespace TextTable {
+
+const std::string& Language() {
+    TableState& state = PerRun<TableState>();
+    if (!state.language) {
+        state.language = Preferences::GetString(kPreference, kDefaultLanguage);
+    }
+    return *state.language;
+}
+
+void SetLanguage(std::string_view language) {
+    Preferences::SetString(kPreference, language);
+    Reset();
+    LanguageChangedEvent().Fire();
+}
+
+void Reset() {
+    TableState& state = PerRun<TableState>();
+    state.language.reset();
+    state.texts.reset();
+    ++state.version;
+}
+
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages;
+    for (const Files::Path& file : Files::List(TextFolder(), ".xml")) {
+        languages.push_back(file.lexically_relative(TextFolder()).begin()->string());
+    }
+    languages.erase(std::unique(languages.begin(), languages.end()), languages.end());
+    return languages;
+}
+
+std::string Get(std::string_view id) {
+    return Find(id).value_or(std::string(id));
+}
+
+std::optional<std::string> Find(std::string_view id) {
+    const Texts& texts = LoadedTexts();
+    const auto found = texts.find(id);
+    return found != texts.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool Has(std::string_view id) {
+    return LoadedTexts().contains(id);
+}
+
+void Set(std::string_view id, std::string_view text) {
+    LoadedTexts()[std::string(id)] = text;
+    ++PerRun<TableState>().version;
+}
+
+int Version() {
+    return PerRun<TableState>().version;
+}
+
+Event<>& LanguageChangedEvent() {
+    return PerRun<TableState>().languageChanged;
+}
+
+}  // namespace TextTable

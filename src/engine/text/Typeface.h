@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Image.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+/// One letter as white pixels.
+struct GlyphImage {
+    Image image;
+    /// Where its top-left corner lies from the pen, in pixels, y up.
+    Vec2 corner;
+};
+
+/// An installed font file. Its measures are in font sizes.
+class Typeface {
+public:
+    /// Each file is opened once. Throws std::runtime_error when it is not installed.
+    static Typeface& Installed(std::string_view fileName);
+    static Typeface& Emoji();
+
+    explicit Typeface(std::string_view fileName);
+    ~Typeface();
+
+    bool Has(char32_t letter) const;
+    float Advance(char32_t letter);
+    /// What the pair adds to the first letter's advance.
+    float Kerning(char32_t first, char32_t second);
+
+    /// The letter for a font size in pixels, made bolder on all sides by `spread` pixels.
+    GlyphImage DrawLetter(char32_t letter, int pixels, float spread = 0);
+    /// A sequence of a colour font, at the one size that the font has.
+    Image DrawInColor(std::string_view text);
+
+private:
+    class OpenFont;
+
+    std::string path;
+    std::unique_ptr<OpenFont> measuring;
+    std::unique_ptr<OpenFont> drawing;
+    std::unordered_map<char32_t, float> advances;
+    std::map<std::pair<char32_t, char32_t>, float> kernings;
+};

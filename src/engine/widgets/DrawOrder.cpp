@@ -1,0 +1,193 @@
+#include "engine/widgets/DrawOrder.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/ScrollView.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+/// The places that are left after a sheet for the meshes shown in it.
+constexpr int kQueuesForMeshes = 3;
+
+struct LastWalk {
+    std::optional<std::uint64_t> treeRevision;
+};
+
+/// The enabled components of one object that matter here, found in one pass.
+struct Parts {
+    explicit Parts(const SceneObject& object) {
+        for (Component* component : object.ComponentList()) {
+            if (component->IsEnabled() && !Take(component, widget) && !Take(component, collider) &&
+                !Take(component, button) && !Take(component, panel)) {
+                Take(component, scrollView);
+            }
+        }
+    }
+
+    template <class T>
+    static bool Take(Component* component, T*& slot) {
+        if (slot) {
+            return false;
+        }
+        slot = As<T>(component);
+        return slot != nullptr;
+    }
+
+    Widget* widget = nullptr;
+    BoxCollider* collider = nullptr;
+    Button* button = nullptr;
+    Panel* panel = nullptr;
+    ScrollView* scrollView = nullptr;
+};
+
+void EnterButton(const Button& button, DrawOrder::Entry& entry) {
+    const float scale = button.DrawnScale();
+    if (scale != 1) {
+        const Vec2 middle = entry.widget ? entry.widget->WorldRect().Center() : Vec2(entry.object->Position());
+        entry.squashShift += middle * (1 - scale) * entry.squash;
+        entry.squash *= scale;
+    }
+    entry.greyed |= !button.IsInteractable();
+}
+
+}  // namespace
+
+DrawOrder::DrawOrder() {
+    for (InterfaceRoot* root : InterfaceRoot::All()) {
+        Entry top;
+        top.root = root;
+        top.sheet = sheets.size();
+        sheets.emplace_back();
+        Visit(*root->Object(), top);
+    }
+    Sort();
+    CountDrawCalls();
+    AssignRenderQueues();
+    PerRun<LastWalk>().treeRevision = SceneObject::TreeRevision();
+}
+
+void DrawOrder::Refresh() {
+    if (PerRun<LastWalk>().treeRevision != SceneObject::TreeRevision()) {
+        const DrawOrder walk;
+    }
+}
+
+void DrawOrder::Invalidate() {
+    PerRun<LastWalk>().treeRevision.reset();
+}
+
+void DrawOrder::Visit(SceneObject& object, Entry entry) {
+    const Parts parts(object);
+    entry.object = &object;
+    entry.widget = parts.widget;
+    entry.collider = parts.collider;
+    entry.scrollView = parts.panel ? parts.scrollView : nullptr;
+    if (parts.widget) {
+        parts.widget->Arrange();
+    }
+    if (parts.panel) {
+        EnterPanel(*parts.panel, entry);
+    }
+    if (parts.widget) {
+        entry.depth += parts.widget->Depth();
+        entry.alpha *= parts.widget->Alpha();
+        entry.greyed |= parts.widget->IsGreyed();
+    }
+    if (parts.button) {
+        EnterButton(*parts.button, entry);
+    }
+    if (entry.widget || entry.collider || entry.scrollView) {
+        entries.push_back(entry);
+    }
+
+    for (SceneObject* child : object.ChildList()) {
+        if (child->IsActiveSelf()) {
+            Visit(*child, entry);
+        }
+    }
+
+    if (entry.scrollView && entry.scrollView->showsBar) {
+        entry.isScrollBar = true;
+        entry.widget = nullptr;
+        entry.collider = nullptr;
+        entries.push_back(entry);
+    }
+}
+
+void DrawOrder::EnterPanel(Panel& panel, Entry& entry) {
+    const int outerDepth = sheets[entry.sheet].depth;
+    const int depth = entry.panel ? std::max(panel.depth, outerDepth + panel.lift) : panel.depth;
+    const bool isOutermost = !entry.panel || entry.panel->Object() == entry.root->Object();
+    if (depth != outerDepth || isOutermost || panel.fixedQueue) {
+        entry.sheet = sheets.size();
+        entry.depth = 0;
+        sheets.push_back({depth, {}});
+    }
+    sheets[entry.sheet].panels.push_back(&panel);
+
+    if (panel.escapesClip) {
+        entry.clip.reset();
+    }
+    if (panel.clips) {
+        entry.clip = entry.clip ? entry.clip->Intersection(panel.WorldViewRect()) : panel.WorldViewRect();
+    }
+    entry.panel = &panel;
+    entry.alpha *= panel.alpha;
+    entry.panelAlpha *= panel.alpha;
+    panel.drawCalls = 0;
+}
+
+void DrawOrder::Sort() {
+    sheetsBackToFront.resize(sheets.size());
+    std::iota(sheetsBackToFront.begin(), sheetsBackToFront.end(), 0);
+    std::ranges::stable_sort(sheetsBackToFront, {}, [&](std::size_t sheet) { return sheets[sheet].depth; });
+    std::ranges::stable_sort(entries, {}, [&](const Entry& entry) {
+        return std::tuple(sheets[entry.sheet].depth, entry.sheet, entry.depth);
+    });
+}
+
+void DrawOrder::CountDrawCalls() {
+    const Panel* lastPanel = nullptr;
+    const Texture* lastTexture = nullptr;
+    for (const Entry& entry : entries) {
+        if (!entry.widget || !entry.panel) {
+            continue;
+        }
+        const Picture* picture = As<Picture>(entry.widget);
+        const Texture* texture = picture ? picture->GetTexture() : nullptr;
+        if (entry.panel != lastPanel || texture != lastTexture) {
+            ++entry.panel->drawCalls;
+        }
+        lastPanel = entry.panel;
+        lastTexture = texture;
+    }
+}
+
+void DrawOrder::AssignRenderQueues() {
+    std::vector<int> queues(sheets.size(), Panel::kFirstRenderQueue);
+    int next = Panel::kFirstRenderQueue;
+    for (const std::size_t index : sheetsBackToFront) {
+        const std::vector<Panel*>& members = sheets[index].panels;
+        // A fixed queue can only move a sheet forward: depth decides what covers what.
+        next = members.empty() ? next : std::max(next, members.front()->fixedQueue.value_or(next));
+        queues[index] = next;
+        int drawCalls = 0;
+        for (Panel* panel : members) {
+            panel->queue = next;
+            drawCalls = std::max(drawCalls, panel->drawCalls);
+            panels.push_back(panel);
+        }
+        next += drawCalls > 0 ? std::max(drawCalls, kQueuesForMeshes) : 0;
+    }
+    for (Entry& entry : entries) {
+        entry.renderQueue = queues[entry.sheet];
+    }
+}

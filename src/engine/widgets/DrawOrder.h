@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class BoxCollider;
+class InterfaceRoot;
+class Panel;
+class SceneObject;
+class ScrollView;
+class Widget;
+
+/// The active interface from back to front, as it stands now. It is good until the scene changes.
+class DrawOrder {
+public:
+    /// An object that is drawn or takes presses, with all that it inherits from above.
+    struct Entry {
+        SceneObject* object = nullptr;
+        Widget* widget = nullptr;
+        BoxCollider* collider = nullptr;
+        ScrollView* scrollView = nullptr;
+        /// A scroll view has a second entry, for the bar over its content.
+        bool isScrollBar = false;
+
+        InterfaceRoot* root = nullptr;
+        Panel* panel = nullptr;
+        std::size_t sheet = 0;
+        int depth = 0;
+        int renderQueue = 0;
+        std::optional<Rect> clip;
+        float alpha = 1;
+        float panelAlpha = 1;
+        bool greyed = false;
+        /// The squash of the buttons it is in: a world point is drawn at `point * squash + squashShift`.
+        float squash = 1;
+        Vec2 squashShift;
+    };
+
+    /// Walks the interface, which also brings anchors and the panels' render queues up to date.
+    DrawOrder();
+
+    /// Walks it only if objects or panels have changed since the last time.
+    static void Refresh();
+    static void Invalidate();
+
+    const std::vector<Entry>& Entries() const { return entries; }
+    const std::vector<Panel*>& Panels() const { return panels; }
+
+private:
+    /// A panel together with those in it that are not deeper.
+    struct Sheet {
+        int depth = 0;
+        std::vector<Panel*> panels;
+    };
+
+    void Visit(SceneObject& object, Entry entry);
+    void EnterPanel(Panel& panel, Entry& entry);
+    void Sort();
+    void CountDrawCalls();
+    void AssignRenderQueues();
+
+    std::vector<Entry> entries;
+    std::vector<Sheet> sheets;
+    std::vector<std::size_t> sheetsBackToFront;
+    std::vector<Panel*> panels;
+};

@@ -1,0 +1,247 @@
+#include "engine/widgets/Widget.h"
+
+#include "engine/base/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
+
+#include <cmath>
+
+namespace {
+
+struct AnchorRule {
+    Pivot point;
+    bool fillsWidth = false;
+    bool fillsHeight = false;
+};
+
+AnchorRule RuleOf(WidgetAnchor anchor) {
+    switch (anchor) {
+        case WidgetAnchor::Fill:
+            return {Pivot::Center, true, true};
+        case WidgetAnchor::FillTop:
+            return {Pivot::Top, true, false};
+        case WidgetAnchor::FillBottom:
+            return {Pivot::Bottom, true, false};
+        case WidgetAnchor::FillWidth:
+            return {Pivot::Center, true, false};
+        case WidgetAnchor::FillLeft:
+            return {Pivot::Left, false, true};
+        case WidgetAnchor::FillRight:
+            return {Pivot::Right, false, true};
+        case WidgetAnchor::FillHeight:
+            return {Pivot::Center, false, true};
+        default:
+            // The nine plain anchors are declared in the order of the pivots.
+            return {static_cast<Pivot>(static_cast<int>(anchor) - static_cast<int>(WidgetAnchor::TopLeft))};
+    }
+}
+
+void IncludeWidgets(const SceneObject& object, const Mat4& toSpace, bool includeInactive, std::optional<Rect>& bounds) {
+    const auto include = [&](const Rect& rect) { bounds = bounds ? bounds->Union(rect) : rect; };
+    if (const Widget* widget = object.Get<Widget>(); widget && widget->IsEnabled()) {
+        include(TransformRect(toSpace, widget->LocalRect()));
+    }
+    for (const SceneObject* child : object.ChildList()) {
+        if (!child->IsActiveSelf() && !includeInactive) {
+            continue;
+        }
+        const Mat4 fromChild =
+            toSpace * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+        if (const Panel* panel = child->Get<Panel>(); panel && panel->Clips()) {
+            include(TransformRect(fromChild, panel->LocalViewRect()));
+        } else {
+            IncludeWidgets(*child, fromChild, includeInactive, bounds);
+        }
+    }
+}
+
+/// Inside one subtree it goes by local transforms, which still works while a menu is scaled to nothing.
+Mat4 MatrixBetween(const SceneObject& object, const SceneObject* space) {
+    if (!space) {
+        return object.WorldMatrix();
+    }
+    if (!object.IsInside(space)) {
+        return glm::inverse(space->WorldMatrix()) * object.WorldMatrix();
+    }
+    Mat4 matrix(1);
+    for (const SceneObject* step = &object; step != space; step = step->Parent()) {
+        matrix = ComposeMatrix(step->LocalPosition(), step->LocalRotation(), step->LocalScale()) * matrix;
+    }
+    return matrix;
+}
+
+}  // namespace
+
+Vec2 PivotFraction(Pivot pivot) {
+    constexpr int kPerRow = 3;
+    const int column = static_cast<int>(pivot) % kPerRow;
+    const int row = static_cast<int>(pivot) / kPerRow;
+    return Vec2(column, 2 - row) / 2.0f;
+}
+
+Rect Insets::Shrink(const Rect& rect) const {
+    return {rect.x + left, rect.y + bottom, rect.width - left - right, rect.height - top - bottom};
+}
+
+bool ParseField(std::string_view text, Insets& value) {
+    if (Vec2 both; SplitWords(text, " ,").size() <= 2 && ParseField(text, both)) {
+        value = {both.x, both.y, both.x, both.y};
+        return true;
+    }
+    Vec4 sides;
+    if (!ParseField(text, sides)) {
+        return false;
+    }
+    value = {sides[0], sides[1], sides[2], sides[3]};
+    return true;
+}
+
+void Widget::DeclareFields(Fields& fields) {
+    fields.Add("size", size);
+    fields.Add("color", color);
+    fields.Add("depth", depth);
+    fields.Add("pivot", pivot);
+    fields.Add("greyed", greyed);
+    fields.Add("anchor", anchor);
+    fields.Add("margin", margin);
+    fields.Add("padding", padding);
+    fields.Add("anchorToScreen", anchorToScreen);
+    fields.Add("ignorePadding", ignorePadding);
+    fields.Add("tappable", tappable);
+    fields.Add("fitCollider", fitCollider);
+    fields.Add("anchorShift", anchorShift);
+}
+
+Vec2 Widget::Size() const {
+    return FitToContent(size);
+}
+
+void Widget::SetSize(Vec2 value) {
+    size = glm::max(value, Vec2(0));
+    Resized();
+}
+
+void Widget::SetPivot(Pivot value) {
+    pivot = value;
+    Resized();
+}
+
+void Widget::SetAnchor(WidgetAnchor value, Insets withMargin) {
+    anchor = value;
+    margin = withMargin;
+    Resized();
+}
+
+Rect Widget::LocalRect() const {
+    const Vec2 actual = Size();
+    const Vec2 min = -actual * PivotFraction(pivot);
+    return {min.x, min.y, actual.x, actual.y};
+}
+
+std::array<Vec3, 4> Widget::WorldCorners() const {
+    const Vec2 min = LocalRect().Min();
+    const Vec2 max = LocalRect().Max();
+    return {Object()->ToWorld({min.x, min.y, 0}), Object()->ToWorld({min.x, max.y, 0}),
+            Object()->ToWorld({max.x, max.y, 0}), Object()->ToWorld({max.x, min.y, 0})};
+}
+
+Rect Widget::WorldRect() const {
+    return TransformRect(Object()->WorldMatrix(), LocalRect());
+}
+
+Panel* Widget::FindPanel() const {
+    return Object()->GetInParents<Panel>();
+}
+
+void Widget::Arrange() {
+    if (anchor != WidgetAnchor::None) {
+        FollowAnchor();
+    }
+    if (!fitCollider || Object()->ComponentList().size() < 2) {
+        return;
+    }
+    if (BoxCollider* collider = Object()->Get<BoxCollider>()) {
+        const Rect rect = LocalRect();
+        collider->SetCenter(Vec3(rect.Center(), 0));
+        collider->SetSize(Vec3(rect.Size(), 0));
+    }
+}
+
+void Widget::OnCreated() {
+    if (tappable) {
+        Object()->GetOrAdd<BoxCollider>();
+    }
+    Arrange();
+}
+
+void Widget::OnEnabled() {
+    Arrange();
+}
+
+void Widget::OnParentChanged() {
+    Arrange();
+}
+
+void Widget::Resized() {
+    Arrange();
+    ArrangeBelow(*Object());
+}
+
+void Widget::ArrangeBelow(const SceneObject& object) {
+    for (const SceneObject* child : object.ChildList()) {
+        Widget* widget = child->Get<Widget>();
+        if (!widget) {
+            ArrangeBelow(*child);
+        } else if (widget->anchor != WidgetAnchor::None) {
+            widget->Resized();
+        }
+    }
+}
+
+Rect Widget::AnchorRoom() const {
+    const Rect screen = anchor == WidgetAnchor::Fill ? InterfaceRoot::ScreenRect() : InterfaceRoot::SafeRect();
+    const SceneObject* parent = Object()->Parent();
+    if (!parent) {
+        return screen;
+    }
+    if (anchorToScreen) {
+        return TransformRect(glm::inverse(parent->WorldMatrix()), screen);
+    }
+    // The objects in between are taken to be at rest, so that moving one of them moves what it holds.
+    const Widget* around = parent->GetInParents<Widget>();
+    if (!around) {
+        return screen;
+    }
+    return ignorePadding ? around->LocalRect() : around->PaddedRect();
+}
+
+void Widget::FollowAnchor() {
+    const Rect room = margin.Shrink(AnchorRoom());
+    if (!std::isfinite(room.x + room.y + room.width + room.height)) {
+        return;
+    }
+    const AnchorRule rule = RuleOf(anchor);
+    size.x = rule.fillsWidth ? std::max(room.width, 0.0f) : size.x;
+    size.y = rule.fillsHeight ? std::max(room.height, 0.0f) : size.y;
+
+    const Vec2 point = PivotFraction(rule.point);
+    const Vec2 shift = room.Min() + room.Size() * point + (PivotFraction(pivot) - point) * Size();
+    if (shift != anchorShift) {
+        Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(shift - anchorShift, 0));
+        anchorShift = shift;
+    }
+}
+
+std::optional<Rect> WidgetBounds(const SceneObject& object, const SceneObject* relativeTo, bool includeInactive) {
+    std::optional<Rect> bounds;
+    IncludeWidgets(object, MatrixBetween(object, relativeTo), includeInactive, bounds);
+    return bounds;
+}
+
+Rect TransformRect(const Mat4& matrix, const Rect& rect) {
+    const Vec2 middle(matrix * Vec4(rect.Center(), 0, 1));
+    const Vec2 half = (glm::abs(Vec2(matrix[0])) * rect.width + glm::abs(Vec2(matrix[1])) * rect.height) / 2.0f;
+    return Rect::FromMinMax(middle - half, middle + half);
+}

@@ -1,0 +1,136 @@
+#include "engine/widgets/Pointers.h"
+
+#include "InterfaceFixture.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+class PointersTest : public InterfaceFixture {
+protected:
+    PointersTest() { Pointers::SetFallThrough(world.Object()); }
+
+    std::string HitAt(Vec2 point) const {
+        const SceneObject* hit = Pointers::HitTest(Pixels(point));
+        return hit ? hit->Name() : "";
+    }
+
+    PointerSpy& world = *SceneObject::Create("World")->Add<PointerSpy>();
+};
+
+TEST_F(PointersTest, TapsComeAfterTheReleaseAndNeverAfterADrag) {
+    Build("<object name='A' from='UI/Kit/GreenButton'/>");
+    PointerSpy& button = Spy("A");
+    Tap({90, 20});
+    EXPECT_EQ(button.Take(), "down up click ");
+    Drag({0, 0}, {40, 0});
+    EXPECT_EQ(button.Take(), "down drag end up ");
+    EXPECT_EQ(world.Take(), "");
+
+    Get<Button>("A").SetInteractable(false);
+    Tap({0, 0});
+    EXPECT_EQ(button.Take(), "");
+    EXPECT_EQ(world.Take(), "down up click ");
+
+    root.SetHandlesInput(false);
+    Tap({300, 0});
+    EXPECT_EQ(world.Take(), "");
+}
+
+TEST_F(PointersTest, PanelDepthBeatsWidgetDepthWhichBeatsHierarchy) {
+    Build(R"(<object name="Front" at="0 0"><Panel depth="2"/><Widget size="20" tappable="true"/></object>
+             <object name="Deep"><Widget size="60" depth="9" tappable="true"/></object>
+             <object name="Early"><Panel/><Widget size="200" tappable="true"/></object>
+             <object name="Late"><Widget size="100" tappable="true"/></object>)");
+    EXPECT_EQ(HitAt({0, 0}), "Front");
+    EXPECT_EQ(HitAt({20, 0}), "Deep");
+    EXPECT_EQ(HitAt({40, 0}), "Late");
+    EXPECT_EQ(HitAt({90, 0}), "Early");
+
+    // A panel made inside a raised menu is not left behind it.
+    top->Get<Panel>()->SetDepth(40);
+    EXPECT_EQ(HitAt({90, 0}), "Early");
+    EXPECT_EQ(Get<Panel>("Early").StartingRenderQueue(), top->Get<Panel>()->StartingRenderQueue());
+}
+
+TEST_F(PointersTest, WhatCoversAButtonDuringThePressTakesItsClickAway) {
+    Build("<object name='A' from='UI/Kit/GreenButton'/><object name='Block' from='UI/Kit/Blocker' active='false'/>");
+    PointerSpy& button = Spy("A");
+    EXPECT_TRUE(Pointers::TapPoint(Find("Label")));
+    Input::InjectPress(Pixels({0, 0}));
+    Run();
+    Find("Block").SetActive(true);
+    Input::InjectRelease(Pixels({0, 0}));
+    Run();
+    EXPECT_EQ(button.Take(), "down up ");
+    EXPECT_FALSE(Pointers::TapPoint(Find("A")));
+}
+
+TEST_F(PointersTest, OneFrameClicksOnceAndTheHandlerSeesItFirst) {
+    Build("<object name='A' from='UI/Kit/GreenButton'/>");
+    std::string order;
+    Get<Button>("A").TappedEvent.Subscribe(top.Get(), [&] { order += "button "; });
+    Pointers::ReplaceClickHandler([&](SceneObject* object) { order += object->Name() + " "; });
+    for (int i = 0; i < 2; ++i) {
+        Input::InjectPress(Pixels({0, 0}));
+        Input::InjectRelease(Pixels({0, 0}));
+    }
+    Run();
+    EXPECT_EQ(order, "A button ");
+}
+
+TEST_F(PointersTest, ADragCanBeHandedFromAListToTheWorld) {
+    Build(
+        "<object name='List' from='UI/Kit/Strip'><object name='View/Grid/A' from='UI/Kit/Cell' repeat='9'/></object>");
+    const Vec2 start = Get<ScrollView>("List").ScrollPosition();
+    Spy("A3").whenDragStarts = [&] { Pointers::Current().pressed = Pointers::Current().dragged = world.Object(); };
+    Drag(Find("A3").Position(), {-200, 250});
+    EXPECT_EQ(world.Take(), "end up ");
+    EXPECT_EQ(Get<ScrollView>("List").ScrollPosition(), start);
+    EXPECT_EQ(HitAt(Find("A5").Position()), "") << "it is clipped away";
+}
+
+TEST_F(PointersTest, TwoFingersAreNoTapAndLosingFocusReleases) {
+    Input::InjectPress({100, 100}, 0);
+    Input::InjectPress({300, 100}, 1);
+    Run();
+    EXPECT_EQ(Input::Touches().size(), 2U);
+    Input::InjectRelease({100, 100}, 0);
+    Input::InjectRelease({300, 100}, 1);
+    Run(2);
+    EXPECT_EQ(world.Take(), "down down up up ");
+    EXPECT_TRUE(Input::Touches().empty());
+
+    Input::InjectPress({100, 100});
+    Input::Inject(InputEvent{.kind = InputEvent::Kind::Cancel});
+    Run();
+    EXPECT_EQ(world.Take(), "down up ");
+    EXPECT_FALSE(Input::IsMouseHeld());
+}
+
+TEST_F(PointersTest, TheWheelZoomsOnlyOverTheWorldAndARightDragTurns) {
+    Build("<object from='UI/Kit/Dialog'/>");
+    for (const auto& [x, steps] : {std::pair(0.0f, 0.0f), std::pair(500.0f, 1.0f)}) {
+        Input::InjectMove(Pixels({x, 0}));
+        Input::InjectWheel(1);
+        Run();
+        EXPECT_EQ(Input::WheelSteps(), steps);
+    }
+    Input::Inject(InputEvent{.kind = InputEvent::Kind::TurnDown, .position = {10, 10}});
+    Input::InjectMove({110, 10});
+    Run();
+    EXPECT_GT(Input::TurnDegrees(), 0);
+    EXPECT_EQ(world.Take(), "");
+}
+
+TEST_F(PointersTest, TheCustomHookEndsWithItsOwner) {
+    int calls = 0;
+    Pointers::SetCustomInput(&world, [&] { ++calls; });
+    Run(2);
+    DestroyNow(&world);
+    Run();
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

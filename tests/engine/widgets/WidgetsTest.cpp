@@ -1,0 +1,172 @@
+#include "InterfaceFixture.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Screen.h"
+#include "engine/text/TextTable.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DropDown.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Pointers.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextInput.h"
+
+namespace {
+
+constexpr int kUntilAtRest = 180;
+
+using WidgetsTest = InterfaceFixture;
+
+TEST_F(WidgetsTest, AnchorsFollowTheScreenAndKeepOffsets) {
+    Build(R"(<object name="Corner" at="-5 0"><Widget size="100 40" anchor="topRight" margin="10" padding="4"/>
+               <object name="Inside"><Widget anchor="Fill"/></object>
+             </object>)");
+    EXPECT_EQ(Get<Widget>("Corner").WorldRect().Max(), Vec2(625, 350));
+    Screen::SetSize(1440, 1080);
+    EXPECT_EQ(Get<Widget>("Corner").WorldRect().Max(), Vec2(465, 350));
+    Get<Widget>("Corner").SetWidth(200);
+    EXPECT_EQ(Get<Widget>("Inside").Size(), Vec2(192, 32));
+    EXPECT_EQ(Instantiate(&Find("Corner"), top)->Position(), Find("Corner").Position());
+}
+
+TEST_F(WidgetsTest, LabelsMeasureAtOnceAndAreLaidOutOnlyOnChange) {
+    Build("<object name='A' from='UI/Kit/Body' size='150 10' overflow='GrowHeight' text='Yes'/>");
+    Label& label = Get<Label>("A");
+    TextTable::SetLanguage("Spanish");
+    EXPECT_EQ(label.Text(), "Sí");
+    const float oneLine = label.Height();
+    label.SetText("Crunchy garden carrots");
+    EXPECT_GT(label.Height(), oneLine);
+
+    const int layouts = label.LayoutCount();
+    label.SetText("Crunchy garden carrots");
+    Run();
+    label.PrintedSize();
+    EXPECT_EQ(label.LayoutCount(), layouts);
+
+    label.SetPlainText("[FF0000]Bo");
+    EXPECT_EQ(label.VisibleText(), "[FF0000]Bo");
+}
+
+TEST_F(WidgetsTest, GridsSortSkipAndWrap) {
+    Build(R"(<object name="Grid"><LayoutGrid cell="100 50" perLine="2" sortByName="true"/>
+               <object name="C"/><object name="A"/><object name="AA" active="false"/><object name="B"/>
+             </object>)");
+    EXPECT_EQ(Find("A").LocalPosition(), Vec3(0, 0, 0));
+    EXPECT_EQ(Find("B").LocalPosition(), Vec3(100, 0, 0));
+    EXPECT_EQ(Find("C").LocalPosition(), Vec3(0, -50, 0));
+}
+
+TEST_F(WidgetsTest, AListFilledLateStartsAtItsTopAndSpringsBackFromItsEnds) {
+    Build("<object name='List' from='UI/Kit/List' size='580 300' padding='0' cell='500 100'/>");
+    for (int i = 0; i < 5; ++i) {
+        Instantiate("UI/Kit/GreenButton", &Find("Grid"));
+    }
+    Run();
+    ScrollView& view = Get<ScrollView>("List");
+    EXPECT_EQ(Find("Grid").Child(0)->Position(), Vec3(0, 100, 0));
+
+    int stops = 0;
+    view.StoppedMovingEvent.Subscribe(top.Get(), [&] { ++stops; });
+    Drag({0, -100}, {30, 80});
+    Run(kUntilAtRest);
+    EXPECT_NEAR(Find("Grid").Child(4)->Position().y, -100, 0.5f);
+    EXPECT_EQ(Find("Grid").Child(4)->Position().x, 0);
+    EXPECT_EQ(stops, 1);
+
+    const Vec2 saved = view.ScrollPosition();
+    Input::InjectWheel(50);
+    Run(kUntilAtRest);
+    EXPECT_NEAR(Find("Grid").Child(0)->Position().y, 100, 0.5f);
+    view.SetScrollPosition(saved);
+    Run();
+    EXPECT_NEAR(Find("Grid").Child(4)->Position().y, -100, 0.5f);
+    EXPECT_NEAR(view.GetPanel().WorldViewRect().y, -150, 0.01f);
+}
+
+TEST_F(WidgetsTest, ACarouselRestsOnAPage) {
+    Build(R"(<object name="Pages" from="UI/Kit/Carousel" cell="500 160">
+               <object name="View/Grid/Page" from="UI/Kit/Card" repeat="3"/>
+             </object>)");
+    Run(kUntilAtRest);
+    int arrivals = 0;
+    Get<CenterOnChild>("Pages").FinishedEvent.Subscribe(top.Get(), [&] { ++arrivals; });
+    Drag({100, 0}, {-50, 0});
+    Run(kUntilAtRest);
+    EXPECT_EQ(Get<CenterOnChild>("Pages").CenteredObject(), &Find("Page2"));
+    EXPECT_NEAR(Find("Page2").Position().x, 0, 0.01f);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(WidgetsTest, TypingKeepsToTheLimitAndHidesKeysFromTheGame) {
+    Build("<object name='Name' from='UI/Kit/Input' limit='5' hint='SampleName'/>");
+    TextInput& input = Get<TextInput>("Name");
+    int submits = 0;
+    input.SubmittedEvent.Subscribe(top.Get(), [&] { ++submits; });
+    Tap({0, 0});
+    Input::InjectText("Bo🍅");
+    Input::InjectKey(Key::Backspace);
+    Input::InjectKey(Key::Left);
+    Input::InjectText("rav🍅");
+    Input::InjectKey(Key::Escape);
+    Run();
+    EXPECT_EQ(input.Value(), "Bravo");
+    EXPECT_FALSE(input.IsFocused());
+    EXPECT_FALSE(Input::KeyWentDown(Key::Escape));
+    EXPECT_EQ(submits, 0);
+
+    Tap({0, 0});
+    Input::InjectKey(Key::Return);
+    Run();
+    EXPECT_EQ(submits, 1);
+
+    input.SetFocused(true);
+    DestroyNow(input.Object());
+    Input::InjectKey(Key::Escape);
+    Run();
+    EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
+}
+
+TEST_F(WidgetsTest, ALongEntryShowsTheEndBeingTyped) {
+    Build("<object name='Name' from='UI/Kit/Input'/>");
+    Tap({0, 0});
+    Input::InjectText(std::string(200, 'w') + "end");
+    Run();
+    EXPECT_TRUE(Get<Label>("Name").Text().ends_with("wwwwwwend"));
+    EXPECT_FALSE(Get<Label>("Name").Layout().isCut);
+}
+
+TEST_F(WidgetsTest, SlidersTogglesAndDropDownsAnswerThePointer) {
+    Build(R"(<object name="Slider" from="UI/Kit/Slider" at="0 300" steps="5"/>
+             <object name="Toggle" from="UI/Kit/Toggle" at="0 200"/>
+             <object name="Choice" from="UI/Kit/DropDown" options="Tea, Milk" value="Tea"/>)");
+    Drag({0, 300}, {70, 250});
+    EXPECT_EQ(Get<ValueSlider>("Slider").Value(), 0.75f);
+    Tap({0, 200});
+    EXPECT_TRUE(Find("On").IsActiveSelf());
+
+    Tap({0, 0});
+    Tap({0, 200});
+    EXPECT_FALSE(Get<DropDown>("Choice").IsOpen());
+    EXPECT_TRUE(Get<Checkbox>("Toggle").IsOn());
+    Tap({0, 0});
+    Tap({0, -110});
+    EXPECT_EQ(Get<DropDown>("Choice").Value(), "Milk");
+}
+
+TEST_F(WidgetsTest, AMenuTakesAFewDrawCallsAndListsClip) {
+    Build("<object from='UI/Samples/PantryMenu'/>");
+    Pictures::OfScreen();
+    EXPECT_LE(Pictures::LastCost().drawCalls, 5);
+
+    Destroy(top.Get());
+    Build(R"(<object><Panel clips="true" clipRegion="0 0 100 100"/>
+               <Sprite sprite="white" size="400" color="#FF0000"/>
+             </object>)");
+    const Image picture = Pictures::OfScreen();
+    EXPECT_EQ(picture.At(680, 360), Pixel::From(Color::Red()));
+    EXPECT_NE(picture.At(700, 360), Pixel::From(Color::Red()));
+}
+
+}  // namespace
