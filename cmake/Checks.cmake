@@ -15,3 +15,8 @@ add_executable(pellbrook-bench EXCLUDE_FROM_ALL ${bench_sources})
 target_link_libraries(pellbrook-bench PRIVATE
     driver benchmark::benchmark_main PkgConfig::Formats nlohmann_json::nlohmann_json)
 target_precompile_headers(pellbrook-bench PRIVATE cmake/Precompiled.h <benchmark/benchmark.h>)
+
+# Relative paths, so that the build folder can be moved with its sources.
+file(RELATIVE_PATH root_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+add_test(NAME Window.ChangesWhenClicked COMMAND ${root_from_build}/tools/scripts/check-window ./pellbrook)
+set_tests_properties(Window.ChangesWhenClicked PROPERTIES LABELS window)

@@ -18,12 +18,12 @@ foreach(source ${fuzz_sources})
     endif()
 
     # New inputs go to the first folder, so the samples in the source tree stay as they are.
-    set(corpus ${PROJECT_BINARY_DIR}/corpus/${name})
-    file(MAKE_DIRECTORY ${corpus})
+    set(corpus corpus/${name})
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${corpus})
     if(EXISTS ${PROJECT_SOURCE_DIR}/tools/fuzz/seeds/${name})
-        list(APPEND corpus ${PROJECT_SOURCE_DIR}/tools/fuzz/seeds/${name})
+        list(APPEND corpus ${root_from_build}/tools/fuzz/seeds/${name})
     endif()
     add_test(NAME Fuzz.${name}
-        COMMAND fuzz-${name} -max_total_time=${PELLBROOK_FUZZ_SECONDS} -timeout=30 -close_fd_mask=3 ${corpus})
+        COMMAND ./fuzz-${name} -max_total_time=${PELLBROOK_FUZZ_SECONDS} -timeout=30 -close_fd_mask=3 ${corpus})
     set_tests_properties(Fuzz.${name} PROPERTIES LABELS fuzz)
 endforeach()

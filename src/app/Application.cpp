@@ -5,12 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Settings.h"
-#include "engine/net/Http.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Template.h"
+#include "game/foundation/shell/GameConstants.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/server/saves/GameSerializer.h"
 
 #include <stdexcept>
 
@@ -25,8 +26,7 @@ void LoadSettings(const LaunchOptions& options) {
     }
 }
 
-void AddFrameWork() {
-    FrameLoop::Add(FrameStage::Arrivals, [] { Http::Pump(Frame::RealDelta()); });
+void KeepPreferencesWritten() {
     FrameLoop::Add(FrameStage::FrameEnd, Preferences::Flush);
     FrameLoop::AddAfterPauseOrQuit(Preferences::Flush);
 }
@@ -48,7 +48,7 @@ Application::Application(const LaunchOptions& options) {
     }
     LoadSettings(options);
     Screen::SetSize(options.width, options.height);
-    AddFrameWork();
+    KeepPreferencesWritten();
     services = std::make_unique<Services>(options);
     LoadFirstScene(options.firstScene);
 }
@@ -66,6 +66,10 @@ void Application::Quit() {
 }
 
 JsonValue Application::PlayerRecord() const {
-    // TODO(server): the local player's record, as the game's JSON serializer writes it.
-    return {};
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    GameSerializer* serializer = player ? MainController::Instance()->GetGameSerializer() : nullptr;
+    if (!serializer) {
+        return {};
+    }
+    return JsonValue::Parse(serializer->GetGameSave(*player, GameConstants::GLOBAL_SERIALIZER_VERSION));
 }

@@ -23,7 +23,7 @@ public:
     void Quit();
 
     Services& GetServices() const { return *services; }
-    /// The local player as the server would store him; null until he is loaded.
+    /// The local player's record, as the server would store it; null until a player is loaded.
     JsonValue PlayerRecord() const;
 
 private:

@@ -29,12 +29,12 @@ constexpr float kSettlingFrameSeconds = 0.06f;
 
 constexpr const char* kMenuStage = R"(
 <object name="MenuStage">
-  <Camera background="#7FA86B" layers="!UILayer"/>
+  <Camera background="#7FA86B" layers="*, -UILayer"/>
 </object>)";
 
 constexpr const char* kModelStage = R"(
 <object name="ModelStage">
-  <object name="Eye" turn="30 35 0"><Camera main="true" fieldOfView="20" layers="!UILayer"/></object>
+  <object name="Eye" turn="30 35 0"><Camera main="true" fieldOfView="20" layers="*, -UILayer"/></object>
   <object name="Lawn"><Shape size="1 0.01 1" at="0 -0.0102 0" color="#A5D07E" shadow="false"/></object>
 </object>)";
 

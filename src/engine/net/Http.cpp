@@ -2,6 +2,8 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/net/Transfer.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <fmt/core.h>
 
@@ -39,6 +41,10 @@ std::string StatusError(int status) {
 /// The calls of this run that are not done yet, in the order they were sent.
 class HttpClient {
 public:
+    HttpClient() {
+        FrameLoop::Add(FrameStage::Arrivals, [this] { Pump(Frame::RealDelta()); });
+    }
+
     Ptr<HttpCall> Send(HttpRequest request);
     void Pump(double realDeltaSeconds);
     bool WaitForNetwork(double limitSeconds);

@@ -1,0 +1,58 @@
+#include "app/Application.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Settings.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+std::variant<LaunchOptions, EarlyExit> Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "pellbrook");
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), "");
+}
+
+void ExpectRefusal(const LaunchOptions& options, const std::string& reason) {
+    EXPECT_THAT([&options] { Application application(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+}
+
+}  // namespace
+
+TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
+    const auto options =
+        std::get<LaunchOptions>(Parse({"--size", "960x540", "--seed=7", "--server", "https://a.b/api"}));
+    EXPECT_EQ(options.height, 540);
+    EXPECT_EQ(options.seed, 7U);
+    EXPECT_EQ(options.serverUrl, "https://a.b/api/");
+
+    for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir", "--what", "stray"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(std::get<EarlyExit>(Parse({bad})).code, 0) << bad;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;
+    }
+}
+
+TEST(Application, LaterSettingsOverrideEarlierOnes) {
+    const Files::Path given = Files::DataFolder() / "given.xml";
+    Files::Write(Files::DataFolder() / "settings.xml",
+                 R"(<settings><setting name="SERVER_API_KEY" value="own"/><setting name="A" value="own"/></settings>)");
+    Files::Write(given, R"(<settings><setting name="A" value="given"/></settings>)");
+
+    const Application application({.settingsFile = given, .serverUrl = "https://a.b/", .firstScene = "sample"});
+    EXPECT_EQ(Settings::Get("SERVER_API_KEY"), "own");
+    EXPECT_EQ(Settings::Get("A"), "given");
+    EXPECT_EQ(Settings::Get("SERVER_URL"), "https://a.b/");
+    EXPECT_TRUE(Settings::Find("ASSET_BASE_URL"));
+}
+
+TEST(Application, SaysWhyItCannotStart) {
+    const Files::Path file = Files::DataFolder() / "broken.xml";
+    Files::Write(file, "<settings>\n<setting name='A'/></settings>");
+    ExpectRefusal({.dataFolder = file / "data"}, "Cannot write to the data folder");
+    ExpectRefusal({.settingsFile = file}, "broken.xml:2");
+    ExpectRefusal({.settingsFile = "missing.xml"}, "missing.xml");
+    ExpectRefusal({.firstScene = "nowhere"}, "nowhere");
+}

@@ -1,0 +1,161 @@
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "engine/base/BackgroundThread.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Random.h"
+#include "engine/net/Http.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Button.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/CommandRunner.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+constexpr const char* kScene = R"(
+<scene>
+  <object name="Interface" layer="UILayer">
+    <InterfaceRoot/>
+    <Panel/>
+    <object name="Menu">
+      <object name="Order" at="-200 0">
+        <Widget size="200 80"/>
+        <Button/>
+        <object name="Caption"><Label size="180 60" literal="Order now"/></object>
+      </object>
+      <object name="Cover" at="-200 0" active="false"><Widget size="300 200" depth="5" tappable="true"/></object>
+    </object>
+  </object>
+</scene>)";
+
+class QuitWitness : public Component {
+public:
+    void OnQuit() override { Preferences::SetInt("quits", Preferences::GetInt("quits") + 1); }
+};
+
+class DriverTest : public Journey, public Managed {
+protected:
+    DriverTest() : Journey({.firstScene = "sample"}) {
+        game.OnEveryStart([this] {
+            Templates::DefineScene("counter", kScene);
+            Scenes::Load("counter");
+            game.Step();
+            game.Object("Order").Get<Button>()->TappedEvent.Subscribe(this, &DriverTest::OnOrder);
+            game.Object("Menu").Add<QuitWitness>();
+        });
+    }
+
+    void OnOrder() { orders.push_back(fmt::format("{}:{}", Frame::Number(), Random::Range(0, 1000))); }
+
+    std::vector<std::string> orders;
+};
+
+}  // namespace
+
+TEST_F(DriverTest, TapsByTextPathAndPixelsButNotWhatIsCoveredOrDisabled) {
+    game.Tap("Order now");
+    game.Tap("Interface/Order");
+    game.Tap(Vec2(440, 360));
+    game.Drag("Order", Vec2(440, 20));
+    EXPECT_EQ(orders.size(), 3U);
+    EXPECT_THAT(game.VisibleTexts(), testing::ElementsAre("Order now"));
+
+    SceneObject& cover = *game.Object("Menu").FindChild("Cover");
+    cover.SetActive(true);
+    EXPECT_THAT([&] { game.Tap("Order now"); }, ThrowsMessage<DriverError>(HasSubstr("Menu/Cover")));
+    cover.SetActive(false);
+    game.Object("Order").Get<Button>()->SetInteractable(false);
+    EXPECT_THROW(game.Tap("Order now"), DriverError);
+    EXPECT_THROW(game.Tap("Order/Menu"), DriverError);
+    EXPECT_THROW(game.WaitFor("Dessert", 1), DriverError);
+    EXPECT_EQ(orders.size(), 3U);
+}
+
+TEST_F(DriverTest, RunsOnAVirtualClockAndWaitsForThreads) {
+    const DateTime start = Clock::UtcNow();
+    game.Wait(2);
+    EXPECT_EQ(Frame::Number(), 121);
+    game.Pause();
+    game.Wait(1);
+    game.Skip(3600);
+    EXPECT_EQ(Frame::Number(), 121);
+    EXPECT_THROW(game.Tap("Order"), DriverError);
+    EXPECT_EQ((Clock::UtcNow() - start).WholeSeconds(), 3603);
+
+    BackgroundThread thread;
+    thread.Start([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    game.Resume();
+    EXPECT_FALSE(thread.IsRunning());
+}
+
+TEST_F(DriverTest, AKillSkipsTheQuitHooksAndLosesOnlyTheUnfinishedFrame) {
+    game.Restart();
+    Preferences::SetInt("early", 1);
+    game.Step();
+    Preferences::SetInt("late", 1);
+    game.KillAndRestart();
+    EXPECT_EQ(Preferences::GetInt("quits"), 1);
+    EXPECT_TRUE(Preferences::Has("early"));
+    EXPECT_FALSE(Preferences::Has("late"));
+}
+
+TEST_F(DriverTest, SeesTheWireAndLetsNothingLeaveTheMachine) {
+    Http::AddRouter([](const HttpRequest& request, HttpRoute& route) {
+        if (request.method == "POST") {
+            route.answer = HttpResponse{.status = 200, .body = R"({"ok":true})"};
+        }
+    });
+    Http::Send(HttpRequest::Post("https://example.org/order", R"({"dish":"soup"})"));
+    Http::Send(HttpRequest::Get("https://example.org/news"));
+    game.Step();
+    game.Restart();
+
+    ASSERT_EQ(game.Wire().size(), 2U);
+    EXPECT_TRUE(game.Wire("soup").at(0).ResponseJson()["ok"].AsBool());
+    EXPECT_THAT(game.Wire("news").at(0).response.value().error, HasSubstr("unreachable"));
+}
+
+TEST_F(DriverTest, TheSameSeedGivesTheSameMonkeyRun) {
+    const auto play = [this] {
+        orders.clear();
+        game.Restart();
+        Random::Seed(3);
+        Monkey(game, 5).Play(10);
+        return orders;
+    };
+    const std::vector<std::string> first = play();
+    EXPECT_GT(first.size(), 5U);
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
+    const Files::Path shot = Files::DataFolder() / "a shot.png";
+    std::istringstream script(fmt::format(R"(# Three that work, and four that do not.
+        tap Order now
+        hold "Order now" 0.2
+        tap 440 360
+        dance
+        wait soon
+        key Hyper
+        tap 5000 5000
+        ui
+        shot {})",
+                                          shot.string()));
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_FALSE(CommandRunner(game, output).RunAll(script, errors));
+
+    EXPECT_EQ(orders.size(), 3U);
+    EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [5-8]: [^\n]+\n){4}"));
+    EXPECT_THAT(output.str(), testing::ContainsRegex("tap +440 +3(59|60) .*Interface/Menu/Order\n"));
+    EXPECT_EQ(Image::Load(shot).value().Width(), 1280);
+}
