@@ -5,6 +5,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/widgets/RegisterWidgets.h"
+#include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
 #include "game/server/RegisterServer.h"
 
@@ -16,4 +17,5 @@ void RegisterAll() {
     RegisterWidgets();
     RegisterServer();
     RegisterGameData();
+    RegisterFoundation();
 }

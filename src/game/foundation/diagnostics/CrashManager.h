@@ -18,13 +18,11 @@ public:
     void SetUserMetadata(std::string_view key, std::string_view value) override;
 
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     static constexpr std::size_t kMaxLogActionCount = 10;
 
     void UpdateLogMetadata();
-    void OnServerIdentityChanged();
 
     /// Newest first.
     std::deque<std::string> logActions;

@@ -1,0 +1,75 @@
+#include "game/foundation/RegisterFoundation.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/foundation/audio/AmbienceAudioZone.h"
+#include "game/foundation/audio/BgMusicPlayer.h"
+#include "game/foundation/audio/BgMusicZoneManager.h"
+#include "game/foundation/audio/GameSounds.h"
+#include "game/foundation/audio/SoundComponents.h"
+#include "game/foundation/components/Appearance.h"
+#include "game/foundation/components/EqualityIndex.h"
+#include "game/foundation/components/Followers.h"
+#include "game/foundation/components/Markers.h"
+#include "game/foundation/components/OnClickProxy.h"
+#include "game/foundation/components/ScreenFitting.h"
+#include "game/foundation/components/SelfDestruction.h"
+#include "game/foundation/localisation/LocalizationDescription.h"
+#include "game/foundation/localisation/LocalizedGameLogo.h"
+#include "game/foundation/localisation/WordFilterDescription.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+
+namespace {
+
+void RegisterAudioComponents() {
+    RegisterComponent<AmbienceAudioZone>("AmbienceAudioZone");
+    RegisterComponent<AudioClipGroup>("AudioClipGroup");
+    RegisterComponent<AudioFadeOut>("AudioFadeOut");
+    RegisterComponent<BgMusicPlayer>("BgMusicPlayer");
+    RegisterComponent<BgMusicZone>("BgMusicZone");
+    RegisterComponent<BgMusicZoneManager>("BgMusicZoneManager");
+    RegisterComponent<GameSounds>("GameSounds");
+    RegisterComponent<PlayRandomSoundOnEnable>("PlayRandomSoundOnEnable");
+    RegisterComponent<PlaySoundOnEnable>("PlaySoundOnEnable");
+    RegisterComponent<PlaySoundOnEndOfFrame>("PlaySoundOnEndOfFrame");
+    RegisterComponent<QueuedAudioClips>("QueuedAudioClips");
+}
+
+void RegisterSmallComponents() {
+    RegisterComponent<AlwaysFaceForward>("AlwaysFaceForward");
+    RegisterComponent<AlwaysFaceUp>("AlwaysFaceUp");
+    RegisterComponent<AnchorPoint>("AnchorPoint");
+    RegisterComponent<AutoDestructParticleSystem>("AutoDestructParticleSystem");
+    RegisterComponent<DestroyOnDisable>("DestroyOnDisable");
+    RegisterComponent<DestroyTimer>("DestroyTimer");
+    RegisterComponent<EmptyBehaviour>("EmptyBehaviour");
+    RegisterComponent<Follow>("Follow");
+    RegisterComponent<FollowRotation>("FollowRotation");
+    RegisterComponent<ObjectTypeEqualityIndex>("ObjectTypeEqualityIndex");
+    RegisterComponent<OnClickProxy>("OnClickProxy");
+    RegisterComponent<RandomAnimationFrame>("RandomAnimationFrame");
+    RegisterComponent<RetainRotation>("RetainRotation");
+    RegisterComponent<RetainScaleBeyondAspectRatio>("RetainScaleBeyondAspectRatio");
+    RegisterComponent<ScreenspaceTransformInterpolation>("ScreenspaceTransformInterpolation");
+    RegisterComponent<ScrollingTexture>("ScrollingTexture");
+    RegisterComponent<SetUIPanelClippingBounds>("SetUIPanelClippingBounds");
+    RegisterComponent<SetUIPanelClippingWidthToScreenWidth>("SetUIPanelClippingWidthToScreenWidth");
+    RegisterComponent<SyncRenderQueueToPanel>("SyncRenderQueueToPanel");
+}
+
+void RegisterShellComponents() {
+    RegisterComponent<DateTimeManager>("DateTimeManager");
+    RegisterComponent<LocalizedGameLogo>("LocalizedGameLogo");
+    RegisterComponent<MainController>("MainController");
+}
+
+}  // namespace
+
+void RegisterFoundation() {
+    RegisterAudioComponents();
+    RegisterSmallComponents();
+    RegisterShellComponents();
+    XmlToTypeMappings::AddMapping<LocalizationDescription>("localization");
+    XmlToTypeMappings::AddMapping<WordFilterDescription>("wordFilter");
+}

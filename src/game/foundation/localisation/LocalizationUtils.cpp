@@ -1,0 +1,155 @@
+#include "game/foundation/localisation/LocalizationUtils.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextTable.h"
+#include "game/foundation/localisation/LocalizationDescription.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+
+namespace Utils::LocalizationUtils {
+namespace {
+
+using Replacements = std::map<std::string, std::string, std::less<>>;
+
+struct LocalizationState {
+    Replacements replacements;
+    Replacements tempReplacements;
+    /// Each of the controller's fonts, with the replacement that it had at first.
+    std::map<Font*, Font*> defaultFontReplacements;
+};
+
+const std::string* FindReplacement(std::string_view name) {
+    const LocalizationState& state = PerRun<LocalizationState>();
+    for (const Replacements* table : {&state.tempReplacements, &state.replacements}) {
+        if (const auto found = table->find(name); found != table->end()) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
+std::string FillPlaceholders(std::string_view text) {
+    std::string filled;
+    int position = 0;
+    while (true) {
+        const int open = IndexOfReplaceToken(text, position);
+        const int close = open < 0 ? -1 : IndexOfReplaceToken(text, open + 1);
+        if (close < 0) {
+            return filled.append(text.substr(position));
+        }
+        if (const std::string* replacement = FindReplacement(text.substr(open + 1, close - open - 1))) {
+            filled.append(text.substr(position, open - position)).append(*replacement);
+        } else {
+            filled.append(text.substr(position, close + 1 - position));
+        }
+        position = close + 1;
+    }
+}
+
+const std::map<Font*, Font*>& Fonts() {
+    std::map<Font*, Font*>& fonts = PerRun<LocalizationState>().defaultFontReplacements;
+    if (fonts.empty() && MainController::Instance()) {
+        for (const std::string& name : MainController::Instance()->Fonts()) {
+            if (Font* font = Font::Find(name)) {
+                fonts.emplace(font, font->Replacement());
+            }
+        }
+    }
+    return fonts;
+}
+
+Font* FindFont(std::string_view name) {
+    Font* font = Font::Find(name);
+    return Fonts().contains(font) ? font : nullptr;
+}
+
+LocalizationDescription* FindByTag(const std::vector<LocalizationDescription*>& descriptions,
+                                   const std::function<bool(const std::string&)>& matches) {
+    const auto found = std::ranges::find_if(descriptions, [&](const LocalizationDescription* description) {
+        return std::ranges::any_of(description->tags, matches, ToLower);
+    });
+    return found == descriptions.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+std::string Get(std::string_view textId) {
+    if (textId.empty()) {
+        return {};
+    }
+    const std::string text = FillPlaceholders(TextTable::Get(textId));
+    PerRun<LocalizationState>().tempReplacements.clear();
+    return ReplaceAll(ReplaceAll(text, "\\n", "\n"), "\\%", "%");
+}
+
+void SetReplacementText(std::string_view name, std::string_view text) {
+    PerRun<LocalizationState>().replacements[std::string(name)] = text;
+}
+
+void SetTempReplacementText(std::string_view name, std::string_view text) {
+    PerRun<LocalizationState>().tempReplacements[std::string(name)] = text;
+}
+
+void SetTempReplacementText(std::string_view name, std::int64_t number) {
+    SetTempReplacementText(name, std::to_string(number));
+}
+
+int IndexOfReplaceToken(std::string_view text, int fromIndex) {
+    for (int index = fromIndex; index < std::ssize(text); ++index) {
+        if (text[index] == '%' && (index == 0 || text[index - 1] != '\\')) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+std::string GetCurrentLanguage() {
+    return TextTable::Language();
+}
+
+void SetCurrentLanguage(std::string_view langId) {
+    ReplaceFonts(langId);
+    TextTable::SetLanguage(langId);
+}
+
+std::vector<LocalizationDescription*> LocalizationDescriptions() {
+    const auto descriptions = DescriptionDatabase::FindDescriptions<LocalizationDescription>();
+    return {descriptions.begin(), descriptions.end()};
+}
+
+LocalizationDescription* GetLocalizationDescription(std::string_view langId) {
+    return DescriptionDatabase::FindDescription<LocalizationDescription>(
+        [langId](const LocalizationDescription& description) { return description.langId == langId; });
+}
+
+LocalizationDescription* GetCurrentLocalizationDescription() {
+    return GetLocalizationDescription(GetCurrentLanguage());
+}
+
+LocalizationDescription* FindMatchingLocalizationDescriptionFromLangCode(
+    const std::vector<LocalizationDescription*>& descriptions, std::string_view langCode) {
+    const std::string code = ToLower(langCode);
+    LocalizationDescription* exact = FindByTag(descriptions, [&](const std::string& tag) { return code == tag; });
+    return exact ? exact : FindByTag(descriptions, [&](const std::string& tag) { return code.starts_with(tag); });
+}
+
+void ReplaceFonts(std::string_view langId) {
+    const LocalizationDescription* language = GetLocalizationDescription(langId);
+    for (const auto& [font, defaultReplacement] : Fonts()) {
+        const std::string* name = language ? language->fontReplacements.Find(font->Name()) : nullptr;
+        font->SetReplacement(name ? FindFont(*name) : defaultReplacement);
+    }
+}
+
+void ResetFonts() {
+    for (const auto& [font, defaultReplacement] : Fonts()) {
+        font->SetReplacement(defaultReplacement);
+    }
+}
+
+}  // namespace Utils::LocalizationUtils

@@ -1,0 +1,6 @@
+#include "game/foundation/utils/FunctionalUtils.h"
+
+Task FunctionalUtils::OnInvokeNextFrame(std::function<void()> function) {
+    co_await NextFrame();
+    function();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class Panel;
+
+namespace Utils::WidgetUtils {
+
+/// Keeps the region's centre and height.
+void SetUIPanelClippingWidthToSafeScreenWidth(Panel* panel);
+
+}  // namespace Utils::WidgetUtils

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/foundation/utils/SingletonBehaviour.h"
+
+/// Keeps its object on the point of the ground that the main camera looks at.
+class FollowCameraFocus : public Utils::SingletonBehaviour<FollowCameraFocus> {
+    // TODO(world): follow the camera, and register this component.
+};

@@ -1,0 +1,65 @@
+#include "sdk/device/AndroidSystem.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Digest.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "sdk/device/Device.h"
+
+namespace {
+
+void SendToReceiver(std::string_view operation, std::string text) {
+    if (SceneObject* receiver = Scenes::Find(AndroidSystem::kPermissionReceiver)) {
+        receiver->Send(operation, std::move(text));
+    }
+}
+
+}  // namespace
+
+AndroidSystem& AndroidSystem::Current() {
+    return PerRun<DesktopAndroidSystem>();
+}
+
+DesktopAndroidSystem::DesktopAndroidSystem() {
+    FrameLoop::Add(FrameStage::Arrivals, [this] { RunQueued(); });
+}
+
+std::string DesktopAndroidSystem::AndroidId() {
+    constexpr std::size_t kDigits = 16;
+    return ToHex(Sha1(Device::Current().UniqueIdentifier())).substr(0, kDigits);
+}
+
+AndroidSystem::AdvertisingInfo DesktopAndroidSystem::GetAdvertisingInfo() {
+    return {Device::Current().UniqueIdentifier(), isAdTrackingLimited};
+}
+
+void DesktopAndroidSystem::SetBarColors(std::uint32_t statusBar, std::uint32_t navigationBar) {
+    statusBarColor = statusBar;
+    navigationBarColor = navigationBar;
+}
+
+void DesktopAndroidSystem::GrantPermission(std::string_view permission, std::string_view, std::string_view) {
+    RunOnUiThread([this, wanted = std::string(permission)] {
+        if (permissionAnswer == true) {
+            grantedPermissions.insert(wanted);
+        }
+        SendToReceiver("OnPermissionResult", permissionAnswer ? fmt::format("{}", *permissionAnswer) : "");
+    });
+}
+
+void DesktopAndroidSystem::ShowFinalAlert(std::string_view, std::string_view) {
+    isShowingFinalAlert = true;
+    RunOnUiThread([this] {
+        isShowingFinalAlert = false;
+        SendToReceiver("OnFinalAlertDismiss", "");
+    });
+}
+
+void DesktopAndroidSystem::RunQueued() {
+    for (const std::function<void()>& action : std::exchange(queued, {})) {
+        action();
+    }
+}
