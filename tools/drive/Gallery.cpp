@@ -1,5 +1,6 @@
 #include "tools/drive/Gallery.h"
 
+#include "engine/animation/StateAnimator.h"
 #include "engine/base/Files.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,7 @@ bool IsAnyOf(const Component* component) {
 void KeepOnlyWhatShows(SceneObject& object) {
     for (Component* component : object.GetAllInChildren<Component>(Inactive::Include)) {
         if (!IsAnyOf<Widget, Panel, ChildLayout, ScrollView, ProgressBar, Button, Checkbox, TextInput, DropDown,
-                     Renderer, BoxCollider>(component)) {
+                     Renderer, BoxCollider, StateAnimator>(component)) {
             DestroyNow(component);
         }
     }
@@ -83,8 +84,13 @@ Image DrawModel(const std::string& path) {
     constexpr float kSmallestRadius = 0.1f;
     constexpr float kLawnRadii = 12;
     SceneObject& stage = BuildStage(kModelStage);
+    SceneObject& model = Show(path, &stage);
+    if (model.Get<StateAnimator>()) {
+        // Figures face +z, away from the viewer.
+        model.SetLocalEuler({0, 195, 0});
+    }
     Bounds bounds;
-    for (const Renderer* renderer : Show(path, &stage).GetAllInChildren<Renderer>()) {
+    for (const Renderer* renderer : model.GetAllInChildren<Renderer>()) {
         bounds.Include(renderer->WorldBounds());
     }
     if (bounds.IsEmpty()) {

@@ -256,8 +256,10 @@ Measures MeasuresOf(const ShapeForm& form) {
 
 Ptr<Mesh> BuildPrimitive(const ShapeForm& form) {
     const Measures fine = MeasuresOf(form);
+    // Sharp corners would shade a deeply rounded edge that lies inside them.
+    const float coarseBevel = form.kind == ShapeKind::Box && fine.bevel > 2 * kUsualBevel ? fine.bevel : 0;
     const Ptr<Mesh> coarse =
-        BuildKind(form.kind, {fine.half, 0, fine.taper, std::min(fine.sides, kCoarseSides)}).Build();
+        BuildKind(form.kind, {fine.half, coarseBevel, fine.taper, std::min(fine.sides, kCoarseSides)}).Build();
     const float roundError = std::max(fine.half.x, form.kind == ShapeKind::Arch ? 0 : fine.half.z) * kRoundError;
     return BuildKind(form.kind, fine).Build(coarse, form.kind == ShapeKind::Box ? fine.bevel : roundError);
 }

@@ -7,11 +7,11 @@
 /// How the world is lit. It starts as a warm afternoon.
 struct Lighting {
     /// Points at the sun.
-    Vec3 towardsSun{-0.62f, 1, -0.2f};
-    Color sun{0.40f, 0.34f, 0.23f};
+    Vec3 towardsSun{-0.66f, 1, -0.32f};
+    Color sun{0.37f, 0.32f, 0.21f};
     /// What reaches faces that look up, and down, even in shadow.
-    Color sky{0.70f, 0.73f, 0.83f};
-    Color bounce{0.72f, 0.65f, 0.62f};
+    Color sky{0.72f, 0.75f, 0.84f};
+    Color bounce{0.90f, 0.81f, 0.70f};
     bool hasShadows = true;
 };
 
