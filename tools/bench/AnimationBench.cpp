@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/render/RegisterRender.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Template.h"
 
 namespace {
 
 void FrameWithWalkingFigures(benchmark::State& state) {
+    RegisterAnimation();
+    RegisterRender();
     for (int i = 0; i < state.range(); ++i) {
         Instantiate<StateAnimator>("Kit/Figure")->Trigger("Walk");
     }
