@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "app/RegisterAll.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RegisterWidgets.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void SetUnchangedLabelText(benchmark::State& state) {
 }
 
 void PaintMenu(benchmark::State& state) {
-    RegisterAll();
+    RegisterPhysics();
+    RegisterWidgets();
     Instantiate("UI/Samples/PantryMenu", InterfaceRoot::Create().Object());
     FrameLoop::Step();
     for (auto _ : state) {

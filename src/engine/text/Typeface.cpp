@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -171,5 +172,14 @@ GlyphImage Typeface::DrawLetter(char32_t letter, int pixels, float spread) {
 }
 
 Image Typeface::DrawInColor(std::string_view text) {
-    return TakeSurface(TTF_RenderUTF8_Blended(measuring->Get(), std::string(text).c_str(), kWhite));
+    Image image = TakeSurface(TTF_RenderUTF8_Blended(measuring->Get(), std::string(text).c_str(), kWhite));
+    // Colour glyphs come with their alpha multiplied in, which would make glass and steam grey.
+    for (Pixel& pixel : std::span(image.Data(), static_cast<std::size_t>(image.Width()) * image.Height())) {
+        if (pixel.a > 0 && pixel.a < kWhite.a) {
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = static_cast<std::uint8_t>(std::min<int>(kWhite.a, *channel * kWhite.a / pixel.a));
+            }
+        }
+    }
+    return image;
 }

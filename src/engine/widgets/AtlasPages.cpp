@@ -11,6 +11,8 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr std::size_t kMostPages = 4;
 constexpr int kLargestPatch = 1024;
+/// All the detail that the emoji font has.
+constexpr int kEmojiPixels = 128;
 constexpr int kShelfStep = 8;
 
 void TakeColorAway(Image& image) {
@@ -51,7 +53,8 @@ void AtlasPages::BeginPicture(float pixelsPerUnit) {
 }
 
 const AtlasPatch& AtlasPages::Sprite(const SpriteArt& art, int pixels, bool greyed) {
-    pixels = std::clamp(pixels, 1, kLargestPatch);
+    const bool isOneEmoji = art.layers.size() == 1 && art.layers.front().form == SpriteLayer::Form::Emoji;
+    pixels = std::clamp(pixels, 1, isOneEmoji ? kEmojiPixels : kLargestPatch);
     const auto [entry, isNew] = sprites.try_emplace({&art, pixels, greyed});
     if (isNew) {
         const Rect painted = art.PaintedRect();

@@ -1,10 +1,10 @@
 #include "engine/widgets/Button.h"
 
 #include "engine/audio/SoundSource.h"
-#include "engine/base/PerRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 
 #include <algorithm>
@@ -22,9 +22,17 @@ constexpr float kSettleSeconds = 0.4f;
 constexpr float kDamping = 14;
 constexpr float kWobble = 24;
 
-struct ButtonSounds {
-    Ref<SoundSource> source;
-};
+/// From the root, since the button may be gone before its click has died away.
+void PlayOnInterface(Sound* sound) {
+    if (const std::vector<InterfaceRoot*> roots = InterfaceRoot::All(); !roots.empty()) {
+        roots.back()->Object()->GetOrAdd<SoundSource>()->PlayOnce(sound);
+    }
+}
+
+Button::SoundPlayer& RegisteredSoundPlayer() {
+    static Button::SoundPlayer player = PlayOnInterface;
+    return player;
+}
 
 float ScaleMovingEdges(const SceneObject& object, float distance) {
     const Widget* widget = object.Get<Widget>();
@@ -34,8 +42,8 @@ float ScaleMovingEdges(const SceneObject& object, float distance) {
 
 }  // namespace
 
-void Button::SetSoundSource(SoundSource* source) {
-    PerRun<ButtonSounds>().source = source;
+void Button::RegisterSoundPlayer(SoundPlayer player) {
+    RegisteredSoundPlayer() = player;
 }
 
 void Button::DeclareFields(Fields& fields) {
@@ -85,8 +93,8 @@ void Button::OnClick() {
     if (!IsEnabled() || !interactable) {
         return;
     }
-    if (SoundSource* source = PerRun<ButtonSounds>().source) {
-        source->PlayOnce(sound);
+    if (sound) {
+        RegisteredSoundPlayer()(sound);
     }
     TappedEvent.Fire();
     onTap.Invoke();

@@ -7,15 +7,15 @@
 
 #include <string>
 
-class SoundSource;
-
 /// Makes the widget on its object a button: it takes taps over its rectangle, squashes, clicks and runs `onTap`.
 /// The squash is only drawn, so the object's scale is free for other uses. The other components of the object get
 /// "OnClick" as from any collider.
 class Button : public Component {
 public:
-    /// Where all buttons click from now on, so that the game can set their volume. Without one they are silent.
-    static void SetSoundSource(SoundSource* source);
+    using SoundPlayer = void (*)(Sound* sound);
+
+    /// Lets the game play the clicks on its own channel, where they can be muted. Called once, with the registrations.
+    static void RegisterSoundPlayer(SoundPlayer player);
 
     void DeclareFields(Fields& fields) override;
 

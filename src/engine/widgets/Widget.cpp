@@ -6,6 +6,7 @@
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,6 +112,7 @@ void Widget::DeclareFields(Fields& fields) {
     fields.Add("ignorePadding", ignorePadding);
     fields.Add("tappable", tappable);
     fields.Add("fitCollider", fitCollider);
+    fields.Add("shrinksToScreen", shrinksToScreen);
     fields.Add("anchorShift", anchorShift);
 }
 
@@ -158,6 +160,9 @@ Panel* Widget::FindPanel() const {
 void Widget::Arrange() {
     if (anchor != WidgetAnchor::None) {
         FollowAnchor();
+    }
+    if (shrinksToScreen) {
+        ShrinkToScreen();
     }
     if (!fitCollider || Object()->ComponentList().size() < 2) {
         return;
@@ -232,6 +237,17 @@ void Widget::FollowAnchor() {
         Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(shift - anchorShift, 0));
         anchorShift = shift;
     }
+}
+
+void Widget::ShrinkToScreen() {
+    constexpr float kRoomForCloseButton = 56;
+    const float fit = std::min(1.0f, InterfaceRoot::SafeRect().width / (Width() + kRoomForCloseButton));
+    // Only an upper limit, so that a tween can still pop the object up from nothing.
+    const float scale = Object()->LocalScale().x;
+    if ((fit < 1 && scale > fit) || (fit != screenFit && scale == screenFit)) {
+        Object()->SetLocalScale(Vec3(fit));
+    }
+    screenFit = fit;
 }
 
 std::optional<Rect> WidgetBounds(const SceneObject& object, const SceneObject* relativeTo, bool includeInactive) {

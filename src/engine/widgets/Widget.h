@@ -95,6 +95,7 @@ protected:
 private:
     Rect AnchorRoom() const;
     void FollowAnchor();
+    void ShrinkToScreen();
     static void ArrangeBelow(const SceneObject& object);
 
     Vec2 size{100, 100};
@@ -110,7 +111,10 @@ private:
     /// Gives it a box collider, so that it takes taps, or keeps them from what is behind.
     bool tappable = false;
     bool fitCollider = true;
+    /// Scales the object down while the screen is too narrow for it.
+    bool shrinksToScreen = false;
     Vec2 anchorShift;
+    float screenFit = 1;
 };
 
 /// The rectangle around the enabled widgets on and under an object, in the local space of `relativeTo`, or in the

@@ -1,7 +1,9 @@
 #include "game/foundation/RegisterFoundation.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/widgets/Button.h"
 #include "game/foundation/audio/AmbienceAudioZone.h"
+#include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/audio/BgMusicPlayer.h"
 #include "game/foundation/audio/BgMusicZoneManager.h"
 #include "game/foundation/audio/GameSounds.h"
@@ -34,6 +36,7 @@ void RegisterAudioComponents() {
     RegisterComponent<PlaySoundOnEnable>("PlaySoundOnEnable");
     RegisterComponent<PlaySoundOnEndOfFrame>("PlaySoundOnEndOfFrame");
     RegisterComponent<QueuedAudioClips>("QueuedAudioClips");
+    Button::RegisterSoundPlayer([](Sound* sound) { Utils::AudioUtils::PlayOneShot(sound, AudioChannelType::UI_Menu); });
 }
 
 void RegisterSmallComponents() {

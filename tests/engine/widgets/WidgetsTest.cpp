@@ -30,6 +30,14 @@ TEST_F(WidgetsTest, AnchorsFollowTheScreenAndKeepOffsets) {
     EXPECT_EQ(Instantiate(&Find("Corner"), top)->Position(), Find("Corner").Position());
 }
 
+TEST_F(WidgetsTest, AWideWindowShrinksToANarrowScreenAndBack) {
+    Build("<object name='Wide' from='UI/Kit/Window' size='1200 600'/>");
+    Screen::SetSize(1024, 768);
+    EXPECT_LT(Get<Widget>("Close").WorldRect().Max().x, InterfaceRoot::ScreenRect().Max().x);
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(Find("Wide").LocalScale(), Vec3(1));
+}
+
 TEST_F(WidgetsTest, LabelsMeasureAtOnceAndAreLaidOutOnlyOnChange) {
     Build("<object name='A' from='UI/Kit/Body' size='150 10' overflow='GrowHeight' text='Yes'/>");
     Label& label = Get<Label>("A");
