@@ -5,8 +5,11 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/widgets/RegisterWidgets.h"
+#include "game/analytics/RegisterAnalytics.h"
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
+#include "game/items/RegisterItems.h"
+#include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
 
 void RegisterAll() {
@@ -18,4 +21,7 @@ void RegisterAll() {
     RegisterServer();
     RegisterGameData();
     RegisterFoundation();
+    RegisterItems();
+    RegisterQuests();
+    RegisterAnalytics();
 }

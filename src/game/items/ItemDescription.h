@@ -24,6 +24,8 @@ public:
     static constexpr int kImplicitComponentStartId = 10000;
 
     void DeclareFields(XmlFields& fields) override;
+    void Compare(const Description& baseDescription, const Description* otherDescription,
+                 DiffToolResults& results) const override;
 
     virtual Ptr<Item::BaseItem> CreateItem();
     virtual SceneObject* CreateIcon(SceneObject* /*parent*/) { return nullptr; }

@@ -395,6 +395,6 @@ private:
     DateTime localMessagesUpdateTime;
     std::vector<Ptr<ProductItem>> productItemCache;
     Ptr<Item::GameActorItem> gameActorItem;
-    IDateTimeProvider* dateTimeProvider;
+    Ref<IDateTimeProvider> dateTimeProvider;
     bool isLocal = false;
 };

@@ -1,11 +1,9 @@
 #include "game/gamedata/requirements/RequirementGroup.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
+#include "engine/base/TypeName.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/RequirementEventDispatcher.h"
 #include "game/gamedata/requirements/RequirementState.h"
@@ -55,14 +53,6 @@ private:
 
 using RequirementGroupEventDispatcher = GroupEventDispatcher<RequirementSatisfyEventDispatcher>;
 using RequirementGroupUnsatisfyEventDispatcher = GroupEventDispatcher<RequirementUnsatisfyEventDispatcher>;
-
-/// "Requirements.PlayerLevelRequirement".
-std::string ClassNameOf(const Requirement& requirement) {
-    const char* mangled = typeid(requirement).name();
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return ReplaceAll(name ? name.get() : mangled, "::", ".");
-}
 
 }  // namespace
 
@@ -156,7 +146,7 @@ OptionalText RequirementGroup::ListChildClasses() const {
     }
     std::vector<std::string> names;
     for (const Requirement* child : requirements) {
-        names.push_back(ClassNameOf(*child));
+        names.push_back(TypeName(typeid(*child)));
     }
     std::sort(names.begin(), names.end());
     return Join(names, "\n");

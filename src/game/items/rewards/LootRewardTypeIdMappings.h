@@ -11,6 +11,8 @@ public:
 
     /// The binary type id of exactly the reward's class.
     static int GetIdFromType(const LootReward& reward);
+    /// Those of the rewards that can be read back from the binary form.
+    static LootRewards WithTypeId(LootRewards rewards);
     /// Both give an empty reward, or null when no class is known.
     static Ptr<LootReward> CreateInstanceFromId(int id);
     static Ptr<LootReward> CreateInstanceFromNode(const LootRewardNode& node);

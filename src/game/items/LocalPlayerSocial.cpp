@@ -1,0 +1,93 @@
+// The player's messages, and who he is to others.
+
+#include "game/items/LocalPlayer.h"
+#include "game/server/journal/ValidationManager.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/server/records/MessageNodes.h"
+
+namespace {
+
+constexpr double kGuildMessageLifetimeSeconds = 86400;
+
+bool HasExpired(const GuildMessageNode& message, DateTime now) {
+    // TODO(guilds): take the lifetime from GuildSettingsDescription::GetMessageExpirationDuration(message).
+    return (now - DateTime::FromEpochMilliseconds(message.time)).TotalSeconds() >= kGuildMessageLifetimeSeconds;
+}
+
+}  // namespace
+
+void LocalPlayer::AddMessage(MessageNode* message) {
+    messages.emplace_back(message);
+    MessagesUpdatedEvent.Fire();
+}
+
+void LocalPlayer::RemoveMessage(MessageNode* message, DateTime now) {
+    RemoveMessageList({message}, now);
+}
+
+void LocalPlayer::RemoveMessageList(const std::vector<MessageNode*>& unwanted, DateTime now) {
+    const std::size_t countBefore = messages.size();
+    for (MessageNode* message : unwanted) {
+        std::erase(messages, message);
+    }
+    if (messages.size() != countBefore) {
+        localMessagesUpdateTime = now;
+        MessagesUpdatedEvent.Fire();
+    }
+}
+
+void LocalPlayer::SetMessagesFromServerRequest(const std::vector<Ptr<MessageNode>>& serverMessages,
+                                               DateTime requestStartTime) {
+    if ((messages.empty() && serverMessages.empty()) || localMessagesUpdateTime > requestStartTime) {
+        return;
+    }
+    messages = serverMessages;
+    // A message of a class that this version does not know arrives as null.
+    std::erase(messages, nullptr);
+    MessagesUpdatedEvent.Fire();
+}
+
+void LocalPlayer::UpdateGuildMessages(const GuildMessageNode* lastReadMessage, DateTime now) {
+    const std::int64_t readTime = lastReadMessage ? lastReadMessage->time : LastReadGuildMessageTime();
+    std::erase_if(messages, [&](MessageNode* message) {
+        const auto* guildMessage = As<GuildMessageNode>(message);
+        return guildMessage && guildMessage->time <= readTime && HasExpired(*guildMessage, now);
+    });
+    SetLastReadGuildMessageTime(readTime);
+    ValidationManager::Instance()->UpdateGuildMessages(readTime);
+}
+
+OptionalText LocalPlayer::GetFirstName() {
+    // TODO(actors): the first name of the PlayerAvatarComponent of GetGameActorItem(), when there is that item.
+    return std::nullopt;
+}
+
+OptionalText LocalPlayer::GetLastName() {
+    // TODO(actors): the last name of the PlayerAvatarComponent of GetGameActorItem(), when there is that item.
+    return std::nullopt;
+}
+
+std::string LocalPlayer::GetFullName() {
+    return GetGameActorItem() ? GetFirstName().value_or("") + " " + GetLastName().value_or("") : "";
+}
+
+bool LocalPlayer::IsNpc() const {
+    // TODO(social): whether userId is that of one of the game's own characters.
+    return false;
+}
+
+Ptr<FriendNode> LocalPlayer::GetFriendNode() {
+    const Ptr<FriendNode> node = Make<FriendNode>();
+    node->userId = userId;
+    node->level = LevelNumber();
+    node->facebookId = facebookId;
+    // TODO(actors): gameActor is the record of GetGameActorItem(), when there is that item, with its uid set to 0.
+    node->useAvatarPortrait = UseAvatarPortrait();
+    node->disableGuildInvites = DisableGuildInvites();
+    return node;
+}
+
+bool LocalPlayer::HasBuiltTheFoodClub() const {
+    // TODO(guilds): whether the first building with a food-club component has been unpacked.
+    return false;
+}

@@ -1,0 +1,105 @@
+#include "game/items/RegisterItems.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/items/Stackable.h"
+#include "game/items/costs/AppointmentCostDescription.h"
+#include "game/items/costs/CashCostDescription.h"
+#include "game/items/costs/CoinCostDescription.h"
+#include "game/items/costs/ItemCostDescription.h"
+#include "game/items/costs/ItemCountBasedCostDescription.h"
+#include "game/items/costs/ItemDiscountDescription.h"
+#include "game/items/kinds/CurrencyItemDescription.h"
+#include "game/items/kinds/StashItem.h"
+#include "game/items/kinds/StickerComponent.h"
+#include "game/items/kinds/VoucherItem.h"
+#include "game/items/levels/LevelDescription.h"
+#include "game/items/levels/PlayerLevelManager.h"
+#include "game/items/levels/PlayerPropertiesItem.h"
+#include "game/items/loot/LootDescription.h"
+#include "game/items/loot/LootLevelGroupDescription.h"
+#include "game/items/loot/LootSubEntryItemDescription.h"
+#include "game/items/loot/LootSubEntryMarkerDescription.h"
+#include "game/items/loot/LootSubEntryMultiplierDescription.h"
+#include "game/items/loot/LootSubEntryValueDescription.h"
+#include "game/items/references/InitialItemsDescription.h"
+#include "game/items/references/PlacedPrefabDescription.h"
+#include "game/items/rewards/LootCashReward.h"
+#include "game/items/rewards/LootCoinReward.h"
+#include "game/items/rewards/LootExpReward.h"
+#include "game/items/rewards/LootItemReward.h"
+#include "game/items/rewards/LootMultiplierReward.h"
+#include "game/items/rewards/LootRewardTypeIdMappings.h"
+#include "game/server/records/LootNodes.h"
+
+namespace {
+
+void RegisterItemKinds() {
+    XmlToTypeMappings::AddMapping<CurrencyItemDescription>("currency");
+    XmlToTypeMappings::AddMapping<VoucherItemDescription>("voucher");
+    XmlToTypeMappings::AddMapping<StashItemDescription>("stash");
+    XmlToTypeMappings::AddMapping<PlayerPropertiesItemDescription>("playerProperties");
+    XmlToTypeMappings::AddMapping<LevelDescription>("level");
+    ItemComponentXmlToTypeMappings::AddMapping<StackableDescription>("stackable");
+    ItemComponentXmlToTypeMappings::AddMapping<StickerDescription>("sticker");
+    // TODO(world): BuildingItemDescription overrides IsGrantedToStash (true) and IsStateful (its "stateful").
+    // TODO(world): Utils::ShopItemUtils::IsNewAndAffordable, which needs ShopItemDescription.
+}
+
+void RegisterReferences() {
+    XmlToTypeMappings::AddMapping<InitialItemsDescription>("initialItems");
+    ItemReferenceXmlToTypeMappings::AddMapping<InitialPlayerPropertiesDescription>("initialPlayerProperties");
+    ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("itemReference");
+    ItemReferenceXmlToTypeMappings::AddMapping<PlacedPrefabDescription>("prefab");
+    ItemReferenceXmlToTypeMappings::AddMapping<ResourceDescription>("resource");
+    ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("thoughtSlots");
+    // TODO(world): the references "building" (which writes its "facing" as the integer that it reads), "room" and
+    // "expansion", and the reference components "wallpaper" and "buildable".
+    // TODO(production): the reference component "thought".
+    // TODO(orders): the reference "usedPredefinedOrders".
+}
+
+void RegisterCosts() {
+    XmlToTypeMappings::AddMapping<AppointmentCostDescription>("appointmentCost");
+    XmlToTypeMappings::AddMapping<ItemDiscountDescription>("itemDiscount");
+    XmlToTypeMappings::AddMapping<IAPDiscountDescription>("iapDiscount");
+    CostXmlToTypeMappings::AddMapping<CashCostDescription>("cash");
+    CostXmlToTypeMappings::AddMapping<CoinCostDescription>("coin");
+    CostXmlToTypeMappings::AddMapping<ItemCostDescription>("item");
+    CostXmlToTypeMappings::AddMapping<ItemCountBasedCostDescription>("itemCountBased");
+}
+
+void RegisterLoot() {
+    XmlToTypeMappings::AddMapping<LootDescription>("loot");
+    XmlToTypeMappings::AddMapping<LootLevelGroupDescription>("lootLevelGroup");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryCoinDescription>("coin");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryExpDescription>("exp");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryPromoCashDescription>("cash");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryPaidCashDescription>("paidCash");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryItemDescription>("item");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryMultiplierDescription>("multiplier");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryGroupDescription>("group");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryGuildTrophyDescription>("guildTrophy");
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryLeagueExpDescription>("leagueExp");
+    // TODO(social): the sub-entries "socialExp" and "chatStickerBox", their rewards, and LootHelpExpReward.
+    // TODO(avatars): the sub-entries "bondExp" and "petItem", their rewards, and LootPendingBondExpReward.
+    // TODO(events): LootHeatReward and the three bingo points rewards.
+    // TODO(quests): LootQuestTaskReward, LootQuestTaskIconReward and LootQuestCollectibleReward.
+
+    LootRewardTypeIdMappings::AddRecordMapping<LootCoinRewardNode, LootCoinReward>();
+    LootRewardTypeIdMappings::AddRecordMapping<LootExpRewardNode, LootExpReward>();
+    LootRewardTypeIdMappings::AddRecordMapping<LootItemRewardNode, LootItemReward>();
+    LootRewardTypeIdMappings::AddRecordMapping<LootMultiplierRewardNode, LootMultiplierReward>();
+    LootRewardTypeIdMappings::AddRecordMapping<LootPaidCashRewardNode, LootPaidCashReward>();
+    LootRewardTypeIdMappings::AddRecordMapping<LootPromoCashRewardNode, LootPromoCashReward>();
+}
+
+}  // namespace
+
+void RegisterItems() {
+    RegisterItemKinds();
+    RegisterReferences();
+    RegisterCosts();
+    RegisterLoot();
+    RegisterComponent<PlayerLevelManager>("PlayerLevelManager");
+}

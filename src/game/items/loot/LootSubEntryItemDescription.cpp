@@ -1,0 +1,35 @@
+#include "game/items/loot/LootSubEntryItemDescription.h"
+
+#include "game/gamedata/descriptions/XmlFields.h"
+#include "game/items/rewards/LootItemReward.h"
+
+void LootSubEntryItemDescription::DeclareFields(XmlFields& fields) {
+    LootSubEntryDescription::DeclareFields(fields);
+    fields.Attribute("itemId", descriptionLoader);
+    fields.Attribute("count", count, kCountDefault);
+    fields.Attribute("iconText", iconText);
+}
+
+std::string LootSubEntryItemDescription::GetLootDiffToolDisplay() const {
+    const ItemDescription* item = GetItemDescription();
+    const std::string name = item ? item->Name() : std::to_string(descriptionLoader.DescriptionId());
+    return name + ": " + std::to_string(count) + " / " + LootSubEntryDescription::GetLootDiffToolDisplay();
+}
+
+ItemDescription* LootSubEntryItemDescription::GetItemDescription() const {
+    return descriptionLoader;
+}
+
+Ptr<LootReward> LootSubEntryItemDescription::CreateLootReward() const {
+    ItemDescription* item = GetItemDescription();
+    return item ? Make<LootItemReward>(item, count, iconText) : nullptr;
+}
+
+bool LootSubEntryItemDescription::IsIdenticalToReward(const LootReward* reward) const {
+    return LootSubEntryItemDescription::RewardTypeEquals(reward) && reward->GetCount() == count;
+}
+
+bool LootSubEntryItemDescription::RewardTypeEquals(const LootReward* reward) const {
+    const auto* items = As<LootItemReward>(reward);
+    return items && items->itemDescription && items->itemDescription->id == descriptionLoader.DescriptionId();
+}
