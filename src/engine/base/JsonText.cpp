@@ -1,10 +1,12 @@
 // The reading and writing of JsonValue, kept apart so that only this file compiles the JSON library.
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonWriter.h"
 #include "engine/base/Text.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -14,6 +16,7 @@ namespace {
 /// Copying, comparing and freeing a value are recursive, so this is what keeps them on the stack.
 constexpr std::size_t kMaxDepth = 200;
 constexpr std::size_t kMaxSize = std::size_t{64} << 20;
+constexpr int kOneLine = -1;
 
 using LibraryJson = nlohmann::ordered_json;
 
@@ -129,7 +132,59 @@ LibraryJson ToLibrary(const JsonValue& value) {
     return nullptr;
 }
 
+std::string Dump(const LibraryJson& json, int indent = kOneLine) {
+    return json.dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+bool NeedsNoEscaping(std::string_view string) {
+    return std::ranges::all_of(string, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
 }  // namespace
+
+void JsonWriter::BeginValue() {
+    if (followsValue) {
+        text += ',';
+    }
+    followsValue = true;
+}
+
+void JsonWriter::Open(char bracket) {
+    BeginValue();
+    text += bracket;
+    followsValue = false;
+}
+
+void JsonWriter::Close(char bracket) {
+    text += bracket;
+    followsValue = true;
+}
+
+void JsonWriter::Key(std::string_view key) {
+    Text(key);
+    text += ':';
+    followsValue = false;
+}
+
+void JsonWriter::Text(std::string_view string) {
+    BeginValue();
+    if (NeedsNoEscaping(string)) {
+        text.append(1, '"').append(string).append(1, '"');
+    } else {
+        text += Dump(string);
+    }
+}
+
+void JsonWriter::Value(const JsonValue& value) {
+    BeginValue();
+    if (value.IsInteger()) {
+        text += std::to_string(value.AsInt64());
+    } else if (value.IsBool()) {
+        text += value.AsBool() ? "true" : "false";
+    } else {
+        text += Dump(ToLibrary(value));
+    }
+}
 
 JsonValue JsonValue::Parse(std::string_view text) {
     if (text.size() > kMaxSize) {
@@ -150,6 +205,5 @@ std::optional<JsonValue> JsonValue::TryParse(std::string_view text) {
 
 std::string JsonValue::ToString(bool indented) const {
     constexpr int kIndent = 2;
-    constexpr int kOneLine = -1;
-    return ToLibrary(*this).dump(indented ? kIndent : kOneLine, ' ', false, LibraryJson::error_handler_t::replace);
+    return Dump(ToLibrary(*this), indented ? kIndent : kOneLine);
 }

@@ -1,6 +1,8 @@
 #include "game/server/RegisterServer.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/server/ServerSettings.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/RegisterRecords.h"
 #include "game/server/saves/GameSaver.h"
@@ -9,6 +11,7 @@
 
 void RegisterServer() {
     RegisterRecords();
+    XmlToTypeMappings::AddMapping<ServerSettingsDescription>("serverSettings");
     RegisterComponent<DataStorageComponent>("DataStorageComponent");
     RegisterComponent<BrindlecupDataStorageComponent>("BrindlecupDataStorageComponent");
     RegisterComponent<BrindlecupGameSerializerProducer>("BrindlecupGameSerializerProducer");

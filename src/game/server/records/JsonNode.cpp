@@ -12,8 +12,6 @@
 namespace {
 
 constexpr std::string_view kClassKey = "_t";
-/// Room for the members of most records, so that writing one allocates its list once.
-constexpr std::size_t kUsualMemberCount = 6;
 
 struct RecordClass {
     std::string name;
@@ -69,24 +67,34 @@ void RecordDetail::RegisterClass(std::string_view name, const std::type_info& ty
     }
 }
 
+void RecordDetail::WriteRecord(JsonWriter& writer, const Utils::JsonNode* record) {
+    if (!record) {
+        writer.Value(nullptr);
+        return;
+    }
+    writer.OpenObject();
+    if (const RecordClass& recordClass = ClassOf(typeid(*record)); recordClass.HasRecordBase()) {
+        writer.Key(kClassKey);
+        writer.Text(recordClass.name);
+    }
+    RecordFields fields(writer);
+    // Writing only looks at the fields.
+    const_cast<Utils::JsonNode*>(record)->DeclareFields(fields);
+    writer.CloseObject();
+}
+
 namespace Utils {
 
 void JsonNode::DeclareFields(RecordFields&) {}
 
 std::string JsonNode::ToJSONString() const {
-    return SerializeNode(*this).ToString();
+    JsonWriter writer;
+    RecordDetail::WriteRecord(writer, this);
+    return writer.TakeText();
 }
 
 JsonValue JsonNode::SerializeNode(const JsonNode& record) {
-    std::vector<JsonMember> members;
-    members.reserve(kUsualMemberCount);
-    if (const RecordClass& recordClass = ClassOf(typeid(record)); recordClass.HasRecordBase()) {
-        members.push_back({std::string(kClassKey), recordClass.name});
-    }
-    RecordFields fields(members);
-    // Writing only looks at the fields.
-    const_cast<JsonNode&>(record).DeclareFields(fields);
-    return JsonValue::Object(std::move(members));
+    return JsonValue::Parse(record.ToJSONString());
 }
 
 void JsonNode::Initialize(const JsonValue& object) {

@@ -105,21 +105,11 @@ JsonValue Kind<JsonValue>::Read(const JsonValue& value) {
     return value;
 }
 
-JsonValue Kind<DateTime>::Write(DateTime field) {
-    return field.ToXml();
-}
-
 DateTime Kind<DateTime>::Read(const JsonValue& value) {
     return Require(DateTime::ParseXml(ReplaceAll(Trim(value.AsString()), " ", "T")), "a date").ToUtc();
 }
 
 }  // namespace RecordDetail
-
-void RecordFields::Put(std::string_view key, JsonValue&& value) {
-    if (!value.IsNull()) {
-        target->push_back({std::string(key), std::move(value)});
-    }
-}
 
 const JsonValue* RecordFields::Find(std::string_view key) {
     currentKey = key;

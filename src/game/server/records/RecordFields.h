@@ -5,6 +5,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Json.h"
+#include "engine/base/JsonWriter.h"
 #include "engine/base/OrderedMap.h"
 #include "game/server/records/JsonNode.h"
 
@@ -14,13 +15,25 @@
 namespace RecordDetail {
 
 [[noreturn]] void ThrowWrongKind(std::string_view expected);
+void WriteRecord(JsonWriter& writer, const Utils::JsonNode* record);
 void RegisterClass(std::string_view name, const std::type_info& type, const std::type_info& base,
                    Ptr<Utils::JsonNode> (*create)());
 
-/// How one kind of field becomes a plain value, and back.
+template <class T>
+bool IsNull(const T& field) {
+    if constexpr (requires { field.IsNull(); }) {
+        return field.IsNull();
+    } else if constexpr (requires { *field; }) {
+        return !field;
+    } else {
+        return false;
+    }
+}
+
+/// How one kind of field is written and read.
 template <class T>
 struct Kind {
-    static JsonValue Write(const T& field) { return field; }
+    static void Write(JsonWriter& writer, const T& field) { writer.Value(field); }
     static T Read(const JsonValue& value);
 };
 
@@ -41,14 +54,14 @@ JsonValue Kind<JsonValue>::Read(const JsonValue& value);
 
 template <>
 struct Kind<DateTime> {
-    static JsonValue Write(DateTime field);
+    static void Write(JsonWriter& writer, DateTime field) { writer.Text(field.ToXml()); }
     static DateTime Read(const JsonValue& value);
 };
 
 template <class E>
     requires std::is_enum_v<E>
 struct Kind<E> {
-    static JsonValue Write(E field) { return EnumName(field); }
+    static void Write(JsonWriter& writer, E field) { writer.Text(EnumName(field)); }
 
     static E Read(const JsonValue& value) {
         const std::optional<E> named = ParseEnum<E>(value.AsString());
@@ -58,7 +71,13 @@ struct Kind<E> {
 
 template <class T>
 struct Kind<std::optional<T>> {
-    static JsonValue Write(const std::optional<T>& field) { return field ? Kind<T>::Write(*field) : JsonValue(); }
+    static void Write(JsonWriter& writer, const std::optional<T>& field) {
+        if (field) {
+            Kind<T>::Write(writer, *field);
+        } else {
+            writer.Value(nullptr);
+        }
+    }
 
     static std::optional<T> Read(const JsonValue& value) {
         return value.IsNull() ? std::nullopt : std::optional<T>(Kind<T>::Read(value));
@@ -67,22 +86,18 @@ struct Kind<std::optional<T>> {
 
 template <class T>
 struct Kind<Ptr<T>> {
-    static JsonValue Write(const Ptr<T>& field) { return field ? Utils::JsonNode::SerializeNode(*field) : JsonValue(); }
+    static void Write(JsonWriter& writer, const Ptr<T>& field) { WriteRecord(writer, field); }
     static Ptr<T> Read(const JsonValue& value) { return Utils::JsonNode::Create<T>(value); }
 };
 
 template <class T>
 struct Kind<RecordList<T>> {
-    static JsonValue Write(const RecordList<T>& field) {
-        if (field.IsNull()) {
-            return {};
-        }
-        std::vector<JsonValue> items;
-        items.reserve(field.size());
+    static void Write(JsonWriter& writer, const RecordList<T>& field) {
+        writer.OpenArray();
         for (const T& element : field) {
-            items.push_back(Kind<T>::Write(element));
+            Kind<T>::Write(writer, element);
         }
-        return JsonValue::Array(std::move(items));
+        writer.CloseArray();
     }
 
     static RecordList<T> Read(const JsonValue& value) {
@@ -101,12 +116,13 @@ struct Kind<RecordList<T>> {
 
 template <class T>
 struct Kind<OrderedMap<std::string, T>> {
-    static JsonValue Write(const OrderedMap<std::string, T>& field) {
-        std::vector<JsonMember> members;
+    static void Write(JsonWriter& writer, const OrderedMap<std::string, T>& field) {
+        writer.OpenObject();
         for (const auto& [key, element] : field) {
-            members.push_back({key, Kind<T>::Write(element)});
+            writer.Key(key);
+            Kind<T>::Write(writer, element);
         }
-        return JsonValue::Object(std::move(members));
+        writer.CloseObject();
     }
 
     static OrderedMap<std::string, T> Read(const JsonValue& value) {
@@ -131,14 +147,17 @@ struct Kind<OrderedMap<std::string, T>> {
 class RecordFields {
 public:
     explicit RecordFields(const JsonValue& source) : source(&source) {}
-    explicit RecordFields(std::vector<JsonMember>& target) : target(&target) {}
+    explicit RecordFields(JsonWriter& target) : target(&target) {}
 
     template <class T>
     void Add(std::string_view key, T& field) {
-        if (target) {
-            Put(key, RecordDetail::Kind<T>::Write(field));
-        } else if (const JsonValue* value = Find(key)) {
-            field = RecordDetail::Kind<T>::Read(*value);
+        if (source) {
+            if (const JsonValue* value = Find(key)) {
+                field = RecordDetail::Kind<T>::Read(*value);
+            }
+        } else if (!RecordDetail::IsNull(field)) {
+            target->Key(key);
+            RecordDetail::Kind<T>::Write(*target, field);
         }
     }
 
@@ -146,11 +165,10 @@ public:
     std::string_view CurrentKey() const { return currentKey; }
 
 private:
-    void Put(std::string_view key, JsonValue&& value);
     const JsonValue* Find(std::string_view key);
 
     const JsonValue* source = nullptr;
-    std::vector<JsonMember>* target = nullptr;
+    JsonWriter* target = nullptr;
     std::string_view currentKey;
 };
 

@@ -34,7 +34,7 @@ TEST(JsonNode, WritesZeroesLeavesOutNullsAndNamesOnlyDerivedClasses) {
 
 TEST(JsonNode, APlayerRecordReadsBackAsItWasWritten) {
     const JsonValue record = JsonValue::Parse(R"({
-        "_t": "LocalPlayerNode", "version": 3, "createdAt": 1700000000000, "userId": "ada", "friendCode": "",
+        "_t": "LocalPlayerNode", "version": 3, "createdAt": 1700000000000, "userId": "a\"d\\ä\n", "friendCode": "",
         "sessionId": 4, "guildEventData": {"id": 7, "orders": 2, "points": 90},
         "items": [
             {"id": 11001, "uid": -2, "components": [{"_t": "StackableComponentNode", "id": 1, "count": 50}]},

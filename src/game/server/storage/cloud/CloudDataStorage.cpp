@@ -4,9 +4,9 @@
 #include "engine/base/DataError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
-#include "engine/base/Random.h"
 #include "game/server/GameVersion.h"
 #include "game/server/saves/BinarySaveUtils.h"
+#include "sdk/device/Device.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ CloudDataStorage::CloudDataStorage(DataStorage& localStorage)
 std::string CloudDataStorage::GetDeviceKey() {
     std::string key = Preferences::GetString(kDeviceKeyPreference);
     if (key.empty()) {
-        key = Random::NewGuid() + std::to_string(Clock::LocalNow().Ticks());
+        key = Device::Current().UniqueIdentifier() + std::to_string(Clock::LocalNow().Ticks());
         Preferences::SetString(kDeviceKeyPreference, key);
     }
     return key;
