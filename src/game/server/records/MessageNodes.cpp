@@ -66,7 +66,13 @@ void CustomerServiceAddItemMessageNode::DeclareFields(RecordFields& fields) {
 }
 
 std::vector<Ptr<MessageNode>> WithoutUnknownMessages(std::vector<Ptr<MessageNode>> messages) {
-    std::erase_if(messages, [](const MessageNode* message) { return !message; });
+    const auto isUnknown = [](const auto& record) { return !record; };
+    std::erase_if(messages, isUnknown);
+    for (MessageNode* message : messages) {
+        if (auto* gift = As<CustomerServiceAddItemMessageNode>(message)) {
+            std::erase_if(gift->rewards, isUnknown);
+        }
+    }
     return messages;
 }
 

@@ -116,7 +116,7 @@ public:
 class CustomerServiceConfirmVipMessageNode : public CustomerServiceMessageNode {};
 
 /// A message of a class that this version does not know is read as null, and must not be kept: written back, it would
-/// make the player's record unreadable.
+/// make the player's record unreadable. The same goes for the rewards of a gift.
 std::vector<Ptr<MessageNode>> WithoutUnknownMessages(std::vector<Ptr<MessageNode>> messages);
 
 void RegisterMessageNodes();

@@ -105,9 +105,10 @@ TEST_F(GameSerializerTest, ARecordNeedsItsListsAndKnownItems) {
 
 TEST_F(GameSerializerTest, UnknownMessagesAreDroppedSoThatTheRecordStaysReadable) {
     const Ptr<LocalPlayer> player = JsonGameSerializer::ReadGameSaveJson(
-        R"({"items": [], "messages": [{}, {"_t": "FromTheFuture"}, {"_t": "GuildPromoteMessageNode", "rank": 10}]})",
+        R"({"items": [], "messages": [{}, {"_t": "FromTheFuture"}, {"_t": "GuildPromoteMessageNode", "rank": 10},
+                                      {"_t": "CustomerServiceAddItemMessageNode", "rewards": [{"_t": "Unheard"}]}]})",
         nullptr);
-    EXPECT_EQ(JsonGameSerializer::ReadGameSaveJson(json.GetGameSave(*player, 3), nullptr)->Messages().size(), 1u);
+    EXPECT_EQ(JsonGameSerializer::ReadGameSaveJson(json.GetGameSave(*player, 3), nullptr)->Messages().size(), 2u);
 }
 
 TEST_F(GameSerializerTest, StateIsCopiedOnlyWithinOneClass) {
