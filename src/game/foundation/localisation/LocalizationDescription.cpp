@@ -13,7 +13,9 @@ void LocalizationDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("supportCode", supportCode);
     fontReplacements.Clear();
     for (const XmlElement& pair : fields.Element().Children("fontReplace")) {
-        const bool isNew = fontReplacements.Add(pair.AttributeOr("font"), pair.AttributeOr("replacement"));
-        fields.Require(isNew, "a font is replaced twice");
+        std::string font;
+        std::string replacement;
+        XmlFields::ForReading(pair).Attribute("font", font).Attribute("replacement", replacement);
+        fields.Require(fontReplacements.Add(font, replacement), "a font is replaced twice");
     }
 }

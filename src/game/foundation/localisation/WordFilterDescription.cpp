@@ -19,14 +19,19 @@ std::u32string LowerCaseLetters(std::string_view text) {
 
 void WordFilterDescription::DeclareFields(XmlFields& fields) {
     Description::DeclareFields(fields);
-    if (fields.IsReading()) {
-        const XmlElement& element = fields.Element();
-        words = ParseWords(element, "words");
-        isolatedWords = ParseWords(element, "isolatedWords");
-        ignoreChars = DecodeUtf8(element.AttributeOr("ignoreChars"));
-        const Letters mask = DecodeUtf8(element.AttributeOr("maskChar"));
-        maskChar = mask.empty() ? 0 : mask.front();
+    if (!fields.IsReading()) {
+        return;
     }
+    const auto read = [&fields](std::string_view name) {
+        std::string text;
+        fields.Attribute(name, text);
+        return text;
+    };
+    words = ParseWords(read("words"));
+    isolatedWords = ParseWords(read("isolatedWords"));
+    ignoreChars = DecodeUtf8(read("ignoreChars"));
+    const Letters mask = DecodeUtf8(read("maskChar"));
+    maskChar = mask.empty() ? 0 : mask.front();
 }
 
 bool WordFilterDescription::ContainsFilterWords(std::string_view input) const {
@@ -52,10 +57,9 @@ std::string WordFilterDescription::Filter(std::string_view input) const {
     return EncodeUtf8(output);
 }
 
-std::vector<std::u32string> WordFilterDescription::ParseWords(const XmlElement& element,
-                                                              std::string_view attributeName) {
+std::vector<std::u32string> WordFilterDescription::ParseWords(std::string_view list) {
     std::vector<Letters> parsed;
-    for (const std::string& word : SplitWords(element.AttributeOr(attributeName), ",")) {
+    for (const std::string& word : SplitWords(list, ",")) {
         parsed.push_back(LowerCaseLetters(word));
     }
     std::ranges::stable_sort(parsed, [](const Letters& a, const Letters& b) { return a.size() > b.size(); });

@@ -19,7 +19,7 @@ public:
 private:
     using Letters = std::u32string;
 
-    static std::vector<Letters> ParseWords(const XmlElement& element, std::string_view attributeName);
+    static std::vector<Letters> ParseWords(std::string_view list);
 
     std::optional<std::size_t> GetInputEndIndexForAnyMatchingWord(const Letters& input, std::size_t start) const;
     std::optional<std::size_t> GetInputEndIndexForMatchingWord(const Letters& input, std::size_t start,

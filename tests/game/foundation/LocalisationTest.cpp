@@ -1,0 +1,89 @@
+#include "engine/text/Font.h"
+#include "engine/text/TextTable.h"
+#include "engine/widgets/Sprite.h"
+#include "game/foundation/localisation/LanguageDataDescription.h"
+#include "game/foundation/localisation/LocalizationDescription.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/localisation/WordFilterDescription.h"
+#include "tests/support/FoundationTesting.h"
+#include "tests/support/GameDataFixture.h"
+
+namespace {
+
+using namespace Utils::LocalizationUtils;
+
+std::string LanguageFor(std::string_view code) {
+    const auto* match = FindMatchingLocalizationDescriptionFromLangCode(LocalizationDescriptions(), code);
+    return match ? match->langId : "none";
+}
+
+TEST(LocalisationTest, FillsPlaceholdersAndEscapes) {
+    SetReplacementText("name", "Ada");
+    const std::pair<const char*, const char*> cases[] = {{"%amount% for %name%", "3 for Ada"},
+                                                         {"a %other% b %amount% c", "a %other% b 3 c"},
+                                                         {R"(%amount%\% off\n%name%)", "3% off\nAda"},
+                                                         {"100% sure", "100% sure"}};
+    for (const auto& [text, shown] : cases) {
+        TextTable::Set("Sample", text);
+        SetTempReplacementText("amount", 3);
+        EXPECT_EQ(Get("Sample"), shown);
+    }
+}
+
+TEST(LocalisationTest, AOneShotReplacementWinsOnce) {
+    SetReplacementText("name", "Ada");
+    SetTempReplacementText("name", "Bo");
+    EXPECT_EQ(Get(""), "");
+    EXPECT_EQ(Get("Unknown %name%"), "Unknown Bo");
+    EXPECT_EQ(Get("Unknown %name%"), "Unknown Ada");
+}
+
+TEST(LocalisationTest, AnExactTagWinsOverAnEarlierPrefix) {
+    GameData::Load(R"(<localization id="5001" langId="English"><tag>en</tag></localization>
+                      <localization id="5002" langId="American"><tag>en-US</tag></localization>)");
+    EXPECT_EQ(LanguageFor("EN-us"), "American");
+    EXPECT_EQ(LanguageFor("en-gb"), "English");
+    EXPECT_EQ(LanguageFor("English"), "English");
+    EXPECT_EQ(LanguageFor("fr"), "none");
+}
+
+TEST(LocalisationTest, ALanguageBringsItsFontsAndLogo) {
+    GameData::Load(R"(<localization id="5002" langId="Spanish" logoSprite="Star">
+                        <fontReplace font="Bold" replacement="International"/>
+                        <fontReplace font="Gone" replacement="Bold"/>
+                      </localization>)");
+    FoundationTesting::Build("<MainController fonts='Bold, International'/>");
+    const std::string logo = "<Sprite/><LocalizedGameLogo/>";
+
+    SetCurrentLanguage("Spanish");
+    EXPECT_EQ(Font::Find("Bold")->Replacement(), Font::Find("International"));
+    EXPECT_EQ(FoundationTesting::Build(logo)->Get<Sprite>()->SpriteName(), "Star");
+
+    SetCurrentLanguage("English");
+    EXPECT_EQ(Font::Find("Bold")->Replacement(), nullptr);
+    EXPECT_FALSE(FoundationTesting::Build(logo)->IsActiveSelf());
+
+    EXPECT_THROW(GameData::Parse<LocalizationDescription>("<l><fontReplace font='A'/><fontReplace font='A'/></l>"),
+                 DataError);
+}
+
+TEST(LocalisationTest, LanguageDataFallBackToEnglish) {
+    const auto title = GameData::Parse<MultiLanguageDataDescription<LocalizedTextDescription>>(
+        "<title><langData lang='Spanish' text='Hola'/><langData text='Hello'/></title>");
+    EXPECT_EQ(title->GetData("Spanish")->text, "Hola");
+    EXPECT_EQ(title->GetData("French")->text, "Hello");
+}
+
+TEST(WordFilterTest, MasksWordsHoweverTheyAreSpacedOut) {
+    const auto filter = GameData::Parse<WordFilterDescription>(
+        "<wordFilter words='Bad,,badly,ñu,' isolatedWords=',rat' ignoreChars='. ' maskChar='*'/>");
+    const std::pair<const char*, const char*> cases[] = {
+        {"B.A.D!", "*****!"}, {"b a d.", "*****."}, {"baad", "baad"}, {"Badly", "*****"}, {"a rat.", "a ***."},
+        {"rate", "rate"},     {"brat", "brat"},     {"İ ÑU", "İ **"}, {"ba", "ba"},       {"", ""}};
+    for (const auto& [input, masked] : cases) {
+        EXPECT_EQ(filter->Filter(input), masked);
+        EXPECT_EQ(filter->ContainsFilterWords(input), std::string_view(input) != masked) << input;
+    }
+}
+
+}  // namespace
