@@ -45,12 +45,12 @@ std::uint64_t Magnitude(std::int64_t value) {
 }
 
 bool IsAscii(std::string_view text) {
+    // With no early exit, the loop is vectorised.
+    unsigned char allBits = 0;
     for (const char byte : text) {
-        if (static_cast<unsigned char>(byte) > 0x7F) {
-            return false;
-        }
+        allBits |= static_cast<unsigned char>(byte);
     }
-    return true;
+    return allBits < 0x80;
 }
 
 icu::UnicodeString ToUnicode(std::string_view text) {

@@ -3,7 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -28,13 +28,22 @@ pugi::xml_node UnwrapToWrite(void* node) {
     return Unwrap(node);
 }
 
-pugi::xml_attribute FindAttribute(pugi::xml_node node, std::string_view name) {
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        if (name == attribute.name()) {
-            return attribute;
+/// Most names differ in their first letter, so this does not measure them.
+bool IsNamed(const char* actual, std::string_view name) {
+    for (const char letter : name) {
+        if (letter == '\0' || *actual++ != letter) {
+            return false;
         }
     }
-    return {};
+    return *actual == '\0';
+}
+
+pugi::xml_attribute FindAttribute(pugi::xml_node node, std::string_view name) {
+    // One call into the library is much faster than walking the attributes through it.
+    fmt::memory_buffer terminated;
+    terminated.append(name);
+    terminated.push_back('\0');
+    return node.attribute(terminated.data());
 }
 
 /// That node or the first of its later siblings that is an element.
@@ -68,6 +77,8 @@ struct XmlElement::Document {
         return DataError(fmt::format("{}:{}: {}", source, LineAt(offset), what));
     }
 
+    /// A parsed tree lies in this text.
+    std::string buffer;
     pugi::xml_document tree;
     std::string source = "XML";
     std::vector<std::ptrdiff_t> lineEnds;
@@ -81,13 +92,13 @@ XmlElement XmlElement::Parse(std::string_view text, std::string_view source) {
     if (text.size() > kMaxSize) {
         throw document->ErrorAt(0, "The document is too large");
     }
-    const std::string validText = ToValidUtf8(text);
+    std::string& validText = document->buffer = ToValidUtf8(text);
     for (std::size_t end = validText.find('\n'); end != std::string::npos; end = validText.find('\n', end + 1)) {
         document->lineEnds.push_back(static_cast<std::ptrdiff_t>(end));
     }
 
     const pugi::xml_parse_result result =
-        document->tree.load_buffer(validText.data(), validText.size(), kParseOptions, pugi::encoding_utf8);
+        document->tree.load_buffer_inplace(validText.data(), validText.size(), kParseOptions, pugi::encoding_utf8);
     if (!result) {
         throw document->ErrorAt(result.offset, result.description());
     }
@@ -187,7 +198,12 @@ XmlElement XmlElement::FirstChild() const {
 }
 
 XmlElement XmlElement::Child(std::string_view name) const {
-    return {document, ElementFrom(Unwrap(node).child(std::string(name).c_str())).internal_object()};
+    for (auto child = ElementFrom(Unwrap(node).first_child()); child; child = ElementFrom(child.next_sibling())) {
+        if (IsNamed(child.name(), name)) {
+            return {document, child.internal_object()};
+        }
+    }
+    return {};
 }
 
 std::vector<XmlElement> XmlElement::Children() const {
@@ -199,8 +215,12 @@ std::vector<XmlElement> XmlElement::Children() const {
 }
 
 std::vector<XmlElement> XmlElement::Children(std::string_view name) const {
-    std::vector<XmlElement> children = Children();
-    std::erase_if(children, [name](const XmlElement& child) { return child.Name() != name; });
+    std::vector<XmlElement> children;
+    for (auto child = ElementFrom(Unwrap(node).first_child()); child; child = ElementFrom(child.next_sibling())) {
+        if (IsNamed(child.name(), name)) {
+            children.push_back({document, child.internal_object()});
+        }
+    }
     return children;
 }
 

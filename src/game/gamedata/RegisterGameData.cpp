@@ -7,6 +7,7 @@
 #include "game/gamedata/requirements/InverseRequirement.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/requirements/kinds/AccountRequirements.h"
+#include "game/gamedata/requirements/kinds/DeviceRequirements.h"
 #include "game/gamedata/requirements/kinds/ItemCountBasedRequirement.h"
 #include "game/gamedata/requirements/kinds/OwnItemRequirement.h"
 #include "game/gamedata/time/TimeEveryDescription.h"
@@ -41,6 +42,8 @@ void RegisterRequirements() {
     XmlToTypeMappings::AddMapping<OwnScriptItemRequirement>("ownScriptItemRequirement");
     XmlToTypeMappings::AddMapping<ItemCountBasedRequirement>("itemCountBasedRequirement");
 
+    XmlToTypeMappings::AddMapping<PlatformRequirement>("platformRequirement");
+    XmlToTypeMappings::AddMapping<LanguageSettingRequirement>("languageSettingRequirement");
     XmlToTypeMappings::AddMapping<AccountCreatedAtRequirement>("accountCreatedAtRequirement");
     XmlToTypeMappings::AddMapping<LastGameLoginPopupTimeRequirement>("lastGameLoginPopupTimeRequirement");
     XmlToTypeMappings::AddMapping<HasNoBackupRequirement>("hasNoBackupRequirement");

@@ -7,11 +7,11 @@
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/Database.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/server/GameVersion.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/records/ResponseNodes.h"
@@ -94,8 +94,7 @@ void DynamicDescriptionManager::ReadBalanceFile(std::string_view xml) {
         throw DataError("The balance file has no second line");
     }
     LoadDescriptions(xml.substr(0, lineEnd));
-    const auto languages = DescriptionDatabase::FindDescriptions<Description>(
-        [](const Description& record) { return XmlToTypeMappings::FindXmlName(record) == "localization"; });
+    const auto languages = DescriptionDatabase::FindDescriptions<LocalizationDescription>();
 
     const std::string_view rest = xml.substr(lineEnd + 1);
     LoadDescriptions(rest.substr(0, rest.find('\n')));
