@@ -17,8 +17,8 @@ struct MeshVertex {
 /// Triangles that never change, shared by any number of renderers. Seen from the front, corners run clockwise.
 class Mesh : public Managed {
 public:
-    /// `coarse` stands in for this mesh where it is small on screen, and casts its shadow. `coarseError` is the size
-    /// of the detail that it lacks.
+    /// `coarse` stands in for this mesh where it is small on screen, and may have a stand-in of its own. `coarseError`
+    /// is the size of the detail that it lacks.
     Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, Ptr<Mesh> coarse = {},
          float coarseError = 0);
 

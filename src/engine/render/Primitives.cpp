@@ -11,15 +11,15 @@ namespace {
 
 using Profile = std::vector<MeshBuilder::ProfilePoint>;
 
-constexpr int kRoundSides = 20;
-constexpr int kCoarseSides = 8;
+constexpr int kRoundSides = 24;
+constexpr std::array kCoarseSides = {6, 8, 12};
 constexpr int kMostFacets = 6;
 constexpr int kMostSides = 64;
 constexpr float kThinnest = 0.0005f;
 constexpr float kUsualBevel = 0.05f;
 constexpr float kUsualBevelShare = 0.2f;
-/// How much a coarse outline shows, for each unit of radius.
-constexpr float kRoundError = 0.14f;
+/// The eye minds corners on a round outline more than a missing bevel.
+constexpr float kRoundErrorWeight = 1.5f;
 
 struct Measures {
     Vec3 half;
@@ -235,10 +235,12 @@ MeshBuilder BuildKind(ShapeKind kind, const Measures& measures) {
             AddDisc(builder, measures);
             break;
     }
-    if (measures.sides <= kMostFacets) {
-        builder.MakeFaceted();
-    }
     return builder;
+}
+
+bool IsRound(ShapeKind kind) {
+    using enum ShapeKind;
+    return kind != Box && kind != Roof && kind != Pyramid && kind != Wedge && kind != Quad && kind != Tile;
 }
 
 Measures MeasuresOf(const ShapeForm& form) {
@@ -256,10 +258,23 @@ Measures MeasuresOf(const ShapeForm& form) {
 
 Ptr<Mesh> BuildPrimitive(const ShapeForm& form) {
     const Measures fine = MeasuresOf(form);
-    // Sharp corners would shade a deeply rounded edge that lies inside them.
-    const float coarseBevel = form.kind == ShapeKind::Box && fine.bevel > 2 * kUsualBevel ? fine.bevel : 0;
-    const Ptr<Mesh> coarse =
-        BuildKind(form.kind, {fine.half, coarseBevel, fine.taper, std::min(fine.sides, kCoarseSides)}).Build();
-    const float roundError = std::max(fine.half.x, form.kind == ShapeKind::Arch ? 0 : fine.half.z) * kRoundError;
-    return BuildKind(form.kind, fine).Build(coarse, form.kind == ShapeKind::Box ? fine.bevel : roundError);
+    const float radius = std::max(fine.half.x, form.kind == ShapeKind::Arch ? 0 : fine.half.z);
+    Ptr<Mesh> coarser;
+    float error = 0;
+    if (form.kind == ShapeKind::Box && fine.bevel > 0) {
+        coarser = BuildKind(form.kind, {fine.half, 0, fine.taper}).Build();
+        error = fine.bevel;
+    }
+    for (const int sides : kCoarseSides) {
+        if (IsRound(form.kind) && sides < fine.sides) {
+            const float bevel = sides == kCoarseSides.back() ? fine.bevel : 0;
+            coarser = BuildKind(form.kind, {fine.half, bevel, fine.taper, sides}).Build(coarser, error);
+            error = radius * (1 - std::cos(kPi / static_cast<float>(sides))) * kRoundErrorWeight;
+        }
+    }
+    MeshBuilder builder = BuildKind(form.kind, fine);
+    if (fine.sides <= kMostFacets) {
+        builder.MakeFaceted();
+    }
+    return builder.Build(coarser, error);
 }

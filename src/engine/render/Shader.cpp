@@ -20,7 +20,7 @@ constexpr std::array kShaders = {
            .blend = Blend::Transparent,
            .isLit = false,
            .testsDepth = false},
-    Shader{.name = "Water", .isWater = true},
+    Shader{.name = "Water", .renderQueue = kOpaqueQueue + 1, .isWater = true},
 };
 
 }  // namespace

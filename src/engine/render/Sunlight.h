@@ -7,7 +7,7 @@
 /// How the world is lit. It starts as a warm afternoon.
 struct Lighting {
     /// Points at the sun.
-    Vec3 towardsSun{-0.66f, 1, -0.32f};
+    Vec3 towardsSun{0.16f, 1, -0.72f};
     Color sun{0.37f, 0.32f, 0.21f};
     /// What reaches faces that look up, and down, even in shadow.
     Color sky{0.72f, 0.75f, 0.84f};

@@ -7,10 +7,11 @@ namespace {
 
 using Blend = Shader::Blend;
 
-/// In pixels: detail below the first is not drawn, nor is a whole piece below the second.
-constexpr float kSmallestDetail = 0.9f;
-constexpr float kSmallestPiece = 2.5f;
+/// In pixels: the width of the finest detail that is drawn, and the area of the smallest piece.
+constexpr float kSmallestDetail = 1.1f;
+constexpr float kSmallestPiece = 6;
 constexpr float kLowestCaster = 0.04f;
+constexpr float kShadowPixelsPerUnit = 20;
 constexpr float kNormalRange = 127;
 constexpr float kShortestNormal = 1e-30f;
 
@@ -56,20 +57,25 @@ Bounds BoundsOf(const MeshPiece& piece) {
 const Mesh* MeshAtScale(const MeshPiece& piece, float pixelsPerUnit) {
     const Vec3 scale(glm::length(piece.matrix[0]), glm::length(piece.matrix[1]), glm::length(piece.matrix[2]));
     const Vec3 size = piece.mesh->LocalBounds().Size() * scale;
-    if (std::max({size.x, size.y, size.z}) * pixelsPerUnit < kSmallestPiece) {
+    if (std::max({size.x * size.y, size.y * size.z, size.z * size.x}) * pixelsPerUnit * pixelsPerUnit <
+        kSmallestPiece) {
         return nullptr;
     }
-    const float detail = piece.mesh->CoarseError() * std::max({scale.x, scale.y, scale.z}) * pixelsPerUnit;
-    return detail < kSmallestDetail ? &piece.mesh->Coarse() : piece.mesh;
+    const float pixelsPerMeshUnit = std::max({scale.x, scale.y, scale.z}) * pixelsPerUnit;
+    const Mesh* mesh = piece.mesh;
+    while (&mesh->Coarse() != mesh && mesh->CoarseError() * pixelsPerMeshUnit < kSmallestDetail) {
+        mesh = &mesh->Coarse();
+    }
+    return mesh;
 }
 
-bool CastsShadow(const MeshPiece& piece) {
+const Mesh* ShadowMeshOf(const MeshPiece& piece) {
     const Shader& shader = piece.material->GetShader();
     if (shader.blend != Blend::Opaque || shader.isWater || piece.material->GetLook().color.a * piece.tint.a < 1) {
-        return false;
+        return nullptr;
     }
     const Bounds bounds = BoundsOf(piece);
-    return bounds.Size().y > kLowestCaster && bounds.max.y > kLowestCaster;
+    return std::min(bounds.Size().y, bounds.max.y) > kLowestCaster ? MeshAtScale(piece, kShadowPixelsPerUnit) : nullptr;
 }
 
 void Batch::Add(const Mesh& mesh, const Mat4& matrix, const Coat& coat) {

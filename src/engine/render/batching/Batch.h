@@ -35,8 +35,8 @@ std::array<std::optional<Coat>, 2> CoatsOf(const MeshPiece& piece);
 Bounds BoundsOf(const MeshPiece& piece);
 /// The piece's mesh or its coarse stand-in, as the size on screen deserves; null for a speck.
 const Mesh* MeshAtScale(const MeshPiece& piece, float pixelsPerUnit);
-/// Only what is solid, and thicker than a floor tile, is worth a shadow.
-bool CastsShadow(const MeshPiece& piece);
+/// The mesh that casts the piece's shadow. Null unless it is solid, and thicker than a floor tile.
+const Mesh* ShadowMeshOf(const MeshPiece& piece);
 
 /// Triangles in world space, ready for the card.
 class Batch {

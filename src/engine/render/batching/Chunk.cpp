@@ -34,7 +34,7 @@ void Chunk::Refresh() {
         member->CollectPieces(Quat(), pieces);
         for (std::size_t i = first; i < pieces.size(); ++i) {
             bounds.Include(BoundsOf(pieces[i]));
-            if (member->CastsShadow() && CastsShadow(pieces[i])) {
+            if (member->CastsShadow() && ShadowMeshOf(pieces[i])) {
                 casterPieces.push_back(i);
             }
         }
@@ -49,6 +49,7 @@ const Chunk::Baked& Chunk::BakedFor(float pixelsPerUnit) {
         const Mesh* mesh;
         const Mat4* matrix;
         Coat coat;
+        float top;
     };
     std::vector<std::vector<Painted>> groups;
     for (const MeshPiece& piece : pieces) {
@@ -60,14 +61,17 @@ const Chunk::Baked& Chunk::BakedFor(float pixelsPerUnit) {
             const auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Painted>& other) {
                 return other.front().coat.surface == coat->surface;
             });
-            (group == groups.end() ? groups.emplace_back() : *group).push_back({mesh, &piece.matrix, *coat});
+            (group == groups.end() ? groups.emplace_back() : *group)
+                .push_back({mesh, &piece.matrix, *coat, BoundsOf(piece).max.y});
         }
     }
 
     const auto batch = std::make_shared<Batch>();
     baked = {batch, {}};
     bakedScale = pixelsPerUnit;
-    for (const std::vector<Painted>& group : groups) {
+    for (std::vector<Painted>& group : groups) {
+        // The view is from above, so what is drawn from the top down has the fewest pixels painted twice.
+        std::stable_sort(group.begin(), group.end(), [](const Painted& a, const Painted& b) { return a.top > b.top; });
         const int first = batch->IndexCount();
         for (const Painted& painted : group) {
             batch->Add(*painted.mesh, *painted.matrix, painted.coat);
@@ -81,7 +85,7 @@ std::shared_ptr<const Batch> Chunk::ShadowCasters() {
     if (!casters && !casterPieces.empty()) {
         const auto batch = std::make_shared<Batch>();
         for (const std::size_t index : casterPieces) {
-            batch->Add(pieces[index].mesh->Coarse(), pieces[index].matrix, {});
+            batch->Add(*ShadowMeshOf(pieces[index]), pieces[index].matrix, {});
         }
         casters = batch;
     }

@@ -73,7 +73,7 @@ void DrawList::CollectResting(Scenery& scenery) {
         for (const Chunk::Range& range : baked.ranges) {
             // Nearest first, and floors last: hidden pixels are then never shaded.
             items.push_back({.call = {range.surface, baked.batch, range.firstIndex, range.indexCount},
-                             .rank = key.isTextured ? kNoLimit : viewpoint.DepthOf(bounds.Center())});
+                             .rank = key.isWide ? kNoLimit : viewpoint.DepthOf(bounds.Center())});
         }
     }
 }
@@ -89,8 +89,9 @@ void DrawList::CollectMoving(const Renderer& renderer) {
             continue;
         }
         const float scale = viewpoint.PixelsPerUnit(bounds);
-        if (mayCast && glm::length(bounds.Size()) * scale > kSmallestCaster && CastsShadow(piece)) {
-            movingCasters.Add(piece.mesh->Coarse(), piece.matrix, {});
+        const bool casts = mayCast && glm::length(bounds.Size()) * scale > kSmallestCaster;
+        if (const Mesh* caster = casts ? ShadowMeshOf(piece) : nullptr) {
+            movingCasters.Add(*caster, piece.matrix, {});
         }
         const Mesh* mesh = MeshAtScale(piece, scale);
         if (!mesh) {

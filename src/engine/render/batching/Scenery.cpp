@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kChunkSide = 20;
 /// Every texture in a chunk is a draw call, while textured things have few triangles.
-constexpr float kTexturedChunkSide = 160;
+constexpr float kWideChunkSide = 160;
 /// Resting and waking both cost a chunk's rebuild, so the wait doubles for what keeps waking.
 constexpr int kPicturesBeforeRest = 30;
 constexpr int kMostDoublings = 8;
@@ -92,8 +92,9 @@ void Scenery::TryToRest(Entry& entry) {
             isTextured = isTextured || (coat && coat->surface.texture);
         }
     }
-    const Vec3 cell = bounds.Center() / (isTextured ? kTexturedChunkSide : kChunkSide);
-    entry.chunk = &chunks[{object.Layer(), isTextured, FloorToInt(cell.x), FloorToInt(cell.z)}];
+    const bool isWide = isTextured || std::max(bounds.Size().x, bounds.Size().z) > kChunkSide;
+    const Vec3 cell = bounds.Center() / (isWide ? kWideChunkSide : kChunkSide);
+    entry.chunk = &chunks[{object.Layer(), isWide, FloorToInt(cell.x), FloorToInt(cell.z)}];
     entry.chunk->Add(*entry.renderer);
     entry.isUnfitToRest = false;
 }

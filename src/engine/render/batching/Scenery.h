@@ -16,7 +16,8 @@ public:
         auto operator<=>(const ChunkKey&) const = default;
 
         int layer = 0;
-        bool isTextured = false;
+        /// Holds what is textured or vast: mostly floors and the ground.
+        bool isWide = false;
         int x = 0;
         int z = 0;
     };

@@ -1,12 +1,16 @@
 #include "engine/render/gpu/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
-#include <string_view>
+#include <vector>
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
 
 namespace {
 
@@ -25,9 +29,36 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
 }
 
-/// SDL falls back to these without a word when it finds no screen.
-bool IsPretendDriver(std::string_view name) {
-    return name == "offscreen" || name == "dummy" || name == "evdev";
+/// Mesa's drivers never free their global tables, so each unloading would leak them.
+void KeepDriverLoaded() {
+    using Names = std::vector<std::string>;
+    Names libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<Names*>(names)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) {
+        if (name.ends_with("_dri.so")) {
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+}
+
+/// Left to itself SDL falls back, without a word, to a driver that shows nothing. Empty when there is no display.
+std::string ScreenDrivers() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER")) {
+        return chosen;
+    }
+    std::vector<std::string> drivers;
+    if (std::getenv("DISPLAY")) {
+        drivers.emplace_back("x11");
+    }
+    if (std::getenv("WAYLAND_DISPLAY")) {
+        drivers.emplace_back("wayland");
+    }
+    return Join(drivers, ",");
 }
 
 }  // namespace
@@ -59,6 +90,7 @@ Display::Display(const std::string& title, int width, int height, bool isOnScree
         throw std::runtime_error((isOnScreen ? "Cannot open a window: " : "Cannot draw pictures: ") + problem);
     }
     KeepFreedMemory();
+    KeepDriverLoaded();
 }
 
 Display::~Display() {
@@ -71,16 +103,14 @@ std::string Display::Start(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!isOnScreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const std::string drivers = isOnScreen ? ScreenDrivers() : "offscreen";
+    if (drivers.empty()) {
+        return "there is no display";
     }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo) {
-        return SDL_GetError();
-    }
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsPretendDriver(SDL_GetCurrentVideoDriver())) {
-        return "there is no display";
+        return std::string("there is no usable display (") + SDL_GetError() + ")";
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

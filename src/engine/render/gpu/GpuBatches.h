@@ -34,4 +34,5 @@ private:
     std::map<std::weak_ptr<const Batch>, Buffers, std::owner_less<>> kept;
     Buffers passing;
     Pictures::Cost cost;
+    int flushedTriangles = 0;
 };

@@ -11,7 +11,7 @@ namespace {
 
 using Blend = Shader::Blend;
 
-constexpr float kUsualWaveScale = 4;
+constexpr float kUsualWaveScale = 3;
 
 Vec3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
@@ -21,10 +21,10 @@ Lighting LightingFor(const Viewpoint& viewpoint) {
     if (!viewpoint.GetCamera().IsOverlay()) {
         return Sunlight::Current();
     }
-    return {.towardsSun = viewpoint.Rotation() * Vec3(0.35f, 0.65f, -0.7f),
-            .sun = {0.34f, 0.31f, 0.25f},
+    return {.towardsSun = viewpoint.Rotation() * Vec3(-0.25f, 0.65f, -0.7f),
+            .sun = {0.30f, 0.27f, 0.21f},
             .sky = {0.78f, 0.79f, 0.84f},
-            .bounce = {0.72f, 0.67f, 0.66f},
+            .bounce = {0.82f, 0.74f, 0.66f},
             .hasShadows = false};
 }
 
@@ -151,7 +151,7 @@ void Painter::UseProgram(const Surface& surface, const Viewpoint& viewpoint) {
     const Program& program = programs.Get({.isTextured = surface.texture != nullptr,
                                            .isCutout = surface.blend == Blend::Cutout,
                                            .isLit = surface.isLit,
-                                           .isShadowed = surface.isLit && lighting.hasShadows,
+                                           .shadowTaps = surface.isLit && lighting.hasShadows ? shadows.Taps() : 0,
                                            .isWater = surface.water != nullptr});
     if (programInUse == &program) {
         return;

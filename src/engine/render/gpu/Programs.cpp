@@ -9,8 +9,7 @@
 
 namespace {
 
-// Light is worked out for each vertex, which is all that flat colours need and keeps a software renderer's pixels
-// cheap.
+// Little is interpolated and less is sampled, which keeps a software renderer's pixels cheap.
 constexpr const char* kVertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -21,31 +20,25 @@ uniform mat4 viewProjection;
 uniform mat4 toShadow;
 uniform float shadowLift;
 uniform vec3 towardsSun;
-uniform vec3 sun;
-uniform vec3 sky;
-uniform vec3 bounce;
 
 invariant gl_Position;
-out vec4 shaded;
-out vec3 sunlit;
+#if LIT
+flat
+#endif
+out vec4 paint;
+out vec3 exposure;
 out vec3 shadowPoint;
 out vec2 texturePoint;
 out vec2 groundPoint;
 
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
-    shaded = vec4(color.rgb * color.a, color.a);
+    paint = vec4(color.rgb * color.a, color.a);
     texturePoint = uv;
     groundPoint = position.xz;
-#if LIT
-    sunlit = shaded.rgb * sun * max(dot(normal, towardsSun), 0.0);
-    shaded.rgb *= mix(bounce, sky, normal.y * 0.5 + 0.5);
-#endif
-#if SHADOWED
-    // Walls darken a little towards the ground, which hides part of the sky from them.
-    shaded.rgb *= 1.0 - 0.09 * (1.0 - abs(normal.y)) * clamp(1.0 - position.y, 0.0, 1.0);
+    // How far the surface faces the sun and the sky, and how far it is the foot of a wall.
+    exposure = vec3(dot(normal, towardsSun), normal.y * 0.5 + 0.5, (1.0 - abs(normal.y)) * (1.0 - position.y));
     shadowPoint = (toShadow * vec4(position + normal * shadowLift, 1.0)).xyz;
-#endif
 }
 )";
 
@@ -53,24 +46,41 @@ constexpr const char* kFragmentSource = R"(
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowBlur;
+uniform vec3 sun;
+uniform vec3 sky;
+uniform vec3 bounce;
 uniform vec4 wavePhases;
 uniform float waveScale;
 
-in vec4 shaded;
-in vec3 sunlit;
+#if LIT
+flat
+#endif
+in vec4 paint;
+in vec3 exposure;
 in vec3 shadowPoint;
 in vec2 texturePoint;
 in vec2 groundPoint;
 out vec4 result;
 
 float Sunshine() {
-#if SHADOWED
     vec3 across = vec3(0.95, 0.35, 0.0) * shadowBlur;
     vec3 along = vec3(-across.y, across.x, 0.0);
+#if SHADOW_TAPS == 1
+    return texture(shadowMap, shadowPoint);
+#else
     return 0.25 * (texture(shadowMap, shadowPoint + across) + texture(shadowMap, shadowPoint - across) +
                    texture(shadowMap, shadowPoint + along) + texture(shadowMap, shadowPoint - along));
+#endif
+}
+
+vec3 Light() {
+    // At the edge of a thin triangle, multisampling carries the values far past those of its corners.
+    vec3 share = clamp(exposure, 0.0, 1.0);
+    vec3 ambient = mix(bounce, sky, share.y);
+#if SHADOW_TAPS > 0
+    return ambient * (1.0 - 0.08 * share.z) + sun * (share.x * Sunshine());
 #else
-    return 1.0;
+    return ambient + sun * share.x;
 #endif
 }
 
@@ -78,14 +88,14 @@ float Ripples() {
     vec2 point = groundPoint / waveScale;
     vec4 waves = sin(6.2831853 * (vec4(point, dot(point, vec2(0.37, 0.53)), dot(point, vec2(-0.61, 0.29))) + wavePhases));
     float height = sin(2.0 * (waves.x + waves.z) + 6.2831853 * point.y) * 0.5 + waves.w * 0.3 + waves.y * 0.2;
-    return height * 0.025 + smoothstep(0.72, 0.86, height) * 0.22;
+    return height * 0.025 + smoothstep(0.7, 0.92, height) * 0.13;
 }
 
 void main() {
 #if !DEPTH_ONLY
-    result = shaded;
+    result = paint;
 #if LIT
-    result.rgb += sunlit * Sunshine();
+    result.rgb *= Light();
 #endif
 #if TEXTURED
     vec4 texel = texture(picture, texturePoint);
@@ -121,9 +131,9 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 
 GLuint Compile(const Programs::Features& features) {
     const std::string header = fmt::format(
-        "#version 300 es\n#define TEXTURED {:d}\n#define CUTOUT {:d}\n#define LIT {:d}\n#define SHADOWED {:d}\n"
+        "#version 300 es\n#define TEXTURED {:d}\n#define CUTOUT {:d}\n#define LIT {:d}\n#define SHADOW_TAPS {:d}\n"
         "#define WATER {:d}\n#define DEPTH_ONLY {:d}\nprecision highp float;\n",
-        features.isTextured, features.isCutout, features.isLit, features.isShadowed, features.isWater,
+        features.isTextured, features.isCutout, features.isLit, features.shadowTaps, features.isWater,
         features.isDepthOnly);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, header + kVertexSource);

@@ -32,7 +32,8 @@ public:
         bool isTextured = false;
         bool isCutout = false;
         bool isLit = false;
-        bool isShadowed = false;
+        /// None, 1 for sharp shadows or 4 for soft ones.
+        int shadowTaps = 0;
         bool isWater = false;
         bool isDepthOnly = false;
     };

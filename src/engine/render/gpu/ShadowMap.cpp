@@ -26,6 +26,8 @@ constexpr float kDepthMargin = 40;
 /// In texels: how far the taps spread, and how far a surface is lifted off its own shadow.
 constexpr float kBlur = 1.1f;
 constexpr float kLift = 1.3f;
+constexpr int kSoftTaps = 4;
+constexpr float kWidestSoftArea = 70;
 constexpr float kLeastLift = 0.03f;
 constexpr float kSlopeBias = 1.5f;
 constexpr float kFlatBias = 2;
@@ -88,6 +90,10 @@ void ShadowMap::Update(const DrawList& list, Scenery& scenery, Vec3 towardsSun, 
     glActiveTexture(GL_TEXTURE0 + Programs::kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, moving.IndexCount() > 0 ? withMoving.texture : resting.texture);
     glActiveTexture(GL_TEXTURE0);
+}
+
+int ShadowMap::Taps() const {
+    return area.width > kWidestSoftArea ? 1 : kSoftTaps;
 }
 
 void ShadowMap::Describe(const Program& program) const {

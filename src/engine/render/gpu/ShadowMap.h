@@ -18,6 +18,8 @@ class ShadowMap {
 public:
     /// Leaves the map bound to the shadow unit, and another framebuffer bound.
     void Update(const DrawList& list, Scenery& scenery, Vec3 towardsSun, const Program& depthProgram, GpuBatches& gpu);
+    /// How many samples an edge needs. From far away even a soft one is no wider than a pixel.
+    int Taps() const;
     /// Tells the program in use how to read the map.
     void Describe(const Program& program) const;
 

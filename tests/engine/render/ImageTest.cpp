@@ -1,0 +1,56 @@
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Xml.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TexturePainter.h"
+
+namespace {
+
+constexpr Pixel kOrange{250, 150, 50, 255};
+
+TEST(Image, SurvivesPngExactlyAndJpegClosely) {
+    Image image(20, 10, kOrange);
+    const Image jpeg = Image::Decode(image.EncodeJpeg(100)).value();
+    EXPECT_EQ(jpeg.Width(), 20);
+    EXPECT_NEAR(jpeg.At(5, 5).g, kOrange.g, 3);
+
+    image.At(3, 7) = {1, 2, 3, 4};
+    EXPECT_EQ(Image::Decode(image.EncodePng()), image);
+}
+
+TEST(Image, RefusesDamagedAndOversizedFiles) {
+    const std::string png = Image(4, 4, kOrange).EncodePng();
+    for (const std::string& bytes :
+         {std::string(), std::string("GIF89a"), std::string("\xFF\xD8\xFF"), png.substr(0, 20), png.substr(0, 45),
+          Image(9000, 1).EncodePng(), Image(1, 9000).EncodeJpeg(50)}) {
+        EXPECT_FALSE(Image::Decode(bytes));
+    }
+}
+
+TEST(Image, PastingClipsAndShrinkingLeavesNoDarkFringe) {
+    Image image(2, 2);
+    image.Paste(Image(3, 9, kOrange), -2, -1);
+    image.Paste(Image(3, 3, kOrange), 5, 0);
+    EXPECT_EQ(image.At(0, 1), kOrange);
+    EXPECT_EQ(image.At(1, 1), Pixel());
+    EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{250, 150, 50, 128}));
+}
+
+TEST(Texture, IsPaintedFromAFewWords) {
+    const Ptr<Texture> checker = Texture::Load("checker #FFFFFF #FA9632");
+    EXPECT_EQ(checker->Pixels().At(100, 10), kOrange);
+    EXPECT_NE(checker->Pixels().At(10, 10), kOrange);
+    EXPECT_EQ(Texture::Load("checker #FFFFFF #FA9632").Get(), checker.Get());
+    EXPECT_FALSE(Texture::Load("paisley #FFFFFF #000000"));
+    EXPECT_FALSE(Texture::Load("../../secret"));
+
+    const Image smile = TexturePainter::PaintDrawing(XmlElement::Parse(
+        R"(<texture size="40 40"><arc at="20 20" size="30 30" from="20" to="160" width="4" color="#FA9632"/></texture>)"));
+    EXPECT_EQ(smile.At(20, 34), kOrange);
+    EXPECT_EQ(smile.At(20, 5).a, 0);
+    EXPECT_THROW(TexturePainter::PaintDrawing(XmlElement::Parse(R"(<texture><rect at="x"/></texture>)")), DataError);
+}
+
+}  // namespace

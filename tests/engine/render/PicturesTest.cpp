@@ -1,0 +1,129 @@
+#include "engine/render/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shape.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Layers.h"
+#include "engine/templates/Template.h"
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+/// A 100-pixel square picture that shows 20 units each way.
+class PicturesTest : public testing::Test {
+protected:
+    void Build(const std::string& cameraPlace, const std::string& content) {
+        Screen::SetSize(100, 100);
+        Templates::Define("Test", "<object><object " + cameraPlace +
+                                      R"(><Camera orthographic="true" size="10" background="black"/></object>)" +
+                                      content + "</object>");
+        scene = Instantiate("Test");
+        camera = scene->GetInChildren<Camera>();
+    }
+    void LookAhead(const std::string& content) { Build(R"(at="0 0 -20")", content); }
+    void LookDown(const std::string& content) { Build(R"(at="0 20 0" turn="90 0 0")", content); }
+
+    Pixel Seen(Vec3 point) const {
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        return Pictures::OfScreen().At(FloorToInt(onScreen.x), Screen::Height() - 1 - FloorToInt(onScreen.y));
+    }
+
+    SceneObject* scene = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(PicturesTest, MergedSceneryStillFollowsEveryChange) {
+    LookDown(R"(<object name="Tile" repeat="300" at="0 0 -5" step="0.02 0 0"><Shape shader="Unlit"/></object>
+                <object name="Crate"><Shape size="2 1 2" shader="Unlit" color="#FF0000"/></object>)");
+    SceneObject* crate = scene->FindChild("Crate");
+    const auto settle = [] {
+        for (int i = 0; i < 130; ++i) {
+            Pictures::Of({}, 1, 1);
+        }
+    };
+    EXPECT_EQ(Seen({}), kRed);
+    EXPECT_LE(Pictures::LastCost().drawCalls, 4);
+
+    crate->SetPosition({5, 0, 5});
+    EXPECT_EQ(Seen({}), kBlack);
+    EXPECT_EQ(Seen({5, 0, 5}), kRed);
+    settle();
+    crate->Get<Shape>()->SharedMaterial()->SetColor(Color::Green());
+    EXPECT_EQ(Seen({5, 0, 5}), kGreen);
+    settle();
+    Destroy(crate);
+    FrameLoop::Step();
+    EXPECT_EQ(Seen({5, 0, 5}), kBlack);
+
+    camera->SetCullingMask(Layers::Mask("Ground"));
+    EXPECT_EQ(Seen({0, 0, -5}), kBlack);
+}
+
+TEST_F(PicturesTest, ShadowsFallAwayFromTheSunAndMoveWithTheirCaster) {
+    LookDown(R"(<Sunlight towardsSun="1 1 0"/><Shape kind="tile" size="30 0 30" color="#808080"/>
+                <object name="Tower"><Shape size="2 5 2"/></object>)");
+    const Pixel sunlit = Seen({4, 0, 0});
+    EXPECT_LT(Seen({-4, 0, 0}).r, sunlit.r - 20);
+    scene->FindChild("Tower")->SetPosition({0, 0, 6});
+    EXPECT_EQ(Seen({-4, 0, 0}), sunlit);
+}
+
+TEST_F(PicturesTest, AFadedMaterialShowsWhatIsBehindAndATextureStandsUpright) {
+    LookAhead(R"(<Shape size="4 4 1" at="0 -2 0" shader="Unlit/Transparent" color="#FF0000"/>
+                 <Shape kind="quad" size="16 16" at="0 -8 5" shader="Unlit" texture="bands #00FF00 #0000FF"/>)");
+    EXPECT_EQ(Seen({0, 4, 0}), kGreen);
+    EXPECT_EQ(Seen({0, -4, 0}), kBlue);
+    scene->Get<Shape>()->OwnMaterial()->SetFloat("_ParamAlpha", 0.5f);
+    const Pixel mixed = Seen({0, 1.5f, 0});
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_NEAR(mixed.g, 128, 2);
+}
+
+TEST_F(PicturesTest, MeshesAndQuadsShareOneOrderAndAHostClipsItsMeshes) {
+    struct Tray : Component, MeshHost, CanvasDrawer {
+        std::optional<Rect> MeshClip() const override { return Rect{-10, -10, 20, 12}; }
+        int MeshRenderQueue() const override { return 3001; }
+        float MeshAlpha() const override { return 1; }
+        void Draw(Canvas& canvas) override {
+            const auto square = [](Pixel color) {
+                return std::array<CanvasQuad, 1>{CanvasQuad{{{{-9, -9, 0}, {}, color},
+                                                             {{9, -9, 0}, {}, color},
+                                                             {{9, 9, 0}, {}, color},
+                                                             {{-9, 9, 0}, {}, color}}}};
+            };
+            canvas.Add({.renderQueue = 3002, .clip = Rect{2, -10, 8, 20}}, square(kGreen));
+            canvas.Add({.renderQueue = 3000}, square(kBlue));
+        }
+    };
+    LookAhead(R"(<Shape size="10 10 1" pivot="center" shader="Unlit" color="#FF0000"/>)");
+    Tray* tray = scene->Add<Tray>();
+    AddCanvasDrawer(*tray);
+
+    EXPECT_EQ(Seen({}), kRed);
+    EXPECT_EQ(Seen({0, 4, 0}), kBlue);
+    EXPECT_EQ(Seen({4, 0, 0}), kGreen);
+    scene->Get<Shape>()->OwnMaterial()->SetRenderQueue(3003);
+    EXPECT_EQ(Seen({4, 0, 0}), kRed);
+    RemoveCanvasDrawer(*tray);
+}
+
+TEST_F(PicturesTest, APortraitHasItsOwnSizeSmoothEdgesAndAClearBackground) {
+    LookAhead(R"(<Shape kind="sphere" size="12 12 12" pivot="center" shader="Unlit" color="#FF0000"/>)");
+    camera->SetEnabled(false);
+    camera->SetBackground(Color::Clear());
+    const Image portrait = Pictures::Of({camera}, 40, 60);
+    EXPECT_EQ(portrait.At(20, 30), kRed);
+    EXPECT_EQ(portrait.At(0, 0).a, 0);
+    EXPECT_TRUE(std::any_of(portrait.Data(), portrait.Data() + 40 * 60,
+                            [](Pixel pixel) { return pixel.r == 255 && pixel.a > 0 && pixel.a < 255; }));
+}
+
+}  // namespace
