@@ -75,8 +75,6 @@ protected:
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
             unsetenv(name);
         }
-        // Otherwise SDL leaves the message bus's memory to the leak checker.
-        setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", 1);
     }
 
     static bool RunUntil(const std::function<bool()>& isDone) {
