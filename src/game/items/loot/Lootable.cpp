@@ -3,7 +3,7 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/loot/LootDescription.h"
 
-Lootable::Lootable(LootDescription* lootDescription) : table(lootDescription) {}
+Lootable::Lootable(LootDescription* lootDescription) : inlineTable(lootDescription) {}
 
 void Lootable::DeclareField(XmlFields& fields, Ptr<Lootable>& field, std::string_view childElementName) {
     if (fields.IsReading()) {
@@ -18,8 +18,8 @@ Ptr<Lootable> Lootable::ParseXml(const XmlElement& element, std::string_view chi
     if (const int lootId = ParseIntXmlAttribute(element, "lootId"); lootId != 0) {
         return Make<Lootable>(lootId);
     }
-    const auto inlineTable = ParseDescriptionFromChildXmlElement<LootDescription>(element, childElementName);
-    return inlineTable ? Make<Lootable>(inlineTable.Get()) : nullptr;
+    const auto table = ParseDescriptionFromChildXmlElement<LootDescription>(element, childElementName);
+    return table ? Make<Lootable>(table.Get()) : nullptr;
 }
 
 void Lootable::AddToXmlElement(const XmlElement& element, std::string_view elementName) const {
@@ -27,7 +27,7 @@ void Lootable::AddToXmlElement(const XmlElement& element, std::string_view eleme
 }
 
 LootDescription* Lootable::GetLootDescription() const {
-    return table;
+    return inlineTable ? inlineTable.Get() : linkedTable.Get();
 }
 
 Ptr<Loots> Lootable::CreateLoots() const {

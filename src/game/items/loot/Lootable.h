@@ -12,7 +12,7 @@ class XmlFields;
 /// A description's loot table: the one its "lootId" names, or else one written inside it.
 class Lootable : public Managed {
 public:
-    explicit Lootable(int linkedLootDescriptionId) : table(linkedLootDescriptionId) {}
+    explicit Lootable(int linkedLootDescriptionId) : linkedTable(linkedLootDescriptionId) {}
     explicit Lootable(LootDescription* lootDescription);
 
     /// For an owner's DeclareFields.
@@ -27,5 +27,6 @@ public:
     Ptr<Loots> CreateLoots() const;
 
 private:
-    DescriptionLink<LootDescription> table;
+    DescriptionLink<LootDescription> linkedTable;
+    Ptr<LootDescription> inlineTable;
 };

@@ -1,0 +1,71 @@
+#include "game/server/records/ItemNodes.h"
+#include "game/server/records/JsonSaveUtils.h"
+#include "tests/game/items/ItemsFixture.h"
+
+namespace {
+
+struct SavedItem {
+    const char* name;
+    /// Game data that the record needs besides the real data.
+    const char* descriptions;
+    /// As the item writes it, with every field away from its default.
+    const char* record;
+};
+
+/// The player's progress rests on this table: every item or component class that has state gets a row.
+constexpr SavedItem kSavedItems[] = {
+    {"Plain", "", R"({"id":9003,"uid":4})"},
+    {"Stackable", "", R"({"id":11001,"uid":-2,"components":[{"_t":"StackableComponentNode","id":1,"count":321}]})"},
+    {"Voucher", "", R"({"id":145002,"uid":5,"components":[{"_t":"StackableComponentNode","id":1,"count":2}]})"},
+    {"Sticker", "", R"({"id":9004,"uid":6,"components":[{"_t":"StackableComponentNode","id":1,"count":3}]})"},
+    {"PlayerProperties", "",
+     R"({"_t":"PlayerPropertiesItemNode","id":140301,"uid":7,"levelId":12004,"spentPaidCash":true,"timeOffset":1.5,
+         "lastReadChatMessageTime":1700000000123,"lastReadGuildMessageTime":1700000000456,"ordersComplete":12,
+         "badgeState":{"unviewed":[7,3],"viewed":[9]},"useAvatarPortrait":true,"disableGuildInvites":true,
+         "migrations":["rooms"]})"},
+    {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
+};
+
+class ItemRecords : public ItemsFixture {
+protected:
+    static JsonValue ReadAndWrite(const std::string& record) {
+        const Ptr<Item::BaseItem> item = Utils::JsonSaveUtils::ReadItem(*Utils::JsonNode::Create<ItemNode>(record));
+        return Json(item->WriteSaveData()->ToJSONString());
+    }
+};
+
+TEST_F(ItemRecords, EveryKindWritesBackWhatItRead) {
+    for (const SavedItem& saved : kSavedItems) {
+        SCOPED_TRACE(saved.name);
+        GameData::Load(saved.descriptions);
+        const JsonValue written = ReadAndWrite(saved.record);
+        EXPECT_TRUE(written == Json(saved.record)) << written.ToString();
+    }
+}
+
+TEST_F(ItemRecords, EveryItemOfTheGameSurvivesItsFirstSave) {
+    for (ItemDescription* description : DescriptionDatabase::FindDescriptions<ItemDescription>()) {
+        SCOPED_TRACE(description->GetUniqueName());
+        const Ptr<Item::BaseItem> item = description->CreateItem();
+        const std::string record = item->WriteSaveData()->ToJSONString();
+        EXPECT_EQ(ReadAndWrite(record).ToString(), record);
+
+        // Saved state finds its component by id.
+        for (Item::ItemComponent* component : item->Components()) {
+            EXPECT_TRUE(!component->WriteSaveData() || item->FindComponentById(component->description->id) == component)
+                << "two components have the id " << component->description->id;
+        }
+    }
+}
+
+TEST_F(ItemRecords, ANewPlayerSurvivesHisFirstSave) {
+    LocalPlayer fresh;
+    fresh.ResetDefault();
+    fresh.userId = "ada";
+    fresh.friendCode = "ABC123";
+    fresh.createdAt = 1700000000000;
+    const std::string record = fresh.WriteSaveData()->ToJSONString();
+    EXPECT_EQ(ReadPlayer(record)->WriteSaveData()->ToJSONString(), record);
+}
+
+}  // namespace
