@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/templates/OperationCall.h"
+#include "game/ui/menus/MenuElement.h"
+
+/// Goes back from its menu on a tap or the back key, except while the interface is loading.
+class MenuBackButton : public MenuElement {
+public:
+    virtual void OnClick();
+    void DeclareFields(Fields& fields) override;
+    void OnFrame() override;
+
+    /// Both come just before the menu is hidden.
+    Event<> OnNavigateBack;
+
+private:
+    OperationCall onBack;
+};
+
+/// Goes back from its menu on a tap, and may destroy it.
+class MenuDestroyButton : public MenuElement {
+public:
+    virtual void OnClick();
+    void DeclareFields(Fields& fields) override;
+
+    Event<> OnNavigateBack;
+
+private:
+    bool destroyOnClose = false;
+};
+
+/// Destroys its menu when that is hidden. It belongs on every menu that is not resident.
+class DestroyMenuOnDisable : public MenuElement {
+public:
+    void OnDisabled() override;
+};
+
+/// Lies behind a menu's content. A tap or a drag on it closes the menu, and goes on to the world.
+class CloseMenuBackgroundLayer : public MenuElement {
+public:
+    virtual void OnClick();
+    void OnDragStart();
+    void DeclareFields(Fields& fields) override;
+};
+
+/// Runs an operation on a tap.
+class MenuButtonNavigation : public Component {
+public:
+    void SetOnClick(OperationCall call) { onClick = std::move(call); }
+    void OnClick() { onClick.Invoke(); }
+    void DeclareFields(Fields& fields) override;
+
+private:
+    OperationCall onClick;
+};
+
+/// Runs an operation on a key, while its menu is the top one.
+class MenuKeyboardNavigation : public MenuElement {
+public:
+    void DeclareFields(Fields& fields) override;
+    void OnFrame() override;
+
+private:
+    Key key = Key::None;
+    OperationCall onKeyPress;
+};
+
+/// Swallows taps, and tells of them.
+class ClickInterceptor : public Component {
+public:
+    void OnClick() { ClickInterceptEvent.Fire(); }
+    void DeclareFields(Fields& fields) override;
+
+    Event<> ClickInterceptEvent;
+};
+
+/// Marks an object that is there to keep input from what lies behind it.
+class UIInputLimiter : public Component {};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Handles.h"
+
+/// The way to where something can be had or done. Each kind lives with the feature it leads to.
+///
+/// The game action queue waits for OpenEvent, so Open must lead to it exactly once, also when there is nothing to open.
+class ToolTipLink : public Managed {
+public:
+    virtual void Open() = 0;
+
+    Event<> OpenEvent;
+
+protected:
+    void FireOpenEvent() { OpenEvent.Fire(); }
+};

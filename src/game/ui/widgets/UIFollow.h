@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+class Camera;
+
+/// Keeps an object of the interface over one of the world. Well outside the screen its widgets are switched off.
+class UIFollow : public Component {
+public:
+    /// An anchor name that no object has, so that the target itself is followed.
+    static constexpr const char* NO_ANCHOR = "NO_ANCHOR";
+
+    SceneObject* Target() const { return target; }
+    void SetTarget(SceneObject* value);
+    /// The name of the target's descendant to follow; when it is empty, the target's AnchorPoint is followed.
+    void SetAnchorPointName(std::string_view name);
+    Vec3 Offset() const { return offset; }
+    void SetOffset(Vec3 worldOffset) { offset = worldOffset; }
+    void SetDestroyWithTarget(bool value) { destroyWithTarget = value; }
+
+    /// Has the anchor looked for again, after the target's model was replaced.
+    void InvalidateTarget() { targetInvalidated = true; }
+    void ForceRefresh();
+
+    void DeclareFields(Fields& fields) override;
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnLateFrame() override;
+
+private:
+    void ResolveTarget();
+    void Place(bool force);
+    void SetVisible(bool value);
+
+    Ref<SceneObject> target;
+    std::string anchorPointName;
+    Vec3 offset;
+    bool destroyWithTarget = true;
+
+    Ref<SceneObject> anchorPoint;
+    Ref<Camera> gameCamera;
+    Vec3 targetPosition;
+    float localZ = 0;
+    bool isSetUp = false;
+    bool visible = true;
+    bool targetInvalidated = true;
+};
