@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
 
 #include <functional>
@@ -32,6 +33,11 @@ public:
     static std::string GetServerURL();
     static std::string GetServerName();
 
+    /// A request's callback has taken its answer.
+    static Event<ServerRequest*>& AnswerHandledEvent();
+    /// The batches have been flushed for a pause, a quit or a reload, and the unanswered ones are about to be stored.
+    static Event<>& StoringRequestsEvent();
+
     // The queue.
 
     /// A request added while the queue is stopped is dropped, and its callback never runs.
@@ -44,6 +50,7 @@ public:
 
     void StartSession(int newSessionId);
     bool HasSession() const { return sessionId >= 0; }
+    int SessionId() const { return sessionId; }
 
     /// Empties the queue and takes no more requests until Reset.
     void Stop();
@@ -94,10 +101,13 @@ private:
     void RemoveSuccessfulRequest(ServerRequest* request, const ServerResponseNode* response);
     void RemoveCanceledRequest(ServerRequest* request);
     void RetryRequest(int delaySeconds);
+    Task WaitToRetry(int delaySeconds);
+    void Unblock();
 
     void HandleResponse(ServerRequest* request);
     void HandleTaskError(ServerRequest* request);
     void HandleSuccess(ServerRequest* request, ServerResponseNode* response);
+    bool TakeAutomaticRetry(ServerRequest* request, const std::string& reason);
     void RetryThenDisplayRetryError(ServerRequest* request, const std::string& reason);
     void RetryThenDisplayConnectivityError(ServerRequest* request, const std::string& reason);
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Handles.h"
+#include "engine/base/OrderedMap.h"
+
+class FriendNode;
+class Texture;
+
+/// The platforms by whose ids a player can be found.
+enum class SocialIdKind { Facebook, Google, GameCenter };
+
+/// One stored player, or one social id that is known to have no account.
+class PlayerInfoCacheElement : public Managed {
+public:
+    PlayerInfoCacheElement(FriendNode* friendNode, DateTime lastUpdatedTime);
+
+    /// Null for an id without an account.
+    Ptr<FriendNode> friendNode;
+    /// The portrait, once somebody has drawn it.
+    Ptr<Texture> avatarImage;
+    DateTime lastUpdatedTime;
+};
+
+/// What the server last said of other players, by user id and by social id. An id is invalidated when it is unknown,
+/// or when its entry is as old as the server setting `pollPlayersInfoDuration`.
+class PlayerInfoCache : public Managed {
+public:
+    using Ids = std::vector<std::string>;
+    using Players = std::vector<Ptr<FriendNode>>;
+
+    /// Null when there is none.
+    FriendNode* GetPlayer(const std::string& userId) const;
+    FriendNode* GetPlayer(SocialIdKind kind, const std::string& id) const;
+    PlayerInfoCacheElement* GetPlayerInfoCacheElement(const std::string& userId) const;
+    // TODO(accounts): the look-ups that take a platform's GameUser or LocalGameUser.
+
+    /// In the order of the ids, without those that have no record.
+    Players GetPlayers(const Ids& userIds) const;
+    Players GetPlayers(SocialIdKind kind, const Ids& ids) const;
+    Players GetAllPlayers() const;
+
+    Ids GetInvalidatedUserIds(const Ids& userIds, DateTime now) const;
+    Ids GetInvalidatedIds(SocialIdKind kind, const Ids& ids, DateTime now) const;
+    bool HasInvalidatedUserIds(const Ids& userIds, DateTime now) const;
+
+    void Update(const Players& friends, DateTime now);
+    /// Notes that the ids have no account, except those that have a record.
+    void RegisterEmptyIds(SocialIdKind kind, const Ids& ids, DateTime now);
+
+private:
+    using Cache = OrderedMap<std::string, Ptr<PlayerInfoCacheElement>>;
+
+    Cache& CacheOf(SocialIdKind kind) { return cacheBySocialId.at(static_cast<std::size_t>(kind)); }
+    const Cache& CacheOf(SocialIdKind kind) const { return cacheBySocialId.at(static_cast<std::size_t>(kind)); }
+
+    Cache cacheByUserId;
+    std::array<Cache, 3> cacheBySocialId;
+};
