@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/EnumNames.h"
+
+/// The values are saved.
+NAMED_ENUM(Gender, ANY, MALE, FEMALE);
