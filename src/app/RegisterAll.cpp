@@ -9,6 +9,8 @@
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
 #include "game/items/RegisterItems.h"
+#include "game/orders/RegisterOrders.h"
+#include "game/production/RegisterProduction.h"
 #include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
 
@@ -22,6 +24,8 @@ void RegisterAll() {
     RegisterGameData();
     RegisterFoundation();
     RegisterItems();
+    RegisterProduction();
+    RegisterOrders();
     RegisterQuests();
     RegisterAnalytics();
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFirstDescriptionId = 1000;
 
 /// These end in "Id", but name something outside the game data.
-constexpr std::array<std::string_view, 4> kOutsideIds = {"appId", "appleAppId", "iTunesId", "groupId"};
+constexpr std::array<std::string_view, 5> kOutsideIds = {"producerId", "appId", "appleAppId", "iTunesId", "groupId"};
 
 bool NamesDescriptions(std::string_view name) {
     return (name.ends_with("Id") || name.ends_with("Ids")) &&

@@ -1,7 +1,12 @@
 #include "game/analytics/AnalyticsEventUtils.h"
 
+#include <algorithm>
+
 #include "engine/base/Json.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/items/costs/CostGroupDescription.h"
+#include "game/items/costs/ItemCostDescription.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 
 namespace {
 
@@ -13,9 +18,25 @@ std::string TextOf(const JsonValue& value) {
 
 namespace AnalyticsEventUtils {
 
-DeltaDnaItemType GetDeltaDnaItemType(const ItemDescription* /*item*/) {
-    // TODO(production): an ingredient of storage 142002 is a Thought, of 142003 a Product, of 142006 Tokens.
-    return DeltaDnaItemType::Other;
+DeltaDnaItemType GetDeltaDnaItemType(const ItemDescription* item) {
+    const auto* ingredient = As<IngredientItemDescription>(item);
+    switch (ingredient ? ingredient->storageId : 0) {
+        case ZarvoConstants::RAW_STORAGE_ID:
+            return DeltaDnaItemType::Thought;
+        case ZarvoConstants::PRODUCT_STORAGE_ID:
+            return DeltaDnaItemType::Product;
+        case ZarvoConstants::STICKER_STORAGE_ID:
+            return DeltaDnaItemType::Tokens;
+        default:
+            return DeltaDnaItemType::Other;
+    }
+}
+
+bool DoesCostContainTokens(const CostGroupDescription* costGroup) {
+    return costGroup && std::ranges::any_of(costGroup->costs, [](const CostDescription* cost) {
+               const auto* itemCost = As<ItemCostDescription>(cost);
+               return itemCost && GetDeltaDnaItemType(itemCost->GetItemDescription()) == DeltaDnaItemType::Tokens;
+           });
 }
 
 DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId) {

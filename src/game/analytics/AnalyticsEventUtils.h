@@ -5,6 +5,7 @@
 
 #include "game/analytics/AnalyticsValues.h"
 
+class CostGroupDescription;
 class ItemDescription;
 class JsonValue;
 
@@ -12,6 +13,8 @@ namespace AnalyticsEventUtils {
 
 /// Other for anything but an ingredient, and for null.
 DeltaDnaItemType GetDeltaDnaItemType(const ItemDescription* item);
+/// Takes null.
+bool DoesCostContainTokens(const CostGroupDescription* costGroup);
 /// None for anything but a voucher.
 DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId);
 

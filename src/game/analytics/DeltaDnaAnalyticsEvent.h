@@ -19,6 +19,7 @@ public:
     void AddSpentPurchasedGems(int amount);
     void AddSpentItem(const ItemDescription* itemDescription, int amount);
     void AddSpentRealCurrency(const std::string& currencyCode, double amount);
+    void CopyProductsSpentFrom(const DeltaDnaAnalyticsEvent& other) { productsSpent = other.productsSpent; }
 
     void AddEarnedVirtualCurrency(DeltaDnaVirtualResourceName resourceName, int amount);
     void AddEarnedItem(const ItemDescription* itemDescription, int amount);

@@ -10,6 +10,8 @@ public:
     GemSpendAnalyticsEvent(LocalPlayer* player, GemSpendGameAction gameAction, GemSpendType spendType,
                            GemSpendGameFeature spendGameFeature, const OptionalText& activeGuildEventLevel = {});
 
+    GemSpendGameAction GameAction() const { return gameAction; }
+
     JsonValue ConvertParams() const override;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/items/kinds/StashItem.h"
 #include "game/items/levels/PlayerPropertiesItem.h"
 #include "game/items/references/InitialItemsDescription.h"
+#include "game/production/products/ProductItem.h"
 
 using Item::BaseItem;
 using Utils::MathUtils::SafeAddIntValue;
@@ -277,9 +278,12 @@ RelationshipItem* LocalPlayer::GetRelationshipItem() {
     return nullptr;
 }
 
-ProductItem* LocalPlayer::GetProductItem(int /*productId*/) {
-    // TODO(production): FindOrAddItem(productId), as a ProductItem, kept once in productItemCache.
-    return nullptr;
+ProductItem* LocalPlayer::GetProductItem(int productId) {
+    auto* product = As<ProductItem>(FindOrAddItem(productId));
+    if (product && std::ranges::find(productItemCache, product, &Ptr<ProductItem>::Get) == productItemCache.end()) {
+        productItemCache.push_back(product);
+    }
+    return product;
 }
 
 std::vector<ProductItem*> LocalPlayer::GetProductItems() const {
