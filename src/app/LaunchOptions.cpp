@@ -59,6 +59,8 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
     add("--settings", "FILE", "Addresses and keys to use instead of the built-in ones",
         [](const std::string& text, LaunchOptions& target) { target.settingsFile = text; });
     add("--server", "URL", "Play on a remote game server instead of the local one", ReadServer);
+    add("--backend-db", "FILE", "The local backend's database, which several games may share",
+        [](const std::string& text, LaunchOptions& target) { target.backendDatabase = text; });
     add("--seed", "N", "The seed of all chance in the game", ReadSeed);
     add("--size", "WxH", "The size of the picture (1280x720)", ReadSize);
     add("--scene", "NAME", "Start from another scene",

@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::filesystem::path settingsFile;
     /// A remote game server. When empty, the local backend serves.
     std::string serverUrl;
+    /// The local backend's file. When empty, one in the data folder.
+    std::filesystem::path backendDatabase;
     std::optional<std::uint64_t> seed;
     int width = 1280;
     int height = 720;

@@ -1,5 +1,6 @@
 #include "app/RegisterAll.h"
 
+#include "backend/RegisterBackend.h"
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/physics/RegisterPhysics.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterPhysics();
     RegisterRender();
     RegisterWidgets();
+    RegisterBackend();
     RegisterServer();
     RegisterGameData();
     RegisterFoundation();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class LocalBackend;
 struct LaunchOptions;
 
 /// What the game talks to but does not contain: its servers, and the phone's plugins and SDKs. This is the one place
@@ -11,4 +14,11 @@ public:
     explicit Services(const LaunchOptions& options);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
+    ~Services();
+
+    /// Null when the game plays on a remote server.
+    LocalBackend* GetLocalBackend() const { return localBackend.get(); }
+
+private:
+    std::unique_ptr<LocalBackend> localBackend;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/AnalyticsEventName.h"
 #include "game/analytics/AnalyticsValues.h"
 
 class CostGroupDescription;
@@ -20,5 +21,8 @@ DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId);
 
 /// The breadcrumb of a journalled action. `pairs` alternates names and values; a pair with a null is left out.
 std::string FormatValidationLogAction(const std::string& name, const std::vector<JsonValue>& pairs);
+
+/// Reports how long one phase of the start-up took.
+void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds);
 
 }  // namespace AnalyticsEventUtils

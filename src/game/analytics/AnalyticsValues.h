@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/EnumNames.h"
+#include "game/server/login/VisitFriendSource.h"
 
 // Values of parameters and products. The collector is sent their names.
 
@@ -18,7 +19,5 @@ NAMED_ENUM(DeltaDnaOrderType, Regular, Event, CruiseShip);
 NAMED_ENUM(DeltaDnaQuestType, MainQuest, OpportunityQuest, SeasonalQuest);
 
 NAMED_ENUM(TransactionUISource, IAP_STORE, NOT_ENOUGH_CURR_POPUP, OFFER_POPUP, OTHER, FORCED_NEW);
-
-NAMED_ENUM(VisitFriendSource, Market, Pedestrian, Guild, Chat, Friend_Bar, Other);
 
 NAMED_ENUM(VisitFriendType, Friend_Apple, Friend_Facebook, Friend_Google, Stranger);

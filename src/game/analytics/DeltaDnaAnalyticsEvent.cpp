@@ -7,6 +7,8 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/GameVersion.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/requests/ServerAccess.h"
 
 using Parameter = AnalyticsEventParameter;
 
@@ -103,7 +105,10 @@ JsonValue DeltaDnaAnalyticsEvent::ConvertParams() const {
 }
 
 bool DeltaDnaAnalyticsEvent::CanSendEvent() const {
-    // TODO(server): false while ServerAccess is initialised and redirected, or the UserManager is in the sandbox.
+    const UserManager* users = UserManager::Instance();
+    if (ServerAccess::IsServerRedirected() || (users && users->IsSandbox())) {
+        return false;
+    }
     const auto* switches =
         DescriptionDatabase::FindDescription<AnalyticsEventsDescription>(ZarvoConstants::ANALYTICS_EVENTS_ID);
     return !switches || switches->IsAnalyticsEventEnabled(EventName());

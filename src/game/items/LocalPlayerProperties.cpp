@@ -6,6 +6,7 @@
 #include "game/items/levels/PlayerPropertiesItem.h"
 #include "game/items/rewards/Loots.h"
 #include "game/quests/GameEventManager.h"
+#include "game/server/journal/ActionInProgress.h"
 #include "game/server/journal/ValidationManager.h"
 
 namespace {
@@ -56,6 +57,7 @@ bool LocalPlayer::TryLevelUp(Loots* loots) {
     if (!CanLevelUp()) {
         return false;
     }
+    const ActionInProgress levelUp;
     const int expNeeded = Level()->exp;
     LevelDescription* next = GetNextLevel();
     const Ptr<Loots> rewards = loots ? Ptr<Loots>(loots) : next->CreateLevelUpLoots();

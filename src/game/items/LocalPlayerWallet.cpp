@@ -11,6 +11,7 @@
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootContext.h"
 #include "game/items/rewards/LootItemReward.h"
+#include "game/server/journal/ActionInProgress.h"
 #include "game/server/journal/ValidationManager.h"
 
 using Item::BaseItem;
@@ -167,6 +168,7 @@ void LocalPlayer::SellItem(BaseItem* item) {
 }
 
 void LocalPlayer::AddPendingLootRewards(const LootRewards& rewards, LootContext* context) {
+    const ActionInProgress grant;
     // A listener may apply a reward, or change the caller's list, while these are being credited.
     LootRewards granted = rewards;
     std::erase(granted, nullptr);

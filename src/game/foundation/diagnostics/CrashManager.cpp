@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Frame.h"
+#include "game/server/requests/ServerAccess.h"
 #include "sdk/device/CrashReporting.h"
 
 void CrashManager::LogAction(std::string_view logAction) {
@@ -31,7 +32,13 @@ void CrashManager::OnCreated() {
     if (const OptionalText buildNumber = Files::ReadAsset(fmt::format("{}.txt", BUILDNUMBER_FILENAME))) {
         SetUserMetadata("build_number", Trim(*buildNumber));
     }
-    // TODO(server): SetUserID with ServerAccess's user id, now if it is initialised and on each of its three events.
+    const auto reportUser = [this] { SetUserID(ServerAccess::UserId()); };
+    if (ServerAccess::IsInitialized()) {
+        reportUser();
+    }
+    ServerAccess::InitializeEvent().Subscribe(this, reportUser);
+    ServerAccess::LoginEvent().Subscribe(this, reportUser);
+    ServerAccess::LogoutEvent().Subscribe(this, reportUser);
 }
 
 void CrashManager::UpdateLogMetadata() {

@@ -91,6 +91,7 @@ public:
     /// The record, or a new one, with its message replaced unless `errorMessage` is empty.
     static Ptr<ServerErrorNode> GetServerErrorNode(std::string_view errorMessage, ServerErrorNode* error);
 
+    void OnCreated() override;
     void OnFrame() override;
     void OnPauseChanged(bool paused) override;
     void OnQuit() override;
@@ -103,6 +104,7 @@ private:
     void RetryRequest(int delaySeconds);
     Task WaitToRetry(int delaySeconds);
     void Unblock();
+    void OnSceneLoaded(const std::string& sceneName);
 
     void HandleResponse(ServerRequest* request);
     void HandleTaskError(ServerRequest* request);

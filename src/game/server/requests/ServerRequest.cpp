@@ -1,8 +1,11 @@
 #include "game/server/requests/ServerRequest.h"
 
+#include "game/server/GameVersion.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/records/SegmentNodes.h"
+#include "game/server/requests/ServerAccess.h"
 #include "game/server/requests/ServerTask.h"
+#include "sdk/device/Device.h"
 
 #include <utility>
 
@@ -35,6 +38,18 @@ void ServerRequest::AddCommonParameters(int balanceVersion, const SegmentsNode* 
     if (segmentsNode) {
         SetParameter(SEGMENTS, segmentsNode->ToJSONString());
     }
+}
+
+void ServerRequest::Send(DateTime now, int sessionId, int requestId) {
+    sendTime = now;
+    if (IsSessionRequired()) {
+        SetParameter("sessionId", sessionId);
+    }
+    SetParameter("requestId", requestId);
+    SetParameter("clientVersion", GameVersion::AppVersion());
+    SetParameter("sendTime", now.EpochMilliseconds());
+    SetParameter(PLATFORM, EnumName(Device::Current().Platform()));
+    task = ServerAccess::CallFunctionAsync(cloudFunctionName, parameters);
 }
 
 OptionalText ServerRequest::Result() const {

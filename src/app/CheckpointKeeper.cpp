@@ -1,0 +1,114 @@
+#include "app/CheckpointKeeper.h"
+
+#include <algorithm>
+
+#include "backend/Server.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/foundation/shell/GameConstants.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/journal/ActionInProgress.h"
+#include "game/server/journal/BatchRequests.h"
+#include "game/server/journal/ValidationManager.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/server/records/LocalPlayerNode.h"
+#include "game/server/requests/RequestKinds.h"
+#include "game/server/requests/ServerAccess.h"
+#include "game/server/requests/ServerManager.h"
+#include "game/server/saves/Serializer.h"
+
+namespace {
+
+/// The callbacks of these change the player, and journal nothing.
+bool ChangesThePlayer(ServerRequest* request) {
+    return As<PaymentRequest>(request) || As<MarketRequest>(request) || As<GuildRequest>(request);
+}
+
+}  // namespace
+
+CheckpointKeeper::CheckpointKeeper(Backend::Server& server) : server(server) {
+    UserManager::LogInBeganEvent().Subscribe(this, &CheckpointKeeper::OnLogInBegan);
+    BatchManager::BatchEndedEvent().Subscribe(this, &CheckpointKeeper::OnBatchEnded);
+    ServerManager::AnswerHandledEvent().Subscribe(this, &CheckpointKeeper::OnAnswerHandled);
+    ServerManager::StoringRequestsEvent().Subscribe(this, &CheckpointKeeper::Save);
+    FrameLoop::Add(FrameStage::FrameEnd, Bind(this, &CheckpointKeeper::OnFrameEnd));
+}
+
+Backend::Snapshot CheckpointKeeper::SnapshotOf(LocalPlayer& player) {
+    GlobalSerializerVersionMapper::SetCurrentVersion(GameConstants::GLOBAL_SERIALIZER_VERSION);
+    const Ptr<LocalPlayerNode> record = As<LocalPlayerNode>(player.WriteSaveData());
+    record->version = GameConstants::GLOBAL_SERIALIZER_VERSION;
+    // TODO(world): leave out the placement that an unconfirmed edit has created (a new building, a room being added).
+    return {.record = Utils::JsonNode::SerializeNode(*record),
+            .publicInfo = Utils::JsonNode::SerializeNode(*player.GetFriendNode())};
+}
+
+bool CheckpointKeeper::Save() {
+    TakeIfDue();
+    return server.SaveCheckpoints() && !isDue;
+}
+
+void CheckpointKeeper::OnLogInBegan() {
+    outdatedPlayer = MainController::GetLocalPlayer();
+    unansweredBatches.clear();
+    isDue = false;
+
+    Event<>& opening = ValidationManager::Instance()->AtomicBatchOpeningEvent;
+    opening.Unsubscribe(this, &CheckpointKeeper::OnAtomicBatchOpening);
+    opening.Subscribe(this, &CheckpointKeeper::OnAtomicBatchOpening);
+}
+
+void CheckpointKeeper::OnBatchEnded(ServerRequest* request) {
+    unansweredBatches.push_back(Backend::BatchDigest(request->GetParameters()));
+    isDue = true;
+}
+
+void CheckpointKeeper::OnAnswerHandled(ServerRequest* request) {
+    if (As<BatchRequest>(request)) {
+        const auto answered = std::ranges::find(unansweredBatches, Backend::BatchDigest(request->GetParameters()));
+        if (answered != unansweredBatches.end()) {
+            unansweredBatches.erase(answered);
+        }
+    }
+    isDue = isDue || ChangesThePlayer(request);
+}
+
+void CheckpointKeeper::OnAtomicBatchOpening() {
+    // A script group that is granted as a reward starts while its action is half done. Such a group begins with a
+    // waiting step, so the frame's end still shows the player as he was before it.
+    isAtomicBatchUntouched = ActionInProgress::Exists();
+    if (!isAtomicBatchUntouched) {
+        TakeIfDue();
+    }
+}
+
+void CheckpointKeeper::OnFrameEnd() {
+    TakeIfDue();
+    isAtomicBatchUntouched = false;
+}
+
+bool CheckpointKeeper::MayTake() const {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const ValidationManager* journal = ValidationManager::Instance();
+    if (!player || player == outdatedPlayer || !journal || !journal->IsEnabled() || !ServerManager::Instance()) {
+        return false;
+    }
+    // After a switch of accounts, the token is another player's until the game has reloaded.
+    if (player->userId != ServerAccess::UserId()) {
+        return false;
+    }
+    // An interrupted script plays again from its first step, and needs the player as he was before it.
+    return !journal->HasOpenAtomicBatch() || isAtomicBatchUntouched;
+}
+
+void CheckpointKeeper::TakeIfDue() {
+    if (!isDue || !MayTake()) {
+        return;
+    }
+    isDue = false;
+    server.SubmitCheckpoint({.sessionToken = ServerAccess::SessionToken(),
+                             .sessionId = ServerManager::Instance()->SessionId(),
+                             .batches = unansweredBatches,
+                             .snapshot = SnapshotOf(*MainController::GetLocalPlayer())});
+}

@@ -1,0 +1,67 @@
+#include "app/LocalBackend.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "engine/base/Settings.h"
+#include "game/foundation/shell/GameConstants.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/requests/ServerAccess.h"
+
+namespace {
+
+/// The path and query of an address in the backend's domain; none for any other.
+std::optional<std::string> PathInOwnDomain(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    constexpr std::string_view kDomain = ".pellbrook.example";
+    const std::size_t pathStart = url.find('/', kScheme.size());
+    if (!url.starts_with(kScheme) || !url.substr(0, pathStart).ends_with(kDomain)) {
+        return std::nullopt;
+    }
+    return std::string(pathStart == std::string_view::npos ? "/" : url.substr(pathStart));
+}
+
+bool MayCreateAPlayer(const HttpRequest& request) {
+    return request.url.ends_with("/ProcessAccountRequest") ||
+           (request.url.ends_with("/ProcessUserRequest") && !ServerAccess::IsLoggedIn());
+}
+
+/// The backend knows nothing of the game data, so the game makes this for it.
+Backend::Snapshot NewPlayer() {
+    const MainController* controller = MainController::Instance();
+    const auto player = Make<LocalPlayer>(controller ? controller->GetDateTimeProvider() : nullptr);
+    player->ResetDefault();
+    return CheckpointKeeper::SnapshotOf(*player);
+}
+
+}  // namespace
+
+bool LocalBackend::Serves(std::string_view url) {
+    return PathInOwnDomain(url).has_value();
+}
+
+LocalBackend::LocalBackend(const std::filesystem::path& databaseFile) try
+    : server(databaseFile),
+      checkpoints(server),
+      listener([this](const HttpRequest& request) { return server.Answer(request); }) {
+    Settings::Set(GameConstants::SERVER_API_KEY.Name(), server.ApiKey());
+    Settings::Set(GameConstants::SERVER_SUBMIT_API_KEY.Name(), server.ApiKey());
+    Http::AddRouter([this](const HttpRequest& request, HttpRoute& route) { Route(request, route); });
+} catch (const Backend::StoreError& error) {
+    throw std::runtime_error(fmt::format("Cannot open the saved games in {}: {}. The file is left as it is.",
+                                         databaseFile.string(), error.what()));
+}
+
+void LocalBackend::Route(const HttpRequest& request, HttpRoute& route) {
+    const std::optional<std::string> path = PathInOwnDomain(request.url);
+    if (!path) {
+        return;
+    }
+    if (MayCreateAPlayer(request)) {
+        server.SetNewPlayer(NewPlayer());
+    }
+    route.url = listener.Address() + *path;
+    switches.Apply(request, route);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "app/CheckpointKeeper.h"
+#include "backend/LoopbackListener.h"
+#include "backend/Server.h"
+#include "backend/Switches.h"
+
+/// Runs the backend inside the game's process and plugs it in: a request to any host of the built-in settings goes to
+/// it instead, over real HTTP and otherwise unchanged.
+class LocalBackend {
+public:
+    /// Whether the address is one that the backend stands in for.
+    static bool Serves(std::string_view url);
+
+    /// Throws std::runtime_error, with one line for the player, when the database cannot be used.
+    explicit LocalBackend(const std::filesystem::path& databaseFile);
+
+    Backend::Server server;
+    Backend::Switches switches;
+    CheckpointKeeper checkpoints;
+
+private:
+    void Route(const HttpRequest& request, HttpRoute& route);
+
+    Backend::LoopbackListener listener;
+};

@@ -1,0 +1,100 @@
+#include "backend/FunctionCalls.h"
+
+#include "backend/Handlers.h"
+#include "backend/services/Downloads.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Digest.h"
+
+namespace Backend {
+namespace {
+
+std::optional<Player> Authenticate(Store& store, const HttpRequest& request) {
+    const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
+    if (!token) {
+        return std::nullopt;
+    }
+    std::optional<Player> player = Player::FindByToken(store, *token);
+    if (!player) {
+        throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
+    }
+    return player;
+}
+
+void CheckSession(Call& call) {
+    if (call.Caller().SessionId() != call.Int("sessionId")) {
+        throw Refusal(Errors::kInvalidSession, "The player has logged in again since");
+    }
+}
+
+void CheckBalanceVersion(const Call& call) {
+    const int published = PublishedBalanceVersion(call.store);
+    if (published != 0 && published != call.parameters["balanceVersion"].AsInt()) {
+        throw Refusal(Errors::kInvalidBalanceVersion, "There are newer game data");
+    }
+}
+
+/// The same for every attempt of one request. Its id is not enough: a refused request leaves that to the next.
+std::string AttemptDigest(const std::string& name, JsonValue parameters) {
+    for (const char* changing : {"sendTime", "retry", "reason", "originalRequestId"}) {
+        parameters.Remove(changing);
+    }
+    return ToHex(Sha256(name + parameters.ToString()));
+}
+
+JsonValue HandleOnce(const std::string& name, const Function& function, Call& call) {
+    const std::string& userId = call.Caller().Id();
+    const int requestId = call.Int("requestId");
+    const std::string digest = AttemptDigest(name, call.parameters);
+    JsonValue answer = Store::Parse(call.store.One(
+        "SELECT body FROM answers WHERE player = ? AND request = ? AND digest = ?", {userId, requestId, digest}));
+    if (!answer.IsNull()) {
+        answer.Set("error", Refusal(Errors::kRepeatedRequest, "The request has been handled before").Record());
+        return answer;
+    }
+    CheckBalanceVersion(call);
+    answer = function.handle(call);
+    call.store.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", {userId, requestId, digest, answer.ToString()});
+    return answer;
+}
+
+JsonValue Handle(const std::string& name, const Function& function, Call& call) {
+    switch (function.access) {
+        case Access::Anyone:
+            break;
+        case Access::Player:
+            call.Caller();
+            break;
+        case Access::Session:
+            CheckSession(call);
+            CheckBalanceVersion(call);
+            break;
+        case Access::RetryableSession:
+            CheckSession(call);
+            return HandleOnce(name, function, call);
+    }
+    return function.handle(call);
+}
+
+}  // namespace
+
+JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
+                       const std::optional<Snapshot>& newPlayer) {
+    const JsonValue parameters = JsonValue::TryParse(request.body).value_or(nullptr);
+    if (!parameters.IsObject()) {
+        throw Refusal(Errors::kBadRequest, "The body is not a JSON object");
+    }
+    const Function* function = FindFunction(name, parameters["method"].AsString());
+    if (!function) {
+        throw Refusal(Errors::kBadRequest, "There is no such function");
+    }
+    Call call = {.store = store,
+                 .parameters = parameters,
+                 .installationId = FindHeader(request.headers, "X-Installation-Id").value_or(""),
+                 .player = Authenticate(store, request),
+                 .newPlayer = newPlayer};
+    JsonValue answer = Handle(name, *function, call);
+    answer.Set("serverResponseTime", Clock::UtcNow().EpochMilliseconds());
+    return answer;
+}
+
+}  // namespace Backend

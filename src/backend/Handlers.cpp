@@ -1,0 +1,145 @@
+#include "backend/Handlers.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <utility>
+
+#include "engine/base/Clock.h"
+
+namespace Backend {
+namespace {
+
+struct ServiceEntry {
+    std::string httpMethod;
+    std::string pathStart;
+    Service service;
+};
+
+struct Tables {
+    std::map<std::pair<std::string, std::string>, Function> functions;
+    std::multimap<std::string, Reaction> reactions;
+    std::vector<ServiceEntry> services;
+    std::vector<std::function<void(Store&)>> seeds;
+};
+
+Tables& Registered() {
+    static Tables tables;
+    return tables;
+}
+
+Refusal BadParameter(std::string_view name) {
+    return {Errors::kBadRequest, fmt::format("\"{}\" is missing or of the wrong kind", name)};
+}
+
+}  // namespace
+
+Refusal::Refusal(int errorCode, const std::string& reason, int serviceCode)
+    : std::runtime_error(reason), errorCode(errorCode), serviceCode(serviceCode) {}
+
+JsonValue Refusal::Record() const {
+    return JsonValue::Object(
+        {{"serviceCode", serviceCode}, {"methodCode", 1}, {"errorCode", errorCode}, {"message", what()}});
+}
+
+HttpResponse Refusal::Response() const {
+    constexpr int kUnauthorized = 401;
+    constexpr int kBadRequest = 400;
+    // The game looks for these two only in a failed call.
+    if (errorCode == Errors::kInvalidSessionToken || errorCode == Errors::kRedirect) {
+        return JsonResponse(Record(), errorCode == Errors::kRedirect ? kBadRequest : kUnauthorized);
+    }
+    return JsonResponse(
+        JsonValue::Object({{"serverResponseTime", Clock::UtcNow().EpochMilliseconds()}, {"error", Record()}}));
+}
+
+Player& Call::Caller() {
+    if (!player) {
+        throw Refusal(Errors::kInvalidSessionToken, "The call needs a session token");
+    }
+    return *player;
+}
+
+std::string Call::Text(std::string_view name) const {
+    if (!parameters[name].IsString()) {
+        throw BadParameter(name);
+    }
+    return parameters[name].AsString();
+}
+
+int Call::Int(std::string_view name) const {
+    const JsonValue& value = parameters[name];
+    if (!value.IsInteger() || value.AsInt64() != value.AsInt()) {
+        throw BadParameter(name);
+    }
+    return value.AsInt();
+}
+
+std::vector<std::string> Call::Texts(std::string_view name) const {
+    if (!parameters[name].IsNull() && !parameters[name].IsArray()) {
+        throw BadParameter(name);
+    }
+    std::vector<std::string> texts;
+    for (const JsonValue& item : parameters[name].Items()) {
+        if (!item.IsString()) {
+            throw BadParameter(name);
+        }
+        texts.push_back(item.AsString());
+    }
+    return texts;
+}
+
+void AddFunction(std::string name, std::string method, Access access, std::function<JsonValue(Call&)> handle) {
+    Registered().functions.insert_or_assign({std::move(name), std::move(method)}, Function{access, std::move(handle)});
+}
+
+void AddReaction(std::string command, Reaction reaction) {
+    Registered().reactions.emplace(std::move(command), std::move(reaction));
+}
+
+void AddService(std::string httpMethod, std::string pathStart, Service service) {
+    Registered().services.push_back({std::move(httpMethod), std::move(pathStart), std::move(service)});
+}
+
+void AddSeed(std::function<void(Store&)> seed) {
+    Registered().seeds.push_back(std::move(seed));
+}
+
+const Function* FindFunction(const std::string& name, const std::string& method) {
+    const auto found = Registered().functions.find({name, method});
+    return found == Registered().functions.end() ? nullptr : &found->second;
+}
+
+const Service* FindService(const HttpRequest& request) {
+    const ServiceEntry* best = nullptr;
+    for (const ServiceEntry& entry : Registered().services) {
+        const bool fits = entry.httpMethod == request.method && request.url.starts_with(entry.pathStart);
+        if (fits && (!best || entry.pathStart.size() > best->pathStart.size())) {
+            best = &entry;
+        }
+    }
+    return best ? &best->service : nullptr;
+}
+
+void RunReactions(Call& call, const JsonValue& command) {
+    const auto [first, last] = Registered().reactions.equal_range(command["method"].AsString());
+    for (auto entry = first; entry != last; ++entry) {
+        entry->second(call, command);
+    }
+}
+
+void RunSeeds(Store& store) {
+    for (const auto& seed : Registered().seeds) {
+        seed(store);
+    }
+}
+
+HttpResponse JsonResponse(const JsonValue& body, int status) {
+    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = body.ToString()};
+}
+
+HttpResponse EmptyResponse(int status) {
+    return {.status = status};
+}
+
+}  // namespace Backend

@@ -1,0 +1,14 @@
+#include "backend/RegisterBackend.h"
+
+#include "backend/functions/ProcessUserRequest.h"
+#include "backend/functions/ProcessValidationBatch.h"
+#include "backend/services/Downloads.h"
+#include "backend/services/Reports.h"
+
+void RegisterBackend() {
+    Backend::RegisterProcessUserRequest();
+    Backend::RegisterProcessValidationBatch();
+
+    Backend::RegisterDownloads();
+    Backend::RegisterReports();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Adds every function, reaction and service of the local backend (see Handlers.h).
+void RegisterBackend();

@@ -1,0 +1,146 @@
+#include "backend/functions/ProcessUserRequest.h"
+
+#include <utility>
+
+#include "backend/Handlers.h"
+#include "backend/functions/ProcessValidationBatch.h"
+#include "backend/services/Downloads.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kRandomFriendCount = 5;
+
+/// A first log-in may be sent twice, and must not make two players.
+Player FindOrCreatePlayer(const Call& call) {
+    if (call.installationId.empty()) {
+        throw Refusal(Errors::kBadRequest, "The installation id is missing");
+    }
+    if (const std::optional<Player> known = Player::FindByInstallation(call.store, call.installationId)) {
+        return *known;
+    }
+    if (!call.newPlayer) {
+        throw Refusal(Errors::kUnavailable, "There is no record to start a player from", kPlatformService);
+    }
+    return Player::Create(call.store, call.installationId, *call.newPlayer);
+}
+
+/// A damaged one is passed over, since the game would bring it to every log-in. So is one of another session: its
+/// player has moved on, or is somebody else.
+void AcceptPendingRequests(Call& call) {
+    for (const JsonValue& pending : call.parameters["pendingRequests"].Items()) {
+        if (IsBatch(pending) && pending["sessionId"] == call.Caller().SessionId()) {
+            AcceptBatch(call, pending);
+        }
+    }
+}
+
+JsonValue GetOrCreateItems(Call& call) {
+    JsonValue answer = JsonValue::Object({{"balanceVersion", PublishedBalanceVersion(call.store)}, {"sandbox", false}});
+    if (!call.player) {
+        call.player = FindOrCreatePlayer(call);
+        answer.Set("sessionToken", call.Caller().IssueToken());
+    }
+    AcceptPendingRequests(call);
+
+    Player& player = call.Caller();
+    player.StartSession();
+    player.SetAccountField("gameVersion", call.Text("clientVersion"));
+    player.TakeMessagesChanged();
+    answer.Set("result", player.Record()).Set("sessionId", player.SessionId());
+    return answer;
+}
+
+JsonValue GetPlayerItems(Call& call) {
+    const std::optional<Player> other = Player::Find(call.store, call.Text("otherUserId"));
+    if (!other) {
+        throw Refusal(Errors::kMissingUser, "There is no such player");
+    }
+    JsonValue record = other->Record();
+    record.Remove("secret");
+    // A visitor needs to see who has helped already, and nothing else of the mail.
+    std::erase_if(record.Edit("messages").EditItems(),
+                  [](const JsonValue& message) { return !message.Has("helperId"); });
+    return JsonValue::Object({{"result", std::move(record)}});
+}
+
+/// They stay the same for as long as the caller's session does.
+std::vector<Player> RandomPlayers(Call& call, int amount) {
+    std::vector<Player> others = Player::All(call.store);
+    std::erase_if(others, [&call](const Player& other) { return other.Id() == call.Caller().Id(); });
+    RandomStream random(call.Caller().SessionId());
+    while (!others.empty() && std::ssize(others) > amount) {
+        others.erase(others.begin() + random.Range(0, static_cast<int>(others.size())));
+    }
+    return others;
+}
+
+/// Those named by any list of ids in the call.
+std::vector<Player> NamedPlayers(const Call& call) {
+    constexpr std::pair<const char*, const char*> kIdLists[] = {{"userIds", "userId"},
+                                                                {"guildIds", "userId"},
+                                                                {"facebookIds", "facebookId"},
+                                                                {"googleIds", "googleId"},
+                                                                {"gameCenterIds", "gameCenterId"}};
+    std::vector<Player> players;
+    for (const auto& [parameter, field] : kIdLists) {
+        for (const std::string& id : call.Texts(parameter)) {
+            if (const std::optional<Player> player = Player::FindBy(call.store, field, id)) {
+                players.push_back(*player);
+            }
+        }
+    }
+    return players;
+}
+
+JsonValue FriendsAnswer(const std::vector<Player>& players) {
+    JsonValue friends = JsonValue::Array();
+    for (const Player& player : players) {
+        friends.Add(player.PublicInfo());
+    }
+    return JsonValue::Object({{"friends", std::move(friends)}});
+}
+
+JsonValue GetRandomPlayersInfo(Call& call) {
+    return FriendsAnswer(RandomPlayers(call, call.Int("amount")));
+}
+
+JsonValue GetNamedPlayersInfo(Call& call) {
+    return FriendsAnswer(NamedPlayers(call));
+}
+
+JsonValue GetFriendCodePlayersInfo(Call& call) {
+    const std::optional<Player> player = Player::FindBy(call.store, "friendCode", ToUpper(call.Text("friendCode")));
+    return FriendsAnswer(player ? std::vector{*player} : std::vector<Player>());
+}
+
+JsonValue GetFriendBarInfo(Call& call) {
+    std::vector<Player> players = NamedPlayers(call);
+    JsonValue randomFriendIds = JsonValue::Array();
+    for (const Player& player : RandomPlayers(call, kRandomFriendCount)) {
+        randomFriendIds.Add(player.Id());
+        if (call.parameters["refreshRandomFriends"].AsBool()) {
+            players.push_back(player);
+        }
+    }
+    JsonValue answer = FriendsAnswer(players);
+    answer.Set("randomFriendIds", std::move(randomFriendIds));
+    return answer;
+}
+
+}  // namespace
+
+void RegisterProcessUserRequest() {
+    const std::string function = "ProcessUserRequest";
+    AddFunction(function, "GetOrCreateItems", Access::Anyone, GetOrCreateItems);
+    AddFunction(function, "GetPlayerItems", Access::Player, GetPlayerItems);
+    AddFunction(function, "GetRandomPlayersInfo", Access::Player, GetRandomPlayersInfo);
+    AddFunction(function, "GetPlayersInfo", Access::Player, GetNamedPlayersInfo);
+    AddFunction(function, "GetFriendsFinderInfo", Access::Player, GetNamedPlayersInfo);
+    AddFunction(function, "GetFriendCodePlayersInfo", Access::Player, GetFriendCodePlayersInfo);
+    AddFunction(function, "GetFriendBarInfo", Access::Player, GetFriendBarInfo);
+}
+
+}  // namespace Backend

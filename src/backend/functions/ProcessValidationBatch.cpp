@@ -1,0 +1,43 @@
+#include "backend/functions/ProcessValidationBatch.h"
+
+#include <algorithm>
+
+#include "backend/Handlers.h"
+
+namespace Backend {
+namespace {
+
+JsonValue ProcessValidationBatch(Call& call) {
+    AcceptBatch(call, call.parameters);
+    JsonValue answer = JsonValue::Object();
+    // They replace the game's own list and interrupt the avatar, so they are not sent without need.
+    if (call.Caller().TakeMessagesChanged()) {
+        answer.Set("messages", call.Caller().Messages());
+    }
+    return answer;
+}
+
+}  // namespace
+
+bool IsBatch(const JsonValue& parameters) {
+    const auto isCommand = [](const JsonValue& entry) { return entry["method"].IsString(); };
+    return parameters["start"].IsInteger() && parameters["batch"].IsArray() &&
+           std::ranges::all_of(parameters["batch"].Items(), isCommand);
+}
+
+void AcceptBatch(Call& call, const JsonValue& parameters) {
+    if (!IsBatch(parameters)) {
+        throw Refusal(Errors::kBadRequest, "The batch is malformed");
+    }
+    if (call.Caller().AddBatch(parameters)) {
+        for (const JsonValue& command : parameters["batch"].Items()) {
+            RunReactions(call, command);
+        }
+    }
+}
+
+void RegisterProcessValidationBatch() {
+    AddFunction("ProcessValidationBatch", "", Access::RetryableSession, ProcessValidationBatch);
+}
+
+}  // namespace Backend

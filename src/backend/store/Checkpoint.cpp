@@ -1,0 +1,7 @@
+#include "backend/store/Checkpoint.h"
+
+#include "engine/base/Digest.h"
+
+std::string Backend::BatchDigest(const JsonValue& parameters) {
+    return ToHex(Sha256(parameters["start"].ToString() + parameters["batch"].ToString()));
+}

@@ -1,0 +1,242 @@
+#include "backend/store/Player.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "backend/store/Store.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Random.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kTokenBytes = 24;
+constexpr int kUserIdLength = 12;
+constexpr int kCodeLength = 8;
+constexpr int kGoodCheckpointsKept = 2;
+
+/// Whatever a checkpoint says of these, the account holds.
+constexpr std::array kAccountFields = {"userId",         "createdAt",    "friendCode",   "secret",
+                                       "gameVersion",    "facebookId",   "googleId",     "googleName",
+                                       "gameCenterName", "gameCenterId", "appleSignInId"};
+
+std::string DigestOf(std::string_view secret) {
+    return ToHex(Sha256(secret));
+}
+
+/// A code for reading aloud. It follows from its seed, so that a replay shows the same one.
+std::string CodeFrom(const std::string& seed) {
+    constexpr std::string_view kUnmistakableSigns = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    std::string code = Sha256(seed).substr(0, kCodeLength);
+    for (char& sign : code) {
+        sign = kUnmistakableSigns[static_cast<unsigned char>(sign) % kUnmistakableSigns.size()];
+    }
+    return code;
+}
+
+void SetOrRemove(JsonValue& object, std::string_view key, JsonValue value) {
+    if (value.IsNull()) {
+        object.Remove(key);
+    } else {
+        object.Set(key, std::move(value));
+    }
+}
+
+}  // namespace
+
+Player::Player(Store& store, std::string id) : store(&store), id(std::move(id)) {}
+
+std::optional<Player> Player::WithId(Store& store, const JsonValue& id) {
+    return id.IsString() ? std::optional(Player(store, id.AsString())) : std::nullopt;
+}
+
+std::optional<Player> Player::Find(Store& store, std::string_view userId) {
+    return WithId(store, store.One("SELECT id FROM players WHERE id = ?", {userId}));
+}
+
+std::optional<Player> Player::FindByToken(Store& store, std::string_view sessionToken) {
+    return WithId(store, store.One("SELECT player FROM tokens WHERE digest = ?", {DigestOf(sessionToken)}));
+}
+
+std::optional<Player> Player::FindByInstallation(Store& store, std::string_view installationId) {
+    return WithId(store, store.One("SELECT id FROM players WHERE installation = ?", {DigestOf(installationId)}));
+}
+
+std::optional<Player> Player::FindBy(Store& store, std::string_view field, std::string_view value) {
+    return WithId(store,
+                  store.One("SELECT id FROM players WHERE json_extract(account, '$.' || ?) = ?", {field, value}));
+}
+
+std::vector<Player> Player::All(Store& store) {
+    std::vector<Player> players;
+    for (const Store::Row& row : store.Run("SELECT id FROM players ORDER BY rowid")) {
+        players.push_back(Player(store, row[0].AsString()));
+    }
+    return players;
+}
+
+Player Player::Create(Store& store, std::string_view installationId, const Snapshot& snapshot) {
+    const std::string userId = DigestOf("user " + std::string(installationId)).substr(0, kUserIdLength);
+    return Insert(store, userId, DigestOf(installationId), snapshot);
+}
+
+Player Player::Seed(Store& store, std::string_view userId, const Snapshot& snapshot) {
+    const std::optional<Player> known = Find(store, userId);
+    return known ? *known : Insert(store, userId, nullptr, snapshot);
+}
+
+Player Player::Insert(Store& store, std::string_view userId, const JsonValue& installation, const Snapshot& snapshot) {
+    Player player(store, std::string(userId));
+    const JsonValue account = JsonValue::Object({{"userId", userId},
+                                                 {"createdAt", Clock::UtcNow().EpochMilliseconds()},
+                                                 {"friendCode", CodeFrom("friend " + player.id)},
+                                                 {"secret", CodeFrom("secret " + installation.AsString(userId))}});
+    store.Run("INSERT INTO players (id, installation, account) VALUES (?, ?, ?)",
+              {userId, installation, account.ToString()});
+    player.AddCheckpoint({}, snapshot);
+    return player;
+}
+
+JsonValue Player::Account() const {
+    return Store::Parse(store->One("SELECT account FROM players WHERE id = ?", {id}));
+}
+
+void Player::SetAccountField(std::string_view field, JsonValue value) {
+    JsonValue account = Account();
+    SetOrRemove(account, field, std::move(value));
+    store->Run("UPDATE players SET account = ? WHERE id = ?", {account.ToString(), id});
+}
+
+std::string Player::IssueToken() {
+    std::string token = ToHex(Random::SecureBytes(kTokenBytes));
+    store->Run("INSERT INTO tokens VALUES (?, ?)", {DigestOf(token), id});
+    return token;
+}
+
+int Player::SessionId() const {
+    return store->One("SELECT session FROM players WHERE id = ?", {id}).AsInt();
+}
+
+void Player::StartSession() {
+    // No two players share a number, so a batch that was stored under another account is known for what it is.
+    store->Run("UPDATE players SET session = (SELECT max(session) + 1 FROM players) WHERE id = ?", {id});
+    store->Run("DELETE FROM checkpoints WHERE player = ? AND NOT is_good", {id});
+    store->Run("DELETE FROM answers WHERE player = ?", {id});
+}
+
+JsonValue Player::NewestGood(const char* statement) const {
+    for (int skipped = 0; skipped < kGoodCheckpointsKept; ++skipped) {
+        std::optional<JsonValue> stored = JsonValue::TryParse(store->One(statement, {id, skipped}).AsString());
+        if (stored && stored->IsObject()) {
+            return std::move(*stored);
+        }
+    }
+    throw StoreError("no checkpoint of the player can be read");
+}
+
+JsonValue Player::Record() const {
+    JsonValue record =
+        NewestGood("SELECT record FROM checkpoints WHERE player = ? AND is_good ORDER BY id DESC LIMIT 1 OFFSET ?");
+    const JsonValue account = Account();
+    for (const char* field : kAccountFields) {
+        SetOrRemove(record, field, account[field]);
+    }
+    record.Remove("sessionId");
+    record.Set("messages", Messages());
+    if (!record["items"].IsArray()) {
+        record.Set("items", JsonValue::Array());
+    }
+    return record;
+}
+
+JsonValue Player::PublicInfo() const {
+    JsonValue info = NewestGood(
+        "SELECT public_info FROM checkpoints WHERE player = ? AND is_good ORDER BY id DESC LIMIT 1 OFFSET ?");
+    const JsonValue account = Account();
+    info.Set("userId", id);
+    SetOrRemove(info, "gameVersion", account["gameVersion"]);
+    SetOrRemove(info, "facebookId", account["facebookId"]);
+    SetOrRemove(info, "socialIdGoogle", account["googleId"]);
+    SetOrRemove(info, "socialIdGameCenter", account["gameCenterId"]);
+    return info;
+}
+
+void Player::AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot) {
+    const JsonValue digests = JsonValue::Array({batches.begin(), batches.end()});
+    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, 0, ?, ?, ?)",
+               {id, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record.ToString()});
+    SettleCheckpoints();
+}
+
+bool Player::HasAccepted(const JsonValue& digest) const {
+    return !store->One("SELECT id FROM batches WHERE player = ? AND digest = ?", {id, digest}).IsNull();
+}
+
+void Player::SettleCheckpoints() {
+    for (const Store::Row& waiting :
+         store->Run("SELECT id, batches FROM checkpoints WHERE player = ? AND NOT is_good ORDER BY id", {id})) {
+        const JsonValue digests = Store::Parse(waiting[1]);
+        if (std::ranges::all_of(digests.Items(), [this](const JsonValue& digest) { return HasAccepted(digest); })) {
+            store->Run("UPDATE checkpoints SET is_good = 1 WHERE id = ?", {waiting[0]});
+        }
+    }
+    store->Run(
+        "DELETE FROM checkpoints WHERE player = ?1 AND id < "
+        "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {id, kGoodCheckpointsKept - 1});
+}
+
+bool Player::AddBatch(const JsonValue& parameters) {
+    const std::string digest = BatchDigest(parameters);
+    const int sessionId = parameters["sessionId"].AsInt();
+    const int requestId = parameters["requestId"].AsInt();
+    // A batch that was stored at a pause may name a lower request id than it was sent with, but never a higher one.
+    // So an equal batch with a higher id is a second one that happens to look the same.
+    const JsonValue earlier =
+        store->One("SELECT id FROM batches WHERE player = ? AND digest = ? AND session = ? AND request >= ?",
+                   {id, digest, sessionId, requestId});
+    if (!earlier.IsNull()) {
+        return false;
+    }
+    store->Run("INSERT INTO batches (player, session, request, digest, body) VALUES (?, ?, ?, ?, ?)",
+               {id, sessionId, requestId, digest, parameters.ToString()});
+    SettleCheckpoints();
+    return true;
+}
+
+std::vector<JsonValue> Player::Journal() const {
+    std::vector<JsonValue> batches;
+    for (const Store::Row& row : store->Run("SELECT body FROM batches WHERE player = ? ORDER BY id", {id})) {
+        batches.push_back(Store::Parse(row[0]));
+    }
+    return batches;
+}
+
+JsonValue Player::Messages() const {
+    return Store::Parse(store->One("SELECT messages FROM players WHERE id = ?", {id}));
+}
+
+void Player::AddMessage(JsonValue message) {
+    JsonValue messages = Messages();
+    messages.Add(std::move(message));
+    SetMessages(messages);
+}
+
+void Player::RemoveMessages(const std::function<bool(const JsonValue&)>& test) {
+    JsonValue messages = Messages();
+    if (std::erase_if(messages.EditItems(), test) > 0) {
+        SetMessages(messages);
+    }
+}
+
+void Player::SetMessages(const JsonValue& messages) {
+    store->Run("UPDATE players SET messages = ?, has_news = 1 WHERE id = ?", {messages.ToString(), id});
+}
+
+bool Player::TakeMessagesChanged() {
+    return !store->One("UPDATE players SET has_news = 0 WHERE id = ? AND has_news RETURNING id", {id}).IsNull();
+}
+
+}  // namespace Backend

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/store/Checkpoint.h"
+
+namespace Backend {
+
+class Store;
+
+/// One player in the store. It holds nothing itself: every operation reads or writes there.
+class Player {
+public:
+    static std::optional<Player> Find(Store& store, std::string_view userId);
+    static std::optional<Player> FindByToken(Store& store, std::string_view sessionToken);
+    static std::optional<Player> FindByInstallation(Store& store, std::string_view installationId);
+    /// By a field of the account, such as "friendCode" or "facebookId".
+    static std::optional<Player> FindBy(Store& store, std::string_view field, std::string_view value);
+    /// Oldest first.
+    static std::vector<Player> All(Store& store);
+
+    /// The installation must not have a player yet.
+    static Player Create(Store& store, std::string_view installationId, const Snapshot& snapshot);
+    /// A neighbour whom nobody plays. One that is already there stays as he is.
+    static Player Seed(Store& store, std::string_view userId, const Snapshot& snapshot);
+
+    const std::string& Id() const { return id; }
+
+    // The account: "userId", "createdAt", "friendCode", "secret", "gameVersion" and the social ids.
+
+    JsonValue Account() const;
+    /// Null removes the field.
+    void SetAccountField(std::string_view field, JsonValue value);
+
+    /// Only its digest is stored.
+    std::string IssueToken();
+    /// 0 before the first log-in.
+    int SessionId() const;
+    /// Ends the last session, and forgets the checkpoints that were still waiting for its batches.
+    void StartSession();
+
+    // The state.
+
+    /// The newest checkpoint whose batches were all accepted, with the account and the messages laid over it.
+    JsonValue Record() const;
+    JsonValue PublicInfo() const;
+    void AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot);
+
+    /// False, and no change, for a batch that is already in the journal.
+    bool AddBatch(const JsonValue& parameters);
+    /// The parameters of the accepted batches, as they came, oldest first.
+    std::vector<JsonValue> Journal() const;
+
+    // Messages.
+
+    JsonValue Messages() const;
+    /// It names its class under "_t".
+    void AddMessage(JsonValue message);
+    void RemoveMessages(const std::function<bool(const JsonValue&)>& test);
+    /// Whether the messages have changed since this was last asked.
+    bool TakeMessagesChanged();
+
+private:
+    Player(Store& store, std::string id);
+
+    static std::optional<Player> WithId(Store& store, const JsonValue& id);
+    static Player Insert(Store& store, std::string_view userId, const JsonValue& installation,
+                         const Snapshot& snapshot);
+
+    JsonValue NewestGood(const char* statement) const;
+    bool HasAccepted(const JsonValue& digest) const;
+    void SettleCheckpoints();
+    void SetMessages(const JsonValue& messages);
+
+    Store* store;
+    std::string id;
+};
+
+}  // namespace Backend

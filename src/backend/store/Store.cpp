@@ -1,0 +1,151 @@
+#include "backend/store/Store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Backend {
+namespace {
+
+constexpr int kLockPatienceMilliseconds = 3000;
+
+constexpr const char* kTables = R"(
+    CREATE TABLE IF NOT EXISTS documents (collection, key, body, PRIMARY KEY (collection, key));
+    CREATE TABLE IF NOT EXISTS downloads (path PRIMARY KEY, bytes);
+    CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, kind, body);
+    CREATE TABLE IF NOT EXISTS players (
+        id PRIMARY KEY, installation UNIQUE, session DEFAULT 0, account, messages DEFAULT '[]', has_news DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS tokens (digest PRIMARY KEY, player);
+    CREATE TABLE IF NOT EXISTS answers (player, request, digest, body, PRIMARY KEY (player, request, digest));
+    CREATE TABLE IF NOT EXISTS batches (id INTEGER PRIMARY KEY, player, session, request, digest, body);
+    CREATE INDEX IF NOT EXISTS batches_by_digest ON batches (player, digest);
+    CREATE TABLE IF NOT EXISTS checkpoints (id INTEGER PRIMARY KEY, player, is_good, batches, public_info, record);
+    CREATE INDEX IF NOT EXISTS checkpoints_by_player ON checkpoints (player, is_good);
+)";
+
+/// SQLite would make it readable by everybody. Its companion files take the same rights.
+void CreatePrivateFile(const std::filesystem::path& file) {
+    if (const int handle = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        handle >= 0) {
+        close(handle);
+    }
+}
+
+int BindValue(sqlite3_stmt* statement, int position, const JsonValue& value) {
+    if (value.IsString()) {
+        const std::string text = value.AsString();
+        return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return value.IsNumber() ? sqlite3_bind_int64(statement, position, value.AsInt64())
+                            : sqlite3_bind_null(statement, position);
+}
+
+JsonValue ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return nullptr;
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(statement, column);
+        default: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : "";
+        }
+    }
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+    CreatePrivateFile(file);
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    database.reset(opened);
+    Check(result);
+    sqlite3_busy_timeout(opened, kLockPatienceMilliseconds);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
+    Transact([this] { CreateTables(); });
+}
+
+void Store::CreateTables() {
+    Check(sqlite3_exec(database.get(), kTables, nullptr, nullptr, nullptr));
+}
+
+void Store::Transact(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // Some failures have rolled back already, so this one's result says nothing.
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+JsonValue Store::Get(std::string_view collection, std::string_view key) {
+    return Parse(One("SELECT body FROM documents WHERE collection = ? AND key = ?", {collection, key}));
+}
+
+void Store::Put(std::string_view collection, std::string_view key, const JsonValue& document) {
+    Run("REPLACE INTO documents VALUES (?, ?, ?)", {collection, key, document.ToString()});
+}
+
+void Store::Remove(std::string_view collection, std::string_view key) {
+    Run("DELETE FROM documents WHERE collection = ? AND key = ?", {collection, key});
+}
+
+std::vector<JsonMember> Store::List(std::string_view collection) {
+    std::vector<JsonMember> documents;
+    for (const Row& row : Run("SELECT key, body FROM documents WHERE collection = ? ORDER BY key", {collection})) {
+        documents.push_back({row[0].AsString(), Parse(row[1])});
+    }
+    return documents;
+}
+
+std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<JsonValue> values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(database.get(), statement, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    int position = 0;
+    for (const JsonValue& value : values) {
+        Check(BindValue(prepared, ++position, value));
+    }
+
+    std::vector<Row> rows;
+    for (int result = sqlite3_step(prepared); result != SQLITE_DONE; result = sqlite3_step(prepared)) {
+        if (result != SQLITE_ROW) {
+            Check(result);
+        }
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            row.push_back(ReadColumn(prepared, column));
+        }
+    }
+    return rows;
+}
+
+JsonValue Store::One(const char* statement, std::initializer_list<JsonValue> values) {
+    std::vector<Row> rows = Run(statement, values);
+    return rows.empty() ? JsonValue() : std::move(rows.front().front());
+}
+
+JsonValue Store::Parse(const JsonValue& column) {
+    if (column.IsNull()) {
+        return nullptr;
+    }
+    std::optional<JsonValue> parsed = JsonValue::TryParse(column.AsString());
+    if (!parsed) {
+        throw StoreError("a stored record is damaged");
+    }
+    return std::move(*parsed);
+}
+
+void Store::Check(int result) const {
+    if (result != SQLITE_OK) {
+        throw StoreError(sqlite3_errmsg(database.get()));
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Json.h"
+
+struct sqlite3;
+
+namespace Backend {
+
+/// The database is locked, damaged or out of room.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The backend's one file, which several games may share. Every failure throws a StoreError, and leaves the file as it
+/// was. For one thread at a time.
+class Store {
+public:
+    using Row = std::vector<JsonValue>;
+
+    /// Creates the file, readable by its owner only, when there is none.
+    explicit Store(const std::filesystem::path& file);
+
+    /// Keeps all that `work` writes, or nothing when it throws. What is kept is on disk when this returns.
+    void Transact(const std::function<void()>& work);
+
+    // Documents: JSON under a key, for a feature that needs no table of its own.
+
+    /// Null when there is none.
+    JsonValue Get(std::string_view collection, std::string_view key);
+    void Put(std::string_view collection, std::string_view key, const JsonValue& document);
+    void Remove(std::string_view collection, std::string_view key);
+    /// In the order of their keys.
+    std::vector<JsonMember> List(std::string_view collection);
+
+    /// Runs one statement, with a null, a whole number or a text for each "?". The rows hold the same three kinds.
+    std::vector<Row> Run(const char* statement, std::initializer_list<JsonValue> values = {});
+    /// The first column of the first row, or null.
+    JsonValue One(const char* statement, std::initializer_list<JsonValue> values = {});
+    /// Reads a column that holds JSON.
+    static JsonValue Parse(const JsonValue& column);
+
+private:
+    void Check(int result) const;
+    void CreateTables();
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace Backend
