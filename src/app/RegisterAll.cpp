@@ -14,6 +14,7 @@
 #include "game/production/RegisterProduction.h"
 #include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
+#include "game/ui/RegisterUI.h"
 
 void RegisterAll() {
     RegisterAnimation();
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterGameData();
     RegisterFoundation();
     RegisterItems();
+    RegisterUI();
     RegisterProduction();
     RegisterOrders();
     RegisterQuests();

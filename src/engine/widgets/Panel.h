@@ -35,6 +35,8 @@ public:
     int DrawCallCount() const;
 
     bool Clips() const { return clips; }
+    /// Such a panel floats over what it is in, and adds nothing to its bounds.
+    bool EscapesClip() const { return escapesClip; }
     /// Centre x, centre y, width and height in local space, before the clip offset.
     Vec4 ClipRegion() const;
     /// From then on the region no longer follows the widget around the panel.

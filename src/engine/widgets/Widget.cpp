@@ -45,12 +45,13 @@ void IncludeWidgets(const SceneObject& object, const Mat4& toSpace, bool include
         include(TransformRect(toSpace, widget->LocalRect()));
     }
     for (const SceneObject* child : object.ChildList()) {
-        if (!child->IsActiveSelf() && !includeInactive) {
+        const Panel* panel = child->Get<Panel>();
+        if ((!child->IsActiveSelf() && !includeInactive) || (panel && panel->EscapesClip())) {
             continue;
         }
         const Mat4 fromChild =
             toSpace * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
-        if (const Panel* panel = child->Get<Panel>(); panel && panel->Clips()) {
+        if (panel && panel->Clips()) {
             include(TransformRect(fromChild, panel->LocalViewRect()));
         } else {
             IncludeWidgets(*child, fromChild, includeInactive, bounds);

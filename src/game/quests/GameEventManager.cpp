@@ -1,4 +1,5 @@
 #include "game/quests/GameEventManager.h"
+#include "game/ui/dialogs/InfoAlert.h"
 
 void GameEventManager::NotifyPlayerLevelUp() {
     PlayerLevelUpEvent.Fire();
@@ -198,8 +199,8 @@ void GameEventManager::NotifyFreeOfferClaimed(FreeOfferItem* freeOfferItem, Loot
     // TODO(monetization): with a reward, show the purchase-finished menu with that one reward.
 }
 
-void GameEventManager::NotifyShowAlert(const std::string& /*text*/, const std::string& /*ok*/) {
-    // TODO(ui): show the information alert of Menus with this text and button label, and a duration of -1.
+void GameEventManager::NotifyShowAlert(const std::string& text, const std::string& ok) {
+    Menus::infoAlert->Show(text, ok);
 }
 
 void GameEventManager::PostFacebookOpenGraphStory(FacebookOpenGraphDescription* /*description*/,

@@ -6,6 +6,7 @@
 #include "game/gamedata/requirements/RequirementEventDispatcher.h"
 #include "game/gamedata/requirements/RequirementState.h"
 #include "game/items/ItemXmlToTypeMappings.h"
+#include "game/ui/menus/MenuUtils.h"
 
 namespace Requirements {
 
@@ -41,8 +42,7 @@ std::string Requirement::GetDescriptionText() const {
 }
 
 SceneObject* Requirement::CreateIcon(SceneObject* parent) const {
-    // TODO(ui): with an iconName, return MenuUtils::CreateSpriteIcon(*iconName, parent).
-    return CreateDefaultIcon(parent);
+    return iconName ? MenuUtils::CreateSpriteIcon(*iconName, parent) : CreateDefaultIcon(parent);
 }
 
 bool IsSatisfiedNullChecked(const Requirement* requirement, const RequirementContext* context) {

@@ -35,5 +35,4 @@ private:
     float showTime = 2;
     float targetY = 0;
     std::deque<SlidingNotificationQueueElement> notificationsQueue;
-    TaskHandle showing;
 };

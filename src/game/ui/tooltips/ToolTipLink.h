@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Event.h"
-#include "engine/base/Handles.h"
+#include "engine/base/Math.h"
+#include "engine/tasks/Task.h"
 
 /// The way to where something can be had or done. Each kind lives with the feature it leads to.
 ///
@@ -14,4 +17,9 @@ public:
 
 protected:
     void FireOpenEvent() { OpenEvent.Fire(); }
+    /// Takes the camera to that place with input off. Then it calls `arrived`, and raises OpenEvent itself.
+    void FocusCamera(Vec3 target, float zoomDistance, std::function<void()> arrived);
+
+private:
+    Task WaitForCamera(std::function<void()> arrived);
 };

@@ -1,0 +1,50 @@
+#include "game/quests/actions/BasicGameActions.h"
+
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/tooltips/ToolTipLink.h"
+
+ShowMenuGameActionDescription::ShowMenuGameActionDescription(MenuBase* menu, int priority)
+    : GameActionDescription(priority), menuBase(menu) {}
+
+GameAction* ShowMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
+    return parent->Add<ShowMenuGameAction>();
+}
+
+void ShowMenuGameAction::StartGameAction() {
+    menu = GetDescription<ShowMenuGameActionDescription>()->menuBase;
+    if (!menu || !ShouldShow()) {
+        OnGameActionCompleted();
+        return;
+    }
+    menu->disableEvent.Subscribe(this, &ShowMenuGameAction::OnGameActionCompleted);
+    ActivateMenu();
+}
+
+void ShowMenuGameAction::OnDestroyed() {
+    if (menu) {
+        menu->disableEvent.UnsubscribeAll(this);
+    }
+}
+
+void ShowMenuGameAction::ActivateMenu() {
+    menu->Activate();
+}
+
+GameAction* WaitGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
+    return parent->Add<WaitGameAction>();
+}
+
+Task WaitGameAction::Wait() {
+    co_await Seconds(GetDescription<WaitGameActionDescription>()->secs);
+    OnGameActionCompleted();
+}
+
+GameAction* OpenToolTipLinkGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
+    return parent->Add<OpenToolTipLinkGameAction>();
+}
+
+void OpenToolTipLinkGameAction::StartGameAction() {
+    const Ptr<ToolTipLink> link = GetDescription<OpenToolTipLinkGameActionDescription>()->toolTipLink;
+    link->OpenEvent.Subscribe(this, &OpenToolTipLinkGameAction::OnGameActionCompleted);
+    link->Open();
+}

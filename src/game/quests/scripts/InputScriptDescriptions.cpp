@@ -1,0 +1,28 @@
+#include "game/quests/scripts/InputScriptDescriptions.h"
+
+#include "game/ui/menus/KeyboardShortcutSettings.h"
+#include "game/ui/menus/UIController.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+
+namespace {
+
+void SetLocks(bool interface, bool camera, bool keyboard) {
+    if (const GameGround* ground = GameGround::Instance()) {
+        ground->GetMoveCamera()->userInputEnabled = !camera;
+    }
+    if (UIController* controller = UIController::Instance()) {
+        controller->SetInputBlock(interface);
+    }
+    KeyboardShortcutSettings::SetDisableKeyboardShortcuts(keyboard);
+}
+
+}  // namespace
+
+void DisableInputsScriptDescription::Execute() {
+    SetLocks(true, true, true);
+}
+
+void EnableInputsScriptDescription::Execute(bool disableCamera, bool disableKeyboard) {
+    SetLocks(false, disableCamera, disableKeyboard);
+}
