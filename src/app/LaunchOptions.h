@@ -18,7 +18,6 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     int width = 1280;
     int height = 720;
-    // TODO(foundation): start from the bootstrap scene, once the start-up leads on to "loading" and "main".
     std::string firstScene = "sample";
     bool isVerbose = false;
 };

@@ -32,13 +32,13 @@ void RigidBody::OnFixedStep() {
     if (isKinematic || mass <= 0) {
         return;
     }
-    velocity += (force / mass - Axis::kUp * kGravity) * Frame::kFixedStep;
-    spin += torque / mass * Frame::kFixedStep;
+    velocity += (force / mass - Axis::kUp * kGravity) * Frame::FixedStep();
+    spin += torque / mass * Frame::FixedStep();
 
     SceneObject& object = *Object();
-    object.SetPosition(object.Position() + velocity * Frame::kFixedStep);
+    object.SetPosition(object.Position() + velocity * Frame::FixedStep());
     if (const Vec3 axis = Normalized(spin); axis != Vec3()) {
-        const float degrees = glm::length(spin) * Frame::kFixedStep * kRadiansToDegrees;
+        const float degrees = glm::length(spin) * Frame::FixedStep() * kRadiansToDegrees;
         object.SetRotation(AngleAxis(degrees, axis) * object.Rotation());
     }
 

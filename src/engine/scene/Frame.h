@@ -5,8 +5,6 @@
 /// The current frame's number and times, in seconds since the engine started. They hold still during a frame.
 namespace Frame {
 
-inline constexpr float kFixedStep = 0.02f;
-
 std::int64_t Number();
 
 /// Game time, which follows the time scale.
@@ -22,6 +20,10 @@ float RealDelta();
 
 float TimeScale();
 void SetTimeScale(float scale);
+
+/// The game time between two fixed steps.
+float FixedStep();
+void SetFixedStep(float seconds);
 
 /// The frames a second that the main loop keeps to.
 int TargetRate();

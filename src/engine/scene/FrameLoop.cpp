@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kShortestDelta = 1e-6f;
 constexpr float kLongestDelta = 1;
+constexpr float kDefaultFixedStep = 0.02f;
 constexpr int kDefaultRate = 60;
 
 /// A deque, because work may add more work while it runs.
@@ -27,6 +28,7 @@ struct Loop {
     double fixedTime = 0;
     float delta = 1.0f / kDefaultRate;
     float realDelta = 1.0f / kDefaultRate;
+    float fixedStep = kDefaultFixedStep;
     float timeScale = 1;
     int targetRate = kDefaultRate;
 
@@ -60,7 +62,7 @@ void AdvanceTime(Loop& loop, float realSeconds) {
 }
 
 void RunFixedSteps(Loop& loop, Lifecycle& lifecycle) {
-    for (; loop.fixedTime + Frame::kFixedStep <= loop.time; loop.fixedTime += Frame::kFixedStep) {
+    for (; loop.fixedTime + loop.fixedStep <= loop.time; loop.fixedTime += loop.fixedStep) {
         lifecycle.RunFixedStep();
     }
 }
@@ -93,6 +95,12 @@ float Frame::TimeScale() {
 }
 void Frame::SetTimeScale(float scale) {
     State().timeScale = std::max(scale, 0.0f);
+}
+float Frame::FixedStep() {
+    return State().fixedStep;
+}
+void Frame::SetFixedStep(float seconds) {
+    State().fixedStep = seconds > 0 ? seconds : kDefaultFixedStep;
 }
 int Frame::TargetRate() {
     return State().targetRate;

@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr std::string_view kPreference = "Language";
-
 using Texts = std::map<std::string, std::string, std::less<>>;
 
 struct TableState {
     std::optional<std::string> language;
     std::optional<Texts> texts;
+    std::map<std::string, Texts, std::less<>> preloaded;
     int version = 0;
     Event<> languageChanged;
 };
@@ -42,14 +41,20 @@ void ReadLanguage(std::string_view language, Texts& texts) {
     }
 }
 
+Texts ReadTable(std::string_view language) {
+    Texts texts;
+    ReadLanguage(language, texts);
+    if (language != TextTable::kDefaultLanguage) {
+        ReadLanguage(TextTable::kDefaultLanguage, texts);
+    }
+    return texts;
+}
+
 Texts& LoadedTexts() {
     TableState& state = PerRun<TableState>();
     if (!state.texts) {
-        state.texts.emplace();
-        ReadLanguage(TextTable::Language(), *state.texts);
-        if (TextTable::Language() != TextTable::kDefaultLanguage) {
-            ReadLanguage(TextTable::kDefaultLanguage, *state.texts);
-        }
+        const auto preloaded = state.preloaded.extract(TextTable::Language());
+        state.texts = preloaded ? std::move(preloaded.mapped()) : ReadTable(TextTable::Language());
     }
     return *state.texts;
 }
@@ -70,6 +75,15 @@ void SetLanguage(std::string_view language) {
     Preferences::SetString(kPreference, language);
     Reset();
     LanguageChangedEvent().Fire();
+}
+
+void Borrow(std::string_view language) {
+    Reset();
+    PerRun<TableState>().language = language;
+}
+
+void Preload(std::string_view language) {
+    PerRun<TableState>().preloaded[std::string(language)] = ReadTable(language);
 }
 
 void Reset() {

@@ -15,11 +15,16 @@
 namespace TextTable {
 
 inline constexpr std::string_view kDefaultLanguage = "English";
+inline constexpr std::string_view kPreference = "Language";
 
 /// Until one is set, the stored "Language" preference.
 const std::string& Language();
 /// Loads the table, stores the preference, relabels the interface and sends its active objects "OnLocalize".
 void SetLanguage(std::string_view language);
+/// Answers in that language until the next Reset, and leaves the preference as it is.
+void Borrow(std::string_view language);
+/// Reads a language's table now, so that changing to it later costs nothing.
+void Preload(std::string_view language);
 /// Forgets the language and its table; the next look-up goes by the stored preference again.
 void Reset();
 /// The languages that have a folder of texts.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Json.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
@@ -62,6 +64,12 @@ std::string FormatValidationLogAction(const std::string& name, const std::vector
         }
     }
     return line;
+}
+
+void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds) {
+    ZarvoAnalyticsEvent event(eventName, MainController::GetLocalPlayer());
+    event.AddParam(AnalyticsEventParameter::loadTime, seconds);
+    event.Send();
 }
 
 }  // namespace AnalyticsEventUtils

@@ -15,11 +15,12 @@
 #include "game/foundation/components/OnClickProxy.h"
 #include "game/foundation/components/ScreenFitting.h"
 #include "game/foundation/components/SelfDestruction.h"
+#include "game/foundation/localisation/LanguageEntry.h"
+#include "game/foundation/localisation/LanguageMenu.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizedGameLogo.h"
 #include "game/foundation/localisation/WordFilterDescription.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/shell/RegisterShell.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 
 namespace {
@@ -61,10 +62,10 @@ void RegisterSmallComponents() {
     RegisterComponent<SyncRenderQueueToPanel>("SyncRenderQueueToPanel");
 }
 
-void RegisterShellComponents() {
-    RegisterComponent<DateTimeManager>("DateTimeManager");
+void RegisterLanguageComponents() {
+    RegisterComponent<GameSettingsLanguageEntry>("GameSettingsLanguageEntry");
+    RegisterComponent<LanguageMenu>("LanguageMenu");
     RegisterComponent<LocalizedGameLogo>("LocalizedGameLogo");
-    RegisterComponent<MainController>("MainController");
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ void RegisterShellComponents() {
 void RegisterFoundation() {
     RegisterAudioComponents();
     RegisterSmallComponents();
-    RegisterShellComponents();
+    RegisterLanguageComponents();
+    RegisterShell();
     XmlToTypeMappings::AddMapping<LocalizationDescription>("localization");
     XmlToTypeMappings::AddMapping<WordFilterDescription>("wordFilter");
 }

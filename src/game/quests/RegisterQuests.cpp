@@ -4,8 +4,12 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/actions/MoveCameraGameAction.h"
+#include "game/quests/hints/HintDescription.h"
+#include "game/quests/hints/HintsManager.h"
 
 void RegisterQuests() {
+    XmlToTypeMappings::AddMapping<HintDescription>("hint");
+    RegisterComponent<HintsManager>("HintsManager");
     RegisterComponent<GameEventManager>("GameEventManager");
     GameActionXmlToTypeMappings::AddMapping<MoveCameraGameActionDescription>("moveCamera");
 }

@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+
 #include "engine/base/Digest.h"
+#include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +38,27 @@ std::string DesktopAndroidSystem::AndroidId() {
 
 AndroidSystem::AdvertisingInfo DesktopAndroidSystem::GetAdvertisingInfo() {
     return {Device::Current().UniqueIdentifier(), isAdTrackingLimited};
+}
+
+std::string DesktopAndroidSystem::PackageName() {
+    return Settings::Get("APP_PACKAGE_NAME");
+}
+
+std::filesystem::path DesktopAndroidSystem::ExternalStorageDirectory() {
+    return Files::DataFolder() / "shared-storage";
+}
+
+bool DesktopAndroidSystem::CanOpenForReading(const std::filesystem::path& file) {
+    return (!guardsExternalStorage || !grantedPermissions.empty()) && std::ifstream(file).is_open();
+}
+
+void DesktopAndroidSystem::StartExpansionFileDownloader() {
+    ++expansionFileDownloads;
+    RunOnUiThread([this] {
+        // Everything is in the assets folder here, so the file has nothing to hold.
+        const std::string name = fmt::format("Android/obb/{0}/main.{1}.{0}.obb", PackageName(), versionCode);
+        Files::Write(ExternalStorageDirectory() / name, "");
+    });
 }
 
 void DesktopAndroidSystem::SetBarColors(std::uint32_t statusBar, std::uint32_t navigationBar) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -32,10 +33,18 @@ public:
     virtual std::string AndroidId() = 0;
     virtual AdvertisingInfo GetAdvertisingInfo() = 0;
     virtual int SdkLevel() = 0;
+    virtual std::string PackageName() = 0;
     virtual int VersionCode() = 0;
     /// 0 when the platform's game services can be used.
     virtual int GameServicesAvailability() = 0;
     virtual void OpenAppSettings() = 0;
+
+    /// "mounted" when the shared storage can be used.
+    virtual std::string ExternalStorageState() = 0;
+    virtual std::filesystem::path ExternalStorageDirectory() = 0;
+    virtual bool CanOpenForReading(const std::filesystem::path& file) = 0;
+    /// Starts the store's downloader, without an animation. It comes back to the game once the file is in place.
+    virtual void StartExpansionFileDownloader() = 0;
 
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual void RunOnUiThread(std::function<void()> action) = 0;
@@ -62,9 +71,15 @@ public:
     std::string AndroidId() override;
     AdvertisingInfo GetAdvertisingInfo() override;
     int SdkLevel() override { return sdkLevel; }
+    std::string PackageName() override;
     int VersionCode() override { return versionCode; }
     int GameServicesAvailability() override { return gameServicesAvailability; }
     void OpenAppSettings() override { ++appSettingsOpened; }
+
+    std::string ExternalStorageState() override { return externalStorageState; }
+    std::filesystem::path ExternalStorageDirectory() override;
+    bool CanOpenForReading(const std::filesystem::path& file) override;
+    void StartExpansionFileDownloader() override;
 
     void SetFullScreen(bool fullScreen) override { isFullScreen = fullScreen; }
     void RunOnUiThread(std::function<void()> action) override { queued.push_back(std::move(action)); }
@@ -84,6 +99,11 @@ public:
     int versionCode = 1;
     int gameServicesAvailability = 0;
     int appSettingsOpened = 0;
+
+    std::string externalStorageState = "mounted";
+    /// Files in the shared storage can be read only once some permission has been granted.
+    bool guardsExternalStorage = false;
+    int expansionFileDownloads = 0;
 
     bool isFullScreen = false;
     std::uint32_t windowFlags = 0;

@@ -33,7 +33,7 @@ std::vector<std::string> NamesHit(float maxDistance = kNoLimit, unsigned mask = 
 
 void RunSteps(int count) {
     for (int i = 0; i < count; ++i) {
-        FrameLoop::Step(Frame::kFixedStep * 1.01f);
+        FrameLoop::Step(Frame::FixedStep() * 1.01f);
     }
 }
 

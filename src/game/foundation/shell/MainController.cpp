@@ -1,18 +1,26 @@
 #include "game/foundation/shell/MainController.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "game/foundation/assets/SceneObjectDatabase.h"
 #include "game/foundation/diagnostics/ICrashManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
-#include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/UniqueIdCreator.h"
+#include "game/server/ServerSettings.h"
+#include "game/server/records/LocalPlayerNode.h"
+#include "game/server/requests/ServerManager.h"
+#include "game/server/saves/GameSerializer.h"
 #include "game/server/storage/DataStorage.h"
 #include "game/world/cameras/CameraUtils.h"
 
@@ -99,6 +107,47 @@ void MainController::SetLocalPlayer(Ptr<LocalPlayer> player) {
     currentlyViewedPlayer = player;
 }
 
+void MainController::LoadLocalPlayer() {
+    UniqueIdCreator::Reset();
+    const Ref<DateTimeManager> clock = DateTimeManager::Instance();
+    clock->SetTimeOffset(0);
+    // A plain reload in a friend's world also leads home.
+    disableSave = false;
+    SetLocalPlayer(gameSerializer->ReadGameSave(*gameDataStorage, true, *localDataStorage, dateTimeProvider));
+    if (localPlayer) {
+        localPlayer->SetIsLocal(true);
+        clock->SetTimeOffset(localPlayer->TimeOffset());
+    }
+    ReportViewedPlayer();
+}
+
+bool MainController::LoadFriendPlayer(LocalPlayerNode* userSaveData) {
+    currentlyViewedPlayer = gameSerializer->ReadGameSave(Ptr<LocalPlayerNode>(userSaveData), false, dateTimeProvider);
+    if (!currentlyViewedPlayer) {
+        return false;
+    }
+    currentlyViewedPlayer->SetIsLocal(false);
+    ReportViewedPlayer();
+    return true;
+}
+
+void MainController::ReportViewedPlayer() {
+    if (crashManager && currentlyViewedPlayer) {
+        crashManager->SetUserMetadata("viewed_player", currentlyViewedPlayer->ParseObjectId());
+    }
+}
+
+void MainController::SetAnalyticsSuite(Ptr<AnalyticsSuite> value) {
+    // TODO(analytics): move OnNewSessionEvent from the old suite's NewSessionEvent to the new one's.
+    analyticsSuite = value;
+}
+
+void MainController::OnNewSessionEvent(const std::string& sessionId) {
+    if (crashManager) {
+        crashManager->SetSessionId(sessionId);
+    }
+}
+
 void MainController::AddSceneLoading(std::string_view sceneName) {
     scenesLoading.emplace(sceneName);
 }
@@ -134,11 +183,15 @@ Task MainController::SaveAtEndOfFrame() {
 
 void MainController::SaveGameNow(bool forceSave) {
     if (forceSave || CanSaveGame()) {
-        // TODO(analytics): store the custom dimensions.
+        SaveCustomDimensions();
         lastSaveTime = NowUtc();
         saveTask.Stop();
     }
     Prefs::Flush(localDataStorage);
+}
+
+void MainController::SaveCustomDimensions() {
+    // TODO(analytics): have the custom dimension database store its dimensions.
 }
 
 void MainController::ForceSaveGame() {
@@ -159,6 +212,26 @@ void MainController::CancelPrepareForFriendLoad() {
 void MainController::RestoreLocalGame() {
     ReloadGame();
     disableSave = false;
+}
+
+void MainController::DeleteSave() {
+    if (!gameDataStorage) {
+        return;
+    }
+    Prefs::DeleteFromStorage(localDataStorage);
+    gameSerializer->DeleteGameSave(*gameDataStorage, *localDataStorage);
+    gameDataStorage->Flush();
+    ReloadPrefs();
+    ReloadGame();
+}
+
+void MainController::ReloadPrefs() {
+    Prefs::Reset();
+    LoadPrefs();
+}
+
+std::string MainController::GetGameSave() const {
+    return gameSerializer->GetGameSave(*localPlayer, GameConstants::GLOBAL_SERIALIZER_VERSION);
 }
 
 void MainController::Quit() {
@@ -202,14 +275,7 @@ void MainController::OnCreated() {
         dateTimeProvider = Object()->Add<DateTimeManager>();
         return;
     }
-    // TODO(foundation): StartUp().
-}
-
-void MainController::CreatePlatform() {
-    platform = BasePlatform::GetPlatform();
-    platform->appID.ids = {{AppStoreIDType::ITUNES_APPLE_ID, GameConstants::ITUNE_APP_ID.Get()},
-                           {AppStoreIDType::GOOGLE_PLAY, GameConstants::APP_PACKAGE_NAME.Get()},
-                           {AppStoreIDType::WP8_APP_ID, GameConstants::WP8_APP_ID.Get()}};
+    StartUp();
 }
 
 void MainController::OnDestroyed() {
@@ -218,7 +284,41 @@ void MainController::OnDestroyed() {
 
 void MainController::OnPauseChanged(bool paused) {
     isPaused = paused;
-    // TODO(foundation): OnPaused() and OnResumed().
+    if (paused) {
+        OnPaused();
+    } else if (Frame::Number() >= 1) {
+        OnResumed();
+    }
+}
+
+void MainController::OnPaused() {
+    lastPauseTime = Clock::LocalNow();
+    Prefs::SetValue(BasePrefName::LastBackgroundTime, NowUtc());
+    SaveGameNow(false);
+    if (!IsLoading()) {
+        SceneObjectDatabase::Instance()->UnloadAll();
+    }
+    // TODO(analytics): pause the session of every provider, and tell the analytics suite.
+}
+
+void MainController::OnResumed() {
+    DateTimeManager::Instance()->Invalidate();
+    if (ShouldReloadGame()) {
+        // What is still unsent travels with the next log-in, and must not also go out under the old session.
+        if (ServerManager* server = ServerManager::Instance()) {
+            server->FlushAndClearQueues();
+        }
+        ReloadGame();
+    }
+    // TODO(accounts): have the default social platform manager authenticate again.
+    // TODO(analytics): resume the session of every provider, and tell the analytics suite.
+}
+
+bool MainController::ShouldReloadGame() const {
+    if (disableGameReloadOnResume || lastPauseTime.Ticks() == 0) {
+        return false;
+    }
+    return (Clock::LocalNow() - lastPauseTime).TotalMinutes() >= ServerSettings().minutesPausedBeforeGameReload;
 }
 
 void MainController::OnQuit() {

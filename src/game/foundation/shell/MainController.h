@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <set>
 #include <string>
 #include <string_view>
@@ -121,7 +120,7 @@ public:
     void DeleteSave();
     void ReloadPrefs();
     /// The serializer's image of the local player.
-    std::any GetGameSave() const;
+    std::string GetGameSave() const;
 
     // The application.
 

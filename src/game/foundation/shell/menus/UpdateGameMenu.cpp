@@ -1,0 +1,49 @@
+#include "game/foundation/shell/menus/UpdateGameMenu.h"
+
+#include "engine/templates/Fields.h"
+#include "game/analytics/AnalyticsUI.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/platform/BasePlatform.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/ui/menus/UIController.h"
+
+UpdateGameMenu* UpdateGameMenu::Create(std::function<void()> onConfirm) {
+    UpdateGameMenu* menu = UIController::Instance()->CreateMenu<UpdateGameMenu>("UI/Menu/UpdateGameMenu");
+    menu->Show(std::move(onConfirm));
+    return menu;
+}
+
+void UpdateGameMenu::DeclareFields(Fields& fields) {
+    fields.Add("characterContainer", characterContainer);
+    fields.Add("avatarTemplate", avatarTemplate);
+    fields.Add("portraitTemplate", portraitTemplate);
+    fields.Operation("OnConfirmClick", &UpdateGameMenu::OnConfirmClick);
+    fields.Operation("OpenEmail", &UpdateGameMenu::OpenEmail);
+}
+
+void UpdateGameMenu::Show(std::function<void()> onConfirm) {
+    OnConfirmEvent = std::move(onConfirm);
+    // TODO(avatars): dress the portrait as the actor DEFAULT_NPC_ACTOR_ID.
+    Instantiate(portraitTemplate, characterContainer);
+
+    ZarvoAnalyticsEvent event(AnalyticsEventName::uiInteraction, MainController::GetLocalPlayer());
+    event.AddParam(AnalyticsEventParameter::UIName, "Update Game Version");
+    event.AddParam(AnalyticsEventParameter::UIAction, DisplayText(AnalyticsUIAction::Popup));
+    event.AddParam(AnalyticsEventParameter::UIType, "Update Popup");
+    event.Send();
+}
+
+void UpdateGameMenu::OnConfirmClick() {
+    if (OnConfirmEvent) {
+        OnConfirmEvent();
+    }
+}
+
+void UpdateGameMenu::OpenEmail() {
+    using namespace Utils::LocalizationUtils;
+    SetTempReplacementText("language", GetCurrentLanguage());
+    const std::string subject = Get("UpdateGameMenu_EmailSubject");
+    const std::string body = Get("UpdateGameMenu_EmailBody") + "\n";
+    BasePlatform::GetPlatform()->OpenMailComposer(Get("SettingsEmailSupportAddress"), subject, body);
+}
