@@ -18,7 +18,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     int width = 1280;
     int height = 720;
-    std::string firstScene = "sample";
+    std::string firstScene = "bootstrap";
     bool isVerbose = false;
 };
 

@@ -29,10 +29,13 @@ bool MayCreateAPlayer(const HttpRequest& request) {
 }
 
 /// The backend knows nothing of the game data, so the game makes this for it.
-Backend::Snapshot NewPlayer() {
+Backend::Snapshot NewPlayer(const std::function<void(LocalPlayer&)>& prepare) {
     const MainController* controller = MainController::Instance();
     const auto player = Make<LocalPlayer>(controller ? controller->GetDateTimeProvider() : nullptr);
     player->ResetDefault();
+    if (prepare) {
+        prepare(*player);
+    }
     return CheckpointKeeper::SnapshotOf(*player);
 }
 
@@ -60,7 +63,7 @@ void LocalBackend::Route(const HttpRequest& request, HttpRoute& route) {
         return;
     }
     if (MayCreateAPlayer(request)) {
-        server.SetNewPlayer(NewPlayer());
+        server.SetNewPlayer(NewPlayer(prepareNewPlayer));
     }
     route.url = listener.Address() + *path;
     switches.Apply(request, route);

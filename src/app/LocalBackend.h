@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "app/CheckpointKeeper.h"
@@ -21,6 +22,8 @@ public:
     Backend::Server server;
     Backend::Switches switches;
     CheckpointKeeper checkpoints;
+    /// Lets a test change what a new player starts with.
+    std::function<void(LocalPlayer&)> prepareNewPlayer;
 
 private:
     void Route(const HttpRequest& request, HttpRoute& route);

@@ -3,6 +3,7 @@
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
 #include "backend/services/Downloads.h"
+#include "backend/services/Experiments.h"
 #include "backend/services/Reports.h"
 
 void RegisterBackend() {
@@ -10,5 +11,6 @@ void RegisterBackend() {
     Backend::RegisterProcessValidationBatch();
 
     Backend::RegisterDownloads();
+    Backend::RegisterExperiments();
     Backend::RegisterReports();
 }

@@ -3,18 +3,42 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tools/drive/Driver.h"
+
+class LocalBackend;
+class LocalPlayer;
+
+/// How a journey's player differs from a new one.
+struct PreparedPlayer {
+    int level = 1;
+    std::optional<int> coins;
+    std::optional<int> cash;
+    /// More items, each a description's id and a count.
+    std::vector<std::pair<int, int>> items;
+    /// Every script group counts as played.
+    bool isTutorialDone = true;
+    /// Any other change. It runs last, during the log-in, when no world exists yet.
+    std::function<void(LocalPlayer&)> prepare;
+};
 
 /// The fixture of a test that plays the whole game, from an empty data folder, by taps and time:
 ///
 ///     using ShopJourney = Journey;
 ///
 ///     TEST_F(ShopJourney, SellsATable) {
-///         game.WaitFor("ShopButton");
+///         EnterWorld({.level = 5, .coins = 1000});
 ///         game.Tap("ShopButton");
-///         EXPECT_THAT(game.VisibleTexts(), testing::Contains("Table"));
+///         ...
+///         EXPECT_THAT(TakeMethods(), testing::Contains("PurchaseBuilding"));
+///         RestartIntoWorld();
+///         EXPECT_EQ(Player().Coins(), 900);
 ///     }
 ///
 /// A tap that cannot be made, a wait that runs out and a logged failure each fail the test.
@@ -22,5 +46,41 @@ class Journey : public testing::Test {
 protected:
     explicit Journey(LaunchOptions options = {}) : game(std::move(options)) {}
 
+    // Before the first frame.
+
+    /// Adds these records to the game data, each in place of any that has its id. It holds across restarts.
+    void ChangeGameData(std::string_view records);
+    /// The built-in balance file, changed in the same way.
+    static std::string BalanceFileWith(std::string_view records);
+    /// What the server starts a new player with.
+    void PreparePlayer(PreparedPlayer player);
+
+    // Loading.
+
+    /// PreparePlayer, then WaitForWorld.
+    void EnterWorld(PreparedPlayer player = {});
+    /// Until a start or a reload has ended in the scene "main", and its components have started.
+    void WaitForWorld();
+    static bool IsInWorld();
+    /// Closes the game as a player would, and comes back.
+    void RestartIntoWorld();
+
+    // Looking.
+
+    /// Every load makes a new one, so do not keep it.
+    static LocalPlayer& Player();
+    /// Its switches and its store. Every start makes a new one.
+    LocalBackend& GetBackend() const;
+
+    /// Sends the open batches, but for a script's atomic one, and waits until the server has answered everything.
+    void FlushJournal();
+    /// Both flush, and give the commands that have gone out in batches since either was last called.
+    std::vector<JsonValue> TakeCommands();
+    std::vector<std::string> TakeMethods();
+
     Driver game;
+
+private:
+    /// The batches whose commands have been taken, so that one that is sent twice counts once.
+    std::vector<std::string> takenBatches;
 };

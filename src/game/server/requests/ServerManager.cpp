@@ -1,4 +1,5 @@
 #include "game/server/requests/ServerManager.h"
+#include "game/analytics/experiments/ExperimentManager.h"
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Preferences.h"
@@ -66,8 +67,10 @@ void ServerManager::AddRequest(ServerRequest* request) {
     if (!IsEnabled()) {
         return;
     }
-    // TODO(analytics): pass the experiment manager's segments.
-    request->AddCommonParameters(ServerSettings().balanceVersion, nullptr);
+    const MainController* controller = MainController::Instance();
+    const ExperimentManager* experiments = controller ? controller->GetExperimentManager() : nullptr;
+    request->AddCommonParameters(ServerSettings().balanceVersion,
+                                 experiments ? experiments->GetSegmentsNode() : nullptr);
     requests.emplace_back(request);
 }
 

@@ -47,6 +47,7 @@ public:
     /// Ends the open help batch, then the open journal batch unless it is atomic.
     void FlushQueues();
     bool IsRequestInProgress() const { return isRequestInProgress; }
+    bool IsQueueEmpty() const { return requests.empty(); }
 
     void StartSession(int newSessionId);
     bool HasSession() const { return sessionId >= 0; }

@@ -1,0 +1,73 @@
+#include "backend/services/Experiments.h"
+
+#include <algorithm>
+
+#include "backend/Handlers.h"
+#include "engine/base/Digest.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* kVariantsByExperiment = "experiments";
+constexpr const char* kSegmentsByAnalyticsId = "segments";
+constexpr const char* kAttributesByAnalyticsId = "userAttributes";
+
+using Operation = JsonValue (*)(Store&, const std::string& analyticsId, const JsonValue& request);
+
+JsonValue SelectSegments(Store& store, const std::string& analyticsId, const JsonValue& /*request*/) {
+    const JsonValue earlier = store.Get(kSegmentsByAnalyticsId, analyticsId);
+    JsonValue chosen = JsonValue::Object();
+    JsonValue segments = JsonValue::Array();
+    for (const auto& [experiment, variants] : store.List(kVariantsByExperiment)) {
+        const std::vector<JsonValue>& offered = variants.Items();
+        if (offered.empty()) {
+            continue;
+        }
+        const bool keepsVariant = std::ranges::count(offered, earlier[experiment]) > 0;
+        const JsonValue& variant =
+            keepsVariant ? earlier[experiment] : offered[Crc32(Sha1(analyticsId + experiment)) % offered.size()];
+        chosen.Set(experiment, variant);
+        segments.Add(JsonValue::Object({{"experiment", experiment}, {"variant", variant}}));
+    }
+    if (chosen != earlier) {
+        store.Put(kSegmentsByAnalyticsId, analyticsId, chosen);
+    }
+    return JsonValue::Object({{"segments", std::move(segments)}});
+}
+
+JsonValue UpdateAttributes(Store& store, const std::string& analyticsId, const JsonValue& request) {
+    store.Put(kAttributesByAnalyticsId, analyticsId, request["attributes"]);
+    return JsonValue::Object();
+}
+
+Service Serve(Operation operation) {
+    return [operation](Store& store, const HttpRequest& request) {
+        const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue());
+        const std::string analyticsId = body["analyticsId"].AsString();
+        if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
+            return JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}));
+        }
+        if (analyticsId.empty()) {
+            return JsonResponse(JsonValue::Object({{"error", "The analytics id is missing"}}));
+        }
+        return JsonResponse(operation(store, analyticsId, body));
+    };
+}
+
+}  // namespace
+
+void RunExperiment(Store& store, std::string_view experiment, const std::vector<std::string>& variants) {
+    store.Put(kVariantsByExperiment, experiment, JsonValue::Array({variants.begin(), variants.end()}));
+}
+
+void RegisterExperiments() {
+    AddService("POST", "/SelectSegments", Serve(SelectSegments));
+    AddService("POST", "/UpdateAttributes", Serve(UpdateAttributes));
+    AddSeed([](Store& store) {
+        if (store.Get(kVariantsByExperiment, "cookingHint").IsNull()) {
+            RunExperiment(store, "cookingHint", {"control", "frequent"});
+        }
+    });
+}
+
+}  // namespace Backend

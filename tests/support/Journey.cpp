@@ -1,0 +1,146 @@
+#include "tests/support/Journey.h"
+
+#include <algorithm>
+
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "engine/base/Xml.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/shell/GameConstants.h"
+#include "game/foundation/shell/LoadingOptimizer.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/balance/DynamicDescriptionManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/BaseItem.h"
+#include "game/items/ItemDescription.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDatabase.h"
+#include "game/server/GameVersion.h"
+#include "game/server/records/QuestNodes.h"
+#include "game/server/requests/ServerManager.h"
+#include "game/server/storage/DataStorage.h"
+
+namespace {
+
+void FinishScripts(LocalPlayer& player) {
+    const auto groups = DescriptionDatabase::FindDescriptions<ItemDescription>(
+        [](const ItemDescription& description) { return XmlToTypeMappings::FindXmlName(description) == "scripts"; });
+    for (ItemDescription* group : groups) {
+        Item::BaseItem* run = player.AddItems(group, 1).back();
+        const Ptr<ScriptGroupItemNode> record = As<ScriptGroupItemNode>(run->WriteSaveData());
+        record->rewardsCollected = true;
+        run->ReadSaveData(*record);
+    }
+}
+
+void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
+    const Ptr<LevelDescription> level = LevelDatabase::Instance().GetLevelDescriptionFromLevel(prepared.level);
+    player.SetLevel(&*level);
+    if (prepared.coins) {
+        player.SetCoins(*prepared.coins);
+    }
+    if (prepared.cash) {
+        player.SetPromoCash(*prepared.cash);
+    }
+    for (const auto& [id, count] : prepared.items) {
+        const Ptr<ItemDescription> description = DescriptionDatabase::FindDescription<ItemDescription>(id);
+        player.AddItems(&*description, count);
+    }
+    if (prepared.isTutorialDone) {
+        FinishScripts(player);
+    }
+    if (prepared.prepare) {
+        prepared.prepare(player);
+    }
+}
+
+}  // namespace
+
+std::string Journey::BalanceFileWith(std::string_view records) {
+    const std::string builtIn = DynamicDescriptionManager::LoadBuiltInXml();
+    const std::size_t secondLine = builtIn.find('\n') + 1;
+    XmlElement root = XmlElement::Parse(builtIn.substr(secondLine));
+    for (const XmlElement& record : XmlElement::Parse("<group>" + std::string(records) + "</group>").Children()) {
+        for (const XmlElement& existing : root.Children()) {
+            if (existing.Attribute("id") == record.Attribute("id")) {
+                root.RemoveChild(existing);
+            }
+        }
+        root.AddCopy(record);
+    }
+    std::string line = root.ToString();
+    std::ranges::replace(line, '\n', ' ');
+    return builtIn.substr(0, secondLine) + line;
+}
+
+void Journey::ChangeGameData(std::string_view records) {
+    const Ptr<DataStorage> storage = DataStorage::CreateLocalDataStorage();
+    storage->WriteAllBytes(DynamicDescriptionManager::VERSION_NAME, GameVersion::AppVersion());
+    storage->WriteAllBytes(DynamicDescriptionManager::STORAGE_NAME, BalanceFileWith(records));
+}
+
+void Journey::PreparePlayer(PreparedPlayer player) {
+    game.OnEveryStart([this, player] {
+        GetBackend().prepareNewPlayer = [player](LocalPlayer& newPlayer) { Prepare(newPlayer, player); };
+    });
+}
+
+void Journey::EnterWorld(PreparedPlayer player) {
+    PreparePlayer(std::move(player));
+    WaitForWorld();
+}
+
+bool Journey::IsInWorld() {
+    return Scenes::CurrentName() == GameConstants::MAIN_SCENE_NAME && MainController::IsPlaying() &&
+           !LoadingOptimizer::Instance()->IsLoadingMainScene();
+}
+
+void Journey::WaitForWorld() {
+    game.WaitUntil(IsInWorld, "the world");
+    game.Step();
+}
+
+void Journey::RestartIntoWorld() {
+    game.Restart();
+    WaitForWorld();
+}
+
+LocalPlayer& Journey::Player() {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player) {
+        throw DriverError("No player is loaded");
+    }
+    return *player;
+}
+
+LocalBackend& Journey::GetBackend() const {
+    return *game.GetServices().GetLocalBackend();
+}
+
+void Journey::FlushJournal() {
+    ServerManager::Instance()->FlushQueues();
+    game.WaitUntil([] { return ServerManager::Instance()->IsQueueEmpty(); }, "the server's answers");
+}
+
+std::vector<JsonValue> Journey::TakeCommands() {
+    FlushJournal();
+    std::vector<JsonValue> commands;
+    for (const Exchange& exchange : game.Wire("/ProcessValidationBatch")) {
+        const JsonValue batch = exchange.RequestJson();
+        const std::string identity = Backend::BatchDigest(batch);
+        if (std::ranges::count(takenBatches, identity) == 0) {
+            takenBatches.push_back(identity);
+            std::ranges::copy(batch["batch"].Items(), std::back_inserter(commands));
+        }
+    }
+    return commands;
+}
+
+std::vector<std::string> Journey::TakeMethods() {
+    std::vector<std::string> methods;
+    for (const JsonValue& command : TakeCommands()) {
+        methods.push_back(command["method"].AsString());
+    }
+    return methods;
+}
