@@ -2,6 +2,7 @@
 
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
+#include "backend/services/Analytics.h"
 #include "backend/services/Downloads.h"
 #include "backend/services/Experiments.h"
 #include "backend/services/Reports.h"
@@ -10,6 +11,7 @@ void RegisterBackend() {
     Backend::RegisterProcessUserRequest();
     Backend::RegisterProcessValidationBatch();
 
+    Backend::RegisterAnalytics();
     Backend::RegisterDownloads();
     Backend::RegisterExperiments();
     Backend::RegisterReports();

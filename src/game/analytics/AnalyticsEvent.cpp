@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/analytics/suite/AnalyticsSuite.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/MathUtils.h"
 
 namespace {
@@ -55,5 +57,8 @@ JsonValue AnalyticsEvent::ConvertParams() const {
 }
 
 void AnalyticsEvent::Send() {
-    // TODO(analytics): hand this event to the analytics suite's Send.
+    const MainController* controller = MainController::Instance();
+    if (controller && controller->GetAnalyticsSuite()) {
+        controller->GetAnalyticsSuite()->Send(*this);
+    }
 }

@@ -4,8 +4,11 @@
 
 #include "engine/base/Json.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/analytics/providers/AnalyticsProvider.h"
+#include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
@@ -54,6 +57,20 @@ DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId) {
         default:
             return DeltaDnaVirtualResourceName::None;
     }
+}
+
+void SendOpenNotificationAnalyticsEvent(AnalyticsEventName eventName, const JsonValue& payload) {
+    ZarvoAnalyticsEvent event(eventName, nullptr);
+    for (const auto& [key, text] : AnalyticsProvider::ConvertParameters(payload)) {
+        if (const auto parameter = ParseEnum<AnalyticsEventParameter>(key); parameter && EnumName(*parameter) == key) {
+            event.AddParam(*parameter, text);
+        }
+    }
+    if (Prefs::HasKey(BasePrefName::LastBackgroundTime)) {
+        const TimeSpan age = NowUtc() - Prefs::GetDateTime(BasePrefName::LastBackgroundTime);
+        event.AddParam(AnalyticsEventParameter::notificationAge, static_cast<float>(age.TotalHours()));
+    }
+    event.Send();
 }
 
 std::string FormatValidationLogAction(const std::string& name, const std::vector<JsonValue>& pairs) {

@@ -19,6 +19,9 @@ bool DoesCostContainTokens(const CostGroupDescription* costGroup);
 /// None for anything but a voucher.
 DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId);
 
+/// The payload's members that are named after a parameter become parameters, as text.
+void SendOpenNotificationAnalyticsEvent(AnalyticsEventName eventName, const JsonValue& payload);
+
 /// The breadcrumb of a journalled action. `pairs` alternates names and values; a pair with a null is left out.
 std::string FormatValidationLogAction(const std::string& name, const std::vector<JsonValue>& pairs);
 

@@ -1,6 +1,7 @@
 // The player's level, settings and badges, all of which live in his properties item.
 
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/analytics/providers/AttributionManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDatabase.h"
 #include "game/items/levels/PlayerPropertiesItem.h"
@@ -73,7 +74,10 @@ bool LocalPlayer::TryLevelUp(Loots* loots) {
 
     AddExp(-expNeeded);
     SetLevel(next);
-    // TODO(analytics): log the level-up token of index next->level - 1, if there is one, with AttributionManager.
+    const OptionalText token = AdjustEventToken::GetLevelUpToken(next->level - 1);
+    if (token && AttributionManager::Instance()) {
+        AttributionManager::Instance()->LogEvent(*token);
+    }
     return true;
 }
 

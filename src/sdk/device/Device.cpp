@@ -26,7 +26,7 @@ Device& Device::Current() {
 }
 
 DevicePlatform DesktopDevice::Platform() const {
-    return ParseEnum<DevicePlatform>(Settings::Get("device.platform")).value_or(DevicePlatform::Desktop);
+    return ParseEnum<DevicePlatform>(Settings::Get("device.platform")).value_or(DevicePlatform::Android);
 }
 
 std::string DesktopDevice::UniqueIdentifier() const {

@@ -28,7 +28,7 @@ public:
     virtual void OpenUrl(std::string_view url) = 0;
 };
 
-/// A desktop computer. The settings "device.platform" and "device.language" let it pass for another device.
+/// A desktop computer that passes for an Android phone, or for what "device.platform" and "device.language" say.
 class DesktopDevice : public Device {
 public:
     DevicePlatform Platform() const override;

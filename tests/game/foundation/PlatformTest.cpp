@@ -37,7 +37,7 @@ TEST(PlatformTest, OpensPagesMailAndAlerts) {
     platform->ShowNativeAlert("Oh", "Dear", {});
     platform->ShowNativeAlert("Oh", "Dear", {"A", "B", "C"});
     EXPECT_THAT(PerRun<DesktopNativeDialogs>().shown, ElementsAre("Alert: Oh | Dear | A, B"));
-    EXPECT_EQ(platform->GetCurrentLanguage(), "English");
+    EXPECT_EQ(platform->GetCurrentLanguage(), "en");
 }
 
 TEST(PlatformTest, CopiesAPhotoIntoAnAlbumInTheDataFolder) {

@@ -3,12 +3,25 @@
 #include <algorithm>
 
 #include "engine/base/Text.h"
+#include "game/analytics/notifications/NotificationManagers.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/CollectionUtils.h"
 #include "game/social/invites/SmsComposerAndroid.h"
 #include "sdk/device/AndroidSystem.h"
 #include "sdk/device/Device.h"
 #include "sdk/device/NativeDialogs.h"
+
+StandalonePlatform::StandalonePlatform() {
+    notificationManager = Make<StandaloneNotificationManager>();
+}
+
+NullPlatform::NullPlatform() {
+    notificationManager = Make<NullNotificationManager>();
+}
+
+AndroidPlatform::AndroidPlatform() {
+    notificationManager = Make<AndroidNotificationManager>();
+}
 
 std::optional<std::string> AndroidPlatform::GetCurrentLanguage() const {
     if (!Device::IsAndroid()) {

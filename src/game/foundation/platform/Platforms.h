@@ -2,13 +2,12 @@
 
 #include "game/foundation/platform/BasePlatform.h"
 
-// TODO(analytics): the constructors make the notification managers: the Android one, the standalone one for the
-// standalone and web platforms, the null one for the null platform, and none on iOS.
-
 /// Reaches the phone through its native dialogs plugin.
 class AndroidPlatform : public BasePlatform {
 public:
     static constexpr const char* ASK_FOR_REVIEW_BASE_URL = "market://details?id=";
+
+    AndroidPlatform();
 
     std::optional<std::string> GetCurrentLanguage() const override;
 
@@ -33,12 +32,18 @@ public:
 
 class IOSPlatform : public BasePlatform {};
 
-class StandalonePlatform : public BasePlatform {};
+class StandalonePlatform : public BasePlatform {
+public:
+    StandalonePlatform();
+};
 
-class NullPlatform : public BasePlatform {};
+class NullPlatform : public BasePlatform {
+public:
+    NullPlatform();
+};
 
 /// A browser, which has no folders to delete.
-class WebPlatform : public BasePlatform {
+class WebPlatform : public StandalonePlatform {
 public:
     void DeleteDirectory(const Path&, bool) override {}
 };

@@ -10,6 +10,8 @@
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/experiments/ExperimentDescription.h"
 #include "game/analytics/experiments/ExperimentManager.h"
+#include "game/analytics/providers/AnalyticsManager.h"
+#include "game/analytics/providers/AttributionManager.h"
 #include "game/foundation/assets/AssetBundleDatabase.h"
 #include "game/foundation/assets/AssetBundleLoader.h"
 #include "game/foundation/assets/AssetBundlesDescription.h"
@@ -144,7 +146,13 @@ void LoadLevel::LoadGameForLocalPlayer() {
 
 void LoadLevel::AssignLocalPlayerData() {
     MainController::Instance()->LoadLocalPlayer();
-    // TODO(analytics): hand the player's user id, if he has one, to every analytics and attribution provider.
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    if (const std::string userId = player ? OptionalText(player->userId).value_or("") : ""; !userId.empty()) {
+        AnalyticsManager::SetUserId(userId);
+        if (AttributionManager* attribution = AttributionManager::Instance()) {
+            attribution->SetUserId(userId);
+        }
+    }
 }
 
 void LoadLevel::LoadGameForStranger(LocalPlayerNode* saveData) {

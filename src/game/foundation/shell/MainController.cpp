@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "game/analytics/providers/AnalyticsManager.h"
+#include "game/analytics/suite/AnalyticsSuite.h"
 #include "game/foundation/assets/SceneObjectDatabase.h"
 #include "game/foundation/diagnostics/ICrashManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -138,8 +140,13 @@ void MainController::ReportViewedPlayer() {
 }
 
 void MainController::SetAnalyticsSuite(Ptr<AnalyticsSuite> value) {
-    // TODO(analytics): move OnNewSessionEvent from the old suite's NewSessionEvent to the new one's.
+    if (analyticsSuite) {
+        analyticsSuite->NewSessionEvent.Unsubscribe(this, &MainController::OnNewSessionEvent);
+    }
     analyticsSuite = value;
+    if (analyticsSuite) {
+        analyticsSuite->NewSessionEvent.Subscribe(this, &MainController::OnNewSessionEvent);
+    }
 }
 
 void MainController::OnNewSessionEvent(const std::string& sessionId) {
@@ -245,7 +252,7 @@ void MainController::OnQuitting() {
     }
     // There may be no end of this frame to wait for.
     SaveGameNow(false);
-    // TODO(analytics): end the session of every provider.
+    AnalyticsManager::EndSession();
 }
 
 void MainController::DeclareFields(Fields& fields) {
@@ -298,7 +305,10 @@ void MainController::OnPaused() {
     if (!IsLoading()) {
         SceneObjectDatabase::Instance()->UnloadAll();
     }
-    // TODO(analytics): pause the session of every provider, and tell the analytics suite.
+    AnalyticsManager::PauseSession();
+    if (analyticsSuite) {
+        analyticsSuite->OnApplicationPause();
+    }
 }
 
 void MainController::OnResumed() {
@@ -311,7 +321,10 @@ void MainController::OnResumed() {
         ReloadGame();
     }
     // TODO(accounts): have the default social platform manager authenticate again.
-    // TODO(analytics): resume the session of every provider, and tell the analytics suite.
+    AnalyticsManager::ResumeSession();
+    if (analyticsSuite) {
+        analyticsSuite->OnApplicationResume();
+    }
 }
 
 bool MainController::ShouldReloadGame() const {

@@ -1,8 +1,12 @@
 #include "game/foundation/shell/ZarvoMainController.h"
 
 #include "engine/templates/Fields.h"
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/experiments/ExperimentManager.h"
 #include "game/analytics/experiments/QuillmarchAbTestPlatform.h"
+#include "game/analytics/push/PushNotificationService.h"
+#include "game/analytics/suite/AnalyticsSuite.h"
+#include "game/analytics/suite/GooglePubSubAnalyticsPlatform.h"
 #include "game/foundation/diagnostics/CrashManager.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
@@ -17,13 +21,23 @@ void ZarvoMainController::DeclareFields(Fields& fields) {
 void ZarvoMainController::OnCreated() {
     mainController->SetCrashManager(Object()->Add<CrashManager>());
     mainController->SetServerAccessService(Make<ServerAccessService>());
-    // TODO(analytics): make the PushNotificationService with PUSH_APP_ID, and report its opened notifications as
-    // notificationPushOpened until this component is destroyed.
+    const auto push = Make<PushNotificationService>(GameConstants::PUSH_APP_ID.Get());
+    mainController->SetPushNotificationService(push);
+    push->NotificationOpenedEvent.Subscribe(this, [](const PushSdk::OpenedNotification& opened) {
+        AnalyticsEventUtils::SendOpenNotificationAnalyticsEvent(AnalyticsEventName::notificationPushOpened,
+                                                                opened.additionalData);
+    });
+
     const Ptr<AbTestPlatform> abTestPlatform =
         Make<QuillmarchAbTestPlatform>(GameConstants::ABTOOL_API_KEY.Get(), GameConstants::SERVICE_BASE_URL.Get());
     mainController->SetExperimentManager(
         Make<ExperimentManager>(abTestPlatform, DynamicDescriptionManager::Instance()));
-    // TODO(analytics): make the AnalyticsSuite over one GooglePubSubAnalyticsPlatform.
+
+    const std::vector endPoints = {GameConstants::GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL.Get(),
+                                   GameConstants::GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL_2.Get()};
+    const Ptr<IAnalyticsPlatform> collector = Make<GooglePubSubAnalyticsPlatform>(
+        endPoints, GameConstants::GOOGLE_PUBSUB_ANALYTICS_API_KEY.Get(), mainController->GetExperimentManager());
+    mainController->SetAnalyticsSuite(Make<AnalyticsSuite>(std::vector{collector}));
 
     if (ServerAccess::IsInitialized()) {
         OnServerAccessInitialize();
@@ -35,7 +49,9 @@ void ZarvoMainController::OnCreated() {
 void ZarvoMainController::OnServerAccessInitialize() {
     ServerAccess::InitializeEvent().Unsubscribe(this, &ZarvoMainController::OnServerAccessInitialize);
     mainController->GetExperimentManager()->GetAbTestPlatform()->SetUserId(ServerAccess::AnalyticsId());
-    // TODO(analytics): start the suite with the analytics id, and switch its account at each ServerAccess::LoginEvent.
+    mainController->GetAnalyticsSuite()->Start(ServerAccess::AnalyticsId());
+    ServerAccess::LoginEvent().Subscribe(
+        this, [this] { mainController->GetAnalyticsSuite()->SwitchAccount(ServerAccess::AnalyticsId()); });
 }
 
 void ZarvoMainController::OnDestroyed() {

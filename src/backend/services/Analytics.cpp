@@ -1,0 +1,48 @@
+#include "backend/services/Analytics.h"
+
+#include "backend/Handlers.h"
+#include "backend/services/Reports.h"
+#include "engine/base/Digest.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* kMessageFiles = "inAppMessages";
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+
+std::string MessageFile(Store& store) {
+    const std::vector<std::string> published = KeptReports(store, kMessageFiles);
+    return published.empty() ? R"({"messages":[]})" : published.back();
+}
+
+HttpResponse Collect(Store& store, const HttpRequest& request) {
+    if (!JsonValue::TryParse(request.body).value_or(JsonValue()).Has("eventName")) {
+        return EmptyResponse(kBadRequest);
+    }
+    KeepReport(store, kAnalyticsReports, request.body);
+    return {};
+}
+
+HttpResponse ServeMessages(Store& store, const HttpRequest& request) {
+    const std::string file = MessageFile(store);
+    const std::string hash = ToHex(Sha256(file));
+    if (request.url.ends_with("/messages.hash")) {
+        return {.body = hash};
+    }
+    return request.url.ends_with("/messages-" + hash + ".json") ? HttpResponse{.body = file} : EmptyResponse(kNotFound);
+}
+
+}  // namespace
+
+void PublishInAppMessage(Store& store, std::string_view title, std::string_view body) {
+    const JsonValue message = JsonValue::Object({{"title", title}, {"body", body}});
+    KeepReport(store, kMessageFiles, JsonValue::Object({{"messages", JsonValue::Array({message})}}).ToString());
+}
+
+void RegisterAnalytics() {
+    AddService("POST", "/qb-bouncer", Collect);
+    AddService("GET", "/zarvo/prod/v1/", ServeMessages);
+}
+
+}  // namespace Backend
