@@ -6,7 +6,9 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/widgets/RegisterWidgets.h"
+#include "game/actors/RegisterActors.h"
 #include "game/analytics/RegisterAnalytics.h"
+#include "game/avatars/RegisterAvatars.h"
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
 #include "game/items/RegisterItems.h"
@@ -30,6 +32,8 @@ void RegisterAll() {
     RegisterUI();
     RegisterProduction();
     RegisterOrders();
+    RegisterActors();
+    RegisterAvatars();
     RegisterQuests();
     RegisterAnalytics();
 }

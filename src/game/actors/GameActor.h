@@ -143,6 +143,8 @@ public:
     void ApplyAvatarItems(const std::vector<Ptr<AvatarItemDescription>>& items);
     void ApplyAvatarItem(AvatarItemDescription* item);
     void ApplyAvatarItem(int avatarItemId);
+    /// Each goes over those before it. Unknown ids are skipped.
+    void ApplyAvatarItemsInTurn(const std::vector<int>& avatarItemIds);
     void RefreshBodySize();
     /// Changes the model, but not the item.
     void SetBodySize(int size);
@@ -217,6 +219,7 @@ private:
     Ref<ActorActivity> currentActivity;
     std::vector<Ptr<ActorActivityDescription>> activityQueue;
 
+    bool isBeingDestroyed = false;
     bool triggerFired = false;
     mutable Ref<const AnimationTriggersInterface> triggerSource;
     mutable Ref<StateAnimator> gameActorAnimator;

@@ -7,8 +7,14 @@
 #include "game/analytics/AnalyticsValues.h"
 
 class CostGroupDescription;
+class AnalyticsEvent;
 class ItemDescription;
 class JsonValue;
+enum class OutfitType;
+
+namespace Item {
+class GameActorItem;
+}
 
 namespace AnalyticsEventUtils {
 
@@ -27,5 +33,8 @@ std::string FormatValidationLogAction(const std::string& name, const std::vector
 
 /// Reports how long one phase of the start-up took.
 void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds);
+
+/// The name and colour of each piece of clothing that the actor wears in that outfit.
+void AddOutfitParams(AnalyticsEvent& event, const Item::GameActorItem& actor, OutfitType outfit);
 
 }  // namespace AnalyticsEventUtils

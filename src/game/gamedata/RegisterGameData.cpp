@@ -58,14 +58,14 @@ void RegisterRequirements() {
 // TODO(world): the requirements OwnShopItem, OwnCompletedShopItem, OwnUniqueBuildingItem, OwnExpansion, PlaceTable,
 // BuildingBuilt, BuildingUnpack, BuildableBuildingStarted, BuildingAtGridPosition and EditBuilding.
 //
-// TODO(actors): the requirements Gender, ActorMoving and ActiveLockedPlayerAvatarCount.
+// TODO(actors): the requirement ActiveLockedPlayerAvatarCount.
 //
 // TODO(production): the requirements FoodBuildingHasCompletedProduct, ProductCompleted, StorageUpgradable,
 // ThoughtSlotsEmpty and ThoughtCollectible.
 //
 // TODO(orders): the requirements BuildingIdleAndOrderProducible and OrderCompletable.
 //
-// TODO(quests): the requirements QuestTasksComplete, QuestComplete and OwnQuest.
+// TODO(quests): the requirements QuestTasksComplete, QuestComplete, OwnQuest and ActorMoving.
 //
 // TODO(market): the requirement NewAffordableShopItem.
 //

@@ -1,4 +1,5 @@
 #include "game/items/LocalPlayer.h"
+#include "game/actors/GameActorItem.h"
 
 #include <algorithm>
 
@@ -291,7 +292,9 @@ std::vector<ProductItem*> LocalPlayer::GetProductItems() const {
 }
 
 Item::GameActorItem* LocalPlayer::GetGameActorItem() {
-    // TODO(actors): while it is empty, fill gameActorItem with FindItemWithType<Item::GameActorItem>().
+    if (!gameActorItem) {
+        gameActorItem = FindItemWithType<Item::GameActorItem>();
+    }
     return gameActorItem;
 }
 

@@ -1,7 +1,9 @@
 // The player's messages, and who he is to others.
 
+#include "game/actors/GameActorItem.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
+#include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/MessageNodes.h"
 
@@ -81,7 +83,10 @@ Ptr<FriendNode> LocalPlayer::GetFriendNode() {
     node->userId = userId;
     node->level = LevelNumber();
     node->facebookId = facebookId;
-    // TODO(actors): gameActor is the record of GetGameActorItem(), when there is that item, with its uid set to 0.
+    if (Item::GameActorItem* avatar = GetGameActorItem()) {
+        node->gameActor = avatar->CreateNode();
+        node->gameActor->uid = 0;
+    }
     node->useAvatarPortrait = UseAvatarPortrait();
     node->disableGuildInvites = DisableGuildInvites();
     return node;

@@ -1,0 +1,68 @@
+#include "game/actors/actions/InstantActions.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "game/actors/GameActor.h"
+
+ActorAction* InstantActionDescription::CreateComponent(GameActor& gameActor) {
+    Perform(gameActor);
+    return nullptr;
+}
+
+void EnableAvatarBehaviourDescription::Perform(GameActor&) {
+    // TODO(actors): enable the AvatarBehaviour.
+}
+
+void DisableAvatarBehaviourDescription::Perform(GameActor&) {
+    // TODO(actors): disable the AvatarBehaviour.
+}
+
+void RemoveGameActorActionDescription::Perform(GameActor& gameActor) {
+    gameActor.DestroyGameActor();
+}
+
+void RemoveCurrentActivityActorActionDescription::Perform(GameActor& gameActor) {
+    gameActor.RemoveCurrentActivity();
+}
+
+ConditionalActorActionDescription::ConditionalActorActionDescription(std::function<bool()> predicate,
+                                                                     Callback trueBranch, Callback falseBranch,
+                                                                     std::vector<Callback> furtherCallbacks)
+    : predicate(std::move(predicate)),
+      trueBranch(std::move(trueBranch)),
+      falseBranch(std::move(falseBranch)),
+      furtherCallbacks(std::move(furtherCallbacks)) {}
+
+void ConditionalActorActionDescription::Perform(GameActor&) {
+    if (const Callback& branch = predicate() ? trueBranch : falseBranch) {
+        branch();
+    }
+    for (const Callback& callback : furtherCallbacks) {
+        callback();
+    }
+}
+
+LegacyAnimationActionDescription::LegacyAnimationActionDescription(ClipPlayer* player, std::string clipName, bool queue)
+    : player(player), clipName(std::move(clipName)), queue(queue) {}
+
+void LegacyAnimationActionDescription::Perform(GameActor&) {
+    if (!player) {
+        return;
+    }
+    if (queue) {
+        player->Queue(clipName);
+    } else {
+        player->Play(clipName);
+    }
+}
+
+ActorActionSpeechDescription::ActorActionSpeechDescription(std::string textId, float duration, float delay)
+    : textId(std::move(textId)), duration(duration), delay(delay) {}
+
+void ActorActionSpeechDescription::Perform(GameActor& gameActor) {
+    gameActor.StartTask(Speak(&gameActor));
+}
+
+Task ActorActionSpeechDescription::Speak([[maybe_unused]] Ref<GameActor> speaker) {
+    co_await Seconds(delay);
+    // TODO(quests): ActorSpeech::Create for the speaker, with textId and duration, not blocking, at DEFAULT_X_RATIO.
+}

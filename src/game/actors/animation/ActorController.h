@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+class MotionController;
+
+/// The one controller that all figures share. It has a state for every GameActorAnimationTrigger, which shows the
+/// nearest of the figure's motions and reports itself in "ActiveTrigger" for a few passes.
+namespace ActorController {
+
+/// As templates and other controllers name it.
+inline constexpr std::string_view kPath = "ActorController";
+
+void Build(MotionController& controller);
+
+}  // namespace ActorController

@@ -1,0 +1,170 @@
+#include "game/actors/buildings/InteractiveBuilding.h"
+
+#include <algorithm>
+
+#include "engine/animation/Tween.h"
+#include "engine/base/PerRun.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/actions/InstantActions.h"
+#include "game/actors/actions/TransformingActions.h"
+#include "game/actors/buildings/ArcadeAnchor.h"
+#include "game/actors/buildings/BuildingInteractor.h"
+#include "game/actors/buildings/InteractiveBuildingComponent.h"
+#include "game/actors/buildings/InteractiveBuildingData.h"
+#include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/quests/GameEventManager.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/ground/GameGrid.h"
+#include "game/world/layouts/LayoutManager.h"
+
+namespace {
+
+struct Registry {
+    std::vector<Ref<InteractiveBuilding>> interactiveBuildings;
+};
+
+std::vector<Ref<InteractiveBuilding>>& Registered() {
+    return PerRun<Registry>().interactiveBuildings;
+}
+
+}  // namespace
+
+std::vector<InteractiveBuilding*> InteractiveBuilding::InteractiveBuildings() {
+    return {Registered().begin(), Registered().end()};
+}
+
+void InteractiveBuilding::OnCreated() {
+    if (!LoadOnStart()) {
+        return;
+    }
+    if (IsBuildingInsideUnlockedBounds()) {
+        Registered().emplace_back(this);
+    } else if (GameEventManager* events = GameEventManager::Instance()) {
+        events->ExpansionUnlockedEvent.Subscribe(this, &InteractiveBuilding::OnExpansionUnlocked);
+    }
+}
+
+void InteractiveBuilding::OnExpansionUnlocked() {
+    if (IsBuildingInsideUnlockedBounds()) {
+        GameEventManager::Instance()->ExpansionUnlockedEvent.UnsubscribeAll(this);
+        Registered().emplace_back(this);
+    }
+}
+
+void InteractiveBuilding::OnDestroyed() {
+    std::erase(Registered(), this);
+}
+
+bool InteractiveBuilding::IsBuildingInsideUnlockedBounds() const {
+    // While it is being created the building has no place yet, but its item has.
+    const LayoutManager* layouts = LayoutManager::Instance();
+    const BuildingItemLayout* placement =
+        layouts ? GetBuilding()->GetBuildingItem()->GetLayout(layouts->ActiveLayoutId()) : nullptr;
+    return GameGrid::IsGridPositionUnlocked(placement ? placement->gridPosition : GetBuilding()->Position());
+}
+
+InteractiveBuildingData& InteractiveBuilding::GetInteractiveBuildingData() const {
+    SceneObject* content = GetBuilding()->Content();
+    if (!interactiveBuildingData || searchedContent != content) {
+        searchedContent = content;
+        SceneObject* holder = content ? content : Object();
+        InteractiveBuildingData* found = holder->GetInChildren<InteractiveBuildingData>(Inactive::Include);
+        interactiveBuildingData = found ? found : holder->Add<InteractiveBuildingData>();
+    }
+    return *interactiveBuildingData;
+}
+
+InteractiveBuildingDescription* InteractiveBuilding::GetInteractiveBuildingDescription() const {
+    return itemComponent ? itemComponent->GetInteractiveBuildingDescription() : nullptr;
+}
+
+std::vector<ArcadeAnchor*> InteractiveBuilding::GetAllAnchors() const {
+    return Object()->GetAllInChildren<ArcadeAnchor>();
+}
+
+std::vector<ArcadeAnchor*> InteractiveBuilding::GetFreeAnchors() const {
+    const IRoom* room = GameGrid::GetRoom(GetBuilding()->Position());
+    std::vector<ArcadeAnchor*> anchors = GetAllAnchors();
+    std::erase_if(anchors, [&](const ArcadeAnchor* anchor) { return !anchor->IsFree() || anchor->GetRoom() != room; });
+    return anchors;
+}
+
+ArcadeAnchor* InteractiveBuilding::GetRandomFreeAnchor() const {
+    return Utils::RandomUtils::PickRandom(GetFreeAnchors());
+}
+
+bool InteractiveBuilding::HasReservedAnchor() const {
+    return std::ranges::any_of(GetAllAnchors(), &ArcadeAnchor::IsReserved);
+}
+
+TriggerDescription* InteractiveBuilding::SelectTrigger(const GameActor& actor, const TriggerRequest& request) const {
+    return GetInteractiveBuildingData().SelectRandomMatchingTrigger(actor, request);
+}
+
+void InteractiveBuilding::CreateBuildingEnterInteraction(ActorActivity& activity, BuildingInteractor& interactor,
+                                                         bool randomStart) {
+    const std::vector<OutfitType>& outfits = interactor.interactTrigger->outfits;
+    if (!outfits.empty()) {
+        activity.QueueAction(Make<DressActorActionDescription>(outfits, /*useAnimation=*/!randomStart));
+    }
+}
+
+ActorActionPlayAnimationTriggerDescription* InteractiveBuilding::CreateInteractionAction(ActorActivity& activity,
+                                                                                         BuildingInteractor& interactor,
+                                                                                         bool randomStart) {
+    QueueActiveStateRefresh(activity);
+    const auto play = Make<ActorActionPlayAnimationTriggerDescription>(interactor.interactTrigger);
+    if (randomStart) {
+        play->normalizedStartTime = Random::Value();
+    }
+    activity.QueueAction(play);
+    return play;
+}
+
+void InteractiveBuilding::CreateBuildingExitInteraction(ActorActivity& activity, BuildingInteractor& interactor) {
+    QueueActiveStateRefresh(activity);
+    const AvatarBehaviour* avatar = nullptr;
+    if (IsAvatarChangingBackToDefaultOutfit(avatar, interactor.interactTrigger->outfits)) {
+        activity.QueueAction(Make<DressActorActionDescription>(std::vector<OutfitType>(), /*useAnimation=*/true));
+    }
+}
+
+void InteractiveBuilding::QueueActiveStateRefresh(ActorActivity& activity) {
+    activity.QueueAction(
+        Make<DelegateActionDescription>(Bind(this, [this](GameActor& actor) { RefreshActiveState(&actor); })));
+}
+
+void InteractiveBuilding::RefreshActiveState(GameActor*) {
+    if (InteractiveBuildingActiveState* state = Object()->GetInChildren<InteractiveBuildingActiveState>()) {
+        state->Refresh(*this);
+    }
+}
+
+void InteractiveBuilding::BounceBuilding() {
+    constexpr float kSeconds = 1;
+    const Vec3 wallSquash(1, 0.5f, 0.75f);
+
+    SceneObject* content = GetBuilding()->Content();
+    if (!content) {
+        return;
+    }
+    if (!GetBuilding()->IsWallBuilding()) {
+        Utils::SceneObjectUtils::Bounce(content);
+        return;
+    }
+    Tweens::CompleteAll(content);
+    const Vec3 scale = content->LocalScale();
+    Tweens::Scale(content, scale * wallSquash, scale, kSeconds).With(Ease::OutElastic);
+}
+
+bool InteractiveBuilding::IsAvatarChangingBackToDefaultOutfit(const AvatarBehaviour*, const std::vector<OutfitType>&) {
+    // TODO(actors): the change-back rule, with the AvatarBehaviour that CreateBuildingExitInteraction has to look up.
+    return false;
+}
+
+bool InteractiveBuilding::TryCreateLocalPlayerCharacterInteraction(const AnimationTags&) {
+    // TODO(actors): send the local player's character here.
+    return false;
+}

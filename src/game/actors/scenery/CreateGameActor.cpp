@@ -1,0 +1,66 @@
+#include "game/actors/scenery/CreateGameActor.h"
+
+#include "engine/templates/Fields.h"
+#include "game/actors/GameActorManager.h"
+#include "game/actors/actions/ActorActionPlayAnimationTrigger.h"
+
+void CreateGameActor::DeclareFields(Fields& fields) {
+    fields.Add("actorId", actorId);
+    fields.Add("localPosition", localPosition);
+    fields.Add("faceAngle", faceAngle);
+    fields.Add("trigger", trigger);
+}
+
+void CreateGameActor::OnStarted() {
+    isStarted = true;
+    trigger.OnAfterDeserialize();
+    OnEnabled();
+}
+
+void CreateGameActor::OnEnabled() {
+    if (isStarted && CanInstantiateGameActor()) {
+        InstantiateGameActor();
+    }
+}
+
+void CreateGameActor::OnDisabled() {
+    if (gameActor) {
+        gameActor->DestroyGameActor();
+    }
+}
+
+void CreateGameActor::InstantiateGameActor() {
+    GameActorManager* manager = GameActorManager::Instance();
+    gameActor = manager ? manager->CreateNewGameActor(actorId) : nullptr;
+    if (!gameActor) {
+        return;
+    }
+    SceneObject* container = gameActor->Container();
+    container->SetParent(Object());
+    GameActorCreatedEvent.Fire(gameActor);
+
+    const Vec3 angles = container->Euler();
+    container->SetEuler({0, angles.y, angles.z});
+    gameActor->Object()->SetLocalPosition(localPosition);
+    gameActor->FaceAngle(faceAngle);
+    gameActor->QueueAction(Make<ActorActionPlayAnimationTriggerDescription>(trigger.trigger));
+}
+
+void ConditionalScriptCreateGameActor::DeclareFields(Fields& fields) {
+    CreateGameActor::DeclareFields(fields);
+    fields.Add("scriptIdRequired", scriptIdRequired);
+}
+
+bool ConditionalScriptCreateGameActor::CanInstantiateGameActor() const {
+    // TODO(quests): true also when the local player's ScriptGroupItem of that id is finished. While this is switched on
+    // without an actor, listen to ScriptManager's ScriptGroupFinishedEvent and instantiate as soon as that is allowed.
+    return scriptIdRequired == 0;
+}
+
+void CreatePetActor::InstantiateGameActor() {
+    CreateGameActor::InstantiateGameActor();
+    if (const GameActor* pet = GetGameActor()) {
+        pet->Container()->SetLayerOfTree(Object()->Layer());
+        // TODO(actors): destroy the PetBehaviour.
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "game/avatars/AvatarItemDescription.h"
+#include "game/gamedata/descriptions/Database.h"
+
+/// All avatar items, in the order of the game data.
+class BodyPartItemDatabase : public Database {
+public:
+    BodyPartItemDatabase();
+
+    static BodyPartItemDatabase& Instance() { return GetInstance<BodyPartItemDatabase>(); }
+
+    const std::vector<Ptr<AvatarItemDescription>>& BodyPartItemDescriptions() const { return bodyPartItemDescriptions; }
+    /// Null when there is none.
+    AvatarItemDescription* FindDefaulAvatarItemDescription(OutfitType outfit, ItemCategory category,
+                                                           Gender gender) const;
+
+private:
+    std::vector<Ptr<AvatarItemDescription>> bodyPartItemDescriptions;
+};
