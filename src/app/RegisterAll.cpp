@@ -17,6 +17,7 @@
 #include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
 #include "game/ui/RegisterUI.h"
+#include "game/world/buildings/RegisterBuildings.h"
 
 void RegisterAll() {
     RegisterAnimation();
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterFoundation();
     RegisterItems();
     RegisterUI();
+    RegisterBuildings();
     RegisterProduction();
     RegisterOrders();
     RegisterActors();

@@ -13,6 +13,7 @@
 #include "game/items/rewards/LootItemReward.h"
 #include "game/server/journal/ActionInProgress.h"
 #include "game/server/journal/ValidationManager.h"
+#include "game/world/catalogue/ShopItemDescription.h"
 
 using Item::BaseItem;
 using Utils::MathUtils::SafeAddIntValue;
@@ -164,7 +165,13 @@ void LocalPlayer::SellItem(BaseItem* item) {
     coins->AddToPlayer(*this);
     coins->NotifyEarnEvent(*this, &event);
     ValidationManager::Instance()->SellItem(item->Uid());
-    // TODO(world): for a ShopItemDescription, add itemID, decorName, decorCategory and decorSubCategory, and send.
+    if (const auto* shopItem = As<ShopItemDescription>(item->description)) {
+        event.AddParam(AnalyticsEventParameter::itemID, shopItem->id);
+        event.AddParam(AnalyticsEventParameter::decorName, shopItem->Name());
+        event.AddParam(AnalyticsEventParameter::decorCategory, EnumName(shopItem->category));
+        event.AddParam(AnalyticsEventParameter::decorSubCategory, EnumName(shopItem->subcategory));
+        event.Send();
+    }
 }
 
 void LocalPlayer::AddPendingLootRewards(const LootRewards& rewards, LootContext* context) {

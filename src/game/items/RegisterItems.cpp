@@ -42,8 +42,6 @@ void RegisterItemKinds() {
     XmlToTypeMappings::AddMapping<LevelDescription>("level");
     ItemComponentXmlToTypeMappings::AddMapping<StackableDescription>("stackable");
     ItemComponentXmlToTypeMappings::AddMapping<StickerDescription>("sticker");
-    // TODO(world): BuildingItemDescription overrides IsGrantedToStash (true) and IsStateful (its "stateful").
-    // TODO(world): Utils::ShopItemUtils::IsNewAndAffordable, which needs ShopItemDescription.
 }
 
 void RegisterReferences() {
@@ -53,8 +51,7 @@ void RegisterReferences() {
     ItemReferenceXmlToTypeMappings::AddMapping<PlacedPrefabDescription>("prefab");
     ItemReferenceXmlToTypeMappings::AddMapping<ResourceDescription>("resource");
     ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("thoughtSlots");
-    // TODO(world): the references "building" (which writes its "facing" as the integer that it reads), "room" and
-    // "expansion", and the reference components "wallpaper" and "buildable".
+    // TODO(world): the references "room" and "expansion", and the reference component "wallpaper".
     // TODO(production): the reference component "thought".
     // TODO(orders): the reference "usedPredefinedOrders".
 }

@@ -21,8 +21,6 @@ NAMED_ENUM(ItemTypeTag, None, Limited, Permanent, Hidden, HiddenNPC, HiddenBingo
 class ShopItemDescription : public ItemDescription, public ITimeGroupInterface {
 public:
     void DeclareFields(XmlFields& fields) override;
-    void Compare(const Description& baseDescription, const Description* otherDescription,
-                 DiffToolResults& results) const override;
     std::string GetDiffToolCategory() const override;
 
     bool IsHiddenInShop() const;
@@ -59,4 +57,7 @@ public:
     ItemSubcategory subcategory = ItemSubcategory::None;
     Ptr<ThemeTagGroupDescription> themeTagGroup;
     ItemTypeTag itemTypeTag = ItemTypeTag::None;
+
+private:
+    void DeclareRequirements(XmlFields& fields);
 };

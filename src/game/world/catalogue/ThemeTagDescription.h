@@ -42,7 +42,5 @@ public:
     TimeGroupDescription* GetTimeGroup(DateTime now) const;
 
 private:
-    OptionalText ListTags() const;
-
     std::vector<DescriptionLink<ThemeTagDescription>> tags;
 };

@@ -4,6 +4,7 @@
 
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/LocalPlayer.h"
+#include "game/world/buildings/BuildingItem.h"
 
 namespace Requirements {
 
@@ -42,9 +43,17 @@ int ItemCountBasedRequirement::GetItemCount() const {
 }
 
 bool ItemCountBasedRequirement::IsCounted(const Item::BaseItem& item) const {
-    // TODO(world): a building counts only when IsMatchingBuildingItem holds; without an itemId, those buildings count
-    // whose description has the category and the subcategory (each unless None).
-    return itemId >= 1 && item.description->id == itemId;
+    const auto* building = As<Item::BuildingItem>(&item);
+    if (itemId >= 1) {
+        return item.description->id == itemId && (!building || IsMatchingBuildingItem(*building));
+    }
+    if (!building) {
+        return false;
+    }
+    const BuildingItemDescription* kind = building->GetBuildingItemDescription();
+    return (category == ItemCategory::None || kind->category == category) &&
+           (subcategory == ItemSubcategory::None || kind->subcategory == subcategory) &&
+           IsMatchingBuildingItem(*building);
 }
 
 PlayerLevelRequirement* ItemCountBasedRequirement::GetPlayerLevelRequirement(int itemCount) const {

@@ -33,6 +33,7 @@ private:
     Task WaitForUnpackFinish(bool enableEffect);
 
     Ref<SceneObject> infoPanel;
+    TaskHandle unpacking;
 };
 
 /// Also follows the works of every later level.

@@ -35,7 +35,6 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
-    void OnDestroyed() override;
 
     void Refresh(bool refreshNeighbours);
     Neighbours GetMatchingAdjacentBuildings() const;

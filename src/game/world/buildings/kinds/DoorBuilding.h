@@ -34,7 +34,6 @@ public:
 class DoorBuilding : public BuildingComponentBehaviour, public IPathingModifier {
 public:
     void OnCreated() override;
-    void OnDestroyed() override;
 
     DoorBuildingDescription* GetDoorBuildingDescription() const;
     bool IsFacingAlignedY() const;

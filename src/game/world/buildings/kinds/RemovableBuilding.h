@@ -53,4 +53,6 @@ public:
 
 private:
     Task ShowEffectsAndRemove();
+
+    bool isVanishing = false;
 };

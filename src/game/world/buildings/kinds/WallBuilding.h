@@ -45,7 +45,6 @@ class WallBuilding : public BuildingComponentBehaviour, public IPathingModifier 
 public:
     void OnCreated() override;
     void OnStarted() override;
-    void OnDestroyed() override;
 
     WallBuildingDescription* GetWallBuildingDescription() const;
     bool IsDoubleSided() const { return GetWallBuildingDescription()->IsDoubleSided(); }

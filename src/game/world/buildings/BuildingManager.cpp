@@ -1,0 +1,56 @@
+#include "game/world/buildings/BuildingManager.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Just above the floor tiles.
+constexpr float kBuildingContainerY = 0.01f;
+
+}  // namespace
+
+void BuildingManager::OnCreated() {
+    RegisterInstance();
+    buildingContainer = SceneObject::Create("Buildings");
+    buildingContainer->SetLocalPosition({0, kBuildingContainerY, 0});
+    // TODO(promotions): keep the avatars' boost agents, and offer each of them every building that is created.
+}
+
+std::vector<Building*> BuildingManager::Buildings() const {
+    return {buildings.begin(), buildings.end()};
+}
+
+void BuildingManager::OnBuildingCreated(Building* building) {
+    buildings.emplace_back(building);
+    building->Object()->SetParent(buildingContainer);
+    BuildingCreatedEvent.Fire(building);
+}
+
+void BuildingManager::OnBuildingDestroyed(Building* building) {
+    const auto found = std::ranges::find(buildings, building, &Ref<Building>::Identity);
+    if (found != buildings.end()) {
+        buildings.erase(found);
+    }
+}
+
+Building* BuildingManager::FindBuilding(const std::function<bool(Building&)>& test) const {
+    for (Building* building : buildings) {
+        if (test(*building)) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+Building* BuildingManager::GetBuildingWithId(int buildingId) const {
+    return FindBuilding([&](const Building& building) { return building.Id() == buildingId; });
+}
+
+Building* BuildingManager::GetBuildingWithBuildingItem(const Item::BaseItem* buildingItem) const {
+    return FindBuilding([&](const Building& building) { return building.baseItem == buildingItem; });
+}
+
+Building* BuildingManager::FindFirstBuildingWithCompleteProducts() const {
+    // TODO(production): the first building whose FoodBuildingComponent has a completed product.
+    return nullptr;
+}

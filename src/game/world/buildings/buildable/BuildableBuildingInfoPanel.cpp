@@ -1,0 +1,30 @@
+#include "game/world/buildings/buildable/BuildableBuildingInfoPanel.h"
+
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/time/TimeUtils.h"
+#include "game/world/buildings/buildable/BuildableBuilding.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+
+namespace {
+
+constexpr int kTimeUnitCount = 3;
+
+}  // namespace
+
+void BuildableBuildingInfoPanel::DeclareFields(Fields& fields) {
+    fields.Add("timeLabel", timeLabel);
+}
+
+void BuildableBuildingInfoPanel::Refresh() {
+    const float secondsLeft =
+        buildableBuilding ? buildableBuilding->buildableBuildingComponent->GetBuildingTimeLeft(NowUtc()) : 0;
+    if (secondsLeft <= 0) {
+        Destroy(Object());
+        return;
+    }
+    timeLabel->SetText(TimeFormatUtils::FormatTime(secondsLeft, kTimeUnitCount, /*includeTrailingZeros=*/true,
+                                                   /*includeSeconds=*/true,
+                                                   Utils::TimeUnitStringFormat::OneLetterAbbreviation));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/world/buildings/menus/BuildableMenu.h"
+
+class BuildableBuilding;
+
+/// Explains why a building's works cannot start yet.
+class BuildableLockedMenu : public BuildableMenu {
+public:
+    static MenuBase* Create(BuildableBuilding* building);
+
+    void Show(BuildableBuilding* building);
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    Ref<Label> levelLabel;
+};
