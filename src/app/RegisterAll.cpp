@@ -1,5 +1,7 @@
 #include "app/RegisterAll.h"
 
+#include <utility>
+
 #include "backend/RegisterBackend.h"
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
@@ -20,6 +22,10 @@
 #include "game/world/buildings/RegisterBuildings.h"
 
 void RegisterAll() {
+    static bool isDone = false;
+    if (std::exchange(isDone, true)) {
+        return;
+    }
     RegisterAnimation();
     RegisterAudio();
     RegisterPhysics();

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Fills the tables of element names, components and managers. Called once, before the engine first starts.
+/// Fills the tables of element names, components and managers. Called before the engine first starts; only once counts.
 void RegisterAll();

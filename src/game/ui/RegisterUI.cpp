@@ -23,7 +23,9 @@
 #include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/ui/notifications/RewardEntry.h"
+#include "game/ui/notifications/ShopIndicators.h"
 #include "game/ui/notifications/SlidingNotification.h"
+#include "game/ui/tooltips/IngredientToolTip.h"
 #include "game/ui/tooltips/RewardToolTips.h"
 #include "game/ui/tooltips/ToolTipBase.h"
 #include "game/ui/tooltips/ToolTipHook.h"
@@ -112,6 +114,8 @@ void RegisterDialogs() {
 void RegisterToolTips() {
     RegisterComponent<BingoEventRewardToolTipHook>("BingoEventRewardToolTipHook");
     RegisterComponent<DoubleConfirmToolTip>("DoubleConfirmToolTip");
+    RegisterComponent<IngredientDescriptionToolTip>("IngredientDescriptionToolTip");
+    RegisterComponent<IngredientToolTipHook>("IngredientToolTipHook");
     RegisterComponent<MagnifiedRewardToolTip>("MagnifiedRewardToolTip");
     RegisterComponent<MagnifiedRewardToolTipHook>("MagnifiedRewardToolTipHook");
     RegisterComponent<PrizeTentRewardToolTip>("PrizeTentRewardToolTip");
@@ -125,9 +129,9 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(production): IngredientToolTipHook with its tooltips, and the links ToolTipOpenIngredientProducer,
+    // TODO(production): the links ToolTipOpenIngredientProducer, which must bear a building without a menu,
     // ToolTipOpenStorageMenu, ToolTipOpenThoughtsMenu and ToolTipOpenUpgradeInventoryMenu.
-    // TODO(quests): QuestTaskToolTipHook with its tooltip, and the links ToolTipOpenQuestMenu and ToolTipShowGameActor.
+    // TODO(quests): QuestTaskToolTipHook with its tooltip, and the link ToolTipOpenQuestMenu.
     // TODO(orders): the links ToolTipOpenOrderMenu and ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(avatars): the link ToolTipOpenAvatarShop.
@@ -140,12 +144,13 @@ void RegisterToolTips() {
 
 void RegisterNotifications() {
     RegisterComponent<IngameBadgeIcon>("IngameBadgeIcon");
+    RegisterComponent<KeyItemCategoryIndicator>("KeyItemCategoryIndicator");
+    RegisterComponent<KeyItemIndicator>("KeyItemIndicator");
     RegisterComponent<PromoGiftRewardEntry>("PromoGiftRewardEntry");
     RegisterComponent<RewardEntry>("RewardEntry");
     RegisterComponent<SlidingNotificationManager>("SlidingNotificationManager");
     RegisterComponent<UnlockItemEntry>("UnlockItemEntry");
     RegisterGroundManager<IngameBadgeIconManager>("IngameBadgeIconManager");
-    // TODO(market): CategoryIndicator, KeyItemCategoryIndicator and KeyItemIndicator, the markers in the shop.
 }
 
 void RegisterHudFrame() {

@@ -10,6 +10,7 @@
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/ui/tooltips/IngredientToolTip.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CostEntry::SetCostDescription(CostDescription* cost) {
     const auto* itemCost = As<ItemCostDescription>(cost);
     const ItemDescription* item = itemCost ? itemCost->GetItemDescription() : nullptr;
     MenuUtils::SetActive(infoContainer, itemCost != nullptr);
-    // TODO(production): for an item cost, IngredientToolTipHook::SetItem, with the hook in UI/Costs/CostEntry.
+    IngredientToolTipHook::SetItem(Object(), item ? item->id : 0);
     MenuUtils::SetText(nameLabel, Utils::LocalizationUtils::Get(item ? item->Name() : cost->GetDescription(Player())));
 
     MenuUtils::Clear(iconContainer);

@@ -5,8 +5,10 @@
 #include "engine/widgets/LayoutGrid.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/costs/CashCostDescription.h"
+#include "game/production/ingredients/IngredientUtils.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
+#include "game/ui/tooltips/IngredientToolTip.h"
 
 namespace {
 
@@ -30,13 +32,12 @@ void NotEnoughProductsMenu::ShowMissing(const MissingProducts& missing, MenuBase
     onConfirmed = std::move(confirmed);
     GetMenuBase()->SetPrevMenu(prevMenu);
 
-    int price = 0;
     MenuUtils::Clear(costIconGrid->Object());
     for (const auto& [product, count] : missing) {
-        price += product->GetCashCost() * count;
         Instantiate<NotEnoughtProductMenuEntry>(missingProductEntryTemplate, costIconGrid->Object())
             ->SetMissingItem(product, count);
     }
+    const int price = IngredientUtils::GetCashCostFromItemDescriptions(missing);
     costDescriptions = {Make<CashCostDescription>(price)};
     costLabel->SetText(std::to_string(price));
 }
@@ -57,5 +58,5 @@ void NotEnoughtProductMenuEntry::SetMissingItem(ItemDescription* item, int count
     MenuUtils::Clear(iconContainer);
     MenuUtils::SetUILayer(item->CreateIcon(iconContainer));
     countLabel->SetText(std::to_string(count));
-    // TODO(production): IngredientToolTipHook::SetItem, with the hook in UI/Menu/NotEnoughProductsEntry.
+    IngredientToolTipHook::SetItem(Object(), item->id);
 }

@@ -27,6 +27,7 @@ void PurchaseConfirmMenu::DeclareFields(Fields& fields) {
     fields.Add("singleCostIconTemplate", singleCostIconTemplate);
     fields.Add("multiCostIconTemplate", multiCostIconTemplate);
     fields.Add("iconContainer", iconContainer);
+    fields.Add("defaultIcon", defaultIcon);
     fields.Add("descriptionLabel", descriptionLabel);
     fields.Add("costIconContainer", costIconContainer);
     fields.Add("costLabel", costLabel);
@@ -46,8 +47,9 @@ void PurchaseConfirmMenu::Show(ItemDescription* item, MenuBase* prevMenu, Callba
 
 void PurchaseConfirmMenu::Show(ItemDescription* item, std::string_view text, MenuBase* prevMenu, Callback confirmed) {
     Show(text, CostsOf(*item), prevMenu, std::move(confirmed));
-    if (iconContainer) {
-        MenuUtils::SetUILayer(item->CreateIcon(iconContainer));
+    if (SceneObject* icon = iconContainer ? item->CreateIcon(iconContainer) : nullptr) {
+        MenuUtils::SetUILayer(icon);
+        MenuUtils::SetActive(defaultIcon, false);
     }
 }
 
@@ -60,6 +62,7 @@ void PurchaseConfirmMenu::Show(std::string_view text, Costs costs, MenuBase* pre
     GetMenuBase()->Activate();
     GetMenuBase()->SetPrevMenu(prevMenu);
     MenuUtils::Clear(iconContainer);
+    MenuUtils::SetActive(defaultIcon, true);
     MenuUtils::SetText(descriptionLabel, text);
     RefreshCosts(std::move(costs));
     WatchMenu(prevMenu);

@@ -48,6 +48,8 @@ private:
     Template singleCostIconTemplate;
     Template multiCostIconTemplate;
     Ref<SceneObject> costIconContainer;
+    /// Shown for want of an item's icon.
+    Ref<SceneObject> defaultIcon;
     Ref<MenuBase> watchedMenu;
 };
 

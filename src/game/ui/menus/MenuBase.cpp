@@ -133,11 +133,17 @@ void MenuBase::OnCreated() {
 void MenuBase::OnEnabled() {
     if (started) {
         RunShowSequence();
+    } else if (fadeInEffect == FadeInEffect::Bounce || fadeInEffect == FadeInEffect::Scale) {
+        // A menu that is made late in a frame is drawn once before it starts, and must not flash up at full size.
+        fadeInTarget->SetLocalScale(Vec3(kPopStartScale));
     }
 }
 
 void MenuBase::OnStarted() {
     started = true;
+    if (fadeInTarget->LocalScale() == Vec3(kPopStartScale)) {
+        fadeInTarget->SetLocalScale(Vec3(1));
+    }
     RunShowSequence();
 }
 

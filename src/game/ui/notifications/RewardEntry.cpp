@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/items/rewards/LootReward.h"
+#include "game/ui/flying/FlyIcon.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/tooltips/ToolTipHook.h"
 
@@ -28,6 +29,11 @@ void RewardEntry::SetReward(LootReward* newReward, std::string_view text) {
     MenuUtils::SetText(nameLabel, text.empty() ? reward->GetName().value_or("") : std::string(text));
     MenuUtils::Clear(iconContainer);
     MenuUtils::SetUILayer(reward->CreateIcon(iconContainer));
+}
+
+FlyIcon* RewardEntry::CreateFlyIcon() {
+    const bool hasIcon = reward && iconContainer->ChildCount() > 0;
+    return hasIcon ? FlyIcon::CreateFromReward(reward, iconContainer, iconContainer->Child(0)) : nullptr;
 }
 
 void PromoGiftRewardEntry::DeclareFields(Fields& fields) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class FlyIcon;
 class Label;
 class LootReward;
 
@@ -14,7 +15,8 @@ public:
     void SetReward(LootReward* newReward, std::string_view text = {});
     LootReward* Reward() const { return reward; }
     SceneObject* IconContainer() const { return iconContainer; }
-    // TODO(ui): CreateFlyIcon, which has the container's first child fly by FlyIcon::CreateFromReward.
+    /// Sends the icon itself flying to the HUD. Null when there is none.
+    FlyIcon* CreateFlyIcon();
 
     void DeclareFields(Fields& fields) override;
 
