@@ -48,11 +48,13 @@ TEST(LocalisationTest, AnExactTagWinsOverAnEarlierPrefix) {
 }
 
 TEST(LocalisationTest, ALanguageBringsItsFontsAndLogo) {
-    GameData::Load(R"(<localization id="5002" langId="Spanish" logoSprite="Star">
+    GameData::LoadReal();
+    GameData::Load(R"(<localization id="5001" langId="English"/>
+                      <localization id="5002" langId="Spanish" logoSprite="Star">
                         <fontReplace font="Bold" replacement="International"/>
                         <fontReplace font="Gone" replacement="Bold"/>
                       </localization>)");
-    FoundationTesting::Build("<MainController fonts='Bold, International'/>");
+    FoundationTesting::Build("<DynamicDescriptionManager/><MainController fonts='Bold, International'/>");
     const std::string logo = "<Sprite/><LocalizedGameLogo/>";
 
     SetCurrentLanguage("Spanish");

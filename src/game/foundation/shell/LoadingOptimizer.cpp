@@ -18,7 +18,9 @@
 #include "game/foundation/shell/menus/UnhandledExceptionDialogMenu.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/production/products/ProductItemDescription.h"
 #include "game/server/storage/DataStorage.h"
+#include "game/world/catalogue/ShopItemDescription.h"
 
 using AnalyticsEventUtils::SendLoadTimeEvent;
 
@@ -39,6 +41,9 @@ void LoadingOptimizer::OnStarted() {
 }
 
 void LoadingOptimizer::OnDestroyed() {
+    if (balanceDataParser) {
+        balanceDataParser->Wait();
+    }
     Scenes::LoadedEvent().Unsubscribe(this, &LoadingOptimizer::OnSceneLoaded);
     if (Instance() == this) {
         RemoveInstance();
@@ -46,8 +51,8 @@ void LoadingOptimizer::OnDestroyed() {
 }
 
 void LoadingOptimizer::TryInitializeDescriptionsAsync() {
-    // TODO(production): read the ProductItemDescriptions first, and then the ShopItemDescriptions.
-    DescriptionDatabase::Instance().TryInitializeDescriptionsAsync();
+    DescriptionDatabase::Instance().TryInitializeDescriptionsAsync(
+        {IsDescriptionOf<ProductItemDescription>, IsDescriptionOf<ShopItemDescription>});
 }
 
 bool LoadingOptimizer::IsBalanceDataParsed() const {
