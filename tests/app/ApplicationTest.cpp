@@ -56,3 +56,11 @@ TEST(Application, SaysWhyItCannotStart) {
     ExpectRefusal({.settingsFile = "missing.xml"}, "missing.xml");
     ExpectRefusal({.firstScene = "nowhere"}, "nowhere");
 }
+
+TEST(Application, KeepsADamagedDatabaseAndSaysSo) {
+    const Files::Path file = Files::DataFolder() / "shared.sqlite";
+    const std::string damage(2000, 'x');
+    Files::Write(file, damage);
+    ExpectRefusal({.backendDatabase = file}, "Cannot open the saved games in " + file.string());
+    EXPECT_EQ(Files::Read(file), damage);
+}

@@ -26,7 +26,7 @@ class Store {
 public:
     using Row = std::vector<JsonValue>;
 
-    /// Creates the file, readable by its owner only, when there is none.
+    /// Creates the file, readable by its owner only, when there is none. An empty path gives a store that is not kept.
     explicit Store(const std::filesystem::path& file);
 
     /// Keeps all that `work` writes, or nothing when it throws. What is kept is on disk when this returns.

@@ -6,6 +6,8 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/platform/BasePlatform.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
 
 void ServerErrorConfirmButton::SetContent(std::string text, bool enabled) {
@@ -31,5 +33,9 @@ void ServerErrorEmailSupportButton::DeclareFields(Fields& fields) {
 }
 
 void ServerErrorEmailSupportButton::OnClick() {
-    // TODO(ui): EmailSupportButton::OpenMailComposer("Error Message [" + errorMessage + "]").
+    using Utils::LocalizationUtils::Get;
+    // TODO(ui): pass this topic to EmailSupportButton::OpenMailComposer, which adds the player's reference and footer.
+    const std::string topic = "Error Message [" + errorMessage + "]";
+    BasePlatform::GetPlatform()->OpenMailComposer(Get("SettingsEmailSupportAddress"), topic,
+                                                  Get("SettingsEmailSupportBody"));
 }

@@ -1,0 +1,256 @@
+#include "backend/Server.h"
+
+#include <gmock/gmock.h>
+
+#include "backend/Handlers.h"
+#include "backend/LoopbackListener.h"
+#include "backend/services/Reports.h"
+#include "engine/base/Files.h"
+#include "engine/net/Http.h"
+
+using Backend::Player;
+using Backend::Store;
+
+namespace {
+
+Backend::Snapshot WithCoins(int coins) {
+    return {JsonValue::Object({{"coins", coins}, {"secret", "forged"}, {"facebookId", "forged"}}),
+            JsonValue::Object({{"level", coins}})};
+}
+
+/// One installation of the game, as the backend sees it.
+struct Client {
+    HttpResponse Post(const std::string& function, std::string body) const {
+        HttpRequest request = HttpRequest::Post("/api/" + function, std::move(body));
+        request.SetHeader("X-API-Key", apiKey);
+        request.SetHeader("X-Installation-Id", installation);
+        if (!token.empty()) {
+            request.SetHeader("X-Session-Token", token);
+        }
+        return server.Answer(request);
+    }
+
+    JsonValue Ask(const char* method, JsonValue parameters) const {
+        parameters.Set("method", method);
+        return JsonValue::Parse(Post("ProcessUserRequest", parameters.ToString()).body);
+    }
+
+    JsonValue LogIn(std::vector<JsonValue> pending = {}) {
+        const JsonValue answer =
+            Ask("GetOrCreateItems",
+                JsonValue::Object({{"clientVersion", "1.2.3"}, {"pendingRequests", JsonValue::Array(pending)}}));
+        token = answer["sessionToken"].AsString(token);
+        sessionId = answer["result"]["sessionId"].AsInt();
+        return answer["result"];
+    }
+
+    JsonValue Batch(int requestId, int start, const char* command = "SellItem") const {
+        return JsonValue::Object({{"sessionId", sessionId},
+                                  {"requestId", requestId},
+                                  {"start", start},
+                                  {"batch", JsonValue::Array({JsonValue::Object({{"method", command}}),
+                                                              JsonValue::Object({{"method", "Other"}})})}});
+    }
+
+    JsonValue Send(const JsonValue& batch) const {
+        return JsonValue::Parse(Post("ProcessValidationBatch", batch.ToString()).body);
+    }
+
+    void Checkpoint(int coins, const std::vector<JsonValue>& batches) const {
+        Backend::Checkpoint checkpoint = {token, sessionId, {}, WithCoins(coins)};
+        for (const JsonValue& batch : batches) {
+            checkpoint.batches.push_back(Backend::BatchDigest(batch));
+        }
+        server.SubmitCheckpoint(checkpoint);
+    }
+
+    void Edit(const std::function<void(Player&)>& work) const {
+        server.WithStore([&](Store& store) {
+            Player player = *Player::FindByToken(store, token);
+            work(player);
+        });
+    }
+
+    std::size_t JournalSize() const {
+        std::size_t size = 0;
+        Edit([&size](Player& player) { size = player.Journal().size(); });
+        return size;
+    }
+
+    Backend::Server& server;
+    std::string installation;
+    std::string apiKey = server.ApiKey();
+    std::string token;
+    int sessionId = 0;
+};
+
+int ErrorOf(const JsonValue& answer) {
+    return answer["error"]["errorCode"].AsInt();
+}
+
+class BackendServer : public testing::Test {
+protected:
+    BackendServer() {
+        server.SetNewPlayer(WithCoins(0));
+        record = ada.LogIn();
+    }
+
+    Files::Path file = Files::DataFolder() / "backend.sqlite";
+    Backend::Server server{file};
+    Client ada{server, "ada's phone"};
+    JsonValue record;
+};
+
+}  // namespace
+
+TEST_F(BackendServer, MakesOnePlayerForAnInstallationAndOwnsHisAccount) {
+    EXPECT_EQ((Client{server, ada.installation}.LogIn()["userId"]), record["userId"]);
+    EXPECT_NE((Client{server, "another"}.LogIn()["userId"]), record["userId"]);
+
+    EXPECT_NE(record["secret"], "forged");
+    EXPECT_FALSE(record.Has("facebookId"));
+    EXPECT_EQ(record["gameVersion"], "1.2.3");
+    EXPECT_TRUE(record["items"].IsArray() && record["messages"].IsArray());
+
+    using std::filesystem::perms;
+    for (const std::string& name : {file.string(), file.string() + "-wal"}) {
+        EXPECT_EQ(std::filesystem::status(name).permissions(), perms::owner_read | perms::owner_write);
+        EXPECT_EQ(Files::Read(name)->find(ada.token), std::string::npos);
+    }
+}
+
+TEST_F(BackendServer, ReturnsTheNewestCheckpointWhoseBatchesWereAllAccepted) {
+    const JsonValue sent = ada.Batch(0, 100);
+    const JsonValue stored = ada.Batch(1, 200);
+    const JsonValue lost = ada.Batch(2, 300);
+    ada.Checkpoint(1, {sent});
+    ada.Checkpoint(2, {sent, stored});
+    ada.Checkpoint(3, {sent, stored, lost});
+    ada.Send(sent);
+
+    const std::vector<JsonValue> pending = {sent, "damaged", stored};
+    EXPECT_EQ(ada.LogIn(pending)["coins"], 2);
+    EXPECT_EQ(ada.LogIn(pending)["coins"], 2) << "a log-in that is sent again";
+    EXPECT_EQ(ada.JournalSize(), 2U);
+
+    server.WithStore([](Store& store) {
+        store.Run("UPDATE checkpoints SET record = '{\"co' WHERE id = (SELECT max(id) FROM checkpoints)");
+    });
+    EXPECT_EQ(ada.LogIn()["coins"], 1) << "the previous good one stands in for a damaged one";
+}
+
+TEST_F(BackendServer, AnswersARepeatWithItsFirstAnswerAndReactsOnce) {
+    Backend::AddReaction("RingTheBell", [](Backend::Call& call, const JsonValue&) {
+        call.Caller().AddMessage(JsonValue::Object({{"_t", "Bell"}}));
+    });
+    JsonValue batch = ada.Batch(0, 100, "RingTheBell");
+    const JsonValue first = ada.Send(batch);
+    batch.Set("retry", true);
+    const JsonValue repeat = ada.Send(batch);
+    EXPECT_EQ(ErrorOf(first), 0);
+    EXPECT_EQ(ErrorOf(repeat), 17);
+    EXPECT_EQ(repeat["messages"], first["messages"]);
+
+    const JsonValue another = ada.Send(ada.Batch(0, 200));
+    EXPECT_EQ(ErrorOf(another), 0) << "the same id on another request";
+    EXPECT_FALSE(another.Has("messages")) << "they have not changed";
+    EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(1, 200))), 0) << "another batch that looks the same";
+    EXPECT_EQ(ada.JournalSize(), 3U);
+    EXPECT_EQ(ada.LogIn({batch})["messages"].Size(), 1);
+}
+
+TEST_F(BackendServer, LetsAPlayerChangeOnlyHisOwnDataInHisCurrentSession) {
+    Client stranger = ada;
+    stranger.apiKey = "guess";
+    EXPECT_NE(ErrorOf(stranger.Send(ada.Batch(0, 1))), 0);
+    stranger.apiKey = ada.apiKey;
+    for (const char* token : {"", "guess"}) {
+        stranger.token = token;
+        const HttpResponse response = stranger.Post("ProcessValidationBatch", ada.Batch(0, 1).ToString());
+        EXPECT_EQ(response.status, 401);
+        EXPECT_EQ(JsonValue::Parse(response.body)["errorCode"], 3003);
+    }
+
+    Client bob{server, "bob's phone"};
+    bob.LogIn({ada.Batch(0, 1)});
+    EXPECT_EQ(ErrorOf(bob.Send(ada.Batch(0, 1))), 13);
+    EXPECT_EQ(ada.JournalSize() + bob.JournalSize(), 0U);
+
+    const Client earlier = ada;
+    ada.LogIn();
+    EXPECT_EQ(ErrorOf(earlier.Send(earlier.Batch(0, 1))), 13);
+    earlier.Checkpoint(9, {});
+    EXPECT_EQ(ada.LogIn()["coins"], 0);
+}
+
+TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
+    ada.Checkpoint(7, {});
+    ada.Edit([](Player& player) { player.AddMessage(JsonValue::Object({{"text", "private"}})); });
+    Client bob{server, "bob's phone"};
+    bob.LogIn();
+
+    const JsonValue visited =
+        bob.Ask("GetPlayerItems", JsonValue::Object({{"otherUserId", record["userId"]}}))["result"];
+    EXPECT_EQ(visited["coins"], 7);
+    EXPECT_FALSE(visited.Has("secret"));
+    EXPECT_EQ(visited["messages"].Size(), 0);
+
+    const JsonValue wanted =
+        JsonValue::Object({{"amount", 5}, {"friendCode", record["friendCode"]}, {"refreshRandomFriends", true}});
+    for (const char* method : {"GetRandomPlayersInfo", "GetFriendCodePlayersInfo", "GetFriendBarInfo"}) {
+        const JsonValue friends = bob.Ask(method, wanted)["friends"];
+        ASSERT_EQ(friends.Size(), 1) << method;
+        EXPECT_EQ(friends[0]["userId"], record["userId"]);
+        EXPECT_EQ(friends[0]["level"], 7);
+    }
+}
+
+TEST_F(BackendServer, StoresNothingOfAMalformedRequest) {
+    for (const char* body : {"", "[]", "{", R"({"sessionId": 1, "requestId": 0, "start": 1})",
+                             R"({"sessionId": 1, "requestId": 0, "start": 1, "batch": [{"method": "A"}, 5]})",
+                             R"({"sessionId": 1, "requestId": "0", "start": 1, "batch": []})"}) {
+        EXPECT_EQ(ErrorOf(JsonValue::Parse(ada.Post("ProcessValidationBatch", body).body)), 1) << body;
+    }
+    EXPECT_EQ(ErrorOf(ada.Ask(
+                  "GetOrCreateItems",
+                  JsonValue::Object({{"pendingRequests", JsonValue::Array({ada.Batch(0, 1), ada.Batch(1, 2)})}}))),
+              1);
+    EXPECT_EQ(ada.JournalSize(), 0U);
+    EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(0, 1))), 0) << "the session has not moved";
+}
+
+TEST_F(BackendServer, AcceptsNoBatchWhileItsCheckpointCannotBeWritten) {
+    Store other(file);
+    other.Run("CREATE TRIGGER full BEFORE INSERT ON checkpoints BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
+    const JsonValue batch = ada.Batch(0, 100);
+    ada.Checkpoint(1, {batch});
+    EXPECT_FALSE(server.SaveCheckpoints());
+    EXPECT_EQ(ada.Send(batch)["error"]["serviceCode"], 30);
+
+    other.Run("DROP TRIGGER full");
+    EXPECT_EQ(ErrorOf(ada.Send(batch)), 0);
+    EXPECT_EQ(ada.LogIn()["coins"], 1);
+}
+
+TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
+    const Backend::LoopbackListener listener([this](const HttpRequest& request) { return server.Answer(request); });
+    const auto status = [&listener](HttpRequest request) {
+        request.url = listener.Address() + request.url;
+        const Ptr<HttpCall> call = Http::Send(request);
+        Http::WaitForNetwork(20);
+        Http::Pump(0);
+        return call->Status();
+    };
+    HttpForm crash;
+    crash.AddFile("log", "it broke");
+
+    EXPECT_EQ(status(HttpRequest::Get("/news/news.xml?fresh=1")), 200);
+    EXPECT_EQ(status(HttpRequest::Get("/%2E%2E/palette.xml")), 404);
+    EXPECT_EQ(status(HttpRequest::Get("/news")), 404);
+    EXPECT_EQ(status(HttpRequest::Post("/upload", crash)), 200);
+    EXPECT_NE(status(HttpRequest::Post("/upload", std::string(Backend::LoopbackListener::kMaxRequestBytes + 1, ' '))),
+              200);
+    server.WithStore([](Store& store) {
+        EXPECT_THAT(Backend::KeptReports(store, "crash"), testing::ElementsAre(testing::HasSubstr("it broke")));
+    });
+}

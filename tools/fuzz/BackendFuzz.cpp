@@ -1,0 +1,35 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "backend/RegisterBackend.h"
+#include "backend/Server.h"
+#include "backend/store/Player.h"
+#include "engine/base/Log.h"
+
+/// Any body gets an answer from each function, and none keeps the player from logging in afterwards.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    [[maybe_unused]] static const bool isRegistered = (RegisterBackend(), true);
+    Backend::Server server("");
+    std::string token;
+    server.WithStore([&token](Backend::Store& store) {
+        Backend::Player player = Backend::Player::Create(store, "device", {JsonValue::Object(), JsonValue::Object()});
+        player.StartSession();
+        token = player.IssueToken();
+    });
+    const auto call = [&](const std::string& function, std::string body) {
+        HttpRequest request = HttpRequest::Post("/api/" + function, std::move(body));
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Session-Token", token);
+        return JsonValue::Parse(server.Answer(request).body);
+    };
+
+    const std::string body(reinterpret_cast<const char*>(data), size);
+    call("ProcessValidationBatch", body);
+    call("ProcessUserRequest", body);
+    const JsonValue logIn = call("ProcessUserRequest", R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");
+    if (!logIn.Has("result") || Log::FailureCount() > 0) {
+        std::abort();
+    }
+    return 0;
+}
