@@ -19,6 +19,7 @@
 #include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
 #include "game/ui/RegisterUI.h"
+#include "game/world/RegisterWorld.h"
 #include "game/world/buildings/RegisterBuildings.h"
 
 void RegisterAll() {
@@ -43,5 +44,6 @@ void RegisterAll() {
     RegisterActors();
     RegisterAvatars();
     RegisterQuests();
+    RegisterWorld();
     RegisterAnalytics();
 }

@@ -1,6 +1,7 @@
 #include "engine/widgets/RegisterWidgets.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/text/Lettering.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DropDown.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -21,6 +22,7 @@ void RegisterWidgets() {
     RegisterComponent<Panel>("Panel");
     RegisterComponent<InterfaceRoot>("InterfaceRoot");
     RegisterComponent<LayoutGrid>("LayoutGrid");
+    RegisterComponent<Lettering>("Lettering");
     RegisterComponent<LayoutStack>("LayoutStack");
     RegisterComponent<ScrollView>("ScrollView");
     RegisterComponent<CenterOnChild>("CenterOnChild");

@@ -56,6 +56,8 @@ void RegisterRequirements() {
 // The kinds below belong in their features' folders and Register functions.
 //
 // TODO(world): the requirements OwnExpansion, BuildingAtGridPosition and EditBuilding.
+// TODO(world): the requirements OwnShopItem, OwnCompletedShopItem, OwnUniqueBuildingItem, PlaceTable,
+// BuildingBuilt, BuildingUnpack, BuildableBuildingStarted, BuildingAtGridPosition and EditBuilding.
 //
 // TODO(actors): the requirement ActiveLockedPlayerAvatarCount.
 //

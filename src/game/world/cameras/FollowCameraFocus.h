@@ -4,5 +4,6 @@
 
 /// Keeps its object on the point of the ground that the main camera looks at.
 class FollowCameraFocus : public Utils::SingletonBehaviour<FollowCameraFocus> {
-    // TODO(world): follow the camera, and register this component.
+public:
+    void OnLateFrame() override;
 };

@@ -27,7 +27,7 @@ public:
 
     // Game modes. There is one at a time, and none until the ground has started.
 
-    /// Does nothing when the current mode already is a T.
+    /// Does nothing when the current mode already is a T, or is just being left for another.
     template <class T>
     T* StartGameMode() {
         if (!GetGameMode<T>()) {
@@ -70,11 +70,13 @@ private:
     void OnDrag(Vec2 delta);
     void OnDragEnd();
     void ProcessDrag();
+    void ForgetDragPoints();
     void ModifyDragDeltaForCameraVector(Vec3 cameraVector);
 
     Ref<MoveCamera> moveCamera;
     Ref<SceneObject> grid;
     Ref<GameMode> gameMode;
+    bool leavingMode = false;
 
     bool dragging = false;
     bool dragDisabled = false;

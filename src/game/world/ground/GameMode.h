@@ -6,7 +6,7 @@
 /// "OnPress", "OnClick", "OnDrag" and so on.
 class GameMode : public Component {
 public:
-    /// Called once on the mode that is being left. It gets no more touches or frames after that.
+    /// Called once on the mode that is being left. It is destroyed when that frame ends.
     virtual void OnExitMode() {}
 };
 

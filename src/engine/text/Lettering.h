@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+/// Words painted on something in the world: a rectangle centred on `at` that faces -z, filled as far as they fit.
+/// Like a label it takes a `text` id or a `literal`.
+///
+///     <Lettering text="ForSale" size="2 1" at="0 1.6 -0.1" color="white"/>
+class Lettering : public Renderer {
+public:
+    void SetPlainText(std::string words);
+
+    void DeclareFields(Fields& fields) override;
+    void CollectPieces(const Quat& view, std::vector<MeshPiece>& pieces) const override;
+
+protected:
+    void OnCreated() override;
+    Ptr<Material> DefaultMaterial() const override;
+
+private:
+    std::string textId;
+    std::string literal;
+    Vec2 size{2, 1};
+    Vec3 at;
+};

@@ -1,0 +1,155 @@
+#include "game/world/ground/PlayingModes.h"
+
+#include "engine/render/Camera.h"
+#include "engine/templates/Fields.h"
+#include "game/foundation/components/OnClickProxy.h"
+#include "game/foundation/utils/InputUtils.h"
+#include "game/ui/hud/HudGameObjectGroups.h"
+#include "game/ui/menus/Menus.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+
+namespace {
+
+constexpr std::string_view kArrowTemplate = "UI/Editing/EditBuildingArrow";
+constexpr int kPhotoZoomSteps = 20;
+
+std::vector<SceneObject*> ObjectsUnderPointer() {
+    return Utils::InputUtils::GetAllTouchOrMouseRaycastHitSceneObjects(Camera::Main());
+}
+
+Building* EditableBuildingUnderPointer() {
+    for (const SceneObject* hit : ObjectsUnderPointer()) {
+        if (auto* building = hit->GetInParents<Building>(); building && building->IsEditable()) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+void SetHudGroupActive(std::string_view group, bool active) {
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->SetGroupActive(group, active);
+    }
+}
+
+void SetHudAndBadgesVisible(bool visible) {
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->SetVisible(visible);
+    }
+    if (IngameBadgeIconManager* badges = IngameBadgeIconManager::Instance()) {
+        badges->SetVisible(visible);
+    }
+}
+
+}  // namespace
+
+void ClickThroughMode::DeclareFields(Fields& fields) {
+    fields.Operation("OnPress", &ClickThroughMode::OnPress);
+    fields.Operation("OnDrag", &ClickThroughMode::OnDrag);
+    fields.Operation("OnClick", &ClickThroughMode::OnClick);
+}
+
+void ClickThroughMode::OnPress(bool down) {
+    if (down) {
+        dragged = false;
+    }
+}
+
+void ClickThroughMode::OnDrag() {
+    dragged = true;
+}
+
+void ClickThroughMode::OnClick() {
+    if (dragged) {
+        return;
+    }
+    for (SceneObject* hit : ObjectsUnderPointer()) {
+        OnClickResult result;
+        if (hit != Object()) {
+            hit->Send("OnClickThrough", &result);
+        }
+        if (result.processed) {
+            return;
+        }
+    }
+}
+
+void PlayingMode::OnCreated() {
+    SetHudGroupActive(MODE_NAME, false);
+}
+
+void PlayingMode::OnStarted() {
+    // TODO(world/rooms): show the walls as `playingModeWallState` (PerRun, at first Dynamic), and keep it on exit.
+}
+
+void PlayingMode::OnExitMode() {
+    StopCountdown();
+    SetHudGroupActive(MODE_NAME, true);
+}
+
+void PlayingMode::OnPress(bool down) {
+    StopCountdown();
+    ClickThroughMode::OnPress(down);
+    if (Building* building = down ? EditableBuildingUnderPointer() : nullptr) {
+        countdown = StartTask(CountDownToEditing(building));
+    }
+}
+
+void PlayingMode::OnDrag() {
+    StopCountdown();
+    ClickThroughMode::OnDrag();
+}
+
+void PlayingMode::OnClick() {
+    StopCountdown();
+    ClickThroughMode::OnClick();
+}
+
+Task PlayingMode::CountDownToEditing(Ref<Building> building) {
+    co_await RealSeconds(EDIT_BUILDING_ARROW_PRESS_TIME);
+    if (!building) {
+        co_return;
+    }
+    editBuildingArrow = Menus::CreateIngameUI(kArrowTemplate, building->Object(), "NO_ANCHOR");
+    co_await RealSeconds(EDIT_BUILDING_START_PRESS_TIME);
+    RemoveArrow();
+    // TODO(world/editing): if the building is still there, start EditingMode, StartEditBuilding(building, false, false)
+    // and StartDraggingEditBuilding, then show the shop menu collapsed.
+}
+
+void PlayingMode::StopCountdown() {
+    countdown.Stop();
+    RemoveArrow();
+}
+
+void PlayingMode::RemoveArrow() {
+    Destroy(editBuildingArrow);
+    editBuildingArrow = nullptr;
+}
+
+void VisitingMode::OnCreated() {
+    SetHudGroupActive(MODE_NAME_HIDE_GROUP, false);
+    SetHudGroupActive(MODE_NAME_SHOW_GROUP, true);
+}
+
+void VisitingMode::OnExitMode() {
+    SetHudGroupActive(MODE_NAME_SHOW_GROUP, false);
+}
+
+void PhotoMode::OnCreated() {
+    SetHudAndBadgesVisible(false);
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    prevMaxCameraZoomSteps = camera->maxZoomSteps;
+    camera->maxZoomSteps = kPhotoZoomSteps;
+    // TODO(accounts): create the menu "UI/Menu/PhotoModeMenu".
+}
+
+void PhotoMode::OnExitMode() {
+    SetHudAndBadgesVisible(true);
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    camera->maxZoomSteps = prevMaxCameraZoomSteps;
+    camera->ClampZoomDistance();
+}

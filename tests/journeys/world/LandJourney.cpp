@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/SceneObject.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
+#include "game/ui/menus/ScreenFade.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/expansions/ExpansionArea.h"
+#include "game/world/expansions/ExpansionDescription.h"
+#include "game/world/expansions/ExpansionManager.h"
+#include "game/world/ground/GameGrid.h"
+#include "game/world/ground/GameGround.h"
+#include "game/world/ground/PlayingModes.h"
+#include "game/world/paths/GamePathFinding.h"
+#include "game/world/paths/PedestrianWaypointsManager.h"
+#include "tests/support/GameDataFixture.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kCloverCorner = 15002;
+constexpr int kDaisyPatch = 15003;
+constexpr int kOldOrchard = 15006;
+constexpr int kFerryField = 15007;
+
+class LandJourney : public Journey, public Managed {
+protected:
+    void SetUp() override {
+        EnterWorld({.coins = 500, .isTutorialDone = true});
+        EXPECT_NE(ScreenFade::Instance(), nullptr);
+        game.WaitUntil([] { return !ScreenFade::Instance(); }, "the fade");
+        TakeMethods();
+    }
+
+    static MoveCamera& View() { return *GameGround::Instance()->GetMoveCamera(); }
+    static Vec3 Focus() { return View().GetFocusedGroundPoint().value(); }
+    static ExpansionArea* Area(int id) {
+        return ExpansionManager::Instance()->FindExpansionArea(*GameData::Find<ExpansionDescription>(id));
+    }
+
+    void LookAt(const SceneObject& object) {
+        View().CenterZoomRotate(object.Position().x, object.Position().z, {}, {}, {}, 0);
+        game.Step(2);
+    }
+    void TapSign(int id) {
+        LookAt(*Area(id)->Object());
+        game.Tap(Target::InWorld(Area(id)->Object()->Position() + Axis::kUp));
+        game.Wait(0.5);
+    }
+};
+
+TEST_F(LandJourney, TheCameraIsDraggedFlungZoomedAndPulledBack) {
+    EXPECT_FALSE(Area(kCloverCorner)->IsLocked());
+    EXPECT_TRUE(Area(kOldOrchard)->IsLocked()) << "it touches the first plot at a corner only";
+
+    const Vec3 start = Focus();
+    const Vec3 grabbed = start + Vec3(-3, 0, 3);
+    game.Press(Target::InWorld(grabbed));
+    game.MoveTo(Target::InWorld(start));
+    game.Wait(0.2);
+    game.Release();
+    game.Wait(0.5);
+    EXPECT_LT(glm::distance(Focus(), grabbed), 0.8) << "the ground follows the finger, and a rest ends the fling";
+
+    game.Drag(Vec2(800, 400), Vec2(600, 400), 0.2);
+    const Vec3 released = Focus();
+    game.Wait(2);
+    EXPECT_GT(glm::distance(Focus(), released), 2);
+
+    game.TurnWheel(-1);
+    game.Wait(1);
+    EXPECT_EQ(View().CurrentZoomStep(), 6);
+
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        game.Drag(Vec2(950, 400), Vec2(330, 400), 0.3);
+    }
+    EXPECT_GT(View().OutOfBoundsOffset().x, 1);
+    game.Wait(4);
+    EXPECT_NEAR(View().OutOfBoundsOffset().x, 0, 0.05);
+    EXPECT_THAT(TakeMethods(), IsEmpty());
+}
+
+TEST_F(LandJourney, DISABLED_BoughtLandIsClearedAndOpensItsNeighbours) {
+    const GridPosition inside{23, 3};
+    const Ref<Building> thicket = [] {
+        for (const GridPosition cell : Area(kCloverCorner)->GetExpansionDescription().bounds.GetGridPositions()) {
+            auto* building = As<Building>(GameGrid::GetBuildingAtGridPosition(cell));
+            if (building && building->HasContentAnimation("expansion_spikes_unlock")) {
+                return building;
+            }
+        }
+        return static_cast<Building*>(nullptr);
+    }();
+    ASSERT_TRUE(thicket);
+    EXPECT_EQ(GamePathFinding::Instance().FindPath({23, -1}, inside), std::nullopt);
+    const int coins = Player().Coins();
+
+    TapSign(kCloverCorner);
+    game.Tap("ExpansionMenu/Buy");
+    EXPECT_EQ(Player().Coins(), coins);
+    game.Tap("ExpansionMenu/Buy");
+    EXPECT_EQ(Player().Coins(), coins - 300);
+    EXPECT_THAT(Player().GetPendingLootRewards(), testing::Not(IsEmpty()));
+    game.Wait(3);
+
+    EXPECT_FALSE(thicket);
+    EXPECT_FALSE(game.Shows("ExpansionMenu"));
+    EXPECT_THAT(Player().GetPendingLootRewards(), IsEmpty());
+    EXPECT_FALSE(Area(kFerryField)->IsLocked());
+    EXPECT_NE(GamePathFinding::Instance().FindPath({23, -1}, inside), std::nullopt);
+
+    EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseExpansion"));
+    RestartIntoWorld();
+    game.Wait(1);
+    EXPECT_EQ(Area(kCloverCorner), nullptr);
+    EXPECT_TRUE(GameGrid::IsGridPositionUnlocked(inside));
+}
+
+TEST_F(LandJourney, LandAboveThePlayersLevelOrMeansCannotBeBought) {
+    TapSign(kDaisyPatch);
+    EXPECT_THAT(game.VisibleTexts(), Contains("Locked until Level 2"));
+    EXPECT_FALSE(game.Shows("ExpansionMenu"));
+    game.Wait(3);
+    EXPECT_FALSE(game.Shows("Locked until Level 2"));
+
+    Player().SetCoins(599);
+    Player().SetLevel(Player().GetNextLevel());
+    game.Step();
+    EXPECT_TRUE(Area(kDaisyPatch)->SignContainer()->FindChild("Unlocked")->IsActiveSelf());
+    TapSign(kDaisyPatch);
+    EXPECT_TRUE(game.Shows("ExpansionMenu"));
+    EXPECT_FALSE(game.CanTap("ExpansionMenu/Buy"));
+    Player().AddCoins(1);
+    game.Step();
+    EXPECT_TRUE(game.CanTap("ExpansionMenu/Buy"));
+}
+
+TEST_F(LandJourney, EveryPavementAndStageCanBeReachedFromThePlot) {
+    std::vector<GridPosition> places{{29, -1}, {30, -1}, {0, -55}};
+    for (const PathWaypoint* waypoint : PedestrianWaypointsManager::Instance()->FindWaypoints("pavement")) {
+        places.push_back(waypoint->GetGridPosition());
+    }
+    for (const GridPosition place : places) {
+        EXPECT_NE(GamePathFinding::Instance().FindPath({0, 0}, place), std::nullopt) << place.ToString();
+    }
+}
+
+TEST_F(LandJourney, ModesEndBeforeTheNextStartsAndThePhotoModeLendsItsZoom) {
+    GameGround* ground = GameGround::Instance();
+    std::vector<std::string> events;
+    ground->GameModeEndedEvent.Subscribe(this, [&](GameMode*) { events.emplace_back("ended"); });
+    ground->GameModeStartedEvent.Subscribe(this, [&](GameMode*) { events.emplace_back("started"); });
+    ground->StartDefaultPlayingMode();
+    ground->StartGameMode<PhotoMode>();
+    EXPECT_THAT(events, ElementsAre("ended", "started"));
+    ground->GameModeEndedEvent.UnsubscribeAll(this);
+    ground->GameModeStartedEvent.UnsubscribeAll(this);
+
+    View().SetZoomStep(20);
+    EXPECT_GT(View().CurrentZoomDistance(), 400);
+    ground->StartDefaultPlayingMode();
+    EXPECT_FLOAT_EQ(View().CurrentZoomDistance(), View().MaxZoomDistance());
+    EXPECT_EQ(View().CurrentZoomStep(), 10);
+}
+
+}  // namespace
