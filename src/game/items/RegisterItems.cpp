@@ -9,6 +9,9 @@
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/items/costs/ItemCountBasedCostDescription.h"
 #include "game/items/costs/ItemDiscountDescription.h"
+#include "game/items/drops/MysteryBox.h"
+#include "game/items/drops/RandomDrop.h"
+#include "game/items/drops/RandomDropManager.h"
 #include "game/items/kinds/CurrencyItemDescription.h"
 #include "game/items/kinds/StashItem.h"
 #include "game/items/kinds/StickerComponent.h"
@@ -31,6 +34,7 @@
 #include "game/items/rewards/LootMultiplierReward.h"
 #include "game/items/rewards/LootRewardTypeIdMappings.h"
 #include "game/server/records/LootNodes.h"
+#include "game/world/ground/GroundManagers.h"
 
 namespace {
 
@@ -40,6 +44,9 @@ void RegisterItemKinds() {
     XmlToTypeMappings::AddMapping<StashItemDescription>("stash");
     XmlToTypeMappings::AddMapping<PlayerPropertiesItemDescription>("playerProperties");
     XmlToTypeMappings::AddMapping<LevelDescription>("level");
+    XmlToTypeMappings::AddMapping<RandomDropDescription>("randomDrop");
+    XmlToTypeMappings::AddMapping<RandomDropBucketDescription>("randomDropBucket");
+    XmlToTypeMappings::AddMapping<MysteryBoxItemDescription>("mysteryBox");
     ItemComponentXmlToTypeMappings::AddMapping<StackableDescription>("stackable");
     ItemComponentXmlToTypeMappings::AddMapping<StickerDescription>("sticker");
 }
@@ -98,5 +105,6 @@ void RegisterItems() {
     RegisterReferences();
     RegisterCosts();
     RegisterLoot();
+    RegisterGroundManager<RandomDropManager>("RandomDropManager");
     RegisterComponent<PlayerLevelManager>("PlayerLevelManager");
 }

@@ -15,6 +15,7 @@
 #include "game/ui/dialogs/SkipMenu.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/hud/HudSlot.h"
+#include "game/ui/hud/RegisterHud.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuNavigation.h"
 #include "game/ui/menus/Menus.h"
@@ -171,4 +172,5 @@ void RegisterUI() {
     RegisterToolTips();
     RegisterNotifications();
     RegisterHudFrame();
+    RegisterHud();
 }

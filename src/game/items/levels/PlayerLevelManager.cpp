@@ -2,6 +2,8 @@
 
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/actions/LevelUpGameAction.h"
 
 void PlayerLevelManager::OnStarted() {
     LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
@@ -26,5 +28,8 @@ void PlayerLevelManager::TryToLevelUp() {
     if (!player || !player->CanLevelUp()) {
         return;
     }
-    // TODO(quests): unless the GameActionQueue already holds one, queue a LevelUpGameActionDescription.
+    GameActionQueue* queue = GameActionQueue::Instance();
+    if (queue && !queue->HasActionTypeInQueue<LevelUpGameActionDescription>()) {
+        queue->QueueAction(Make<LevelUpGameActionDescription>());
+    }
 }

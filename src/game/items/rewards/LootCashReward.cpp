@@ -6,6 +6,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
+#include "game/ui/flying/FlyTargets.h"
 
 void LootCashReward::SetEarnEventParameters(AnalyticsEvent* event) const {
     AddEarnedCurrency(event, DeltaDnaVirtualResourceName::Gem);
@@ -20,8 +21,7 @@ SceneObject* LootCashReward::CreateRewardletIcon(SceneObject* container) {
 }
 
 SceneObject* LootCashReward::GetRewardletTarget() const {
-    // TODO(ui): the object of CashFlyTarget.
-    return nullptr;
+    return CashFlyTarget::Target();
 }
 
 Sound* LootCashReward::GetRewardletAudioClip() const {

@@ -6,6 +6,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
+#include "game/ui/flying/FlyTargets.h"
 
 void LootCoinReward::SetEarnEventParameters(AnalyticsEvent* event) const {
     AddEarnedCurrency(event, DeltaDnaVirtualResourceName::Coin);
@@ -20,8 +21,7 @@ SceneObject* LootCoinReward::CreateRewardletIcon(SceneObject* container) {
 }
 
 SceneObject* LootCoinReward::GetRewardletTarget() const {
-    // TODO(ui): the object of CoinFlyTarget.
-    return nullptr;
+    return CoinFlyTarget::Target();
 }
 
 Sound* LootCoinReward::GetRewardletAudioClip() const {

@@ -6,6 +6,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
+#include "game/ui/flying/FlyTargets.h"
 
 void LootExpReward::SetEarnEventParameters(AnalyticsEvent* event) const {
     AddEarnedCurrency(event, DeltaDnaVirtualResourceName::XP);
@@ -20,8 +21,7 @@ SceneObject* LootExpReward::CreateRewardletIcon(SceneObject* container) {
 }
 
 SceneObject* LootExpReward::GetRewardletTarget() const {
-    // TODO(ui): the object of ExpFlyTarget.
-    return nullptr;
+    return ExpFlyTarget::Target();
 }
 
 Sound* LootExpReward::GetRewardletAudioClip() const {

@@ -10,6 +10,7 @@
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/saves/BinarySaveUtils.h"
+#include "game/ui/flying/FlyTargets.h"
 
 LootItemReward::LootItemReward(ItemDescription* itemDescription, int count, OptionalText iconText)
     : itemDescription(itemDescription), count(count), iconText(std::move(iconText)) {}
@@ -67,11 +68,13 @@ SceneObject* LootItemReward::GetRewardletTarget() const {
     if (flyTarget || !itemDescription) {
         return flyTarget;
     }
-    // TODO(ui): the target that FlyconManager holds under the item's name, if there is one.
+    const FlyconManager* labelled = FlyconManager::Instance();
+    if (SceneObject* ownTarget = labelled ? labelled->GetTarget(itemDescription->Name()) : nullptr) {
+        return ownTarget;
+    }
     // TODO(production): for an ingredient, the target of its storage: products, guild, stickers, or else raw.
     // TODO(social): for a chat sticker, the ChatButton.
-    // TODO(ui): the object of ItemFlyTarget.
-    return nullptr;
+    return ItemFlyTarget::Target();
 }
 
 Sound* LootItemReward::GetRewardletAudioClip() const {

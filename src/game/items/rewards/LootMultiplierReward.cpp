@@ -3,6 +3,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/server/records/LootNodes.h"
+#include "game/ui/flying/FlyTargets.h"
 
 OptionalText LootMultiplierReward::GetName() const {
     return Utils::LocalizationUtils::Get("FreeSpinToken");
@@ -13,8 +14,7 @@ SceneObject* LootMultiplierReward::CreateIcon(SceneObject* container) {
 }
 
 SceneObject* LootMultiplierReward::GetRewardletTarget() const {
-    // TODO(ui): the object of ItemFlyTarget.
-    return nullptr;
+    return ItemFlyTarget::Target();
 }
 
 Ptr<Utils::JsonNode> LootMultiplierReward::WriteSaveData() {

@@ -6,9 +6,8 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "game/foundation/localisation/LocalizationUtils.h"
-#include "game/foundation/platform/BasePlatform.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
+#include "game/ui/settings/SupportMail.h"
 
 void ServerErrorConfirmButton::SetContent(std::string text, bool enabled) {
     label->SetText(std::move(text));
@@ -33,9 +32,5 @@ void ServerErrorEmailSupportButton::DeclareFields(Fields& fields) {
 }
 
 void ServerErrorEmailSupportButton::OnClick() {
-    using Utils::LocalizationUtils::Get;
-    // TODO(ui): pass this topic to EmailSupportButton::OpenMailComposer, which adds the player's reference and footer.
-    const std::string topic = "Error Message [" + errorMessage + "]";
-    BasePlatform::GetPlatform()->OpenMailComposer(Get("SettingsEmailSupportAddress"), topic,
-                                                  Get("SettingsEmailSupportBody"));
+    EmailSupportButton::OpenMailComposer("Error Message [" + errorMessage + "]");
 }

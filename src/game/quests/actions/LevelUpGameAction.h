@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/quests/actions/GameAction.h"
+
+/// Shows the level-up menu, if the player can still level up, and lasts until that closes.
+class LevelUpGameAction : public GameAction {
+public:
+    void StartGameAction() override;
+};
+
+class LevelUpGameActionDescription : public GameActionDescription {
+protected:
+    GameAction* CreateGameActionImpl(SceneObject* parent) override;
+};

@@ -1,0 +1,219 @@
+#include "game/ui/levelup/LevelUpMenu.h"
+
+#include "engine/animation/MotionController.h"
+#include "engine/animation/StateAnimator.h"
+#include "engine/base/Random.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
+#include "game/items/rewards/Loots.h"
+#include "game/ui/flying/FlyingPrize.h"
+#include "game/ui/hud/HudGameObjectGroups.h"
+#include "game/ui/levelup/LevelUnlocks.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/WidgetUtils.h"
+#include "game/ui/notifications/RewardEntry.h"
+
+namespace {
+
+constexpr const char* kExpansionIconTemplate = "UI/icons/ExpansionIcon";
+constexpr const char* kFlyingRewardAnchor = "anchor";
+constexpr const char* kFlyingRewardAnimation = "singleprize";
+constexpr int kAnimationVariants = 4;
+
+void PickVariant(StateAnimator* animator, std::string_view parameter) {
+    if (animator) {
+        animator->SetInt(StateAnimator::Hash(parameter), Random::Range(0, kAnimationVariants));
+    }
+}
+
+}  // namespace
+
+void LevelUpMenu::DeclareFields(Fields& fields) {
+    fields.Add("flyingRewardPrefab", flyingRewardPrefab);
+    fields.Add("rewardEntryPrefab", rewardEntryPrefab);
+    fields.Add("unlockEntryPrefab", unlockEntryPrefab);
+    fields.Add("rewardGrid", rewardGrid);
+    fields.Add("unlockGrid", unlockGrid);
+    fields.Add("levelNumberLabel", levelNumberLabel);
+    fields.Add("rewardEntrySpacing", rewardEntrySpacing);
+    fields.Add("unlockEntrySpacing", unlockEntrySpacing);
+    fields.Add("avatarContainer", avatarContainer);
+    fields.Add("avatarController", avatarController);
+    fields.Add("avatarPrefab", avatarPrefab);
+    fields.Add("disabledButton", disabledButton);
+    fields.Add("validateButton", validateButton);
+    fields.Add("validateButtonLabel", validateButtonLabel);
+    fields.Add("entriesLabel", entriesLabel);
+    fields.Operation("OnValidateButtonClicked", &LevelUpMenu::OnValidateButtonClicked);
+}
+
+void LevelUpMenu::Show() {
+    GetMenuBase()->Activate();
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->SetGroupActive(HUD_HIDE_GROUP, false);
+    }
+    CreateAvatar();
+    newLevelDescription = MainController::GetLocalPlayer()->GetNextLevel();
+    levelNumberLabel->SetText(std::to_string(newLevelDescription->level));
+
+    if (const Entries unlocks = CreateUnlockEntries(); !unlocks.empty()) {
+        ShowUnlocks(unlocks);
+    } else {
+        currentState = LevelUpMenuState::Rewards;
+        ShowRewards(CreateRewardEntries());
+    }
+}
+
+void LevelUpMenu::OnDisabled() {
+    if (!MainController::IsPlaying()) {
+        return;
+    }
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->RestoreActiveStates(HUD_HIDE_GROUP);
+    }
+    Destroy(avatar);
+    MenuUtils::Clear(rewardGrid);
+    MenuUtils::Clear(unlockGrid);
+}
+
+void LevelUpMenu::CreateAvatar() {
+    avatar = MenuUtils::CreateFromTemplate(avatarPrefab, avatarContainer);
+    // TODO(avatars): use the avatar's model, dressed in the casual outfit of the first unlocked player avatar.
+    MenuUtils::SetUILayer(avatarContainer);
+    StartTask(MenuUtils::SyncRenderQueueFromUIPanel(avatarContainer, 1));
+    avatarAnimator = avatar ? avatar->GetInChildren<StateAnimator>() : nullptr;
+    if (avatarAnimator) {
+        avatarAnimator->SetController(MotionController::Load(avatarController));
+    }
+}
+
+LevelUpMenu::Entries LevelUpMenu::CreateUnlockEntries() {
+    Entries entries;
+    for (const LevelUnlock& unlock : LevelUnlocks::At(newLevelDescription->level, NowUtc())) {
+        SceneObject* entry = MenuUtils::CreateFromTemplate(unlockEntryPrefab, unlockGrid);
+        if (!entry) {
+            break;
+        }
+        SceneObject* icon =
+            unlock.item ? unlock.item->CreateIcon(entry) : MenuUtils::CreateFromTemplate(kExpansionIconTemplate, entry);
+        entry->Get<UnlockItemEntry>()->SetEntry(icon, unlock.nameId, unlock.toolTipId, unlock.count);
+        entries.emplace_back(entry);
+    }
+    return entries;
+}
+
+LevelUpMenu::Entries LevelUpMenu::CreateRewardEntries() {
+    loots = newLevelDescription->CreateLevelUpLoots();
+    Entries entries;
+    for (LootReward* reward : DisplayableRewards()) {
+        if (SceneObject* entry = MenuUtils::CreateFromTemplate(rewardEntryPrefab, rewardGrid)) {
+            entry->Get<RewardEntry>()->SetReward(reward);
+            entries.emplace_back(entry);
+        }
+    }
+    return entries;
+}
+
+LootRewards LevelUpMenu::DisplayableRewards() const {
+    // TODO(quests): leave out the item rewards whose item is a script group.
+    return loots ? loots->rewards : LootRewards();
+}
+
+void LevelUpMenu::ShowUnlocks(const Entries& entries) {
+    entriesLabel->SetTextId("Unlocks:");
+    validateButtonLabel->SetTextId("Next");
+    ShowPage(LevelUpMenuState::Unlocks, entries, unlockEntrySpacing);
+    StartTask(ShowAvatarAfterFadeIn());
+}
+
+void LevelUpMenu::ShowRewards(const Entries& entries) {
+    const bool hadUnlocks = currentState == LevelUpMenuState::Unlocks;
+    PickVariant(avatarAnimator, "RewardIndex");
+    if (avatarAnimator) {
+        avatarAnimator->Trigger(hadUnlocks ? "Rewards" : "NoUnlocks");
+    }
+    entriesLabel->SetTextId("Rewards:");
+    validateButtonLabel->SetTextId("Collect Rewards");
+    ShowPage(LevelUpMenuState::Rewards, entries, rewardEntrySpacing);
+    if (!hadUnlocks) {
+        StartTask(ShowAvatarAfterFadeIn());
+    }
+}
+
+void LevelUpMenu::ShowPage(LevelUpMenuState state, const Entries& entries, float spacing) {
+    currentState = state;
+    animateEntries.Stop();
+    SetConfirmable(false);
+    unlockGrid->SetActive(state == LevelUpMenuState::Unlocks);
+    rewardGrid->SetActive(state == LevelUpMenuState::Rewards);
+
+    const float halfWidth = spacing * static_cast<float>(entries.size()) / 2;
+    float x = spacing / 2 - halfWidth;
+    for (SceneObject* entry : entries) {
+        entry->SetActive(false);
+        entry->SetLocalPosition({x, 0, 0});
+        x += spacing;
+    }
+    SceneObject* title = entriesLabel->Object();
+    title->SetLocalPosition({-halfWidth, title->LocalPosition().y, title->LocalPosition().z});
+
+    // The title and the grids share a parent, which shrinks when a level brings more than the screen is wide.
+    const float fit = Utils::WidgetUtils::GetManualScreenWidth() / 2 / (halfWidth + entriesLabel->Width());
+    title->Parent()->SetLocalScale(Vec3(std::min(fit, 1.0f)));
+
+    animateEntries = StartTask(RevealEntries(entries));
+}
+
+Task LevelUpMenu::ShowAvatarAfterFadeIn() {
+    MenuUtils::SetActive(avatar, false);
+    if (const float seconds = GetMenuBase()->FadeInDuration(); seconds > 0) {
+        co_await Seconds(seconds);
+    }
+    MenuUtils::SetActive(avatar, true);
+    if (currentState == LevelUpMenuState::Unlocks) {
+        PickVariant(avatarAnimator, "UnlockIndex");
+    }
+}
+
+Task LevelUpMenu::RevealEntries(Entries entries) {
+    for (const Ref<SceneObject>& entry : entries) {
+        entry->SetActive(true);
+        const Ref<StateAnimator> animator = entry->GetInChildren<StateAnimator>();
+        while (animator && animator->Controller() && animator->CurrentState().normalizedTime < 1) {
+            co_await NextFrame();
+        }
+    }
+    SetConfirmable(true);
+}
+
+void LevelUpMenu::SetConfirmable(bool confirmable) {
+    disabledButton->SetActive(!confirmable);
+    validateButton->SetActive(confirmable);
+}
+
+void LevelUpMenu::OnValidateButtonClicked() {
+    if (currentState == LevelUpMenuState::Unlocks) {
+        ShowRewards(CreateRewardEntries());
+    } else {
+        CollectRewards();
+    }
+}
+
+void LevelUpMenu::CollectRewards() {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    int index = 0;
+    for (const Ptr<LootReward>& reward : player->CanLevelUp() ? DisplayableRewards() : LootRewards()) {
+        SceneObject* place = index < rewardGrid->ChildCount() ? rewardGrid->Child(index++) : rewardGrid.Get();
+        FlyingPrize::CreateFlyingPrizes(place, flyingRewardPrefab, player, {reward}, {kFlyingRewardAnchor},
+                                        kFlyingRewardAnimation);
+    }
+    player->TryLevelUp(loots);
+    newLevelDescription = nullptr;
+    loots = nullptr;
+    GetMenuBase()->BackToPreviousMenu();
+}
