@@ -77,7 +77,7 @@ TEST_F(MenusTest, GoingBackFollowsOneLinkAndClosingAllTheWholeChain) {
     EXPECT_EQ(TopMenu(), "");
 }
 
-TEST_F(MenusTest, DISABLED_LoadingAndTheInputLockHoldMenusOpen) {
+TEST_F(MenusTest, LoadingAndTheInputLockHoldMenusOpen) {
     const SceneObject& close = *BuildMenu("Held").Object()->FindChild("Close");
     ui.ShowLoadingOverlay();
     PressBack();
