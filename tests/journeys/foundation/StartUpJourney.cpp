@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextTable.h"
 #include "game/foundation/audio/AudioUtils.h"
-#include "game/foundation/localisation/LanguageMenu.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/LoadLevel.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
@@ -80,19 +79,21 @@ TEST_F(StartUpJourney, ShowsTheLogoAndANewHintEveryFiveSecondsUntilTheServerAnsw
 
 TEST_F(StartUpJourney, TheChosenLanguageAndTheMusicSwitchHoldFromTheFirstLoadingFrame) {
     EnterWorld();
-    Menus::languageMenu->ShowSettingLanguages();
-    Menus::languageMenu->ShowSettingLanguages();
+    game.Tap("SettingsButton");
+    game.Tap("Music/Switch");
+    game.Tap("LanguageButton");
+    game.Tap("LanguageMenu/Close");
+    game.Tap("LanguageButton");
     game.Wait(0.5);
     EXPECT_EQ(game.Object("LanguageMenu/Grid").ChildCount(), 2);
     EXPECT_FALSE(game.CanTap("LanguageMenu/00"));
     game.Tap("Español");
     EXPECT_THAT(game.VisibleTexts(), Contains("Idioma"));
     EXPECT_TRUE(game.CanTap("LanguageMenu/00"));
-    Prefs::SetValue(BasePrefName::music, false);
 
     game.Restart();
     game.WaitFor("Logo");
-    EXPECT_EQ(TextTable::Language(), "Spanish");
+    EXPECT_THAT(game.TextOf("Version"), HasSubstr("Versión"));
     game.Step();
     EXPECT_TRUE(Utils::AudioUtils::GetMute(AudioChannelType::Music));
     WaitForWorld();
@@ -166,7 +167,7 @@ TEST_F(StartUpJourney, AnOutdatedGameAsksForAnUpdateAndStaysOnTheLoadingScreen) 
     game.WaitFor("UpdateGameMenu");
     game.Tap("Update");
     EXPECT_THAT(static_cast<DesktopDevice&>(Device::Current()).openedUrls, Contains(HasSubstr("pellbrook")));
-    game.Wait(1);
+    game.Tap("Get help");
     EXPECT_TRUE(game.Shows("UpdateGameMenu"));
     EXPECT_TRUE(MainController::IsLoading());
 }

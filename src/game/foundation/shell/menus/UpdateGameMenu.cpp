@@ -7,6 +7,7 @@
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/ui/menus/UIController.h"
+#include "game/ui/settings/SupportMail.h"
 
 UpdateGameMenu* UpdateGameMenu::Create(std::function<void()> onConfirm) {
     UpdateGameMenu* menu = UIController::Instance()->CreateMenu<UpdateGameMenu>("UI/Menu/UpdateGameMenu");
@@ -41,9 +42,10 @@ void UpdateGameMenu::OnConfirmClick() {
 }
 
 void UpdateGameMenu::OpenEmail() {
+    using namespace Utils::EmailContentUtils;
     using namespace Utils::LocalizationUtils;
     SetTempReplacementText("language", GetCurrentLanguage());
-    const std::string subject = Get("UpdateGameMenu_EmailSubject");
-    const std::string body = Get("UpdateGameMenu_EmailBody") + "\n";
+    const std::string subject = CreateEmailSupportSubjectText(Get("UpdateGameMenu_EmailSubject"));
+    const std::string body = Get("UpdateGameMenu_EmailBody") + "\n" + CreateEmailSupportFooterText();
     BasePlatform::GetPlatform()->OpenMailComposer(Get("SettingsEmailSupportAddress"), subject, body);
 }
