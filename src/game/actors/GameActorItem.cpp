@@ -168,11 +168,9 @@ void GameActorItem::ReadSaveDataImpl(const ItemNode& record) {
     if (HasEnumName(static_cast<OutfitType>(node->outfit))) {
         outfit = static_cast<OutfitType>(node->outfit);
     }
-    for (const EquippedAvatarItemNode* entryNode : node->equippedAvatarItems) {
+    for (const Ptr<EquippedAvatarItemNode>& entryNode : node->equippedAvatarItems) {
         const Ptr<EquippedAvatarItem> entry = Make<EquippedAvatarItem>();
-        if (entryNode) {
-            entry->ReadSaveData(*entryNode);
-        }
+        entry->ReadSaveData(*entryNode);
         // A newer version of the game may know items that this one does not.
         if (entry->description) {
             equippedAvatarItems.push_back(entry);

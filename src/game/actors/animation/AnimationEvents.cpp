@@ -7,6 +7,7 @@
 #include "game/foundation/assets/SceneObjectDatabase.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/audio/SoundComponents.h"
+#include "game/world/cameras/CameraShakes.h"
 
 void AnimationAudioEvent::DeclareFields(Fields& fields) {
     fields.Add("channelType", channelType);
@@ -37,8 +38,13 @@ void AnimationCameraShakeEvent::DeclareFields(Fields& fields) {
     fields.Operation("ShakeCamera", &AnimationCameraShakeEvent::ShakeCamera);
 }
 
-void AnimationCameraShakeEvent::ShakeCamera(const std::string&) {
-    // TODO(world): shake with the CameraShakeSource of that id.
+void AnimationCameraShakeEvent::ShakeCamera(const std::string& id) {
+    for (CameraShakeSource* source : Object()->GetAll<CameraShakeSource>()) {
+        if (source->id == id) {
+            source->Shake();
+            return;
+        }
+    }
 }
 
 void AnimationGameObjectSetActiveEvent::DeclareFields(Fields& fields) {
