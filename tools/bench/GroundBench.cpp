@@ -1,11 +1,21 @@
 #include <benchmark/benchmark.h>
 
+#include "app/RegisterAll.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/balance/DynamicDescriptionManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/paths/PathFinding.h"
 
 namespace {
+
+constexpr int kFlowerBedId = 250001;
 
 /// Open land with a wall across it, so that the search floods one half in vain.
 class WalledField : public PathFinding {
@@ -23,6 +33,31 @@ void PathSearchToItsLimit(benchmark::State& state) {
     }
 }
 BENCHMARK(PathSearchToItsLimit)->Unit(benchmark::kMillisecond);
+
+/// From asking for the scene "main" to its first frame with every building standing.
+void StartWorld(benchmark::State& state) {
+    RegisterAll();
+    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
+    const Ptr<LocalPlayer> player = Make<LocalPlayer>();
+    player->ResetDefault();
+    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
+    auto* flowerBed = DescriptionDatabase::FindDescription<BuildingItemDescription>(kFlowerBedId);
+    for (const GridPosition cell : GridRect(0, 0, 25, static_cast<int>(state.range()) / 25).GetGridPositions()) {
+        const Ptr<Item::BuildingItem> item = flowerBed->CreateBuildingItem();
+        item->SetDefaultLayout(cell, BuildingFacing::LEFT);
+        player->AddItem(item);
+    }
+    for (auto _ : state) {
+        Scenes::Load("main");
+        FrameLoop::Step();
+        state.PauseTiming();
+        DestroyNow(Scenes::Find("Buildings"));
+        FrameLoop::Step();
+        state.ResumeTiming();
+    }
+    FrameLoop::Shutdown();
+}
+BENCHMARK(StartWorld)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void TapAmongThousandBuildings(benchmark::State& state) {
     for (const GridPosition cell : GridRect(0, 0, 40, 25).GetGridPositions()) {

@@ -55,9 +55,7 @@ void RegisterRequirements() {
 
 // The kinds below belong in their features' folders and Register functions.
 //
-// TODO(world): the requirements OwnExpansion, BuildingAtGridPosition and EditBuilding.
-// TODO(world): the requirements OwnShopItem, OwnCompletedShopItem, OwnUniqueBuildingItem, PlaceTable,
-// BuildingBuilt, BuildingUnpack, BuildableBuildingStarted, BuildingAtGridPosition and EditBuilding.
+// TODO(world/editing): the requirements BuildingAtGridPosition and EditBuilding.
 //
 // TODO(actors): the requirement ActiveLockedPlayerAvatarCount.
 //

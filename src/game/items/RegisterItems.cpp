@@ -58,7 +58,7 @@ void RegisterReferences() {
     ItemReferenceXmlToTypeMappings::AddMapping<PlacedPrefabDescription>("prefab");
     ItemReferenceXmlToTypeMappings::AddMapping<ResourceDescription>("resource");
     ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("thoughtSlots");
-    // TODO(world): the references "room" and "expansion", and the reference component "wallpaper".
+    // TODO(world/rooms): the reference "room" and the reference component "wallpaper".
     // TODO(production): the reference component "thought".
     // TODO(orders): the reference "usedPredefinedOrders".
 }

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/BuildingItemDescription.h"
+#include "game/world/buildings/BuildingItemLayout.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/expansions/ExpansionArea.h"
 #include "game/world/expansions/ExpansionDescription.h"
+#include "game/world/expansions/ExpansionItem.h"
 #include "game/world/expansions/ExpansionManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
@@ -85,8 +91,10 @@ TEST_F(LandJourney, TheCameraIsDraggedFlungZoomedAndPulledBack) {
     EXPECT_THAT(TakeMethods(), IsEmpty());
 }
 
-TEST_F(LandJourney, DISABLED_BoughtLandIsClearedAndOpensItsNeighbours) {
+TEST_F(LandJourney, BoughtLandIsClearedAndOpensItsNeighbours) {
     const GridPosition inside{23, 3};
+    const GridPosition weeds{19, 2};
+    const GridPosition stump{27, 1};
     const Ref<Building> thicket = [] {
         for (const GridPosition cell : Area(kCloverCorner)->GetExpansionDescription().bounds.GetGridPositions()) {
             auto* building = As<Building>(GameGrid::GetBuildingAtGridPosition(cell));
@@ -114,11 +122,18 @@ TEST_F(LandJourney, DISABLED_BoughtLandIsClearedAndOpensItsNeighbours) {
     EXPECT_FALSE(Area(kFerryField)->IsLocked());
     EXPECT_NE(GamePathFinding::Instance().FindPath({23, -1}, inside), std::nullopt);
 
-    EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseExpansion"));
+    game.Tap(Target::InWorld({19.5f, 0.2f, 2.5f}));
+    game.Tap("RemoveBuildingMenu/Remove");
+    game.Wait(2);
+    EXPECT_EQ(GameGrid::GetBuildingAtGridPosition(weeds), nullptr);
+
+    EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseExpansion", "RemoveBuilding"));
     RestartIntoWorld();
     game.Wait(1);
     EXPECT_EQ(Area(kCloverCorner), nullptr);
     EXPECT_TRUE(GameGrid::IsGridPositionUnlocked(inside));
+    EXPECT_EQ(GameGrid::GetBuildingAtGridPosition(weeds), nullptr);
+    EXPECT_NE(GameGrid::GetBuildingAtGridPosition(stump), nullptr);
 }
 
 TEST_F(LandJourney, LandAboveThePlayersLevelOrMeansCannotBeBought) {
@@ -138,6 +153,41 @@ TEST_F(LandJourney, LandAboveThePlayersLevelOrMeansCannotBeBought) {
     Player().AddCoins(1);
     game.Step();
     EXPECT_TRUE(game.CanTap("ExpansionMenu/Buy"));
+}
+
+TEST_F(LandJourney, HoldingABuildingShowsTheArrowUntilTheFingerMoves) {
+    const Vec3 bench{16, 0.4f, 0.5f};
+    game.Press(Target::InWorld(bench));
+    game.Wait(0.3);
+    EXPECT_FALSE(game.Shows("EditBuildingArrow/Dial"));
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Shows("EditBuildingArrow/Dial"));
+    game.MoveTo(Target::InWorld(bench + Vec3(-3, 0, 3)));
+    EXPECT_FALSE(game.Shows("EditBuildingArrow/Dial"));
+    game.Wait(2);
+    game.Release();
+    EXPECT_TRUE(GameGround::Instance()->IsPlaying());
+}
+
+TEST_F(LandJourney, AFriendsWorldHasNoSignsAndPathsOfItsOwn) {
+    const GridPosition farCorner{41, 47};
+    EXPECT_EQ(GamePathFinding::Instance().FindPath({0, 0}, farCorner), std::nullopt);
+
+    const Ptr<LocalPlayer> landowner = Make<LocalPlayer>();
+    for (ExpansionDescription* expansion : ExpansionManager::Instance()->ExpansionDescriptions()) {
+        if (expansion->id != kCloverCorner) {
+            const Ptr<ExpansionItem> land = expansion->CreateExpansionItem();
+            land->RemoveAllContainedItems();
+            landowner->AddItem(land);
+        }
+    }
+    MainController::Instance()->SetCurrentlyViewedPlayer(landowner);
+    Scenes::Load("main");
+    game.Wait(0.5);
+
+    EXPECT_NE(GameGround::Instance()->GetGameMode<VisitingMode>(), nullptr);
+    EXPECT_TRUE(Area(kCloverCorner)->IsLocked());
+    EXPECT_NE(GamePathFinding::Instance().FindPath({0, 0}, farCorner), std::nullopt);
 }
 
 TEST_F(LandJourney, EveryPavementAndStageCanBeReachedFromThePlot) {
@@ -166,6 +216,31 @@ TEST_F(LandJourney, ModesEndBeforeTheNextStartsAndThePhotoModeLendsItsZoom) {
     ground->StartDefaultPlayingMode();
     EXPECT_FLOAT_EQ(View().CurrentZoomDistance(), View().MaxZoomDistance());
     EXPECT_EQ(View().CurrentZoomStep(), 10);
+}
+
+TEST_F(LandJourney, GridLinesCoverTheLandThatIsOwned) {
+    SceneObject* lines = GameGround::Instance()->Grid();
+    lines->SetActive(true);
+    TapSign(kCloverCorner);
+    game.Tap("ExpansionMenu/Buy");
+    game.Tap("ExpansionMenu/Buy");
+    ASSERT_EQ(lines->ChildCount(), 2);
+    EXPECT_EQ(lines->FindChild("15002")->Position(), Vec3(18, 0, 0));
+}
+
+using OddRecordJourney = Journey;
+
+TEST_F(OddRecordJourney, BuildingsOffTheGridLoadAndStayInTheRecord) {
+    constexpr int kParkBench = 250003;
+    const GridPosition nowhere{INT_MAX, INT_MIN};
+    EnterWorld({.prepare = [&](LocalPlayer& player) {
+        const Ptr<Item::BuildingItem> bench = GameData::Find<BuildingItemDescription>(kParkBench)->CreateBuildingItem();
+        bench->SetDefaultLayout(nowhere, static_cast<BuildingFacing>(77));
+        player.AddItem(bench);
+    }});
+    game.Wait(1);
+    const auto* bench = As<Item::BuildingItem>(Player().FindAllItems(kParkBench).back());
+    EXPECT_EQ(bench->GetDefaultLayout()->gridPosition, nowhere);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/WorldNodes.h"
 #include "game/world/buildings/BuildingItem.h"
+#include "game/world/expansions/ExpansionItem.h"
 #include "game/world/layouts/LayoutItemDescription.h"
 
 namespace {
@@ -134,7 +135,13 @@ bool LayoutItem::TryCloneLayoutSlot(int fromLayoutId, int toLayoutId) {
             StashIfUnplaced(*building);
         }
     }
-    // TODO(world/expansions): copy or remove each expansion's tile grid.
+    for (ExpansionItem* expansion : Owner()->FindAllItemsWithType<ExpansionItem>()) {
+        if (const ExpansionItemLayout* tiles = expansion->GetLayout(fromLayoutId)) {
+            expansion->SetTileData(toLayoutId, tiles->tileGrid.TileIds());
+        } else {
+            expansion->RemoveLayout(toLayoutId);
+        }
+    }
     target->CopyNameFrom(*source);
     ValidationManager::Instance()->CloneLayout(fromLayoutId, toLayoutId);
     Report(AnalyticsEventName::Layouts_Copy, Owner(), toLayoutId);
@@ -150,7 +157,9 @@ bool LayoutItem::TryStashAllBuildingsInLayout(int layoutId) {
             StashIfUnplaced(*building);
         }
     }
-    // TODO(world/expansions): remove each expansion's tile grid.
+    for (ExpansionItem* expansion : Owner()->FindAllItemsWithType<ExpansionItem>()) {
+        expansion->RemoveLayout(layoutId);
+    }
     ValidationManager::Instance()->StashAll(layoutId);
     Report(AnalyticsEventName::Layouts_Edit_ClearAll, Owner(), layoutId);
     return true;
