@@ -117,7 +117,7 @@ Image Draw(const std::string& path) {
     }
     const bool hasWidgets = source->GetInChildren<Widget>(Inactive::Include) != nullptr;
     const bool hasMeshes = source->GetInChildren<Renderer>(Inactive::Include) != nullptr;
-    if (hasWidgets && (!hasMeshes || path.starts_with("UI/"))) {
+    if (hasWidgets && (!hasMeshes || path.starts_with("UI/") || path.ends_with("_icon"))) {
         return DrawMenu(path);
     }
     return hasMeshes ? DrawModel(path) : Image();

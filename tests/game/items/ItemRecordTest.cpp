@@ -23,6 +23,13 @@ constexpr SavedItem kSavedItems[] = {
          "lastReadChatMessageTime":1700000000123,"lastReadGuildMessageTime":1700000000456,"ordersComplete":12,
          "badgeState":{"unviewed":[7,3],"viewed":[9]},"useAvatarPortrait":true,"disableGuildInvites":true,
          "migrations":["rooms"]})"},
+    {"Building", R"(<buildingItem id="250005"><components><buildableBuilding id="1"/></components></buildingItem>)",
+     R"({"_t":"BuildingItemNode","id":250005,"uid":9,"gifted":false,
+         "layouts":[{"id":2,"x":3,"y":4,"facing":1},{"id":1,"x":2147483647,"y":-9,"facing":7}],
+         "components":[{"_t":"BuildableBuildingComponentNode","id":1,"unpacked":true,
+                        "appointment":{"startTime":1700000000123,"duration":30.5,"skipped":true}}]})"},
+    {"Layout", R"(<layout id="275001"/>)",
+     R"({"_t":"LayoutItemNode","id":275001,"uid":10,"activeLayoutId":2,"slots":[{"id":1},{"id":2,"name":"Park"}]})"},
     {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
 };
 
