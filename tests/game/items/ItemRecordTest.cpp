@@ -30,6 +30,13 @@ constexpr SavedItem kSavedItems[] = {
                         "appointment":{"startTime":1700000000123,"duration":30.5,"skipped":true}}]})"},
     {"Layout", R"(<layout id="275001"/>)",
      R"({"_t":"LayoutItemNode","id":275001,"uid":10,"activeLayoutId":2,"slots":[{"id":1},{"id":2,"name":"Park"}]})"},
+    {"RandomDrop", "", R"({"_t":"RandomDropItemNode","id":100004,"uid":9,"bucketIds":[100102,100101,100101]})"},
+    {"RandomDropBucket", "",
+     R"({"_t":"RandomDropBucketItemNode","id":100101,"uid":10,
+         "rewards":[{"_t":"LootItemRewardNode","id":49001,"count":2},{"_t":"LootCoinRewardNode","count":7}]})"},
+    {"MysteryBox", "",
+     R"({"_t":"MysteryBoxItemNode","id":101001,"uid":11,"resetCount":2,
+         "bucket":{"_t":"RandomDropBucketItemNode","id":101101,"uid":0,"loots":[101202,101205]}})"},
     {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
 };
 
