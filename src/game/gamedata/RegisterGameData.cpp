@@ -59,8 +59,7 @@ void RegisterRequirements() {
 //
 // TODO(actors): the requirement ActiveLockedPlayerAvatarCount.
 //
-// TODO(production): the requirements FoodBuildingHasCompletedProduct, ProductCompleted, StorageUpgradable,
-// ThoughtSlotsEmpty and ThoughtCollectible.
+// TODO(production): the requirements ThoughtSlotsEmpty and ThoughtCollectible.
 //
 // TODO(orders): the requirements BuildingIdleAndOrderProducible and OrderCompletable.
 //

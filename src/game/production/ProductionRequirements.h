@@ -13,4 +13,20 @@ public:
     int storageId = 0;
 };
 
+/// Some food building has a dish to collect.
+class ProductCompletedRequirement : public Requirement {
+public:
+    bool IsSatisfied(const RequirementContext* context = nullptr) const override;
+};
+
+/// The food building on this cell has a dish to collect.
+class FoodBuildingHasCompletedProductRequirement : public Requirement {
+public:
+    void DeclareFields(XmlFields& fields) override;
+    bool IsSatisfied(const RequirementContext* context = nullptr) const override;
+
+    int gridX = 0;
+    int gridY = 0;
+};
+
 }  // namespace Requirements

@@ -2,10 +2,14 @@
 
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/production/ProductionRequirements.h"
+#include "game/production/foodbuildings/RegisterFoodBuildings.h"
 #include "game/production/ingredients/Craftable.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/ingredients/IngredientStorageDescription.h"
 #include "game/production/products/ProductItemDescription.h"
+#include "game/production/supplyshed/SupplyShedDescription.h"
+#include "game/production/thoughts/ThoughtDescription.h"
+#include "game/production/thoughts/ThoughtSlotsItemDescription.h"
 
 namespace {
 
@@ -22,4 +26,8 @@ void RegisterIngredients() {
 
 void RegisterProduction() {
     RegisterIngredients();
+    RegisterFoodBuildings();
+    XmlToTypeMappings::AddMapping<ThoughtDescription>("thought");
+    XmlToTypeMappings::AddMapping<ThoughtSlotsItemDescription>("thoughtSlots");
+    ItemComponentXmlToTypeMappings::AddMapping<SupplyShedDescription>("supplyShed");
 }

@@ -6,6 +6,7 @@
 #include "game/actors/buildings/InteractiveBuildingData.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/foodbuildings/FoodBuilding.h"
 
 void BasicInteractiveBuilding::OnStarted() {
     RefreshActiveState(nullptr);
@@ -27,8 +28,8 @@ void BasicInteractiveBuilding::ShowInUse(bool inUse) {
 }
 
 bool InteractiveWorkbenchBuilding::IsActive() const {
-    // TODO(production): whether the item's FoodBuildingComponent has an active product.
-    return false;
+    const FoodBuilding* foodBuilding = Object()->Get<FoodBuilding>();
+    return foodBuilding && foodBuilding->IsProductionActive();
 }
 
 bool InteractiveWorkbenchBuilding::ProcessClick() {

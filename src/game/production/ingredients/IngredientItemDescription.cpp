@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
@@ -12,7 +13,7 @@
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/orders/ingredients/IngredientServableDescription.h"
 #include "game/production/ingredients/IngredientItem.h"
-#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/widgets/CollectibleIcon.h"
 
 void IngredientProductDescription::DeclareFields(XmlFields& fields) {
     ItemComponentDescription::DeclareFields(fields);
@@ -50,7 +51,16 @@ Ptr<Item::IngredientItem> IngredientItemDescription::CreateIngredientItem() {
 }
 
 SceneObject* IngredientItemDescription::CreateIcon(SceneObject* parent) {
-    return MenuUtils::CreateSpriteIcon(prefab, parent);
+    SceneObject* icon = Instantiate(GameConstants::COLLECTIBLE_ICON_TEMPLATE, parent);
+    if (!icon) {
+        MainController::LogAction(fmt::format("Item {} is unable to instantiate 'UI/CollectibleIcon'", id));
+    } else if (CollectibleIcon* picture = icon->Get<CollectibleIcon>()) {
+        picture->SetSpriteName(prefab);
+    } else {
+        MainController::LogAction(
+            fmt::format("Item {} 'Ui/CollectibleItem' prefab has no CollectableIcon component", id));
+    }
+    return icon;
 }
 
 SceneObject* IngredientItemDescription::CreateDish(SceneObject* parent) const {

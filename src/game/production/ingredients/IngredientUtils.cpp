@@ -8,6 +8,7 @@
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/production/thoughts/ThoughtDescription.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/ui/dialogs/NotEnoughProductsMenu.h"
 
@@ -153,14 +154,13 @@ Ptr<ItemCostDescription> GetAffordableItemCost(LocalPlayer& player, ItemDescript
     return amount < 1 ? nullptr : Make<ItemCostDescription>(itemDescription, amount);
 }
 
-bool IsThoughtIngredient(const IngredientItemDescription& /*ingredient*/) {
-    // TODO(production): whether the ThoughtDatabase has a thought that grows it.
-    return false;
+bool IsThoughtIngredient(const IngredientItemDescription& ingredient) {
+    return ThoughtDatabase::Instance().FindThoughtDescription(&ingredient) != nullptr;
 }
 
 bool IsIngredientInThoughtSlot(const IngredientItemDescription& /*ingredient*/,
                                const std::vector<ThoughtSlotsItem*>& /*thoughtSlotsItems*/) {
-    // TODO(production): whether one of their slots contains it.
+    // TODO(production): whether one of their slots contains it. GetLastThoughtIngredients passes the player's.
     return false;
 }
 

@@ -78,10 +78,12 @@ void UIFollow::ResolveTarget() {
     } else {
         anchorPoint = Utils::SceneObjectUtils::FindChildWithName(target, anchorPointName);
     }
+    hadAnchor = static_cast<bool>(anchorPoint);
 }
 
 void UIFollow::Place(bool force) {
-    if (target && targetInvalidated) {
+    // An anchor goes with its model, and the next model brings its own.
+    if (target && (targetInvalidated || (hadAnchor && !anchorPoint))) {
         ResolveTarget();
     }
     if (const SceneObject* followed = anchorPoint ? anchorPoint : target) {

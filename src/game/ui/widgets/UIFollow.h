@@ -45,6 +45,7 @@ private:
     Ref<Camera> gameCamera;
     Vec3 targetPosition;
     float localZ = 0;
+    bool hadAnchor = false;
     bool isSetUp = false;
     bool visible = true;
     bool targetInvalidated = true;

@@ -1,4 +1,5 @@
 #include "game/world/buildings/BuildingManager.h"
+#include "game/production/foodbuildings/FoodBuildingComponent.h"
 
 #include <algorithm>
 
@@ -51,6 +52,8 @@ Building* BuildingManager::GetBuildingWithBuildingItem(const Item::BaseItem* bui
 }
 
 Building* BuildingManager::FindFirstBuildingWithCompleteProducts() const {
-    // TODO(production): the first building whose FoodBuildingComponent has a completed product.
-    return nullptr;
+    return FindBuilding([](Building& building) {
+        const auto* kitchen = building.baseItem->FindComponent<Item::FoodBuildingComponent>();
+        return kitchen && !kitchen->GetCompletedProducts().empty();
+    });
 }

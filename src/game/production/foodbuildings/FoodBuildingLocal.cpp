@@ -1,0 +1,165 @@
+#include "game/production/foodbuildings/FoodBuildingLocal.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
+#include "game/foundation/audio/AudioUtils.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/rewards/Rewardlet.h"
+#include "game/production/foodbuildings/FoodBuildingBadges.h"
+#include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/world/buildings/Building.h"
+
+namespace {
+
+constexpr const char* kCompletedPanelTemplate = "UI/FoodBuilding/FoodBuildingCompletedProductPanel";
+constexpr const char* kEventBadgeTemplate = "UI/FoodBuilding/FoodBuildingGuildEventBadge";
+constexpr const char* kBadgeAnchor = "Bottom";
+
+template <class T>
+T* CreateBadge(const char* badgeTemplate, SceneObject* building) {
+    SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(badgeTemplate, building, kBadgeAnchor);
+    return badge ? badge->Get<T>() : nullptr;
+}
+
+void SetHandler(Event<Item::BuildingItem*>& event, const Managed* listener,
+                BuildingProductionInterface::Handler handler, bool remove) {
+    if (remove) {
+        event.UnsubscribeAll(listener);
+    } else {
+        event.Subscribe(listener, std::move(handler));
+    }
+}
+
+}  // namespace
+
+void FoodBuildingLocal::OnStarted() {
+    FoodBuilding::OnStarted();
+    if (!LoadOnStart()) {
+        return;
+    }
+    if (const std::string& sound = foodBuildingComponent->foodBuildingDescription->productReadySound; !sound.empty()) {
+        productReadyAudioClip = Sound::Load(AUDIO_PATH + sound);
+    }
+    Building* building = GetBuilding();
+    if (building->IsBuildingCompleted() && building->IsBeingEdited()) {
+        building->AddedToMapEvent.Subscribe(this, &FoodBuildingLocal::OnBuildingAddedToMap);
+    } else if (building->IsBuildingCompleted()) {
+        foodBuildingComponent->CompleteAllProducts(NowUtc());
+    }
+    completedProductsPanel = CreateBadge<FoodBuildingCompletedProductPanel>(kCompletedPanelTemplate, Object());
+    if (completedProductsPanel) {
+        completedProductsPanel->foodBuildingComponent = foodBuildingComponent;
+    }
+
+    // TODO(guilds): while a guild event runs for which HasGuildEventProduct holds, ShowEventBadge, unless the
+    // building's category is GuildEvent; OnEventStopped when it stops.
+    // TODO(events): the same for a bingo event and HasBingoEventProduct, whatever the category.
+
+    foodBuildingComponent->ProductReadyEvent.Subscribe(this, &FoodBuildingLocal::OnProductReadyEvent);
+    foodBuildingComponent->ProductionStartedEvent.Subscribe(this, &FoodBuildingLocal::OnProductionStartedEvent);
+    if (IsProductionActive() && !building->IsBeingEdited()) {
+        OnProductionStartedEvent();
+    } else {
+        RefreshBuildingPrefab();
+    }
+}
+
+void FoodBuildingLocal::OnDestroyed() {
+    if (foodBuildingComponent) {
+        foodBuildingComponent->ProductReadyEvent.UnsubscribeAll(this);
+        foodBuildingComponent->ProductionStartedEvent.UnsubscribeAll(this);
+    }
+    if (Building* building = GetBuilding()) {
+        building->AddedToMapEvent.UnsubscribeAll(this);
+    }
+}
+
+bool FoodBuildingLocal::ProcessClick() {
+    if (!GetBuilding()->IsOwnedByCurrentlyViewedPlayer() || !GetBuilding()->IsBuildingCompleted()) {
+        return false;
+    }
+    if (const auto rewards = foodBuildingComponent->TryClaimCompletedProductReward(NowUtc())) {
+        Rewardlet::CreateFromRewards(*rewards, Object());
+        RefreshCompletedProducts();
+    } else {
+        Menus::foodBuildingMenu->Show(this, true);
+    }
+    return true;
+}
+
+void FoodBuildingLocal::OnBuildingAddedToMap() {
+    GetBuilding()->AddedToMapEvent.Unsubscribe(this, &FoodBuildingLocal::OnBuildingAddedToMap);
+    foodBuildingComponent->CompleteAllProducts(NowUtc());
+    if (IsProductionActive()) {
+        OnProductionStartedEvent();
+    }
+}
+
+void FoodBuildingLocal::OnProductionStartedEvent() {
+    RefreshBuildingPrefab();
+    StopAllTasks();
+    StartTask(WaitForProductReady());
+}
+
+Task FoodBuildingLocal::WaitForProductReady() {
+    co_await DateTimeManager::WaitUntilDateTimeUtc(foodBuildingComponent->GetActiveProductReadyTime());
+    foodBuildingComponent->TryCompleteActiveProduct(NowUtc());
+}
+
+void FoodBuildingLocal::OnProductReadyEvent() {
+    StopAllTasks();
+    RefreshCompletedProducts();
+    RefreshBuildingPrefab();
+    if (productReadyAudioClip) {
+        Utils::AudioUtils::PlayOneShot(Object(), productReadyAudioClip, AudioChannelType::Building);
+    }
+}
+
+void FoodBuildingLocal::RefreshCompletedProducts() {
+    if (completedProductsPanel) {
+        completedProductsPanel->Refresh();
+    }
+}
+
+void FoodBuildingLocal::ShowEventBadge(ItemDescription* eventDescription) {
+    if (!eventBadge) {
+        eventBadge = CreateBadge<FoodBuildingGuildEventBadge>(kEventBadgeTemplate, Object());
+    }
+    if (eventBadge) {
+        eventBadge->SetEventItemDescription(eventDescription);
+    }
+}
+
+void FoodBuildingLocal::OnEventStopped() {
+    if (eventBadge) {
+        Destroy(eventBadge->Object());
+        eventBadge = nullptr;
+    }
+    RefreshCompletedProducts();
+    // The product that the wait aimed at may be gone.
+    if (IsProductionActive()) {
+        OnProductionStartedEvent();
+    } else {
+        StopAllTasks();
+        RefreshBuildingPrefab();
+    }
+}
+
+void FoodBuildingLocal::SetProductionStartedEventHandler(const Managed* listener, Handler handler, bool remove) {
+    SetHandler(foodBuildingComponent->ProductionStartedEvent, listener, std::move(handler), remove);
+}
+
+void FoodBuildingLocal::SetProductionEndedEventHandler(const Managed* listener, Handler handler, bool remove) {
+    SetHandler(foodBuildingComponent->ProductionEndedEvent, listener, std::move(handler), remove);
+}
+
+float FoodBuildingLocal::GetActiveProductionTimeLeft() const {
+    return IsProductionActive() ? foodBuildingComponent->GetActiveProductTimeLeft(NowUtc()) : 0;
+}
+
+int FoodBuildingLocal::GetProductionChainLength() const {
+    return static_cast<int>(foodBuildingComponent->GetQueuedProducts().size());
+}

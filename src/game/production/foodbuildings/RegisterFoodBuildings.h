@@ -1,0 +1,4 @@
+#pragma once
+
+/// Food buildings, and the mastery of their products.
+void RegisterFoodBuildings();
