@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/storage/IngredientStorage.h"
+#include "game/production/ProductionRequirements.h"
+#include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/production/foodbuildings/FoodBuildingLocal.h"
+#include "game/production/products/ProductItem.h"
+#include "game/ui/flying/FlyIcon.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+constexpr int kGriddle = 200001;
+constexpr int kFun = 41001;
+constexpr int kFlour = 41101;
+constexpr int kPancakes = 42001;
+constexpr int kPancakesProduct = 62001;
+constexpr int kFridge = 142003;
+constexpr double kCookSeconds = 10;
+
+class CookingJourney : public Journey {
+protected:
+    static Building& Griddle() { return *BuildingManager::Instance()->GetBuildingWithId(kGriddle); }
+    static Item::FoodBuildingComponent& Queue() {
+        return *Griddle().baseItem->FindComponent<Item::FoodBuildingComponent>();
+    }
+    static std::string Look() { return Griddle().Content()->Name(); }
+
+    int DishesShown() const { return game.Object("CompletedDishes").ChildCount(); }
+
+    void CookPancakes(int count) {
+        game.Tap("PancakeGriddle");
+        for (int i = 0; i < count; ++i) {
+            game.Tap("Pancakes/Cook");
+        }
+    }
+
+    /// Without what other features journal meanwhile.
+    std::vector<std::string> TakeCookingMethods() {
+        std::vector<std::string> methods = TakeMethods();
+        std::erase_if(methods, [](const std::string& method) {
+            return method.find("Product") == std::string::npos && method != "PurchaseStackableItems" &&
+                   method != "IncreaseCapacity";
+        });
+        return methods;
+    }
+};
+
+TEST_F(CookingJourney, TwoDishesAreCookedCollectedAndSaved) {
+    EnterWorld();
+    const int flour = Player().GetItemCount(kFlour);
+    CookPancakes(2);
+    game.Wait(0.15);
+    std::vector<std::string> targets;
+    for (const FlyIcon* icon : FindAllInScene<FlyIcon>()) {
+        targets.push_back(icon->Target()->Name());
+    }
+    EXPECT_THAT(targets, testing::UnorderedElementsAre("00", "00", "01", "01"));
+    EXPECT_TRUE(game.Shows("00/ActiveSlot") && game.Shows("01/WaitingSlot") && game.Shows("02/EmptySlot"));
+    EXPECT_THAT(Look(), EndsWith("Level1Busy"));
+    game.Tap("FoodBuildingMenu/Close");
+    EXPECT_FALSE(Requirements::ProductCompletedRequirement().IsSatisfied());
+
+    game.Skip(2 * kCookSeconds);
+    EXPECT_EQ(DishesShown(), 2);
+    EXPECT_THAT(Look(), EndsWith("Level1"));
+    Requirements::FoodBuildingHasCompletedProductRequirement onItsCell;
+    onItsCell.gridX = Griddle().Position().x;
+    onItsCell.gridY = Griddle().Position().y;
+    EXPECT_TRUE(onItsCell.IsSatisfied() && Requirements::ProductCompletedRequirement().IsSatisfied());
+
+    game.Tap("PancakeGriddle");
+    game.Tap("CompletedDishes");
+    EXPECT_EQ(DishesShown(), 0);
+    EXPECT_FALSE(game.Shows("FoodBuildingMenu"));
+    game.WaitUntil([] { return Player().GetPendingLootRewards().empty(); }, "the icons");
+    EXPECT_THAT(TakeCookingMethods(), ElementsAre("StartProduction", "StartProduction", "CompleteProduction",
+                                                  "CompleteProduction", "CollectProduction", "CollectProduction"));
+
+    RestartIntoWorld();
+    EXPECT_EQ(Player().GetItemCount(kPancakes), 2);
+    EXPECT_EQ(Player().GetItemCount(kFlour), flour - 2);
+    EXPECT_EQ(Player().Exp(), 2);
+    EXPECT_EQ(Item::IngredientStorage::FindStorage(Player(), kFridge)->GetContainedCount(), 2);
+}
+
+TEST_F(CookingJourney, GemsBuyIngredientsTimeAndRoom) {
+    EnterWorld(
+        {.cash = 20, .prepare = [](LocalPlayer& player) { player.RemoveItem(kFun, player.GetItemCount(kFun)); }});
+    CookPancakes(1);
+    game.Tap("NotEnoughProductsMenu/Buy");
+    EXPECT_EQ(Player().Cash(), 19);
+    game.Tap("ActiveSlot/Skip");
+    EXPECT_EQ(Player().Cash(), 18);
+    game.Tap("03/ExpandSlot");
+    EXPECT_EQ(Player().Cash(), 13);
+    EXPECT_TRUE(game.Shows("00/EmptySlot") && game.Shows("03/EmptySlot") && game.Shows("04/ExpandSlot"));
+    EXPECT_THAT(TakeCookingMethods(), ElementsAre("PurchaseStackableItems", "StartProduction", "SkipProduction",
+                                                  "CompleteProduction", "IncreaseCapacity"));
+}
+
+TEST_F(CookingJourney, TheQueueGoesOnWhileTheGameIsClosed) {
+    EnterWorld();
+    CookPancakes(4);
+    EXPECT_EQ(Queue().GetQueuedProducts().size(), 2u) << "the fourth found no room";
+    const DateTime allDone = Queue().GetAllProductsCompleteTime();
+    TakeMethods();
+    const double away = (allDone - NowUtc()).TotalSeconds() - kCookSeconds / 2;
+    game.Quit();
+    game.Skip(away);
+    game.Start();
+    WaitForWorld();
+    game.Step(2);
+
+    EXPECT_EQ(DishesShown(), 2);
+    EXPECT_NEAR((Queue().GetActiveProductReadyTime() - allDone).TotalSeconds(), 0, 0.01);
+    EXPECT_THAT(TakeCookingMethods(), ElementsAre("CompleteProduction", "CompleteProduction"));
+    game.Skip(kCookSeconds / 2);
+    EXPECT_EQ(DishesShown(), 3);
+}
+
+TEST_F(CookingJourney, AStarImprovesTheRecipeAndTheBuilding) {
+    EnterWorld({.level = 4, .coins = 100, .prepare = [](LocalPlayer& player) {
+                    player.GetProductItem(kPancakesProduct)->SetExp(4);
+                }});
+    CookPancakes(1);
+    game.Tap("Pancakes/Mastery");
+    game.WaitFor("Cook 1 more for the next star");
+    game.Tap("ProductMasteryInfoMenu/03");
+    EXPECT_EQ(game.TextOf("LevelInfo"), "Pancakes: 30% more coins for serving");
+    game.Tap("ProductMasteryInfoMenu/Close");
+    game.Tap("FoodBuildingMenu/Close");
+
+    game.Skip(kCookSeconds);
+    game.Tap("ProductLevelUnlockMenu/Upgrade");
+    game.Tap("ProductMasteryInfoMenu/Upgrade");
+    game.WaitFor("Pancakes: ready 20% sooner");
+    EXPECT_TRUE(game.Shows("02/Reached") && game.Shows("03/Open"));
+    EXPECT_EQ(Player().Coins(), 60);
+    game.Tap("ProductLevelUpMenu/OK");
+    game.WaitFor("WorkstationLevelUpMenu");
+    EXPECT_THAT(Look(), EndsWith("Level2"));
+    game.Tap("WorkstationLevelUpMenu/OK");
+    EXPECT_THAT(TakeCookingMethods(), ElementsAre("StartProduction", "CompleteProduction", "LevelUpProduct"));
+
+    RestartIntoWorld();
+    EXPECT_THAT(Look(), EndsWith("Level2"));
+}
+
+TEST_F(CookingJourney, MasteryIsAnnouncedWhenItUnlocks) {
+    EnterWorld({.level = 3});
+    Player().SetLevel(Player().GetNextLevel());
+    game.Tap("ProductMasteryUnlockMenu/OK");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("ProductMasteryUnlockMenu"));
+}
+
+TEST_F(CookingJourney, AFullFridgeLeavesTheDishesWhereTheyAre) {
+    EnterWorld({.items = {{kPancakes, 40}, {kFun, 10}, {kFlour, 10}}});
+    while (Queue().TryQueueProduct(Queue().foodBuildingDescription->FindProduct(kPancakesProduct), NowUtc())) {
+        game.Skip(kCookSeconds);
+    }
+    game.Tap("PancakeGriddle");
+    EXPECT_EQ(DishesShown(), 10);
+    game.Tap("Pancakes/Cook");
+    game.WaitFor("Your Pancake Griddle is piled high with dishes. Collect some before you cook more.");
+}
+
+TEST_F(CookingJourney, TheNextDishIsTimedWhenAnEventTakesTheActiveOneAway) {
+    EnterWorld({.level = 5, .items = {{41103, 1}, {41106, 1}}});
+    game.Tap("PancakeGriddle");
+    game.Tap("Waffles/Cook");
+    game.Tap("Pancakes/Cook");
+    Queue().StartNextProductInQueue(NowUtc());
+    Griddle().Object()->Get<FoodBuildingLocal>()->OnEventStopped();
+    game.Skip(kCookSeconds);
+    EXPECT_EQ(DishesShown(), 1);
+}
+
+}  // namespace
