@@ -10,7 +10,9 @@
 #include "game/production/products/ProductItem.h"
 #include "game/ui/flying/FlyIcon.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -19,6 +21,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 
 constexpr int kGriddle = 200001;
+constexpr int kJuiceStand = 200002;
 constexpr int kFun = 41001;
 constexpr int kFlour = 41101;
 constexpr int kPancakes = 42001;
@@ -153,6 +156,23 @@ TEST_F(CookingJourney, AStarImprovesTheRecipeAndTheBuilding) {
 
     RestartIntoWorld();
     EXPECT_THAT(Look(), EndsWith("Level2"));
+}
+
+TEST_F(CookingJourney, ANewBuildingCooksOnceItIsUnwrapped) {
+    EnterWorld({.prepare = [](LocalPlayer& player) {
+        auto* stand = As<Item::BuildingItem>(player.FindOrAddItem(kJuiceStand));
+        stand->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
+        stand->FindComponent<Item::BuildableBuildingComponent>()->StartBuilding(NowUtc());
+    }});
+    const Building& stand = *BuildingManager::Instance()->GetBuildingWithId(kJuiceStand);
+    EXPECT_THAT(stand.Content()->Name(), EndsWith("Construction2x2"));
+    game.Skip(kCookSeconds);
+    game.Tap("JuiceStand");
+    EXPECT_FALSE(game.Shows("FoodBuildingMenu"));
+    game.Wait(3);
+    game.Tap("JuiceStand");
+    game.Tap("Lemonade/Cook");
+    EXPECT_THAT(stand.Content()->Name(), EndsWith("JuiceStand/Level1Busy"));
 }
 
 TEST_F(CookingJourney, MasteryIsAnnouncedWhenItUnlocks) {
