@@ -215,3 +215,8 @@ void SetClipboardText(const std::string& text) {
 }
 
 }  // namespace Window
+
+// Opening a real window loads the system's message bus library, which never frees its own tables.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
