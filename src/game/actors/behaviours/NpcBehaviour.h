@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "game/actors/animation/TriggerDescription.h"
+#include "game/actors/behaviours/ActorComponentFor.h"
+
+class DefaultCustomizationDescription;
+class GameActorItemNode;
+
+/// <npcBehaviour>: the looks and the animations of somebody who is no player.
+class NpcComponentDescription : public ItemComponentDescription, public AnimationTriggersInterface {
+public:
+    void DeclareFields(XmlFields& fields) override;
+    Ptr<Item::ItemComponent> CreateComponent() override;
+
+    const TriggerDescriptions* Triggers() const override;
+    TriggerDescriptions GetMatchingTriggers(const TriggerRequest& request) const override;
+    bool IsTriggerValid(const TriggerDescription& trigger) const override;
+
+    /// The record of one of its looks, drawn at random.
+    Ptr<GameActorItemNode> CreateGameActorItemNode() const;
+
+    int animationTriggersId = 0;
+    /// Above 0, the season's looks of that id take the place of its own.
+    int seasonCustomizationId = 0;
+    std::vector<Ptr<DefaultCustomizationDescription>> defaultCustomizationDescriptions;
+    std::vector<Ptr<AnimationTagDescription>> forbiddenAnimationTags;
+    std::vector<Ptr<class ForbiddenTriggerDescription>> forbiddenAnimationTriggers;
+};
+
+/// Dresses an actor that appears without clothes.
+class NpcBehaviour : public ActorBehaviour {
+public:
+    /// Gives the actor one of these looks. Without any, nothing happens.
+    static void Dress(GameActor& actor, const std::vector<Ptr<DefaultCustomizationDescription>>& looks);
+
+    void OnStarted() override;
+};
+
+using NpcComponent = ActorComponentFor<NpcBehaviour>;
