@@ -1,7 +1,9 @@
 #pragma once
 
-#include "game/actors/behaviours/PlayerAvatarComponent.h"
+#include "game/actors/behaviours/HumanAvatarBehaviour.h"
 
+class PlayerAvatarComponent;
+class PlayerAvatarComponentDescription;
 class ThoughtDescription;
 class ThoughtSlotsItem;
 struct OnClickResult;
