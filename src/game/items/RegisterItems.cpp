@@ -59,7 +59,6 @@ void RegisterReferences() {
     ItemReferenceXmlToTypeMappings::AddMapping<ResourceDescription>("resource");
     ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("thoughtSlots");
     // TODO(world/rooms): the reference "room" and the reference component "wallpaper".
-    // TODO(production): the reference component "thought".
     // TODO(orders): the reference "usedPredefinedOrders".
 }
 

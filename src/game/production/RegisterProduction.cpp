@@ -29,5 +29,6 @@ void RegisterProduction() {
     RegisterFoodBuildings();
     XmlToTypeMappings::AddMapping<ThoughtDescription>("thought");
     XmlToTypeMappings::AddMapping<ThoughtSlotsItemDescription>("thoughtSlots");
+    ItemReferenceComponentXmlToTypeMappings::AddMapping<InitialThoughtComponentDescription>("thought");
     ItemComponentXmlToTypeMappings::AddMapping<SupplyShedDescription>("supplyShed");
 }

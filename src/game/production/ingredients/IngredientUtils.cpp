@@ -9,6 +9,7 @@
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/thoughts/ThoughtDescription.h"
+#include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/ui/dialogs/NotEnoughProductsMenu.h"
 
@@ -158,14 +159,14 @@ bool IsThoughtIngredient(const IngredientItemDescription& ingredient) {
     return ThoughtDatabase::Instance().FindThoughtDescription(&ingredient) != nullptr;
 }
 
-bool IsIngredientInThoughtSlot(const IngredientItemDescription& /*ingredient*/,
-                               const std::vector<ThoughtSlotsItem*>& /*thoughtSlotsItems*/) {
-    // TODO(production): whether one of their slots contains it. GetLastThoughtIngredients passes the player's.
-    return false;
+bool IsIngredientInThoughtSlot(const IngredientItemDescription& ingredient,
+                               const std::vector<ThoughtSlotsItem*>& thoughtSlotsItems) {
+    return std::ranges::any_of(thoughtSlotsItems,
+                               [&](ThoughtSlotsItem* slots) { return slots->ContainsItem(&ingredient); });
 }
 
 Ingredients GetLastThoughtIngredients(LocalPlayer& player, const CostGroupDescription& costGroup) {
-    const std::vector<ThoughtSlotsItem*> slots;
+    const std::vector<ThoughtSlotsItem*> slots = player.FindAllItemsWithType<ThoughtSlotsItem>();
     Ingredients last;
     for (const ItemCostDescription* cost : ItemCostsOf(costGroup.costs)) {
         auto* ingredient = As<IngredientItemDescription>(cost->GetItemDescription());

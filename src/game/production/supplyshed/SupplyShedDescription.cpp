@@ -1,9 +1,19 @@
 #include "game/production/supplyshed/SupplyShedDescription.h"
 
+#include "engine/base/PerRun.h"
 #include "game/gamedata/descriptions/XmlFields.h"
-#include "game/items/ItemComponent.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/production/supplyshed/ResourcesBox.h"
+#include "game/production/supplyshed/SupplyShedComponent.h"
+
+namespace {
+
+struct BlankIngredient {
+    Ptr<IngredientItemDescription> description = Make<IngredientItemDescription>();
+};
+
+}  // namespace
 
 void SupplyShedLevelDescription::DeclareFields(XmlFields& fields) {
     BuildingLevelDescription::DeclareFields(fields);
@@ -11,12 +21,39 @@ void SupplyShedLevelDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("slotCount", slotCount);
 }
 
+void BoxCountDescription::DeclareFields(XmlFields& fields) {
+    Description::DeclareFields(fields);
+    fields.Attribute("count", count);
+    fields.Attribute("playerLevel", playerLevel);
+}
+
 void ResourcesBoxDescription::DeclareFields(XmlFields& fields) {
     Description::DeclareFields(fields);
-    fields.Attribute("ingredientItemId", ingredientItemDescription);
+    fields.Attribute("ingredientItemId", ingredientLoader);
     fields.Attribute("itemCount", itemCount);
     fields.Seconds("orderDuration", orderDuration);
     fields.Child("costs", costs);
+    fields.Children("boxCount", boxCounts);
+}
+
+IngredientItemDescription* ResourcesBoxDescription::GetIngredientItemDescription() const {
+    if (IngredientItemId() == 0) {
+        return PerRun<BlankIngredient>().description;
+    }
+    return As<IngredientItemDescription>(ingredientLoader.Get());
+}
+
+Ptr<ResourcesBox> ResourcesBoxDescription::CreateResourcesBox(SupplyShedComponent* component, int slotId) {
+    return Make<ResourcesBox>(this, component, slotId);
+}
+
+int ResourcesBoxDescription::GetMaxBoxCount(int playerLevel) const {
+    for (auto limit = boxCounts.rbegin(); limit != boxCounts.rend(); ++limit) {
+        if ((*limit)->playerLevel <= playerLevel) {
+            return (*limit)->count;
+        }
+    }
+    return 0;
 }
 
 void SupplyShedDescription::DeclareFields(XmlFields& fields) {
@@ -26,13 +63,12 @@ void SupplyShedDescription::DeclareFields(XmlFields& fields) {
 }
 
 Ptr<Item::ItemComponent> SupplyShedDescription::CreateComponent() {
-    // TODO(production): the SupplyShedComponent with its boxes, and their "boxCount" limits.
-    return nullptr;
+    return Make<SupplyShedComponent>(this);
 }
 
 ResourcesBoxDescription* SupplyShedDescription::FindResourcesBox(int ingredientId) const {
     for (ResourcesBoxDescription* box : resourcesBoxes) {
-        if (box->ingredientItemDescription.DescriptionId() == ingredientId) {
+        if (box->IngredientItemId() == ingredientId) {
             return box;
         }
     }

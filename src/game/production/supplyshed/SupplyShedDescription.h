@@ -3,35 +3,58 @@
 #include <string>
 #include <vector>
 
-#include "game/gamedata/descriptions/DescriptionLoader.h"
 #include "game/items/ItemComponentDescription.h"
+#include "game/items/ItemDescriptionLoader.h"
 #include "game/world/buildings/BuildingLevelDescription.h"
 
+class CostGroupDescription;
 class IngredientItemDescription;
+class ResourcesBox;
+class SupplyShedComponent;
 
-/// One level of the shed.
+/// <level>: one level of the supply shed.
 class SupplyShedLevelDescription : public BuildingLevelDescription {
 public:
     void DeclareFields(XmlFields& fields) override;
 
-    /// The look while a box is on its way.
+    /// Shown while a box is under way.
     std::string busyBuildingPrefab;
     int slotCount = 0;
 };
 
-/// <resourcesBox>: a delivery of one ingredient.
+/// <boxCount>: from this player level on, so many boxes of one ingredient may be in the shed at once.
+class BoxCountDescription : public Description {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    int count = 0;
+    int playerLevel = 0;
+};
+
+/// <resourcesBox>: a box that can be ordered.
 class ResourcesBoxDescription : public Description {
 public:
     void DeclareFields(XmlFields& fields) override;
 
-    DescriptionLink<IngredientItemDescription> ingredientItemDescription;
+    /// 0 for none.
+    int IngredientItemId() const { return ingredientLoader.DescriptionId(); }
+    /// A blank one without an id, and null when the id names no ingredient.
+    IngredientItemDescription* GetIngredientItemDescription() const;
+    Ptr<ResourcesBox> CreateResourcesBox(SupplyShedComponent* component, int slotId);
+    int GetMaxBoxCount(int playerLevel) const;
+
     int itemCount = 0;
     /// In seconds.
     float orderDuration = 0;
     Ptr<CostGroupDescription> costs;
+    /// In rising order of level.
+    std::vector<Ptr<BoxCountDescription>> boxCounts;
+
+private:
+    ItemDescriptionLoader ingredientLoader;
 };
 
-/// <supplyShed>: boxes of ingredients can be ordered to the building.
+/// <supplyShed>: the building orders boxes of ingredients.
 class SupplyShedDescription : public ItemComponentDescription {
 public:
     void DeclareFields(XmlFields& fields) override;
@@ -41,5 +64,6 @@ public:
     ResourcesBoxDescription* FindResourcesBox(int ingredientId) const;
 
     std::vector<Ptr<SupplyShedLevelDescription>> levels;
+    /// In the order of the menu.
     std::vector<Ptr<ResourcesBoxDescription>> resourcesBoxes;
 };

@@ -4,6 +4,8 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/items/costs/CostGroupDescription.h"
+#include "game/items/costs/ItemCostDescription.h"
 #include "game/items/loot/LootDescription.h"
 #include "game/items/loot/Lootable.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
@@ -21,8 +23,17 @@ SceneObject* ThoughtDescription::CreateIcon(SceneObject* parent) {
     return ingredient ? ingredient->CreateIcon(parent) : nullptr;
 }
 
+LootDescription* ThoughtDescription::GetLootDescription() const {
+    return lootable ? lootable->GetLootDescription() : nullptr;
+}
+
+ItemDescription* ThoughtDescription::GetCostItemDescription() const {
+    const ItemCostDescription* cost = Cost() ? Cost()->GetCost<ItemCostDescription>() : nullptr;
+    return cost ? cost->GetItemDescription() : nullptr;
+}
+
 ItemDescription* ThoughtDescription::GetContainedItemDescription() const {
-    const LootDescription* loot = lootable ? lootable->GetLootDescription() : nullptr;
+    const LootDescription* loot = GetLootDescription();
     return loot ? loot->GetPossibleItem() : nullptr;
 }
 

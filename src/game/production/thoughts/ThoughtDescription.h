@@ -6,6 +6,7 @@
 #include "game/items/ItemDescription.h"
 
 class IngredientItemDescription;
+class LootDescription;
 class Lootable;
 
 namespace Requirements {
@@ -13,15 +14,19 @@ class RequirementContext;
 class RequirementGroup;
 }  // namespace Requirements
 
-/// <thought>: something that the avatar can grow. Its cost is the price of planting it.
+/// <thought>: what the avatar grows in a slot. Its cost is the price of planting it, and its loot the harvest.
 class ThoughtDescription : public ItemDescription {
 public:
     void DeclareFields(XmlFields& fields) override;
+    /// That of its ingredient.
     SceneObject* CreateIcon(SceneObject* parent) override;
 
-    /// The first item of its loot. Both are null when there is none.
+    LootDescription* GetLootDescription() const;
+    /// What it grows. Both are null when its loot has no item.
     ItemDescription* GetContainedItemDescription() const;
     IngredientItemDescription* GetContainedIngredientItemDescription() const;
+    /// What planting is paid in. Null when its price holds no item.
+    ItemDescription* GetCostItemDescription() const;
 
     bool AreRequirementsSatisfied(const Requirements::RequirementContext* context = nullptr) const;
     /// 0 when it asks for no level.
@@ -41,7 +46,7 @@ public:
 
     static ThoughtDatabase& Instance() { return GetInstance<ThoughtDatabase>(); }
 
-    /// The first that grows the ingredient, or null.
+    /// The first that grows it, or null.
     ThoughtDescription* FindThoughtDescription(const IngredientItemDescription* ingredient) const;
 
     const std::vector<Ptr<ThoughtDescription>> thoughtDescriptions;
