@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "game/analytics/AnalyticsEventName.h"
 #include "game/analytics/AnalyticsValues.h"
 
@@ -10,6 +11,7 @@ class CostGroupDescription;
 class AnalyticsEvent;
 class ItemDescription;
 class JsonValue;
+class ShopItemDescription;
 enum class OutfitType;
 
 namespace Item {
@@ -33,6 +35,9 @@ std::string FormatValidationLogAction(const std::string& name, const std::vector
 
 /// Reports how long one phase of the start-up took.
 void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds);
+
+/// The first and the last day of the window in which the item is on sale now, if it has one.
+void AddShopItemDateParams(AnalyticsEvent& event, const ShopItemDescription& shopItem, DateTime now);
 
 /// The name and colour of each piece of clothing that the actor wears in that outfit.
 void AddOutfitParams(AnalyticsEvent& event, const Item::GameActorItem& actor, OutfitType outfit);

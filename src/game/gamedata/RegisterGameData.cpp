@@ -55,8 +55,6 @@ void RegisterRequirements() {
 
 // The kinds below belong in their features' folders and Register functions.
 //
-// TODO(world/editing): the requirements BuildingAtGridPosition and EditBuilding.
-//
 // TODO(actors): the requirement ActiveLockedPlayerAvatarCount.
 //
 // TODO(production): the requirements ThoughtSlotsEmpty and ThoughtCollectible.

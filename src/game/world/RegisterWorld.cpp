@@ -11,6 +11,7 @@
 #include "game/world/cameras/FollowCameraFocus.h"
 #include "game/world/cameras/FollowCameras.h"
 #include "game/world/cameras/MoveCamera.h"
+#include "game/world/editing/RegisterEditing.h"
 #include "game/world/expansions/ExpansionArea.h"
 #include "game/world/expansions/ExpansionDescription.h"
 #include "game/world/expansions/ExpansionManager.h"
@@ -81,6 +82,7 @@ void RegisterExpansions() {
 void RegisterWorld() {
     RegisterGround();
     RegisterCameras();
+    RegisterEditing();
     RegisterPaths();
     RegisterExpansions();
 }

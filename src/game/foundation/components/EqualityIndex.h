@@ -6,6 +6,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/templates/Fields.h"
+#include "game/foundation/components/AttributeTag.h"
 
 /// Tags its object with values of one type, and finds the objects that carry a tag.
 template <class T>
@@ -63,8 +64,6 @@ private:
     std::vector<T> tags;
     bool isIndexed = false;
 };
-
-NAMED_ENUM(AttributeTag, Container, IsHiddenInTileEditor, NoGhost);
 
 /// Tells the world's display logic how to treat an object.
 class ObjectTypeEqualityIndex : public EqualityIndex<AttributeTag> {};

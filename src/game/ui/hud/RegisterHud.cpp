@@ -42,7 +42,7 @@ void RegisterHudParts() {
     RegisterComponent<LevelUpMenu>("LevelUpMenu");
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
-    // TODO(world): EditModeButton, ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
+    // TODO(world): ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
     // TODO(orders): OrdersButton.
     // TODO(market): MarketButton and BuildButton.
     // TODO(production): CreateThoughtPurchaseInfoMenuButton.

@@ -7,6 +7,7 @@
 #include "game/world/buildings/buildable/BuildableBuilding.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/buildings/kinds/WallBuilding.h"
+#include "game/world/editing/EditBuilding.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/paths/GamePathFinding.h"
 
@@ -55,8 +56,7 @@ bool Building::IsEditable() const {
 }
 
 bool Building::IsBeingEdited() const {
-    // TODO(world/editing): whether the object carries an EditBuilding.
-    return false;
+    return Object()->Get<EditBuilding>() != nullptr;
 }
 
 bool Building::IsBuildable() const {

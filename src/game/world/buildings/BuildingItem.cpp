@@ -121,7 +121,9 @@ Ptr<ItemNode> BuildingItem::WriteSaveDataImpl() {
     const auto record = Make<BuildingItemNode>();
     record->layouts = {};
     for (const BuildingItemLayout* layout : layouts) {
-        record->layouts.push_back(layout->WriteSaveData());
+        if (!layout->isUnconfirmed) {
+            record->layouts.push_back(layout->WriteSaveData());
+        }
     }
     return record;
 }

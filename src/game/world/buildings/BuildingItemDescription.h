@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/components/AttributeTag.h"
 #include "game/world/buildings/BuildingFacing.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 #include "game/world/ground/GroundLayer.h"
@@ -14,8 +15,6 @@ class WallBuildingDescription;
 namespace Item {
 class BuildingItem;
 }
-
-NAMED_ENUM(AttributeTag, Container, IsHiddenInTileEditor, NoGhost);
 
 /// <buildingItem>: a kind of building or decoration.
 class BuildingItemDescription : public ShopItemDescription {

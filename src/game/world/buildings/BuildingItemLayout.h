@@ -16,4 +16,6 @@ public:
     /// The footprint's lowest corner.
     GridPosition gridPosition;
     BuildingFacing facing = BuildingFacing::LEFT;
+    /// The player is still trying it out, so the item leaves it out of its record.
+    bool isUnconfirmed = false;
 };

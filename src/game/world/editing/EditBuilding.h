@@ -79,6 +79,7 @@ private:
     EditBuildingState state = EditBuildingState::Idle;
     GridPosition editingGridPosition;
     BuildingFacing editingFacing = BuildingFacing::LEFT;
+    bool isRotateKeyDown = false;
     Ref<WallBuilding> wallBuilding;
     Ref<BuildingEditButtons> editButtons;
     Ref<Component> shadowFollowRotation;

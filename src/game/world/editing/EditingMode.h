@@ -71,10 +71,11 @@ private:
     Task CountdownToEditBuilding(Ref<Building> building);
 
     bool TryPurchaseItem();
-    void PlaceStashedEditBuilding();
+    bool TryPlaceStashedEditBuilding();
     void PlaceMovedEditBuilding(bool continuous);
     void PlaceEditBuilding(bool continuous);
     void OnPlacedEditBuilding(bool continuous, bool isNew);
+    bool IsEditing(const Item::BuildingItem* item) const;
     void OnSellItem(Item::BuildingItem* item);
     void OnStashItem(Item::BuildingItem* item);
     void RemoveEditBuilding();

@@ -7,8 +7,8 @@
 
 class Renderer;
 class SceneObject;
-class Shader;
 struct Box3DInt;
+struct Shader;
 
 /// Fades the buildings that would hide what is being edited.
 class GhostManager {

@@ -18,6 +18,9 @@ public:
     virtual bool TryPlaceEditBuilding() = 0;
 
 protected:
+    /// On its look or on one of its outline cells.
+    bool IsCurrentTouchOrMouseOverEditBuilding() const;
+
     Ref<EditBuilding> editBuilding;
     /// Where a script has asked the player to put it.
     std::optional<GridPosition> targetPlacementGridPosition;

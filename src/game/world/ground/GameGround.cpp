@@ -104,6 +104,8 @@ void GameGround::SwitchMode(const ComponentClass& modeClass) {
         Shielded("leaving a game mode", Object(), [&] { oldMode->OnExitMode(); });
         Shielded("leaving a game mode", Object(), [&] { GameModeEndedEvent.Fire(oldMode); });
         leavingMode = false;
+        // One that has not started yet must not start now.
+        oldMode->SetEnabled(false);
         Destroy(oldMode);
         gameMode = nullptr;
     }

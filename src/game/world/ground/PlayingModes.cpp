@@ -9,6 +9,7 @@
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/cameras/MoveCamera.h"
+#include "game/world/editing/EditingMode.h"
 #include "game/world/ground/GameGround.h"
 
 namespace {
@@ -116,8 +117,13 @@ Task PlayingMode::CountDownToEditing(Ref<Building> building) {
     editBuildingArrow = Menus::CreateIngameUI(kArrowTemplate, building->Object(), "NO_ANCHOR");
     co_await RealSeconds(EDIT_BUILDING_START_PRESS_TIME);
     RemoveArrow();
-    // TODO(world/editing): if the building is still there, start EditingMode, StartEditBuilding(building, false, false)
-    // and StartDraggingEditBuilding, then show the shop menu collapsed.
+    if (!building) {
+        co_return;
+    }
+    auto* editing = GameGround::Instance()->StartGameMode<EditingMode>();
+    editing->StartEditBuilding(building, false, false);
+    editing->StartDraggingEditBuilding();
+    // TODO(market): show the shop menu collapsed.
 }
 
 void PlayingMode::StopCountdown() {
