@@ -11,11 +11,11 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/BaseItem.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDatabase.h"
+#include "game/quests/scripts/ScriptGroupDescription.h"
 #include "game/server/GameVersion.h"
 #include "game/server/records/QuestNodes.h"
 #include "game/server/requests/ServerManager.h"
@@ -24,8 +24,8 @@
 namespace {
 
 void FinishScripts(LocalPlayer& player) {
-    const auto groups = DescriptionDatabase::FindDescriptions<ItemDescription>(
-        [](const ItemDescription& description) { return XmlToTypeMappings::FindXmlName(description) == "scripts"; });
+    const auto groups = DescriptionDatabase::FindDescriptions<ScriptGroupDescription>(
+        [](const ScriptGroupDescription& group) { return group.persist; });
     for (ItemDescription* group : groups) {
         Item::BaseItem* run = player.AddItems(group, 1).back();
         const Ptr<ScriptGroupItemNode> record = As<ScriptGroupItemNode>(run->WriteSaveData());

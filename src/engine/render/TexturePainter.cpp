@@ -68,6 +68,7 @@ Pattern FindPattern(const std::string& name) {
         {"planks", [](Vec2 p) { return Courses(p, Vec2(1, 0.25f), 0.008f); }},
         {"dashes", [](Vec2 p) { return Cover(std::abs(p.y - 0.5f) - 0.3f); }},
         {"disc", [](Vec2 p) { return Cover(glm::distance(p, Vec2(0.5f)) - 0.48f); }},
+        {"hole", [](Vec2 p) { return SmoothStep(0, 1, InverseLerp(0.36f, 0.48f, glm::distance(p, Vec2(0.5f)))); }},
         {"glow", [](Vec2 p) { return SmoothStep(0, 1, InverseLerp(0.5f, 0.22f, glm::distance(p, Vec2(0.5f)))); }},
     };
     const auto found = kPatterns.find(name);

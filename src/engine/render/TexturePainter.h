@@ -11,7 +11,7 @@ class XmlElement;
 namespace TexturePainter {
 
 /// "PATTERN GROUND FIGURE", with two colours and a pattern that tiles: checker, diamonds, stripes (upright), bands
-/// (level), plaid, dots, speckles, tiles, bricks, planks, dashes, disc or glow. A colour alone is plain. None for
+/// (level), plaid, dots, speckles, tiles, bricks, planks, dashes, disc, hole or glow. A colour alone is plain. None for
 /// anything else.
 std::optional<Image> PaintPattern(std::string_view description);
 

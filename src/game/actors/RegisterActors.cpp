@@ -23,6 +23,7 @@
 #include "game/actors/scenery/CreatePlayerGameActor.h"
 #include "game/actors/scenery/GameActorActivator.h"
 #include "game/actors/scenery/PushedByPlayer.h"
+#include "game/actors/scripts/RegisterActorScripts.h"
 #include "game/items/ItemXmlToTypeMappings.h"
 
 namespace {
@@ -118,5 +119,7 @@ void RegisterActors() {
     RegisterActorComponents();
     RegisterAnimationComponents();
     RegisterStateBehaviours();
+    RegisterActorSteps();
+    RegisterActorFinders();
     MotionController::Register(ActorController::kPath, ActorController::Build);
 }

@@ -61,7 +61,7 @@ void RegisterRequirements() {
 //
 // TODO(orders): the requirements BuildingIdleAndOrderProducible and OrderCompletable.
 //
-// TODO(quests): the requirements QuestTasksComplete, QuestComplete, OwnQuest and ActorMoving.
+// TODO(quests): the requirements QuestTasksComplete, QuestComplete and OwnQuest.
 //
 // TODO(market): the requirement NewAffordableShopItem.
 //

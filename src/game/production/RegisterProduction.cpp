@@ -2,6 +2,7 @@
 
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/production/ProductionRequirements.h"
+#include "game/production/ProductionScripts.h"
 #include "game/production/foodbuildings/RegisterFoodBuildings.h"
 #include "game/production/ingredients/Craftable.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
@@ -27,6 +28,7 @@ void RegisterIngredients() {
 void RegisterProduction() {
     RegisterIngredients();
     RegisterFoodBuildings();
+    RegisterProductionScripts();
     XmlToTypeMappings::AddMapping<ThoughtDescription>("thought");
     XmlToTypeMappings::AddMapping<ThoughtSlotsItemDescription>("thoughtSlots");
     ItemReferenceComponentXmlToTypeMappings::AddMapping<InitialThoughtComponentDescription>("thought");

@@ -6,8 +6,10 @@
 #include "game/quests/actions/MoveCameraGameAction.h"
 #include "game/quests/hints/HintDescription.h"
 #include "game/quests/hints/HintsManager.h"
+#include "game/quests/scripts/RegisterScripts.h"
 
 void RegisterQuests() {
+    RegisterScripts();
     XmlToTypeMappings::AddMapping<HintDescription>("hint");
     RegisterComponent<HintsManager>("HintsManager");
     RegisterComponent<GameEventManager>("GameEventManager");

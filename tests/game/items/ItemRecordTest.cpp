@@ -37,6 +37,8 @@ constexpr SavedItem kSavedItems[] = {
     {"MysteryBox", "",
      R"({"_t":"MysteryBoxItemNode","id":101001,"uid":11,"resetCount":2,
          "bucket":{"_t":"RandomDropBucketItemNode","id":101101,"uid":0,"loots":[101202,101205]}})"},
+    {"ScriptGroup", R"(<scripts id="309001" persist="true"/>)",
+     R"({"_t":"ScriptGroupItemNode","id":309001,"uid":12,"rewardsCollected":true})"},
     {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
     {"Storage", "", R"({"_t":"IngredientStorageItemNode","id":142003,"uid":9,"count":7,"upgradeLevel":3})"},
     {"Product", "", R"({"_t":"ProductItemNode","id":62001,"uid":10,"levelIndex":1,"exp":7})"},

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "game/actors/GameActor.h"
+#include "game/quests/speech/ActorSpeech.h"
 
 ActorAction* InstantActionDescription::CreateComponent(GameActor& gameActor) {
     Perform(gameActor);
@@ -62,7 +63,7 @@ void ActorActionSpeechDescription::Perform(GameActor& gameActor) {
     gameActor.StartTask(Speak(&gameActor));
 }
 
-Task ActorActionSpeechDescription::Speak([[maybe_unused]] Ref<GameActor> speaker) {
+Task ActorActionSpeechDescription::Speak(Ref<GameActor> speaker) {
     co_await Seconds(delay);
-    // TODO(quests): ActorSpeech::Create for the speaker, with textId and duration, not blocking, at DEFAULT_X_RATIO.
+    ActorSpeech::Create(speaker, textId, duration, /*blocking=*/false, DEFAULT_X_RATIO);
 }

@@ -3,6 +3,10 @@
 #include "engine/templates/Fields.h"
 #include "game/actors/GameActorManager.h"
 #include "game/actors/actions/ActorActionPlayAnimationTrigger.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/quests/scripts/ScriptGroupItem.h"
+#include "game/quests/scripts/ScriptManager.h"
 
 void CreateGameActor::DeclareFields(Fields& fields) {
     fields.Add("actorId", actorId);
@@ -52,9 +56,24 @@ void ConditionalScriptCreateGameActor::DeclareFields(Fields& fields) {
 }
 
 bool ConditionalScriptCreateGameActor::CanInstantiateGameActor() const {
-    // TODO(quests): true also when the local player's ScriptGroupItem of that id is finished. While this is switched on
-    // without an actor, listen to ScriptManager's ScriptGroupFinishedEvent and instantiate as soon as that is allowed.
-    return scriptIdRequired == 0;
+    if (scriptIdRequired == 0) {
+        return true;
+    }
+    const auto* run = As<ScriptGroupItem>(MainController::GetLocalPlayer()->FindItem(scriptIdRequired));
+    return run && run->IsFinished();
+}
+
+void ConditionalScriptCreateGameActor::OnStarted() {
+    CreateGameActor::OnStarted();
+    if (ScriptManager* scripts = ScriptManager::Instance()) {
+        scripts->ScriptGroupFinishedEvent.Subscribe(this, &ConditionalScriptCreateGameActor::OnScriptGroupFinished);
+    }
+}
+
+void ConditionalScriptCreateGameActor::OnScriptGroupFinished() {
+    if (IsActiveAndEnabled() && !GetGameActor() && CanInstantiateGameActor()) {
+        InstantiateGameActor();
+    }
 }
 
 void CreatePetActor::InstantiateGameActor() {

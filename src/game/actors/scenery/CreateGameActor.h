@@ -39,11 +39,14 @@ private:
 class ConditionalScriptCreateGameActor : public CreateGameActor {
 public:
     void DeclareFields(Fields& fields) override;
+    void OnStarted() override;
 
 protected:
     bool CanInstantiateGameActor() const override;
 
 private:
+    void OnScriptGroupFinished();
+
     int scriptIdRequired = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/quests/scripts/InputScriptDescriptions.h"
 
+#include "game/gamedata/descriptions/XmlFields.h"
 #include "game/ui/menus/KeyboardShortcutSettings.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -25,4 +26,10 @@ void DisableInputsScriptDescription::Execute() {
 
 void EnableInputsScriptDescription::Execute(bool disableCamera, bool disableKeyboard) {
     SetLocks(false, disableCamera, disableKeyboard);
+}
+
+void EnableInputsScriptDescription::DeclareFields(XmlFields& fields) {
+    ScriptDescription::DeclareFields(fields);
+    fields.Attribute("disableCamera", disableCamera);
+    fields.Attribute("disableKeyboard", disableKeyboard);
 }

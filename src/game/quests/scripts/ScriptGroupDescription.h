@@ -6,6 +6,7 @@
 #include "game/quests/scripts/ScriptDescription.h"
 
 class Lootable;
+class LootReward;
 class ScriptGroupItem;
 class TimeGroupDescription;
 
@@ -33,3 +34,6 @@ public:
 private:
     void ReadSteps(const XmlElement& steps);
 };
+
+/// Such a reward plays, and has nothing to show in a list of rewards.
+bool IsScriptGroupReward(const LootReward* reward);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "engine/base/Event.h"
@@ -46,7 +47,8 @@ private:
     bool TryToStartNextScriptGroup();
     void StartScriptGroupItemNow(ScriptGroupItem* run);
     void StartNextScript();
-    void StopListeningForItems();
+    bool CutOffEndlessChain(const ScriptGroupItem& run);
+    void ListenForItems(bool listen);
     void OnItemAddedEvent(Item::BaseItem* item, int count);
     void OnScriptBehaviourFinishEvent(ScriptBehaviour* behaviour);
 
@@ -54,6 +56,7 @@ private:
     std::deque<Ptr<ScriptGroupItem>> scriptGroupItemQueue;
     Ref<ScriptBehaviour> waitingStep;
     bool isStarted = false;
-    /// How many groups are being started inside one another.
+    /// How many groups have started in that frame.
     int chainLength = 0;
+    std::int64_t chainFrame = -1;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 
-/// Counts the touches that have begun since `count` was last reset.
+/// Counts the touches and clicks that have begun since `count` was last reset.
 class TouchCounter : public Component {
 public:
     void OnFrame() override;

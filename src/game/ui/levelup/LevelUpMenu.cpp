@@ -10,6 +10,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/items/rewards/Loots.h"
+#include "game/quests/scripts/ScriptGroupDescription.h"
 #include "game/ui/flying/FlyingPrize.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/levelup/LevelUnlocks.h"
@@ -120,8 +121,9 @@ LevelUpMenu::Entries LevelUpMenu::CreateRewardEntries() {
 }
 
 LootRewards LevelUpMenu::DisplayableRewards() const {
-    // TODO(quests): leave out the item rewards whose item is a script group.
-    return loots ? loots->rewards : LootRewards();
+    LootRewards rewards = loots ? loots->rewards : LootRewards();
+    std::erase_if(rewards, IsScriptGroupReward);
+    return rewards;
 }
 
 void LevelUpMenu::ShowUnlocks(const Entries& entries) {

@@ -1,0 +1,5 @@
+#pragma once
+
+/// What scripts can do with actors.
+void RegisterActorSteps();
+void RegisterActorFinders();

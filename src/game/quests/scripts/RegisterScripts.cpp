@@ -1,0 +1,83 @@
+#include "game/quests/scripts/RegisterScripts.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/quests/cinematics/CinematicMenu.h"
+#include "game/quests/cinematics/TutorialEndMenu.h"
+#include "game/quests/scripts/ScriptGroupDescription.h"
+#include "game/quests/scripts/ScriptManager.h"
+#include "game/quests/speech/ActorSpeech.h"
+#include "game/quests/speech/SmallSpeechPanel.h"
+#include "game/quests/speech/SpeechBubble.h"
+#include "game/quests/speech/SpeechMenu.h"
+#include "game/world/ground/GroundManagers.h"
+
+namespace {
+
+/// Players may not skip scripts, so this button leaves any template that still has it.
+class SkipScriptButton : public Component {
+public:
+    void OnCreated() override { Destroy(Object()); }
+};
+
+void RegisterScriptMenus() {
+    RegisterComponent<SpeechMenu>("SpeechMenu");
+    RegisterComponent<SpeechMenuContent>("SpeechMenuContent");
+    RegisterComponent<SmallSpeechPanel>("SmallSpeechPanel");
+    RegisterComponent<ActorSpeech>("ActorSpeech");
+    RegisterComponent<SpeechBubble>("SpeechBubble");
+    RegisterComponent<CinematicMenu>("CinematicMenu");
+    RegisterComponent<CinematicPlayer>("CinematicPlayer");
+    RegisterComponent<TutorialEndMenu>("TutorialEndMenu");
+    RegisterComponent<TutorialWhatsNextMenu>("TutorialWhatsNextMenu");
+    RegisterComponent<SkipScriptButton>("SkipScriptButton");
+}
+
+}  // namespace
+
+// The kinds below belong in their features' folders and Register functions.
+//
+// TODO(avatars): the step "createAvatarMenu", a CreateMenuScriptDescription.
+//
+// TODO(accounts): the game action FacebookIncentive.
+//
+// TODO(social): the steps "waitFriendVisitMenuLoadingDescription" and "removeShowNewsGameAction"; the finders
+// "findFriendsButton", "findHomeButton", "findCloseButtonInFriendsMenu", "findNpcFriendbarProfile",
+// "findSocialProductAvailableHelperEntry" and "findSocialProductSelectedHelperEntry"; the game actions ClaimHelpReward,
+// RelationshipLevelUp, ShowPromoGift, ShowCustomerServiceGift, ShowChatStickerBox, InviteFriends, UnlockFriendsMenu and
+// ShowNews.
+//
+// TODO(guilds): the steps "speechGuildEvent" and "showGuildEventPrize"; the game actions ShowGuildEventPrize,
+// StartGuildEvent and ShowGuildEventEnd.
+//
+// TODO(events): the steps "speechChefChallenge", "speechCommunityEvent", "speechBingoEvent", "showChefChallengeMenu",
+// "showChefChallengePrize", "createChefChallengeTutorialGiftMenu", "showBingoEventMenu", "showBingoEventPrize" and
+// "validateBingoTutorial"; the five "findBingo..." finders; the game actions CreateBingoLevelUpMenu,
+// CreateChefChallengeLevelUpMenu, ShowChefChallengeMenu, ShowChefChallengeEnd, EndChefChallenge, StartBingoEventScript,
+// StartCommunityEvent and StopCommunityEvent.
+//
+// TODO(promotions): the steps "showDelayGift" and "showVipInvitationMenu"; the game actions ShowDelayGift and
+// VipInvitation.
+//
+// TODO(monetization): the steps "waitEndOfAdMenu", "createPlayYoutubeVideoMenu", "speechNewIapPack",
+// "speechNewTimedIap", "startNewIap", "startNewTimedIap" and "focusOnNewTimedIap"; the finders "findAdStand",
+// "findNewIapPackButton" and "findNewTimedIapButton"; the game actions RateApp, ShowTimedIap and ShowNewIapPack. The
+// last two unsubscribe and complete at once when TryStartScriptGroup refuses their tutorial.
+//
+// TODO(quests): the step "showGameGuideMenu".
+
+void RegisterScripts() {
+    XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");
+    RegisterGroundManager<ScriptManager>("ScriptManager");
+    RegisterScriptMenus();
+    RegisterWaitingSteps();
+    RegisterSpeechSteps();
+    RegisterStagingSteps();
+    RegisterPointingSteps();
+    RegisterMenuSteps();
+    RegisterInterfaceSteps();
+    RegisterWorldSteps();
+    RegisterReportingSteps();
+    RegisterChainingSteps();
+    RegisterCoreFinders();
+}

@@ -1,0 +1,260 @@
+// Steps that point the player at one thing on the screen.
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Pointers.h"
+#include "game/foundation/utils/InputUtils.h"
+#include "game/gamedata/descriptions/XmlFields.h"
+#include "game/quests/finders/FindGameObjectDescription.h"
+#include "game/quests/scripts/RegisterScripts.h"
+#include "game/quests/scripts/ScriptDescription.h"
+#include "game/quests/scripts/steps/SpotlightMask.h"
+#include "game/server/menus/ServerErrorDialogMenu.h"
+#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/Menus.h"
+#include "game/ui/menus/UIController.h"
+
+namespace {
+
+constexpr const char* kSpotlightTemplate = "UI/Tutorial/Spotlight";
+constexpr float kPulseBrightness = 0.75f;
+constexpr float kPulseSwing = 0.25f;
+constexpr float kPulseRadiansPerFrame = 0.08f;
+
+/// A step that shows an arrow at its target. The offset is in the target's units: cells, or those of the interface.
+class ArrowScriptDescription : public ScriptDescription {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        ScriptDescription::DeclareFields(fields);
+        fields.Attribute("rotation", rotation);
+        fields.Attribute("offsetX", offset.x);
+        fields.Attribute("offsetY", offset.y);
+        fields.Attribute("offsetZ", offset.z);
+    }
+
+    SceneObject* CreateArrow(SceneObject* target) const { return MenuUtils::CreateArrow(target, rotation, offset); }
+
+    Ptr<FindGameObjectDescription> findGameObjectDescription;
+
+private:
+    float rotation = 0;
+    Vec3 offset;
+};
+
+/// Darkens the widgets under an object, but for its labels, and can give each its own colour back.
+class Dimmer {
+public:
+    void Dim(const SceneObject& object, float brightness) {
+        Restore();
+        for (Widget* widget : object.GetAllInChildren<Widget>()) {
+            if (!As<Label>(widget)) {
+                const Color own = widget->GetColor();
+                widget->SetColor({own.r * brightness, own.g * brightness, own.b * brightness, own.a});
+                dimmed.push_back({widget, own, widget->GetColor()});
+            }
+        }
+    }
+
+    void Restore() {
+        for (const auto& [widget, own, shown] : std::exchange(dimmed, {})) {
+            // One that has been given another colour since keeps that.
+            if (widget && widget->GetColor().WithAlpha(1) == shown.WithAlpha(1)) {
+                widget->SetColor(own.WithAlpha(widget->Alpha()));
+            }
+        }
+    }
+
+private:
+    struct Dimmed {
+        Ref<Widget> widget;
+        Color own;
+        Color shown;
+    };
+
+    std::vector<Dimmed> dimmed;
+};
+
+/// Takes every tap on the screen, and passes on only one on its target.
+class SpotlightScript : public ScriptBehaviour {
+public:
+    void OnStarted() override;
+
+    void OnFrame() override {
+        if (ShouldAutoFinish()) {
+            Finish();
+            return;
+        }
+        // The player must be able to answer a dialog about the connection.
+        spotlightLayer->SetActive(!UIController::Instance()->FindMenuComponent<ServerErrorDialogMenu>());
+        dimmer.Dim(*target, kPulseBrightness + kPulseSwing * std::cos(colorSineAngle));
+        colorSineAngle += kPulseRadiansPerFrame;
+    }
+
+    void OnSpotlightClick() {
+        if (target && Utils::InputUtils::IsOverTarget(target)) {
+            dimmer.Restore();
+            target->Send("OnClick");
+            Finish();
+        }
+    }
+
+protected:
+    void OnFinish() override {
+        DestroyNow(spotlightLayer);
+        DestroyNow(tutorialArrow);
+        dimmer.Restore();
+    }
+
+private:
+    bool ShouldAutoFinish() const {
+        return !target || !target->IsActiveInScene() || !GetDescription()->AreRequirementsSatisfied();
+    }
+
+    Ref<SceneObject> target;
+    Ref<SceneObject> spotlightLayer;
+    Ref<SceneObject> tutorialArrow;
+    Dimmer dimmer;
+    float colorSineAngle = 0;
+};
+
+/// Tells its spotlight of the taps on the layer.
+class SpotlightClick : public Component {
+public:
+    void DeclareFields(Fields& fields) override { fields.Operation("OnClick", &SpotlightClick::OnClick); }
+
+    Ref<SpotlightScript> spotlightScript;
+
+private:
+    void OnClick() {
+        if (spotlightScript) {
+            spotlightScript->OnSpotlightClick();
+        }
+    }
+};
+
+void SpotlightScript::OnStarted() {
+    const auto* step = GetDescription<ArrowScriptDescription>();
+    target = FindTarget(step->findGameObjectDescription);
+    spotlightLayer = target ? Menus::CreateIngameUI(kSpotlightTemplate) : nullptr;
+    if (!spotlightLayer) {
+        Finish();
+        return;
+    }
+    tutorialArrow = step->CreateArrow(target);
+    spotlightLayer->GetInChildren<SpotlightClick>()->spotlightScript = this;
+}
+
+class SpotlightScriptDescription : public ArrowScriptDescription {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        ArrowScriptDescription::DeclareFields(fields);
+        fields.Kind<FindGameObjectXmlToTypeMappings>("target", findGameObjectDescription);
+    }
+
+protected:
+    ScriptBehaviour* StartImpl(SceneObject* parent) override { return AddBehaviour<SpotlightScript>(parent); }
+};
+
+/// Blocks nothing. The next click finishes it if that is on the target, and else dismisses it.
+class NudgeTargetScript : public ScriptBehaviour {
+public:
+    void OnStarted() override {
+        const auto* step = GetDescription<ArrowScriptDescription>();
+        target = FindTarget(step->findGameObjectDescription);
+        if (!target) {
+            Finish();
+            return;
+        }
+        arrow = step->CreateArrow(target);
+        lastOnClickDelegate = Pointers::ReplaceClickHandler(Bind(this, &NudgeTargetScript::OnAnyClick));
+    }
+
+    void OnDestroyed() override { RestoreClickHandler(); }
+
+protected:
+    void OnFinish() override {
+        DestroyNow(arrow);
+        RestoreClickHandler();
+    }
+
+    void OnDismiss() override { OnFinish(); }
+
+private:
+    void OnAnyClick(SceneObject* /*clicked*/) {
+        if (target && Utils::InputUtils::IsOverTarget(target)) {
+            Finish();
+        } else {
+            Dismiss();
+        }
+    }
+
+    void RestoreClickHandler() {
+        if (lastOnClickDelegate) {
+            Pointers::ReplaceClickHandler(*std::exchange(lastOnClickDelegate, std::nullopt));
+        }
+    }
+
+    Ref<SceneObject> target;
+    Ref<SceneObject> arrow;
+    /// Set while this step's own handler is installed.
+    std::optional<Pointers::ClickHandler> lastOnClickDelegate;
+};
+
+class NudgeTargetScriptDescription : public ArrowScriptDescription {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        fields.LeadingKind<FindGameObjectXmlToTypeMappings>(findGameObjectDescription);
+        ArrowScriptDescription::DeclareFields(fields);
+    }
+
+protected:
+    ScriptBehaviour* StartImpl(SceneObject* parent) override { return AddBehaviour<NudgeTargetScript>(parent); }
+};
+
+class ShowMaskScriptDescription : public InstantScriptDescription {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        ScriptDescription::DeclareFields(fields);
+        fields.Attribute("rotation", rotation);
+        fields.Attribute("x", position.x);
+        fields.Attribute("y", position.y);
+        fields.Attribute("scaleX", scale.x);
+        fields.Attribute("scaleY", scale.y);
+        fields.Attribute("texture", texture);
+        fields.Kind<FindGameObjectXmlToTypeMappings>("target", findGameObjectDescription);
+    }
+
+protected:
+    void Run() override {
+        SpotlightMask::Create(position, scale, rotation, texture, FindTarget(findGameObjectDescription));
+    }
+
+private:
+    float rotation = 0;
+    Vec2 position;
+    Vec2 scale;
+    std::string texture;
+    Ptr<FindGameObjectDescription> findGameObjectDescription;
+};
+
+class HideMaskScriptDescription : public InstantScriptDescription {
+protected:
+    void Run() override { SpotlightMask::Destroy(); }
+};
+
+}  // namespace
+
+void RegisterPointingSteps() {
+    RegisterComponent<SpotlightClick>("SpotlightClick");
+    RegisterComponent<SpotlightMask>("SpotlightMask");
+    using Steps = ScriptXmlToTypeMappings;
+    Steps::AddMapping<SpotlightScriptDescription>("spotlight");
+    Steps::AddMapping<NudgeTargetScriptDescription>("nudgeTarget");
+    Steps::AddMapping<ShowMaskScriptDescription>("showMask");
+    Steps::AddMapping<HideMaskScriptDescription>("hideMask");
+}

@@ -1,0 +1,72 @@
+#include "game/quests/speech/SmallSpeechPanel.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+#include "game/quests/speech/SpeechBubble.h"
+#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/Menus.h"
+
+namespace {
+
+struct ShownPanel {
+    Ref<SmallSpeechPanel> instance;
+};
+
+}  // namespace
+
+SmallSpeechPanel* SmallSpeechPanel::Instance() {
+    return PerRun<ShownPanel>().instance;
+}
+
+SmallSpeechPanel* SmallSpeechPanel::Create(const std::string& userId, const std::string& text, float x, float y,
+                                           bool blocking, const std::string& portraitTexture,
+                                           bool hideContinueIndicator) {
+    if (!Instance()) {
+        Menus::CreateIngameUI(PANEL_PREAFB);
+    }
+    SmallSpeechPanel* panel = Instance();
+    if (!panel) {
+        return nullptr;
+    }
+    panel->ShowSpeaker(userId, portraitTexture);
+    panel->label->SetText(text);
+    panel->bgCollider->SetActive(blocking);
+    MenuUtils::SetActive(panel->continueIndicator, blocking && !hideContinueIndicator);
+    panel->Object()->SetLocalPosition({x, y, panel->Object()->LocalPosition().z});
+    PopUpSpeech(panel->Object(), panel->fadeInDuration);
+    return panel;
+}
+
+void SmallSpeechPanel::Destroy() {
+    if (SmallSpeechPanel* panel = Instance()) {
+        panel->Remove();
+    }
+}
+
+void SmallSpeechPanel::DeclareFields(Fields& fields) {
+    fields.Add("userBadge", userBadge);
+    fields.Add("picture", picture);
+    fields.Add("label", label);
+    fields.Add("continueIndicator", continueIndicator);
+    fields.Add("bgCollider", bgCollider);
+    fields.Add("fadeInDuration", fadeInDuration);
+    fields.Operation("OnClick", &SmallSpeechPanel::Remove);
+}
+
+void SmallSpeechPanel::OnCreated() {
+    PerRun<ShownPanel>().instance = this;
+}
+
+void SmallSpeechPanel::ShowSpeaker(const std::string& /*userId*/, const std::string& portraitTexture) {
+    // TODO(social): make userBadge a UserBadge, and give it the user id or the texture in place of `picture`.
+    picture->SetTexture(portraitTexture.empty() ? nullptr : Texture::Load(portraitTexture));
+    userBadge->SetActive(!picture->GetTexture());
+}
+
+void SmallSpeechPanel::Remove() {
+    DestroyNow(Object());
+    RemoveEvent.Fire();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "game/ui/menus/MenuElement.h"
+
+class Label;
+class Picture;
+
+/// A line of speech beside a small portrait, anywhere on the screen. There is at most one.
+class SmallSpeechPanel : public MenuElement {
+public:
+    static constexpr const char* PANEL_PREAFB = "UI/Tutorial/SmallSpeechPanel";
+
+    /// Null while there is none.
+    static SmallSpeechPanel* Instance();
+    /// Shows the user's portrait, unless a texture is named. A blocking panel takes the next tap, and goes with it.
+    static SmallSpeechPanel* Create(const std::string& userId, const std::string& text, float x, float y, bool blocking,
+                                    const std::string& portraitTexture, bool hideContinueIndicator);
+    static void Destroy();
+
+    void Remove();
+
+    void DeclareFields(Fields& fields) override;
+    void OnCreated() override;
+
+    /// The panel is gone by then.
+    Event<> RemoveEvent;
+
+private:
+    void ShowSpeaker(const std::string& userId, const std::string& portraitTexture);
+
+    Ref<SceneObject> userBadge;
+    Ref<Picture> picture;
+    Ref<Label> label;
+    Ref<SceneObject> continueIndicator;
+    Ref<SceneObject> bgCollider;
+    float fadeInDuration = 0.4f;
+};

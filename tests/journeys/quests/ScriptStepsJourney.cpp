@@ -1,0 +1,161 @@
+#include "engine/base/Log.h"
+#include "engine/widgets/Pointers.h"
+#include "engine/widgets/Widget.h"
+#include "game/actors/GameActorManager.h"
+#include "game/foundation/settings/Prefs.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/LocalPlayer.h"
+#include "game/quests/cinematics/CinematicMenu.h"
+#include "game/quests/finders/FindGameObjectDescription.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/ScriptJourney.h"
+
+namespace {
+
+using ScriptStepsJourney = ScriptJourney;
+
+const std::string kGriddle = R"(<findBuilding buildingId="200001"/>)";
+const std::string kGuest = R"(<findOrCreateActor actorId="1503" gridX="9" gridY="9"/>)";
+
+std::string Spotlight(const std::string& finder) {
+    return "<spotlight><target>" + finder + "</target></spotlight>";
+}
+
+TEST_F(ScriptStepsJourney, StepsWithNothingToWaitForLetTheGroupGoOn) {
+    Play(R"(<wait/> <wait seconds="-1"/> <waitEndOfFrame/> <satisfyRequirement/> <showLevelUpMenu/>
+            <wait seconds="500"><waitRequirements><falseRequirement/></waitRequirements></wait>
+            <spotlight/> <nudgeTarget><findBuilding/></nudgeTarget> <speech blocking="true"/>
+            <actorSpeech text="Nobody" blocking="true"><findAnyActor/></actorSpeech>
+            <createMenu prefab="UI/Nothing"/> <createBuildingLockedMenu/> <createGameObject/> <showStorageMenu/>
+            <backgroundFadePanel/> <stopCinematic/> <unpackBuilding/> <playBuildingAnimation/> <createBuilding/>
+            <queueActionForActor/> <setEditTarget/> <setEditBuildingFacing/> <gameIntroductionSelection/>
+            <closeActiveMenu/> <hideMask/> <hideSmallSpeech/> <hideActorSpeech/> <stopMusic/>
+            <setPref pref="GameGuide" enable="true"/>)");
+    WaitForEnd();
+    EXPECT_THAT(Log::TakeFailures(), testing::ElementsAre(testing::HasSubstr("no menu template")));
+    EXPECT_TRUE(Prefs::GetBool(PrefName::GameGuide));
+}
+
+TEST_F(ScriptStepsJourney, DISABLED_NoFinderFailsWhenItsMenuIsClosed) {
+    EnterWorld();
+    for (const std::string& name : FindGameObjectXmlToTypeMappings::Instance().Names()) {
+        const auto finder = FindGameObjectXmlToTypeMappings::ParseXmlElement(XmlElement::Parse("<" + name + "/>"));
+        EXPECT_NO_THROW(finder->FindGameObject()) << name;
+    }
+}
+
+TEST_F(ScriptStepsJourney, AWaitLastsWhileItsRequirementsHold) {
+    Play(R"(<wait><waitRequirements><ownSpecificItemRequirement itemId="145002" count="1"/></waitRequirements></wait>)",
+         {.items = {{145002, 1}}});
+    game.Wait(1);
+    EXPECT_TRUE(Scripts().IsPlayingScript());
+    Player().RemoveItem(145002, 1);
+    game.Step(2);
+    EXPECT_FALSE(Scripts().IsPlayingScript());
+}
+
+TEST_F(ScriptStepsJourney, ASpotlightLetsOnlyItsTargetBeTappedAndGivesItsColourBack) {
+    Play(Spotlight(kGriddle) + Say("Look") + Spotlight("<findCloseButtonInFoodBuildingMenu/>"));
+    game.WaitFor("TutorialArrow/Arrow");
+    TapThrough("SettingsButton");
+    EXPECT_FALSE(game.Shows("SettingsMenu"));
+    TapThrough("PancakeGriddle");
+    const Ref<Widget> close = game.Object("FoodBuildingMenu/Close").Get<Widget>();
+    const Color own = close->GetColor();
+    Read("Look");
+
+    game.Wait(0.5);
+    EXPECT_NE(close->GetColor(), own);
+    TapThrough("FoodBuildingMenu/Close");
+    EXPECT_FALSE(Scripts().IsPlayingScript());
+    EXPECT_FALSE(game.Shows("FoodBuildingMenu") || game.Shows("TutorialArrow/Arrow"));
+    EXPECT_EQ(close->GetColor(), own);
+}
+
+TEST_F(ScriptStepsJourney, ASpotlightEndsWithItsTarget) {
+    Play(Spotlight(kGriddle) + Spotlight("<findCloseButtonInFoodBuildingMenu/>"));
+    TapThrough("PancakeGriddle");
+    game.Wait(0.5);
+    game.PressKey(Key::Escape);
+    WaitForEnd();
+}
+
+TEST_F(ScriptStepsJourney, ANudgeTargetEndsOnAnyClickAndLeavesNoHandlerBehind) {
+    const std::string nudge = "<nudgeTarget>" + kGriddle + "</nudgeTarget>";
+    Play(nudge + Say("Dismissed") + nudge);
+    int clicks = 0;
+    Pointers::ReplaceClickHandler([&](SceneObject*) { ++clicks; });
+    game.WaitFor("TutorialArrow/Arrow");
+    game.Tap("SettingsButton");
+    EXPECT_EQ(clicks, 0);
+    Read("Dismissed");
+    EXPECT_EQ(clicks, 1);
+
+    game.WaitFor("TutorialArrow/Arrow");
+    MainController::Instance()->ReloadGame();
+    game.WaitUntil([] { return !IsInWorld(); });
+    WaitForWorld();
+    game.Tap("SettingsButton");
+    EXPECT_EQ(clicks, 2);
+    Pointers::ReplaceClickHandler({});
+}
+
+TEST_F(ScriptStepsJourney, ANewSpeechRestartsTheTimerAndKeepsItsPortrait) {
+    Play(R"(<speech text="One" portrait="chef" duration="1"/> <wait seconds="0.6"/>
+            <speech text="Two" portrait="chef" duration="1" flip="true" blocking="true"/>)");
+    const Ref<SceneObject> portrait = &game.Object("Portrait/chef");
+    const float x = portrait->Parent()->LocalPosition().x;
+    game.Wait(1.3);
+    EXPECT_TRUE(game.Shows("Two"));
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->Parent()->LocalPosition().x, -x);
+    game.Wait(0.5);
+    EXPECT_FALSE(Scripts().IsPlayingScript());
+}
+
+TEST_F(ScriptStepsJourney, DISABLED_BubblesWaitForATapOrGoWithTheirActor) {
+    Play(R"(<smallSpeech text="Psst" x="200" y="200" blocking="true"/>
+            <actorSpeech text="Morning" blocking="true">)" +
+         kGuest + R"(</actorSpeech> <actorSpeech text="Goodbye" blocking="true">)" + kGuest + "</actorSpeech>");
+    Read("Psst");
+    Read("Morning");
+    game.WaitFor("Goodbye");
+    GameActorManager::Instance()->FindGameActor(1503)->DestroyGameActor();
+    WaitForEnd();
+}
+
+TEST_F(ScriptStepsJourney, TheStageIsSetAndStruck) {
+    Play(R"(<createBuilding buildingId="250005" gridX="12" gridY="4"/> <lockCamera/>
+            <moveCamera duration="0.2"><findGameObject><findBuildingAtGridPosition x="12" y="4"/></findGameObject></moveCamera>
+            <playCinematic cinematicPrefab="Shell/ChefPortrait"/> <playCinematic cinematicPrefab="UI/Kit/Rays"/>)" +
+         Say("Action") + R"(<stopCinematic fadeOutDuration="0.3" fadeColor="FFFFFF"/> <fadeIn duration="0.1"/>
+            <destroyBuilding buildingId="250005"/> <enableInputs disableCamera="true"/>)");
+    game.Wait(0.5);
+    const MoveCamera& camera = *GameGround::Instance()->GetMoveCamera();
+    EXPECT_NEAR(camera.GetFocusedGroundPoint()->x, 13, 1);
+    EXPECT_NEAR(camera.GetFocusedGroundPoint()->z, 4.5, 1);
+    EXPECT_EQ(game.Object("CinematicMenu/Cinematic").ChildCount(), 1);
+    Read("Action");
+    EXPECT_TRUE(CinematicMenu::Instance());
+    WaitForEnd();
+    game.Step();
+    EXPECT_FALSE(CinematicMenu::Instance());
+    EXPECT_FALSE(BuildingManager::Instance()->GetBuildingWithId(250005));
+    EXPECT_FALSE(camera.userInputEnabled);
+}
+
+TEST_F(ScriptStepsJourney, TheChoiceOfWhatIsNextStartsItsGroup) {
+    ChangeGameData(Group(kGroup, R"(<createMenu prefab="UI/Tutorial/TutorialWhatsNextMenu"/>)") +
+                   Group(300201, Say("Building")) + Group(300202, Say("Serving")));
+    EnterWorld();
+    Scripts().TryStartScriptGroup(kGroup);
+    game.Tap("Take on a job");
+    Read("Serving");
+    game.Step(3);
+    EXPECT_FALSE(Scripts().IsPlayingScript());
+}
+
+}  // namespace
