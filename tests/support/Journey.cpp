@@ -6,6 +6,8 @@
 #include "app/Services.h"
 #include "engine/base/Xml.h"
 #include "engine/scene/Scenes.h"
+#include "game/actors/GameActorItem.h"
+#include "game/actors/player/PlayerAvatarDescription.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
@@ -34,6 +36,14 @@ void FinishScripts(LocalPlayer& player) {
     }
 }
 
+void AddAvatar(LocalPlayer& player) {
+    const Ptr<PlayerAvatarDescription> description = DescriptionDatabase::FindDescription<PlayerAvatarDescription>();
+    const Ptr<Item::GameActorItem> avatar = description->CreateDefaultGameActorItem();
+    player.AddItem(avatar);
+    // What is free depends on the player, so it can be dressed only now that it has one.
+    avatar->EquipRandomFreeAvatarItems();
+}
+
 void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     const Ptr<LevelDescription> level = LevelDatabase::Instance().GetLevelDescriptionFromLevel(prepared.level);
     player.SetLevel(&*level);
@@ -49,6 +59,7 @@ void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     }
     if (prepared.isTutorialDone) {
         FinishScripts(player);
+        AddAvatar(player);
     }
     if (prepared.prepare) {
         prepared.prepare(player);

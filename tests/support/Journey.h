@@ -22,7 +22,7 @@ struct PreparedPlayer {
     std::optional<int> cash;
     /// More items, each a description's id and a count.
     std::vector<std::pair<int, int>> items;
-    /// Every script group counts as played.
+    /// Every script group counts as played, and the player has an avatar.
     bool isTutorialDone = true;
     /// Any other change. It runs last, during the log-in, when no world exists yet.
     std::function<void(LocalPlayer&)> prepare;

@@ -19,12 +19,18 @@
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "game/actors/buildings/InteractiveBuildingData.h"
 #include "game/actors/buildings/InteractiveBuildingKinds.h"
+#include "game/actors/player/ActiveLockedPlayerAvatarCountRequirement.h"
+#include "game/actors/player/PlayerAvatarComponent.h"
+#include "game/actors/player/PlayerAvatarDescription.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/actors/scenery/CreateGameActor.h"
 #include "game/actors/scenery/CreatePlayerGameActor.h"
 #include "game/actors/scenery/GameActorActivator.h"
 #include "game/actors/scenery/PushedByPlayer.h"
 #include "game/actors/scripts/RegisterActorScripts.h"
+#include "game/actors/townsfolk/NpcComponent.h"
 #include "game/items/ItemXmlToTypeMappings.h"
+#include "game/world/ground/GroundManagers.h"
 
 namespace {
 
@@ -35,8 +41,13 @@ void RegisterDescriptions() {
     XmlToTypeMappings::AddMapping<AISettingsDescription>("aiSettings");
     XmlToTypeMappings::AddMapping<AnimationTriggersDescription>("animationTriggers");
     XmlToTypeMappings::AddMapping<Requirements::GenderRequirement>("genderRequirement");
+    XmlToTypeMappings::AddMapping<Requirements::ActiveLockedPlayerAvatarCountRequirement>(
+        "activeLockedPlayerAvatarCountRequirement");
+    XmlToTypeMappings::AddMapping<PlayerAvatarDescription>("playerAvatar");
 
     using Components = ItemComponentXmlToTypeMappings;
+    Components::AddMapping<PlayerAvatarComponentDescription>("playerAvatar");
+    Components::AddMapping<NpcComponentDescription>("npcBehaviour");
     Components::AddMapping<InteractiveBuildingDescription>("interactiveBuilding");
     Components::AddMapping<BasicInteractiveBuildingDescription>("basicInteractiveBuilding");
     Components::AddMapping<CouchBuildingDescription>("couchBuilding");
@@ -121,5 +132,6 @@ void RegisterActors() {
     RegisterStateBehaviours();
     RegisterActorSteps();
     RegisterActorFinders();
+    RegisterGroundManager<PlayerAvatarManager>("PlayerAvatarManager");
     MotionController::Register(ActorController::kPath, ActorController::Build);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "game/avatars/Gender.h"
 #include "game/avatars/OutfitType.h"
 #include "game/world/catalogue/ShopItemDescription.h"
+
+class AvatarPartDescription;
+class AvatarPartModifierDescription;
 
 /// <outfit>: an outfit in which an item may be worn.
 class AvatarItemOutfitDescription : public Description {
@@ -20,6 +24,13 @@ public:
 /// <bodyPartItem>: something that an avatar wears or is made of.
 class AvatarItemDescription : public ShopItemDescription {
 public:
+    void DeclareFields(XmlFields& fields) override;
+    void Compare(const Description& baseDescription, const Description* otherDescription,
+                 DiffToolResults& results) const override;
+    Ptr<Item::BaseItem> CreateItem() override;
+    /// The mannequin, wearing only this. Null without one.
+    SceneObject* CreateIcon(SceneObject* parent) override;
+
     bool IsAvailableForGender(Gender wearer) const { return gender == wearer || gender == Gender::ANY; }
 
     /// Shared is no wildcard here.
@@ -31,8 +42,12 @@ public:
     std::vector<ItemCategory> GetOccupyingCategories() const;
     bool IsOccupyingAnyCategory(const std::vector<ItemCategory>& categories) const;
 
-    // TODO(avatars): its XML and element name, its parts and modifiers, its item and its icon.
+    /// Those of its parts that any of these modifiers alters.
+    std::vector<Ptr<AvatarPartDescription>> GetModifiedParts(
+        const std::vector<Ptr<AvatarPartModifierDescription>>& wornModifiers) const;
+    bool ContainsSkinPart() const;
 
+    std::string mannequin;
     Gender gender = Gender::ANY;
     Color color;
     /// It stands for wearing nothing.
@@ -42,4 +57,10 @@ public:
     /// What else it takes the place of, as a dress does of trousers.
     std::vector<ItemCategory> occupyCategories;
     std::vector<Ptr<AvatarItemOutfitDescription>> outfits;
+    std::vector<Ptr<AvatarPartDescription>> parts;
+    std::vector<Ptr<AvatarPartModifierDescription>> modifiers;
+
+private:
+    void DeclareColor(XmlFields& fields);
+    void DeclareOccupyCategories(XmlFields& fields);
 };

@@ -15,3 +15,17 @@ AvatarItemDescription* BodyPartItemDatabase::FindDefaulAvatarItemDescription(Out
     }
     return nullptr;
 }
+
+OrderedMap<ItemCategory, BodyPartItemDatabase::Items> BodyPartItemDatabase::GroupIntoCategories(const Items& items) {
+    OrderedMap<ItemCategory, Items> groups;
+    for (AvatarItemDescription* item : items) {
+        groups[item->category].emplace_back(item);
+    }
+    return groups;
+}
+
+BodyPartItemDatabase::Items BodyPartItemDatabase::FindAvatarItemDescriptionsInCategory(ItemCategory category) const {
+    Items found = bodyPartItemDescriptions;
+    std::erase_if(found, [&](const AvatarItemDescription* item) { return item->category != category; });
+    return found;
+}

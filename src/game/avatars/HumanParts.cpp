@@ -1,10 +1,25 @@
 #include "game/avatars/HumanParts.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/assets/AssetBundleDatabase.h"
 
+namespace {
+
+constexpr auto kPartNames = std::to_array<std::string_view>({"head", "hair", "moustache", "accessory", "glasses", "hat",
+                                                             "body", "legs", "skirt", "leftHandItem", "rightHandItem",
+                                                             "arms", "ankle", "feet", "leftEye", "rightEye"});
+
+}  // namespace
+
 SceneObject* HumanParts::GetBodyPart(std::string_view name) const {
-    return Object()->FindDescendant(name);
+    // The root is a bone, and those have capitals.
+    if (name == "root") {
+        return Object()->FindDescendant("Root");
+    }
+    return std::ranges::count(kPartNames, name) > 0 ? Object()->FindDescendant(name) : nullptr;
 }
 
 void HumanParts::AttachToBodyPart(std::string_view bodyPartName, std::string_view itemPrefab) {

@@ -56,6 +56,8 @@ void RegisterRequirements() {
 // The kinds below belong in their features' folders and Register functions.
 //
 // TODO(actors): the requirement ActiveLockedPlayerAvatarCount.
+// TODO(world/editing): the requirements BuildingAtGridPosition and EditBuilding.
+//
 //
 // TODO(production): the requirements ThoughtSlotsEmpty and ThoughtCollectible.
 //

@@ -1,6 +1,7 @@
 // The player's messages, and who he is to others.
 
 #include "game/actors/GameActorItem.h"
+#include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
@@ -60,13 +61,13 @@ void LocalPlayer::UpdateGuildMessages(const GuildMessageNode* lastReadMessage, D
 }
 
 OptionalText LocalPlayer::GetFirstName() {
-    // TODO(actors): the first name of the PlayerAvatarComponent of GetGameActorItem(), when there is that item.
-    return std::nullopt;
+    const auto* avatar = GetGameActorItem() ? GetGameActorItem()->FindComponent<PlayerAvatarComponent>() : nullptr;
+    return avatar ? avatar->FirstName() : std::nullopt;
 }
 
 OptionalText LocalPlayer::GetLastName() {
-    // TODO(actors): the last name of the PlayerAvatarComponent of GetGameActorItem(), when there is that item.
-    return std::nullopt;
+    const auto* avatar = GetGameActorItem() ? GetGameActorItem()->FindComponent<PlayerAvatarComponent>() : nullptr;
+    return avatar ? avatar->LastName() : std::nullopt;
 }
 
 std::string LocalPlayer::GetFullName() {

@@ -5,6 +5,8 @@
 #include "engine/base/Random.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "game/actors/player/PlayerAvatarManager.h"
+#include "game/avatars/OutfitType.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -84,7 +86,11 @@ void LevelUpMenu::OnDisabled() {
 
 void LevelUpMenu::CreateAvatar() {
     avatar = MenuUtils::CreateFromTemplate(avatarPrefab, avatarContainer);
-    // TODO(avatars): use the avatar's model, dressed in the casual outfit of the first unlocked player avatar.
+    const PlayerAvatarManager* avatars = PlayerAvatarManager::Instance();
+    const GameActor* actor = avatars ? avatars->GetFirstUnlockedPlayerAvatarGameActor() : nullptr;
+    if (avatar && actor) {
+        actor->SetAvatarOutfit(avatar, OutfitType::Casual);
+    }
     MenuUtils::SetUILayer(avatarContainer);
     StartTask(MenuUtils::SyncRenderQueueFromUIPanel(avatarContainer, 1));
     avatarAnimator = avatar ? avatar->GetInChildren<StateAnimator>() : nullptr;

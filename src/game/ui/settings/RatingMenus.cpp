@@ -3,7 +3,9 @@
 #include "engine/animation/StateAnimator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "game/avatars/PuppetUtils.h"
 #include "game/foundation/platform/BasePlatform.h"
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/quests/speech/SpeechAnimationTrigger.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
@@ -23,7 +25,7 @@ void RateOurAppMenu::Show(SpeechAnimationTrigger trigger) {
     if (StateAnimator* animator = portrait ? portrait->GetInChildren<StateAnimator>() : nullptr) {
         animator->Force(EnumName(trigger));
     }
-    // TODO(avatars): dress the portrait as the actor ZarvoConstants::DEFAULT_NPC_ACTOR_ID.
+    PuppetUtils::ApplyActor(portrait, ZarvoConstants::DEFAULT_NPC_ACTOR_ID);
     MenuUtils::SetUILayer(portrait);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/ground/SeasonDescription.h"
 
+#include "game/avatars/DefaultCustomizationDescription.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 
@@ -16,7 +17,7 @@ void SeasonDescription::DeclareFields(XmlFields& fields) {
     fields.Child("times", times);
     fields.ComparedText("times", [this] { return times ? times->GetTimeDiffToolDisplay() : "NULL"; });
     fields.Child("requirements", requirements);
-    // TODO(avatars): the "defaultCustomizations" children, and WorldManager::GetCustomizations over them.
+    fields.Children("defaultCustomizations", defaultCustomizations);
     fields.Children("pedestrianActors", "actor", pedestrianActors);
     fields.Children("carActors", "actor", carActors);
     fields.Children("buyerActors", "actor", buyerActors);

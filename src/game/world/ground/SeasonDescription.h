@@ -6,6 +6,8 @@
 #include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/time/TimeGroupDescription.h"
 
+class DefaultCustomizationGroupDescription;
+
 namespace Requirements {
 class RequirementGroup;
 }
@@ -34,6 +36,7 @@ public:
     /// A season without times is in force only as the default one.
     Ptr<TimeGroupDescription> times;
     Ptr<Requirements::RequirementGroup> requirements;
+    std::vector<Ptr<DefaultCustomizationGroupDescription>> defaultCustomizations;
     Actors pedestrianActors;
     Actors carActors;
     Actors buyerActors;

@@ -1,6 +1,7 @@
 #include "game/world/ground/WorldManager.h"
 
 #include "engine/templates/Template.h"
+#include "game/avatars/DefaultCustomizationDescription.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
@@ -10,6 +11,18 @@
 
 SeasonDescription* WorldManager::DefaultSeason() const {
     return seasonDescriptions.empty() ? nullptr : seasonDescriptions.front().Get();
+}
+
+std::vector<Ptr<DefaultCustomizationDescription>> WorldManager::GetCustomizations(int customizationId) const {
+    if (!activeSeason) {
+        return {};
+    }
+    for (const DefaultCustomizationGroupDescription* group : activeSeason->defaultCustomizations) {
+        if (group->id == customizationId) {
+            return group->defaultCustomizations;
+        }
+    }
+    return {};
 }
 
 void WorldManager::OnCreated() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Digest.h"
 #include "engine/render/Texture.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/ScreenshotUtils.h"
@@ -61,8 +62,12 @@ void LayoutManager::SetDisplayLayout(int layoutId) {
     }
     displayLayoutId = layoutId;
     RefreshDisplayLayout();
-    // TODO(actors): avatars walk only in the active layout: PlayerAvatarManager::RemoveAllPlayerAvatarGameActors while
-    // IsPreviewingLayout, else TryCreateExistingPlayerAvatarGameActors.
+    PlayerAvatarManager* avatars = PlayerAvatarManager::Instance();
+    if (avatars && IsPreviewingLayout()) {
+        avatars->RemoveAllPlayerAvatarGameActors();
+    } else if (avatars) {
+        avatars->TryCreateExistingPlayerAvatarGameActors();
+    }
 }
 
 void LayoutManager::RefreshDisplayLayout() {

@@ -3,9 +3,15 @@
 #include "engine/templates/Fields.h"
 #include "game/analytics/AnalyticsUI.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/avatars/AvatarItemDescription.h"
+#include "game/avatars/BodyParts.h"
+#include "game/avatars/EquippedAvatarItem.h"
+#include "game/avatars/PuppetUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/server/records/ActorNodes.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/settings/SupportMail.h"
 
@@ -25,14 +31,30 @@ void UpdateGameMenu::DeclareFields(Fields& fields) {
 
 void UpdateGameMenu::Show(std::function<void()> onConfirm) {
     OnConfirmEvent = std::move(onConfirm);
-    // TODO(avatars): dress the portrait as the actor DEFAULT_NPC_ACTOR_ID.
-    Instantiate(portraitTemplate, characterContainer);
+    PuppetUtils::ApplyActor(Instantiate(portraitTemplate, characterContainer), ZarvoConstants::DEFAULT_NPC_ACTOR_ID);
 
     ZarvoAnalyticsEvent event(AnalyticsEventName::uiInteraction, MainController::GetLocalPlayer());
     event.AddParam(AnalyticsEventParameter::UIName, "Update Game Version");
     event.AddParam(AnalyticsEventParameter::UIAction, DisplayText(AnalyticsUIAction::Popup));
     event.AddParam(AnalyticsEventParameter::UIType, "Update Popup");
     event.Send();
+}
+
+SceneObject* UpdateGameMenu::CreateAvatar(const GameActorItemNode& node, SceneObject* container) const {
+    PuppetUtils::AvatarItems worn;
+    for (const EquippedAvatarItemNode* entryNode : node.equippedAvatarItems) {
+        EquippedAvatarItem entry;
+        if (entryNode) {
+            entry.ReadSaveData(*entryNode);
+        }
+        if (entry.description && entry.MatchOutfit(OutfitType::Casual)) {
+            worn.push_back(entry.description);
+        }
+    }
+    SceneObject* puppet = PuppetUtils::Create(avatarTemplate, container);
+    PuppetUtils::ApplyAvatarItems(puppet ? puppet->GetInChildren<BodyParts>() : nullptr, worn);
+    PuppetUtils::SetBodySize(puppet, node.bodySize);
+    return puppet;
 }
 
 void UpdateGameMenu::OnConfirmClick() {
