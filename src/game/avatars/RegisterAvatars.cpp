@@ -5,8 +5,21 @@
 #include "game/avatars/DefaultCustomizationDescription.h"
 #include "game/avatars/HumanParts.h"
 #include "game/avatars/NameGroupDescription.h"
+#include "game/avatars/creation/AvatarSelectionMenu.h"
+#include "game/avatars/creation/CreateAvatarMenu.h"
+#include "game/avatars/creation/CreateAvatarPanels.h"
+#include "game/avatars/menus/AvatarAppearanceContainer.h"
+#include "game/avatars/menus/AvatarItemColorPanel.h"
+#include "game/avatars/menus/AvatarMenuControls.h"
+#include "game/avatars/menus/AvatarMenuTabs.h"
 #include "game/avatars/parts/AvatarPartDescription.h"
 #include "game/avatars/parts/AvatarPartModifierDescription.h"
+#include "game/avatars/shop/AvatarIndicators.h"
+#include "game/avatars/shop/AvatarShopCostPanel.h"
+#include "game/avatars/shop/AvatarShopMenu.h"
+#include "game/avatars/shop/DressingRoomBuilding.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/market/shop/cells/ShopItemEntry.h"
 
 namespace {
 
@@ -14,6 +27,8 @@ void RegisterDescriptions() {
     XmlToTypeMappings::AddMapping<AvatarItemDescription>("bodyPartItem");
     XmlToTypeMappings::AddMapping<AvatarCustomizationDescription>("avatarCustomization");
     XmlToTypeMappings::AddMapping<NameGroupDescription>("nameGroup");
+    ScriptXmlToTypeMappings::AddMapping<CreateAvatarMenuScriptDescription>("createAvatarMenu");
+    ItemComponentXmlToTypeMappings::AddMapping<DressingRoomBuildingDescription>("dressingRoomBuilding");
 
     using Parts = AvatarPartXmlToTypeMappings;
     Parts::AddMapping<PrefabAvatarPartDescription>("prefabPart");
@@ -30,9 +45,53 @@ void RegisterDescriptions() {
     Modifiers::AddMapping<TextureModifierDescription>("texture");
 }
 
+void RegisterAppearanceMenu() {
+    RegisterComponent<AvatarAppearanceContainer>("AvatarAppearanceContainer");
+    RegisterComponent<AvatarCategoryTab>("AvatarCategoryTab");
+    RegisterComponent<AvatarCustomizePuppet>("AvatarCustomizePuppet");
+    RegisterComponent<AvatarHeadTab>("AvatarHeadTab");
+    RegisterComponent<AvatarInfoPanel>("AvatarInfoPanel");
+    RegisterComponent<AvatarInfoTab>("AvatarInfoTab");
+    RegisterComponent<AvatarItemColorEntry>("AvatarItemColorEntry");
+    RegisterComponent<AvatarItemColorPanel>("AvatarItemColorPanel");
+    RegisterComponent<AvatarItemsPanel>("AvatarItemsPanel");
+    RegisterComponent<AvatarMenuTabs>("AvatarMenuTabs");
+    RegisterComponent<AvatarOutfitTab>("AvatarOutfitTab");
+    RegisterComponent<AvatarPersonalityPanel>("AvatarPersonalityPanel");
+    RegisterComponent<AvatarPersonalityTab>("AvatarPersonalityTab");
+    RegisterComponent<BodySizeSlider>("BodySizeSlider");
+    RegisterComponent<DefaultOutfitButton>("DefaultOutfitButton");
+    RegisterComponent<GenderToggleButton>("GenderToggleButton");
+    RegisterComponent<ShopItemEntry>("ShopItemEntry");
+}
+
+void RegisterCreation() {
+    RegisterComponent<AvatarSelectionContainer>("AvatarSelectionContainer");
+    RegisterComponent<AvatarSelectionLockedEntry>("AvatarSelectionLockedEntry");
+    RegisterComponent<AvatarSelectionMenu>("AvatarSelectionMenu");
+    RegisterComponent<CreateAvatarCustomizeMenu>("CreateAvatarCustomizeMenu");
+    RegisterComponent<CreateAvatarInfoPanel>("CreateAvatarInfoPanel");
+    RegisterComponent<CreateAvatarItemsPanel>("CreateAvatarItemsPanel");
+    RegisterComponent<CreateAvatarMainPanel>("CreateAvatarMainPanel");
+    RegisterComponent<CreateAvatarMenu>("CreateAvatarMenu");
+}
+
+void RegisterAvatarShop() {
+    RegisterComponent<AvatarItemCategoryIndicator>("AvatarItemCategoryIndicator");
+    RegisterComponent<AvatarOutfitIndicator>("AvatarOutfitIndicator");
+    RegisterComponent<AvatarShopCostPanel>("AvatarShopCostPanel");
+    RegisterComponent<AvatarShopInfoPanel>("AvatarShopInfoPanel");
+    RegisterComponent<AvatarShopMenu>("AvatarShopMenu");
+    RegisterComponent<AvatarShopPurchaseButton>("AvatarShopPurchaseButton");
+    RegisterComponent<DressingRoomLockedMenu>("DressingRoomLockedMenu");
+}
+
 }  // namespace
 
 void RegisterAvatars() {
     RegisterDescriptions();
     RegisterComponent<HumanParts>("HumanParts");
+    RegisterAppearanceMenu();
+    RegisterCreation();
+    RegisterAvatarShop();
 }

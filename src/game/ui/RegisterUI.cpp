@@ -135,7 +135,6 @@ void RegisterToolTips() {
     // TODO(quests): QuestTaskToolTipHook with its tooltip, and the link ToolTipOpenQuestMenu.
     // TODO(orders): the links ToolTipOpenOrderMenu and ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
-    // TODO(avatars): the link ToolTipOpenAvatarShop.
     // TODO(social): the link ToolTipOpenFriendMenu.
     // TODO(guilds): the links ToolTipOpenGuildMenu and ToolTipOpenEventOrderMenu.
     // TODO(events): ChefChallengeTaskToolTipHook with its tooltip, and the link ToolTipOpenChefChallenge.

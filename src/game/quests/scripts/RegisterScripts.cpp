@@ -37,7 +37,6 @@ void RegisterScriptMenus() {
 
 // The kinds below belong in their features' folders and Register functions.
 //
-// TODO(avatars): the step "createAvatarMenu", a CreateMenuScriptDescription.
 //
 // TODO(accounts): the game action FacebookIncentive.
 //

@@ -44,7 +44,7 @@ void SpeechMenuContent::SetPortrait(const std::string& portraitName, SpeechAnima
     }
     portrait->SetName(portraitName);
     if (actorId > 0) {
-        // TODO(avatars): PuppetUtils::ApplyActor(portrait, actorId).
+        PuppetUtils::ApplyActor(portrait, actorId);
     }
     MenuUtils::SetUILayer(portrait);
     AnimatorUtils::PlayAnimation(portrait->GetInChildren<StateAnimator>(), EnumName(animation));
