@@ -49,5 +49,5 @@ public:
 
 private:
     OptionalText firstName;
-    OptionalText lastName;
+    OptionalText lastName = "";
 };
