@@ -17,6 +17,8 @@
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDatabase.h"
+#include "game/quests/model/QuestDescription.h"
+#include "game/quests/model/QuestItem.h"
 #include "game/quests/scripts/ScriptGroupDescription.h"
 #include "game/server/GameVersion.h"
 #include "game/server/records/QuestNodes.h"
@@ -24,6 +26,14 @@
 #include "game/server/storage/DataStorage.h"
 
 namespace {
+
+void FinishStory(LocalPlayer& player) {
+    const Ptr<QuestItemNode> record = As<QuestItemNode>(player.GetQuestItem()->WriteSaveData());
+    for (const StoryQuestDescription* quest : DescriptionDatabase::FindDescriptions<StoryQuestDescription>()) {
+        record->completeQuestIds.push_back(quest->id);
+    }
+    player.GetQuestItem()->ReadSaveData(*record);
+}
 
 void FinishScripts(LocalPlayer& player) {
     const auto groups = DescriptionDatabase::FindDescriptions<ScriptGroupDescription>(
@@ -60,6 +70,9 @@ void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     if (prepared.isTutorialDone) {
         FinishScripts(player);
         AddAvatar(player);
+    }
+    if (prepared.isStoryDone) {
+        FinishStory(player);
     }
     if (prepared.prepare) {
         prepared.prepare(player);

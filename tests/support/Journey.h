@@ -24,6 +24,8 @@ struct PreparedPlayer {
     std::vector<std::pair<int, int>> items;
     /// Every script group counts as played, and the player has an avatar.
     bool isTutorialDone = true;
+    /// Every story quest counts as finished, so that none starts.
+    bool isStoryDone = true;
     /// Any other change. It runs last, during the log-in, when no world exists yet.
     std::function<void(LocalPlayer&)> prepare;
 };

@@ -63,8 +63,6 @@ void RegisterRequirements() {
 //
 // TODO(orders): the requirements BuildingIdleAndOrderProducible and OrderCompletable.
 //
-// TODO(quests): the requirements QuestTasksComplete, QuestComplete and OwnQuest.
-//
 // TODO(market): the requirement NewAffordableShopItem.
 //
 // TODO(accounts): the requirements ConnectedToFacebook, NotClaimedFacebookIncentive and SupportLeaderboard.

@@ -13,6 +13,7 @@
 #include "game/items/levels/PlayerPropertiesItem.h"
 #include "game/items/references/InitialItemsDescription.h"
 #include "game/production/products/ProductItem.h"
+#include "game/quests/model/QuestItem.h"
 
 using Item::BaseItem;
 using Utils::MathUtils::SafeAddIntValue;
@@ -265,8 +266,7 @@ Item::StashItem* LocalPlayer::GetStashItem() {
 }
 
 QuestItem* LocalPlayer::GetQuestItem() {
-    // TODO(quests): FindOrAddItem(ZarvoConstants::QUEST_ITEM_ID), as a QuestItem.
-    return nullptr;
+    return As<QuestItem>(FindOrAddItem(ZarvoConstants::QUEST_ITEM_ID));
 }
 
 ChefChallengeItem* LocalPlayer::GetChefChallengeItem() {

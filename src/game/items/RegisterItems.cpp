@@ -87,7 +87,6 @@ void RegisterLoot() {
     // TODO(social): the sub-entries "socialExp" and "chatStickerBox", their rewards, and LootHelpExpReward.
     // TODO(avatars): the sub-entries "bondExp" and "petItem", their rewards, and LootPendingBondExpReward.
     // TODO(events): LootHeatReward and the three bingo points rewards.
-    // TODO(quests): LootQuestTaskReward, LootQuestTaskIconReward and LootQuestCollectibleReward.
 
     LootRewardTypeIdMappings::AddRecordMapping<LootCoinRewardNode, LootCoinReward>();
     LootRewardTypeIdMappings::AddRecordMapping<LootExpRewardNode, LootExpReward>();

@@ -8,6 +8,8 @@
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/ingredients/IngredientStorageDescription.h"
 #include "game/production/products/ProductItemDescription.h"
+#include "game/production/quests/CookingTasks.h"
+#include "game/production/quests/ThoughtTasks.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
 #include "game/production/thoughts/ThoughtDescription.h"
 #include "game/production/thoughts/ThoughtSlotsItemDescription.h"
@@ -23,9 +25,20 @@ void RegisterIngredients() {
     ItemComponentXmlToTypeMappings::AddMapping<CraftableDescription>("craftable");
 }
 
+void RegisterQuestTasks() {
+    QuestTaskXmlToTypeMappings::AddMapping<StartProductTaskDescription>("startProduct");
+    QuestTaskXmlToTypeMappings::AddMapping<CollectProductTaskDescription>("collectProduct");
+    QuestTaskXmlToTypeMappings::AddMapping<LevelUpProductTaskDescription>("levelUpProduct");
+    QuestTaskXmlToTypeMappings::AddMapping<IncreaseCapacityTaskDescription>("increaseCapacity");
+    QuestTaskXmlToTypeMappings::AddMapping<CollectSocialProductTaskDescription>("collectSocialProduct");
+    QuestTaskXmlToTypeMappings::AddMapping<StartThoughtTaskDescription>("startThought");
+    QuestTaskXmlToTypeMappings::AddMapping<CollectThoughtTaskDescription>("collectThought");
+}
+
 }  // namespace
 
 void RegisterProduction() {
+    RegisterQuestTasks();
     RegisterIngredients();
     RegisterFoodBuildings();
     RegisterProductionScripts();

@@ -6,9 +6,11 @@
 #include "game/quests/actions/MoveCameraGameAction.h"
 #include "game/quests/hints/HintDescription.h"
 #include "game/quests/hints/HintsManager.h"
+#include "game/quests/model/RegisterQuestLog.h"
 #include "game/quests/scripts/RegisterScripts.h"
 
 void RegisterQuests() {
+    RegisterQuestLog();
     RegisterScripts();
     XmlToTypeMappings::AddMapping<HintDescription>("hint");
     RegisterComponent<HintsManager>("HintsManager");

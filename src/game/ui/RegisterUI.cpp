@@ -132,7 +132,6 @@ void RegisterToolTips() {
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
     // TODO(production): the links ToolTipOpenIngredientProducer, which must bear a building without a menu,
     // ToolTipOpenStorageMenu, ToolTipOpenThoughtsMenu and ToolTipOpenUpgradeInventoryMenu.
-    // TODO(quests): QuestTaskToolTipHook with its tooltip, and the link ToolTipOpenQuestMenu.
     // TODO(orders): the links ToolTipOpenOrderMenu and ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(social): the link ToolTipOpenFriendMenu.

@@ -21,6 +21,7 @@
 #include "game/production/products/ProductItem.h"
 #include "game/production/products/ProductMasteryManager.h"
 #include "game/quests/GameEventManager.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
@@ -71,9 +72,7 @@ bool FoodBuildingComponent::TryQueueProduct(FoodBuildingProductDescription* prod
         StartCooking(queued, now);
     }
 
-    // TODO(quests): the rewards of the task action StartProduction, with the product's id.
-    const LootRewards questRewards;
-    owner->AddPendingLootRewards(questRewards);
+    const LootRewards questRewards = ReportTaskAction(*owner, QuestTaskAction::StartProduction, {product->ProductId()});
     ValidationManager::Instance()->StartProduction(product->ProductId(), Uid(), Loots::WriteLootsNode(questRewards));
 
     AddNames(event, *product->productItemDescription);
@@ -188,9 +187,8 @@ std::optional<LootRewards> FoodBuildingComponent::TryClaimCompletedProductReward
     event.Send();
 
     // TODO(events): tell the chef challenge CollectDish at `now`, with the product's ingredient.
-    // TODO(quests): the rewards of the task action CollectProduct, with the ids of the product and of the building.
-    const LootRewards questRewards;
-    owner->AddPendingLootRewards(questRewards);
+    const LootRewards questRewards = ReportTaskAction(
+        *owner, QuestTaskAction::CollectProduct, {claimed->productItemDescription->id, GetItem()->description->id});
     rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());
     ValidationManager::Instance()->CollectProduction(Uid(), Loots::WriteLootsNode(questRewards));
     if (GameEventManager* events = GameEventManager::Instance()) {
@@ -301,9 +299,8 @@ bool FoodBuildingComponent::TryBuyQueueSlot() {
     }
     ++additionalQueueSlots;
 
-    // TODO(quests): the rewards of the task action IncreaseCapacity, with the building's description.
-    const LootRewards questRewards;
-    Owner()->AddPendingLootRewards(questRewards);
+    const LootRewards questRewards =
+        ReportTaskAction(*Owner(), QuestTaskAction::IncreaseCapacity, {GetItem()->description.Get()});
     ValidationManager::Instance()->IncreaseCapacity(Uid(), Loots::WriteLootsNode(questRewards));
     if (event) {
         event->AddParam(Parameter::workstationName, GetItem()->description->Name());

@@ -12,6 +12,7 @@
 #include "game/items/rewards/Loots.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/quests/GameEventManager.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/ProductionNodes.h"
@@ -91,9 +92,9 @@ bool ProductItem::TryLevelUp() {
         return false;
     }
 
-    // TODO(quests): the rewards of the task action LevelUpProduct, with the storage id of the product's ingredient.
-    const LootRewards questRewards;
-    Owner()->AddPendingLootRewards(questRewards);
+    const IngredientItemDescription* dish = productDescription->GetIngredientItemDescription();
+    const LootRewards questRewards =
+        ReportTaskAction(*Owner(), QuestTaskAction::LevelUpProduct, {dish ? dish->storageId : 0});
     ValidationManager::Instance()->LevelUpProduct(productDescription->id, Loots::WriteLootsNode(questRewards));
     SetLevelIndex(levelIndex + 1);
 

@@ -10,6 +10,7 @@
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/supplyshed/SupplyShedComponent.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/ProductionNodes.h"
@@ -75,9 +76,7 @@ bool ResourcesBox::TryCollectSupply(LocalPlayer& player, DateTime /*now*/, LootR
     rewards = Make<LootItemReward>(Ingredient(), 1)->CreateRewardletLootRewards();
     player.AddPendingLootRewards(rewards);
     // TODO(events): tell the chef challenge the task action CollectDish, with the ingredient.
-    // TODO(quests): the rewards of the task action CollectBox.
-    const LootRewards questRewards;
-    player.AddPendingLootRewards(questRewards);
+    const LootRewards questRewards = ReportTaskAction(player, QuestTaskAction::CollectBox);
     rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());
     ValidationManager::Instance()->CollectBox(supplyShedComponent->GetItem()->Uid(), slotId,
                                               Loots::WriteLootsNode(questRewards));

@@ -17,6 +17,7 @@
 #include "game/production/thoughts/ThoughtDescription.h"
 #include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/production/thoughts/ThoughtSlotsItemDescription.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/ProductionNodes.h"
@@ -73,9 +74,8 @@ bool ThoughtSlot::HasEnoughStorageRoom() const {
 
 void ThoughtSlot::StartProduction(DateTime now, ThoughtDescription* thought) {
     SetProgress(now, thought, 0);
-    // TODO(quests): the rewards of the task action StartThought, with the thought's id.
-    const LootRewards questRewards;
-    thoughtSlotsItem->Owner()->AddPendingLootRewards(questRewards);
+    const LootRewards questRewards =
+        ReportTaskAction(*thoughtSlotsItem->Owner(), QuestTaskAction::StartThought, {thought->id});
     ValidationManager::Instance()->StartThought(thought->id, slotId, thoughtSlotsItem->description->id,
                                                 Loots::WriteLootsNode(questRewards));
     StartProductionEvent.Fire(thought);
@@ -114,9 +114,7 @@ bool ThoughtSlot::TryCollectingRewards(DateTime now, LootRewards& rewards) {
         return false;
     }
     LocalPlayer& owner = *thoughtSlotsItem->Owner();
-    // TODO(quests): the rewards of the task action CollectThought, with the thought's id.
-    const LootRewards questRewards;
-    owner.AddPendingLootRewards(questRewards);
+    const LootRewards questRewards = ReportTaskAction(owner, QuestTaskAction::CollectThought, {thoughtDescription->id});
     // TODO(events): tell the chef challenge the task action HarvestCrop, with the ingredient.
     ValidationManager::Instance()->CollectThought(slotId, Loots::WriteLootsNode(questRewards),
                                                   thoughtSlotsItem->description->id);

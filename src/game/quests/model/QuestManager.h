@@ -40,7 +40,6 @@ public:
     QuestDescription* TakeLastCompletedUnseenTaskQuestDescription();
 
     void OnStarted() override;
-    void OnDestroyed() override;
 
     Event<> QuestReadyToBeExpiredEvent;
     Event<Quest*> QuestCompletedEvent;

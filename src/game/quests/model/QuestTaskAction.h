@@ -49,6 +49,10 @@ public:
 
     std::size_t Size() const { return values.size(); }
 
+    bool Equals(std::size_t index, int number) const;
+    /// An id below 1 stands for any.
+    bool MatchesId(std::size_t index, int wantedId) const { return wantedId < 1 || Equals(index, wantedId); }
+
     // Both are null for an argument that is missing or of another type.
 
     template <class T>

@@ -12,6 +12,8 @@ class AnalyticsEvent;
 class CostDescription;
 class LocalPlayer;
 class Quest;
+class QuestDescription;
+class QuestItem;
 class QuestTask;
 class QuestTaskNode;
 class SceneObject;
@@ -44,6 +46,8 @@ public:
     QuestTask(Quest& quest, QuestTaskDescription* description);
 
     Quest& GetQuest() const;
+    /// Good also once the quest is gone, as it may be by the time the task's banner shows.
+    QuestDescription* GetQuestDescription() const { return questDescription; }
 
     virtual bool IsComplete() const = 0;
     virtual int GetProgress() const = 0;
@@ -92,7 +96,8 @@ protected:
         return static_cast<const T&>(*description);
     }
 
-    /// Puts the name of the record with this id in place of a placeholder. No such record sets nothing.
+    /// Puts the name of the record with this id, if there is one, in place of a placeholder. Looking the name up uses
+    /// up the placeholders set before, so this comes first.
     static void SetReplacementName(std::string_view placeholder, int descriptionId);
 
 private:
@@ -100,5 +105,7 @@ private:
     void SendQuestTaskCompletedAnalyticsEvent(AnalyticsEvent& event, std::optional<int> skippedSteps) const;
 
     Ref<Quest> quest;
+    Ptr<QuestDescription> questDescription;
+    Ref<QuestItem> questItem;
     bool nudgeShown = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/model/QuestRewards.h"
 #include "game/ui/flying/FlyIcon.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
@@ -89,7 +90,7 @@ void MysteryBoxBaseMenu::OnClick() {
     // First, so that the player can leave even if claiming fails.
     MenuUtils::SetActive(collectButton, true);
     rewards = CreateRewards();
-    // TODO(quests): leave the LootQuestTaskRewards out.
+    std::erase_if(rewards, [](LootReward* reward) { return As<LootQuestTaskReward>(reward) != nullptr; });
     if (mysteryBoxAsset) {
         mysteryBoxAsset->Open(rewards);
     }

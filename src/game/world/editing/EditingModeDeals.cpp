@@ -14,6 +14,7 @@
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/quests/GameEventManager.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/world/buildings/Building.h"
@@ -128,9 +129,7 @@ bool EditingMode::TryPurchaseItem() {
         return false;
     }
 
-    // TODO(quests): the rewards of QuestItem::NotifyTaskAction (PurchaseBuildingItem, the item, now).
-    LootRewards rewards;
-    player->AddPendingLootRewards(rewards);
+    LootRewards rewards = ReportTaskAction(*player, QuestTaskAction::PurchaseBuildingItem, {item});
     ValidationManager::Instance()->PurchaseBuilding(item->GetPlacedBuilding(DisplayLayoutId()), DisplayLayoutId(),
                                                     Loots::WriteLootsNode(rewards));
     const Ptr<ZarvoAnalyticsEvent> purchase = PayFor(*item, *player);

@@ -3,10 +3,13 @@
 #include "engine/scene/SceneObject.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/loot/Lootable.h"
 #include "game/items/rewards/Loots.h"
+#include "game/quests/model/QuestRequirements.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/WorldNodes.h"
@@ -104,9 +107,14 @@ bool BuildableBuildingComponent::BuySkipBuild(DateTime now) {
 }
 
 GemSpendAnalyticsEvent BuildableBuildingComponent::CreateSkipBuildGemSpendEvent() const {
-    // TODO(quests): works that require a QuestCompleteRequirement report SkipTimeBuildingKeyBuilding and NewFeature,
-    // with the buildingName.
-    // TODO(production): else a functional building reports SkipTimeFunctionalItembuilding and FunctionalItems, with its
+    const Requirements::RequirementGroup* requirements = GetBuildableBuildingDescription()->GetRequirements();
+    if (requirements && requirements->FindRequirement<QuestCompleteRequirement>()) {
+        GemSpendAnalyticsEvent event(Owner(), GemSpendGameAction::SkipTimeBuildingKeyBuilding, GemSpendType::SkipTime,
+                                     GemSpendGameFeature::NewFeature);
+        event.AddParam(AnalyticsEventParameter::buildingName, GetItem()->description->Name());
+        return event;
+    }
+    // TODO(production): a functional building reports SkipTimeFunctionalItembuilding and FunctionalItems, with its
     // functionalItemName and functionalItemLevel.
     // TODO(guilds): pass the active guild-event level.
     return {Owner(), GemSpendGameAction::SkipTimeBuildWorkstation, GemSpendType::SkipTime,
@@ -124,9 +132,10 @@ LootRewards BuildableBuildingComponent::UnpackBuilding(DateTime /*now*/) {
         rewards = loots->CreateRewardletRewards(*Owner(), &event);
     }
 
-    // TODO(quests): notify the task action UnpackBuildingItem with the item; its rewards become pending, join
-    // `rewards`, and are journalled in place of this empty list.
-    ValidationManager::Instance()->UnpackBuilding(GetItem()->Uid(), Loots::WriteLootsNode({}));
+    const LootRewards questRewards =
+        Owner() ? ReportTaskAction(*Owner(), QuestTaskAction::UnpackBuildingItem, {GetItem()}) : LootRewards();
+    rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());
+    ValidationManager::Instance()->UnpackBuilding(GetItem()->Uid(), Loots::WriteLootsNode(questRewards));
     event.Send();
     BuildingUnpackedEvent.Fire(this);
     return rewards;

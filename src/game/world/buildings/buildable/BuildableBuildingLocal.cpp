@@ -3,7 +3,13 @@
 #include "engine/animation/ClipPlayer.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/rewards/Rewardlet.h"
+#include "game/quests/menus/QuestNavigationMenu.h"
+#include "game/quests/model/Quest.h"
+#include "game/quests/model/QuestItem.h"
+#include "game/quests/model/QuestManager.h"
+#include "game/quests/model/QuestRequirements.h"
 #include "game/ui/dialogs/AppointmentSkipMenu.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -98,8 +104,16 @@ bool BuildableBuildingLocal::ProcessClick() {
 }
 
 bool BuildableBuildingLocal::ExplainWhyLocked() {
-    // TODO(quests): when the requirements hold any QuestCompleteRequirement, open the QuestNavigationMenu of the first
-    // whose quest is active, or else leave the tap, instead of what follows.
+    const Requirements::RequirementGroup* requirements = GetBuildableBuildingDescription()->GetRequirements();
+    if (requirements && requirements->FindRequirement<QuestCompleteRequirement>()) {
+        for (const QuestCompleteRequirement* required : requirements->FindRequirements<QuestCompleteRequirement>()) {
+            if (const Quest* quest = QuestManager::GetQuestItem()->GetActiveQuest(required->questId)) {
+                QuestNavigationMenu::Create(quest->description);
+                return true;
+            }
+        }
+        return false;
+    }
     if (GetBuildableBuildingDescription()->buildMenuImagePrefab.empty()) {
         return false;
     }

@@ -16,6 +16,7 @@
 #include "game/items/loot/Lootable.h"
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
+#include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/ui/costs/CostEntry.h"
@@ -136,8 +137,7 @@ void ExpansionMenu::BuyExpansion() {
     ZarvoAnalyticsEvent event(AnalyticsEventName::purchaseExpansion, player);
     event.AddParam(AnalyticsEventParameter::expansionID, expansion.id);
 
-    // TODO(quests): these start as the rewards of the task action PurchaseExpansion, added to the pending ones.
-    LootRewards rewards;
+    LootRewards rewards = ReportTaskAction(*player, QuestTaskAction::PurchaseExpansion);
     ValidationManager::Instance()->PurchaseExpansion(*item, item->ContainedItemsToAdd(),
                                                      Loots::WriteLootsNode(rewards));
     player->PurchaseItem(item, &event);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The quests themselves: their records, tasks, requirements and menus.
+void RegisterQuestLog();

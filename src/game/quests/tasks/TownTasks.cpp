@@ -1,0 +1,137 @@
+#include "game/quests/tasks/TownTasks.h"
+
+#include <algorithm>
+
+#include "game/gamedata/descriptions/XmlFields.h"
+#include "game/items/BaseItem.h"
+#include "game/server/records/QuestNodes.h"
+#include "game/world/catalogue/ShopItemDescription.h"
+
+namespace {
+
+bool IsWanted(const ShopItemDescription& item, const PurchaseShopItemTaskDescription& wanted) {
+    const auto matches = [&](ItemCategory category) {
+        return ItemCategoryExtensions::CompareEqual(item.category, category);
+    };
+    return (!wanted.isTimeLimited || item.itemTypeTag == ItemTypeTag::Limited) &&
+           std::any_of(wanted.categories.begin(), wanted.categories.end(), matches) &&
+           ItemSubcategoryExtensions::CompareEqual(item.subcategory, wanted.subcategory);
+}
+
+}  // namespace
+
+void PurchaseShopItemTaskDescription::DeclareFields(XmlFields& fields) {
+    QuestProgressTaskDescription::DeclareFields(fields);
+    fields.Attribute("useCoins", useCoins);
+    fields.Attribute("isTimeLimited", isTimeLimited);
+    fields.Attribute("subcategory", subcategory, ItemSubcategory::None);
+    fields.ChildTexts("category", categories);
+    if (fields.IsReading() && categories.empty()) {
+        categories = {ItemCategory::None};
+    }
+}
+
+Ptr<QuestTask> PurchaseShopItemTaskDescription::CreateQuestTask(Quest& quest) {
+    return Make<PurchaseShopItemTask>(quest, this);
+}
+
+bool PurchaseShopItemTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
+    const auto& wanted = DescriptionAs<PurchaseShopItemTaskDescription>();
+    const auto* item = args.ObjectAt<Item::BaseItem>(0);
+    const auto* bought = item ? As<ShopItemDescription>(item->description) : nullptr;
+    if (!bought || !IsWanted(*bought, wanted)) {
+        return false;
+    }
+    const int amount = wanted.useCoins ? bought->GetCoinCost() : 1;
+    return amount >= 1 && PaySteps(rewards, amount);
+}
+
+Ptr<ToolTipLink> PurchaseShopItemTask::CreateToolTipLink() const {
+    // TODO(market): for PurchaseBuildingItem, a ToolTipOpenBuildingShop on Indoor and Living when those are among
+    // several categories and match the subcategory, or else on the first category and the subcategory.
+    // TODO(avatars): for PurchaseAvatarItem, a ToolTipOpenAvatarShop.
+    return nullptr;
+}
+
+Ptr<QuestTaskNode> PurchaseShopItemTask::CreateQuestTaskNode() const {
+    return Make<PurchaseShopItemTaskNode>();
+}
+
+Ptr<QuestTask> MarketSaleTaskDescription::CreateQuestTask(Quest& quest) {
+    return Make<MarketSaleTask>(quest, this);
+}
+
+bool MarketSaleTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
+    const int* price = args.ValueAt<int>(0);
+    return price && PaySteps(rewards, *price);
+}
+
+Ptr<QuestTaskNode> MarketSaleTask::CreateQuestTaskNode() const {
+    return Make<MarketSaleTaskNode>();
+}
+
+Ptr<QuestTask> BookmarkFriendTaskDescription::CreateQuestTask(Quest& quest) {
+    return Make<BookmarkFriendTask>(quest, this);
+}
+
+bool BookmarkFriendTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
+    const auto* userId = args.ValueAt<std::string>(0);
+    return userId && friendIds.insert(*userId).second && PaySteps(rewards, 1);
+}
+
+void BookmarkFriendTask::ReadSaveData(const Utils::JsonNode& record) {
+    QuestProgressTask::ReadSaveData(record);
+    if (const auto* node = As<const BookmarkFriendTaskNode>(&record)) {
+        friendIds = std::set(node->friendIds.begin(), node->friendIds.end());
+    }
+}
+
+Ptr<QuestTaskNode> BookmarkFriendTask::CreateQuestTaskNode() const {
+    const auto node = Make<BookmarkFriendTaskNode>();
+    node->friendIds = std::vector(friendIds.begin(), friendIds.end());
+    return node;
+}
+
+void ViewBillboardVideoTaskDescription::DeclareFields(XmlFields& fields) {
+    QuestProgressTaskDescription::DeclareFields(fields);
+    fields.Attribute("videoCampaignId", videoCampaignId);
+    fields.Attribute("videoId", videoId);
+}
+
+Ptr<QuestTask> ViewBillboardVideoTaskDescription::CreateQuestTask(Quest& quest) {
+    return Make<ViewBillboardVideoTask>(quest, this);
+}
+
+bool ViewBillboardVideoTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
+    const auto& wanted = DescriptionAs<ViewBillboardVideoTaskDescription>();
+    return args.Equals(0, wanted.videoCampaignId) && args.Equals(1, wanted.videoId) &&
+           QuestProgressTask::TryNotifyTaskAction(rewards, args);
+}
+
+Ptr<ToolTipLink> ViewBillboardVideoTask::CreateToolTipLink() const {
+    // TODO(monetization): a ToolTipOpenVideoBillboard on the videoId.
+    return nullptr;
+}
+
+Ptr<QuestTaskNode> ViewBillboardVideoTask::CreateQuestTaskNode() const {
+    return Make<ViewBillboardVideoTaskNode>();
+}
+
+void BingoMilestoneTaskDescription::DeclareFields(XmlFields& fields) {
+    QuestProgressTaskDescription::DeclareFields(fields);
+    fields.Attribute("milestone", milestone);
+}
+
+Ptr<QuestTask> BingoMilestoneTaskDescription::CreateQuestTask(Quest& quest) {
+    return Make<BingoMilestoneTask>(quest, this);
+}
+
+bool BingoMilestoneTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
+    const bool namesLevel = args.Size() == 1 && args.ValueAt<int>(0);
+    return (!namesLevel || args.Equals(0, DescriptionAs<BingoMilestoneTaskDescription>().milestone)) &&
+           QuestProgressTask::TryNotifyTaskAction(rewards, args);
+}
+
+Ptr<QuestTaskNode> BingoMilestoneTask::CreateQuestTaskNode() const {
+    return Make<BingoMilestoneTaskNode>();
+}
