@@ -123,6 +123,9 @@ void RegisterProductionScripts() {
     AddMenuFinder<Menus::foodBuildingMenu, &FoodBuildingMenu::FindCloseButton>("findCloseButtonInFoodBuildingMenu");
 
     Finders::AddMapping<FindThoughtsButtonDescription>("findThoughtsButton");
+    // TODO(production): "findThoughtInThoughtsMenu" and "findThoughtSlotInThoughtsMenu" (FindByThoughtDescription of
+    // FindThoughtEntry and FindThoughtSlotEntry); "findCollectibleThoughtInThoughtMenu" and
+    // "findLeastThoughtInThoughtsMenu" (AddMenuFinder of FindCompletableThoughtSlotEntry and FindLeastThoughtEntry).
     AddMenuFinder<Menus::thoughtsMenu, &ThoughtsMenu::ExitButton>("findExitButtonInThoughtsMenu");
     AddMenuFinder<Menus::thoughtsMenu, &ThoughtsMenu::ThoughtStorageIncreaseButton>(
         "findThoughtsMenuMemoryStorageButton");

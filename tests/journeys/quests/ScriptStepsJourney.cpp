@@ -39,6 +39,7 @@ TEST_F(ScriptStepsJourney, StepsWithNothingToWaitForLetTheGroupGoOn) {
     EXPECT_TRUE(Prefs::GetBool(PrefName::GameGuide));
 }
 
+// TODO(actors): enable this once ActorActivityUtils can look characters up.
 TEST_F(ScriptStepsJourney, DISABLED_NoFinderFailsWhenItsMenuIsClosed) {
     EnterWorld();
     for (const std::string& name : FindGameObjectXmlToTypeMappings::Instance().Names()) {
@@ -116,7 +117,7 @@ TEST_F(ScriptStepsJourney, ANewSpeechRestartsTheTimerAndKeepsItsPortrait) {
     EXPECT_FALSE(Scripts().IsPlayingScript());
 }
 
-TEST_F(ScriptStepsJourney, DISABLED_BubblesWaitForATapOrGoWithTheirActor) {
+TEST_F(ScriptStepsJourney, BubblesWaitForATapOrGoWithTheirActor) {
     Play(R"(<smallSpeech text="Psst" x="200" y="200" blocking="true"/>
             <actorSpeech text="Morning" blocking="true">)" +
          kGuest + R"(</actorSpeech> <actorSpeech text="Goodbye" blocking="true">)" + kGuest + "</actorSpeech>");

@@ -7,6 +7,7 @@
 #include "game/actors/behaviours/CharacterInterfaces.h"
 #include "game/actors/characters/menus/CharacterInteractionEntries.h"
 #include "game/actors/characters/menus/InteractionVisitorMenu.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/actors/scripts/RegisterActorScripts.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/Requirement.h"
@@ -45,6 +46,22 @@ GameActor* ActorOf(const SocialCharacterInterface* character) {
 class FindLocalPlayerGameActorDescription : public FindGameActorDescription {
 public:
     GameActor* FindGameActor() const override { return ActorOf(Utils::ActorActivityUtils::GetLocalPlayerCharacter()); }
+};
+
+class FindPlayerAvatarActorDescription : public FindGameActorDescription {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        Description::DeclareFields(fields);
+        fields.Attribute("playerAvatarId", actorId);
+    }
+
+    GameActor* FindGameActor() const override {
+        const PlayerAvatarManager* avatars = PlayerAvatarManager::Instance();
+        return avatars ? avatars->FindPlayerAvatarGameActor(actorId) : nullptr;
+    }
+
+private:
+    int actorId = 0;
 };
 
 class FindNpcActorDescription : public FindGameActorDescription {
@@ -134,6 +151,7 @@ void AddToBothTables(std::string_view name) {
 
 void RegisterActorFinders() {
     AddToBothTables<FindLocalPlayerGameActorDescription>("findLocalPlayerAvatarActor");
+    AddToBothTables<FindPlayerAvatarActorDescription>("findPlayerAvatarActor");
     AddToBothTables<FindNpcActorDescription>("findNpcActor");
     AddToBothTables<FindAnyActorDescription>("findAnyActor");
     FindGameActorXmlToTypeMappings::AddMapping<CreateActorDescription>("createActor");

@@ -6,6 +6,7 @@
 #include "game/actors/behaviours/AvatarBehaviour.h"
 #include "game/actors/characters/NpcManager.h"
 #include "game/actors/characters/menus/InteractionVisitorMenu.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/actors/scripts/RegisterActorScripts.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
@@ -121,6 +122,16 @@ protected:
     void Run() override { NpcManager::Instance()->RemovePedestrians(); }
 };
 
+class DisablePlayerAvatarRandomStartScriptDescription : public InstantScriptDescription {
+protected:
+    void Run() override {
+        const GameActor* actor = PlayerAvatarManager::Instance()->GetFirstUnlockedPlayerAvatarGameActor();
+        if (auto* avatar = actor ? actor->Object()->Get<AvatarBehaviour>() : nullptr) {
+            avatar->SetRandomStart(false);
+        }
+    }
+};
+
 }  // namespace
 
 void RegisterActorSteps() {
@@ -131,4 +142,5 @@ void RegisterActorSteps() {
     Steps::AddMapping<InsertCharacterInteractionScriptDescription>("insertCharacterInteraction");
     Steps::AddMapping<CreatePedestriansScriptDescription>("createPedestrians");
     Steps::AddMapping<RemovePedestriansScriptDescription>("removePedestrians");
+    Steps::AddMapping<DisablePlayerAvatarRandomStartScriptDescription>("disablePlayerAvatarRandomStart");
 }

@@ -74,7 +74,8 @@ public:
 
 protected:
     void Run() override {
-        if (const Building* building = BuildingManager::Instance()->GetBuildingWithId(buildingId)) {
+        if (Building* building = BuildingManager::Instance()->GetBuildingWithId(buildingId)) {
+            building->RemoveFromMap(/*updatePathfinding=*/true);
             Destroy(building->Object());
         }
     }
