@@ -59,7 +59,6 @@ void RegisterRequirements() {
 // TODO(world/editing): the requirements BuildingAtGridPosition and EditBuilding.
 //
 //
-// TODO(production): the requirements ThoughtSlotsEmpty and ThoughtCollectible.
 //
 // TODO(orders): the requirements BuildingIdleAndOrderProducible and OrderCompletable.
 //

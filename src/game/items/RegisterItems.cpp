@@ -33,6 +33,7 @@
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/LootMultiplierReward.h"
 #include "game/items/rewards/LootRewardTypeIdMappings.h"
+#include "game/items/storage/RegisterStorage.h"
 #include "game/server/records/LootNodes.h"
 #include "game/world/ground/GroundManagers.h"
 
@@ -103,6 +104,7 @@ void RegisterItems() {
     RegisterReferences();
     RegisterCosts();
     RegisterLoot();
+    RegisterStorage();
     RegisterGroundManager<RandomDropManager>("RandomDropManager");
     RegisterComponent<PlayerLevelManager>("PlayerLevelManager");
 }

@@ -9,6 +9,7 @@
 #include "game/production/foodbuildings/menus/FoodBuildingProductEntry.h"
 #include "game/production/foodbuildings/menus/FoodBuildingQueueEntry.h"
 #include "game/production/thoughts/menus/PlayerThoughtsMenu.h"
+#include "game/production/thoughts/menus/ThoughtEntries.h"
 #include "game/production/thoughts/menus/ThoughtsButton.h"
 #include "game/quests/finders/FindInMenuDescription.h"
 #include "game/quests/scripts/ScriptDescription.h"
@@ -123,9 +124,11 @@ void RegisterProductionScripts() {
     AddMenuFinder<Menus::foodBuildingMenu, &FoodBuildingMenu::FindCloseButton>("findCloseButtonInFoodBuildingMenu");
 
     Finders::AddMapping<FindThoughtsButtonDescription>("findThoughtsButton");
-    // TODO(production): "findThoughtInThoughtsMenu" and "findThoughtSlotInThoughtsMenu" (FindByThoughtDescription of
-    // FindThoughtEntry and FindThoughtSlotEntry); "findCollectibleThoughtInThoughtMenu" and
-    // "findLeastThoughtInThoughtsMenu" (AddMenuFinder of FindCompletableThoughtSlotEntry and FindLeastThoughtEntry).
+    Finders::AddMapping<FindByThoughtDescription<&ThoughtsMenu::FindThoughtEntry>>("findThoughtInThoughtsMenu");
+    Finders::AddMapping<FindByThoughtDescription<&ThoughtsMenu::FindThoughtSlotEntry>>("findThoughtSlotInThoughtsMenu");
+    AddMenuFinder<Menus::thoughtsMenu, &ThoughtsMenu::FindCompletableThoughtSlotEntry>(
+        "findCollectibleThoughtInThoughtMenu");
+    AddMenuFinder<Menus::thoughtsMenu, &ThoughtsMenu::FindLeastThoughtEntry>("findLeastThoughtInThoughtsMenu");
     AddMenuFinder<Menus::thoughtsMenu, &ThoughtsMenu::ExitButton>("findExitButtonInThoughtsMenu");
     AddMenuFinder<Menus::thoughtsMenu, &ThoughtsMenu::ThoughtStorageIncreaseButton>(
         "findThoughtsMenuMemoryStorageButton");

@@ -1,6 +1,8 @@
 #include "game/production/RegisterProduction.h"
 
+#include "engine/templates/ComponentRegistry.h"
 #include "game/items/ItemXmlToTypeMappings.h"
+#include "game/production/ProductionLinks.h"
 #include "game/production/ProductionRequirements.h"
 #include "game/production/ProductionScripts.h"
 #include "game/production/foodbuildings/RegisterFoodBuildings.h"
@@ -11,8 +13,10 @@
 #include "game/production/quests/CookingTasks.h"
 #include "game/production/quests/ThoughtTasks.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
-#include "game/production/thoughts/ThoughtDescription.h"
-#include "game/production/thoughts/ThoughtSlotsItemDescription.h"
+#include "game/production/supplyshed/menus/ResourcesBoxEntries.h"
+#include "game/production/supplyshed/menus/ResourcesBoxOrderEntry.h"
+#include "game/production/supplyshed/menus/SupplyShedMenu.h"
+#include "game/production/thoughts/RegisterThoughts.h"
 
 namespace {
 
@@ -35,6 +39,18 @@ void RegisterQuestTasks() {
     QuestTaskXmlToTypeMappings::AddMapping<CollectThoughtTaskDescription>("collectThought");
 }
 
+void RegisterSupplyShed() {
+    ItemComponentXmlToTypeMappings::AddMapping<SupplyShedDescription>("supplyShed");
+    RegisterComponent<ResourcesBoxEmptyEntry>("ResourcesBoxEmptyEntry");
+    RegisterComponent<ResourcesBoxLockedOrderEntry>("ResourcesBoxLockedOrderEntry");
+    RegisterComponent<ResourcesBoxOrderEntry>("ResourcesBoxOrderEntry");
+    RegisterComponent<ResourcesBoxOrderedEntry>("ResourcesBoxOrderedEntry");
+    RegisterComponent<ResourcesBoxSkipButton>("ResourcesBoxSkipButton");
+    RegisterComponent<ResourcesBoxSuppliedEntry>("ResourcesBoxSuppliedEntry");
+    RegisterComponent<SupplyShedMenu>("SupplyShedMenu");
+    RegisterComponent<SupplyShedUnlockSlotEntry>("SupplyShedUnlockSlotEntry");
+}
+
 }  // namespace
 
 void RegisterProduction() {
@@ -42,8 +58,7 @@ void RegisterProduction() {
     RegisterIngredients();
     RegisterFoodBuildings();
     RegisterProductionScripts();
-    XmlToTypeMappings::AddMapping<ThoughtDescription>("thought");
-    XmlToTypeMappings::AddMapping<ThoughtSlotsItemDescription>("thoughtSlots");
-    ItemReferenceComponentXmlToTypeMappings::AddMapping<InitialThoughtComponentDescription>("thought");
-    ItemComponentXmlToTypeMappings::AddMapping<SupplyShedDescription>("supplyShed");
+    RegisterThoughts();
+    RegisterSupplyShed();
+    RegisterComponent<IngredientLinkableToolTip>("IngredientLinkableToolTip");
 }

@@ -130,8 +130,6 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(production): the links ToolTipOpenIngredientProducer, which must bear a building without a menu,
-    // ToolTipOpenStorageMenu, ToolTipOpenThoughtsMenu and ToolTipOpenUpgradeInventoryMenu.
     // TODO(orders): the links ToolTipOpenOrderMenu and ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(social): the link ToolTipOpenFriendMenu.

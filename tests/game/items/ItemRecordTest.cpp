@@ -41,6 +41,15 @@ constexpr SavedItem kSavedItems[] = {
      R"({"_t":"ScriptGroupItemNode","id":309001,"uid":12,"rewardsCollected":true})"},
     {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
     {"Storage", "", R"({"_t":"IngredientStorageItemNode","id":142003,"uid":9,"count":7,"upgradeLevel":3})"},
+    {"ThoughtSlots", "",
+     R"({"_t":"ThoughtSlotsItemNode","id":74001,"uid":11,"purchasedSlots":2,
+         "thoughtSlots":[{"thoughtId":71002,"slotId":4,
+                          "appointment":{"startTime":1700000000123,"duration":30.5,"skipped":true}}]})"},
+    {"SupplyShed", "",
+     R"({"_t":"BuildingItemNode","id":204018,"uid":12,"gifted":false,"layouts":[{"id":1,"x":3,"y":4,"facing":1}],
+         "components":[{"_t":"SupplyShedComponentNode","id":1,"levelIndex":1,
+                        "boxes":[{"itemId":41102,"itemCount":2,"slotId":2,
+                                  "appointment":{"startTime":1700000000123,"duration":30.5,"skipped":true}}]}]})"},
     {"Product", "", R"({"_t":"ProductItemNode","id":62001,"uid":10,"levelIndex":1,"exp":7})"},
 };
 

@@ -189,6 +189,7 @@ TEST_F(CookingJourney, AFullFridgeLeavesTheDishesWhereTheyAre) {
         game.Skip(kCookSeconds);
     }
     game.Tap("PancakeGriddle");
+    game.Tap("StorageAlert/Close");
     EXPECT_EQ(DishesShown(), 10);
     game.Tap("Pancakes/Cook");
     game.WaitFor("Your Pancake Griddle is piled high with dishes. Collect some before you cook more.");

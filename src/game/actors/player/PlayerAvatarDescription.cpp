@@ -8,6 +8,7 @@
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/loot/Lootable.h"
+#include "game/production/thoughts/ThoughtSlotsItemDescription.h"
 
 namespace {
 
@@ -54,4 +55,8 @@ Ptr<Item::GameActorItem> PlayerAvatarDescription::CreateDefaultGameActorItem() {
     component->playerAvatarDescription = this;
     component->RandomizeFirstName();
     return item;
+}
+
+ThoughtSlotsItemDescription* PlayerAvatarDescription::GetThoughtSlotsItemDescription() const {
+    return DescriptionDatabase::FindDescription<ThoughtSlotsItemDescription>(thoughtSlotsId);
 }

@@ -7,6 +7,7 @@
 
 class CostGroupDescription;
 class Lootable;
+class ThoughtSlotsItemDescription;
 
 namespace Item {
 class GameActorItem;
@@ -30,7 +31,8 @@ public:
     bool AreUnlockRequirementsSatisfied(const Requirements::RequirementContext* context = nullptr) const;
     /// A woman with a random look and first name, whom nobody owns yet.
     Ptr<Item::GameActorItem> CreateDefaultGameActorItem();
-    // TODO(production): GetThoughtSlotsItemDescription, and a thoughtSlotsId on the record 3001.
+    /// Null when the id names none.
+    ThoughtSlotsItemDescription* GetThoughtSlotsItemDescription() const;
 
     /// Each of these may be null.
     Ptr<Requirements::RequirementGroup> appearRequirements;

@@ -7,8 +7,11 @@
 #include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/thoughts/AvatarThoughts.h"
+#include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
 
@@ -117,4 +120,20 @@ PlayerAvatarManager::Descriptions PlayerAvatarManager::GetLockedPlayerAvatar() c
 int PlayerAvatarManager::CountDefaultPlayerAvatar() const {
     return static_cast<int>(std::ranges::count_if(
         PlayerAvatarDescriptions(), [](const PlayerAvatarDescription* kind) { return kind->IsDefaultPlayerAvatar(); }));
+}
+
+ThoughtSlot* PlayerAvatarManager::GetFirstCollectibleThoughtSlot() const {
+    ThoughtSlotsItem* slots = AvatarThoughts::SlotsOf(GetFirstUnlockedPlayerAvatarGameActor());
+    if (!slots) {
+        return nullptr;
+    }
+    for (ThoughtSlot* slot : slots->ThoughtSlots()) {
+        if (!slot->HasEnoughStorageRoom()) {
+            return nullptr;
+        }
+        if (slot->IsReadyToBeCollected(NowUtc())) {
+            return slot;
+        }
+    }
+    return nullptr;
 }

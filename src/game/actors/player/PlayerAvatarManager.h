@@ -10,6 +10,7 @@
 
 class PlayerAvatarComponent;
 class PlayerAvatarDescription;
+class ThoughtSlot;
 
 /// Puts the avatars of the player whose world is shown into it, and creates new ones. They stand only in the active
 /// layout: while another is shown they are still owned, but have no actors.
@@ -37,7 +38,8 @@ public:
     Descriptions GetLockedPlayerAvatar() const;
     int CountDefaultPlayerAvatar() const;
     int CountActivePlayerAvatar() const { return static_cast<int>(playerAvatarComponents.size()); }
-    // TODO(production): GetFirstCollectibleThoughtSlot.
+    /// The first avatar's first ready thought. Null without one, or when that or one before it lacks storage room.
+    ThoughtSlot* GetFirstCollectibleThoughtSlot() const;
 
     template <class T>
     std::vector<T*> FindPlayerAvatarComponents() const {

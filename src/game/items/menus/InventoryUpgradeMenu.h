@@ -27,6 +27,7 @@ public:
     SceneObject* BuyButton() const { return buyButton; }
 
     void DeclareFields(Fields& fields) override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:

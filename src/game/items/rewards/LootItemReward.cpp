@@ -7,6 +7,8 @@
 #include "game/items/Counts.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/kinds/VoucherItem.h"
+#include "game/items/storage/StorageTargets.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/saves/BinarySaveUtils.h"
@@ -72,7 +74,9 @@ SceneObject* LootItemReward::GetRewardletTarget() const {
     if (SceneObject* ownTarget = labelled ? labelled->GetTarget(itemDescription->Name()) : nullptr) {
         return ownTarget;
     }
-    // TODO(production): for an ingredient, the target of its storage: products, guild, stickers, or else raw.
+    if (const auto* ingredient = As<IngredientItemDescription>(itemDescription)) {
+        return StorageTargets::Find(ingredient->storageId);
+    }
     // TODO(social): for a chat sticker, the ChatButton.
     return ItemFlyTarget::Target();
 }

@@ -147,7 +147,7 @@ bool IngredientStorage::TryToUpgrade(DateTime /*now*/, LootRewards& rewards) {
         rewards = loot->CreateLoots()->CreateRewardletRewards(*Owner(), &upgradeEvent);
     }
     ValidationManager::Instance()->UpgradeStorage(description->id);
-    SendUpgradeEvent(upgradeEvent);
+    SendWithStorageLevels(upgradeEvent);
     if (GameEventManager* events = GameEventManager::Instance()) {
         events->NotifyIngredientStorageUpgraded(this);
     }
@@ -173,13 +173,13 @@ bool IngredientStorage::TryPay(const CostGroupDescription& costs, ZarvoAnalytics
     return true;
 }
 
-void IngredientStorage::SendUpgradeEvent(ZarvoAnalyticsEvent& upgradeEvent) {
+void IngredientStorage::SendWithStorageLevels(ZarvoAnalyticsEvent& event) {
     for (const auto& [storageId, parameter] : kReportedLevels) {
         if (const IngredientStorage* storage = FindStorage(*Owner(), storageId)) {
-            upgradeEvent.AddParam(parameter, storage->Level());
+            event.AddParam(parameter, storage->Level());
         }
     }
-    upgradeEvent.Send();
+    event.Send();
 }
 
 std::string IngredientStorage::GetBuildingPrefab() const {

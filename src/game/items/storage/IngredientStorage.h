@@ -53,6 +53,8 @@ public:
     /// Pays for the next level and journals it. `rewards` receives what was granted, which is pending.
     bool TryToUpgrade(DateTime now, std::vector<Ptr<LootReward>>& rewards);
     std::string GetBuildingPrefab() const;
+    /// Adds the level of each of the owner's storages first.
+    void SendWithStorageLevels(ZarvoAnalyticsEvent& event);
 
     void SetOwner(LocalPlayer* player) override;
     void OnAddedToPlayer(LocalPlayer& player) override;
@@ -71,7 +73,6 @@ private:
     void OnItemRemoved(BaseItem* item, int count);
     void OnLootRewardApplied(LootReward* reward);
     bool TryPay(const CostGroupDescription& costs, ZarvoAnalyticsEvent& upgradeEvent);
-    void SendUpgradeEvent(ZarvoAnalyticsEvent& upgradeEvent);
 
     int itemCount = 0;
     /// Empty stands for level 1.

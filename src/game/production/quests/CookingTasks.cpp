@@ -5,6 +5,7 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/production/ProductionLinks.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/products/ProductItemDescription.h"
 #include "game/server/records/QuestNodes.h"
@@ -32,6 +33,11 @@ void SetProductNames(int productId) {
     }
 }
 
+Ptr<ToolTipLink> LinkToDish(int productId) {
+    const IngredientItemDescription* dish = DishOf(productId);
+    return dish ? Make<ToolTipOpenIngredientProducer>(dish->id) : nullptr;
+}
+
 }  // namespace
 
 void StartProductTaskDescription::DeclareFields(XmlFields& fields) {
@@ -54,8 +60,7 @@ void StartProductTask::SetReplacementText() const {
 }
 
 Ptr<ToolTipLink> StartProductTask::CreateToolTipLink() const {
-    // TODO(production): a ToolTipOpenIngredientProducer on the product's dish, if it names a product.
-    return nullptr;
+    return LinkToDish(DescriptionAs<StartProductTaskDescription>().productId);
 }
 
 Ptr<QuestTaskNode> StartProductTask::CreateQuestTaskNode() const {
@@ -86,8 +91,11 @@ void CollectProductTask::SetReplacementText() const {
 }
 
 Ptr<ToolTipLink> CollectProductTask::CreateToolTipLink() const {
-    // TODO(production): a ToolTipOpenIngredientProducer on the workstation, or else on the product's dish.
-    return nullptr;
+    const auto& wanted = DescriptionAs<CollectProductTaskDescription>();
+    if (Description* workstation = DescriptionDatabase::FindDescription(wanted.workstationId)) {
+        return Make<ToolTipOpenIngredientProducer>(workstation, nullptr);
+    }
+    return LinkToDish(wanted.productId);
 }
 
 Ptr<QuestTaskNode> CollectProductTask::CreateQuestTaskNode() const {

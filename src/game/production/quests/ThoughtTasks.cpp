@@ -1,6 +1,9 @@
 #include "game/production/quests/ThoughtTasks.h"
 
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/production/ProductionLinks.h"
+#include "game/production/thoughts/ThoughtDescription.h"
 #include "game/server/records/QuestNodes.h"
 
 void StartThoughtTaskDescription::DeclareFields(XmlFields& fields) {
@@ -46,7 +49,11 @@ void CollectThoughtTask::SetReplacementText() const {
 }
 
 Ptr<ToolTipLink> CollectThoughtTask::CreateToolTipLink() const {
-    // TODO(production): a ToolTipOpenIngredientProducer on the thought's ingredient, if it names a thought.
+    const int thoughtId = DescriptionAs<CollectThoughtTaskDescription>().thoughtId;
+    const auto* thought = DescriptionDatabase::FindDescription<ThoughtDescription>(thoughtId);
+    if (const ItemDescription* ingredient = thought ? thought->GetContainedItemDescription() : nullptr) {
+        return Make<ToolTipOpenIngredientProducer>(ingredient->id);
+    }
     return QuestCollectibleTask::CreateToolTipLink();
 }
 

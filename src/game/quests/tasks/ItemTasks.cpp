@@ -7,6 +7,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/ProductionLinks.h"
 #include "game/quests/model/Quest.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/QuestNodes.h"
@@ -76,8 +77,7 @@ void ConsumeIngredientTask::TakeIngredients() {
 }
 
 Ptr<ToolTipLink> ConsumeIngredientTask::CreateToolTipLink() const {
-    // TODO(production): a ToolTipOpenIngredientProducer on IngredientId().
-    return nullptr;
+    return Make<ToolTipOpenIngredientProducer>(IngredientId());
 }
 
 void ConsumeIngredientTask::SetReplacementText() const {

@@ -5,6 +5,7 @@
 #include "engine/text/TextTable.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/production/ProductionLinks.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestRewards.h"
 #include "game/server/journal/ValidationManager.h"
@@ -74,7 +75,9 @@ void QuestProgressTask::Skip() {
 }
 
 Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
-    // TODO(production): for CollectThought, a ToolTipOpenThoughtsMenu.
+    if (ProgressDescription().action == QuestTaskAction::CollectThought) {
+        return Make<ToolTipOpenThoughtsMenu>();
+    }
     // TODO(orders): for CompleteOrder, a ToolTipOpenOrderMenu.
     // TODO(market): for AddRoom, a ToolTipOpenBuildingShop on Construction and Room.
     // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.

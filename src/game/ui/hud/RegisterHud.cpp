@@ -45,7 +45,6 @@ void RegisterHudParts() {
     // TODO(world): ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
     // TODO(orders): OrdersButton.
     // TODO(market): MarketButton and BuildButton.
-    // TODO(production): CreateThoughtPurchaseInfoMenuButton.
     // TODO(quests): GameGuideButton and NudgeButton.
     // TODO(social): OpenFriendsMenuButton, ChatButton and PlayerBanner.
     // TODO(monetization): AddResourceButton, on the counters.

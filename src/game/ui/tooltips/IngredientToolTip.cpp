@@ -1,6 +1,7 @@
 #include "game/ui/tooltips/IngredientToolTip.h"
 
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 
@@ -9,6 +10,7 @@ namespace Texts = Utils::LocalizationUtils;
 namespace {
 
 constexpr const char* kDescriptionTemplate = "UI/ToolTips/IngredientDescriptionToolTip";
+constexpr const char* kLinkableTemplate = "UI/ToolTips/IngredientLinkableToolTip";
 
 }  // namespace
 
@@ -44,10 +46,11 @@ void IngredientToolTipHook::OnClick() {
 }
 
 ToolTipBase* IngredientToolTipHook::CreateToolTip() {
-    // TODO(production): on the player's own world, and unless it is a collectible, an IngredientLinkableToolTip (from
-    // UI/ToolTips/LinkFrame), whose OpenProducer queues a ToolTipOpenIngredientProducer and closes all menus.
-    IngredientToolTip* toolTip =
-        itemDescription ? CreateFromTemplate<IngredientToolTip>(kDescriptionTemplate) : nullptr;
+    if (!itemDescription) {
+        return nullptr;
+    }
+    const bool hasLink = !itemDescription->IsCollectible() && !MainController::IsVisitingFriend();
+    auto* toolTip = CreateFromTemplate<IngredientToolTip>(hasLink ? kLinkableTemplate : kDescriptionTemplate);
     if (toolTip) {
         toolTip->SetItemDescription(itemDescription);
     }

@@ -19,6 +19,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
+#include "game/items/menus/StorageAlert.h"
 #include "game/items/storage/IngredientStorage.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/foodbuildings/FoodBuildingLocal.h"
@@ -85,10 +86,10 @@ void FoodBuildingMenu::Show(FoodBuildingLocal* building, bool canShowStorageAler
 }
 
 void FoodBuildingMenu::ShowStorageAlertIfFull() {
-    const Item::IngredientStorage* storage = Item::IngredientStorage::FindStorage(
+    Item::IngredientStorage* storage = Item::IngredientStorage::FindStorage(
         *MainController::GetLocalPlayer(), foodBuildingComponent->GetFirstCompletedIngredientStorageId());
     if (storage && !storage->HasCapacityLeft(1)) {
-        // TODO(items): StorageAlert::Show for this storage, over this menu.
+        Menus::storageAlert->Show(storage, GetMenuBase());
     }
 }
 

@@ -22,7 +22,7 @@ public:
 private:
     /// False while there is no avatar.
     bool TryBind();
-    Task BindOnceThereIsAnAvatar();
+    void Unbind();
     void Refresh();
     Task RefreshAt(DateTime time);
 

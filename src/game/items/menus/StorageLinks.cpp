@@ -1,0 +1,27 @@
+#include "game/items/menus/StorageLinks.h"
+
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/items/ItemDescription.h"
+#include "game/items/menus/InventoryMenu.h"
+#include "game/items/menus/InventoryUpgradeMenu.h"
+#include "game/items/storage/IngredientStorage.h"
+#include "game/ui/menus/MenuBase.h"
+
+void ToolTipOpenStorageMenu::ShowMenuOf(Item::IngredientStorage* storage) {
+    // TODO(guilds): the guild storage menu for the event storage.
+    if (storage && storage->description->id != ZarvoConstants::EVENT_STORAGE_ID) {
+        Menus::inventoryMenu->Show(storage);
+    }
+}
+
+void ToolTipOpenStorageMenu::Open() {
+    ShowMenuOf(storage);
+    FireOpenEvent();
+}
+
+void ToolTipOpenUpgradeInventoryMenu::Open() {
+    if (storage) {
+        Menus::inventoryUpgradeMenu->Show(storage, prevMenu);
+    }
+    FireOpenEvent();
+}

@@ -1,0 +1,50 @@
+#include "game/items/storage/InventoryUpgradeAnimationGameAction.h"
+
+#include "game/actors/GameActor.h"
+#include "game/actors/actions/ActorActionPlayAnimationTrigger.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/rewards/Rewardlet.h"
+#include "game/production/thoughts/AvatarThoughts.h"
+#include "game/ui/menus/UIController.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+
+namespace {
+
+const Vec2 kAvatarViewportPoint{0.45f, 0.5f};
+
+}  // namespace
+
+GameAction* InventoryUpgradeAnimationGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
+    return parent->Add<InventoryUpgradeAnimationGameAction>();
+}
+
+Task InventoryUpgradeAnimationGameAction::Play() {
+    const LootRewards rewards = GetDescription<InventoryUpgradeAnimationGameActionDescription>()->rewards;
+    const Ref<GameActor> avatar = AvatarThoughts::FirstAvatar();
+    UIController::Instance()->SetInputBlock(true);
+    if (avatar) {
+        FocusOn(*avatar);
+        co_await Seconds(focusTime);
+    }
+    if (avatar) {
+        avatar->RemoveAllActivities();
+        avatar->QueueAction(Make<ActorActionPlayAnimationTriggerDescription>(AnimationTriggerType::Undefined,
+                                                                             GameActorAnimationTrigger::MemoryUpgrade));
+        Rewardlet::CreateFromRewards(rewards, avatar->Object());
+    } else {
+        for (LootReward* reward : rewards) {
+            MainController::GetLocalPlayer()->ApplyLootReward(reward);
+        }
+    }
+    UIController::Instance()->SetInputBlock(false);
+    OnGameActionCompleted();
+}
+
+void InventoryUpgradeAnimationGameAction::FocusOn(const GameActor& avatar) const {
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    const Vec2 point = GameActor::GetActorPosition2DFromGridPosition(avatar.GetGridPosition()) -
+                       camera->GetPositionOffsetAtViewportPoint(kAvatarViewportPoint);
+    camera->CenterZoomRotate(point.x, point.y, focusZoomDistance, std::nullopt, std::nullopt, focusTime);
+}

@@ -1,0 +1,117 @@
+#include "game/production/ProductionLinks.h"
+
+#include <algorithm>
+
+#include "engine/templates/Fields.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/production/foodbuildings/FoodBuildingLocal.h"
+#include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/production/products/ProductItemDescription.h"
+#include "game/production/supplyshed/SupplyShed.h"
+#include "game/production/supplyshed/menus/SupplyShedMenu.h"
+#include "game/production/thoughts/AvatarThoughts.h"
+#include "game/production/thoughts/ThoughtSlotsItem.h"
+#include "game/production/thoughts/ThoughtSlotsItemDescription.h"
+#include "game/production/thoughts/menus/PlayerThoughtsMenu.h"
+#include "game/quests/actions/BasicGameActions.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/buildings/buildable/BuildableBuildingLocal.h"
+
+namespace {
+
+constexpr float kProducerZoomDistance = 20;
+
+}  // namespace
+
+ToolTipOpenIngredientProducer::ToolTipOpenIngredientProducer(Description* producer,
+                                                             IngredientItemDescription* ingredient)
+    : ingredient(ingredient), producer(producer) {}
+
+ToolTipOpenIngredientProducer::ToolTipOpenIngredientProducer(int ingredientId)
+    : ingredient(DescriptionDatabase::FindDescription<IngredientItemDescription>(ingredientId)),
+      producer(ingredient ? DescriptionDatabase::FindDescription(ingredient->producerId) : nullptr) {}
+
+void ToolTipOpenIngredientProducer::Open() {
+    // TODO(social): for a social workstation, the friend-visit menu without an arrow.
+    if (!producer || TryOpenThoughtsMenu()) {
+        FireOpenEvent();
+        return;
+    }
+    // TODO(guilds): other thought slots lead to the planning building, and there to the guild event's thoughts menu.
+    const Ref<Building> building = BuildingManager::Instance()->GetBuildingWithId(producer->id);
+    if (!building) {
+        // TODO(market): a producer that is a shop item is shown in the shop.
+        FireOpenEvent();
+        return;
+    }
+    FocusCamera(building->Object()->Position(), kProducerZoomDistance, [this, building] {
+        if (building) {
+            OpenMenuOf(*building);
+        }
+    });
+}
+
+bool ToolTipOpenIngredientProducer::TryOpenThoughtsMenu() const {
+    GameActor* avatar = AvatarThoughts::FirstAvatar();
+    const ThoughtSlotsItem* slots = AvatarThoughts::SlotsOf(avatar);
+    if (!slots || slots->description->id != producer->id) {
+        return false;
+    }
+    Menus::thoughtsMenu->Show(avatar, slots->thoughtSlotsItemDescription->FindThoughtDescription(ingredient));
+    return true;
+}
+
+void ToolTipOpenIngredientProducer::OpenMenuOf(Building& building) const {
+    const SceneObject* object = building.Object();
+    if (!building.IsBuildingCompleted()) {
+        auto* site = object->Get<BuildableBuildingLocal>();
+        if (site && site->buildableBuildingComponent->IsBuilding(NowUtc())) {
+            site->ShowBuildSkipMenu();
+        }
+    } else if (auto* foodBuilding = object->Get<FoodBuildingLocal>()) {
+        if (!HasProductWaiting(*foodBuilding)) {
+            Menus::foodBuildingMenu->Show(foodBuilding, false);
+        }
+    } else if (auto* shed = object->Get<SupplyShed>()) {
+        SupplyShedMenu::Create()->Show(shed);
+    }
+    // TODO(social): at the mailbox the friend-visit menu, unless a completed social product yields the ingredient.
+}
+
+bool ToolTipOpenIngredientProducer::HasProductWaiting(const FoodBuildingLocal& foodBuilding) const {
+    const IngredientProductDescription* dish = ingredient ? ingredient->productComponentDescription.Get() : nullptr;
+    return std::ranges::any_of(
+        foodBuilding.foodBuildingComponent->GetCompletedProducts(), [&](const FoodBuildingCompletedProduct* product) {
+            return !ingredient || (dish && product->productItemDescription->id == dish->productId);
+        });
+}
+
+void ToolTipOpenThoughtsMenu::Open() {
+    Menus::thoughtsMenu->Show(AvatarThoughts::FirstAvatar());
+    FireOpenEvent();
+}
+
+void IngredientLinkableToolTip::DeclareFields(Fields& fields) {
+    IngredientToolTip::DeclareFields(fields);
+    fields.Operation("OpenProducer", &IngredientLinkableToolTip::OpenProducer);
+}
+
+void IngredientLinkableToolTip::SetItemDescription(IngredientItemDescription* ingredient) {
+    IngredientToolTip::SetItemDescription(ingredient);
+    producerDescription = DescriptionDatabase::FindDescription(ingredient->producerId);
+}
+
+void IngredientLinkableToolTip::OpenProducer() {
+    const auto link = Make<ToolTipOpenIngredientProducer>(producerDescription, itemDescription);
+    GameActionQueue::Instance()->QueueAction(Make<OpenToolTipLinkGameActionDescription>(link));
+    if (auto* menu = Object()->GetInParents<MenuBase>()) {
+        menu->CloseAll();
+    }
+}

@@ -1,0 +1,113 @@
+#include "engine/base/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/menus/InventoryUpgradeMenu.h"
+#include "game/items/rewards/LootItemReward.h"
+#include "game/items/rewards/Rewardlet.h"
+#include "game/items/storage/IngredientStorage.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "tests/support/GameDataFixture.h"
+#include "tests/support/Journey.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kFlour = 41101;
+constexpr int kPancakes = 42001;
+constexpr int kPlanks = 49010;
+
+class StorageJourney : public Journey {
+protected:
+    static Building& Fridge() { return *BuildingManager::Instance()->GetBuildingWithId(204002); }
+    static Item::IngredientStorage* Storage(int id) { return Item::IngredientStorage::FindStorage(Player(), id); }
+
+    void Discard(const std::string& slot) {
+        game.Tap(slot + "/Discard");
+        game.Tap("ItemDiscardConfirmMenu/Confirm");
+    }
+
+    static void Grant(int itemId) {
+        const LootRewards rewards = {Make<LootItemReward>(GameData::Find<ItemDescription>(itemId), 1)};
+        Player().AddPendingLootRewards(rewards);
+        Rewardlet::CreateFromRewards(rewards, Fridge().Object());
+    }
+};
+
+TEST_F(StorageJourney, UnitsAreDiscardedOneByOne) {
+    ChangeGameData(
+        R"(<ingredient id="49900" name="Planks" prefab="food_planks" storageId="142003" keyCollectible="true">
+                        <components><stackable id="1"/></components>
+                      </ingredient>)");
+    EnterWorld({.items = {{kPancakes, 3}, {49900, 1}, {kPlanks, 1}}});
+    game.Tap("Fridge");
+    Discard("Items/000");
+    EXPECT_EQ(game.TextOf("Items/000/Count"), "2");
+    EXPECT_EQ(game.TextOf("InventoryMenu/FillBar"), "4/40");
+    EXPECT_FALSE(game.Shows("Items/001/Discard"));
+    const std::vector<JsonValue> commands = TakeCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_THAT(commands[0].ToString(), testing::AllOf(HasSubstr("DeleteIngredient"), HasSubstr("\"itemId\":42001")));
+
+    Discard("Items/002");
+    game.Wait(0.1);
+    EXPECT_FALSE(game.Shows("Items/002"));
+    EXPECT_EQ(game.Object("Items/000").Parent()->ChildCount(), 18);
+}
+
+TEST_F(StorageJourney, AFullFridgeIsUpgradedFromItsAlert) {
+    EnterWorld({.cash = 100, .items = {{kPancakes, 38}, {kPlanks, 1}, {49004, 1}}});
+    game.Tap("PancakeGriddle");
+    game.Tap("Pancakes/Cook");
+    game.Tap("FoodBuildingMenu/Close");
+    game.Skip(10);
+    game.Wait(1);
+    TakeMethods();
+
+    game.Tap("PancakeGriddle");
+    game.WaitFor("Your Fridge is full!", 1);
+    EXPECT_EQ(Player().GetItemCount(kPancakes), 38);
+    EXPECT_FALSE(game.Shows("StorageAlert/BuyLevel"));
+    game.Tap("CostEntry/Buy");
+    game.Tap("StorageAlert/BuyLevel");
+    EXPECT_FALSE(game.Shows("StorageAlert"));
+    game.Wait(4);
+    EXPECT_EQ(Storage(142003)->GetCapacity(), 55);
+    EXPECT_THAT(Fridge().Content()->Name(), HasSubstr("Level2"));
+    EXPECT_THAT(Player().GetPendingLootRewards(), IsEmpty());
+    EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseStackableItems", "UpgradeStorage"));
+}
+
+TEST_F(StorageJourney, NoUpgradeLeavesItsRewardPending) {
+    EnterWorld({.level = 10, .coins = 500, .items = {{49001, 3}, {49002, 3}, {49009, 3}}});
+    // The pantry's second scene finds the first still waiting, and the tokens have no building.
+    for (const int storageId : {142002, 142002, 142006}) {
+        Menus::inventoryUpgradeMenu->Show(Storage(storageId), nullptr);
+        Menus::inventoryUpgradeMenu->TryUpgrade();
+    }
+    EXPECT_EQ(Storage(142002)->Level(), 3);
+    game.Wait(6);
+    EXPECT_THAT(Player().GetPendingLootRewards(), IsEmpty());
+    EXPECT_TRUE(game.CanTap("ThoughtsButton"));
+}
+
+TEST_F(StorageJourney, SlidersCountUpInRowsOfTheirOwnAndLeave) {
+    EnterWorld();
+    Grant(kPancakes);
+    Grant(kFlour);
+    game.WaitFor("0/40", 1);
+    game.WaitFor("1/40", 3);
+    game.WaitFor("14/50", 3);
+    EXPECT_LT(game.Object("PantrySlider").Position().y, game.Object("FridgeSlider").Position().y);
+    game.Wait(5);
+    EXPECT_FALSE(game.Shows("FridgeSlider"));
+
+    Grant(kFlour);
+    game.WaitFor("15/50", 3);
+    EXPECT_EQ(game.Object("PantrySlider").LocalPosition().y, 0);
+}
+
+}  // namespace
