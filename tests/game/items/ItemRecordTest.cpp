@@ -39,6 +39,12 @@ constexpr SavedItem kSavedItems[] = {
          "bucket":{"_t":"RandomDropBucketItemNode","id":101101,"uid":0,"loots":[101202,101205]}})"},
     {"ScriptGroup", R"(<scripts id="309001" persist="true"/>)",
      R"({"_t":"ScriptGroupItemNode","id":309001,"uid":12,"rewardsCollected":true})"},
+    {"Quests",
+     R"(<storyQuest id="319001"><tasks><bookmarkFriend id="1" count="3"/><consumeIngredient id="2"/></tasks></storyQuest>)",
+     R"({"_t":"QuestItemNode","id":140408,"uid":13,"completeQuestIds":[310001],"viewedQuestIds":[310001,319001],
+         "quests":[{"_t":"StoryQuestNode","id":319001,"startTime":1700000000123,"tasks":[
+           {"_t":"BookmarkFriendTaskNode","id":1,"nudge":true,"progress":1,"skipped":true,"friendIds":["ann"]},
+           {"_t":"ConsumeIngredientTaskNode","id":2,"nudge":false,"complete":true}]}]})"},
     {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
     {"Storage", "", R"({"_t":"IngredientStorageItemNode","id":142003,"uid":9,"count":7,"upgradeLevel":3})"},
     {"ThoughtSlots", "",

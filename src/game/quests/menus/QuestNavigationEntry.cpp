@@ -26,9 +26,10 @@ namespace {
 
 constexpr float kFullAlpha = 255;
 
+/// The root stays, since it carries the head.
 void HideLowerBody(const SceneObject& avatar) {
     if (const auto* parts = avatar.GetInChildren<HumanParts>(Inactive::Include)) {
-        for (const char* name : {"legs", "skirt", "ankle", "feet", "root"}) {
+        for (const char* name : {"legs", "skirt", "ankle", "feet"}) {
             MenuUtils::SetActive(parts->GetBodyPart(name), false);
         }
     }

@@ -55,6 +55,7 @@ void RegisterScriptKinds() {
 }
 
 void RegisterMenus() {
+    // TODO(actors): QuestAvatarInteractionEntry and QuestAvatarBuildingInteractionEntry, with their templates.
     RegisterComponent<ActiveOpportunityQuestPanel>("ActiveOpportunityQuestPanel");
     RegisterComponent<ActiveQuestEntry>("ActiveQuestEntry");
     RegisterComponent<ActiveQuestNavigationEntry>("ActiveQuestNavigationEntry");

@@ -4,6 +4,7 @@
 
 #include "game/actors/GameActorItem.h"
 #include "game/avatars/AvatarItemDescription.h"
+#include "game/avatars/shop/AvatarShopMenu.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/LocalPlayer.h"
@@ -11,6 +12,7 @@
 #include "game/quests/model/Quest.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/QuestNodes.h"
+#include "game/world/catalogue/ShopItemDescription.h"
 
 void ConsumeIngredientTaskDescription::DeclareFields(XmlFields& fields) {
     QuestTaskDescription::DeclareFields(fields);
@@ -127,10 +129,21 @@ int OwnItemTask::GetProgress() const {
 }
 
 Ptr<ToolTipLink> OwnItemTask::CreateToolTipLink() const {
-    // TODO(market): when FirstItemId() is a shop item of the category Workstation, Indoor, Outdoor, Premium or
-    // Construction, a ToolTipOpenBuildingShop on it.
-    // TODO(avatars): for any other shop item, a ToolTipOpenAvatarShop.
-    return nullptr;
+    const auto* item = DescriptionDatabase::FindDescription<ShopItemDescription>(FirstItemId());
+    if (!item) {
+        return nullptr;
+    }
+    switch (item->category) {
+        case ItemCategory::Workstation:
+        case ItemCategory::Indoor:
+        case ItemCategory::Outdoor:
+        case ItemCategory::Premium:
+        case ItemCategory::Construction:
+            // TODO(market): a ToolTipOpenBuildingShop on the item.
+            return nullptr;
+        default:
+            return Make<ToolTipOpenAvatarShop>();
+    }
 }
 
 void OwnItemTask::SetReplacementText() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/avatars/shop/AvatarShopMenu.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/BaseItem.h"
 #include "game/server/records/QuestNodes.h"
@@ -49,8 +50,8 @@ bool PurchaseShopItemTask::TryNotifyTaskAction(LootRewards& rewards, const Quest
 Ptr<ToolTipLink> PurchaseShopItemTask::CreateToolTipLink() const {
     // TODO(market): for PurchaseBuildingItem, a ToolTipOpenBuildingShop on Indoor and Living when those are among
     // several categories and match the subcategory, or else on the first category and the subcategory.
-    // TODO(avatars): for PurchaseAvatarItem, a ToolTipOpenAvatarShop.
-    return nullptr;
+    return ProgressDescription().action == QuestTaskAction::PurchaseAvatarItem ? Make<ToolTipOpenAvatarShop>()
+                                                                               : nullptr;
 }
 
 Ptr<QuestTaskNode> PurchaseShopItemTask::CreateQuestTaskNode() const {
