@@ -8,6 +8,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/widgets/RegisterWidgets.h"
+#include "game/accounts/RegisterAccounts.h"
 #include "game/actors/RegisterActors.h"
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/avatars/RegisterAvatars.h"
@@ -18,6 +19,7 @@
 #include "game/production/RegisterProduction.h"
 #include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
+#include "game/social/RegisterSocial.h"
 #include "game/ui/RegisterUI.h"
 #include "game/world/RegisterWorld.h"
 #include "game/world/buildings/RegisterBuildings.h"
@@ -43,6 +45,8 @@ void RegisterAll() {
     RegisterOrders();
     RegisterActors();
     RegisterAvatars();
+    RegisterAccounts();
+    RegisterSocial();
     RegisterQuests();
     RegisterWorld();
     RegisterAnalytics();

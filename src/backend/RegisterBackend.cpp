@@ -2,6 +2,7 @@
 
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
+#include "backend/seeds/Townspeople.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Downloads.h"
 #include "backend/services/Experiments.h"
@@ -15,4 +16,6 @@ void RegisterBackend() {
     Backend::RegisterDownloads();
     Backend::RegisterExperiments();
     Backend::RegisterReports();
+
+    Backend::RegisterTownspeople();
 }

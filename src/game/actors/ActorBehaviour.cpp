@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorItem.h"
+#include "game/actors/activities/TravelActivities.h"
 
 GameActor* ActorBehaviour::GetGameActor() const {
     if (!cachedGameActor) {
@@ -12,7 +13,9 @@ GameActor* ActorBehaviour::GetGameActor() const {
 }
 
 void DefaultActorBehaviour::ExitScene() {
-    // TODO(actors): queue an ExitSceneActivityDescription at the front, unless one runs or waits.
+    if (!GetGameActor()->HasCurrentOrInQueueActivity<ExitSceneActivityDescription>()) {
+        GetGameActor()->QueueActivityAtFront(Make<ExitSceneActivityDescription>());
+    }
 }
 
 Item::GameActorItem* ActorItemComponent::GetGameActorItem() const {

@@ -19,6 +19,7 @@
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "game/actors/buildings/InteractiveBuildingData.h"
 #include "game/actors/buildings/InteractiveBuildingKinds.h"
+#include "game/actors/characters/RegisterCharacters.h"
 #include "game/actors/player/ActiveLockedPlayerAvatarCountRequirement.h"
 #include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
@@ -128,6 +129,7 @@ void RegisterStateBehaviours() {
 void RegisterActors() {
     RegisterDescriptions();
     RegisterActorComponents();
+    RegisterCharacters();
     RegisterAnimationComponents();
     RegisterStateBehaviours();
     RegisterActorSteps();

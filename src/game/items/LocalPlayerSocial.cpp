@@ -7,6 +7,7 @@
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/MessageNodes.h"
+#include "game/social/neighbours/NpcDatabase.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ std::string LocalPlayer::GetFullName() {
 }
 
 bool LocalPlayer::IsNpc() const {
-    // TODO(social): whether userId is that of one of the game's own characters.
-    return false;
+    return NpcDatabase::Instance().IsNpc(userId);
 }
 
 Ptr<FriendNode> LocalPlayer::GetFriendNode() {

@@ -40,7 +40,7 @@ TEST_F(ScriptStepsJourney, StepsWithNothingToWaitForLetTheGroupGoOn) {
 }
 
 // TODO(actors): enable this once ActorActivityUtils can look characters up.
-TEST_F(ScriptStepsJourney, DISABLED_NoFinderFailsWhenItsMenuIsClosed) {
+TEST_F(ScriptStepsJourney, NoFinderFailsWhenItsMenuIsClosed) {
     EnterWorld();
     for (const std::string& name : FindGameObjectXmlToTypeMappings::Instance().Names()) {
         const auto finder = FindGameObjectXmlToTypeMappings::ParseXmlElement(XmlElement::Parse("<" + name + "/>"));

@@ -1,7 +1,9 @@
 #include "game/actors/actions/InstantActions.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
+#include "game/actors/behaviours/AvatarBehaviour.h"
 #include "game/quests/speech/ActorSpeech.h"
 
 ActorAction* InstantActionDescription::CreateComponent(GameActor& gameActor) {
@@ -9,12 +11,16 @@ ActorAction* InstantActionDescription::CreateComponent(GameActor& gameActor) {
     return nullptr;
 }
 
-void EnableAvatarBehaviourDescription::Perform(GameActor&) {
-    // TODO(actors): enable the AvatarBehaviour.
+void EnableAvatarBehaviourDescription::Perform(GameActor& gameActor) {
+    if (auto* avatar = gameActor.Object()->Get<AvatarBehaviour>()) {
+        avatar->SetEnabled(true);
+    }
 }
 
-void DisableAvatarBehaviourDescription::Perform(GameActor&) {
-    // TODO(actors): disable the AvatarBehaviour.
+void DisableAvatarBehaviourDescription::Perform(GameActor& gameActor) {
+    if (auto* avatar = gameActor.Object()->Get<AvatarBehaviour>()) {
+        avatar->SetEnabled(false);
+    }
 }
 
 void RemoveGameActorActionDescription::Perform(GameActor& gameActor) {

@@ -3,6 +3,7 @@
 #include "game/actors/AIUtils.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/actions/InstantActions.h"
+#include "game/actors/activities/UseInteractiveBuilding.h"
 #include "game/actors/buildings/InteractiveBuilding.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/ground/GameGrid.h"
@@ -22,6 +23,18 @@ float TryCreateChainedTriggerDescription::GetBuildingWeight(const GameActor& gam
     return GameGrid::GetRoom(from) == GameGrid::GetRoom(to) ? weight * kSameRoomFactor : weight;
 }
 
-void TryCreateChainedTriggerDescription::Perform(GameActor&) {
-    // TODO(actors): queue the use of a building that offers the chained trigger.
+void TryCreateChainedTriggerDescription::Perform(GameActor& gameActor) {
+    const ChainedTriggerDescription& chained = *chainedTriggerDescription;
+    const TriggerRequest request{.type = chained.type, .trigger = chained.trigger, .tags = chained.triggerTagNames};
+    const auto offersIt = [&](InteractiveBuilding& building) {
+        return !building.GetInteractiveBuildingData().GetMatchingTriggers(gameActor, request).empty();
+    };
+    const auto byNearness = [&](const BuildingInteractor&, const InteractiveBuilding& building,
+                                const AnchorTriggerData&) { return GetBuildingWeight(gameActor, building); };
+
+    const auto interactor = Make<BuildingInteractor>(&gameActor, nullptr, chained.triggerTagNames);
+    if (const auto use =
+            UseInteractiveBuilding::TryCreateActivity(interactor, {.test = offersIt, .weightFunction = byNearness})) {
+        gameActor.QueueActivityAtFront(use);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ Characters FindCharactersWithinSimpleDistance(Characters characters, GridPositio
 /// Only the local player's relationships are known.
 RelationshipLevel GetRelationshipLevel(const SocialCharacterInterface& a, const SocialCharacterInterface& b);
 RelationshipLevel GetRelationshipLevelWithCurrentlyViewedPlayer(const SocialCharacterInterface& character);
-/// Undefined when there is no relationship.
-RelationshipLevel GetLocalPlayerRelationshipLevel(const std::string& playerId);
+/// None when he has no relationship with that player.
+std::optional<RelationshipLevel> FindLocalPlayerRelationshipLevel(const std::string& playerId);
 
 bool HasSocialActivityInQueue(const GameActor& actor);
 bool IsSocialActivityDescription(const ActorActivityDescription& description);

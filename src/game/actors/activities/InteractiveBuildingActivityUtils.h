@@ -19,6 +19,8 @@ bool IsBuildingOfKind(InteractiveBuilding& building) {
     return As<Kind>(&building) != nullptr;
 }
 
+bool IsFunctionalBuilding(InteractiveBuilding& building);
+
 /// Which buildings can be used, and how an actor gets to one. Nothing here reserves anything.
 namespace Utils::InteractiveBuildingActivityUtils {
 

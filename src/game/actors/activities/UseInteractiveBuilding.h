@@ -71,7 +71,7 @@ public:
                                                      const TriggerRequest& request,
                                                      const InteractiveBuildingTrigger::WeightFunction& weight = {});
     /// Draws candidates by weight until one has a free anchor, and fills in its interactor.
-    static bool TryUseAnyOf(Candidates candidates);
+    static bool TryUseAnyOf(const Candidates& candidates);
 
     /// That of this activity's own actor.
     virtual BuildingInteractor& Interactor() const;
@@ -98,12 +98,10 @@ private:
     bool TryEnsurePath();
     void QueueArrival();
     void QueueBuildingActions();
-    void LeaveAnchor();
     bool IsWaiting(const ActorActionDescription* action) const;
 
     void WatchEditing();
     void OnGameModeStarted(GameMode* mode);
-    void OnGameModeEnded(GameMode* mode);
     void OnBuildingPickedUp(Building* building);
     void OnActionStarted(ActorActionDescription* action);
 

@@ -8,6 +8,9 @@
 /// <human>.
 class HumanComponentDescription : public ItemComponentDescription {
 public:
+    static constexpr std::string_view kMaleController = "Actors/Controllers/AvatarMaleController";
+    static constexpr std::string_view kFemaleController = "Actors/Controllers/AvatarFemaleController";
+
     void DeclareFields(XmlFields& fields) override;
     Ptr<Item::ItemComponent> CreateComponent() override;
 

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "game/actors/AIUtils.h"
 #include "game/actors/GameActor.h"
+#include "game/actors/activities/UseInteractiveBuilding.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/ground/GameGrid.h"
@@ -79,9 +80,9 @@ const std::string& ArcadeAnchor::GetAnimationParameterName() const {
     return Object()->Name();
 }
 
-bool ArcadeAnchor::IsUseBuildingActivityUsingThisAnchor(const ActorActivityDescription*) const {
-    // TODO(actors): whether it is a use whose first or second interactor holds this anchor.
-    return false;
+bool ArcadeAnchor::IsUseBuildingActivityUsingThisAnchor(const ActorActivityDescription* activity) const {
+    const auto* use = As<UseInteractiveBuildingDescription>(activity);
+    return use && use->UsesAnchor(this);
 }
 
 bool ArcadeAnchor::TryRemoveOccupierActivity() {

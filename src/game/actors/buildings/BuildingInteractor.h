@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/activities/CellClaim.h"
 #include "game/actors/animation/TriggerDescription.h"
 #include "game/world/paths/PathFinding.h"
 
@@ -12,6 +13,14 @@ public:
     /// The actor and the trigger may be null.
     BuildingInteractor(GameActor* gameActor, TriggerDescription* walkTrigger, AnimationTags triggerTags);
 
+    /// Holds the anchor and the entry cell for the actor. Both do nothing the second time.
+    void Reserve();
+    void Release();
+    /// Gets an actor that occupies the anchor off it, and onto the entry cell if it had stepped on.
+    void LeaveAnchor();
+    /// Both of those, and the building shows it.
+    void ReleaseAll();
+
     Ref<ArcadeAnchor> anchor;
     Ref<GameActor> gameActor;
     Ref<InteractiveBuilding> interactiveBuilding;
@@ -23,4 +32,8 @@ public:
     AnimationTags triggerTags;
     GridPosition entryPosition;
     bool canUseTeleportation = false;
+
+private:
+    bool isReserving = false;
+    CellClaim entryCell;
 };

@@ -8,6 +8,9 @@
 #include "game/actors/GameActor.h"
 #include "game/actors/actions/InstantActions.h"
 #include "game/actors/actions/TransformingActions.h"
+#include "game/actors/activities/ActorActivityUtils.h"
+#include "game/actors/activities/UseInteractiveBuilding.h"
+#include "game/actors/behaviours/AvatarBehaviour.h"
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "game/actors/buildings/BuildingInteractor.h"
 #include "game/actors/buildings/InteractiveBuildingComponent.h"
@@ -125,7 +128,7 @@ ActorActionPlayAnimationTriggerDescription* InteractiveBuilding::CreateInteracti
 
 void InteractiveBuilding::CreateBuildingExitInteraction(ActorActivity& activity, BuildingInteractor& interactor) {
     QueueActiveStateRefresh(activity);
-    const AvatarBehaviour* avatar = nullptr;
+    const AvatarBehaviour* avatar = interactor.gameActor->Object()->Get<AvatarBehaviour>();
     if (IsAvatarChangingBackToDefaultOutfit(avatar, interactor.interactTrigger->outfits)) {
         activity.QueueAction(Make<DressActorActionDescription>(std::vector<OutfitType>(), /*useAnimation=*/true));
     }
@@ -159,12 +162,48 @@ void InteractiveBuilding::BounceBuilding() {
     Tweens::Scale(content, scale * wallSquash, scale, kSeconds).With(Ease::OutElastic);
 }
 
-bool InteractiveBuilding::IsAvatarChangingBackToDefaultOutfit(const AvatarBehaviour*, const std::vector<OutfitType>&) {
-    // TODO(actors): the change-back rule, with the AvatarBehaviour that CreateBuildingExitInteraction has to look up.
-    return false;
+bool InteractiveBuilding::IsAvatarChangingBackToDefaultOutfit(const AvatarBehaviour* avatar,
+                                                              const std::vector<OutfitType>& outfits) {
+    if (!avatar || outfits.empty()) {
+        return false;
+    }
+    const auto lists = [&](OutfitType outfit) { return std::ranges::count(outfits, outfit) > 0; };
+    return lists(OutfitType::Swimwear) || (lists(OutfitType::Sleepwear) && avatar->GetGameActor()->IsFemale()) ||
+           Random::Range(0, 100) < avatar->GetAvatarComponentDescription().changeBackOutfitChance;
 }
 
-bool InteractiveBuilding::TryCreateLocalPlayerCharacterInteraction(const AnimationTags&) {
-    // TODO(actors): send the local player's character here.
-    return false;
+bool InteractiveBuilding::TryCreateLocalPlayerCharacterInteraction(const AnimationTags& tags) {
+    const SocialCharacterInterface* character = Utils::ActorActivityUtils::GetLocalPlayerCharacter();
+    if (!character) {
+        return false;
+    }
+    GameActor& avatar = *character->GetGameActor();
+    const auto* use = As<UseInteractiveBuilding>(avatar.CurrentActivity());
+    const bool isTaken = use && use->Interactor().interactiveBuilding == this
+                             ? !use->HasBuildingInteractionStarted()
+                             : TrySendAvatar(avatar, {.type = AnimationTriggerType::Interact, .tags = tags});
+    if (isTaken) {
+        BounceBuilding();
+    }
+    return isTaken;
+}
+
+bool InteractiveBuilding::TrySendAvatar(GameActor& avatar, const TriggerRequest& request) {
+    using namespace Utils::InteractiveBuildingActivityUtils;
+    if (!IsInteractiveBuildingValidForTriggerRequest(*this, request)) {
+        return false;
+    }
+    if (GetFreeAnchors().empty()) {
+        TryKickRandomGameActorFromInteractiveBuilding(*this);
+    }
+    const auto interactor = Make<BuildingInteractor>(&avatar, nullptr, request.tags);
+    if (!UseInteractiveBuilding::TryUseAnyOf(
+            UseInteractiveBuilding::GetInteractiveBuildingTriggers(interactor, {this}, request))) {
+        return false;
+    }
+    interactor->canUseTeleportation = true;
+    avatar.RemoveAllActivities();
+    avatar.QueueActivity(
+        Make<UseInteractiveBuildingDescription>(interactor, /*randomStart=*/false, /*sendAnalyticsEvent=*/true));
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActorItem.h"
+#include "game/actors/player/PlayerAvatarBehaviour.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/avatars/DefaultCustomizationDescription.h"
@@ -37,7 +38,7 @@ void ReportName(LocalPlayer* player, AnalyticsEventParameter which, const Option
 }  // namespace
 
 void PlayerAvatarComponentDescription::DeclareFields(XmlFields& fields) {
-    DefaultActorComponentDescription::DeclareFields(fields);
+    HumanAvatarComponentDescription::DeclareFields(fields);
     fields.Children("defaultCustomization", defaultCustomizationDescriptions);
 }
 
@@ -87,8 +88,7 @@ void PlayerAvatarComponent::SaveLastName() {
 }
 
 ActorBehaviour* PlayerAvatarComponent::CreateActorBehaviour(SceneObject* object) {
-    // TODO(actors): a PlayerAvatarBehaviour, which also finds the avatar a cell to start on.
-    return object->Add<DefaultActorBehaviour>();
+    return object->Add<PlayerAvatarBehaviour>();
 }
 
 void PlayerAvatarComponent::WriteSaveData(BinaryWriter& writer) {

@@ -3,14 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/actors/ActorBehaviour.h"
+#include "game/actors/behaviours/HumanAvatarBehaviour.h"
 
 class DefaultCustomizationDescription;
 class PlayerAvatarDescription;
 
 /// <playerAvatar>, among an actor's components.
-// TODO(actors): derive from HumanAvatarComponentDescription.
-class PlayerAvatarComponentDescription : public DefaultActorComponentDescription {
+class PlayerAvatarComponentDescription : public HumanAvatarComponentDescription {
 public:
     void DeclareFields(XmlFields& fields) override;
     Ptr<Item::ItemComponent> CreateComponent() override;

@@ -4,6 +4,7 @@
 
 #include "game/actors/GameActorItem.h"
 #include "game/actors/GameActorManager.h"
+#include "game/actors/behaviours/VisitorBehaviour.h"
 #include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
 #include "game/foundation/shell/MainController.h"
@@ -14,6 +15,7 @@
 #include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
+#include "game/server/records/FriendNodes.h"
 
 namespace {
 
@@ -22,11 +24,25 @@ int DescriptionIdOf(const PlayerAvatarComponent& component) {
     return component.playerAvatarDescription ? component.playerAvatarDescription->id : 0;
 }
 
+void InitializeVisitorBehaviour(const GameActor& actor) {
+    if (auto* visitor = actor.Object()->Get<VisitorBehaviour>(); visitor && visitor->IsEnabled()) {
+        visitor->Initialize(MainController::GetCurrentlyViewedPlayer()->GetFriendNode());
+        visitor->RefreshQuestInteractionContainer();
+    }
+}
+
 }  // namespace
 
 void PlayerAvatarManager::OnCreated() {
     RegisterInstance();
     TryCreateExistingPlayerAvatarGameActors();
+}
+
+void PlayerAvatarManager::OnStarted() {
+    for (const GameActor* actor : GetUnlockedPlayerAvatar()) {
+        InitializeVisitorBehaviour(*actor);
+    }
+    started = true;
 }
 
 void PlayerAvatarManager::TryCreateExistingPlayerAvatarGameActors() {
@@ -73,8 +89,19 @@ void PlayerAvatarManager::BuildActor(PlayerAvatarComponent& component) {
     if (!actor) {
         return;
     }
-    // TODO(actors): tell its HumanAvatarBehaviour whose it is, and on a visit enable and initialise its
-    // VisitorBehaviour (not before this manager has started).
+    const bool isVisit = MainController::IsVisitingFriend();
+    auto* avatar = actor->Object()->Get<HumanAvatarBehaviour>();
+    avatar->SetIsLocal(!isVisit);
+    avatar->SetPlayerId(MainController::GetCurrentlyViewedPlayer()->userId);
+    if (isVisit) {
+        avatar->RefreshCharacterInteractions(MainController::GetLocalPlayer());
+    }
+    if (auto* visitor = actor->Object()->Get<VisitorBehaviour>()) {
+        visitor->SetEnabled(isVisit);
+    }
+    if (started) {
+        InitializeVisitorBehaviour(*actor);
+    }
     playerAvatarGameActors.Add(id, actor);
 }
 

@@ -53,6 +53,7 @@ public:
     }
 
     void OnCreated() override;
+    void OnStarted() override;
 
     /// After its actor has been made.
     Event<Item::GameActorItem*> PlayerAvatarCreatedEvent;
@@ -64,4 +65,5 @@ private:
     std::vector<Ptr<PlayerAvatarComponent>> playerAvatarComponents;
     OrderedMap<int, Ref<GameActor>> playerAvatarGameActors;
     mutable Descriptions playerAvatarDescriptions;
+    bool started = false;
 };

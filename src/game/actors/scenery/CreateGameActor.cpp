@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "game/actors/GameActorManager.h"
 #include "game/actors/actions/ActorActionPlayAnimationTrigger.h"
+#include "game/actors/behaviours/PetBehaviour.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptGroupItem.h"
@@ -80,6 +81,6 @@ void CreatePetActor::InstantiateGameActor() {
     CreateGameActor::InstantiateGameActor();
     if (const GameActor* pet = GetGameActor()) {
         pet->Container()->SetLayerOfTree(Object()->Layer());
-        // TODO(actors): destroy the PetBehaviour.
+        Destroy(pet->Object()->Get<PetBehaviour>());
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "game/quests/speech/SpeechBubble.h"
+#include "game/social/portraits/UserBadge.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/Menus.h"
 
@@ -60,10 +61,12 @@ void SmallSpeechPanel::OnCreated() {
     PerRun<ShownPanel>().instance = this;
 }
 
-void SmallSpeechPanel::ShowSpeaker(const std::string& /*userId*/, const std::string& portraitTexture) {
-    // TODO(social): make userBadge a UserBadge, and give it the user id or the texture in place of `picture`.
+void SmallSpeechPanel::ShowSpeaker(const std::string& userId, const std::string& portraitTexture) {
     picture->SetTexture(portraitTexture.empty() ? nullptr : Texture::Load(portraitTexture));
     userBadge->SetActive(!picture->GetTexture());
+    if (userBadge->IsActiveSelf() && !userId.empty()) {
+        userBadge->GetInChildren<UserBadge>(Inactive::Include)->SetUserId(userId);
+    }
 }
 
 void SmallSpeechPanel::Remove() {

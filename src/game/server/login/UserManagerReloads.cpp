@@ -5,7 +5,10 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/LoadLevel.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/shell/menus/LoadingMenu.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/server/GameVersion.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/UserService.h"
@@ -13,6 +16,7 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/LocalPlayerNode.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/social/neighbours/NpcProfiles.h"
 #include "game/ui/menus/UIController.h"
 
 namespace {
@@ -75,8 +79,10 @@ void UserManager::ReloadGameForNpc(VisitFriendSource source) {
 }
 
 Ptr<LocalPlayerNode> UserManager::CreateDefaultNpcPlayerNode() const {
-    // TODO(social): read the record from GetActiveNpcProfileJson of the description DEFAULT_NPC_PROFILE_ID.
-    return nullptr;
+    const auto* profiles =
+        DescriptionDatabase::FindDescription<NpcProfilesDescription>(ZarvoConstants::DEFAULT_NPC_PROFILE_ID);
+    const std::string json = profiles ? profiles->GetActiveNpcProfileJson(NowUtc()) : "";
+    return json.empty() ? nullptr : Utils::JsonNode::Create<LocalPlayerNode>(json);
 }
 
 ServerRequest* UserManager::GetPlayerItems(const std::string& userId, std::function<void(LocalPlayerNode*)> callback) {

@@ -47,6 +47,7 @@ public:
     BasicCharacterInteractionEntry* FindFirstInteractionEntry() const;
 
     void DeclareFields(Fields& fields) override;
+    void OnStarted() override;
     void OnDisabled() override;
 
 private:

@@ -1,0 +1,153 @@
+#include "game/actors/behaviours/HumanAvatarBehaviour.h"
+
+#include <algorithm>
+
+#include "game/actors/AISettings.h"
+#include "game/actors/AIUtils.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/activities/ActorActivityUtils.h"
+#include "game/actors/activities/ObserveBuildingActivity.h"
+#include "game/actors/activities/UseInteractiveBuilding.h"
+#include "game/actors/characters/CharacterInteractionDescription.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/XmlFields.h"
+#include "game/gamedata/requirements/RequirementContext.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/storage/IngredientStorage.h"
+#include "game/items/storage/IngredientStorageBuilding.h"
+#include "game/production/foodbuildings/FoodBuilding.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+
+namespace {
+
+/// Draws by weight until the list is so long, and never two of one name.
+void FillUp(CharacterInteractions& list, CharacterInteractions choice, int count) {
+    while (std::ssize(list) < count) {
+        const Ptr<CharacterInteractionDescription> picked = Utils::RandomUtils::PickRandomWeightable(choice);
+        if (!picked) {
+            return;
+        }
+        std::erase(choice, picked);
+        const auto isNamesake = [&](CharacterInteractionDescription* listed) {
+            return listed->Name() == picked->Name();
+        };
+        if (std::ranges::none_of(list, isNamesake)) {
+            list.push_back(picked);
+        }
+    }
+}
+
+/// Null unless the actor is at an anchor, and in the middle of its animation there.
+InteractiveBuilding* BuildingInUseBy(const GameActor& actor) {
+    const auto* use = As<UseInteractiveBuilding>(actor.CurrentActivity());
+    return use && use->IsPlayingTriggerInsideBuilding() ? use->Interactor().interactiveBuilding.Get() : nullptr;
+}
+
+}  // namespace
+
+void HumanAvatarComponentDescription::DeclareFields(XmlFields& fields) {
+    AvatarComponentDescription::DeclareFields(fields);
+    fields.ListAttribute("characterInteractionIds", characterInteractionIds);
+    fields.Attribute("reservedBuildingWeightMultiplier", reservedBuildingWeightMultiplier, 1);
+}
+
+HumanAvatarComponentDescription& HumanAvatarBehaviour::GetHumanAvatarComponentDescription() const {
+    return *As<HumanAvatarComponentDescription>(actorItemComponent->description);
+}
+
+// Buildings.
+
+void HumanAvatarBehaviour::OnStarted() {
+    AvatarBehaviour::OnStarted();
+    BuildingManager& buildings = *BuildingManager::Instance();
+    buildings.BuildingCreatedEvent.Subscribe(this, &HumanAvatarBehaviour::OnBuildingCreated);
+    for (Building* building : buildings.Buildings()) {
+        OnBuildingCreated(building);
+    }
+    for (FoodBuilding* workstation : buildings.FindBuildingComponents<FoodBuilding>()) {
+        workstation->LevelUpEvent.Subscribe(this, &HumanAvatarBehaviour::OnWorkstationLevelUp);
+    }
+    for (auto* storage : Item::IngredientStorage::FindAllStorages(*MainController::GetCurrentlyViewedPlayer())) {
+        storage->UpgradeEvent.Subscribe(this, &HumanAvatarBehaviour::OnIngredientStorageUpgraded);
+    }
+    // TODO(production): on a visit, go and use a functional building that has been helped (its HelpEvent), when the
+    // tree has a functionalItem leaf.
+}
+
+void HumanAvatarBehaviour::OnBuildingCreated(Building* building) {
+    if (auto* construction = building->GetBuildingItem()->FindComponent<Item::BuildableBuildingComponent>()) {
+        // An item outlives its building, which may be made more than once.
+        construction->BuildingUnpackedEvent.UnsubscribeAll(this);
+        construction->BuildingUnpackedEvent.Subscribe(this, &HumanAvatarBehaviour::OnBuildingUnpacked);
+    }
+}
+
+void HumanAvatarBehaviour::OnBuildingUnpacked(Item::BuildableBuildingComponent* construction) {
+    construction->BuildingUnpackedEvent.UnsubscribeAll(this);
+    // TODO(production): QueueObserveLevelUpBuildingActivity for a functional building above level 1.
+}
+
+void HumanAvatarBehaviour::OnWorkstationLevelUp(FoodBuilding* workstation) {
+    QueueObserveLevelUpBuildingActivity(workstation->GetBuilding());
+}
+
+void HumanAvatarBehaviour::OnIngredientStorageUpgraded(Item::IngredientStorage* storage) {
+    const auto showing = BuildingManager::Instance()->FindBuildingComponents<IngredientStorageBuilding>(
+        [&](IngredientStorageBuilding& building) { return building.GetIngredientStorage() == storage; });
+    if (!showing.empty()) {
+        QueueObserveLevelUpBuildingActivity(showing.front()->GetBuilding());
+    }
+}
+
+void HumanAvatarBehaviour::QueueObserveLevelUpBuildingActivity(Building* building) {
+    QueueObserveBuildingActivity(building, GameActorAnimationTrigger::ObserveLevelUpItem);
+}
+
+void HumanAvatarBehaviour::QueueObserveBuildingActivity(Building* building, GameActorAnimationTrigger trigger) {
+    if (building) {
+        GetGameActor()->QueueActivityAtFront(Make<ObserveBuildingActivityDescription>(building, trigger));
+    }
+}
+
+// Interactions.
+
+bool HumanAvatarBehaviour::TryAddPredefinedCharacterInteractions() {
+    const std::vector<int>& ids = GetHumanAvatarComponentDescription().characterInteractionIds;
+    characterInteractions = CharacterInteractionDatabase::Instance().PickPredefinedInteractions(ids);
+    return !ids.empty();
+}
+
+void HumanAvatarBehaviour::RefreshCharacterInteractions(LocalPlayer* player) {
+    if (TryAddPredefinedCharacterInteractions()) {
+        return;
+    }
+    // TODO(social): a RelationshipRequirementContext, with the player's relationship to playerId.
+    const auto context = Make<Requirements::RequirementContext>(player);
+    const CharacterInteractionDatabase& database = CharacterInteractionDatabase::Instance();
+    FillUp(characterInteractions, database.GetValidRelationshipInteractions(context),
+           database.Settings().relationshipInteractionCount);
+    FillUp(characterInteractions, database.GetValidNonRelationshipInteractions(context),
+           database.Settings().totalInteractionCount);
+}
+
+bool HumanAvatarBehaviour::IsAskToJoinInteractionAvailable(const SocialCharacterInterface& other) const {
+    const GameActor& guest = *other.GetGameActor();
+    const InteractiveBuilding* building = BuildingInUseBy(*GetGameActor());
+    if (!guest.Object()->Get<HumanAvatarBehaviour>() || !building || building == BuildingInUseBy(guest) ||
+        building->GetAllAnchors().size() <= 1) {
+        return false;
+    }
+    const RelationshipLevel level = Utils::ActorActivityUtils::GetRelationshipLevel(*this, other);
+    const auto offers = [&](AnimationTriggerType type) {
+        const TriggerRequest request{.type = type, .maxRelationshipLevel = level, .searchForAnchors = false};
+        return !building->GetInteractiveBuildingData().GetMatchingAnchorTriggers(guest, request).empty();
+    };
+    return offers(AnimationTriggerType::Interact) || offers(AnimationTriggerType::SocialInteract);
+}
+
+bool HumanAvatarBehaviour::IsCallOverInteractionAvailable(const GameActor& other) const {
+    return other.Object()->Get<HumanAvatarBehaviour>() &&
+           AIUtils::CalculateSimpleDistance(GetGameActor()->GetGridPosition(), other.GetGridPosition()) >=
+               AISettingsDatabase::Instance().Settings().callOverMinDistance;
+}

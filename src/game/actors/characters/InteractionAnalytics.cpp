@@ -1,0 +1,49 @@
+#include "game/actors/characters/InteractionAnalytics.h"
+
+#include "game/actors/activities/InteractiveBuildingActivityUtils.h"
+#include "game/analytics/AnalyticsEventUtils.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/social/neighbours/NpcDatabase.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItemDescription.h"
+
+namespace InteractionAnalytics {
+namespace {
+
+using Parameter = AnalyticsEventParameter;
+
+std::string FriendIdOf(const std::string& userId) {
+    const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId);
+    return npc ? "NPC " + npc->Name() : userId;
+}
+
+}  // namespace
+
+void SendItemInteraction(InteractiveBuilding& building) {
+    const BuildingItemDescription& item = *building.GetBuilding()->GetBuildingItemDescription();
+    ZarvoAnalyticsEvent event(AnalyticsEventName::itemInteraction, MainController::GetLocalPlayer());
+    if (MainController::IsVisitingFriend()) {
+        event.AddParam(Parameter::friendID, FriendIdOf(MainController::GetCurrentlyViewedPlayer()->userId));
+    }
+    event.AddParam(Parameter::itemID, item.id);
+    event.AddParam(Parameter::decorName, item.Name());
+    event.AddParam(Parameter::decorCategory, EnumName(item.category));
+    event.AddParam(Parameter::decorSubCategory, EnumName(item.subcategory));
+    if (IsFunctionalBuilding(building)) {
+        event.AddParam(Parameter::functionalItemName, item.Name());
+    }
+    event.Send();
+}
+
+void SendPlayerInteraction(const std::string& userId, const std::string& interactionType) {
+    ZarvoAnalyticsEvent event(AnalyticsEventName::playerInteraction, MainController::GetLocalPlayer());
+    event.AddParam(Parameter::friendID, FriendIdOf(userId));
+    event.AddParam(Parameter::interactionType, interactionType);
+    // TODO(social): the name of the relationship's status, when the local player has one with that id.
+    event.AddParam(Parameter::relationshipStatus, "Stranger");
+    event.Send();
+}
+
+}  // namespace InteractionAnalytics

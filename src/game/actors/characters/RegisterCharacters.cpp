@@ -1,0 +1,50 @@
+#include "game/actors/characters/RegisterCharacters.h"
+
+#include "engine/animation/MotionController.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "game/actors/animation/ActorController.h"
+#include "game/actors/behaviours/AvatarActivityKinds.h"
+#include "game/actors/behaviours/FriendAvatarBehaviour.h"
+#include "game/actors/behaviours/HumanBehaviour.h"
+#include "game/actors/behaviours/PetBehaviour.h"
+#include "game/actors/behaviours/VisitorBehaviour.h"
+#include "game/actors/characters/CharacterInteractionDescription.h"
+#include "game/actors/characters/NpcManager.h"
+#include "game/actors/characters/VisitorManager.h"
+#include "game/actors/characters/menus/CharacterInteractionEntries.h"
+#include "game/actors/characters/menus/InteractionVisitorMenu.h"
+#include "game/actors/townsfolk/NpcInteractiveBehaviour.h"
+#include "game/actors/townsfolk/QuestActorBehaviour.h"
+#include "game/actors/townsfolk/WanderingBehaviours.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/world/ground/GroundManagers.h"
+
+// TODO(promotions): the activity UseStaffPerk. On any removal it asks the boost mode in which it started, if that is
+// still the current mode, to exit.
+void RegisterCharacters() {
+    RegisterAvatarActivities();
+    XmlToTypeMappings::AddMapping<CharacterInteractionDescription>("characterInteraction");
+    XmlToTypeMappings::AddMapping<CharacterInteractionSettingsDescription>("characterInteractionSettings");
+
+    using Components = ItemComponentXmlToTypeMappings;
+    Components::AddMapping<HumanComponentDescription>("human");
+    Components::AddMapping<FriendAvatarComponentDescription>("friendAvatar");
+    Components::AddMapping<PetComponentDescription>("petBehaviour");
+    Components::AddMapping<QuestActorComponentDescription>("quest");
+    Components::AddMapping<MoveRandomComponentDescription>("moveRandomActorBehaviour");
+    Components::AddMapping<NpcInteractiveComponentDescription>("npcInteractiveBehaviour");
+    Components::AddMapping<PedestrianComponentDescription>("pedestrian");
+    Components::AddMapping<VisitorComponentDescription>("visitor");
+
+    MotionController::Register(HumanComponentDescription::kMaleController, ActorController::Build);
+    MotionController::Register(HumanComponentDescription::kFemaleController, ActorController::Build);
+
+    RegisterGroundManager<NpcManager>("NpcManager");
+    RegisterGroundManager<VisitorManager>("VisitorManager");
+    RegisterComponent<FriendCharacterManager>("FriendCharacterManager");
+    RegisterComponent<VisitorIndicator>("VisitorIndicator");
+    RegisterComponent<InteractionVisitorMenu>("InteractionVisitorMenu");
+    RegisterComponent<BasicCharacterInteractionEntry>("BasicCharacterInteractionEntry");
+    RegisterComponent<CallOverCharacterInteractionEntry>("CallOverCharacterInteractionEntry");
+    RegisterComponent<AskToJoinCharacterInteractionEntry>("AskToJoinCharacterInteractionEntry");
+}

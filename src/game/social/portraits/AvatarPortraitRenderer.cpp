@@ -1,0 +1,37 @@
+#include "game/social/portraits/AvatarPortraitRenderer.h"
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/Fields.h"
+#include "game/actors/GameActorItem.h"
+#include "game/actors/characters/FriendCharacterManager.h"
+#include "game/avatars/BodyParts.h"
+#include "game/avatars/PuppetUtils.h"
+#include "game/ui/menus/MenuUtils.h"
+
+void AvatarPortraitRenderer::DeclareFields(Fields& fields) {
+    fields.Add("cam", cam);
+    fields.Add("puppet", puppet);
+}
+
+Ptr<Texture> AvatarPortraitRenderer::CreateAvatarPortrait(int portraitWidth, int portraitHeight,
+                                                          const FriendNode& friendNode) {
+    const Ptr<Item::GameActorItem> avatar = FriendCharacterManager::CreateFriendGameActorItem(friendNode);
+    if (!avatar) {
+        return nullptr;
+    }
+    PuppetUtils::ApplyAvatarItems(puppet->GetInChildren<BodyParts>(),
+                                  avatar->GetAvatarItemDescriptions(avatar->outfit));
+    PuppetUtils::SetBodySize(puppet, avatar->bodySize);
+    MenuUtils::SetUILayer(puppet);
+    try {
+        return Make<Texture>(Pictures::Of({cam}, portraitWidth, portraitHeight), TextureOptions{.mipmaps = true});
+    } catch (const std::runtime_error& error) {
+        Log::Warning("A portrait cannot be drawn: {}", error.what());
+        return nullptr;
+    }
+}

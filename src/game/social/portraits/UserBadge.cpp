@@ -1,0 +1,166 @@
+#include "game/social/portraits/UserBadge.h"
+
+#include "engine/render/Texture.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+#include "game/accounts/PlayerInfoCache.h"
+#include "game/accounts/PlayersInfoLoader.h"
+#include "game/avatars/AvatarItemUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/GameVersion.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/ActorNodes.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/social/friends/FriendNodeExtensions.h"
+#include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/portraits/AvatarPortraitRenderer.h"
+#include "game/ui/menus/UIController.h"
+
+namespace {
+
+PlayerInfoCache* FindCache() {
+    const UserManager* users = UserManager::Instance();
+    return users ? users->GetPlayerInfoCache() : nullptr;
+}
+
+void ShowText(Label* label, const std::string& text) {
+    if (label) {
+        label->SetPlainText(text);
+        label->SetActive(true);
+    }
+}
+
+bool CanBeDrawn(const FriendNode& player) {
+    return player.gameActor && (!GameVersion::IsHigherMajorMinorVersion(player.gameVersion.value_or("")) ||
+                                AvatarItemUtils::AreItemsFullyCompatible(player.gameActor->equippedAvatarItems));
+}
+
+}  // namespace
+
+void UserBadge::DeclareFields(Fields& fields) {
+    fields.Add("portraitRendererPrefab", portraitRendererPrefab);
+    fields.Add("nameLabel", nameLabel);
+    fields.Add("levelLabel", levelLabel);
+    fields.Add("uiTexture", uiTexture);
+}
+
+// A hidden badge may be filled before it has been created.
+void UserBadge::Prepare() {
+    if (std::exchange(isPrepared, true)) {
+        return;
+    }
+    if (!uiTexture) {
+        uiTexture = Object()->Get<Picture>();
+    }
+    defaultImage = GetTexture();
+    for (Label* label : {nameLabel.Get(), levelLabel.Get()}) {
+        if (label) {
+            label->SetActive(false);
+        }
+    }
+}
+
+Texture* UserBadge::GetTexture() const {
+    return uiTexture ? uiTexture->GetTexture() : nullptr;
+}
+
+void UserBadge::SetUserId(const std::string& userId) {
+    if (TrySetNpcBadge(userId)) {
+        return;
+    }
+    if (LocalPlayer* player = MainController::GetLocalPlayer(); player && player->userId == userId) {
+        SetFriendNode(player->GetFriendNode());
+        return;
+    }
+    CancelPlayersInfoLoader();
+    const PlayerInfoCache* cache = FindCache();
+    PlayersInfoLoaderManager* loaders = PlayersInfoLoaderManager::Instance();
+    if (cache && loaders && cache->HasInvalidatedUserIds({userId}, NowUtc())) {
+        awaitedUserId = userId;
+        playersInfoLoader = loaders->RequestFriendNodes({userId});
+        playersInfoLoader->PlayersInfoLoadedEvent.Subscribe(this, &UserBadge::OnPlayersInfoLoaded);
+    } else if (cache) {
+        SetFriendNode(cache->GetPlayer(userId));
+    }
+}
+
+void UserBadge::OnPlayersInfoLoaded() {
+    CancelPlayersInfoLoader();
+    SetFriendNode(FindCache()->GetPlayer(awaitedUserId));
+}
+
+void UserBadge::CancelPlayersInfoLoader() {
+    if (const Ptr<PlayersInfoLoader> loader = std::exchange(playersInfoLoader, nullptr)) {
+        loader->PlayersInfoLoadedEvent.UnsubscribeAll(this);
+    }
+}
+
+bool UserBadge::TrySetNpcBadge(const std::string& userId) {
+    const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId);
+    if (!npc) {
+        return false;
+    }
+    Prepare();
+    CancelPlayersInfoLoader();
+    ShowText(nameLabel, npc->Name());
+    SetTexture(npc->iconTexture.empty() ? nullptr : Texture::Load(npc->iconTexture));
+    return true;
+}
+
+void UserBadge::SetFriendNode(FriendNode* friendNode) {
+    if (!friendNode || TrySetNpcBadge(friendNode->userId.value_or(""))) {
+        return;
+    }
+    Prepare();
+    CancelPlayersInfoLoader();
+    ShowText(levelLabel, std::to_string(friendNode->level));
+    ShowText(nameLabel, FriendNodeExtensions::GetFullName(*friendNode));
+    // TODO(accounts): SetGameUser, and the social network's picture for a record that has a facebookId and does not say
+    // useAvatarPortrait.
+    ShowAvatarPortrait(*friendNode);
+}
+
+void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {
+    if (!uiTexture) {
+        return;
+    }
+    const PlayerInfoCache* cache = FindCache();
+    PlayerInfoCacheElement* entry = cache ? cache->GetPlayerInfoCacheElement(friendNode.userId.value_or("")) : nullptr;
+    Ptr<Texture> portrait;
+    if (CanBeDrawn(friendNode)) {
+        portrait = entry && entry->avatarImage ? entry->avatarImage : RenderPortrait(friendNode);
+    }
+    if (entry && portrait) {
+        entry->avatarImage = portrait;
+    }
+    uiTexture->SetTexture(portrait ? portrait : defaultImage);
+}
+
+Ptr<Texture> UserBadge::RenderPortrait(const FriendNode& friendNode) const {
+    SceneObject* booth = UIController::Instance()->CreateUI(portraitRendererPrefab);
+    if (!booth) {
+        return nullptr;
+    }
+    const glm::ivec2 pixels = glm::ivec2(uiTexture->Size()) * MULTIPLIER;
+    const Ptr<Texture> portrait =
+        booth->Get<AvatarPortraitRenderer>()->CreateAvatarPortrait(pixels.x, pixels.y, friendNode);
+    DestroyNow(booth);
+    return portrait;
+}
+
+void UserBadge::SetTexture(Texture* texture) {
+    if (!texture || texture->Width() <= 1 || texture->Height() <= 1) {
+        return;
+    }
+    if (!uiTexture) {
+        MainController::LogAction("UserBadge.SetTexture() called while uiTexture is null.");
+        return;
+    }
+    uiTexture->SetTexture(texture);
+    Vec3 scale = Object()->LocalScale();
+    scale.x = scale.y * static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+    Object()->SetLocalScale(scale);
+}
