@@ -79,6 +79,20 @@ void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     }
 }
 
+/// Takes out the orders that filled the empty board, which are those created before anything else befell an order.
+void DropFirstOrders(std::vector<JsonValue>& commands) {
+    for (auto command = commands.begin(); command != commands.end();) {
+        const std::string method = (*command)["method"].AsString();
+        if (method == "CreateRestaurantOrder") {
+            command = commands.erase(command);
+        } else if (method.find("RestaurantOrder") == std::string::npos) {
+            ++command;
+        } else {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 std::string Journey::BalanceFileWith(std::string_view records) {
@@ -157,6 +171,9 @@ std::vector<JsonValue> Journey::TakeCommands() {
             takenBatches.push_back(identity);
             std::ranges::copy(batch["batch"].Items(), std::back_inserter(commands));
         }
+    }
+    if (!std::exchange(hasTakenCommands, true)) {
+        DropFirstOrders(commands);
     }
     return commands;
 }

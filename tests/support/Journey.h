@@ -76,7 +76,8 @@ protected:
 
     /// Sends the open batches, but for a script's atomic one, and waits until the server has answered everything.
     void FlushJournal();
-    /// Both flush, and give the commands that have gone out in batches since either was last called.
+    /// Both flush, and give the commands that have gone out in batches since either was last called. The first
+    /// call leaves out the orders that every new player's board is filled with.
     std::vector<JsonValue> TakeCommands();
     std::vector<std::string> TakeMethods();
 
@@ -85,4 +86,5 @@ protected:
 private:
     /// The batches whose commands have been taken, so that one that is sent twice counts once.
     std::vector<std::string> takenBatches;
+    bool hasTakenCommands = false;
 };

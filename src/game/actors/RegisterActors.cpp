@@ -35,8 +35,6 @@
 
 namespace {
 
-// TODO(orders): the actions ActorActionClaimJobRewardDescription and ActorActionClaimJobBonusRewardDescription, which
-// only the complete-job activity queues.
 void RegisterDescriptions() {
     XmlToTypeMappings::AddMapping<ActorDescription>("actor");
     XmlToTypeMappings::AddMapping<AISettingsDescription>("aiSettings");

@@ -59,7 +59,6 @@ void RegisterRequirements() {
 //
 //
 //
-// TODO(orders): the requirements BuildingIdleAndOrderProducible and OrderCompletable.
 //
 // TODO(market): the requirement NewAffordableShopItem.
 //

@@ -60,7 +60,6 @@ void RegisterReferences() {
     ItemReferenceXmlToTypeMappings::AddMapping<ResourceDescription>("resource");
     ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("thoughtSlots");
     // TODO(world/rooms): the reference "room" and the reference component "wallpaper".
-    // TODO(orders): the reference "usedPredefinedOrders".
 }
 
 void RegisterCosts() {

@@ -130,7 +130,7 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(orders): the links ToolTipOpenOrderMenu and ToolTipOpenFoodTruckMenu, which must bear a missing truck.
+    // TODO(orders): the link ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(social): the link ToolTipOpenFriendMenu.
     // TODO(guilds): the links ToolTipOpenGuildMenu and ToolTipOpenEventOrderMenu.

@@ -57,6 +57,15 @@ constexpr SavedItem kSavedItems[] = {
                         "boxes":[{"itemId":41102,"itemCount":2,"slotId":2,
                                   "appointment":{"startTime":1700000000123,"duration":30.5,"skipped":true}}]}]})"},
     {"Product", "", R"({"_t":"ProductItemNode","id":62001,"uid":10,"levelIndex":1,"exp":7})"},
+    {"UsedPredefinedOrders", "",
+     R"({"_t":"UsedPredefinedOrdersItemNode","id":230201,"uid":11,"orderId":230001,"usedIds":[2,1]})"},
+    {"ServingOrder", "",
+     R"({"_t":"ServingOrderItemNode","id":230202,"uid":12,"startTime":1700000000123,"ingredientIds":[42001]})"},
+    {"RestaurantOrder", R"(<npc id="9100"><genericJobTexts><jobText id="4"/></genericJobTexts></npc>)",
+     R"({"_t":"RestaurantOrderItemNode","id":230001,"uid":13,"menuOrder":21,"orderType":1,"predefinedOrderId":3,
+         "loots":{"rewards":[{"_t":"LootCoinRewardNode","count":7}]},"npcId":9100,"npcJobTextId":4,"pinId":5,
+         "ingredients":[{"id":42001,"count":2},{"id":9999,"count":1}],
+         "discard":{"startTime":1700000000123,"duration":30.5,"skipped":true}})"},
 };
 
 class ItemRecords : public ItemsFixture {

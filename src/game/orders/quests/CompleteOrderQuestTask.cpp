@@ -4,6 +4,7 @@
 
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/costs/ItemCostDescription.h"
+#include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/server/records/QuestNodes.h"
 
 namespace {
@@ -38,8 +39,7 @@ void CompleteOrderQuestTask::SetReplacementText() const {
 }
 
 Ptr<ToolTipLink> CompleteOrderQuestTask::CreateToolTipLink() const {
-    // TODO(orders): a ToolTipOpenOrderMenu.
-    return nullptr;
+    return Make<ToolTipOpenOrderMenu>();
 }
 
 Ptr<QuestTaskNode> CompleteOrderQuestTask::CreateQuestTaskNode() const {

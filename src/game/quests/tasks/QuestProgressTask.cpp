@@ -5,6 +5,7 @@
 #include "engine/text/TextTable.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/production/ProductionLinks.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestRewards.h"
@@ -78,7 +79,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
     if (ProgressDescription().action == QuestTaskAction::CollectThought) {
         return Make<ToolTipOpenThoughtsMenu>();
     }
-    // TODO(orders): for CompleteOrder, a ToolTipOpenOrderMenu.
+    if (ProgressDescription().action == QuestTaskAction::CompleteOrder) {
+        return Make<ToolTipOpenOrderMenu>();
+    }
     // TODO(market): for AddRoom, a ToolTipOpenBuildingShop on Construction and Room.
     // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.
     // TODO(guilds): for CompleteEventOrder, a ToolTipOpenEventOrderMenu.

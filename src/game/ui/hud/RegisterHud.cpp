@@ -43,7 +43,6 @@ void RegisterHudParts() {
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
     // TODO(world): ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
-    // TODO(orders): OrdersButton.
     // TODO(market): MarketButton and BuildButton.
     // TODO(quests): GameGuideButton and NudgeButton.
     // TODO(social): OpenFriendsMenuButton, ChatButton and PlayerBanner.
