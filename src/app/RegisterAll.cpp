@@ -15,6 +15,8 @@
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
 #include "game/items/RegisterItems.h"
+#include "game/market/RegisterMarket.h"
+#include "game/monetization/RegisterMonetization.h"
 #include "game/orders/RegisterOrders.h"
 #include "game/production/RegisterProduction.h"
 #include "game/quests/RegisterQuests.h"
@@ -48,6 +50,8 @@ void RegisterAll() {
     RegisterAccounts();
     RegisterSocial();
     RegisterQuests();
+    RegisterMarket();
+    RegisterMonetization();
     RegisterWorld();
     RegisterAnalytics();
 }

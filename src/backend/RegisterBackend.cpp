@@ -1,5 +1,6 @@
 #include "backend/RegisterBackend.h"
 
+#include "backend/functions/ProcessPaymentRequest.h"
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
 #include "backend/seeds/Townspeople.h"
@@ -11,6 +12,7 @@
 void RegisterBackend() {
     Backend::RegisterProcessUserRequest();
     Backend::RegisterProcessValidationBatch();
+    Backend::RegisterProcessPaymentRequest();
 
     Backend::RegisterAnalytics();
     Backend::RegisterDownloads();

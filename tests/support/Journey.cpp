@@ -169,7 +169,10 @@ std::vector<JsonValue> Journey::TakeCommands() {
         const std::string identity = Backend::BatchDigest(batch);
         if (std::ranges::count(takenBatches, identity) == 0) {
             takenBatches.push_back(identity);
-            std::ranges::copy(batch["batch"].Items(), std::back_inserter(commands));
+            // The shop's badges come and go by themselves, with every load and level.
+            std::ranges::copy_if(batch["batch"].Items(), std::back_inserter(commands), [](const JsonValue& command) {
+                return command["method"].AsString() != "UpdateBadgeStates" || command["viewIds"].Size() > 0;
+            });
         }
     }
     if (!std::exchange(hasTakenCommands, true)) {

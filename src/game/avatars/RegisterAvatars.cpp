@@ -19,7 +19,6 @@
 #include "game/avatars/shop/AvatarShopMenu.h"
 #include "game/avatars/shop/DressingRoomBuilding.h"
 #include "game/items/ItemXmlToTypeMappings.h"
-#include "game/market/shop/cells/ShopItemEntry.h"
 
 namespace {
 
@@ -62,7 +61,6 @@ void RegisterAppearanceMenu() {
     RegisterComponent<BodySizeSlider>("BodySizeSlider");
     RegisterComponent<DefaultOutfitButton>("DefaultOutfitButton");
     RegisterComponent<GenderToggleButton>("GenderToggleButton");
-    RegisterComponent<ShopItemEntry>("ShopItemEntry");
 }
 
 void RegisterCreation() {

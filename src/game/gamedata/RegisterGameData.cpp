@@ -60,7 +60,6 @@ void RegisterRequirements() {
 //
 //
 //
-// TODO(market): the requirement NewAffordableShopItem.
 //
 // TODO(accounts): the requirements ConnectedToFacebook, NotClaimedFacebookIncentive and SupportLeaderboard.
 //
@@ -73,8 +72,8 @@ void RegisterRequirements() {
 //
 // TODO(promotions): the requirements CanSpinDailyWheel, VipEligible and VipConfirmed.
 //
-// TODO(monetization): the requirements HavePurchasedIAP, HaveOnlyPurchasedIap, HavePurchasedIapAmount,
-// HavePurchasedIapPricePoint, HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
+// TODO(monetization): the requirements of the offer packs:
+// HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
 // LowestPurchasedPricePointIapPack, MaxPurchasedPricePointIapPack, MaxIapPackPricePoint, IapPackGroupId,
 // IapPackStarted, IapPackLastShownInState, IapPackTimedOutInState and IapMaxPricePointChangedInState, with
 // IapPackRequirementContext; "videoCampaign" in DynamicDataXmlToTypeMappings.

@@ -5,6 +5,7 @@
 #include "engine/templates/Fields.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/foodbuildings/FoodBuildingLocal.h"
 #include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
@@ -47,7 +48,7 @@ void ToolTipOpenIngredientProducer::Open() {
     // TODO(guilds): other thought slots lead to the planning building, and there to the guild event's thoughts menu.
     const Ref<Building> building = BuildingManager::Instance()->GetBuildingWithId(producer->id);
     if (!building) {
-        // TODO(market): a producer that is a shop item is shown in the shop.
+        Menus::shopMenu->ShowShopItem(producer->id);
         FireOpenEvent();
         return;
     }

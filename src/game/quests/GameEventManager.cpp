@@ -1,4 +1,6 @@
 #include "game/quests/GameEventManager.h"
+#include "game/items/rewards/LootReward.h"
+#include "game/monetization/menus/PurchaseFinishedMenu.h"
 #include "game/ui/dialogs/InfoAlert.h"
 
 void GameEventManager::NotifyPlayerLevelUp() {
@@ -194,9 +196,11 @@ void GameEventManager::NotifyIAPRestoreFailed(const std::string& /*message*/) {
     IAPRestoreFailedEvent.Fire();
 }
 
-void GameEventManager::NotifyFreeOfferClaimed(FreeOfferItem* freeOfferItem, LootReward* /*reward*/) {
+void GameEventManager::NotifyFreeOfferClaimed(FreeOfferItem* freeOfferItem, LootReward* reward) {
     FreeOfferClaimedEvent.Fire(freeOfferItem);
-    // TODO(monetization): with a reward, show the purchase-finished menu with that one reward.
+    if (reward) {
+        Menus::purchaseFinishedMenu->Show({reward});
+    }
 }
 
 void GameEventManager::NotifyShowAlert(const std::string& text, const std::string& ok) {

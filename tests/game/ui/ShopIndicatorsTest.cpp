@@ -16,15 +16,15 @@ TEST_F(ShopIndicatorsTest, ATabCountsKeyItemsAndUnseenOnesUpToItsCap) {
         DescriptionDatabase::RegisterDescription(item);
         ids.push_back(id);
     }
-    Build("<object from='UI/Indicators/KeyItemCategoryIndicator' itemCategories='FurColor'/>");
+    Build("<object name='Probe' from='UI/Indicators/KeyItemCategoryIndicator' itemCategories='FurColor'/>");
     Run();
-    EXPECT_EQ(TextOf("Marker/Count"), "1");
-    EXPECT_TRUE(IsShown("Marker/Key") && !IsShown("Marker/New"));
+    EXPECT_EQ(TextOf("Probe/Marker/Count"), "1");
+    EXPECT_TRUE(IsShown("Probe/Marker/Key") && !IsShown("Probe/Marker/New"));
 
     player.UpdateBadgedItems(ids, {});
-    EXPECT_EQ(TextOf("Marker/Count"), "9");
+    EXPECT_EQ(TextOf("Probe/Marker/Count"), "9");
     player.SetBadgedItemsViewed(ids);
-    EXPECT_EQ(TextOf("Marker/Count"), "1");
+    EXPECT_EQ(TextOf("Probe/Marker/Count"), "1");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 
-class IapDescription;
+class IAPDescription;
 
 enum class AnalyticsKeyType { AppAnalyticsApiKey };
 
@@ -22,7 +22,7 @@ struct AnalyticsPurchase {
         std::string currencyCode;
     };
 
-    const IapDescription* iapDescription = nullptr;
+    const IAPDescription* iapDescription = nullptr;
     /// None when the store no longer lists the product.
     std::optional<Price> localPrice;
     std::string receipt;

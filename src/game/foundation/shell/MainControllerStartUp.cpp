@@ -12,6 +12,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/monetization/purchases/IAPManager.h"
 #include "game/server/saves/BinaryGameSerializer.h"
 #include "game/server/saves/GameSerializerProducer.h"
 #include "game/server/storage/DataStorage.h"
@@ -30,7 +31,7 @@ void MainController::StartUp() {
     LoadPrefs();
     CountLaunch();
     ChooseLanguage();
-    // TODO(monetization): create the purchase manager, and hand it to IAPManager.
+    IAPManager::SetPurchaseManager(PurchaseManager::CreatePurchaseManager());
     CreateSocialPlatformManagers();
     AddStandardManagers();
     if (!IsLoading()) {

@@ -5,6 +5,9 @@
 #include <numeric>
 
 #include "game/foundation/utils/CollectionUtils.h"
+#include "game/items/LocalPlayer.h"
+#include "game/monetization/products/IAPDescription.h"
+#include "game/monetization/products/IapItems.h"
 
 namespace IapUtils {
 namespace {
@@ -16,16 +19,19 @@ struct BoughtProduct {
     int count = 0;
 };
 
-std::vector<BoughtProduct> BoughtProducts(const LocalPlayer*) {
-    // TODO(monetization): one entry for each IapItem that the player owns.
-    return {};
+std::vector<BoughtProduct> BoughtProducts(const LocalPlayer* player) {
+    std::vector<BoughtProduct> products;
+    for (const IapItem* item : player ? player->FindAllItemsWithType<IapItem>() : std::vector<IapItem*>()) {
+        products.push_back({item->GetIapDescription()->defaultUSD, item->GetItemCount()});
+    }
+    return products;
 }
 
 }  // namespace
 
-int GetTransactionCount(const LocalPlayer*) {
-    // TODO(monetization): the fulfilled count of the player's IapTransactionItem, if there is one.
-    return 0;
+int GetTransactionCount(const LocalPlayer* player) {
+    const IapTransactionItem* transactions = IapTransactionItem::Of(player);
+    return transactions ? transactions->GetFulfilledCount() : 0;
 }
 
 bool IsSpender(const LocalPlayer* player) {

@@ -3,6 +3,7 @@
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/LocalPlayer.h"
+#include "game/monetization/menus/NotEnoughResourcesMenu.h"
 #include "game/quests/GameEventManager.h"
 
 namespace {
@@ -56,6 +57,8 @@ SceneObject* CashCostDescription::CreateIcon(SceneObject* parent) const {
     return Utils::SceneObjectUtils::InstantiateSceneObject("UI/icons/CashIcon", parent);
 }
 
-void CashCostDescription::GotoNotEnoughMenu(MenuBase* /*prevMenu*/) const {
-    // TODO(monetization): show the notEnoughCashMenu of Menus after prevMenu, for Gems and this amount.
+void CashCostDescription::GotoNotEnoughMenu(MenuBase* prevMenu) const {
+    if (NotEnoughResourcesMenu* menu = Menus::notEnoughCashMenu) {
+        menu->Show(prevMenu, ResourceType::Gems, amount);
+    }
 }

@@ -4,6 +4,8 @@
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/Counts.h"
 #include "game/items/LocalPlayer.h"
+#include "game/monetization/menus/IapMenu.h"
+#include "game/monetization/menus/NotEnoughResourcesMenu.h"
 #include "game/quests/GameEventManager.h"
 
 int CoinCostDescription::GetAmountOwned(LocalPlayer& player) const {
@@ -37,10 +39,12 @@ SceneObject* CoinCostDescription::CreateIcon(SceneObject* parent) const {
     return Utils::SceneObjectUtils::InstantiateSceneObject("UI/icons/CoinIcon", parent);
 }
 
-void CoinCostDescription::GotoPurchaseSkipLink(MenuBase* /*prevMenu*/) const {
-    // TODO(monetization): open the iapMenu of Menus on the Gold tab; prevMenu, if another, becomes its previous menu.
+void CoinCostDescription::GotoPurchaseSkipLink(MenuBase* prevMenu) const {
+    Menus::iapMenu->ShowAfter(prevMenu, ResourceType::Gold);
 }
 
-void CoinCostDescription::GotoNotEnoughMenu(MenuBase* /*prevMenu*/) const {
-    // TODO(monetization): show the notEnoughCoinMenu of Menus after prevMenu, for Gold and this amount.
+void CoinCostDescription::GotoNotEnoughMenu(MenuBase* prevMenu) const {
+    if (NotEnoughResourcesMenu* menu = Menus::notEnoughCoinMenu) {
+        menu->Show(prevMenu, ResourceType::Gold, amount);
+    }
 }

@@ -6,6 +6,9 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
+#include "game/items/kinds/StickerComponent.h"
+#include "game/items/kinds/VoucherItem.h"
+#include "game/monetization/menus/NotEnoughResourcesMenu.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/journal/ValidationManager.h"
 
@@ -118,7 +121,11 @@ SceneObject* ItemCostDescription::CreateIcon(SceneObject* parent) const {
     return item ? item->CreateIcon(parent) : nullptr;
 }
 
-void ItemCostDescription::GotoNotEnoughMenu(MenuBase* /*prevMenu*/) const {
-    // TODO(monetization): after prevMenu, show the notEnoughVoucherMenu of Menus (for Vouchers, without an amount)
-    // for a VoucherItemDescription, and its notEnoughStickerMenu for an item with a StickerDescription.
+void ItemCostDescription::GotoNotEnoughMenu(MenuBase* prevMenu) const {
+    ItemDescription* item = GetItemDescription();
+    if (As<VoucherItemDescription>(item)) {
+        Menus::notEnoughVoucherMenu->Show(prevMenu, ResourceType::Vouchers, std::nullopt);
+    } else if (item && item->HasItemComponentDescription<StickerDescription>()) {
+        Menus::notEnoughStickerMenu->Show(prevMenu);
+    }
 }

@@ -8,6 +8,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/LocalPlayer.h"
+#include "game/market/shop/ToolTipOpenBuildingShop.h"
 #include "game/production/ProductionLinks.h"
 #include "game/quests/model/Quest.h"
 #include "game/server/journal/ValidationManager.h"
@@ -129,7 +130,7 @@ int OwnItemTask::GetProgress() const {
 }
 
 Ptr<ToolTipLink> OwnItemTask::CreateToolTipLink() const {
-    const auto* item = DescriptionDatabase::FindDescription<ShopItemDescription>(FirstItemId());
+    auto* item = DescriptionDatabase::FindDescription<ShopItemDescription>(FirstItemId());
     if (!item) {
         return nullptr;
     }
@@ -139,8 +140,7 @@ Ptr<ToolTipLink> OwnItemTask::CreateToolTipLink() const {
         case ItemCategory::Outdoor:
         case ItemCategory::Premium:
         case ItemCategory::Construction:
-            // TODO(market): a ToolTipOpenBuildingShop on the item.
-            return nullptr;
+            return Make<ToolTipOpenBuildingShop>(item);
         default:
             return Make<ToolTipOpenAvatarShop>();
     }

@@ -5,6 +5,7 @@
 #include "engine/text/TextTable.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/market/shop/ToolTipOpenBuildingShop.h"
 #include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/production/ProductionLinks.h"
 #include "game/quests/model/Quest.h"
@@ -82,7 +83,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
     if (ProgressDescription().action == QuestTaskAction::CompleteOrder) {
         return Make<ToolTipOpenOrderMenu>();
     }
-    // TODO(market): for AddRoom, a ToolTipOpenBuildingShop on Construction and Room.
+    if (ProgressDescription().action == QuestTaskAction::AddRoom) {
+        return Make<ToolTipOpenBuildingShop>(ItemCategory::Construction, ItemSubcategory::Room);
+    }
     // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.
     // TODO(guilds): for CompleteEventOrder, a ToolTipOpenEventOrderMenu.
     // TODO(events): for CompleteChefChallengeTask, a ToolTipOpenChefChallenge.

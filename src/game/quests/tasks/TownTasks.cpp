@@ -5,6 +5,7 @@
 #include "game/avatars/shop/AvatarShopMenu.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/BaseItem.h"
+#include "game/market/shop/ToolTipOpenBuildingShop.h"
 #include "game/server/records/QuestNodes.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 
@@ -48,10 +49,18 @@ bool PurchaseShopItemTask::TryNotifyTaskAction(LootRewards& rewards, const Quest
 }
 
 Ptr<ToolTipLink> PurchaseShopItemTask::CreateToolTipLink() const {
-    // TODO(market): for PurchaseBuildingItem, a ToolTipOpenBuildingShop on Indoor and Living when those are among
-    // several categories and match the subcategory, or else on the first category and the subcategory.
-    return ProgressDescription().action == QuestTaskAction::PurchaseAvatarItem ? Make<ToolTipOpenAvatarShop>()
-                                                                               : nullptr;
+    const auto& wanted = DescriptionAs<PurchaseShopItemTaskDescription>();
+    if (wanted.action == QuestTaskAction::PurchaseBuildingItem) {
+        const auto isIndoor = [](ItemCategory category) {
+            return ItemCategoryExtensions::CompareEqual(category, ItemCategory::Indoor);
+        };
+        if (wanted.categories.size() > 1 && std::ranges::any_of(wanted.categories, isIndoor) &&
+            ItemSubcategoryExtensions::CompareEqual(wanted.subcategory, ItemSubcategory::Living)) {
+            return Make<ToolTipOpenBuildingShop>(ItemCategory::Indoor, ItemSubcategory::Living);
+        }
+        return Make<ToolTipOpenBuildingShop>(wanted.categories.front(), wanted.subcategory);
+    }
+    return wanted.action == QuestTaskAction::PurchaseAvatarItem ? Make<ToolTipOpenAvatarShop>() : nullptr;
 }
 
 Ptr<QuestTaskNode> PurchaseShopItemTask::CreateQuestTaskNode() const {

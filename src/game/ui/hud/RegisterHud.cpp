@@ -44,9 +44,11 @@ void RegisterHudParts() {
     RegisterComponent<QuitGameButton>("QuitGameButton");
     // TODO(world): ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
     // TODO(market): MarketButton and BuildButton.
+    // TODO(orders): OrdersButton.
+    // TODO(market): MarketButton.
+    // TODO(production): CreateThoughtPurchaseInfoMenuButton.
     // TODO(quests): GameGuideButton and NudgeButton.
     // TODO(social): OpenFriendsMenuButton, ChatButton and PlayerBanner.
-    // TODO(monetization): AddResourceButton, on the counters.
     // TODO(accounts): BackupReminderButton.
     // TODO(promotions): VipButton and BoostCancelButton.
 }

@@ -10,6 +10,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/LocalPlayer.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/catalogue/ShopItemDatabase.h"
@@ -72,11 +73,19 @@ void KeyItemCategoryIndicator::OnEnabled() {
     player->BadgedItemUpdatedEvent.Subscribe(this, &KeyItemCategoryIndicator::Refresh);
     player->ItemAddedEvent.Subscribe(this, &KeyItemCategoryIndicator::OnItemChanged);
     player->ItemRemovedEvent.Subscribe(this, &KeyItemCategoryIndicator::OnItemChanged);
-    // TODO(market): refresh on the shop menu's filterEvent and clearFilterEvent, and hide while it is filtered.
+    shop = Object()->GetInParents<ShopMenu>();
+    if (shop) {
+        shop->filterEvent.Subscribe(this, &KeyItemCategoryIndicator::Refresh);
+        shop->clearFilterEvent.Subscribe(this, &KeyItemCategoryIndicator::Refresh);
+    }
     StartTask(RefreshOnceLoaded());
 }
 
 void KeyItemCategoryIndicator::OnDisabled() {
+    if (shop) {
+        shop->filterEvent.UnsubscribeAll(this);
+        shop->clearFilterEvent.UnsubscribeAll(this);
+    }
     if (player) {
         player->LevelUpdated.UnsubscribeAll(this);
         player->BadgedItemUpdatedEvent.UnsubscribeAll(this);
@@ -109,7 +118,7 @@ void KeyItemCategoryIndicator::Refresh() {
             break;
         }
     }
-    content->SetActive(count > 0);
+    content->SetActive(count > 0 && !(shop && shop->IsFiltered()));
     if (count > 0) {
         MenuUtils::SetText(countLabel, std::to_string(count));
         MenuUtils::SetActive(keyItemBg, hasKey);

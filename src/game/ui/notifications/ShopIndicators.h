@@ -9,6 +9,7 @@
 class Label;
 class LocalPlayer;
 class ShopItemDescription;
+class ShopMenu;
 namespace Item {
 class BaseItem;
 }
@@ -55,6 +56,8 @@ private:
     /// 0 or less for no cap.
     int maxCount = 0;
     Ref<LocalPlayer> player;
+    /// Null outside the shop.
+    Ref<ShopMenu> shop;
     bool isStarted = false;
 };
 

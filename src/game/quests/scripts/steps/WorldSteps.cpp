@@ -5,6 +5,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/quests/finders/FindGameObjectDescription.h"
 #include "game/quests/scripts/RegisterScripts.h"
 #include "game/quests/scripts/ScriptDescription.h"
@@ -197,7 +198,9 @@ public:
 
 protected:
     void Run() override {
-        // TODO(market): when buildingId is above 0, first open the shop on that item (ShopMenu::ShowShopItem).
+        if (buildingId > 0) {
+            Menus::shopMenu->ShowShopItem(buildingId);
+        }
         if (EditingMode* mode = GameGround::Instance()->GetGameMode<EditingMode>()) {
             mode->SetTargetPlacement(cell, sizeX, sizeY);
         }

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The script steps that open and restrict the shop, and the finders that point into it.
+void RegisterShopScripts();

@@ -1,0 +1,43 @@
+#include "game/monetization/RegisterMonetization.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/monetization/menus/IapLootEntry.h"
+#include "game/monetization/menus/IapMenu.h"
+#include "game/monetization/menus/IapShopEntry.h"
+#include "game/monetization/menus/NotEnoughResourcesMenu.h"
+#include "game/monetization/menus/PurchaseFinishedMenu.h"
+#include "game/monetization/menus/StoreButtons.h"
+#include "game/monetization/products/IAPDescription.h"
+#include "game/monetization/products/IapItems.h"
+#include "game/monetization/products/IapLayoutsDescription.h"
+#include "game/monetization/products/PurchaseRequirements.h"
+#include "game/monetization/products/ResourcePacks.h"
+#include "game/monetization/purchases/IAPManager.h"
+#include "game/monetization/purchases/IapEventManager.h"
+#include "game/world/ground/GroundManagers.h"
+#include "sdk/store/PretendStore.h"
+
+void RegisterMonetization() {
+    XmlToTypeMappings::AddMapping<IAPDescription>("iap");
+    XmlToTypeMappings::AddMapping<IapTransactionDescription>("iapTransaction");
+    XmlToTypeMappings::AddMapping<IapLayoutsDescription>("iapLayouts");
+    XmlToTypeMappings::AddMapping<CashPackDescription>("cashPack");
+    XmlToTypeMappings::AddMapping<CoinPackDescription>("coinPack");
+    RegisterPurchaseRequirements();
+
+    RegisterGroundManager<IAPManager>("IAPManager");
+    RegisterGroundManager<IapEventManager>("IapEventManager");
+
+    RegisterComponent<AddResourceButton>("AddResourceButton");
+    RegisterComponent<BuyResourcesButton>("BuyResourcesButton");
+    RegisterComponent<IapLootEntry>("IapLootEntry");
+    RegisterComponent<IapMenu>("IapMenu");
+    RegisterComponent<IapPanel>("IapPanel");
+    RegisterComponent<IapShopEntry>("IapShopEntry");
+    RegisterComponent<NotEnoughResourcesIapPanel>("NotEnoughResourcesIapPanel");
+    RegisterComponent<NotEnoughResourcesMenu>("NotEnoughResourcesMenu");
+    RegisterComponent<NotEnoughStickerMenu>("NotEnoughStickerMenu");
+    RegisterComponent<PretendStoreSheet>("PretendStoreSheet");
+    RegisterComponent<PurchaseFinishedMenu>("PurchaseFinishedMenu");
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "game/items/ResourceType.h"
+#include "game/ui/menus/MenuElement.h"
+#include "game/ui/menus/Menus.h"
+
+class IAPDescription;
+class IapShopEntry;
+class ScrollView;
+class TabbedPanelMenu;
+
+/// The row of products of one resource. Its entries exist only while it is shown.
+class IapPanel : public Component {
+public:
+    ResourceType GetResourceType() const { return resourceType; }
+    bool IsIapDescriptionValid(const IAPDescription& description) const;
+    IapShopEntry* FindIapShopEntry(const IAPDescription* description) const;
+    /// The product to scroll to at the next showing.
+    void Preselect(IAPDescription* description);
+    void ResetScrollPosition() { scrollPosition.reset(); }
+    SceneObject* CreateEntry(int x, const Template& entry);
+
+    void DeclareFields(Fields& fields) override;
+    void OnEnabled() override;
+    void OnStarted() override;
+    void OnDisabled() override;
+
+private:
+    void RefreshEntries();
+    void OnReceiptValidated(bool success, IAPDescription* description);
+
+    Template iapShopEntryPrefab;
+    int iapShopEntryWidth = 230;
+    ResourceType resourceType = ResourceType::None;
+    Ref<SceneObject> grid;
+    Ref<ScrollView> draggablePanel;
+
+    Ptr<IAPDescription> preselectedIapDescription;
+    std::optional<Vec2> scrollPosition;
+    bool started = false;
+};
+
+/// The store, with a tab for each resource.
+class IapMenu : public MenuElement {
+public:
+    // Both do nothing when no tab sells it.
+    void Show(ResourceType resourceType);
+    void Show(IAPDescription& description);
+    /// In place of `prevMenu`, which may be null or this menu itself. Going back leads there.
+    void ShowAfter(MenuBase* prevMenu, ResourceType resourceType);
+
+    void DeclareFields(Fields& fields) override;
+    void OnDisabled() override;
+
+private:
+    Ref<TabbedPanelMenu> tabbedPanelMenu;
+};
+
+namespace Menus {
+inline constexpr Resident<IapMenu> iapMenu{"IapMenu"};
+}

@@ -1,0 +1,187 @@
+#include "game/monetization/purchases/IapEventManager.h"
+
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/analytics/providers/AttributionManager.h"
+#include "game/foundation/diagnostics/LogglyRequest.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/foundation/utils/IapUtils.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/rewards/LootCashReward.h"
+#include "game/items/rewards/LootCoinReward.h"
+#include "game/items/rewards/Loots.h"
+#include "game/monetization/menus/PurchaseFinishedMenu.h"
+#include "game/monetization/products/IAPDescription.h"
+#include "game/monetization/products/IapItems.h"
+#include "game/monetization/purchases/IAPManager.h"
+#include "game/monetization/purchases/PaymentManager.h"
+#include "game/quests/GameEventManager.h"
+#include "game/server/records/ResponseNodes.h"
+#include "sdk/device/Device.h"
+
+namespace {
+
+using Parameter = AnalyticsEventParameter;
+
+OptionalText TransactionCategory(const IAPDescription& product, const LootRewards& rewards) {
+    LootReward* first = rewards.empty() ? nullptr : rewards.front().Get();
+    if (product.IsBundle()) {
+        return "Bundle";
+    }
+    if (As<LootCoinReward>(first)) {
+        return "Coins";
+    }
+    return As<LootCashReward>(first) ? OptionalText("Cash") : std::nullopt;
+}
+
+void ReportFailure(const OptionalText& error, const IAPDescription* product) {
+    ZarvoAnalyticsEvent event(AnalyticsEventName::transactionFail, MainController::GetLocalPlayer());
+    if (product) {
+        event.AddParam(Parameter::transactionName, product->Name());
+    }
+    event.AddParam(Parameter::errorCode, error.value_or("Unknown"));
+    event.Send();
+    GameEventManager::Instance()->NotifyIAPFailed(error.value_or(""));
+}
+
+}  // namespace
+
+void IapEventManager::OnCreated() {
+    RegisterInstance();
+    PurchaseManager& store = IAPManager::GetPurchaseManager();
+    store.requestPurchasableProductsFailed.Subscribe(this, &IapEventManager::OnRequestPurchasableProductsFailed);
+    store.purchaseSuccessful.Subscribe(this, &IapEventManager::OnPurchaseSuccessful);
+    store.purchaseCancelled.Subscribe(this, &IapEventManager::OnPurchaseCancelled);
+    store.purchaseFailed.Subscribe(this, &IapEventManager::OnPurchaseFailed);
+    // TODO(monetization): on the iPhone, reset the promotion visibility of the promoted timed offers once the store is
+    // initialised, at each level-up, and after a purchase.
+}
+
+void IapEventManager::OnPurchaseSuccessful(const PurchaseReceipt& receipt) {
+    if (validatingReceipt) {
+        queuedReceipts.push_back(receipt);
+    } else {
+        ValidateReceipt(receipt);
+    }
+}
+
+void IapEventManager::ValidateReceipt(const PurchaseReceipt& receipt) {
+    validatingReceipt = receipt;
+    validatingProduct = IapDatabase::Instance().FindIapDescription(receipt.productId);
+    if (!validatingProduct) {
+        OnPurchaseGemsFail("Invalid receipt productId=" + receipt.productId);
+        return;
+    }
+    const IapTransactionItem* granted = IapTransactionItem::Of(MainController::GetLocalPlayer());
+    if (granted && !receipt.transactionId.empty() && granted->IsTransactionFulfilled(receipt.transactionId)) {
+        OnPurchaseGemsSuccess(false);
+        return;
+    }
+    const DevicePlatform platform = Device::Current().Platform();
+    if (platform == DevicePlatform::Desktop) {
+        OnPurchaseGemsFail("Not supported on platform " + EnumName(platform));
+        return;
+    }
+
+    PaymentManager& payments = PaymentManager::Instance();
+    payments.purchaseGemsEvent.Subscribe(this, &IapEventManager::OnPurchaseGemsEvent);
+    if (platform == DevicePlatform::IPhone) {
+        payments.PurchaseGemsIos(receipt.receiptData, receipt.transactionId);
+    } else {
+        payments.PurchaseGemsGoogle(receipt.receiptData, receipt.signature);
+    }
+}
+
+void IapEventManager::ValidateNextReceiptInQueue() {
+    validatingReceipt.reset();
+    if (!queuedReceipts.empty()) {
+        const PurchaseReceipt next = queuedReceipts.front();
+        queuedReceipts.pop_front();
+        ValidateReceipt(next);
+    }
+}
+
+void IapEventManager::OnPurchaseGemsEvent(ServerErrorNode* error) {
+    PaymentManager::Instance().purchaseGemsEvent.UnsubscribeAll(this);
+    if (!error) {
+        OnPurchaseGemsSuccess(true);
+    } else {
+        OnPurchaseGemsFail(error->CompositeCode() ? error->CompositeCode() : error->message);
+    }
+}
+
+void IapEventManager::OnPurchaseGemsSuccess(bool applyChanges) {
+    const LootRewards rewards = validatingProduct->CreateRewards();
+    ZarvoAnalyticsEvent event(AnalyticsEventName::transaction, MainController::GetLocalPlayer(), "",
+                              DeltaDnaVirtualCurrencyType::PURCHASED);
+    if (const OptionalText category = TransactionCategory(*validatingProduct, rewards)) {
+        event.AddParam(Parameter::transactionCategory, category);
+    }
+    if (applyChanges) {
+        Grant(rewards, event);
+    } else {
+        for (const LootReward* reward : rewards) {
+            reward->SetEarnEventParameters(&event);
+        }
+    }
+    Report(event);
+
+    MainController::Instance()->SaveGame();
+    IAPManager::GetPurchaseManager().FinishTransaction(*validatingReceipt);
+    GameEventManager::Instance()->NotifyIAPPurchased(validatingProduct, &*validatingReceipt);
+    ReceiptValidatedEvent.Fire(true, validatingProduct);
+    Menus::purchaseFinishedMenu->Show(rewards);
+    ValidateNextReceiptInQueue();
+}
+
+void IapEventManager::Grant(const LootRewards& rewards, ZarvoAnalyticsEvent& event) {
+    LocalPlayer& player = *MainController::GetLocalPlayer();
+    player.AddItem(validatingProduct->CreateItem());
+    const Ptr<IapTransactionItem> granted =
+        As<IapTransactionItem>(player.FindOrAddItem(ZarvoConstants::IAP_TRANSACTION_ID));
+    granted->TryFulfillTransaction(validatingProduct->id, validatingReceipt->transactionId);
+    Make<Loots>(rewards)->AddToPlayer(player, &event);
+}
+
+void IapEventManager::Report(ZarvoAnalyticsEvent& event) const {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    event.AddParam(Parameter::transactionUISource, EnumName(transactionUISource));
+    event.AddParam(Parameter::iapOfferID, validatingProduct->id);
+    event.AddParam(Parameter::iapOfferName, validatingProduct->Name());
+    // TODO(monetization): "iapOfferDaysLeft", for a timed offer or an offer pack that has an end.
+    event.AddParam(Parameter::transactionCount, IapUtils::GetTransactionCount(player));
+    event.AddParam(Parameter::transactionLTVFloat, IapUtils::GetLifeTimeValue(player));
+    event.AddParam(Parameter::transactionName, validatingProduct->Name());
+    event.AddParam(Parameter::transactionType, "PURCHASE");
+    event.AddParam(Parameter::transactionID, validatingReceipt->transactionId);
+
+    AnalyticsPurchase purchase{.iapDescription = validatingProduct,
+                               .receipt = validatingReceipt->receiptData.value_or("")};
+    if (const PurchasableProduct* listed = IAPManager::Instance()->FindPurchasableProduct(validatingProduct->SkuId())) {
+        event.AddSpentRealCurrency(listed->currencyCode, listed->price);
+        purchase.localPrice = AnalyticsPurchase::Price{listed->price, listed->currencyCode};
+    }
+    event.AddTransactionServer();
+    event.Send();
+    if (AttributionManager* attribution = AttributionManager::Instance()) {
+        attribution->LogPurchaseEvent(AdjustEventToken::IAP_Purchase(), nullptr, purchase);
+    }
+}
+
+void IapEventManager::OnPurchaseGemsFail(const OptionalText& error) {
+    ReportFailure(error, validatingProduct);
+    ReceiptValidatedEvent.Fire(false, validatingProduct);
+    ValidateNextReceiptInQueue();
+}
+
+void IapEventManager::OnPurchaseCancelled(const std::string& /*skuId*/, const std::string& /*message*/) {
+    ZarvoAnalyticsEvent(AnalyticsEventName::transactionCancel, MainController::GetLocalPlayer()).Send();
+}
+
+void IapEventManager::OnPurchaseFailed(const std::string& skuId, const std::string& message) {
+    ReportFailure(message, IapDatabase::Instance().FindIapDescription(skuId));
+}
+
+void IapEventManager::OnRequestPurchasableProductsFailed(const std::string& error) {
+    LogglyRequest::Send("OnRequestPurchasableProductsFailed: " + error, LogglyRequestType::IapPayment);
+}

@@ -1,0 +1,165 @@
+#include "engine/widgets/ScrollView.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/shop/ShopMenu.h"
+#include "game/market/shop/panels/ShopPanel.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/catalogue/ShopItemDescription.h"
+#include "game/world/editing/EditingMode.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr int kJuiceStand = 200002;
+constexpr int kGnome = 259001;
+
+/// A Limited ornament that level 3 unlocks, at the far end of its shelf.
+constexpr std::string_view kGnomeRecord = R"(
+  <buildingItem id="259001" name="TestGnome" prefab="Buildings/Garden/ParkBench" sizeX="1" sizeY="1" stashable="true"
+                category="Outdoor" subcategory="Decorations" itemType="Limited" shopOrder="9999">
+    <cost><coin amount="40"/></cost>
+    <requirements><playerLevelRequirement level="3"/></requirements>
+  </buildingItem>)";
+
+class ShopJourney : public Journey {
+protected:
+    static ShopPanel& CurrentPanel() { return *Menus::shopMenu->GetCurrentShopPanel(); }
+
+    static void SeeAllBadgesBut(int spared) {
+        std::vector<int> ids = Player().GetUnviewedBadgedItems();
+        std::erase(ids, spared);
+        Player().SetBadgedItemsViewed(ids);
+    }
+
+    void ShowItem(int itemId) {
+        Menus::shopMenu->ShowShopItem(itemId);
+        game.Wait(1.5);
+    }
+
+    bool WasJournalled(const std::string& list, int itemId) {
+        FlushJournal();
+        for (const Exchange& exchange : game.Wire("UpdateBadgeStates")) {
+            const JsonValue request = exchange.RequestJson();
+            for (const JsonValue& command : request["batch"].Items()) {
+                if (std::ranges::count(command[list].Items(), JsonValue(itemId)) > 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ShopJourney, OpensAtWhatALevelUnlockedUntilItHasBeenSeen) {
+    ChangeGameData(kGnomeRecord);
+    EnterWorld({.level = 2});
+    game.Wait(0.2);
+    Player().SetLevel(Player().GetNextLevel());
+    EXPECT_TRUE(WasJournalled("unviewIds", kGnome));
+    SeeAllBadgesBut(kGnome);
+
+    game.Tap("BuildButton");
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("TestGnome/NewLabel"));
+    game.Tap("ShopMenu/Exit");
+    EXPECT_TRUE(GameGround::Instance()->IsPlaying());
+    EXPECT_TRUE(WasJournalled("viewIds", kGnome));
+
+    RestartIntoWorld();
+    ShowItem(kGnome);
+    EXPECT_TRUE(game.Shows("TestGnome"));
+    EXPECT_FALSE(game.Shows("TestGnome/NewLabel"));
+}
+
+TEST_F(ShopJourney, ABuildingIsDraggedOutAndPaidOnlyWhenItIsPutDown) {
+    EnterWorld({.level = 3, .coins = 500});
+    ShowItem(kJuiceStand);
+    game.Drag("JuiceStand/Icon", Vec2(800, 400));
+    EXPECT_FALSE(Menus::shopMenu->GetCurrentShopPanel());
+    EXPECT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
+    EXPECT_EQ(Player().Coins(), 500);
+
+    game.Tap("BuildingEditButtons/OK");
+    game.Wait(1);
+    EXPECT_EQ(Player().Coins(), 450);
+    EXPECT_TRUE(game.Shows("WorkstationPanel"));
+    EXPECT_THAT(TakeMethods(), Contains("PurchaseBuilding"));
+}
+
+TEST_F(ShopJourney, AVerticalDragOnlyScrolls) {
+    EnterWorld({.level = 3, .coins = 500});
+    ShowItem(kJuiceStand);
+    const Vec2 before = CurrentPanel().GetScrollPosition();
+    game.Press("JuiceStand/Icon");
+    game.MoveTo(Vec2(20, 10), 0.2);
+    game.MoveTo(Vec2(800, 10), 0.2);
+    game.Release();
+    EXPECT_FALSE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
+    EXPECT_GT(CurrentPanel().GetScrollPosition().y, before.y);
+}
+
+TEST_F(ShopJourney, TheFilterCountsEverySubTabAndTakesAnyText) {
+    ChangeGameData(kGnomeRecord);
+    EnterWorld({.level = 7});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Outdoor, ItemSubcategory::Plants);
+    game.Wait(1);
+    game.Tap("ShopMenu/Search");
+    game.Wait(0.5);
+    game.Type("TESTGN");
+    EXPECT_EQ(game.TextOf("Results"), "1 found");
+    EXPECT_TRUE(game.Shows("OutdoorTab/Match"));
+    EXPECT_TRUE(game.Shows("OutdoorPanel/DecorationsTab/Match"));
+    EXPECT_FALSE(game.Shows("PlantsTab/Match"));
+    EXPECT_TRUE(game.Shows("OutdoorPanel/NoMatch"));
+
+    game.Type(" x");
+    EXPECT_EQ(game.TextOf("Results"), "One word at a time, please");
+    game.Type("%[FF0000]\\İ🍕{}");
+    game.Tap("CurrentFilter");
+    EXPECT_FALSE(game.Shows("OutdoorTab/Match"));
+    EXPECT_FALSE(game.Shows("FilterMenu"));
+    EXPECT_FALSE(CurrentPanel().ShopItems().empty());
+}
+
+TEST_F(ShopJourney, AWallpaperIsBoughtInItsLockedCell) {
+    ChangeGameData(R"(
+      <buildingItem id="259002" name="TestPaper" prefab="Buildings/Garden/ParkBench" sizeX="1" sizeY="1"
+                    category="Construction" subcategory="Wallpaper" itemType="Permanent">
+        <cost><coin amount="30"/></cost>
+      </buildingItem>)");
+    EnterWorld({.level = 7, .coins = 100});
+    ShowItem(259002);
+    game.Tap("TestPaper/Buy");
+    game.WaitFor("TestPaper/Owned", 1);
+    EXPECT_EQ(Player().Coins(), 70);
+    EXPECT_THAT(TakeMethods(), Contains("PurchaseItems"));
+}
+
+TEST_F(ShopJourney, ListsWhatIsInReachFirstAndOnlyTheExclusiveCellTakesTouches) {
+    ChangeGameData(kGnomeRecord);
+    EnterWorld({.level = 3, .coins = 500});
+    Menus::shopMenu->ShowShopItem(kGnome);
+    Menus::shopMenu->SetExclusiveItemEntry(kGnome);
+    game.Wait(1.5);
+    EXPECT_FALSE(game.Shows("ShopMenu/Search"));
+
+    int lastMissingLevel = 0;
+    for (const ShopItemDescription* item : CurrentPanel().ShopItems()) {
+        const int missingLevel = item->Level() > 3 ? item->Level() : 0;
+        EXPECT_TRUE(missingLevel > 0 || lastMissingLevel == 0) << item->Name();
+        lastMissingLevel = missingLevel;
+        if (missingLevel == 0 && Menus::shopMenu->FindShopEntry(item->id)) {
+            EXPECT_EQ(game.CanTap(item->Name() + "/Icon"), item->id == kGnome) << item->Name();
+        }
+    }
+
+    Menus::shopMenu->SetShopMenuLocked(true);
+    EXPECT_FALSE(game.CanTap("IndoorTab"));
+    Menus::shopMenu->SetShopMenuLocked(false);
+    EXPECT_TRUE(game.CanTap("IndoorTab"));
+}
+
+}  // namespace

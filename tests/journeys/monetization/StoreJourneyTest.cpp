@@ -1,0 +1,115 @@
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "game/foundation/utils/IapUtils.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/costs/CoinCostDescription.h"
+#include "game/monetization/menus/IapShopEntry.h"
+#include "game/monetization/products/IAPDescription.h"
+#include "sdk/store/PretendStore.h"
+#include "tests/support/GameDataFixture.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+constexpr int kCoins = 100;
+constexpr int kPouch = 500;
+constexpr const char* kReport = "ProcessPaymentRequest";
+
+class StoreJourney : public Journey {
+protected:
+    void OpenSheet() {
+        game.Tap("Coins/Plus");
+        game.Tap("StoreCoinsPouch/Buy");
+    }
+
+    void ExpectRefusal() {
+        game.WaitFor("InfoAlert", 10);
+        EXPECT_FALSE(game.Shows("LoadingMenu"));
+        EXPECT_EQ(Player().Coins(), kCoins);
+    }
+
+    void ExpectOneGrant() {
+        game.Wait(1);
+        EXPECT_EQ(Player().Coins(), kCoins + kPouch);
+        EXPECT_EQ(IapUtils::GetTransactionCount(&Player()), 1);
+        EXPECT_EQ(PretendStore::Instance().PendingCount(), 0);
+    }
+};
+
+TEST_F(StoreJourney, CoinsAreBoughtReportedOnceAndKept) {
+    EnterWorld({.coins = kCoins});
+    OpenSheet();
+    game.Tap("Approve");
+    game.WaitFor("PurchaseFinishedMenu", 5);
+    EXPECT_FALSE(game.Shows("LoadingMenu"));
+    ExpectOneGrant();
+
+    game.KillAndRestart();
+    WaitForWorld();
+    ExpectOneGrant();
+    EXPECT_EQ(game.Wire(kReport).size(), 1);
+    EXPECT_FLOAT_EQ(IapUtils::GetLifeTimeValue(&Player()), 0.99f);
+}
+
+TEST_F(StoreJourney, ARejectedReportIsGrantedAfterARestart) {
+    EnterWorld({.coins = kCoins});
+    GetBackend().switches.GiveError(kReport, 1);
+    OpenSheet();
+    game.Tap("Approve");
+    ExpectRefusal();
+    RestartIntoWorld();
+    ExpectOneGrant();
+}
+
+TEST_F(StoreJourney, AMalformedReceiptGrantsNothing) {
+    EnterWorld({.coins = kCoins});
+    PretendStore::Instance().nextReceipt = R"({"Store":"GooglePlay","Payload":"[1,"})";
+    OpenSheet();
+    game.Tap("Approve");
+    ExpectRefusal();
+}
+
+TEST_F(StoreJourney, CancellingOnlyClosesTheLoadingMenu) {
+    EnterWorld({.coins = kCoins});
+    OpenSheet();
+    game.Tap("StoreSheet/Cancel");
+    EXPECT_FALSE(game.Shows("LoadingMenu"));
+    EXPECT_FALSE(game.Shows("InfoAlert"));
+    EXPECT_TRUE(game.Wire(kReport).empty());
+}
+
+TEST_F(StoreJourney, AShortageOffersTheLayoutsProductsAndClosesOnAPurchase) {
+    ChangeGameData(R"(<iap id="80901" name="NoLoot" skuId="no_loot"/>
+                      <iapLayouts id="80902" resourceType="Gold"><layout><entry iapId="7"/></layout></iapLayouts>)");
+    EnterWorld({.coins = kCoins});
+    GameData::Parse<CoinCostDescription>(R"(<coin amount="300"/>)")->GotoNotEnoughMenu(nullptr);
+    game.Tap("NotEnoughCoinMenu/StoreCoinsPouch/Buy");
+    game.Tap("Approve");
+    ExpectOneGrant();
+    EXPECT_FALSE(game.Shows("NotEnoughCoinMenu"));
+    EXPECT_FALSE(game.Shows("LoadingMenu"));
+}
+
+class KilledPurchaseJourney : public StoreJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(KilledPurchaseJourney, IsGrantedExactlyOnce) {
+    EnterWorld({.coins = kCoins});
+    OpenSheet();
+    game.Wait(0.5);
+    PretendStore::Instance().Answer("coins_pouch", true);
+    game.Step(GetParam());
+    game.KillAndRestart();
+    WaitForWorld();
+    ExpectOneGrant();
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAfterApproval, KilledPurchaseJourney, testing::Range(0, 5));
+
+TEST(IapShopEntryTest, TheDiscountIsTheExtraAmountForTheMoney) {
+    EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 4.99f, 100, 0.99f), 9);
+    EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 0, 100, 0.99f), 0);
+    EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 4.99f, 0, 0.99f), 0);
+    EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 4.99f, 100, 0), 0);
+}
+
+}  // namespace
