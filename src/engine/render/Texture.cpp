@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr TextureOptions kSurfaceOptions{.repeats = true, .mipmaps = true};
-
 struct TextureSerials {
     std::uint64_t last = 0;
 };
@@ -29,13 +27,20 @@ public:
     Ptr<Texture> Get(const std::string& name) {
         const auto [entry, isNew] = textures.try_emplace(name);
         if (std::optional<Image> image = isNew ? MakeImage(name) : std::nullopt) {
-            entry->second = Make<Texture>(std::move(*image), kSurfaceOptions);
+            entry->second = Make<Texture>(std::move(*image), OptionsOf(name));
             entry->second->SetName(name);
         }
         return entry->second;
     }
 
 private:
+    /// A drawing that is a picture, and no surface, says `repeats="false"`.
+    TextureOptions OptionsOf(const std::string& name) const {
+        const auto drawing = drawings.find(name);
+        return {.repeats = drawing == drawings.end() || drawing->second.AttributeOr("repeats") != "false",
+                .mipmaps = true};
+    }
+
     std::optional<Image> MakeImage(const std::string& name) const {
         if (const auto drawing = drawings.find(name); drawing != drawings.end()) {
             return TexturePainter::PaintDrawing(drawing->second);

@@ -189,7 +189,7 @@ TEST_F(Quests, ASkipPaysForWhatIsMissingAndTakesWhatIsThere) {
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("SkipConsumeIngredientQuestTask"));
 }
 
-TEST_F(Quests, DISABLED_AnInteractionIsPaidForAndEachFriendCountsOnce) {
+TEST_F(Quests, AnInteractionIsPaidForAndEachFriendCountsOnce) {
     auto& task = StartTask<AvatarInteractionTask>(R"(
         <playerInteraction id="1" action="Interaction" count="3" uniqueInteraction="true">
           <cost><item itemId="49001" amount="1"/></cost>

@@ -14,6 +14,7 @@
 #include "game/actors/characters/FriendCharacterManager.h"
 #include "game/actors/characters/NpcManager.h"
 #include "game/actors/townsfolk/WanderingBehaviours.h"
+#include "game/quests/model/QuestItem.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
@@ -195,6 +196,23 @@ TEST_F(TownLifeJourney, TheAvatarAndANeighbourPlayTheirHalvesTogether) {
     EXPECT_EQ((Avatar().GetGridPosition() - marigold.GetGridPosition()).SqrMagnitude(), 1);
     EXPECT_EQ(CountReported("playerInteraction"), 1);
     EXPECT_EQ(CountClaimedCells(), 0);
+}
+
+TEST_F(TownLifeJourney, AQuestMarksItsNeighbourAndHeadsHerMenu) {
+    ChangeGameData(R"(
+        <characterInteraction id="4999" actionText="InteractionDance" entryPrefab="UI/Quest/InteractionEntry"/>
+        <storyQuest id="319999" name="InteractionDance" actorId="1503">
+          <tasks><npcInteraction id="1" action="Interaction" npcId="3101" interactionId="4999" count="2"/></tasks>
+        </storyQuest>)");
+    EnterPlot({}, {.level = 1, .isStoryDone = false});
+    game.WaitUntil([] { return Player().GetQuestItem()->IsQuestActive(319999); }, "the quest to start");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("VisitorIndicator/Quest"));
+
+    OpenMenuOf(*GameActorManager::Instance()->FindGameActor(kMarigoldActor));
+    EXPECT_TRUE(game.Shows("001/Enabled") && game.Shows("List/004"));
+    game.Tap("List/001");
+    EXPECT_TRUE(Avatar().HasCurrentOrInQueueActivity<SocialStandActorActivityDescription>());
 }
 
 TEST_F(TownLifeJourney, AFriendCanBeCalledOverAndInvitedOntoTheBench) {

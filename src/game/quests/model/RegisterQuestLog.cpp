@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/quests/menus/QuestAvatarInteractionEntry.h"
 #include "game/quests/menus/QuestBanners.h"
 #include "game/quests/menus/QuestButton.h"
 #include "game/quests/menus/QuestEndMenus.h"
@@ -55,7 +56,8 @@ void RegisterScriptKinds() {
 }
 
 void RegisterMenus() {
-    // TODO(actors): QuestAvatarInteractionEntry and QuestAvatarBuildingInteractionEntry, with their templates.
+    RegisterComponent<QuestAvatarBuildingInteractionEntry>("QuestAvatarBuildingInteractionEntry");
+    RegisterComponent<QuestAvatarInteractionEntry>("QuestAvatarInteractionEntry");
     RegisterComponent<ActiveOpportunityQuestPanel>("ActiveOpportunityQuestPanel");
     RegisterComponent<ActiveQuestEntry>("ActiveQuestEntry");
     RegisterComponent<ActiveQuestNavigationEntry>("ActiveQuestNavigationEntry");

@@ -13,8 +13,13 @@
 #include "game/actors/characters/CharacterInteractionDescription.h"
 #include "game/actors/characters/menus/CharacterInteractionEntries.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
+#include "game/quests/menus/QuestAvatarInteractionEntry.h"
+#include "game/quests/model/QuestItem.h"
 #include "game/quests/model/QuestManager.h"
+#include "game/quests/tasks/InteractionTasks.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/social/friends/FriendNodeExtensions.h"
@@ -115,8 +120,7 @@ void InteractionVisitorMenu::OnCharacterDestroyed() {
 void InteractionVisitorMenu::TryRefreshAvatarInteractionEntries() {
     MenuUtils::Clear(grid->Object());
     if (const SocialCharacterInterface* character = friendSocialCharacterInterface) {
-        int index = 1;
-        // TODO(quests): first a QuestAvatarInteractionEntry for each of GetDisplayedAvatarInteractionTasks.
+        int index = AddQuestEntries();
 
         CharacterInteractions offered = character->GetCharacterInteractions();
         if (TryAddAskToJoinEntry(index)) {
@@ -132,6 +136,21 @@ void InteractionVisitorMenu::TryRefreshAvatarInteractionEntries() {
         }
     }
     LayOut();
+}
+
+int InteractionVisitorMenu::AddQuestEntries() {
+    int index = 1;
+    const QuestItem* quests = MainController::GetLocalPlayer()->GetQuestItem();
+    if (!quests) {
+        return index;
+    }
+    for (auto* task : quests->GetDisplayedAvatarInteractionTasks(friendNode->userId.value_or(""), NowUtc())) {
+        const auto* interaction = task->InteractionDescription().GetCharacterInteractionDescription();
+        if (auto* entry = As<QuestAvatarInteractionEntry>(CreateEntry(interaction, index++))) {
+            entry->SetQuestTask(task, friendNode);
+        }
+    }
+    return index;
 }
 
 bool InteractionVisitorMenu::TryAddAskToJoinEntry(int index) {

@@ -52,6 +52,8 @@ public:
 
 private:
     void TryRefreshAvatarInteractionEntries();
+    /// Gives the number of the next entry.
+    int AddQuestEntries();
     bool TryAddAskToJoinEntry(int index);
     CharacterInteractionEntry* CreateEntry(const CharacterInteractionDescription* interaction, int index);
     void AddEntry(CharacterInteractionDescription* interaction, int index);
