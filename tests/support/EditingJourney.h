@@ -39,6 +39,13 @@ protected:
         TakeMethods();
     }
 
+    /// TakeMethods, without the shop's book-keeping of what is new.
+    std::vector<std::string> TakeEdits() {
+        std::vector<std::string> methods = TakeMethods();
+        std::erase(methods, "UpdateBadgeStates");
+        return methods;
+    }
+
     void LookAtThePlot() {
         game.Wait(1.2);
         GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(8, 8, 90, {}, {}, 0);

@@ -26,6 +26,7 @@
 #include "game/world/ground/StaticMapObject.h"
 #include "game/world/ground/WaterEffects.h"
 #include "game/world/ground/WorldManager.h"
+#include "game/world/layouts/menus/RegisterLayoutMenus.h"
 #include "game/world/paths/PedestrianWaypointsManager.h"
 #include "game/world/paths/WalkableArea.h"
 
@@ -83,6 +84,7 @@ void RegisterWorld() {
     RegisterGround();
     RegisterCameras();
     RegisterEditing();
+    RegisterLayoutMenus();
     RegisterPaths();
     RegisterExpansions();
 }

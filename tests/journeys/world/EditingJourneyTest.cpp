@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/gamedata/requirements/Requirement.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/world/editing/EditingRequirements.h"
 #include "game/world/editing/ReplaceBuildingMode.h"
@@ -47,10 +48,11 @@ TEST_F(EditingJourney, AHeldBuildingIsDraggedTurnedAndStandsThereAfterARestart) 
     EXPECT_EQ(CountOutlines(Floating(), "Green"), 2);
     EXPECT_FALSE(IsFaded(Find(kAppleTree)));
     game.Tap("BuildingEditButtons/Rotate");
-    EXPECT_THAT(TakeMethods(), IsEmpty());
+    EXPECT_THAT(TakeEdits(), IsEmpty());
     game.Tap(kOK);
 
-    const std::vector<JsonValue> commands = TakeCommands();
+    std::vector<JsonValue> commands = TakeCommands();
+    std::erase_if(commands, [](const JsonValue& it) { return it["method"] == JsonValue("UpdateBadgeStates"); });
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0]["method"], JsonValue("MoveItem"));
     for (const auto& [key, value] : {std::pair("uid", uid), {"x", 6}, {"y", 10}, {"facing", 1}, {"layoutId", 1}}) {
@@ -62,18 +64,22 @@ TEST_F(EditingJourney, AHeldBuildingIsDraggedTurnedAndStandsThereAfterARestart) 
 
 TEST_F(EditingJourney, ABoughtBuildingIsBuiltAndUnwrapped) {
     EnterPlot({});
-    Bring(kWishingWell, {7, 7});
+    Menus::shopMenu->ShowShopItem(kWishingWell);
+    game.Wait(1);
+    game.Drag(Menus::shopMenu->FindShopEntry(kWishingWell), At({10, 6}));
+    game.Wait(0.6);
     EXPECT_FALSE(game.Shows(kSell));
     game.Tap(kOK);
     EXPECT_EQ(Player().Coins(), 900);
-    GameGround::Instance()->StartDefaultPlayingMode();
+    game.Wait(0.6);
+    game.Tap("ShopMenu/Exit");
     game.WaitFor("BuildableBuildingIndicator");
     game.Skip(3600);
     game.WaitUntilGone("BuildableBuildingIndicator");
     game.Tap(Find(kWishingWell)->Content());
     game.Wait(2);
     EXPECT_TRUE(Find(kWishingWell)->IsBuildingCompleted());
-    EXPECT_THAT(TakeMethods(), testing::IsSupersetOf({"PurchaseBuilding", "StartBuilding", "CompleteBuilding"}));
+    EXPECT_THAT(TakeEdits(), ElementsAre("PurchaseBuilding", "StartBuilding", "CompleteBuilding"));
 }
 
 TEST_F(EditingJourney, AStashedBuildingComesBackForNothing) {
@@ -84,7 +90,7 @@ TEST_F(EditingJourney, AStashedBuildingComesBackForNothing) {
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({6, 6}), nullptr);
     Bring(kBench, {9, 9});
     game.Tap(kOK);
-    EXPECT_THAT(TakeMethods(), ElementsAre("StashItem", "UnstashBuildingItem"));
+    EXPECT_THAT(TakeEdits(), ElementsAre("StashItem", "UnstashBuildingItem"));
     EXPECT_EQ(Player().Coins(), 1000);
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({10, 9}), Find(kBench));
 }
@@ -98,7 +104,7 @@ TEST_F(EditingJourney, ASaleIsAskedTwice) {
     EXPECT_NE(Floating(), nullptr);
     game.Tap("SellMenu/Sell");
     game.Tap("SellDoubleConfirmMenu/Yes");
-    EXPECT_THAT(TakeMethods(), ElementsAre("SellItem"));
+    EXPECT_THAT(TakeEdits(), ElementsAre("SellItem"));
     EXPECT_EQ(Player().Coins(), 1000 + Kind(kBench)->GetSellCoins());
     EXPECT_EQ(Floating(), nullptr);
 }
@@ -115,7 +121,7 @@ TEST_F(EditingJourney, AnUnconfirmedPlacementIsNeverSaved) {
     Bring(kBench, {3, 3});
     Bring(kBench, {4, 4});
     EXPECT_EQ(Floating()->GetBuilding(), Find(kBench));
-    EXPECT_THAT(TakeMethods(), testing::IsSupersetOf({"StashStatefulItem", "RemoveFromLayout"}));
+    EXPECT_THAT(TakeEdits(), testing::IsSupersetOf({"StashStatefulItem", "RemoveFromLayout"}));
     game.KillAndRestart();
     WaitForWorld();
     EXPECT_EQ(Find(kBench), nullptr);
@@ -131,7 +137,7 @@ TEST_F(EditingJourney, LeavingKeepsAMoveThatFitsAndUndoesOneThatDoesNot) {
     game.Tap(kCancel);
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({6, 6}), Find(kBench));
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({10, 7}), Find(kAppleTree));
-    EXPECT_THAT(TakeMethods(), IsEmpty());
+    EXPECT_THAT(TakeEdits(), IsEmpty());
 
     PickUp(kBench);
     game.Tap(Find(kAppleTree)->Content());
@@ -141,7 +147,7 @@ TEST_F(EditingJourney, LeavingKeepsAMoveThatFitsAndUndoesOneThatDoesNot) {
     game.MoveTo(At({7, 9}));
     GameGround::Instance()->StartDefaultPlayingMode();
     game.Release();
-    EXPECT_THAT(TakeMethods(), ElementsAre("MoveItem"));
+    EXPECT_THAT(TakeEdits(), ElementsAre("MoveItem"));
     EXPECT_EQ(Find(kBench)->Position(), (GridPosition{7, 9}));
     EXPECT_TRUE(GameGround::Instance()->IsDragEnabled());
     EXPECT_FALSE(GameActionQueue::Instance()->IsPaused());
@@ -161,7 +167,7 @@ TEST_F(EditingJourney, ARowOfCopiesGoesOnInItsDirectionUntilTheCoinsRunOut) {
     EXPECT_FALSE(Mode()->TryPlaceEditBuilding());
     EXPECT_EQ(Floating(), nullptr);
     EXPECT_EQ(Player().GetItemCount(kFlowerBed), 2);
-    EXPECT_EQ(std::ranges::count(TakeMethods(), "PurchaseBuilding"), 2);
+    EXPECT_EQ(std::ranges::count(TakeEdits(), "PurchaseBuilding"), 2);
 }
 
 TEST_F(EditingJourney, OKIsCheckedEvenAtTheFirstCell) {
@@ -251,7 +257,7 @@ TEST_F(ReplacingJourney, LeavingBringsTheOldBuildingBack) {
     game.Tap("ReplaceBuildingInstruction/Cancel");
     ASSERT_NE(Find(kBench), nullptr);
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({6, 6}), Find(kBench));
-    EXPECT_THAT(TakeMethods(), IsEmpty());
+    EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
 }  // namespace

@@ -263,6 +263,10 @@ void EditBuilding::RefreshBaseOutline() {
     }
 }
 
+void EditBuilding::HideBaseOutline() {
+    DestroyNow(outlineParent.Get());
+}
+
 bool EditBuilding::IsRayOverOutlines(const Ray& ray) const {
     return outlineParent && std::ranges::any_of(outlineParent->Children(), [&](const SceneObject* outline) {
                auto* collider = outline->GetInChildren<BoxCollider>();
@@ -301,7 +305,7 @@ void EditBuilding::ShowRemovingEffects() {
 
 void EditBuilding::Remove() {
     SetEditButtonsActive(false);
-    DestroyNow(outlineParent.Get());
+    HideBaseOutline();
     GhostManager::Instance().Restore();
     Destroy(shadowFollowRotation);
     Destroy(editButtons ? editButtons->Object() : nullptr);

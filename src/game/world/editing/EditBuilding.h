@@ -74,6 +74,7 @@ private:
     bool IsFarSideFree() const;
     std::vector<OutlineCell> GetOutlineCells() const;
     void RefreshBaseOutline();
+    void HideBaseOutline();
     void UpdateGhostManager();
 
     EditBuildingState state = EditBuildingState::Idle;

@@ -13,6 +13,7 @@
 #include "game/items/loot/LootDescription.h"
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
@@ -123,8 +124,7 @@ bool EditingMode::TryPurchaseItem() {
     if (!player->CanAffordItem(description)) {
         RemoveEditBuilding();
         if (const CostGroupDescription* cost = description->Cost()) {
-            // TODO(market): open it over the shop menu.
-            cost->GotoFirstNotEnoughMenu(nullptr);
+            cost->GotoFirstNotEnoughMenu(Menus::shopMenu->GetMenuBase());
         }
         return false;
     }

@@ -4,6 +4,7 @@
 #include "engine/templates/Fields.h"
 #include "game/foundation/components/OnClickProxy.h"
 #include "game/foundation/utils/InputUtils.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
@@ -123,7 +124,7 @@ Task PlayingMode::CountDownToEditing(Ref<Building> building) {
     auto* editing = GameGround::Instance()->StartGameMode<EditingMode>();
     editing->StartEditBuilding(building, false, false);
     editing->StartDraggingEditBuilding();
-    // TODO(market): show the shop menu collapsed.
+    Menus::shopMenu->ShowCollapsed();
 }
 
 void PlayingMode::StopCountdown() {

@@ -13,6 +13,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/GameCamera.h"
 #include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
 #include "game/world/layouts/LayoutItem.h"
 #include "game/world/layouts/LayoutItemDescription.h"
@@ -185,7 +186,8 @@ Ptr<Texture> LayoutManager::LoadOrCreateScreenshotForLayout(int layoutId) {
     }
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     const Vec3 position = camera->Object()->Position();
-    camera->CenterZoomRotate(0, 0, camera->MinZoomDistance(), {}, {}, 0);
+    const Vec3 centre = GameGrid::GetUnlockedCenter();
+    camera->CenterZoomRotate(centre.x, centre.z, camera->GetDefaultZoomDistance(), {}, {}, 0);
     const Ptr<Texture> screenshot =
         ScreenshotUtils::CreateScreenshot({GameCamera::GetCamera()}, kScreenshotWidth, kScreenshotHeight);
     camera->RestoreCameraPosition(position);

@@ -4,6 +4,7 @@
 #include "game/world/editing/EditingBoundaryLines.h"
 #include "game/world/editing/GhostManager.h"
 #include "tests/support/EditingJourney.h"
+#include "tests/support/GridFixture.h"
 
 namespace {
 
@@ -43,6 +44,31 @@ TEST_F(EditingAids, WhatStandsInFrontFadesByItsHeightAndDistance) {
         GhostManager::Instance().Restore();
         EXPECT_EQ(material->RenderQueue(), kOpaqueQueue);
     }
+}
+
+TEST_F(EditingAids, ADoorFindsItsWallAndABenchNeverStraddlesOne) {
+    constexpr int kDoor = 250201;
+    EnterPlot({});
+    const auto room = Make<FakeRoom>(GridRect(4, 4, 4, 4));
+    GameGrid::AddRoom(*room);
+
+    Bring(kBench, {3, 5});
+    EXPECT_FALSE(Floating()->IsPlaceable());
+    Floating()->RotateBuilding();
+    EXPECT_TRUE(Floating()->IsPlaceable());
+
+    Bring(kDoor, {5, 5});
+    EXPECT_FALSE(Floating()->IsPlaceable());
+    Floating()->PlaceBuildingAtGridPosition({5, 7});
+    EXPECT_EQ(Floating()->EditingFacing(), BuildingFacing::UP);
+    EXPECT_EQ(Floating()->Object()->FindChild("outlines")->ChildCount(), 2);
+    ASSERT_TRUE(Floating()->IsPlaceable());
+    Mode()->TryPlaceEditBuilding();
+
+    Bring(kDoor, {5, 5});
+    Floating()->PlaceBuildingAtGridPosition({5, 8});
+    EXPECT_EQ(Floating()->EditingFacing(), BuildingFacing::DOWN);
+    EXPECT_FALSE(Floating()->IsPlaceable());
 }
 
 TEST_F(EditingAids, TheSearchGoesRoundInDiamonds) {

@@ -1,0 +1,98 @@
+#include "engine/render/Texture.h"
+#include "engine/widgets/Picture.h"
+#include "game/world/layouts/LayoutItem.h"
+#include "game/world/layouts/LayoutManager.h"
+#include "tests/support/EditingJourney.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LayoutsJourney : public EditingJourney {
+protected:
+    void UnlockAndSelectTheSecondLayout() {
+        EnterPlot({{kWelcomeSign, {3, 3}}, {kBench, {6, 6}}, {kBench, {6, 9}}});
+        game.Tap("BuildButton");
+        game.Wait(0.6);
+        game.Tap("ShopMenu/LayoutButton");
+        game.Tap("LayoutMenu/001");
+        game.Tap("LayoutPurchaseConfirmation/Confirm");
+        if (game.Shows("LayoutPurchaseConfirmation")) {
+            game.Tap("LayoutPurchaseConfirmation/Confirm");
+        }
+        game.Tap("LayoutMenu/001/Snapshot");
+    }
+
+    const Texture* PictureOf(const char* entry) { return game.Object(entry).GetInChildren<Picture>()->GetTexture(); }
+
+    void DragOutTheFirstEntry(GridPosition cell) {
+        game.Wait(0.6);
+        game.Drag("LayoutEditMenu/000/Icon", At(cell));
+        game.Tap("BuildingEditButtons/OK");
+    }
+};
+
+TEST_F(LayoutsJourney, ASecondLayoutIsUnlockedNamedCopiedOntoAndMadeActive) {
+    UnlockAndSelectTheSecondLayout();
+    EXPECT_EQ(Player().Cash(), 90);
+    EXPECT_FALSE(game.CanTap("LayoutMenu/Copy"));
+    game.Tap("LayoutMenu/001/Name");
+    game.Type("Winter");
+    game.PressKey(Key::Return);
+    game.Tap("LayoutMenu/SetActive");
+    EXPECT_THAT(game.TextOf("LayoutInvalidMenu/Message"), HasSubstr("Welcome"));
+    game.Tap("LayoutInvalidMenu/Close");
+
+    EXPECT_EQ(PictureOf("LayoutMenu/001"), nullptr);
+    game.Tap("LayoutMenu/000/Snapshot");
+    game.Tap("LayoutMenu/Copy");
+    game.Tap("LayoutMenu/001/Snapshot");
+    game.Tap("LayoutCopyConfirmMenu/Yes");
+    ASSERT_NE(PictureOf("LayoutMenu/001"), nullptr);
+    EXPECT_EQ(PictureOf("LayoutMenu/001")->Pixels().EncodePng(), PictureOf("LayoutMenu/000")->Pixels().EncodePng());
+    game.Tap("LayoutMenu/001/Snapshot");
+    game.Tap("LayoutMenu/SetActive");
+    EXPECT_THAT(TakeEdits(), ElementsAre("UnlockLayout", "SetLayoutName", "CloneLayout", "SetActiveLayout"));
+
+    RestartIntoWorld();
+    EXPECT_EQ(LayoutManager::Instance()->ActiveLayoutId(), 2);
+    EXPECT_EQ(Find(kWelcomeSign)->Position(), (GridPosition{3, 3}));
+}
+
+TEST_F(LayoutsJourney, AnotherLayoutIsFurnishedWithWhatThePlayerOwns) {
+    UnlockAndSelectTheSecondLayout();
+    game.Tap("LayoutMenu/Edit");
+    EXPECT_EQ(Find(kWelcomeSign), nullptr);
+    DragOutTheFirstEntry({10, 8});
+    game.Tap("LayoutEditMenu/DecorTab");
+    EXPECT_THAT(game.TextOf("LayoutEditMenu/000/Count"), HasSubstr("2"));
+    DragOutTheFirstEntry({10, 5});
+
+    // The second bench is floating, and must be back in the first layout when that is shown again.
+    ASSERT_NE(Floating(), nullptr);
+    game.Tap("LayoutEditMenu/Exit");
+    game.WaitFor("LayoutMenu");
+    EXPECT_THAT(TakeEdits(), ElementsAre("UnlockLayout", "MoveItem", "MoveItem"));
+    EXPECT_TRUE(GameGround::Instance()->IsPlaying());
+    EXPECT_NE(GameGrid::GetBuildingAtGridPosition({6, 9}), nullptr);
+    EXPECT_EQ(Find(kWelcomeSign)->Position(), (GridPosition{3, 3}));
+    EXPECT_EQ(Find(kWelcomeSign)->GetBuildingItem()->GetLayout(2)->gridPosition, (GridPosition{10, 8}));
+    EXPECT_NE(PictureOf("LayoutMenu/001"), nullptr);
+}
+
+TEST_F(LayoutsJourney, AClearedLayoutWarnsOnLeaving) {
+    UnlockAndSelectTheSecondLayout();
+    game.Tap("LayoutMenu/Edit");
+    DragOutTheFirstEntry({10, 8});
+    EXPECT_FALSE(game.Shows("LayoutEditMenu/000"));
+    game.Tap("LayoutEditMenu/StashAll");
+    game.Tap("LayoutStashAllConfirmMenu/Yes");
+    game.WaitFor("LayoutEditMenu/000", 1);
+    game.Tap("LayoutEditMenu/Exit");
+    game.Tap("LayoutEditExitMenu/OK");
+    game.WaitFor("LayoutMenu/001/Invalid", 1);
+    EXPECT_FALSE(LayoutManager::Instance()->IsPreviewingLayout());
+}
+
+}  // namespace
