@@ -182,6 +182,15 @@ TEST_F(OrdersJourney, AnotherWorkbenchAddsAJobAndTheBoardSurvivesARestart) {
     EXPECT_THAT(TakeOrderMethods(), IsEmpty());
 }
 
+TEST_F(OrdersJourney, TheLockedPinLeadsToTheShop) {
+    Enter();
+    OpenMap();
+    game.Tap("LockedPin");
+    game.Tap("Go to shop");
+    game.WaitFor("ShopMenu", 2);
+    EXPECT_EQ(JobsMapMenu::Instance(), nullptr);
+}
+
 TEST_F(OrdersJourney, RandomDropsComeOncePerBucketWhileOrdersAreServedThroughALevel) {
     Enter({.level = 6});
     std::vector<JsonValue> commands;

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "game/actors/GameActorManager.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -46,6 +47,10 @@ protected:
     void TapBuilding(int kind) {
         const Vec3 place = Find(kind)->Object()->Position();
         GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+        // Whoever strolls past would take the tap.
+        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+            actor->SetActive(false);
+        }
         game.Wait(0.2);
         game.Tap(Find(kind)->Content());
     }

@@ -5,6 +5,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/ui/menus/Menus.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
@@ -63,6 +64,9 @@ protected:
 TEST_F(LandJourney, TheCameraIsDraggedFlungZoomedAndPulledBack) {
     EXPECT_FALSE(Area(kCloverCorner)->IsLocked());
     EXPECT_TRUE(Area(kOldOrchard)->IsLocked()) << "it touches the first plot at a corner only";
+
+    // A badge that strays under the pointer would take the wheel.
+    Menus::IngameUIPanel()->SetActive(false);
 
     const Vec3 start = Focus();
     const Vec3 grabbed = start + Vec3(-3, 0, 3);

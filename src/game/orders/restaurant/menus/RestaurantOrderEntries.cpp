@@ -9,6 +9,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/requirements/kinds/ItemCountBasedRequirement.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/orders/restaurant/menus/OrderMenuUtils.h"
 #include "game/orders/restaurant/menus/OrdersMenu.h"
 #include "game/social/neighbours/NpcDescription.h"
@@ -97,7 +98,11 @@ Ptr<BuildingItemDescription> GoToNextWorkbenchAvailableButton::FindNextWorkbench
 
 void GoToNextWorkbenchAvailableButton::OnClick() {
     GetMenuBase()->Deactivate();
-    // TODO(market): open the shop at FindNextWorkbench(), or without one at the category Workstation.
+    if (const Ptr<BuildingItemDescription> workbench = FindNextWorkbench()) {
+        Menus::shopMenu->ShowShopItem(*workbench);
+    } else {
+        Menus::shopMenu->ShowCategory(ItemCategory::Workstation);
+    }
 }
 
 void GoToNextWorkbenchAvailableButton::DeclareFields(Fields& fields) {
