@@ -72,11 +72,10 @@ void RegisterRequirements() {
 //
 // TODO(promotions): the requirements CanSpinDailyWheel, VipEligible and VipConfirmed.
 //
-// TODO(monetization): the requirements of the offer packs:
-// HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
-// LowestPurchasedPricePointIapPack, MaxPurchasedPricePointIapPack, MaxIapPackPricePoint, IapPackGroupId,
-// IapPackStarted, IapPackLastShownInState, IapPackTimedOutInState and IapMaxPricePointChangedInState, with
-// IapPackRequirementContext; "videoCampaign" in DynamicDataXmlToTypeMappings.
+// TODO(monetization): the offer packs' requirements HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
+// LowestPurchasedPricePointIapPack, MaxPurchasedPricePointIapPack (these three leave out a transaction of an unknown
+// product), MaxIapPackPricePoint, IapPackGroupId, IapPackStarted, IapPackLastShownInState, IapPackTimedOutInState and
+// IapMaxPricePointChangedInState, with IapPackRequirementContext; "videoCampaign" in DynamicDataXmlToTypeMappings.
 //
 // TODO(analytics): the custom-dimension requirements OwnSpecificBuilding, HavePurchasedIapAmount, BackedUpWithFacebook,
 // BackedUpWithGameCenter, BackedUpWithGooglePlay, ConnectedToFacebook, FoodClubJoined, FoodClubNotJoined and VipStatus.

@@ -5,6 +5,7 @@
 #include "game/items/costs/CoinCostDescription.h"
 #include "game/monetization/menus/IapShopEntry.h"
 #include "game/monetization/products/IAPDescription.h"
+#include "game/ui/menus/UIController.h"
 #include "sdk/store/PretendStore.h"
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
@@ -67,6 +68,19 @@ TEST_F(StoreJourney, AMalformedReceiptGrantsNothing) {
     OpenSheet();
     game.Tap("Approve");
     ExpectRefusal();
+}
+
+TEST_F(StoreJourney, AMalformedAnswerGrantsNothing) {
+    EnterWorld({.coins = kCoins});
+    GetBackend().switches.GiveBody(kReport, "{\"result\":[", Backend::Switches::kAlways);
+    OpenSheet();
+    game.Tap("Approve");
+    game.Wait(20);
+    EXPECT_EQ(Player().Coins(), kCoins);
+    EXPECT_THAT(UIController::Instance()->GetActiveMenu()->Object()->Name(), testing::HasSubstr("Server"))
+        << "the queue offers a way out";
+    RestartIntoWorld();
+    ExpectOneGrant();
 }
 
 TEST_F(StoreJourney, CancellingOnlyClosesTheLoadingMenu) {

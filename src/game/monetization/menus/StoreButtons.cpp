@@ -13,8 +13,9 @@ void AddResourceButton::DeclareFields(Fields& fields) {
 void AddResourceButton::OnClick() {
     MenuBase* active = UIController::Instance()->GetActiveMenu();
     // TODO(promotions): do nothing while the active menu holds a daily reward wheel that is spinning.
-    // TODO(ui): nor while another menu is active that has noBackFromNextMenu, which MenuBase does not tell yet.
-    Menus::iapMenu->ShowAfter(active, resourceType);
+    if (!active || active == Menus::iapMenu->GetMenuBase() || !active->NoBackFromNextMenu()) {
+        Menus::iapMenu->ShowAfter(active, resourceType);
+    }
 }
 
 void BuyResourcesButton::DeclareFields(Fields& fields) {

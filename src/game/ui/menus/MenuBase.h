@@ -42,6 +42,7 @@ public:
     float FadeInDuration() const;
     void SetFadeInDuration(std::optional<float> seconds) { fadeInDuration = seconds; }
     void SetFadeInEffect(FadeInEffect effect) { fadeInEffect = effect; }
+    bool NoBackFromNextMenu() const { return noBackFromNextMenu; }
     void SetNoBackFromNextMenu(bool value) { noBackFromNextMenu = value; }
     bool ShowsAtStart() const { return showAtStart; }
     bool LocksPanelDepth() const { return lockPanelDepth; }
