@@ -9,9 +9,15 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
+#include "game/items/kinds/StickerComponent.h"
+#include "game/production/foodbuildings/FoodBuildingDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/production/ingredients/IngredientUtils.h"
+#include "game/social/neighbours/NpcDatabase.h"
+#include "game/world/catalogue/ShopItemDescription.h"
 
 namespace {
 
@@ -89,4 +95,65 @@ void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds) {
     event.Send();
 }
 
+std::string GetFriendIdParameterValue(const std::string& userId) {
+    const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId);
+    return npc ? "NPC " + npc->Name() : userId;
+}
+
+int CountStickersInCost(const CostGroupDescription* costGroup) {
+    int stickers = 0;
+    for (const ItemCostDescription* cost :
+         DescriptionsOf<ItemCostDescription>(costGroup ? costGroup->costs : CostGroupDescription::Costs())) {
+        const ItemDescription* item = cost->GetItemDescription();
+        stickers += item && item->HasItemComponentDescription<StickerDescription>() ? 1 : 0;
+    }
+    return stickers;
+}
+
+Ptr<AnalyticsEvent> CreateShopPurchaseItemEvent(AnalyticsEventName eventName, const ShopItemDescription& shopItem) {
+    const auto event = Make<ZarvoAnalyticsEvent>(eventName, MainController::GetLocalPlayer());
+    const std::string subcategory =
+        shopItem.subcategory == ItemSubcategory::None ? "" : "_" + EnumName(shopItem.subcategory);
+    event->AddParam(AnalyticsEventParameter::_Name_Item, shopItem.Name());
+    event->AddParam(AnalyticsEventParameter::_Category_or_Source, EnumName(shopItem.category) + subcategory);
+    if (const std::optional<DateTime> expiry = shopItem.GetExpireTime(NowUtc())) {
+        event->AddParam(AnalyticsEventParameter::Extra_Param_1, expiry->Format("MM/dd/yyyy"));
+    }
+    return event;
+}
+
+void AppendSourceIngredients(std::vector<const IngredientItemDescription*>& sources,
+                             const IngredientItemDescription& ingredient, int depth) {
+    constexpr int kDeepest = 2;
+    if (depth > kDeepest || std::count(sources.begin(), sources.end(), &ingredient) > 0) {
+        return;
+    }
+    sources.push_back(&ingredient);
+    const auto* producer = DescriptionDatabase::FindDescription<ItemDescription>(ingredient.producerId);
+    const auto* kitchen = producer ? producer->GetItemComponentDescription<FoodBuildingDescription>() : nullptr;
+    const auto* recipe = kitchen && ingredient.IsProduct()
+                             ? kitchen->FindProduct(ingredient.productComponentDescription->productId)
+                             : nullptr;
+    if (!recipe) {
+        return;
+    }
+    for (const IngredientItemDescription* source : IngredientUtils::GetIngredientItemsInCosts(recipe->cost->costs)) {
+        AppendSourceIngredients(sources, *source, depth + 1);
+    }
+}
+
 }  // namespace AnalyticsEventUtils
+
+std::string AnalyticEventHelper::GetValueBucketRange(int value, int bucketSize, int maxBuckets) {
+    if (maxBuckets > 0 && value > bucketSize * maxBuckets) {
+        return fmt::format("{}+", bucketSize * maxBuckets + 1);
+    }
+    if (bucketSize <= 1) {
+        return std::to_string(value);
+    }
+    if (value == 0) {
+        return fmt::format("0-{}", bucketSize);
+    }
+    const int bucket = (value - 1) / bucketSize;
+    return fmt::format("{}-{}", bucketSize * bucket + 1, bucketSize * (bucket + 1));
+}

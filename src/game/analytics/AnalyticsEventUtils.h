@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Handles.h"
 #include "game/analytics/AnalyticsEventName.h"
 #include "game/analytics/AnalyticsValues.h"
 
 class CostGroupDescription;
 class AnalyticsEvent;
+class IngredientItemDescription;
 class ItemDescription;
 class JsonValue;
 class ShopItemDescription;
@@ -42,4 +44,25 @@ void AddShopItemDateParams(AnalyticsEvent& event, const ShopItemDescription& sho
 /// The name and colour of each piece of clothing that the actor wears in that outfit.
 void AddOutfitParams(AnalyticsEvent& event, const Item::GameActorItem& actor, OutfitType outfit);
 
+/// "NPC " and the name for one of the neighbourhood's characters, otherwise the id.
+std::string GetFriendIdParameterValue(const std::string& userId);
+/// Takes null.
+int CountStickersInCost(const CostGroupDescription* costGroup);
+/// Not yet sent.
+Ptr<AnalyticsEvent> CreateShopPurchaseItemEvent(AnalyticsEventName eventName, const ShopItemDescription& shopItem);
+/// Adds the ingredient and what it is made from, two recipes deep.
+void AppendSourceIngredients(std::vector<const IngredientItemDescription*>& sources,
+                             const IngredientItemDescription& ingredient, int depth = 0);
+
+// TODO(accounts): the social network's birthday, age (compare month and day as numbers) and age range.
+// TODO(social): InviteFriendsAnalyticsUtils.
+// TODO(monetization): IapPackAnalyticsUtils.
+
 }  // namespace AnalyticsEventUtils
+
+namespace AnalyticEventHelper {
+
+/// With a size of 5: "0-5" for 0, "1-5", "6-10", and past the last of 4 buckets "21+".
+std::string GetValueBucketRange(int value, int bucketSize, int maxBuckets = 0);
+
+}  // namespace AnalyticEventHelper

@@ -2,11 +2,20 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/analytics/AnalyticsEventsDescription.h"
+#include "game/analytics/dimensions/CustomDimensionRequirements.h"
+#include "game/analytics/dimensions/CustomDimensions.h"
 #include "game/analytics/experiments/ExperimentDescription.h"
+#include "game/analytics/measuring/FrameCounter.h"
+#include "game/analytics/measuring/MilestoneReporters.h"
 #include "game/analytics/messages/InAppMessageMenu.h"
+#include "game/analytics/notifications/BuildingNotifications.h"
 #include "game/analytics/notifications/InactiveNotifications.h"
+#include "game/analytics/notifications/NotificationLaunchEventAndroidManager.h"
 #include "game/analytics/notifications/NotificationsScheduler.h"
+#include "game/analytics/notifications/menus/NotificationMenu.h"
 #include "game/analytics/providers/AttributionManager.h"
+#include "game/analytics/providers/CreateAnalyticsProvider.h"
+#include "game/analytics/push/PushTags.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/world/ground/GroundManagers.h"
 
@@ -20,6 +29,23 @@ void RegisterAnalytics() {
     RegisterGroundManager<NotificationsScheduler>("NotificationsScheduler");
     RegisterGroundManager<NotificationPermissionManager>("NotificationPermissionManager");
 
+    RegisterGroundManager<LevelAnalyticsStateManager>("LevelAnalyticsStateManager");
+
+    // TODO(events): the bingo and chef-challenge notifications, and their analytics parameters.
+    // TODO(guilds): the guild event and guild gift notifications, and the guild event's analytics parameters.
+    // TODO(promotions): the delayed gift's notification.
+    RegisterBuildingNotifications();
+    RegisterCustomDimensions();
+    RegisterCustomDimensionRequirements();
+    RegisterPushTags();
+
+    RegisterComponent<FrameCounter>("FrameCounter");
+    RegisterComponent<PlaytestRecorderEventManager>("PlaytestRecorderEventManager");
+    RegisterComponent<CreateAppAnalyticsProvider>("CreateAppAnalyticsProvider");
+    RegisterComponent<NotificationLaunchEventAndroidManager>("NotificationLaunchEventAndroidManager");
+    RegisterComponent<NotificationEntry>("NotificationEntry");
+    RegisterComponent<NotificationMenu>("NotificationMenu");
+    RegisterComponent<ShowNotificationMenuButton>("ShowNotificationMenuButton");
     RegisterComponent<AttributionManager>("AttributionManager");
     RegisterComponent<InAppMessageCloseButton>("InAppMessageCloseButton");
     RegisterComponent<InAppMessageMenu>("InAppMessageMenu");

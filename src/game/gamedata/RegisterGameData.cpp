@@ -77,8 +77,6 @@ void RegisterRequirements() {
 // product), MaxIapPackPricePoint, IapPackGroupId, IapPackStarted, IapPackLastShownInState, IapPackTimedOutInState and
 // IapMaxPricePointChangedInState, with IapPackRequirementContext; "videoCampaign" in DynamicDataXmlToTypeMappings.
 //
-// TODO(analytics): the custom-dimension requirements OwnSpecificBuilding, HavePurchasedIapAmount, BackedUpWithFacebook,
-// BackedUpWithGameCenter, BackedUpWithGooglePlay, ConnectedToFacebook, FoodClubJoined, FoodClubNotJoined and VipStatus.
 
 }  // namespace
 

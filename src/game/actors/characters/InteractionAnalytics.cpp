@@ -14,18 +14,14 @@ namespace {
 
 using Parameter = AnalyticsEventParameter;
 
-std::string FriendIdOf(const std::string& userId) {
-    const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId);
-    return npc ? "NPC " + npc->Name() : userId;
-}
-
 }  // namespace
 
 void SendItemInteraction(InteractiveBuilding& building) {
     const BuildingItemDescription& item = *building.GetBuilding()->GetBuildingItemDescription();
     ZarvoAnalyticsEvent event(AnalyticsEventName::itemInteraction, MainController::GetLocalPlayer());
     if (MainController::IsVisitingFriend()) {
-        event.AddParam(Parameter::friendID, FriendIdOf(MainController::GetCurrentlyViewedPlayer()->userId));
+        event.AddParam(Parameter::friendID, AnalyticsEventUtils::GetFriendIdParameterValue(
+                                                MainController::GetCurrentlyViewedPlayer()->userId));
     }
     event.AddParam(Parameter::itemID, item.id);
     event.AddParam(Parameter::decorName, item.Name());
@@ -39,7 +35,7 @@ void SendItemInteraction(InteractiveBuilding& building) {
 
 void SendPlayerInteraction(const std::string& userId, const std::string& interactionType) {
     ZarvoAnalyticsEvent event(AnalyticsEventName::playerInteraction, MainController::GetLocalPlayer());
-    event.AddParam(Parameter::friendID, FriendIdOf(userId));
+    event.AddParam(Parameter::friendID, AnalyticsEventUtils::GetFriendIdParameterValue(userId));
     event.AddParam(Parameter::interactionType, interactionType);
     // TODO(social): the name of the relationship's status, when the local player has one with that id.
     event.AddParam(Parameter::relationshipStatus, "Stranger");

@@ -5,6 +5,7 @@
 #include "game/analytics/notifications/NotificationManagers.h"
 #include "game/analytics/notifications/NotificationSelection.h"
 #include "game/foundation/platform/BasePlatform.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 
@@ -49,7 +50,7 @@ PendingNotifications NotificationsScheduler::CreatePendingNotifications() const 
 }
 
 void NotificationsScheduler::ScheduleNotifications() const {
-    if (!notificationsDescription) {
+    if (!notificationsDescription || !MainController::GetLocalPlayer()) {
         return;
     }
     PendingNotifications pending = CreatePendingNotifications();

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/TextTable.h"
 #include "game/analytics/AnalyticsEventUtils.h"
+#include "game/analytics/measuring/AppLaunchAnalyticsEvent.h"
 #include "game/foundation/assets/LoadableObjectDatabase.h"
 #include "game/foundation/assets/SceneObjectDatabase.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
@@ -64,7 +65,7 @@ bool LoadingOptimizer::AllowMainSceneActivation() const {
 }
 
 void LoadingOptimizer::StartPreloadingAndLoadLoadingScene() {
-    // TODO(analytics): start the pre-splash stopwatch of this object's AppLaunchAnalyticsEvent.
+    Object()->GetOrAdd<AppLaunchAnalyticsEvent>()->StartPreSplashScreenStopwatch();
     loadingSceneLoadingRequest = Scenes::LoadInBackground(CoreConstants::LOADING_SCENE_NAME, false);
     preloading = StartTask(StartPreloading());
 }
@@ -147,7 +148,7 @@ Task LoadingOptimizer::StartLoading() {
         co_return;
     }
     co_await NextFrame();
-    // TODO(analytics): have this object's AppLaunchAnalyticsEvent record the pre-splash time.
+    Object()->GetOrAdd<AppLaunchAnalyticsEvent>()->RecordPreSplashTime();
     if (!balanceDataParser) {
         preloading = StartTask(StartPreloading());
     }

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "game/analytics/dimensions/CustomDimensionDescription.h"
 #include "game/analytics/providers/AnalyticsManager.h"
 #include "game/analytics/suite/AnalyticsSuite.h"
 #include "game/foundation/assets/SceneObjectDatabase.h"
@@ -198,7 +199,9 @@ void MainController::SaveGameNow(bool forceSave) {
 }
 
 void MainController::SaveCustomDimensions() {
-    // TODO(analytics): have the custom dimension database store its dimensions.
+    if (localPlayer) {
+        CustomDimensionDatabase::Instance().SaveCustomDimensions();
+    }
 }
 
 void MainController::ForceSaveGame() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/analytics/dimensions/CustomDimensions.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/PlayerEventDispatcher.h"
@@ -76,8 +77,9 @@ bool PlayerLevelCustomDimensionRequirement::IsSatisfied(const RequirementContext
     if (MainController::GetLocalPlayer()) {
         return PlayerLevelRequirement::IsSatisfied(context);
     }
-    // TODO(analytics): pass the integer stored by PlayerLevelCustomDimensionDescription to IsPlayerLevelSatisfied.
-    return false;
+    const OptionalText stored = CustomDimensionDatabase::Stored<PlayerLevelCustomDimensionDescription>();
+    const std::optional<int> storedLevel = ParseInt(stored.value_or(""));
+    return storedLevel && IsPlayerLevelSatisfied(*storedLevel);
 }
 
 void PlayerLevelProgressRequirement::DeclareFields(XmlFields& fields) {

@@ -81,7 +81,6 @@ void RegisterSettings() {
     RegisterComponent<LanguageButton>("LanguageButton");
     RegisterComponent<ShowLanguageMenuButton>("ShowLanguageMenuButton");
     // TODO(quests): ShowNudgesToggleSwitch, in place of the plain switch of the settings' row "Nudges".
-    // TODO(analytics): ShowNotificationMenuButton, on a row of the settings.
     // TODO(accounts): the settings' account entries.
     // TODO(debug): IapTesterButton.
 }

@@ -1,6 +1,7 @@
 // Steps that report how far the player has come, or note it on the device.
 
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/analytics/measuring/MilestoneReporters.h"
 #include "game/analytics/providers/AnalyticsManager.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
@@ -48,6 +49,14 @@ protected:
     void Run() override { TutorialStepAnalyticsUtils::StopTouchCounter(); }
 };
 
+class EnableLevelAnalyticsStateScriptDescription : public InstantScriptDescription {
+protected:
+    void Run() override {
+        LevelAnalyticsStateManager::Instance()->SetEnabled(true);
+        LevelAnalyticsStateManager::Instance()->SetCurrentLevelState();
+    }
+};
+
 class SetAnalyticsStateScriptDescription : public InstantScriptDescription {
 public:
     void DeclareFields(XmlFields& fields) override {
@@ -57,8 +66,7 @@ public:
 
 protected:
     void Run() override {
-        // TODO(analytics): first disable the LevelAnalyticsStateManager; add the step "enableLevelAnalyticsState",
-        // which enables it again and calls its SetCurrentLevelState.
+        LevelAnalyticsStateManager::Instance()->SetEnabled(false);
         AnalyticsManager::SetState(state);
     }
 
@@ -97,6 +105,7 @@ void RegisterReportingSteps() {
     Steps::AddMapping<StartTouchCounterScriptDescription>("startTouchCounter");
     Steps::AddMapping<StopTouchCounterScriptDescription>("stopTouchCounter");
     Steps::AddMapping<SetAnalyticsStateScriptDescription>("setAnalyticsState");
+    Steps::AddMapping<EnableLevelAnalyticsStateScriptDescription>("enableLevelAnalyticsState");
     Steps::AddMapping<SetPrefScriptDescription>("setPref");
     Steps::AddMapping<CheckNotificationStateScriptDescription>("checkNotificationState");
 }

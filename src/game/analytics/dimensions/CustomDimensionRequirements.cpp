@@ -1,0 +1,68 @@
+#include "game/analytics/dimensions/CustomDimensionRequirements.h"
+
+#include <algorithm>
+
+#include "game/analytics/dimensions/CustomDimensions.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/XmlFields.h"
+#include "game/gamedata/requirements/Requirement.h"
+#include "game/world/buildings/BuildingManager.h"
+
+namespace Requirements {
+namespace {
+
+class OwnSpecificBuildingCustomDimensionRequirement : public Requirement {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        Requirement::DeclareFields(fields);
+        fields.Attribute("buildingId", buildingId);
+    }
+
+    bool IsSatisfied(const RequirementContext*) const override {
+        if (MainController::GetLocalPlayer() && BuildingManager::Instance()) {
+            return UnlockBuildingCustomDimension::IsUnlocked(buildingId);
+        }
+        const auto dimensions = CustomDimensionDatabase::Instance().FindDescriptions<UnlockBuildingCustomDimension>();
+        return std::any_of(dimensions.begin(), dimensions.end(), [&](const UnlockBuildingCustomDimension* dimension) {
+            return dimension->buildingId == buildingId && dimension->LoadValue() == UnlockBuildingCustomDimension::kYes;
+        });
+    }
+
+private:
+    int buildingId = 0;
+};
+
+class HavePurchasedIapAmountCustomDimensionRequirement : public Requirement {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        Requirement::DeclareFields(fields);
+        fields.Attribute("iapId", iapId);
+        fields.Attribute("minAmount", minAmount);
+    }
+
+    bool IsSatisfied(const RequirementContext*) const override {
+        const auto* dimension = CustomDimensionDatabase::Instance().FindDescription<LtvIapCustomDimension>();
+        if (!dimension) {
+            return false;
+        }
+        const OptionalText text = MainController::GetLocalPlayer() ? dimension->GetValue() : dimension->LoadValue();
+        const std::optional<double> dollars = ParseDouble(text.value_or(""));
+        return dollars && *dollars >= minAmount;
+    }
+
+private:
+    /// Game data may give it, but it plays no part.
+    int iapId = 0;
+    int minAmount = 0;
+};
+
+}  // namespace
+}  // namespace Requirements
+
+void RegisterCustomDimensionRequirements() {
+    using namespace Requirements;
+    XmlToTypeMappings::AddMapping<OwnSpecificBuildingCustomDimensionRequirement>(
+        "ownSpecificBuildingCustomDimensionRequirement");
+    XmlToTypeMappings::AddMapping<HavePurchasedIapAmountCustomDimensionRequirement>(
+        "havePurchasedIapAmountCustomDimensionRequirement");
+}

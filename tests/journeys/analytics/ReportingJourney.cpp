@@ -1,0 +1,171 @@
+#include "app/LocalBackend.h"
+#include "backend/services/Analytics.h"
+#include "backend/services/Reports.h"
+#include "engine/base/PerRun.h"
+#include "game/analytics/AnalyticsEventUtils.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/analytics/dimensions/CustomDimensions.h"
+#include "game/analytics/measuring/MilestoneReporters.h"
+#include "game/analytics/providers/AttributionManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
+#include "sdk/notifications/LocalNotifications.h"
+#include "sdk/notifications/PushSdk.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr int kFun = 41001;
+constexpr int kFlour = 41101;
+constexpr int kPancakes = 42001;
+
+class ReportingJourney : public Journey {
+protected:
+    /// What has reached the collector, oldest first.
+    std::vector<JsonValue> Collected(std::string_view eventName) {
+        game.Wait(0.2);
+        std::vector<JsonValue> events;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
+                events.push_back(JsonValue::Parse(report));
+            }
+        });
+        std::erase_if(events, [&](const JsonValue& event) { return event["eventName"].AsString() != eventName; });
+        return events;
+    }
+
+    void CookPancakes() {
+        EnterWorld({.cash = 20, .items = {{kFun, 3}, {kFlour, 3}}});
+        game.Tap("PancakeGriddle");
+        game.Tap("Pancakes/Cook");
+    }
+
+    static DesktopLocalNotifications& Phone() { return PerRun<DesktopLocalNotifications>(); }
+
+    static std::optional<int> PancakeNotification() {
+        for (const auto& [id, notification] : Phone().scheduled) {
+            if (Phone().MessageOf(id).find("Collect your Pancakes") != std::string::npos) {
+                return id;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(ReportingJourney, AFirstStartIsReportedAndTheDeviceIsTagged) {
+    EnterWorld({.level = 3});
+    for (const char* name : {"newPlayer", "clientDevice", "appLoadServer", "gameAttributeUpdate", "appLoadSuccess"}) {
+        EXPECT_THAT(Collected(name), SizeIs(1)) << name;
+    }
+    EXPECT_EQ(PerRun<DesktopPushSdk>().tags["userId"], Player().userId);
+    EXPECT_EQ(PerRun<DesktopPushSdk>().tags["level"], "3");
+
+    RestartIntoWorld();
+    EXPECT_EQ(CustomDimensionDatabase::Stored<PlayerLevelCustomDimensionDescription>(), "3");
+    EXPECT_THAT(Collected("newPlayer"), SizeIs(1));
+}
+
+TEST_F(ReportingJourney, SpentGemsAreReportedAndAPurchaseOutlastsAnOutage) {
+    CookPancakes();
+    game.Tap("Skip");
+    game.WaitUntil([] { return Player().Cash() < 20; });
+    const std::vector<JsonValue> spends = Collected("gemSpend");
+    ASSERT_THAT(spends, SizeIs(1));
+    EXPECT_THAT(spends[0]["productsSpent"].ToString(), HasSubstr(fmt::format(":{}", 20 - Player().Cash())));
+
+    GetBackend().switches.CutOff("qb-bouncer");
+    ZarvoAnalyticsEvent(AnalyticsEventName::transaction, &Player()).Send();
+    EXPECT_THAT(Collected("transaction"), IsEmpty());
+    GetBackend().switches.Clear();
+    ZarvoAnalyticsEvent(AnalyticsEventName::uiInteraction, &Player()).Send();
+    EXPECT_EQ(Collected("transaction").at(0)["eventUUID"],
+              game.Wire("\"transaction\"").at(0).RequestJson()["eventUUID"]);
+}
+
+TEST_F(ReportingJourney, ADishIsAnnouncedAndComingBackFromItIsReportedOnce) {
+    CookPancakes();
+    game.Pause();
+    ASSERT_TRUE(PancakeNotification());
+    EXPECT_NEAR(Phone().scheduled[*PancakeNotification()].secondsFromNow, 10, 1);
+
+    Phone().Open(*PancakeNotification());
+    game.Resume();
+    EXPECT_THAT(Phone().scheduled, IsEmpty());
+    game.Pause();
+    game.Resume();
+    EXPECT_THAT(Collected("notificationLocalOpened"), SizeIs(1));
+}
+
+TEST_F(ReportingJourney, AKindThatIsSwitchedOffStaysOff) {
+    EnterWorld({.items = {{kFun, 3}, {kFlour, 3}}});
+    game.Tap("SettingsButton");
+    game.Wait(0.5);
+    game.Drag(Vec2(400, 500), Vec2(400, 300));
+    game.Tap("NotificationsButton");
+    game.Tap("00/Switch");
+    RestartIntoWorld();
+
+    game.Tap("PancakeGriddle");
+    game.Tap("Pancakes/Cook");
+    game.Pause();
+    EXPECT_FALSE(PancakeNotification());
+    EXPECT_THAT(Phone().scheduled, Not(IsEmpty()));
+}
+
+TEST_F(ReportingJourney, AnAnnouncementShowsAtEveryStartAndIsFetchedOnce) {
+    GetBackend().server.WithStore([](Backend::Store& store) { Backend::PublishInAppMessage(store, "Fair", "Come!"); });
+    EnterWorld();
+    game.Tap("Announcement/Close");
+    EXPECT_FALSE(game.Shows("Come!"));
+
+    game.ClearWire();
+    RestartIntoWorld();
+    game.WaitFor("Come!");
+    EXPECT_THAT(game.Wire("/v1/messages"), SizeIs(1));
+}
+
+TEST_F(ReportingJourney, APauseReportsTheFrameRateAndALongOneStartsANewSession) {
+    EnterWorld();
+    game.Step(310);
+    game.Pause();
+    game.Skip(300);
+    game.Resume();
+    const JsonValue report = Collected("renderingPerformance").at(0);
+    EXPECT_NEAR(report["averageFps"].AsFloat(), 30, 1);
+
+    ZarvoAnalyticsEvent(AnalyticsEventName::transaction, &Player()).Send();
+    EXPECT_NE(Collected("transaction").at(0)["sessionID"], report["sessionID"]);
+}
+
+TEST_F(ReportingJourney, MilestonesAndTheCampaignReachTheirServices) {
+    EnterWorld();
+    auto& attribution = PerRun<DesktopAttributionSdk>();
+    AttributionManager::Instance()->LogPurchaseEvent(AdjustEventToken::IAP_Purchase(), nullptr, {});
+    EXPECT_FALSE(attribution.tracked.at(0).revenue);
+
+    attribution.Attribute({.network = "Posters"});
+    attribution.Attribute({.network = "Radio"});
+    ASSERT_THAT(Collected("adjustAttribution"), SizeIs(1));
+    EXPECT_EQ(Collected("adjustAttribution")[0]["acquisitionChannel"].AsString(), "Radio");
+
+    EXPECT_EQ(LevelAnalyticsStateManager::GetLevelState(7), "Level 007");
+    EXPECT_EQ(LevelAnalyticsStateManager::GetLevelState(110), "Level 101_110");
+}
+
+TEST_F(ReportingJourney, ValuesFallIntoBucketsAndDishesIntoTheirIngredients) {
+    using AnalyticEventHelper::GetValueBucketRange;
+    EXPECT_THAT((std::vector{GetValueBucketRange(0, 5), GetValueBucketRange(5, 5), GetValueBucketRange(7, 5),
+                             GetValueBucketRange(21, 5, 4)}),
+                ElementsAre("0-5", "1-5", "6-10", "21+"));
+
+    EnterWorld();
+    const auto ingredient = [](int id) { return DescriptionDatabase::FindDescription<IngredientItemDescription>(id); };
+    std::vector<const IngredientItemDescription*> sources;
+    AnalyticsEventUtils::AppendSourceIngredients(sources, *ingredient(kPancakes));
+    EXPECT_THAT(sources, UnorderedElementsAre(ingredient(kPancakes), ingredient(kFun), ingredient(kFlour)));
+}
+
+}  // namespace
