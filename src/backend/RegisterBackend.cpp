@@ -1,5 +1,6 @@
 #include "backend/RegisterBackend.h"
 
+#include "backend/functions/FoodTruckHelp.h"
 #include "backend/functions/ProcessPaymentRequest.h"
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
@@ -12,6 +13,7 @@
 void RegisterBackend() {
     Backend::RegisterProcessUserRequest();
     Backend::RegisterProcessValidationBatch();
+    Backend::RegisterFoodTruckHelp();
     Backend::RegisterProcessPaymentRequest();
 
     Backend::RegisterAnalytics();

@@ -18,6 +18,7 @@
 #include "game/orders/restaurant/UsedPredefinedOrdersItem.h"
 #include "game/orders/restaurant/menus/MysteryBoxBonusOrderMenu.h"
 #include "game/orders/restaurant/menus/OrdersMenu.h"
+#include "game/orders/truck/RegisterFoodTruck.h"
 #include "game/world/ground/GroundManagers.h"
 
 namespace {
@@ -77,5 +78,6 @@ void RegisterOrders() {
     RegisterRestaurant();
     RegisterOrdersMenu();
     RegisterJobsMap();
+    RegisterFoodTruck();
     RegisterOrderScripts();
 }

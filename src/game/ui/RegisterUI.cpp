@@ -130,9 +130,7 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(orders): the link ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
-    // TODO(orders): the links ToolTipOpenOrderMenu and ToolTipOpenFoodTruckMenu, which must bear a missing truck.
     // TODO(market): the link ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(avatars): the link ToolTipOpenAvatarShop.
     // TODO(social): the link ToolTipOpenFriendMenu.

@@ -22,6 +22,7 @@
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/orders/truck/FoodTruckOrderItem.h"
 #include "game/quests/hints/HintsManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
@@ -175,8 +176,12 @@ void LoadLevel::UpdateCachedHelpRequestsCountForPlayer(LocalPlayer& player) {
     }
     // TODO(production): count the player's FunctionalBuildingComponents that the local player can help now.
     cached->helpRequests = 0;
-    // TODO(orders): count the lines of the player's FoodTruckOrderItem that can have help.
     cached->shipHelpRequests = 0;
+    if (const auto* truckOrder = player.FindItemWithType<FoodTruckOrderItem>()) {
+        for (const FoodTruckOrderIngredient* line : truckOrder->OrderIngredients()) {
+            cached->shipHelpRequests += line->CanHaveHelp() ? 1 : 0;
+        }
+    }
 }
 
 void LoadLevel::LoadGame() {

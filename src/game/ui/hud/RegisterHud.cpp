@@ -44,7 +44,6 @@ void RegisterHudParts() {
     RegisterComponent<QuitGameButton>("QuitGameButton");
     // TODO(world): ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
     // TODO(market): MarketButton and BuildButton.
-    // TODO(orders): OrdersButton.
     // TODO(market): MarketButton.
     // TODO(production): CreateThoughtPurchaseInfoMenuButton.
     // TODO(quests): GameGuideButton and NudgeButton.

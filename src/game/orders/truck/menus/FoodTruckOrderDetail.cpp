@@ -1,0 +1,153 @@
+#include "game/orders/truck/menus/FoodTruckOrderDetail.h"
+
+#include <fmt/format.h>
+
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/costs/CostGroupDescription.h"
+#include "game/orders/truck/FoodTruckAnalytics.h"
+#include "game/orders/truck/FoodTruckOrderItem.h"
+#include "game/orders/truck/menus/FoodTruckEntry.h"
+#include "game/orders/truck/menus/FoodTruckMenu.h"
+#include "game/orders/truck/menus/FoodTruckUtils.h"
+#include "game/production/ingredients/IngredientUtils.h"
+#include "game/ui/flying/FlyingPrize.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/tooltips/IngredientToolTip.h"
+
+namespace {
+
+constexpr std::string_view kNothingSelectedText = "Select an order on the left";
+constexpr std::string_view kLineCompleteText = "Order Complete";
+constexpr std::string_view kPrizeAnchors[] = {"anchor01", "anchor02", "anchor03", "anchor04", "anchor05"};
+constexpr std::string_view kPrizeAnimation = "FTReward";
+
+}  // namespace
+
+void FoodTruckOrderDetail::DeclareFields(Fields& fields) {
+    fields.Add("coinLabel", coinLabel);
+    fields.Add("expLabel", expLabel);
+    fields.Add("quantityLabel", quantityLabel);
+    fields.Add("infoLabel", infoLabel);
+    fields.Add("contents", contents);
+    fields.Add("completeButton", completeButton);
+    fields.Add("visitingCompleteButton", visitingCompleteButton);
+    fields.Add("helpButton", helpButton);
+    fields.Add("helpLabel", helpLabel);
+    fields.Add("iconContainer", iconContainer);
+    fields.Add("prizeContainer", prizeContainer);
+    fields.Add("prizeTemplate", prizeTemplate);
+    fields.Operation("AskForHelp", &FoodTruckOrderDetail::AskForHelp);
+    fields.Operation("OnPressComplete", &FoodTruckOrderDetail::TryCompleteSubOrder);
+}
+
+void FoodTruckOrderDetail::OnSelectOrder(FoodTruckEntry* entry) {
+    selectedEntry = entry;
+    if (!entry) {
+        ShowInfo(kNothingSelectedText);
+        return;
+    }
+    infoLabel->SetActive(false);
+    contents->SetActive(true);
+    SetEntry(entry);
+}
+
+void FoodTruckOrderDetail::ShowInfo(std::string_view textId) {
+    infoLabel->SetActive(true);
+    infoLabel->SetText(Utils::LocalizationUtils::Get(textId));
+    contents->SetActive(false);
+}
+
+void FoodTruckOrderDetail::SetEntry(FoodTruckEntry* entry) {
+    IngredientItemDescription* ingredient = entry->Ingredient()->ingredientItemDescription;
+    FoodTruckUtils::SetItemIcon(iconContainer, ingredient);
+    IngredientToolTipHook::SetItem(contents, ingredient);
+    Refresh();
+}
+
+void FoodTruckOrderDetail::Refresh() {
+    const FoodTruckOrderIngredient& line = *selectedEntry->Ingredient();
+    LocalPlayer& player = *MainController::GetLocalPlayer();
+    quantityLabel->SetText(fmt::format("{}/{}", player.GetItemCount(line.IngredientId()), line.count));
+    coinLabel->SetText(std::to_string(line.GetRewardCoin(player)));
+    expLabel->SetText(std::to_string(line.GetRewardExp(player)));
+
+    helpButton->SetInteractable(line.Order()->IsHelpRequestAvailable() && !line.HasRequestHelp());
+    helpLabel->SetText(line.Order()->GetHelpRequestProgressString());
+    helpButton->SetActive(!isVisiting);
+    completeButton->SetActive(!isVisiting);
+    visitingCompleteButton->SetActive(isVisiting);
+    if (line.HasRewardBeenCollected()) {
+        ShowInfo(kLineCompleteText);
+    }
+}
+
+void FoodTruckOrderDetail::AskForHelp() {
+    FoodTruckOrderIngredient& line = *selectedEntry->Ingredient();
+    line.Order()->AskForHelp(line);
+    selectedEntry->Refresh();
+    Refresh();
+}
+
+void FoodTruckOrderDetail::TryCompleteSubOrder() {
+    if (isVisiting) {
+        // TODO(social): confirm the price of what is missing, then CompleteHelpingSubOrder, under the menu's loading
+        // animation until the help service answers; a refusal shows "FoodTruckHelpAlreadyReceived".
+        return;
+    }
+    const Ptr<FoodTruckOrderIngredient> line = selectedEntry->Ingredient();
+    if (line->HasRewardBeenCollected()) {
+        // A friend has just helped, so there is nothing left to buy.
+        Refresh();
+        selectedEntry->Completed();
+        return;
+    }
+    LocalPlayer& player = *MainController::GetLocalPlayer();
+    const auto onBought = Bind(this, [this, line](ZarvoAnalyticsEvent*) { CompleteLocalSubOrder(*line); });
+    const bool isOffered = IngredientUtils::TryShowBuyMissingIngredientsFromCost(
+        line->GetCost(), player, GetMenuBase(),
+        FoodTruckAnalytics::CreateBuyMissingIngredientsGemSpendAnalyticsEvent(*line, player), onBought,
+        /*validation=*/true);
+    if (!isOffered) {
+        CompleteLocalSubOrder(*line);
+    }
+}
+
+void FoodTruckOrderDetail::CompleteLocalSubOrder(FoodTruckOrderIngredient& line) {
+    LocalPlayer& player = *MainController::GetLocalPlayer();
+    const IngredientUtils::Ingredients lastThoughts =
+        IngredientUtils::GetLastThoughtIngredients(player, *line.GetCost());
+    LootRewards rewards;
+    if (line.TryCollectReward(player, NowUtc(), rewards)) {
+        IngredientUtils::SendLastThoughtAnalyticsEvents(player, lastThoughts);
+        OnSubOrderCompleted(rewards);
+    }
+}
+
+void FoodTruckOrderDetail::OnSubOrderCompleted(const LootRewards& rewards) {
+    CreateFlyingPrizes(rewards);
+    if (selectedEntry) {
+        Refresh();
+        selectedEntry->Completed();
+    } else if (GetMenuBase()->IsShown()) {
+        // The menu was hidden during the purchase, and has made its entries anew.
+        Menus::foodTruckMenu->RefreshOrders();
+    }
+    if (MainController::GetLocalPlayer()->CanLevelUp()) {
+        Menus::foodTruckMenu->CloseMenu();
+    }
+}
+
+void FoodTruckOrderDetail::CreateFlyingPrizes(const LootRewards& rewards) {
+    std::vector<std::string> anchors;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        anchors.emplace_back(kPrizeAnchors[i % std::size(kPrizeAnchors)]);
+    }
+    FlyingPrize::CreateFlyingPrizes(prizeContainer, prizeTemplate, MainController::GetLocalPlayer(), rewards, anchors,
+                                    kPrizeAnimation);
+}

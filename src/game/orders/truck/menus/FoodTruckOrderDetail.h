@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/templates/Template.h"
+#include "game/ui/menus/MenuElement.h"
+
+class Button;
+class FoodTruckEntry;
+class FoodTruckOrderIngredient;
+class Label;
+class LootReward;
+
+/// The panel of the selected line, from which it is delivered or help is asked for.
+class FoodTruckOrderDetail : public MenuElement {
+public:
+    void SetVisiting(bool value) { isVisiting = value; }
+    /// Takes null.
+    void OnSelectOrder(FoodTruckEntry* entry);
+
+    void DeclareFields(Fields& fields) override;
+    void OnEnabled() override { OnSelectOrder(nullptr); }
+
+private:
+    void SetEntry(FoodTruckEntry* entry);
+    void Refresh();
+    void ShowInfo(std::string_view textId);
+    void AskForHelp();
+    void TryCompleteSubOrder();
+    void CompleteLocalSubOrder(FoodTruckOrderIngredient& line);
+    void OnSubOrderCompleted(const std::vector<Ptr<LootReward>>& rewards);
+    void CreateFlyingPrizes(const std::vector<Ptr<LootReward>>& rewards);
+
+    Ref<Label> coinLabel;
+    Ref<Label> expLabel;
+    Ref<Label> quantityLabel;
+    Ref<Label> infoLabel;
+    Ref<SceneObject> contents;
+    Ref<SceneObject> completeButton;
+    Ref<SceneObject> visitingCompleteButton;
+    Ref<Button> helpButton;
+    Ref<Label> helpLabel;
+    Ref<SceneObject> iconContainer;
+    Ref<SceneObject> prizeContainer;
+    Template prizeTemplate;
+
+    bool isVisiting = false;
+    Ref<FoodTruckEntry> selectedEntry;
+};
