@@ -87,6 +87,26 @@ TEST_F(BuildingsJourney, WorksRunOnAcrossARestartAndEndInAPresent) {
     EXPECT_EQ(LookOf(kHut), "Buildings/Landmarks/FishermansHut");
 }
 
+TEST_F(BuildingsJourney, APresentThatWaitsAtTheStartDrawsTheCamera) {
+    const auto looksAtTheHut = [this] {
+        game.Wait(2);
+        const Vec3 focus = GameGround::Instance()->GetMoveCamera()->GetFocusedGroundPoint().value();
+        return glm::distance(focus, Find(kHut)->Object()->Position()) < 2;
+    };
+    StartTheHut();
+    RestartIntoWorld();
+    game.Skip(600);
+    EXPECT_FALSE(looksAtTheHut()) << "it was still being built at the start";
+
+    RestartIntoWorld();
+    EXPECT_TRUE(looksAtTheHut());
+    TapBuilding(kHut);
+    game.WaitUntil([] { return Find(kHut)->IsBuildingCompleted(); });
+    FlushJournal();
+    RestartIntoWorld();
+    EXPECT_FALSE(looksAtTheHut());
+}
+
 TEST_F(BuildingsJourney, WorksCanBeSkippedForCash) {
     StartTheHut();
     game.WaitUntilGone("BuildableRepairMenu");

@@ -13,6 +13,7 @@
 #include "game/world/buildings/kinds/DoorBuilding.h"
 #include "game/world/buildings/kinds/FishermansHutBuilding.h"
 #include "game/world/buildings/kinds/RemovableBuilding.h"
+#include "game/world/buildings/kinds/UnpackTutorialBuilding.h"
 #include "game/world/buildings/kinds/WallBuilding.h"
 #include "game/world/buildings/menus/BuildableLockedMenu.h"
 #include "game/world/buildings/menus/BuildableRepairMenu.h"
@@ -43,8 +44,7 @@ void RegisterBuildingKinds() {
     Table::AddMapping<FishermansHutBuildingDescription>("fishermansHutBuilding");
     Table::AddMapping<OverridePositionDescription>("overridePosition");
     Table::AddMapping<WallBuildingDescription>("wallBuilding");
-    // TODO(quests): "unpackTutorialBuilding", whose Item::UnpackTutorialBuildingComponent has no state and adds an
-    // UnpackTutorialBuilding on the own world.
+    Table::AddMapping<UnpackTutorialBuildingDescription>("unpackTutorialBuilding");
 }
 
 void RegisterRequirementKinds() {

@@ -82,6 +82,8 @@ private:
 /// Takes every tap on the screen, and passes on only one on its target.
 class SpotlightScript : public ScriptBehaviour {
 public:
+    /// At once, because the next frame's taps arrive before this behaviour starts.
+    void OnCreated() override { spotlightLayer = Menus::CreateIngameUI(kSpotlightTemplate); }
     void OnStarted() override;
 
     void OnFrame() override {
@@ -140,8 +142,7 @@ private:
 void SpotlightScript::OnStarted() {
     const auto* step = GetDescription<ArrowScriptDescription>();
     target = FindTarget(step->findGameObjectDescription);
-    spotlightLayer = target ? Menus::CreateIngameUI(kSpotlightTemplate) : nullptr;
-    if (!spotlightLayer) {
+    if (!target || !spotlightLayer) {
         Finish();
         return;
     }

@@ -1,0 +1,149 @@
+#include "game/items/LocalPlayer.h"
+#include "game/market/shop/ShopMenu.h"
+#include "game/quests/model/QuestItem.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/ground/GameGrid.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/TutorialJourney.h"
+#include "tools/drive/Monkey.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int kCookingLesson = 300102;
+constexpr int kFirstQuest = 310001;
+constexpr int kFlour = 41101;
+constexpr int kFun = 41001;
+
+class NewPlayerJourney : public TutorialJourney {
+protected:
+    /// The methods of each batch so far that ends a group.
+    std::vector<std::vector<std::string>> ScriptBatches() {
+        FlushJournal();
+        std::vector<std::vector<std::string>> batches;
+        for (const Exchange& exchange : game.Wire("CollectScriptRewards")) {
+            const JsonValue request = exchange.RequestJson();
+            batches.emplace_back();
+            for (const JsonValue& command : request["batch"].Items()) {
+                batches.back().push_back(command["method"].AsString());
+            }
+        }
+        return batches;
+    }
+
+    void KillAndComeBack() {
+        game.KillAndRestart();
+        WaitForWorld();
+    }
+
+    void ExpectAFreePlayer() {
+        EXPECT_FALSE(Scripts().IsPlayingScript());
+        EXPECT_EQ(Player().LevelNumber(), 2);
+        EXPECT_EQ(Player().GetItemCount(kJuiceStand), 1);
+        EXPECT_TRUE(BuildingManager::Instance()->GetBuildingWithId(kJuiceStand)->IsBuildingCompleted());
+        game.WaitUntil([] { return Player().GetQuestItem()->IsQuestActive(kFirstQuest); }, "the first quest", 5);
+        game.WaitUntil([] { return GameGround::Instance()->IsDragEnabled(); }, "the camera's release", 5);
+
+        Menus::shopMenu->ShowShopItem(kJuiceStand);
+        game.Wait(1);
+        EXPECT_THAT(Target("DragHand").Objects(), IsEmpty());
+        game.Tap("OutdoorTab");
+        EXPECT_TRUE(game.CanTap("ShopMenu/Exit"));
+        game.PressKey(Key::Escape);
+        game.WaitUntilGone("ShopMenu", 3);
+        EXPECT_TRUE(game.CanTap("Coins/Plus"));
+    }
+};
+
+TEST_F(NewPlayerJourney, PlaysTheTutorialWhoseLessonsEachTravelAsOneBatch) {
+    WaitForWorld();
+    const int cash = Player().Cash();
+    EXPECT_TRUE(GameGrid::IsBoundsValidForBuilding({kStandCell, {2, 2}})) << "a marked spot takes any building";
+    PlayTutorialUntil(
+        [this] { return game.Shows("Robin! What a fine name for a cook. It will look splendid on a sign."); });
+    EXPECT_TRUE(game.Shows("SpeechMenu/Portrait/neighbour"));
+    game.Skip(60);
+    EXPECT_THAT(game.Wire("AddPersistedScript"), IsEmpty());
+
+    PlayTutorialUntil([this] { return game.Shows("TutorialArrow"); });
+    EXPECT_FALSE(game.CanTap("OrdersButton"));
+    game.Tap(FlipVertically(Target("OrdersButton").Place().value()));
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("JobsMapMenu"));
+
+    PlayTutorialUntil([this] { return game.Shows("TutorialEndMenu"); });
+    EXPECT_THAT(Player().GetPendingLootRewards(), Not(IsEmpty()));
+    PlayTutorial();
+    EXPECT_THAT(Player().GetPendingLootRewards(), IsEmpty());
+    EXPECT_GT(Player().Cash(), cash);
+    ExpectAFreePlayer();
+
+    const auto batches = ScriptBatches();
+    ASSERT_THAT(batches, ElementsAre(Contains("CreateGameActor"), Contains("StartThought"),
+                                     IsSupersetOf({"StartProduction", "CollectThought"}),
+                                     IsSupersetOf({"CollectProduction", "CompleteRestaurantOrder"}),
+                                     IsSupersetOf({"PurchaseBuilding", "CompleteBuilding"}),
+                                     IsSupersetOf({"StartProduction", "CollectProduction"}),
+                                     Contains("CompleteRestaurantOrder"), Contains("LevelUp")));
+    EXPECT_EQ(batches.front().front(), "AddPersistedScript");
+    EXPECT_EQ(batches.front().back(), "CollectScriptRewards");
+    game.Wait(65);
+    EXPECT_THAT(game.Wire("Tutorial_11_Done"), ElementsAre(testing::Truly([](const Exchange& exchange) {
+                    return exchange.RequestJson().ToString().find("tutorialStep") != std::string::npos;
+                })));
+}
+
+TEST_F(NewPlayerJourney, AKillCostsOnlyTheLessonThatWasCutShort) {
+    WaitForWorld();
+    PlayTutorialUntil([] { return Player().GetGameActorItem() != nullptr; });
+    KillAndComeBack();
+    game.WaitFor("Welcome to Pellbrook!");
+    EXPECT_FALSE(Player().GetGameActorItem());
+    EXPECT_THAT(game.Wire("CreateGameActor"), IsEmpty());
+
+    PlayTutorialUpTo(kCookingLesson);
+    const int flour = Player().GetItemCount(kFlour);
+    const int fun = Player().GetItemCount(kFun);
+    PlayTutorialUntil([flour] { return Player().GetItemCount(kFlour) < flour; });
+    KillAndComeBack();
+    EXPECT_EQ(Player().GetItemCount(kFlour), flour);
+    EXPECT_EQ(Player().GetItemCount(kFun), fun);
+    EXPECT_THAT(game.Wire("StartProduction"), IsEmpty());
+
+    for (int lesson = kCookingLesson; lesson <= kLastLesson; ++lesson) {
+        PlayTutorialUpTo(lesson);
+        FlushJournal();
+        KillAndComeBack();
+        ASSERT_TRUE(Scripts().IsScriptActive(lesson)) << lesson;
+    }
+    PlayTutorial();
+    EXPECT_EQ(ScriptBatches().size(), 8u);
+    const int coins = Player().Coins();
+
+    RestartIntoWorld();
+    EXPECT_EQ(Player().Coins(), coins);
+    ExpectAFreePlayer();
+}
+
+TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
+    WaitForWorld();
+    PlayTutorialUpTo(kFirstLesson);
+    Monkey monkey(game, 1);
+    onPrompt = [&] {
+        if (!Scripts().IsScriptActive(kLastLesson)) {
+            game.PressKey(Key::Escape);
+            monkey.Play(game.CanTap("JuiceStand/Icon") ? 20 : 2);
+        }
+    };
+    PlayTutorial();
+    EXPECT_EQ(std::ranges::count(TakeMethods(), "CompleteRestaurantOrder"), 2);
+    ExpectAFreePlayer();
+}
+
+}  // namespace
