@@ -53,8 +53,8 @@ LocalBackend::LocalBackend(const std::filesystem::path& databaseFile) try
     Settings::Set(GameConstants::SERVER_SUBMIT_API_KEY.Name(), server.ApiKey());
     Http::AddRouter([this](const HttpRequest& request, HttpRoute& route) { Route(request, route); });
 } catch (const Backend::StoreError& error) {
-    throw std::runtime_error(fmt::format("Cannot open the saved games in {}: {}. The file is left as it is.",
-                                         databaseFile.string(), error.what()));
+    throw Backend::StoreError(fmt::format("Cannot open the saved games in {}: {}. The file is left as it is.",
+                                          databaseFile.string(), error.what()));
 }
 
 void LocalBackend::Route(const HttpRequest& request, HttpRoute& route) {

@@ -2,8 +2,10 @@
 #include "app/LaunchOptions.h"
 #include "app/RegisterAll.h"
 #include "app/WindowLoop.h"
+#include "backend/store/Store.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/render/Window.h"
 
 #include <fmt/core.h>
 
@@ -35,6 +37,11 @@ int main(int argc, char** argv) {
     }
     try {
         Play(std::get<LaunchOptions>(commandLine));
+    } catch (const Backend::StoreError& error) {
+        // This one is no fault of the command line, and can meet a player who has no terminal.
+        fmt::print(stderr, "pellbrook: {}\n", error.what());
+        Window::ShowErrorBox("Pellbrook", error.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "pellbrook: {}\n", error.what());
         return EXIT_FAILURE;

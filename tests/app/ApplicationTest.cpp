@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/store/Store.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 
@@ -55,6 +56,12 @@ TEST(Application, SaysWhyItCannotStart) {
     ExpectRefusal({.settingsFile = file}, "broken.xml:2");
     ExpectRefusal({.settingsFile = "missing.xml"}, "missing.xml");
     ExpectRefusal({.firstScene = "nowhere"}, "nowhere");
+}
+
+TEST(Application, SaysSoWhenAnotherProgramKeepsTheDatabaseLocked) {
+    const Files::Path file = Files::DataFolder() / "shared.sqlite";
+    Backend::Store other(file);
+    other.Transact([&] { ExpectRefusal({.backendDatabase = file}, "database is locked"); });
 }
 
 TEST(Application, KeepsADamagedDatabaseAndSaysSo) {

@@ -199,6 +199,10 @@ void Present() {
     SDL_GL_SwapWindow(SystemWindow());
 }
 
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 std::string ClipboardText() {
     if (!IsOpen()) {
         return PerRun<OwnClipboard>().text;

@@ -21,6 +21,9 @@ std::vector<WindowEvent> PollEvents();
 /// Draws all cameras and shows the result. The frame loop calls it; it does nothing while closed or minimised.
 void Present();
 
+/// Waits until the system's own box is closed. It needs no open window, and does nothing without a display.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 

@@ -5,8 +5,11 @@
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/items/storage/IngredientStorage.h"
+#include "game/ui/widgets/LoadingBar.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 
@@ -75,10 +78,27 @@ TEST_F(StorageJourney, AFullFridgeIsUpgradedFromItsAlert) {
     game.Tap("StorageAlert/BuyLevel");
     EXPECT_FALSE(game.Shows("StorageAlert"));
     game.Wait(4);
+    const Vec3 focus = GameGround::Instance()->GetMoveCamera()->GetFocusedGroundPoint().value();
+    EXPECT_LT(glm::distance(focus, Fridge().Object()->Position()), 1.5);
     EXPECT_EQ(Storage(142003)->GetCapacity(), 55);
     EXPECT_THAT(Fridge().Content()->Name(), HasSubstr("Level2"));
     EXPECT_THAT(Player().GetPendingLootRewards(), IsEmpty());
     EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseStackableItems", "UpgradeStorage"));
+}
+
+TEST_F(StorageJourney, WithoutAnyRoomTheBarIsEmptyUntilSomethingIsInside) {
+    ChangeGameData(R"(<ingredientStorage id="142003" name="Fridge" iconPrefab="UI/icons/FridgeIcon">
+                        <upgrade level="1" capacity="0" buildingPrefab="Buildings/Fridge/Level1"/>
+                      </ingredientStorage>)");
+    EnterWorld();
+    for (const float fill : {0.0f, 1.0f}) {
+        game.Tap("Fridge");
+        game.Wait(1);
+        EXPECT_EQ(game.Object("InventoryMenu/FillBar").GetInChildren<LoadingBar>(Inactive::Include)->Progress(), fill);
+        game.Tap("InventoryMenu/Close");
+        Grant(kPancakes);
+        game.Wait(3);
+    }
 }
 
 TEST_F(StorageJourney, NoUpgradeLeavesItsRewardPending) {

@@ -1,6 +1,10 @@
+#include "app/LocalBackend.h"
+#include "backend/services/Downloads.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
 #include "game/market/shop/ShopMenu.h"
 #include "game/market/shop/panels/ShopPanel.h"
 #include "game/world/buildings/BuildingItem.h"
@@ -87,6 +91,69 @@ TEST_F(ShopJourney, ABuildingIsDraggedOutAndPaidOnlyWhenItIsPutDown) {
     EXPECT_EQ(Player().Coins(), 450);
     EXPECT_TRUE(game.Shows("WorkstationPanel"));
     EXPECT_THAT(TakeMethods(), Contains("PurchaseBuilding"));
+}
+
+TEST_F(ShopJourney, ALevelUpUnlocksAnItemWithoutAReload) {
+    ChangeGameData(kGnomeRecord);
+    EnterWorld({.level = 2, .coins = 500});
+    ShowItem(kGnome);
+    EXPECT_TRUE(game.Shows("TestGnome/Lock"));
+    game.Tap("ShopMenu/Exit");
+
+    Player().AddExp(Player().Level()->exp);
+    game.Wait(1);
+    game.WaitUntil([&] { return game.CanTap("Next"); }, "the unlocks");
+    game.Tap("Next");
+    game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
+    game.Tap("Collect Rewards");
+    game.Wait(3);
+    ShowItem(kGnome);
+    EXPECT_FALSE(game.Shows("TestGnome/Lock"));
+    game.Drag("TestGnome/Icon", Vec2(800, 400));
+    EXPECT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
+}
+
+TEST_F(ShopJourney, AThemedItemIsListedOnlyInItsHour) {
+    ChangeGameData(R"(
+      <themeTag id="179901" name="Elevenses">
+        <times><specificTime startDate="2025-06-03T10:00:00Z" endDate="2025-06-03T11:00:00Z"/></times>
+      </themeTag>
+      <buildingItem id="259001" name="TestGnome" prefab="Buildings/Garden/ParkBench" sizeX="1" sizeY="1"
+                    category="Outdoor" subcategory="Decorations" itemType="Limited">
+        <cost><coin amount="40"/></cost>
+        <themeTags><themeTag id="179901"/></themeTags>
+      </buildingItem>)");
+    EnterWorld({.level = 3});
+    const DateTime opening = Driver::StartTime() + TimeSpan::FromDays(1);
+    for (const auto& [minute, isListed] : {std::pair(-1, false), {1, true}, {59, true}, {61, false}}) {
+        game.Skip((opening - NowUtc()).TotalSeconds() + minute * 60);
+        Menus::shopMenu->ShowSubcategory(ItemCategory::Outdoor, ItemSubcategory::Decorations);
+        game.Wait(1);
+        const auto isGnome = [](const ShopItemDescription* item) { return item->id == kGnome; };
+        EXPECT_EQ(std::ranges::any_of(CurrentPanel().ShopItems(), isGnome), isListed) << minute;
+        game.Tap("ShopMenu/Exit");
+    }
+}
+
+TEST_F(ShopJourney, APriceFromNewerGameDataShowsAndIsDownloadedOnce) {
+    const auto showsPrice = [&](const char* price) {
+        ShowItem(kGnome);
+        return game.TextOf("TestGnome/Price") == price;
+    };
+    ChangeGameData(kGnomeRecord);
+    EnterWorld({.level = 3});
+    EXPECT_TRUE(showsPrice("40"));
+
+    std::string dearer(kGnomeRecord);
+    dearer.replace(dearer.find("40"), 2, "75");
+    const std::string file =
+        BalanceFileWith(dearer + R"(<serverSettings id="800001" gameEnabled="true" balanceVersion="2"/>)");
+    GetBackend().server.WithStore([&](Backend::Store& store) { Backend::PublishBalance(store, 2, file); });
+    for (int start = 0; start < 2; ++start) {
+        RestartIntoWorld();
+        EXPECT_TRUE(showsPrice("75"));
+    }
+    EXPECT_EQ(game.Wire("zarvo_balance_2").size(), 1u);
 }
 
 TEST_F(ShopJourney, AVerticalDragOnlyScrolls) {

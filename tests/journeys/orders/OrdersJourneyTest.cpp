@@ -194,6 +194,7 @@ TEST_F(OrdersJourney, TheLockedPinLeadsToTheShop) {
 TEST_F(OrdersJourney, RandomDropsComeOncePerBucketWhileOrdersAreServedThroughALevel) {
     Enter({.level = 6});
     std::vector<JsonValue> commands;
+    bool hasSliderShown = false;
     for (int served = 0; served < 40 && Player().LevelNumber() == 6 && !Player().CanLevelUp(); ++served) {
         if (served == 4) {
             std::ranges::copy(TakeCommands(), std::back_inserter(commands));
@@ -205,9 +206,14 @@ TEST_F(OrdersJourney, RandomDropsComeOncePerBucketWhileOrdersAreServedThroughALe
         }
         Stock(*Board().FindOrderItemWithMenuOrder(RestaurantOrdersManager::FIRST_CLASSIC_MENU_ORDER));
         game.Tap("20/Serve");
-        game.Wait(2);
+        for (int look = 0; look < 4; ++look) {
+            game.Wait(0.5);
+            hasSliderShown = hasSliderShown || game.Shows("FridgeSlider");
+        }
     }
     game.WaitUntilGone("OrdersMenu", 3);
+    EXPECT_TRUE(hasSliderShown);
+    game.WaitUntilGone("FridgeSlider", 10);
     std::ranges::copy(TakeCommands(), std::back_inserter(commands));
 
     // The drops of the levels that this player was spared come too.

@@ -4,6 +4,7 @@
 #include "game/gamedata/requirements/Requirement.h"
 #include "game/market/shop/ShopMenu.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/server/records/JsonNode.h"
 #include "game/world/editing/EditingRequirements.h"
 #include "game/world/editing/ReplaceBuildingMode.h"
 #include "tests/support/GameDataFixture.h"
@@ -93,6 +94,45 @@ TEST_F(EditingJourney, AStashedBuildingComesBackForNothing) {
     EXPECT_THAT(TakeEdits(), ElementsAre("StashItem", "UnstashBuildingItem"));
     EXPECT_EQ(Player().Coins(), 1000);
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({10, 9}), Find(kBench));
+}
+
+TEST_F(EditingJourney, AStashedBuildingKeepsItsStateAcrossARestart) {
+    constexpr int kStall = 259001;
+    ChangeGameData(R"(
+        <buildingItem id="259001" name="TestStall" prefab="Buildings/Garden/WishingWell" sizeX="2" sizeY="2"
+                      stashable="true" stateful="true" category="Outdoor" subcategory="Decorations">
+          <cost><coin amount="40"/></cost>
+          <components>
+            <buildableBuilding id="1" buildTime="PT1H" constructionPrefab="Buildings/Site/Construction2x2"
+                               completePrefab="Buildings/Site/Wrapped2x2"/>
+          </components>
+        </buildingItem>)");
+    EnterPlot({{kStall, {6, 6}}});
+    Find(kStall)->SetBuilt();
+    const auto state = [] { return Player().FindItem(kStall)->Components().front()->WriteSaveData()->ToJSONString(); };
+    const int firstUid = Player().FindItem(kStall)->Uid();
+    const std::string before = state();
+    ASSERT_THAT(before, testing::HasSubstr("\"unpacked\":true"));
+    PickUp(kStall);
+    game.Tap("BuildingEditButtons/Sell");
+    game.Tap("SellMenu/Stash");
+    EXPECT_THAT(TakeEdits(), ElementsAre("StashStatefulItem"));
+
+    RestartIntoWorld();
+    LookAtThePlot();
+    EXPECT_EQ(Find(kStall), nullptr);
+    Menus::shopMenu->ShowShopItem(kStall);
+    game.Wait(1.5);
+    game.Drag("TestStall/Icon", At({10, 6}));
+    game.Wait(0.6);
+    game.Tap("BuildingEditButtons/OK");
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(Player().Coins(), 1000);
+    const JsonValue command = TakeCommands().back();
+    EXPECT_EQ(command["method"], JsonValue("UnstashBuildingItem"));
+    EXPECT_EQ(command["uid"], JsonValue(Player().FindItem(kStall)->Uid()));
+    EXPECT_LT(command["uid"].AsInt(), 0);
+    EXPECT_NE(command["uid"].AsInt(), firstUid);
 }
 
 TEST_F(EditingJourney, ASaleIsAskedTwice) {
