@@ -39,7 +39,6 @@ Backend::Snapshot CheckpointKeeper::SnapshotOf(LocalPlayer& player) {
     GlobalSerializerVersionMapper::SetCurrentVersion(GameConstants::GLOBAL_SERIALIZER_VERSION);
     const Ptr<LocalPlayerNode> record = As<LocalPlayerNode>(player.WriteSaveData());
     record->version = GameConstants::GLOBAL_SERIALIZER_VERSION;
-    // TODO(world): leave out the placement of a room that is being added, as BuildingItemLayout::isUnconfirmed does.
     return {.record = Utils::JsonNode::SerializeNode(*record),
             .publicInfo = Utils::JsonNode::SerializeNode(*player.GetFriendNode())};
 }

@@ -8,6 +8,7 @@
 #include "game/world/editing/EditingMode.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
+#include "game/world/rooms/RoomItem.h"
 #include "tests/support/Journey.h"
 
 /// A journey on a plot that holds only the buildings that the test names.
@@ -28,6 +29,7 @@ protected:
                    PreparedPlayer player = {.level = 10, .coins = 1000, .cash = 100}) {
         player.prepare = [placements](LocalPlayer& owner) {
             owner.RemoveAllItemsWithType<Item::BuildingItem>();
+            owner.RemoveAllItemsWithType<Item::RoomItem>();
             for (const Placement& placement : placements) {
                 const Ptr<Item::BuildingItem> item = Kind(placement.kind)->CreateBuildingItem();
                 item->SetDefaultLayout(placement.cell, BuildingFacing::LEFT);

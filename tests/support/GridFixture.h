@@ -45,7 +45,14 @@ private:
 class FakeRoom : public Managed, public IRoom {
 public:
     explicit FakeRoom(GridRect bounds) : bounds(bounds) {}
+    SceneObject* GetSceneObject() const override { return nullptr; }
+    RoomItemLayout* GetLayout() const override { return nullptr; }
     GridRect LayoutBounds() const override { return bounds; }
+    int DefaultTileId() const override { return 0; }
+    GridPosition Position() const override { return bounds.Position(); }
+    void SetPosition(GridPosition value) override { bounds = {value, bounds.Size()}; }
+    Vec2Int Size() const override { return bounds.Size(); }
+    void SetSize(Vec2Int value) override { bounds = {bounds.Position(), value}; }
 
 private:
     GridRect bounds;

@@ -7,6 +7,8 @@
 #include "game/avatars/BodyParts.h"
 #include "game/avatars/PuppetUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/world/editing/tiles/TileEditingMode.h"
+#include "game/world/ground/GameGround.h"
 
 void GameActor::SetActorContent(SceneObject* content) {
     if (actorContent) {
@@ -115,7 +117,10 @@ void GameActor::SetVisible(bool visible) {
 }
 
 void GameActor::RefreshVisibility() {
-    // TODO(world/editing): while the ground runs the TileEditingMode, call its RefreshGameActorVisibility.
+    const GameGround* ground = GameGround::Instance();
+    if (const auto* tiling = ground ? ground->GetGameMode<TileEditingMode>() : nullptr) {
+        tiling->RefreshGameActorVisibility(*this);
+    }
 }
 
 void GameActor::SetActive(bool active) {

@@ -27,6 +27,7 @@ void GameActorManager::AddGameActor(GameActor* actor) {
     if (std::find(gameActors.begin(), gameActors.end(), actor) == gameActors.end()) {
         actor->DestroyedEvent.Subscribe(this, &GameActorManager::OnGameActorDestroyed);
         gameActors.emplace_back(actor);
+        GameActorCreatedEvent.Fire(actor);
     }
 }
 

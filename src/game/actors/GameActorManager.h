@@ -32,6 +32,9 @@ public:
         return found;
     }
 
+    /// Also for one that comes out of a pool.
+    Event<GameActor*> GameActorCreatedEvent;
+
 private:
     void OnGameActorDestroyed(GameActor* actor);
 

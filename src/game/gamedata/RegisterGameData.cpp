@@ -55,7 +55,6 @@ void RegisterRequirements() {
 
 // The kinds below belong in their features' folders and Register functions.
 //
-// TODO(world/editing): the requirements BuildingAtGridPosition and EditBuilding.
 //
 //
 //

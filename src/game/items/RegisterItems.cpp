@@ -59,7 +59,6 @@ void RegisterReferences() {
     ItemReferenceXmlToTypeMappings::AddMapping<PlacedPrefabDescription>("prefab");
     ItemReferenceXmlToTypeMappings::AddMapping<ResourceDescription>("resource");
     ItemReferenceXmlToTypeMappings::AddMapping<ItemReferenceDescription>("thoughtSlots");
-    // TODO(world/rooms): the reference "room" and the reference component "wallpaper".
 }
 
 void RegisterCosts() {

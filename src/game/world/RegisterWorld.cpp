@@ -29,6 +29,7 @@
 #include "game/world/layouts/menus/RegisterLayoutMenus.h"
 #include "game/world/paths/PedestrianWaypointsManager.h"
 #include "game/world/paths/WalkableArea.h"
+#include "game/world/rooms/RegisterRooms.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void RegisterWorld() {
     RegisterGround();
     RegisterCameras();
     RegisterEditing();
+    RegisterRooms();
     RegisterLayoutMenus();
     RegisterPaths();
     RegisterExpansions();

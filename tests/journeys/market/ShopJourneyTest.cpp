@@ -192,16 +192,18 @@ TEST_F(ShopJourney, TheFilterCountsEverySubTabAndTakesAnyText) {
 }
 
 TEST_F(ShopJourney, AWallpaperIsBoughtInItsLockedCell) {
-    ChangeGameData(R"(
-      <buildingItem id="259002" name="TestPaper" prefab="Buildings/Garden/ParkBench" sizeX="1" sizeY="1"
-                    category="Construction" subcategory="Wallpaper" itemType="Permanent">
-        <cost><coin amount="30"/></cost>
-      </buildingItem>)");
-    EnterWorld({.level = 7, .coins = 100});
-    ShowItem(259002);
-    game.Tap("TestPaper/Buy");
-    game.WaitFor("TestPaper/Owned", 1);
-    EXPECT_EQ(Player().Coins(), 70);
+    EnterWorld({.level = 7, .coins = 500});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Construction, ItemSubcategory::Wallpaper);
+    game.Wait(1.5);
+    game.Tap("ShopMenu/Search");
+    game.Wait(0.5);
+    game.Type("cherry");
+    game.Tap("CloseFilter");
+    game.Wait(0.5);
+    EXPECT_EQ(CurrentPanel().ShopItems().size(), 1u);
+    game.Tap("CherryPrint/Buy");
+    game.WaitFor("CherryPrint/Owned", 1);
+    EXPECT_EQ(Player().Coins(), 200);
     EXPECT_THAT(TakeMethods(), Contains("PurchaseItems"));
 }
 

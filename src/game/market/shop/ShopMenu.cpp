@@ -27,6 +27,7 @@
 #include "game/world/ground/GameGround.h"
 #include "game/world/layouts/LayoutItemDescription.h"
 #include "game/world/layouts/LayoutManager.h"
+#include "game/world/rooms/construction/ConstructionMode.h"
 
 namespace {
 
@@ -254,8 +255,10 @@ void ShopMenu::RefreshLayoutButton() {
 }
 
 void ShopMenu::RefreshFilterButton() {
-    // TODO(world): hide it too while the ground's mode is the ConstructionMode.
-    openFilterButton->SetActive(MainController::GetLocalPlayer()->LevelNumber() >= SEARCH_UNLOCK_LEVEL);
+    const GameGround* ground = GameGround::Instance();
+    const bool isConstructing = ground && ground->GetGameMode<ConstructionMode>();
+    openFilterButton->SetActive(!isConstructing &&
+                                MainController::GetLocalPlayer()->LevelNumber() >= SEARCH_UNLOCK_LEVEL);
 }
 
 void ShopMenu::OnGameModeStarted(GameMode* mode) {

@@ -42,7 +42,6 @@ void RegisterHudParts() {
     RegisterComponent<LevelUpMenu>("LevelUpMenu");
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
-    // TODO(world): ToggleWallButton, TileEditVisibilityButton and WallpaperConfirmButton.
     // TODO(market): MarketButton and BuildButton.
     // TODO(market): MarketButton.
     // TODO(production): CreateThoughtPurchaseInfoMenuButton.

@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "engine/base/DateTime.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/requirements/kinds/ItemCountBasedRequirement.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/world/buildings/BuildingItemDatabase.h"
 #include "game/world/buildings/BuildingItemDescription.h"
+#include "game/world/editing/tiles/FloorTileItemDescription.h"
 #include "game/world/expansions/ExpansionDescription.h"
 #include "game/world/expansions/ExpansionManager.h"
+#include "game/world/rooms/wallpaper/WallpaperItemDescription.h"
 
 namespace LevelUnlocks {
 namespace {
@@ -56,6 +59,17 @@ bool BringsNewLand(int level) {
 bool IsFirstFunctionalLevel(const BuildingItemDescription& /*building*/) {
     // TODO(production): whether it has a functional-building component whose level is at most 1.
     return false;
+}
+
+/// They count as decor, but one is shown only for want of another.
+template <class Surface>
+void AddSurfaces(int level, DateTime now, Tally& decor) {
+    for (Surface* surface : DescriptionDatabase::FindDescriptions<Surface>()) {
+        if (IsUnlockedAt(level, now, *surface)) {
+            ++decor.count;
+            decor.dearest = decor.dearest ? decor.dearest : surface;
+        }
+    }
 }
 
 void AddIngredients(int level, std::vector<LevelUnlock>& unlocks) {
@@ -105,8 +119,8 @@ std::vector<LevelUnlock> At(int level, DateTime now) {
             premium.Add(*building);
         }
     }
-    // TODO(world): floor tiles, then wallpapers, that IsUnlockedAt count as decor; one is shown only for want of
-    // another.
+    AddSurfaces<FloorTileItemDescription>(level, now, decor);
+    AddSurfaces<WallpaperItemDescription>(level, now, decor);
     AddIngredients(level, unlocks);
 
     if (premium.dearest && unlocks.size() < MAX_LEVELUP_ENTRIES) {

@@ -10,6 +10,7 @@
 #include "game/world/editing/EditBuilding.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/paths/GamePathFinding.h"
+#include "game/world/rooms/RoomManager.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ void Building::SetFacing(BuildingFacing facing) {
 }
 
 Room* Building::GetRoom() const {
-    // TODO(world/rooms): RoomManager::FindRoomByGridPosition(Position()).
-    return nullptr;
+    const RoomManager* rooms = RoomManager::Instance();
+    return rooms ? rooms->FindRoomByGridPosition(Position()) : nullptr;
 }
 
 void Building::UpdateTransform() {

@@ -9,6 +9,8 @@
 #include "game/foundation/components/OnClickProxy.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
+#include "game/world/editing/tiles/TileEditingMode.h"
+#include "game/world/ground/GameGround.h"
 
 namespace {
 
@@ -62,7 +64,10 @@ void Building::RefreshBuildingPrefab() {
 }
 
 void Building::RefreshVisibility() {
-    // TODO(world/editing): while the ground runs the TileEditingMode, have it refresh this building's visibility.
+    const GameGround* ground = GameGround::Instance();
+    if (const auto* tiling = ground ? ground->GetGameMode<TileEditingMode>() : nullptr) {
+        tiling->RefreshBuildingVisibility(*this);
+    }
 }
 
 bool Building::HasContentAnimation(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/utils/InputUtils.h"
 #include "game/world/ground/GameGrid.h"
+#include "game/world/rooms/RoomWallState.h"
 
 namespace GameCamera {
 
@@ -19,6 +20,7 @@ struct GameCameraState {
     Ref<SceneObject> camera;
     Vec3 position;
     Quat rotation;
+    RoomWallState wallState;
 };
 
 struct State {
@@ -91,12 +93,12 @@ void NotifyMoveCompleted() {
     OnCameraMoveCompleted().Fire();
 }
 
-// TODO(world/rooms): the top-down view also takes the walls down, and the state brings their display back.
 void SwitchMode(GameCameraMode mode) {
     std::optional<GameCameraState>& saved = PerRun<State>().prevState;
     SceneObject* camera = Transform();
     if (mode == GameCameraMode::TOP_DOWN && !saved && camera) {
-        saved = {camera, camera->Position(), camera->Rotation()};
+        saved = {camera, camera->Position(), camera->Rotation(), RoomWallStateManager::State()};
+        RoomWallStateManager::SetState(RoomWallState::Down);
         camera->SetEuler({kStraightDown, 0, 0});
         camera->SetLocalPosition(GameGrid::GetUnlockedCenter(kTopDownHeight));
     } else if (mode == GameCameraMode::PERSPECTIVE && saved) {
@@ -104,6 +106,7 @@ void SwitchMode(GameCameraMode mode) {
             saved->camera->SetPosition(saved->position);
             saved->camera->SetRotation(saved->rotation);
         }
+        RoomWallStateManager::SetState(saved->wallState);
         saved.reset();
     }
 }

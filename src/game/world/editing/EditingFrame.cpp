@@ -9,6 +9,8 @@
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/WidgetUtils.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/world/cameras/GameCamera.h"
+#include "game/world/cameras/MoveCamera.h"
 #include "game/world/editing/EditingBoundaryLines.h"
 #include "game/world/ground/GameGround.h"
 
@@ -46,8 +48,22 @@ void EditingFrame::Show(std::string_view borderTemplate) {
     }
 }
 
+void EditingFrame::LookStraightDown() {
+    const Vec3 CAMERA_ANGLES(90, 0, 0);
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    prevCameraAngles = camera->Object()->Euler();
+    camera->SetCameraAngles(CAMERA_ANGLES);
+    camera->rotateDisabled = true;
+    GameCamera::NotifyRotation();
+}
+
 void EditingFrame::Remove() {
     GameGround* ground = GameGround::Instance();
+    if (const std::optional<Vec3> angles = std::exchange(prevCameraAngles, std::nullopt)) {
+        ground->GetMoveCamera()->SetCameraAngles(*angles);
+        ground->GetMoveCamera()->rotateDisabled = false;
+        GameCamera::NotifyRotation();
+    }
     ground->SetDragDisabled(false);
     MenuUtils::SetActive(ground->Grid(), false);
     Destroy(editingBoundaryLines);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Handles.h"
+#include "engine/base/Math.h"
 
 class EditingBoundaryLines;
 class SceneObject;
@@ -17,13 +19,16 @@ public:
     void HideHud(std::string_view group);
     /// For its start: grid lines, the edge of the player's land and a border round the screen, but no badges.
     void Show(std::string_view borderTemplate);
-    /// Undoes whichever of the two was done, and lets the camera be panned and the game actions run again.
+    /// For the start of a mode that is played on a plan. The camera cannot be turned meanwhile.
+    void LookStraightDown();
+    /// Undoes whichever of these was done, and lets the camera be panned and the game actions run again.
     void Remove();
 
     static void PauseGameActions();
 
 private:
     std::string hudGroup;
+    std::optional<Vec3> prevCameraAngles;
     Ref<EditingBoundaryLines> editingBoundaryLines;
     Ref<SceneObject> screenBorder;
 };

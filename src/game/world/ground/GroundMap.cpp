@@ -9,7 +9,7 @@
 #include "game/world/buildings/IBuilding.h"
 #include "game/world/buildings/kinds/DoorBuilding.h"
 #include "game/world/buildings/kinds/WallBuilding.h"
-#include "game/world/rooms/IRoom.h"
+#include "game/world/rooms/IRoomExtension.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/world/ground/PlayingModes.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Fields.h"
 #include "game/foundation/components/OnClickProxy.h"
@@ -12,11 +13,17 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/editing/EditingMode.h"
 #include "game/world/ground/GameGround.h"
+#include "game/world/rooms/RoomWallState.h"
 
 namespace {
 
 constexpr std::string_view kArrowTemplate = "UI/Editing/EditBuildingArrow";
 constexpr int kPhotoZoomSteps = 20;
+
+/// The player's choice, which outlasts whatever the editing modes show.
+struct PlayingWalls {
+    RoomWallState playingModeWallState = RoomWallState::Dynamic;
+};
 
 std::vector<SceneObject*> ObjectsUnderPointer() {
     return Utils::InputUtils::GetAllTouchOrMouseRaycastHitSceneObjects(Camera::Main());
@@ -84,10 +91,14 @@ void PlayingMode::OnCreated() {
 }
 
 void PlayingMode::OnStarted() {
-    // TODO(world/rooms): show the walls as `playingModeWallState` (PerRun, at first Dynamic), and keep it on exit.
+    isStarted = true;
+    RoomWallStateManager::SetState(PerRun<PlayingWalls>().playingModeWallState);
 }
 
 void PlayingMode::OnExitMode() {
+    if (isStarted) {
+        PerRun<PlayingWalls>().playingModeWallState = RoomWallStateManager::State();
+    }
     StopCountdown();
     SetHudGroupActive(MODE_NAME, true);
 }

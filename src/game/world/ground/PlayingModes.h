@@ -40,6 +40,7 @@ private:
     void StopCountdown();
     void RemoveArrow();
 
+    bool isStarted = false;
     TaskHandle countdown;
     Ref<SceneObject> editBuildingArrow;
 };

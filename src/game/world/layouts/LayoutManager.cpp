@@ -13,6 +13,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/GameCamera.h"
 #include "game/world/cameras/MoveCamera.h"
+#include "game/world/editing/tiles/FloorTileManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
 #include "game/world/layouts/LayoutItem.h"
@@ -86,7 +87,10 @@ void LayoutManager::RefreshDisplayLayout() {
         }
     }
     GamePathFinding::Instance().Invalidate();
-    // TODO(world/editing): read the floor tiles again: DeserializeExpansionTiles, then RefreshTiles(true).
+    if (FloorTileManager* floors = FloorTileManager::Instance()) {
+        floors->DeserializeExpansionTiles(displayLayoutId);
+        floors->RefreshTiles();
+    }
 }
 
 void LayoutManager::RefreshBuilding(Building& building) {

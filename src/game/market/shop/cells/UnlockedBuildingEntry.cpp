@@ -8,8 +8,12 @@
 #include "game/items/LocalPlayer.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/editing/EditingMode.h"
+#include "game/world/editing/tiles/FloorTileItemDescription.h"
+#include "game/world/editing/tiles/TileEditingMode.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
+#include "game/world/rooms/wallpaper/WallpaperEditingMode.h"
+#include "game/world/rooms/wallpaper/WallpaperItemDescription.h"
 
 void UnlockedBuildingEntry::DeclareFields(Fields& fields) {
     fields.Add("countLabel", countLabel);
@@ -46,10 +50,16 @@ void UnlockedBuildingEntry::OnItemDragEnd() {
 }
 
 void UnlockedTileEntry::OnItemDragStart() {
-    // TODO(world): TileEditingMode::DragInitialize with the item, if it is exactly a FloorTileItemDescription.
+    auto* mode = GameGround::Instance()->GetGameMode<TileEditingMode>();
+    if (auto* tile = As<FloorTileItemDescription>(shopItemDescription); tile && mode) {
+        mode->DragInitialize(*tile);
+    }
 }
 
 void UnlockedWallpaperEntry::OnItemDragStart() {
-    // TODO(world): in the WallpaperEditingMode, StartEditWallpaper at the pointer's cell facing LEFT, and
-    // StartDraggingEditWallpaper.
+    auto* mode = GameGround::Instance()->GetGameMode<WallpaperEditingMode>();
+    if (auto* wallpaper = As<WallpaperItemDescription>(shopItemDescription); wallpaper && mode) {
+        mode->StartEditWallpaper(*wallpaper, GameGrid::GetMouseGridPositionOrDefault(), BuildingFacing::LEFT);
+        mode->StartDraggingEditWallpaper();
+    }
 }

@@ -4,6 +4,12 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/world/catalogue/ShopItemDescription.h"
+#include "game/world/editing/tiles/FloorTileItemDescription.h"
+#include "game/world/editing/tiles/TileEditingMode.h"
+#include "game/world/ground/GameGround.h"
+#include "game/world/rooms/construction/ConstructionMode.h"
+#include "game/world/rooms/wallpaper/WallpaperEditingMode.h"
+#include "game/world/rooms/wallpaper/WallpaperItemDescription.h"
 
 void ConstructionShopPanel::DeclareFields(Fields& fields) {
     ShopPanel::DeclareFields(fields);
@@ -16,7 +22,13 @@ bool ConstructionShopPanel::IsShopItemVisible(const ShopItemDescription& item) c
 }
 
 void RoomShopPanel::OnShopPanelEnable() {
-    // TODO(world): start the ConstructionMode.
+    GameGround::Instance()->StartGameMode<ConstructionMode>();
+    // The room has no cell that could be seen, so its badge goes with a look at this panel.
+    for (const ShopItemDescription* item : FilteredShopItemDescriptions()) {
+        if (CanAddViewedItemId(item->id)) {
+            AddViewedItemId(item->id);
+        }
+    }
 }
 
 bool SinglePurchaseShopPanel::IsShopItemUnlocked(const ShopItemDescription& item) const {
@@ -29,19 +41,17 @@ bool SinglePurchaseShopPanel::IsShopItemVisible(const ShopItemDescription& item)
 }
 
 void TileShopPanel::OnShopPanelEnable() {
-    // TODO(world): start the TileEditingMode.
+    GameGround::Instance()->StartGameMode<TileEditingMode>();
 }
 
 bool TileShopPanel::IsShopItemVisible(const ShopItemDescription& item) const {
-    // TODO(world): only a FloorTileItemDescription.
-    return SinglePurchaseShopPanel::IsShopItemVisible(item);
+    return As<FloorTileItemDescription>(&item) && SinglePurchaseShopPanel::IsShopItemVisible(item);
 }
 
 void WallpaperShopPanel::OnShopPanelEnable() {
-    // TODO(world): start the WallpaperEditingMode.
+    GameGround::Instance()->StartGameMode<WallpaperEditingMode>();
 }
 
 bool WallpaperShopPanel::IsShopItemVisible(const ShopItemDescription& item) const {
-    // TODO(world): only a WallpaperItemDescription.
-    return SinglePurchaseShopPanel::IsShopItemVisible(item);
+    return As<WallpaperItemDescription>(&item) && SinglePurchaseShopPanel::IsShopItemVisible(item);
 }

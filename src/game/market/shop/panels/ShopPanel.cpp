@@ -61,6 +61,7 @@ void ShopPanel::DeclareFields(Fields& fields) {
     fields.Add("unlockedEntry", unlockedEntry);
     fields.Add("virtualEntry", virtualEntry);
     fields.Add("panelOffset", panelOffset);
+    fields.Add("roomWallState", roomWallState);
 }
 
 // Showing and hiding.
@@ -172,7 +173,7 @@ void ShopPanel::RefreshEntries() {
     ClearEntries();
     CreateEntries();
     grid->Reposition();
-    // TODO(world): switch the rooms' walls to a new field `roomWallState`.
+    RoomWallStateManager::SetState(roomWallState);
 }
 
 void ShopPanel::CreateEntries() {

@@ -9,6 +9,7 @@
 #include "game/items/ItemCategory.h"
 #include "game/market/shop/badges/ViewedBadgedItemCache.h"
 #include "game/market/shop/cells/BuildingShopEntry.h"
+#include "game/world/rooms/RoomWallState.h"
 
 class GridScroller;
 class LayoutGrid;
@@ -91,6 +92,7 @@ private:
     Template unlockedEntry;
     Template virtualEntry;
     float panelOffset = 300;
+    RoomWallState roomWallState = RoomWallState::Dynamic;
 
     Ptr<ViewedBadgedItemCache> viewedBadgedItemCache = Make<ViewedBadgedItemCache>();
     std::optional<Items> filteredShopItemDescriptions;

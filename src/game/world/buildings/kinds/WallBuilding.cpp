@@ -6,6 +6,7 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/ground/GameGrid.h"
+#include "game/world/rooms/RoomManager.h"
 
 void WallPrefabDescription::DeclareFields(XmlFields& fields) {
     Description::DeclareFields(fields);
@@ -56,8 +57,13 @@ WallBuildingDescription* WallBuilding::GetWallBuildingDescription() const {
 }
 
 void WallBuilding::RefreshWall() {
-    // TODO(world/rooms): when IsDoubleSided, call RoomManager::RefreshWall with the building's facing for each of
-    // GetBoundsOnGrid().GetGridPositions().
+    RoomManager* rooms = RoomManager::Instance();
+    if (!rooms || !IsDoubleSided()) {
+        return;
+    }
+    for (const GridPosition cell : GetBuilding()->GetBoundsOnGrid().GetGridPositions()) {
+        rooms->RefreshWall(cell, GetBuilding()->Facing());
+    }
 }
 
 OptionalText WallBuilding::GetWallPrefab(GridPosition position, BuildingFacing wallFacing) const {

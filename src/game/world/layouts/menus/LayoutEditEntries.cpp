@@ -15,6 +15,8 @@
 #include "game/ui/menus/MenuUtils.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/editing/EditingMode.h"
+#include "game/world/editing/tiles/FloorTileItemDescription.h"
+#include "game/world/editing/tiles/TileEditingMode.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
 #include "game/world/layouts/LayoutManager.h"
@@ -109,9 +111,34 @@ private:
     Ref<Label> countLabel;
 };
 
+class LayoutEditTileEntry : public UnlockedShopEntry {
+public:
+    void DeclareFields(Fields& fields) override {
+        UnlockedShopEntry::DeclareFields(fields);
+        face.DeclareFields(fields);
+    }
+
+    void SetShopItemDescription(ShopItemDescription* item) override {
+        UnlockedShopEntry::SetShopItemDescription(item);
+        face.Show(*item);
+    }
+
+    void OnItemDragStart() override {
+        auto* mode = GameGround::Instance()->StartGameMode<TileEditingMode>();
+        mode->DragInitialize(*As<FloorTileItemDescription>(shopItemDescription));
+    }
+
+    // The mode sees the release itself.
+    void OnItemDragEnd() override {}
+
+private:
+    CellFace face;
+};
+
 }  // namespace
 
 void RegisterLayoutEditEntries() {
     RegisterComponent<LayoutEditLockedBuildingEntry>("LayoutEditLockedBuildingEntry");
+    RegisterComponent<LayoutEditTileEntry>("LayoutEditTileEntry");
     RegisterComponent<LayoutEditUnlockedBuildingEntry>("LayoutEditUnlockedBuildingEntry");
 }

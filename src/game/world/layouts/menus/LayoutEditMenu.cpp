@@ -9,6 +9,7 @@
 #include "game/ui/menus/TabbedPanelMenu.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/editing/EditingMode.h"
+#include "game/world/editing/tiles/FloorTileManager.h"
 #include "game/world/ground/GameGround.h"
 #include "game/world/layouts/LayoutManager.h"
 #include "game/world/layouts/menus/LayoutEditPanels.h"
@@ -46,7 +47,7 @@ void LayoutEditMenu::OnEnabled() {
     GameGround* ground = GameGround::Instance();
     ground->GameModeStartedEvent.Subscribe(this, &LayoutEditMenu::OnGameModeStarted);
     OnGameModeStarted(ground->GetGameMode());
-    // TODO(world): a confirmed placement of floor tiles sets `modified` too.
+    FloorTileManager::Instance()->ConfirmPlacementEvent.Subscribe(this, &LayoutEditMenu::OnTilesPlaced);
     sessionStopwatch.Start();
 }
 
@@ -57,6 +58,9 @@ void LayoutEditMenu::OnDisabled() {
     }
     ground->GameModeStartedEvent.Unsubscribe(this, &LayoutEditMenu::OnGameModeStarted);
     ground->StartDefaultPlayingMode();
+    if (FloorTileManager* floors = FloorTileManager::Instance()) {
+        floors->ConfirmPlacementEvent.UnsubscribeAll(this);
+    }
     SendLayoutsEditExitAnalyticsEvent();
     LayoutManager* layouts = LayoutManager::Instance();
     if (modified) {

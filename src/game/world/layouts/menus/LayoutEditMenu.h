@@ -21,6 +21,7 @@ public:
     void OnPauseChanged(bool paused) override;
 
 private:
+    void OnTilesPlaced() { modified = true; }
     void OnGameModeStarted(GameMode* mode);
     void OnEditBuildingFinished(bool isNewBuilding);
     void OnExitButtonClick();

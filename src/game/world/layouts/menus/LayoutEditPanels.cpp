@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/items/LocalPlayer.h"
 #include "game/market/shop/SideSlideMenu.h"
 #include "game/market/shop/cells/LockedShopEntry.h"
 #include "game/market/shop/cells/UnlockedShopEntry.h"
@@ -17,6 +18,8 @@
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/catalogue/ShopItemDatabase.h"
 #include "game/world/editing/EditingMode.h"
+#include "game/world/editing/tiles/FloorTileItemDescription.h"
+#include "game/world/editing/tiles/TileEditingMode.h"
 #include "game/world/ground/GameGround.h"
 #include "game/world/layouts/LayoutManager.h"
 
@@ -137,4 +140,13 @@ bool LayoutEditKeyBuildingPanel::IsBuildingItemVisible(const BuildingItemDescrip
 bool LayoutEditDecorBuildingPanel::IsBuildingItemVisible(const BuildingItemDescription& building) const {
     // TODO(production): leave out a functional building above level 1.
     return !building.permanent && LayoutEditBuildingPanel::IsBuildingItemVisible(building);
+}
+
+void LayoutEditTilePanel::OnPanelEnable() {
+    GameGround::Instance()->StartGameMode<TileEditingMode>();
+}
+
+bool LayoutEditTilePanel::IsShopItemVisible(const ShopItemDescription& item) const {
+    LocalPlayer& player = *MainController::GetLocalPlayer();
+    return As<FloorTileItemDescription>(&item) && (player.OwnsItem(&item) || item.IsFree(player));
 }

@@ -64,3 +64,10 @@ class LayoutEditDecorBuildingPanel : public LayoutEditBuildingPanel {
 protected:
     bool IsBuildingItemVisible(const BuildingItemDescription& building) const override;
 };
+
+/// The floor tiles that the player owns, or that are free.
+class LayoutEditTilePanel : public LayoutEditPanel {
+protected:
+    void OnPanelEnable() override;
+    bool IsShopItemVisible(const ShopItemDescription& item) const override;
+};

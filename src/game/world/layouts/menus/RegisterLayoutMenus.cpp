@@ -17,6 +17,7 @@ void RegisterLayoutMenus() {
     RegisterComponent<LayoutEditExitMenu>("LayoutEditExitMenu");
     RegisterComponent<LayoutEditKeyBuildingPanel>("LayoutEditKeyBuildingPanel");
     RegisterComponent<LayoutEditMenu>("LayoutEditMenu");
+    RegisterComponent<LayoutEditTilePanel>("LayoutEditTilePanel");
     RegisterComponent<LayoutInvalidMenu>("LayoutInvalidMenu");
     RegisterComponent<LayoutMenu>("LayoutMenu");
     RegisterComponent<LayoutMenuButton>("LayoutMenuButton");
@@ -25,5 +26,4 @@ void RegisterLayoutMenus() {
     RegisterComponent<LayoutSlotUnlockEntry>("LayoutSlotUnlockEntry");
     RegisterComponent<LayoutStashAllButton>("LayoutStashAllButton");
     RegisterLayoutEditEntries();
-    // TODO(world): LayoutEditTilePanel and LayoutEditTileEntry, on a third tab of the layout edit menu.
 }

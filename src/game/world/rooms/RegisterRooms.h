@@ -1,0 +1,4 @@
+#pragma once
+
+/// Rooms with their construction and their wallpaper, and floor tiles.
+void RegisterRooms();

@@ -1,0 +1,56 @@
+#include "game/world/rooms/menus/RoomHudButtons.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Fields.h"
+#include "game/world/rooms/RoomWallState.h"
+
+void ToggleWallButton::DeclareFields(Fields& fields) {
+    fields.Add("dynamicWall", dynamicWall);
+    fields.Add("upWall", upWall);
+    fields.Add("downWall", downWall);
+    fields.Operation("OnClick", &ToggleWallButton::OnClick);
+}
+
+void ToggleWallButton::OnEnabled() {
+    RoomWallStateManager::OnWallStateChange().Subscribe(this, &ToggleWallButton::Refresh);
+    Refresh();
+}
+
+void ToggleWallButton::OnDisabled() {
+    RoomWallStateManager::OnWallStateChange().UnsubscribeAll(this);
+}
+
+void ToggleWallButton::Refresh() {
+    dynamicWall->SetActive(RoomWallStateManager::IsDynamic());
+    upWall->SetActive(RoomWallStateManager::IsUp());
+    downWall->SetActive(RoomWallStateManager::IsDown());
+}
+
+void ToggleWallButton::OnClick() {
+    RoomWallStateManager::SetState(static_cast<RoomWallState>(static_cast<int>(RoomWallStateManager::State()) + 1));
+}
+
+void TileEditVisibilityButton::DeclareFields(Fields& fields) {
+    fields.Add("button", button);
+    fields.Operation("OnClick", &TileEditVisibilityButton::OnClick);
+}
+
+void TileEditVisibilityButton::OnLateFrame() {
+    button->SetActive(GetGameMode() != nullptr);
+}
+
+void TileEditVisibilityButton::OnClick() {
+    if (TileEditingMode* mode = GetGameMode()) {
+        mode->ToggleItemVisibility();
+    }
+}
+
+void WallpaperConfirmButton::DeclareFields(Fields& fields) {
+    fields.Operation("OnClick", &WallpaperConfirmButton::OnClick);
+}
+
+void WallpaperConfirmButton::OnClick() {
+    if (WallpaperEditingMode* mode = GetGameMode()) {
+        mode->PlaceEditWallpaper();
+    }
+}
