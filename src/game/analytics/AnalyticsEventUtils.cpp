@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/providers/AnalyticsProvider.h"
 #include "game/foundation/settings/Prefs.h"
@@ -67,6 +68,9 @@ DeltaDnaVirtualResourceName GetVirtualCurrencyItemResourceName(int itemId) {
 
 void SendOpenNotificationAnalyticsEvent(AnalyticsEventName eventName, const JsonValue& payload) {
     ZarvoAnalyticsEvent event(eventName, nullptr);
+    if (!payload.IsNull() && !payload.IsObject()) {
+        Log::Warning("The opened notification's payload is no object, and is left out: {}", payload.ToString());
+    }
     for (const auto& [key, text] : AnalyticsProvider::ConvertParameters(payload)) {
         if (const auto parameter = ParseEnum<AnalyticsEventParameter>(key); parameter && EnumName(*parameter) == key) {
             event.AddParam(*parameter, text);

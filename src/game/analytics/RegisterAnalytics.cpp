@@ -4,6 +4,7 @@
 #include "game/analytics/AnalyticsEventsDescription.h"
 #include "game/analytics/dimensions/CustomDimensionRequirements.h"
 #include "game/analytics/dimensions/CustomDimensions.h"
+#include "game/analytics/experiments/AbToolRecords.h"
 #include "game/analytics/experiments/ExperimentDescription.h"
 #include "game/analytics/measuring/FrameCounter.h"
 #include "game/analytics/measuring/MilestoneReporters.h"
@@ -22,6 +23,7 @@
 void RegisterAnalytics() {
     XmlToTypeMappings::AddMapping<AnalyticsEventsDescription>("analyticsEvents");
     XmlToTypeMappings::AddMapping<ExperimentDescription>("experiment");
+    RegisterAbToolRecords();
 
     XmlToTypeMappings::AddMapping<NotificationsDescription>("notifications");
     NotificationXmlToTypeMappings::AddMapping<InactiveNotificationDescription>("inactiveNotification");
@@ -32,8 +34,12 @@ void RegisterAnalytics() {
     RegisterGroundManager<LevelAnalyticsStateManager>("LevelAnalyticsStateManager");
 
     // TODO(events): the bingo and chef-challenge notifications, and their analytics parameters.
-    // TODO(guilds): the guild event and guild gift notifications, and the guild event's analytics parameters.
+    // TODO(guilds): the guild event, event order and guild gift notifications, and the guild event's analytics
+    // parameters.
     // TODO(promotions): the delayed gift's notification.
+    // TODO(production): the functional buildings' notifications (collect, restock, upgrade, unpack), with their base
+    // FunctionalItemNotificationDescription.
+    // TODO(avatars): the pet houses' notifications (collect, upgrade, unpack), on that same base.
     RegisterBuildingNotifications();
     RegisterCustomDimensions();
     RegisterCustomDimensionRequirements();

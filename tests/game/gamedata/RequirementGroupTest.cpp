@@ -31,6 +31,7 @@ TEST(RequirementGroup, CombinesItsChildren) {
                  {"<inverseRequirement><orRequirements/></inverseRequirement>", true, true, false},
                  {"<inverseRequirement>" + holds + "</inverseRequirement>", false, true, true},
                  {"<inverseRequirement/>", false, false, false},
+                 {"<inverseRequirement><times/>" + never + "</inverseRequirement>", false, false, false},
                  {"<inverseRequirement><!-- note -->" + never + "</inverseRequirement>", false, false, false}};
     for (const auto& test : cases) {
         const auto group = Group(test.xml);

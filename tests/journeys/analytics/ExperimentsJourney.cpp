@@ -5,6 +5,7 @@
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/server/records/SegmentNodes.h"
 #include "tests/support/Journey.h"
 
@@ -87,7 +88,8 @@ TEST_F(ExperimentsJourney, AFailingServiceLeavesItsLastAnswerInForce) {
     switches.GiveStatus(kQuestion, 500);
     switches.GiveBody(kQuestion, "<html>");
     switches.GiveBody(kQuestion, R"({"error":"Busy","segments":[]})");
-    for (int failure = 0; failure < 3; ++failure) {
+    switches.GiveBody(kQuestion, R"({"segments":{"experiment":"first","variant":"b"}})");
+    for (int failure = 0; failure < 4; ++failure) {
         Reload();
         EXPECT_EQ(InForce(), "first a") << failure;
     }
@@ -96,6 +98,46 @@ TEST_F(ExperimentsJourney, AFailingServiceLeavesItsLastAnswerInForce) {
     GetBackend().switches.LoseAnswer(kQuestion);
     WaitForWorld();
     EXPECT_EQ(InForce(), "first a");
+}
+
+TEST_F(ExperimentsJourney, AVariantPriceIsShownAndEveryReportNamesIt) {
+    ChangeGameData(R"(
+        <buildingItem id="259001" name="TestGnome" prefab="Buildings/Garden/ParkBench" sizeX="1" sizeY="1"
+                      category="Outdoor" subcategory="Decorations" itemType="Limited" shopOrder="9999">
+          <cost><coin amount="40"/></cost>
+        </buildingItem>
+        <experiment id="9106" name="gnomePrice">
+          <variant id="9107" name="dear">
+            <buildingItem id="259001" name="TestGnome" prefab="Buildings/Garden/ParkBench" sizeX="1" sizeY="1"
+                          category="Outdoor" subcategory="Decorations" itemType="Limited" shopOrder="9999">
+              <cost><coin amount="75"/></cost>
+            </buildingItem>
+          </variant>
+        </experiment>)");
+    const auto price = [&] {
+        Menus::shopMenu->ShowShopItem(259001);
+        game.Wait(1.5);
+        return game.TextOf("TestGnome/Price");
+    };
+    Run("gnomePrice", {"dear"});
+    EnterWorld();
+    EXPECT_EQ(price(), "75");
+    const std::string segments = game.Wire("GetOrCreateItems").back().RequestJson()["segments"].AsString();
+    EXPECT_THAT(segments, testing::HasSubstr(R"("variantId":9107)"));
+    EXPECT_EQ(game.Wire("qb-bouncer").back().RequestJson()["abTest"].ToString(),
+              R"([{"name":"gnomePrice","variant":"dear"}])");
+
+    game.Restart();
+    GetBackend().switches.CutOff(kQuestion);
+    WaitForWorld();
+    EXPECT_EQ(price(), "75");
+
+    GetBackend().switches.Clear();
+    Run("gnomePrice", {"control"});
+    Reload();
+    EXPECT_EQ(price(), "40");
+    EXPECT_EQ(game.Wire("qb-bouncer").back().RequestJson()["abTest"].ToString(),
+              R"([{"name":"gnomePrice","variant":"control"}])");
 }
 
 TEST(TestBucket, IsDrawnOnceAndKept) {

@@ -97,6 +97,13 @@ TEST_F(ReportingJourney, ADishIsAnnouncedAndComingBackFromItIsReportedOnce) {
     game.Pause();
     game.Resume();
     EXPECT_THAT(Collected("notificationLocalOpened"), SizeIs(1));
+
+    Phone().launchData = R"(["not", "ours"])";
+    game.Pause();
+    game.Resume();
+    EXPECT_THAT(Collected("notificationLocalOpened"), SizeIs(1));
+    PerRun<DesktopPushSdk>().Open({.additionalData = JsonValue("garbled")});
+    EXPECT_THAT(Collected("notificationPushOpened"), SizeIs(1));
 }
 
 TEST_F(ReportingJourney, AKindThatIsSwitchedOffStaysOff) {

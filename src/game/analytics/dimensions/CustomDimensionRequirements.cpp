@@ -6,6 +6,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/Requirement.h"
+#include "game/gamedata/requirements/kinds/AccountRequirements.h"
 #include "game/world/buildings/BuildingManager.h"
 
 namespace Requirements {
@@ -56,6 +57,27 @@ private:
     int minAmount = 0;
 };
 
+/// Asks the player, or before he is loaded, the stored answer of the last save.
+template <class Backup, class Dimension>
+class BackedUpCustomDimensionRequirement : public Backup {
+public:
+    bool IsSatisfied(const RequirementContext* context) const override {
+        if (MainController::GetLocalPlayer()) {
+            return Backup::IsSatisfied(context);
+        }
+        return CustomDimensionDatabase::Stored<Dimension>() == Dimension::kYes;
+    }
+};
+
+using BackedUpWithFacebookCustomDimensionRequirement =
+    BackedUpCustomDimensionRequirement<BackedUpWithFacebookRequirement, BackedUpWithFacebookCustomDimensionDescription>;
+using BackedUpWithGameCenterCustomDimensionRequirement =
+    BackedUpCustomDimensionRequirement<BackedUpWithGameCenterRequirement,
+                                       BackedUpWithGameCenterCustomDimensionDescription>;
+using BackedUpWithGooglePlayCustomDimensionRequirement =
+    BackedUpCustomDimensionRequirement<BackedUpWithGooglePlayRequirement,
+                                       BackedUpWithGooglePlayCustomDimensionDescription>;
+
 }  // namespace
 }  // namespace Requirements
 
@@ -65,4 +87,10 @@ void RegisterCustomDimensionRequirements() {
         "ownSpecificBuildingCustomDimensionRequirement");
     XmlToTypeMappings::AddMapping<HavePurchasedIapAmountCustomDimensionRequirement>(
         "havePurchasedIapAmountCustomDimensionRequirement");
+    XmlToTypeMappings::AddMapping<BackedUpWithFacebookCustomDimensionRequirement>(
+        "backedUpWithFacebookCustomDimensionRequirement");
+    XmlToTypeMappings::AddMapping<BackedUpWithGameCenterCustomDimensionRequirement>(
+        "backedUpWithGameCenterCustomDimensionRequirement");
+    XmlToTypeMappings::AddMapping<BackedUpWithGooglePlayCustomDimensionRequirement>(
+        "backedUpWithGooglePlayCustomDimensionRequirement");
 }

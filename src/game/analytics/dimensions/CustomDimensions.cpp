@@ -136,8 +136,20 @@ void UnlockBuildingCustomDimension::DeclareFields(XmlFields& fields) {
     fields.Attribute("buildingId", buildingId);
 }
 
-// TODO(accounts): the dimensions of backups, the social log-in, gender, age range and friend counts, and the
-// requirements that fall back on them.
+const OptionalText& BackedUpWithFacebookCustomDimensionDescription::SocialId() const {
+    return Player().facebookId;
+}
+
+const OptionalText& BackedUpWithGameCenterCustomDimensionDescription::SocialId() const {
+    return Player().gameCenterId;
+}
+
+const OptionalText& BackedUpWithGooglePlayCustomDimensionDescription::SocialId() const {
+    return Player().googleId;
+}
+
+// TODO(accounts): the dimensions of the social log-in, gender, age range and friend counts, with the requirements
+// ConnectedToFacebook and ConnectedToFacebookCustomDimension.
 // TODO(guilds): the food-club and guild-event dimensions, and the joined and not-joined requirements.
 // TODO(events): the community-event and chef-challenge dimensions.
 // TODO(promotions): the VIP status dimension and its requirement.
@@ -161,6 +173,12 @@ void RegisterCustomDimensions() {
     XmlToTypeMappings::AddMapping<LocalNotificationEnabledDimensionDescription>(
         "localNotificationEnabledCustomDimension");
     XmlToTypeMappings::AddMapping<StorageUpgradeCustomDimensionDescription>("storageUpgradeCustomDimension");
+    XmlToTypeMappings::AddMapping<BackedUpWithFacebookCustomDimensionDescription>(
+        "backedUpWithFacebookCustomDimension");
+    XmlToTypeMappings::AddMapping<BackedUpWithGameCenterCustomDimensionDescription>(
+        "backedUpWithGameCenterCustomDimension");
+    XmlToTypeMappings::AddMapping<BackedUpWithGooglePlayCustomDimensionDescription>(
+        "backedUpWithGooglePlayCustomDimension");
     XmlToTypeMappings::AddMapping<IdfaCustomDimension>("idfaCustomDimension");
     XmlToTypeMappings::AddMapping<AndroidAdvertisingIdCustomDimension>("androidAdvertisingIdCustomDimension");
     XmlToTypeMappings::AddMapping<AndroidIdCustomDimension>("androidIdCustomDimension");

@@ -26,4 +26,27 @@ public:
     int buildingId = 0;
 };
 
+/// Whether the player's account is backed up with one social platform. It is stored only while it is, so that a
+/// player who unlinks keeps his "Yes" until his account is disabled.
+class BackedUpCustomDimensionDescription : public PersistedCustomDimensionDescription {
+public:
+    bool HasValue() const override { return SocialId().has_value(); }
+    OptionalText GetValue() const override { return YesOrNo(SocialId().has_value()); }
+
+protected:
+    virtual const OptionalText& SocialId() const = 0;
+};
+
+class BackedUpWithFacebookCustomDimensionDescription : public BackedUpCustomDimensionDescription {
+    const OptionalText& SocialId() const override;
+};
+
+class BackedUpWithGameCenterCustomDimensionDescription : public BackedUpCustomDimensionDescription {
+    const OptionalText& SocialId() const override;
+};
+
+class BackedUpWithGooglePlayCustomDimensionDescription : public BackedUpCustomDimensionDescription {
+    const OptionalText& SocialId() const override;
+};
+
 void RegisterCustomDimensions();

@@ -5,9 +5,15 @@ std::optional<std::string> AbTestPlatform::GetActiveVariant(std::string_view exp
     return found == abTestParameters.end() ? std::nullopt : std::optional(found->second);
 }
 
+bool AbTestPlatform::AreAbTestParametersEqual(const AbTestParameters& a, const AbTestParameters& b) {
+    return a == b;
+}
+
 void AbTestPlatform::OnAbTestReady(AbTestParameters newParameters) {
-    const bool changed = newParameters != abTestParameters;
-    abTestParameters = std::move(newParameters);
+    const bool changed = !AreAbTestParametersEqual(abTestParameters, newParameters);
+    if (changed) {
+        abTestParameters = std::move(newParameters);
+    }
     isAbTestReady = true;
     AbTestReadyEvent.Fire(changed);
 }

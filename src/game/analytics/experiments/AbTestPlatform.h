@@ -28,6 +28,7 @@ public:
     bool IsAbTestReady() const { return isAbTestReady; }
     const AbTestParameters& Parameters() const { return abTestParameters; }
     std::optional<std::string> GetActiveVariant(std::string_view experimentName) const;
+    static bool AreAbTestParametersEqual(const AbTestParameters& a, const AbTestParameters& b);
 
     /// Tells whether the parameters changed.
     Event<bool> AbTestReadyEvent;

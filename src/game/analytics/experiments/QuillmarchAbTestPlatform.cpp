@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/DataError.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
+#include "game/analytics/experiments/AbToolRecords.h"
 #include "game/foundation/utils/FrameTaskManager.h"
 #include "game/server/ServerSettings.h"
 
@@ -52,11 +54,14 @@ void QuillmarchAbTestPlatform::UpdateAbTests(const Experiments& experiments) {
 }
 
 void QuillmarchAbTestPlatform::UpdateAttributes(const JsonValue& attributes) {
-    SendRequest("UpdateAttributes", JsonValue::Object({{"analyticsId", analyticsId}, {"attributes", attributes}}));
+    UpdateUserAttributesRequest request;
+    request.analyticsId = analyticsId;
+    request.attributes = attributes;
+    SendRequest("UpdateAttributes", request);
 }
 
-Ptr<HttpCall> QuillmarchAbTestPlatform::SendRequest(std::string_view operation, const JsonValue& body) const {
-    HttpRequest request = HttpRequest::Post(urlStem + std::string(operation), body.ToString());
+Ptr<HttpCall> QuillmarchAbTestPlatform::SendRequest(std::string_view operation, const AbToolRequest& body) const {
+    HttpRequest request = HttpRequest::Post(urlStem + std::string(operation), body.ToJSONString());
     request.SetHeader("x-api-key", apiKey);
     // The start-up waits for the answer, so there has to be a limit, and 0 would be none.
     request.timeoutSeconds = std::max(1, ServerSettings().requestTimeoutDuration);
@@ -64,26 +69,42 @@ Ptr<HttpCall> QuillmarchAbTestPlatform::SendRequest(std::string_view operation, 
 }
 
 Task QuillmarchAbTestPlatform::SelectSegments() {
-    const Ptr<HttpCall> call = SendRequest(
-        "SelectSegments", JsonValue::Object({{"analyticsId", analyticsId}, {"isNew", !cachedTestParameters}}));
+    SelectSegmentsRequest question;
+    question.analyticsId = analyticsId;
+    question.isNew = !cachedTestParameters;
+    const Ptr<HttpCall> call = SendRequest("SelectSegments", question);
     co_await Until([call] { return call->IsDone(); });
 
-    const std::optional<JsonValue> response = JsonValue::TryParse(call->Body());
     if (!call->Succeeded()) {
         OnAbTestRequestFailed(call->Error());
-    } else if (!response || !response->IsObject()) {
-        OnAbTestRequestFailed("The answer is no JSON object");
-    } else if (const std::string error = (*response)["error"].AsString(); !Trim(error).empty()) {
-        OnAbTestRequestFailed(error);
+    } else if (const Ptr<SelectSegmentsResponse> response = ReadResponse(call->Body()); !response) {
+        OnAbTestRequestFailed("The answer is no segments record");
+    } else if (!Trim(response->error).empty()) {
+        OnAbTestRequestFailed(response->error);
     } else {
         OnGetSegmentsResponse(*response);
     }
 }
 
-void QuillmarchAbTestPlatform::OnGetSegmentsResponse(const JsonValue& response) {
+Ptr<SelectSegmentsResponse> QuillmarchAbTestPlatform::ReadResponse(std::string_view body) {
+    const std::optional<JsonValue> parsed = JsonValue::TryParse(body);
+    if (!parsed || !parsed->IsObject()) {
+        return nullptr;
+    }
+    try {
+        return Utils::JsonNode::Create<SelectSegmentsResponse>(*parsed);
+    } catch (const DataError& error) {
+        Log::Warning("The A/B service's answer cannot be read: {}", error.what());
+        return nullptr;
+    }
+}
+
+void QuillmarchAbTestPlatform::OnGetSegmentsResponse(const SelectSegmentsResponse& response) {
     AbTestParameters parameters;
-    for (const JsonValue& segment : response["segments"].Items()) {
-        parameters[segment["experiment"].AsString()] = segment["variant"].AsString();
+    for (const ExperimentVariantPair* segment : response.segments) {
+        if (segment) {
+            parameters[segment->experiment] = segment->variant;
+        }
     }
     StoreParameters(parameters);
     cachedTestParameters = parameters;

@@ -7,7 +7,9 @@
 #include "engine/tasks/Task.h"
 #include "game/analytics/experiments/AbTestPlatform.h"
 
+class AbToolRequest;
 class HttpCall;
+class SelectSegmentsResponse;
 
 /// The client of our own A/B service. When the service fails, its last good answer stands.
 class QuillmarchAbTestPlatform : public AbTestPlatform {
@@ -24,9 +26,11 @@ public:
     void UpdateAttributes(const JsonValue& attributes) override;
 
 private:
-    Ptr<HttpCall> SendRequest(std::string_view operation, const JsonValue& body) const;
+    Ptr<HttpCall> SendRequest(std::string_view operation, const AbToolRequest& body) const;
     Task SelectSegments();
-    void OnGetSegmentsResponse(const JsonValue& response);
+    /// Null for a body that is no segments record.
+    static Ptr<SelectSegmentsResponse> ReadResponse(std::string_view body);
+    void OnGetSegmentsResponse(const SelectSegmentsResponse& response);
     void OnAbTestRequestFailed(std::string_view error);
 
     std::string apiKey;

@@ -31,6 +31,7 @@ public:
     void OnApplicationPause();
     void OnApplicationResume();
 
+    const std::vector<Ptr<IAnalyticsPlatform>>& Platforms() const { return platforms; }
     const OptionalText& SessionId() const { return sessionId; }
     void SetSessionId(OptionalText value) { sessionId = std::move(value); }
 
