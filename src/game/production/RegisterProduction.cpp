@@ -6,6 +6,7 @@
 #include "game/production/ProductionRequirements.h"
 #include "game/production/ProductionScripts.h"
 #include "game/production/foodbuildings/RegisterFoodBuildings.h"
+#include "game/production/functional/RegisterFunctionalBuildings.h"
 #include "game/production/ingredients/Craftable.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/ingredients/IngredientStorageDescription.h"
@@ -60,5 +61,6 @@ void RegisterProduction() {
     RegisterProductionScripts();
     RegisterThoughts();
     RegisterSupplyShed();
+    RegisterFunctionalBuildings();
     RegisterComponent<IngredientLinkableToolTip>("IngredientLinkableToolTip");
 }
