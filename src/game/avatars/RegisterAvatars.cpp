@@ -14,6 +14,9 @@
 #include "game/avatars/menus/AvatarMenuTabs.h"
 #include "game/avatars/parts/AvatarPartDescription.h"
 #include "game/avatars/parts/AvatarPartModifierDescription.h"
+#include "game/avatars/pets/PetPartItemDescription.h"
+#include "game/avatars/pets/PetParts.h"
+#include "game/avatars/pets/PetSettingsDescription.h"
 #include "game/avatars/shop/AvatarIndicators.h"
 #include "game/avatars/shop/AvatarShopCostPanel.h"
 #include "game/avatars/shop/AvatarShopMenu.h"
@@ -26,6 +29,8 @@ void RegisterDescriptions() {
     XmlToTypeMappings::AddMapping<AvatarItemDescription>("bodyPartItem");
     XmlToTypeMappings::AddMapping<AvatarCustomizationDescription>("avatarCustomization");
     XmlToTypeMappings::AddMapping<NameGroupDescription>("nameGroup");
+    XmlToTypeMappings::AddMapping<PetPartItemDescription>("petPartItem");
+    XmlToTypeMappings::AddMapping<PetSettingsDescription>("petSettings");
     ScriptXmlToTypeMappings::AddMapping<CreateAvatarMenuScriptDescription>("createAvatarMenu");
     ItemComponentXmlToTypeMappings::AddMapping<DressingRoomBuildingDescription>("dressingRoomBuilding");
 
@@ -89,6 +94,7 @@ void RegisterAvatarShop() {
 void RegisterAvatars() {
     RegisterDescriptions();
     RegisterComponent<HumanParts>("HumanParts");
+    RegisterComponent<PetParts>("PetParts");
     RegisterAppearanceMenu();
     RegisterCreation();
     RegisterAvatarShop();
