@@ -130,7 +130,6 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(market): the links ToolTipOpenBuildingShop and ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(market): the link ToolTipOpenMarketMenu, which must bear a disabled market.
     // TODO(avatars): the link ToolTipOpenAvatarShop.
     // TODO(social): the link ToolTipOpenFriendMenu.

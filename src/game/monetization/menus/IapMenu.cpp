@@ -19,6 +19,8 @@
 
 void IapPanel::DeclareFields(Fields& fields) {
     fields.Add("iapShopEntryPrefab", iapShopEntryPrefab);
+    fields.Add("iapPackEntryWidth", iapPackEntryWidth);
+    fields.Add("timedIapEntryWidth", timedIapEntryWidth);
     fields.Add("iapShopEntryWidth", iapShopEntryWidth);
     fields.Add("resourceType", resourceType);
     fields.Add("grid", grid);
@@ -85,15 +87,19 @@ void IapPanel::OnReceiptValidated(bool success, IAPDescription* /*description*/)
 
 SceneObject* IapPanel::CreateEntry(int x, const Template& entry) {
     SceneObject* object = Instantiate(entry, grid);
-    object->SetLocalPosition(Vec3(x, 0, 0));
+    RepositionEntry(x, *object);
     return object;
+}
+
+void IapPanel::RepositionEntry(int x, SceneObject& entry) {
+    entry.SetLocalPosition(Vec3(x, 0, 0));
 }
 
 void IapPanel::RefreshEntries() {
     MenuUtils::Clear(grid);
     int x = 0;
     // TODO(monetization): first the active offer pack and the available timed offers, `iapPackEntryWidth` and
-    // `timedIapEntryWidth` (330) apart.
+    // `timedIapEntryWidth` apart.
 
     std::vector<Ptr<IAPDescription>> products = IapDatabase::Instance().IapDescriptions();
     std::erase_if(products, [&](const IAPDescription* product) { return !IsIapDescriptionValid(*product); });

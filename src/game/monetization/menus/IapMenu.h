@@ -20,7 +20,9 @@ public:
     /// The product to scroll to at the next showing.
     void Preselect(IAPDescription* description);
     void ResetScrollPosition() { scrollPosition.reset(); }
+    /// A new entry, placed at x.
     SceneObject* CreateEntry(int x, const Template& entry);
+    static void RepositionEntry(int x, SceneObject& entry);
 
     void DeclareFields(Fields& fields) override;
     void OnEnabled() override;
@@ -32,6 +34,9 @@ private:
     void OnReceiptValidated(bool success, IAPDescription* description);
 
     Template iapShopEntryPrefab;
+    // How far on the next entry begins.
+    int iapPackEntryWidth = 330;
+    int timedIapEntryWidth = 330;
     int iapShopEntryWidth = 230;
     ResourceType resourceType = ResourceType::None;
     Ref<SceneObject> grid;

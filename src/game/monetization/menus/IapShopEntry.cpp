@@ -159,7 +159,10 @@ void IapShopEntry::RefreshPrice() {
     priceLabel->SetActive(hasPrice);
     priceLabel->SetPlainText(hasPrice ? product->formattedPrice : "");
     loadingAnimation->SetActive(!hasPrice);
+    RefreshDiscount();
+}
 
+void IapShopEntry::RefreshDiscount() {
     const int discount = GetDiscountAmount();
     const bool isHidden = hideDiscountIfSpender && IapUtils::IsSpender(MainController::GetLocalPlayer());
     const bool showsDiscount = discount >= MIN_DISCOUNT_AMOUNT && !isHidden;

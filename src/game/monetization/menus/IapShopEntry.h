@@ -34,6 +34,7 @@ private:
     void Refresh();
     void RefreshExpiry();
     void RefreshPrice();
+    void RefreshDiscount();
     int GetDiscountAmount() const;
     void OnProductsReceived(const std::vector<PurchasableProduct>& products);
 

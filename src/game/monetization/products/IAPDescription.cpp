@@ -64,6 +64,10 @@ void IAPDescription::RequireNotOwned() {
 }
 
 Ptr<Item::BaseItem> IAPDescription::CreateItem() {
+    return CreateIapItem();
+}
+
+Ptr<IapItem> IAPDescription::CreateIapItem() {
     return Make<IapItem>(this);
 }
 
@@ -113,6 +117,11 @@ IAPLootDescription* IAPDescription::GetLootDescription(int level) const {
 LootRewards IAPDescription::CreateRewards() const {
     const IAPLootDescription* loot = GetLootDescription(MainController::GetLocalPlayer()->LevelNumber());
     return loot ? loot->CreateLootRewards() : LootRewards();
+}
+
+void IAPStarterPackDescription::DeclareFields(XmlFields& fields) {
+    IAPDescription::DeclareFields(fields);
+    fields.Attribute("linkedIAPId", linkedIAPId, 0).Compared();
 }
 
 IapDatabase::IapDatabase() : iapDescriptions(DescriptionDatabase::FindDescriptions<IAPDescription>()) {

@@ -9,6 +9,7 @@
 #include "game/items/loot/LootDescription.h"
 
 class IAPDiscountDescription;
+class IapItem;
 
 namespace Requirements {
 class RequirementContext;
@@ -27,7 +28,9 @@ public:
 class IAPDescription : public ItemDescription {
 public:
     void DeclareFields(XmlFields& fields) override;
+    /// The same as CreateIapItem.
     Ptr<Item::BaseItem> CreateItem() override;
+    Ptr<IapItem> CreateIapItem();
     SceneObject* CreateIcon(SceneObject* parent) override;
 
     // While a discount runs, these are the linked product's.
@@ -65,6 +68,14 @@ private:
 
     std::string skuId;
     std::string descriptionText;
+};
+
+/// A first purchase that leads on to another product. No element of the game data names it, so none is made yet.
+class IAPStarterPackDescription : public IAPDescription {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    int linkedIAPId = 0;
 };
 
 /// The products that are sold on this platform, in the order of the game data.

@@ -67,12 +67,20 @@ void IAPManager::Reload() {
     }
     products.reset();
     InitializeBeforeAction([this](bool success) {
-        if (success && SupportPurchasableProducts()) {
-            GetPurchaseManager().RequestPurchasableProducts(IapDatabase::Instance().GetAllSkuIds());
+        if (success) {
+            LoadProducts();
         } else {
             loadingProducts = false;
         }
     });
+}
+
+void IAPManager::LoadProducts() {
+    if (SupportPurchasableProducts()) {
+        GetPurchaseManager().RequestPurchasableProducts(IapDatabase::Instance().GetAllSkuIds());
+    } else {
+        loadingProducts = false;
+    }
 }
 
 void IAPManager::OnPurchasableProductsReceived(const std::vector<PurchasableProduct>& received) {

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnInitialized(bool success);
+    void LoadProducts();
     void OnPurchasableProductsReceived(const std::vector<PurchasableProduct>& received);
     void OnRequestPurchasableProductsFailed(const std::string& /*message*/) { loadingProducts = false; }
 

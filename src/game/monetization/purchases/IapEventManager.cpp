@@ -34,14 +34,19 @@ OptionalText TransactionCategory(const IAPDescription& product, const LootReward
     return As<LootCashReward>(first) ? OptionalText("Cash") : std::nullopt;
 }
 
-void ReportFailure(const OptionalText& error, const IAPDescription* product) {
+void SendIapFailureAnalyticsEvent(const OptionalText& error, const IAPDescription* product) {
     ZarvoAnalyticsEvent event(AnalyticsEventName::transactionFail, MainController::GetLocalPlayer());
     if (product) {
         event.AddParam(Parameter::transactionName, product->Name());
     }
     event.AddParam(Parameter::errorCode, error.value_or("Unknown"));
     event.Send();
-    GameEventManager::Instance()->NotifyIAPFailed(error.value_or(""));
+}
+
+void ReportFailure(const OptionalText& error, const IAPDescription* product) {
+    SendIapFailureAnalyticsEvent(error, product);
+    // The game hears of it without the reason.
+    GameEventManager::Instance()->NotifyIAPFailed("");
 }
 
 }  // namespace

@@ -42,7 +42,6 @@ void RegisterHudParts() {
     RegisterComponent<LevelUpMenu>("LevelUpMenu");
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
-    // TODO(market): MarketButton and BuildButton.
     // TODO(market): MarketButton.
     // TODO(production): CreateThoughtPurchaseInfoMenuButton.
     // TODO(quests): GameGuideButton and NudgeButton.

@@ -1,11 +1,8 @@
 #include "game/market/shop/cells/ShopItemEntry.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "engine/templates/Fields.h"
-#include "engine/templates/Template.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -15,6 +12,7 @@
 #include "game/foundation/time/TimeUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/badges/ViewedBadgedItemCache.h"
+#include "game/market/shop/cells/ShopItemEntryDebugOverlay.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/WidgetUtils.h"
 #include "game/ui/notifications/ShopIndicators.h"
@@ -25,11 +23,6 @@ namespace {
 /// So much of a cell's rim may be cut off for it to count as seen.
 constexpr float kSeenTolerance = 36;
 constexpr float kVisibleMargin = 108;
-
-std::string FormatDate(DateTime date) {
-    constexpr int kCentury = 100;
-    return fmt::format("{:02}/{:02}/{:02}", date.Day(), date.Month(), date.Year() % kCentury);
-}
 
 }  // namespace
 
@@ -125,22 +118,11 @@ bool ShopItemEntry::IsInView(bool fully, float margin) const {
 }
 
 void ShopItemEntry::ShowDebugOverlay() {
+    if (descriptions.empty()) {
+        return;
+    }
     if (!debugOverlay) {
-        debugOverlay = Instantiate<Label>("UI/AvatarCustomizationMenu/AvatarItemShopEntryDebugOverlay", Object());
+        debugOverlay = Make<ShopItemEntryDebugOverlay>(Object());
     }
-    debugOverlay->SetText(descriptions.empty() ? "" : GetDebugOverlayText(*descriptions.front()));
-}
-
-std::string ShopItemEntry::GetDebugOverlayText(const ShopItemDescription& item) {
-    if (!item.IsPurchasable()) {
-        return "Not purchasable";
-    }
-    std::string text = fmt::format("Lvl {}", item.Level());
-    if (const auto introduced = item.GetIntroductionDate(NowUtc()); introduced && *introduced != DateTime::Min()) {
-        text += "\nInt: " + FormatDate(*introduced);
-    }
-    if (const auto expires = item.GetExpireDate(NowUtc()); expires && *expires != DateTime::Max()) {
-        text += "\nExp: " + FormatDate(*expires);
-    }
-    return text;
+    debugOverlay->Show(*descriptions.front());
 }

@@ -11,6 +11,7 @@ class KeyItemIndicator;
 class Label;
 class Panel;
 class ShopItemDescription;
+class ShopItemEntryDebugOverlay;
 class ViewedBadgedItemCache;
 class Widget;
 
@@ -30,7 +31,6 @@ public:
 
     /// Writes the first item's level and dates over the cell.
     void ShowDebugOverlay();
-    static std::string GetDebugOverlayText(const ShopItemDescription& item);
 
     void DeclareFields(Fields& fields) override;
     void OnFrame() override;
@@ -49,6 +49,6 @@ private:
 
     Items descriptions;
     Ptr<ViewedBadgedItemCache> viewedBadgedItemCache;
-    Ref<Label> debugOverlay;
+    Ptr<ShopItemEntryDebugOverlay> debugOverlay;
     mutable Ref<Panel> scrollPanel;
 };
