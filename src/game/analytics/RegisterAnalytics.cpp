@@ -8,6 +8,7 @@
 #include "game/analytics/experiments/ExperimentDescription.h"
 #include "game/analytics/measuring/FrameCounter.h"
 #include "game/analytics/measuring/MilestoneReporters.h"
+#include "game/analytics/measuring/VisitPlayerAnalyticsEvent.h"
 #include "game/analytics/messages/InAppMessageMenu.h"
 #include "game/analytics/notifications/BuildingNotifications.h"
 #include "game/analytics/notifications/InactiveNotifications.h"
@@ -47,6 +48,7 @@ void RegisterAnalytics() {
 
     RegisterComponent<FrameCounter>("FrameCounter");
     RegisterComponent<PlaytestRecorderEventManager>("PlaytestRecorderEventManager");
+    RegisterComponent<VisitPlayerAnalyticsEvent>("VisitPlayerAnalyticsEvent");
     RegisterComponent<CreateAppAnalyticsProvider>("CreateAppAnalyticsProvider");
     RegisterComponent<NotificationLaunchEventAndroidManager>("NotificationLaunchEventAndroidManager");
     RegisterComponent<NotificationEntry>("NotificationEntry");

@@ -7,9 +7,11 @@
 #include "game/analytics/dimensions/CustomDimensions.h"
 #include "game/analytics/measuring/MilestoneReporters.h"
 #include "game/analytics/providers/AttributionManager.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/server/login/UserManager.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/notifications/PushSdk.h"
 #include "tests/support/Journey.h"
@@ -160,6 +162,22 @@ TEST_F(ReportingJourney, MilestonesAndTheCampaignReachTheirServices) {
 
     EXPECT_EQ(LevelAnalyticsStateManager::GetLevelState(7), "Level 007");
     EXPECT_EQ(LevelAnalyticsStateManager::GetLevelState(110), "Level 101_110");
+}
+
+TEST_F(ReportingJourney, AVisitIsTimedUntilTheOtherWorldIsUp) {
+    EnterWorld();
+    UserManager::Instance()->ReloadGameForNpc(VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "the visit");
+    WaitForWorld();
+    UserManager::Instance()->ReloadGameForLocalPlayer();
+    WaitForWorld();
+
+    const std::vector<JsonValue> visits = Collected("visitPlayer");
+    ASSERT_THAT(visits, SizeIs(1));
+    EXPECT_THAT(visits[0]["friendID"].AsString(), StartsWith("NPC "));
+    EXPECT_GT(visits[0]["loadTime"].AsDouble(), 0);
+    EXPECT_EQ(visits[0]["visitSource"].AsString(), "Friend_Bar");
+    EXPECT_EQ(visits[0]["relationshipStatus"].AsString(), "Stranger");
 }
 
 TEST_F(ReportingJourney, ValuesFallIntoBucketsAndDishesIntoTheirIngredients) {

@@ -32,5 +32,3 @@ private:
     void Follow(Quest* quest);
     void OnQuestCompleted(Quest* quest);
 };
-
-// TODO(social): VisitPlayerAnalyticsEvent, which times the loading of a visit.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/analytics/measuring/VisitPlayerAnalyticsEvent.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/LoadLevel.h"
 #include "game/foundation/shell/MainController.h"
@@ -16,6 +17,7 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/LocalPlayerNode.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/neighbours/NpcProfiles.h"
 #include "game/ui/menus/UIController.h"
 
@@ -52,7 +54,7 @@ ServerRequest* UserManager::ReloadGameForPlayer(const FriendNode& friendNode, Vi
 
 ServerRequest* UserManager::ReloadGameForPlayer(const std::string& userId, VisitFriendSource source) {
     ShowLoadingScreen();
-    // TODO(social): VisitPlayerAnalyticsEvent::StartSession(userId, source).
+    VisitPlayerAnalyticsEvent::StartSession(userId, source);
     const auto onRecord = [this, source](LocalPlayerNode* record) { OnReloadGameForStranger(record, source); };
     return GetPlayerItems(userId, Bind(this, onRecord));
 }
@@ -72,7 +74,7 @@ void UserManager::OnReloadGameForStranger(LocalPlayerNode* record, VisitFriendSo
 
 void UserManager::ReloadGameForNpc(VisitFriendSource source) {
     ServerManager::Instance()->FlushQueues();
-    // TODO(social): VisitPlayerAnalyticsEvent::StartSession with the id of the first character, and the source.
+    VisitPlayerAnalyticsEvent::StartSession(NpcDatabase::Instance().FindFirstNpcId(), source);
     if (const Ptr<LocalPlayerNode> record = CreateDefaultNpcPlayerNode()) {
         Visit(record, source);
     }

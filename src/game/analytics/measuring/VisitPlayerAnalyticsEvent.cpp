@@ -1,0 +1,63 @@
+#include "game/analytics/measuring/VisitPlayerAnalyticsEvent.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Stopwatch.h"
+#include "engine/scene/Scenes.h"
+#include "game/analytics/AnalyticsEventUtils.h"
+#include "game/analytics/AnalyticsValues.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/shell/MainController.h"
+
+namespace {
+
+struct VisitSession {
+    std::optional<Stopwatch> sessionStopwatch;
+    std::string visitedUserId;
+    VisitFriendSource friendSource = VisitFriendSource::Other;
+};
+
+VisitSession& Session() {
+    return PerRun<VisitSession>();
+}
+
+}  // namespace
+
+void VisitPlayerAnalyticsEvent::StartSession(const std::string& userId, VisitFriendSource source) {
+    Session() = {Stopwatch::StartNew(), userId, source};
+}
+
+VisitFriendSource VisitPlayerAnalyticsEvent::FriendSource() {
+    return Session().friendSource;
+}
+
+Ptr<ZarvoAnalyticsEvent> VisitPlayerAnalyticsEvent::CreateVisitPlayerEvent(double seconds) {
+    using Parameter = AnalyticsEventParameter;
+    const VisitSession& session = Session();
+    auto event = Make<ZarvoAnalyticsEvent>(AnalyticsEventName::visitPlayer, MainController::GetLocalPlayer());
+    event->AddParam(Parameter::friendID, AnalyticsEventUtils::GetFriendIdParameterValue(session.visitedUserId));
+    event->AddParam(Parameter::loadTime, seconds);
+    // TODO(social): "bookmarkedFriend" and "relationshipStatus" from the player's relationships, "socialNetworkFriend"
+    // and "neighborhoodFriend" from the friend manager; until then every visited player is a stranger.
+    event->AddParam(Parameter::bookmarkedFriend, false);
+    event->AddParam(Parameter::relationshipStatus, EnumName(VisitFriendType::Stranger));
+    event->AddParam(Parameter::visitSource, EnumName(session.friendSource));
+    event->AddParam(Parameter::socialNetworkFriend, false);
+    event->AddParam(Parameter::neighborhoodFriend, false);
+    return event;
+}
+
+void VisitPlayerAnalyticsEvent::OnCreated() {
+    Scenes::LoadedEvent().Subscribe(this, &VisitPlayerAnalyticsEvent::OnSceneLoaded);
+}
+
+void VisitPlayerAnalyticsEvent::OnSceneLoaded(const std::string& /*sceneName*/) {
+    std::optional<Stopwatch>& stopwatch = Session().sessionStopwatch;
+    if (MainController::IsLoading() || !stopwatch || !stopwatch->IsRunning()) {
+        return;
+    }
+    const double seconds = std::exchange(stopwatch, std::nullopt)->Seconds();
+    CreateVisitPlayerEvent(seconds)->Send();
+}
