@@ -1,6 +1,8 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Experiments.h"
+#include "engine/base/Preferences.h"
 #include "game/analytics/experiments/ExperimentManager.h"
+#include "game/analytics/experiments/QuillmarchAbTestPlatform.h"
 #include "game/analytics/experiments/TestBucket.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
@@ -98,6 +100,12 @@ TEST_F(ExperimentsJourney, AFailingServiceLeavesItsLastAnswerInForce) {
     GetBackend().switches.LoseAnswer(kQuestion);
     WaitForWorld();
     EXPECT_EQ(InForce(), "first a");
+
+    Preferences::SetString(QuillmarchAbTestPlatform::kCachePreference, R"({"first":)");
+    game.Restart();
+    GetBackend().switches.CutOff(kQuestion);
+    WaitForWorld();
+    EXPECT_EQ(InForce(), "base");
 }
 
 TEST_F(ExperimentsJourney, AVariantPriceIsShownAndEveryReportNamesIt) {

@@ -72,8 +72,11 @@ TEST_F(ReportingJourney, AFirstStartIsReportedAndTheDeviceIsTagged) {
 
 TEST_F(ReportingJourney, SpentGemsAreReportedAndAPurchaseOutlastsAnOutage) {
     CookPancakes();
+    EXPECT_EQ(game.TextOf("Cash"), "20");
     game.Tap("Skip");
     game.WaitUntil([] { return Player().Cash() < 20; });
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("Cash"), std::to_string(Player().Cash()));
     const std::vector<JsonValue> spends = Collected("gemSpend");
     ASSERT_THAT(spends, SizeIs(1));
     EXPECT_THAT(spends[0]["productsSpent"].ToString(), HasSubstr(fmt::format(":{}", 20 - Player().Cash())));

@@ -16,13 +16,21 @@
 namespace {
 
 std::optional<AbTestParameters> ReadCachedParameters() {
-    const auto stored = JsonValue::TryParse(Preferences::GetString(QuillmarchAbTestPlatform::kCachePreference));
+    constexpr const char* kKey = QuillmarchAbTestPlatform::kCachePreference;
+    if (!Preferences::Has(kKey)) {
+        return std::nullopt;
+    }
+    const auto stored = JsonValue::TryParse(Preferences::GetString(kKey));
     if (!stored || !stored->IsObject()) {
+        Log::Warning("The A/B service's last answer cannot be read, and is forgotten");
+        Preferences::Remove(kKey);
         return std::nullopt;
     }
     AbTestParameters parameters;
     for (const JsonMember& member : stored->Members()) {
-        parameters[member.key] = member.value.AsString();
+        if (member.value.IsString()) {
+            parameters[member.key] = member.value.AsString();
+        }
     }
     return parameters;
 }
