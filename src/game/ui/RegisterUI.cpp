@@ -130,13 +130,14 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(market): the link ToolTipOpenMarketMenu, which must bear a disabled market.
-    // TODO(avatars): the link ToolTipOpenAvatarShop.
+    // TODO(market): the link ToolTipOpenMarketMenu, which must bear a disabled market: it then opens nothing, leaves
+    // input on and raises OpenEvent once.
     // TODO(social): the link ToolTipOpenFriendMenu.
     // TODO(guilds): the links ToolTipOpenGuildMenu and ToolTipOpenEventOrderMenu.
     // TODO(events): ChefChallengeTaskToolTipHook with its tooltip, and the link ToolTipOpenChefChallenge.
     // TODO(promotions): the link ToolTipOpenDailyReward.
-    // TODO(monetization): the link ToolTipOpenVideoBillboard, which must bear a missing billboard.
+    // TODO(monetization): the link ToolTipOpenVideoBillboard, which must bear a missing billboard: it then moves no
+    // camera, leaves input on and raises OpenEvent once.
 }
 
 void RegisterNotifications() {

@@ -4,6 +4,7 @@
 #include "game/ui/flying/FlyTargets.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/hud/Counters.h"
+#include "game/ui/hud/PlayerBanner.h"
 #include "game/ui/hud/RotateWorldButton.h"
 #include "game/ui/levelup/LevelUpMenu.h"
 #include "game/ui/pickers/SelectIngredientMenu.h"
@@ -42,10 +43,11 @@ void RegisterHudParts() {
     RegisterComponent<LevelUpMenu>("LevelUpMenu");
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
-    // TODO(market): MarketButton.
-    // TODO(production): CreateThoughtPurchaseInfoMenuButton.
+    RegisterComponent<PlayerBanner>("PlayerBanner");
+    // TODO(market): MarketButton, with the trading stall's badge of completed sales.
     // TODO(quests): GameGuideButton and NudgeButton.
-    // TODO(social): OpenFriendsMenuButton, ChatButton and PlayerBanner.
+    // TODO(social): OpenFriendsMenuButton, which waits for the mailbox's requirements.
+    // TODO(guilds): ChatButton, which waits for the food club building to be unpacked.
     // TODO(accounts): BackupReminderButton.
     // TODO(promotions): VipButton and BoostCancelButton.
 }

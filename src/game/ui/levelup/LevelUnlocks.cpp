@@ -87,11 +87,11 @@ LevelUnlock PremiumUnlock(const Tally& premium) {
 
 LevelUnlock DecorUnlock(const Tally& decor) {
     if (decor.count == 1) {
-        return {.item = decor.dearest, .nameId = "LevelUpNewDecor", .toolTipId = decor.dearest->Name()};
+        return {.item = decor.dearest, .nameId = std::string(NEW_DECOR), .toolTipId = decor.dearest->Name()};
     }
     return {.item = decor.dearest,
-            .nameId = "LevelUpNewDecorMultiple",
-            .toolTipId = "LevelUpNewDecorToolTip",
+            .nameId = std::string(NEW_DECOR) + std::string(MULTIPLE_SUFFIX),
+            .toolTipId = std::string(NEW_DECOR) + std::string(TOOLTIP_SUFFIX),
             .count = decor.count};
 }
 
@@ -100,7 +100,8 @@ LevelUnlock DecorUnlock(const Tally& decor) {
 std::vector<LevelUnlock> At(int level, DateTime now) {
     std::vector<LevelUnlock> unlocks;
     if (BringsNewLand(level)) {
-        unlocks.push_back({.nameId = "LevelUpNewExpansion", .toolTipId = "LevelUpNewExpansionToolTip"});
+        unlocks.push_back({.nameId = std::string(NEW_EXPANSION),
+                           .toolTipId = std::string(NEW_EXPANSION) + std::string(TOOLTIP_SUFFIX)});
     }
 
     Tally premium;

@@ -24,13 +24,10 @@
 namespace {
 
 constexpr const char* kExpansionIconTemplate = "UI/icons/ExpansionIcon";
-constexpr const char* kFlyingRewardAnchor = "anchor";
-constexpr const char* kFlyingRewardAnimation = "singleprize";
-constexpr int kAnimationVariants = 4;
 
-void PickVariant(StateAnimator* animator, std::string_view parameter) {
+void PickVariant(StateAnimator* animator, std::string_view parameter, int variants) {
     if (animator) {
-        animator->SetInt(StateAnimator::Hash(parameter), Random::Range(0, kAnimationVariants));
+        animator->SetInt(StateAnimator::Hash(parameter), Random::Range(0, variants));
     }
 }
 
@@ -60,6 +57,8 @@ void LevelUpMenu::Show() {
     if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
         hud->SetGroupActive(HUD_HIDE_GROUP, false);
     }
+    MenuUtils::Clear(unlockGrid);
+    MenuUtils::Clear(rewardGrid);
     CreateAvatar();
     newLevelDescription = MainController::GetLocalPlayer()->GetNextLevel();
     levelNumberLabel->SetText(std::to_string(newLevelDescription->level));
@@ -133,20 +132,20 @@ LootRewards LevelUpMenu::DisplayableRewards() const {
 }
 
 void LevelUpMenu::ShowUnlocks(const Entries& entries) {
-    entriesLabel->SetTextId("Unlocks:");
-    validateButtonLabel->SetTextId("Next");
+    entriesLabel->SetTextId(LOCALIZATION_UNLOCKS_KEY);
+    validateButtonLabel->SetTextId(LOCALIZATION_NEXT_KEY);
     ShowPage(LevelUpMenuState::Unlocks, entries, unlockEntrySpacing);
     StartTask(ShowAvatarAfterFadeIn());
 }
 
 void LevelUpMenu::ShowRewards(const Entries& entries) {
     const bool hadUnlocks = currentState == LevelUpMenuState::Unlocks;
-    PickVariant(avatarAnimator, "RewardIndex");
+    PickVariant(avatarAnimator, REWARDS_ANIMATION_KEY, REWARDS_ANIMATION_COUNT);
     if (avatarAnimator) {
-        avatarAnimator->Trigger(hadUnlocks ? "Rewards" : "NoUnlocks");
+        avatarAnimator->Trigger(hadUnlocks ? REWARDS_ANIMATION_TRIGGER : NO_UNLOCKS_ANIMATION_TRIGGER);
     }
-    entriesLabel->SetTextId("Rewards:");
-    validateButtonLabel->SetTextId("Collect Rewards");
+    entriesLabel->SetTextId(LOCALIZATION_REWARDS_KEY);
+    validateButtonLabel->SetTextId(LOCALIZATION_COLLECT_REWARDS_KEY);
     ShowPage(LevelUpMenuState::Rewards, entries, rewardEntrySpacing);
     if (!hadUnlocks) {
         StartTask(ShowAvatarAfterFadeIn());
@@ -184,7 +183,7 @@ Task LevelUpMenu::ShowAvatarAfterFadeIn() {
     }
     MenuUtils::SetActive(avatar, true);
     if (currentState == LevelUpMenuState::Unlocks) {
-        PickVariant(avatarAnimator, "UnlockIndex");
+        PickVariant(avatarAnimator, UNLOCKS_ANIMATION_KEY, UNLOCKS_ANIMATION_COUNT);
     }
 }
 
@@ -217,8 +216,8 @@ void LevelUpMenu::CollectRewards() {
     int index = 0;
     for (const Ptr<LootReward>& reward : player->CanLevelUp() ? DisplayableRewards() : LootRewards()) {
         SceneObject* place = index < rewardGrid->ChildCount() ? rewardGrid->Child(index++) : rewardGrid.Get();
-        FlyingPrize::CreateFlyingPrizes(place, flyingRewardPrefab, player, {reward}, {kFlyingRewardAnchor},
-                                        kFlyingRewardAnimation);
+        FlyingPrize::CreateFlyingPrizes(place, flyingRewardPrefab, player, {reward}, FLYING_REWARD_ANCHORS,
+                                        FLYING_REWARD_ANIMATION);
     }
     player->TryLevelUp(loots);
     newLevelDescription = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/templates/Template.h"
@@ -19,6 +20,18 @@ enum class LevelUpMenuState { Unlocks, Rewards };
 class LevelUpMenu : public MenuElement {
 public:
     static constexpr const char* HUD_HIDE_GROUP = "LevelUpMenuHide";
+    static constexpr const char* FLYING_REWARD_ANIMATION = "singleprize";
+    static constexpr const char* NO_UNLOCKS_ANIMATION_TRIGGER = "NoUnlocks";
+    static constexpr const char* REWARDS_ANIMATION_TRIGGER = "Rewards";
+    /// The avatar's pose on each page is one of so many, picked by chance.
+    static constexpr const char* REWARDS_ANIMATION_KEY = "RewardIndex";
+    static constexpr int REWARDS_ANIMATION_COUNT = 4;
+    static constexpr const char* UNLOCKS_ANIMATION_KEY = "UnlockIndex";
+    static constexpr int UNLOCKS_ANIMATION_COUNT = 4;
+    static constexpr const char* LOCALIZATION_UNLOCKS_KEY = "Unlocks:";
+    static constexpr const char* LOCALIZATION_REWARDS_KEY = "Rewards:";
+    static constexpr const char* LOCALIZATION_NEXT_KEY = "Next";
+    static constexpr const char* LOCALIZATION_COLLECT_REWARDS_KEY = "Collect Rewards";
 
     /// Only while the local player has a next level.
     void Show();
@@ -42,6 +55,7 @@ private:
     Task RevealEntries(Entries entries);
     void SetConfirmable(bool confirmable);
 
+    const std::vector<std::string> FLYING_REWARD_ANCHORS{"anchor"};
     Template flyingRewardPrefab;
     Template rewardEntryPrefab;
     Template unlockEntryPrefab;
