@@ -9,13 +9,16 @@
 #include "game/market/shop/panels/ShopPanel.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/catalogue/ShopItemDescription.h"
+#include "game/world/editing/EditBuilding.h"
 #include "game/world/editing/EditingMode.h"
+#include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kJuiceStand = 200002;
 constexpr int kGnome = 259001;
@@ -78,18 +81,28 @@ TEST_F(ShopJourney, OpensAtWhatALevelUnlockedUntilItHasBeenSeen) {
     EXPECT_FALSE(game.Shows("TestGnome/NewLabel"));
 }
 
-TEST_F(ShopJourney, ABuildingIsDraggedOutAndPaidOnlyWhenItIsPutDown) {
+TEST_F(ShopJourney, ABuildingIsDraggedOutFollowsTheFingerAndIsPaidOnlyWhenItIsPutDown) {
     EnterWorld({.level = 3, .coins = 500});
     ShowItem(kJuiceStand);
-    game.Drag("JuiceStand/Icon", Vec2(800, 400));
-    EXPECT_FALSE(Menus::shopMenu->GetCurrentShopPanel());
-    EXPECT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
+    game.Press("JuiceStand/Icon");
+    game.MoveTo(Target::InWorld(GameGrid::ToWorldPosition({14, 10})));
+    EXPECT_FALSE(Menus::shopMenu->GetCurrentShopPanel()) << "the panel collapses";
+    const EditBuilding* stand = GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding();
+    ASSERT_TRUE(stand);
+    const GridPosition first = stand->EditingGridPosition();
+    game.MoveTo(Target::InWorld(GameGrid::ToWorldPosition({10, 6})));
+    // The finger holds the stand where it took it, which is a cell either way.
+    EXPECT_NEAR(stand->EditingGridPosition().x - first.x, -4, 1);
+    EXPECT_NEAR(stand->EditingGridPosition().y - first.y, -4, 1);
+    game.Release();
+    EXPECT_EQ(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding(), stand) << "it floats";
     EXPECT_EQ(Player().Coins(), 500);
+    EXPECT_THAT(TakeMethods(), Not(Contains("PurchaseBuilding")));
 
     game.Tap("BuildingEditButtons/OK");
     game.Wait(1);
     EXPECT_EQ(Player().Coins(), 450);
-    EXPECT_TRUE(game.Shows("WorkstationPanel"));
+    EXPECT_TRUE(game.Shows("WorkstationPanel")) << "the tab it came from slides back";
     EXPECT_THAT(TakeMethods(), Contains("PurchaseBuilding"));
 }
 

@@ -1,13 +1,14 @@
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/services/Analytics.h"
+#include "backend/services/Reports.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/items/LocalPlayer.h"
-#include "game/items/costs/CoinCostDescription.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/monetization/menus/IapShopEntry.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/ui/menus/UIController.h"
 #include "sdk/store/PretendStore.h"
-#include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -29,6 +30,28 @@ protected:
         EXPECT_EQ(Player().Coins(), kCoins);
     }
 
+    /// What has reached the collector.
+    std::vector<JsonValue> Collected(std::string_view eventName) {
+        game.Wait(0.2);
+        std::vector<JsonValue> events;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
+                events.push_back(JsonValue::Parse(report));
+            }
+        });
+        std::erase_if(events, [&](const JsonValue& event) { return event["eventName"].AsString() != eventName; });
+        return events;
+    }
+
+    /// The place on the wire of the last request that holds the text.
+    std::ptrdiff_t LastSent(std::string_view text) {
+        const std::vector<Exchange> wire = game.Wire();
+        const auto found = std::find_if(wire.rbegin(), wire.rend(), [&](const Exchange& exchange) {
+            return Contains(exchange.request.url, text) || Contains(exchange.request.body, text);
+        });
+        return wire.rend() - found - 1;
+    }
+
     void ExpectOneGrant() {
         game.Wait(1);
         EXPECT_EQ(Player().Coins(), kCoins + kPouch);
@@ -39,16 +62,21 @@ protected:
 
 TEST_F(StoreJourney, CoinsAreBoughtReportedOnceAndKept) {
     EnterWorld({.coins = kCoins});
+    Player().SetBadgedItemsViewed({});
     OpenSheet();
+    EXPECT_TRUE(game.Shows("LoadingMenu"));
     game.Tap("Approve");
     game.WaitFor("PurchaseFinishedMenu", 5);
     EXPECT_FALSE(game.Shows("LoadingMenu"));
     ExpectOneGrant();
+    EXPECT_LT(LastSent("UpdateBadgeStates"), LastSent(kReport)) << "what the player did before goes first";
+    EXPECT_EQ(Collected("transaction").size(), 1u);
 
     game.KillAndRestart();
     WaitForWorld();
     ExpectOneGrant();
     EXPECT_EQ(game.Wire(kReport).size(), 1);
+    EXPECT_EQ(Collected("transaction").size(), 1u);
     EXPECT_FLOAT_EQ(IapUtils::GetLifeTimeValue(&Player()), 0.99f);
 }
 
@@ -92,16 +120,29 @@ TEST_F(StoreJourney, CancellingOnlyClosesTheLoadingMenu) {
     EXPECT_TRUE(game.Wire(kReport).empty());
 }
 
-TEST_F(StoreJourney, AShortageOffersTheLayoutsProductsAndClosesOnAPurchase) {
+TEST_F(StoreJourney, ATooDearWallpaperOffersTheLayoutsProductsAndBuyingThereClosesTheOffer) {
     ChangeGameData(R"(<iap id="80901" name="NoLoot" skuId="no_loot"/>
                       <iapLayouts id="80902" resourceType="Gold"><layout><entry iapId="7"/></layout></iapLayouts>)");
-    EnterWorld({.coins = kCoins});
-    GameData::Parse<CoinCostDescription>(R"(<coin amount="300"/>)")->GotoNotEnoughMenu(nullptr);
+    EnterWorld({.level = 7, .coins = kCoins});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Construction, ItemSubcategory::Wallpaper);
+    game.Wait(1.5);
+    game.Tap("SkyGingham/Buy");
+    game.WaitFor("NotEnoughCoinMenu", 2);
+    for (const char* product : {"StoreCoinsPouch", "StoreCoinsPurse", "StoreCoinsSack"}) {
+        EXPECT_TRUE(game.Shows(std::string("NotEnoughCoinMenu/") + product)) << product;
+    }
+    EXPECT_FALSE(game.Shows("NotEnoughCoinMenu/StoreCoinsChest"));
+    EXPECT_FALSE(game.Shows("NotEnoughCoinMenu/NoLoot"));
+    const std::vector<JsonValue> shortages = Collected("currencyNotEnough");
+    ASSERT_EQ(shortages.size(), 1u);
+    EXPECT_EQ(shortages[0]["currencyNotEnoughAmount"].AsInt(), 190 - kCoins);
+
     game.Tap("NotEnoughCoinMenu/StoreCoinsPouch/Buy");
     game.Tap("Approve");
     ExpectOneGrant();
     EXPECT_FALSE(game.Shows("NotEnoughCoinMenu"));
     EXPECT_FALSE(game.Shows("LoadingMenu"));
+    EXPECT_EQ(Collected("transaction").at(0)["transactionUISource"].AsString(), "NOT_ENOUGH_CURR_POPUP");
 }
 
 class KilledPurchaseJourney : public StoreJourney, public testing::WithParamInterface<int> {};
@@ -117,7 +158,8 @@ TEST_P(KilledPurchaseJourney, IsGrantedExactlyOnce) {
     ExpectOneGrant();
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesAfterApproval, KilledPurchaseJourney, testing::Range(0, 5));
+// The thank-you menu comes on the fourth frame.
+INSTANTIATE_TEST_SUITE_P(FramesAfterApproval, KilledPurchaseJourney, testing::Range(0, 7));
 
 TEST(IapShopEntryTest, TheDiscountIsTheExtraAmountForTheMoney) {
     EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 4.99f, 100, 0.99f), 9);

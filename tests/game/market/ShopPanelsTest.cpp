@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "game/market/shop/panels/RoomShopPanels.h"
+#include "game/market/shop/panels/ShopPanel.h"
+#include "game/world/catalogue/ShopItemDatabase.h"
+#include "game/world/catalogue/ShopItemDescription.h"
+#include "tests/support/MenuFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// On Monday, 2 June 2025, for a player on level 1, in a category of their own.
+constexpr std::string_view kShelf = R"(
+  <themeTag id="179801" name="SinceLastWeek"><times><specificTime startDate="2025-05-28T00:00:00Z"/></times></themeTag>
+  <buildingItem id="259201" name="ReachedPermanent" category="FurColor" itemType="Permanent" shopOrder="1">
+    <cost/></buildingItem>
+  <buildingItem id="259202" name="ReachedLimited" category="FurColor" itemType="Limited" shopOrder="5">
+    <cost/></buildingItem>
+  <buildingItem id="259203" name="ReachedNew" category="FurColor" itemType="Permanent" shopOrder="9">
+    <cost/><themeTags><themeTag id="179801"/></themeTags></buildingItem>
+  <buildingItem id="259204" name="AtTwelveLimitedAndNew" category="FurColor" itemType="Limited" shopOrder="0">
+    <cost/><themeTags><themeTag id="179801"/></themeTags>
+    <requirements><playerLevelRequirement level="12"/></requirements></buildingItem>
+  <buildingItem id="259205" name="AtFive" category="FurColor" itemType="Permanent" shopOrder="100">
+    <cost/><requirements><playerLevelRequirement level="5"/></requirements></buildingItem>
+  <buildingItem id="259206" name="AtFiveEarlier" category="FurColor" itemType="Permanent" shopOrder="50">
+    <cost/><requirements><playerLevelRequirement level="5"/></requirements></buildingItem>
+  <buildingItem id="259207" name="AtThree" category="FurColor" itemType="Permanent" shopOrder="200">
+    <cost/><requirements><playerLevelRequirement level="3"/></requirements></buildingItem>
+  <buildingItem id="259208" name="NotForSale" category="FurColor" itemType="None"><cost/></buildingItem>
+  <buildingItem id="259209" name="NotSold" category="FurColor" itemType="Permanent"/>)";
+
+class ShopPanelsTest : public MenuFixture {
+protected:
+    ShopPanelsTest() { Clock::Freeze(DateTime(2025, 6, 2, 10, 0, 0)); }
+    ~ShopPanelsTest() override { Clock::Reset(); }
+
+    /// A panel that has never been shown.
+    template <class Panel>
+    Panel& Unshown(const std::string& contents) {
+        return *Build("<object name='Shelf' active='false'>" + contents + "</object>")
+                    .GetInChildren<Panel>(Inactive::Include);
+    }
+
+    static std::vector<std::string> Names(const ShopPanel& panel) {
+        std::vector<std::string> names;
+        for (const ShopItemDescription* item : panel.ShopItems()) {
+            names.push_back(item->Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(ShopPanelsTest, WhatIsInReachComesFirstThenWhatIsLimitedOrNewThenTheLowerLevel) {
+    GameData::Load(kShelf);
+    ShopPanel& panel = Unshown<ShopPanel>("<BuildingShopPanel category='FurColor'/>");
+    EXPECT_EQ(panel.SortAndFilterShopItems(), 7);
+    EXPECT_THAT(Names(panel), ElementsAre("ReachedLimited", "ReachedNew", "ReachedPermanent", "AtTwelveLimitedAndNew",
+                                          "AtThree", "AtFiveEarlier", "AtFive"));
+}
+
+TEST_F(ShopPanelsTest, AConstructionPanelWithoutASubTabListsWhatTheBaseRuleAllows) {
+    ConstructionShopPanel& panel = Unshown<ConstructionShopPanel>(R"(
+        <ConstructionShopPanel category="Construction" tabs="@DoorsTab, @WindowsTab"/>
+        <object name="DoorsTab"><DecorBuildingShopTab subcategory="Doors"/></object>
+        <object name="WindowsTab"><DecorBuildingShopTab subcategory="Windows"/></object>)");
+    const auto isListed = [](const ShopItemDescription* item) {
+        const bool isForSale = item->itemTypeTag == ItemTypeTag::Limited || item->itemTypeTag == ItemTypeTag::Permanent;
+        return item->category == ItemCategory::Construction && isForSale && item->IsPurchasable() &&
+               item->IsAvailableNow(DateTime(2025, 6, 2, 10, 0, 0)) && item->AreAppearRequirementsSatisfied();
+    };
+    const auto& all = ShopItemDatabase::Instance().ShopItemDescriptions();
+    const auto listed = static_cast<int>(std::ranges::count_if(all, isListed));
+    const auto doors = std::ranges::count_if(all, [&](const ShopItemDescription* item) {
+        return isListed(item) && item->subcategory == ItemSubcategory::Doors;
+    });
+    ASSERT_GT(listed, doors);
+
+    panel.SetFilter("", false);
+    EXPECT_EQ(panel.SortAndFilterShopItems(), listed);
+}
+
+}  // namespace
