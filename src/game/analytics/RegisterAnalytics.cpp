@@ -11,6 +11,7 @@
 #include "game/analytics/measuring/VisitPlayerAnalyticsEvent.h"
 #include "game/analytics/messages/InAppMessageMenu.h"
 #include "game/analytics/notifications/BuildingNotifications.h"
+#include "game/analytics/notifications/FunctionalItemNotifications.h"
 #include "game/analytics/notifications/InactiveNotifications.h"
 #include "game/analytics/notifications/NotificationLaunchEventAndroidManager.h"
 #include "game/analytics/notifications/NotificationsScheduler.h"
@@ -38,10 +39,9 @@ void RegisterAnalytics() {
     // TODO(guilds): the guild event, event order and guild gift notifications, and the guild event's analytics
     // parameters.
     // TODO(promotions): the delayed gift's notification.
-    // TODO(production): the functional buildings' notifications (collect, restock, upgrade, unpack), with their base
-    // FunctionalItemNotificationDescription.
-    // TODO(avatars): the pet houses' notifications (collect, upgrade, unpack), on that same base.
+    // TODO(avatars): the pet houses' notifications (collect, upgrade, unpack), on the functional buildings' base.
     RegisterBuildingNotifications();
+    RegisterFunctionalItemNotifications();
     RegisterCustomDimensions();
     RegisterCustomDimensionRequirements();
     RegisterPushTags();
