@@ -98,4 +98,5 @@ void RegisterAvatars() {
     RegisterAppearanceMenu();
     RegisterCreation();
     RegisterAvatarShop();
+    RegisterClothingSuggestion();
 }

@@ -80,4 +80,5 @@ void RegisterOrders() {
     RegisterJobsMap();
     RegisterFoodTruck();
     RegisterOrderScripts();
+    RegisterOrderSuggestions();
 }

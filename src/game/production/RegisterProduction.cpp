@@ -59,6 +59,7 @@ void RegisterProduction() {
     RegisterIngredients();
     RegisterFoodBuildings();
     RegisterProductionScripts();
+    RegisterThoughtSuggestions();
     RegisterThoughts();
     RegisterSupplyShed();
     RegisterFunctionalBuildings();

@@ -4,6 +4,7 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/actions/MoveCameraGameAction.h"
+#include "game/quests/guidance/RegisterGuidance.h"
 #include "game/quests/hints/HintDescription.h"
 #include "game/quests/hints/HintsManager.h"
 #include "game/quests/model/RegisterQuestLog.h"
@@ -12,6 +13,7 @@
 void RegisterQuests() {
     RegisterQuestLog();
     RegisterScripts();
+    RegisterGuidance();
     XmlToTypeMappings::AddMapping<HintDescription>("hint");
     RegisterComponent<HintsManager>("HintsManager");
     RegisterComponent<GameEventManager>("GameEventManager");

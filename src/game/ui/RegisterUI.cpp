@@ -157,7 +157,6 @@ void RegisterHudFrame() {
     RegisterComponent<HudGameObjectGroups>("HudGameObjectGroups");
     RegisterComponent<HudSlot>("HudSlot");
     RegisterComponent<RandomButtonGroupActivation>("RandomButtonGroupActivation");
-    // TODO(quests): NudgeVisibility, which hides its content while a script group runs.
 }
 
 }  // namespace

@@ -72,4 +72,5 @@ void RegisterShop() {
     RegisterPanels();
     RegisterCells();
     RegisterShopScripts();
+    RegisterShopSuggestions();
 }

@@ -16,6 +16,7 @@
 #include "game/orders/restaurant/menus/OrderMenuUtils.h"
 #include "game/orders/restaurant/menus/OrdersMenu.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/guidance/NudgeManager.h"
 #include "game/social/neighbours/NpcDescription.h"
 #include "game/social/neighbours/NpcOrderTexts.h"
 #include "game/ui/menus/MenuBase.h"
@@ -316,13 +317,15 @@ bool JobsMapMenu::TryComplete(RestaurantOrderItem& job) {
 void JobsMapMenu::StartExchangeAnimation(RestaurantOrderItem& job, const ServedRewards& served) {
     const auto handOver = Make<CompleteJobGameActionDescription>(
         JobHandOver{served.rewards, served.bonusRewards, &job, options.completeAnimationOffset});
+    if (NudgeManager* nudges = NudgeManager::Instance()) {
+        nudges->ResetNudges();
+    }
     if (options.skipCompleteAnimation) {
         // Left pending, the rewards would never reach the counters.
         handOver->job.PayOutAtOnce(CompleteButton());
         return;
     }
     GameActionQueue::Instance()->QueueAction(handOver);
-    // TODO(quests): reset the nudges.
 }
 
 void JobsMapMenu::DiscardSelectedJob() {

@@ -5,8 +5,11 @@
 #include "game/analytics/AnalyticsUI.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/quests/actions/BasicGameActions.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/guidance/NudgeGameActions.h"
+#include "game/quests/guidance/Nudges.h"
 #include "game/quests/menus/QuestNavigationMenu.h"
 #include "game/quests/model/QuestDescription.h"
 #include "game/quests/tasks/QuestTask.h"
@@ -47,9 +50,13 @@ void QuestTaskToolTip::OnOpenButtonClick() {
     if (auto* menu = Object()->GetInParents<MenuBase>()) {
         menu->Deactivate();
     }
-    // TODO(quests): queue a QuestTaskNudgeGameActionDescription instead, when the task CanShowNudge and its
-    // nudgeScriptId names a NudgeScriptDescription.
-    GameActionQueue::Instance()->QueueAction(Make<OpenToolTipLinkGameActionDescription>(link));
+    auto* nudgeScript =
+        DescriptionDatabase::FindDescription<NudgeScriptDescription>(questTask->description->nudgeScriptId);
+    if (nudgeScript && questTask->CanShowNudge()) {
+        GameActionQueue::Instance()->QueueAction(Make<QuestTaskNudgeGameActionDescription>(questTask, nudgeScript));
+    } else {
+        GameActionQueue::Instance()->QueueAction(Make<OpenToolTipLinkGameActionDescription>(link));
+    }
     ReportShowMe(*questTask);
 }
 

@@ -62,8 +62,6 @@ void RegisterScriptMenus() {
 // "speechNewTimedIap", "startNewIap", "startNewTimedIap" and "focusOnNewTimedIap"; the finders "findAdStand",
 // "findNewIapPackButton" and "findNewTimedIapButton"; the game actions RateApp, ShowTimedIap and ShowNewIapPack. The
 // last two unsubscribe and complete at once when TryStartScriptGroup refuses their tutorial.
-//
-// TODO(quests): the step "showGameGuideMenu".
 
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");

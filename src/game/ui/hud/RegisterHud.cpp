@@ -45,7 +45,6 @@ void RegisterHudParts() {
     RegisterComponent<QuitGameButton>("QuitGameButton");
     RegisterComponent<PlayerBanner>("PlayerBanner");
     // TODO(market): MarketButton, with the trading stall's badge of completed sales.
-    // TODO(quests): GameGuideButton and NudgeButton.
     // TODO(social): OpenFriendsMenuButton, which waits for the mailbox's requirements.
     // TODO(guilds): ChatButton, which waits for the food club building to be unpacked.
     // TODO(accounts): BackupReminderButton.
@@ -79,7 +78,6 @@ void RegisterSettings() {
     RegisterComponent<ShowFacebookPlayerPortraitButton>("ShowFacebookPlayerPortraitButton");
     RegisterComponent<LanguageButton>("LanguageButton");
     RegisterComponent<ShowLanguageMenuButton>("ShowLanguageMenuButton");
-    // TODO(quests): ShowNudgesToggleSwitch, in place of the plain switch of the settings' row "Nudges".
     // TODO(accounts): the settings' account entries.
     // TODO(debug): IapTesterButton.
 }

@@ -8,6 +8,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/quests/guidance/GuidanceButtons.h"
 #include "game/ui/menus/KeyboardShortcutSettings.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
@@ -49,7 +50,9 @@ void SettingsMenuExitButton::OnClick() {
     event.AddParam(AnalyticsEventParameter::setNudges, OnOrOff(PrefName::Nudges));
     event.Send();
 
-    // TODO(quests): refresh the GameGuideButton.
+    if (GameGuideButton* guide = GameGuideButton::Instance()) {
+        guide->Refresh();
+    }
 }
 
 void OpenSettingsButton::DeclareFields(Fields& fields) {

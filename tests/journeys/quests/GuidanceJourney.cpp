@@ -1,0 +1,199 @@
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/LocalBackend.h"
+#include "backend/services/Analytics.h"
+#include "backend/services/Reports.h"
+#include "engine/input/Input.h"
+#include "game/foundation/settings/Prefs.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/ItemDescription.h"
+#include "game/items/LocalPlayer.h"
+#include "game/orders/model/OrderIngredient.h"
+#include "game/orders/restaurant/RestaurantOrderItem.h"
+#include "game/orders/restaurant/RestaurantOrdersManager.h"
+#include "game/quests/guidance/NudgeManager.h"
+#include "game/quests/guidance/Nudges.h"
+#include "tests/support/ScriptJourney.h"
+
+namespace {
+
+constexpr int kPancakes = 42001;
+constexpr double kFirstDelaySeconds = 40;
+constexpr const char* kServeNudge = "A neighbour's order is ready to go. Shall we serve it?";
+constexpr const char* kServeSuggestion = "An order is ready to serve. Hand it over!";
+
+class GuidanceJourney : public ScriptJourney {
+protected:
+    void Enter(PreparedPlayer player) {
+        EnterWorld(std::move(player));
+        FlushJournal();
+        TakeMethods();
+    }
+
+    /// Makes the first order on the board ready to serve.
+    static void StockFirstOrder() {
+        const RestaurantOrderItem* order = RestaurantOrdersManager::Instance()->AllOrders().front();
+        for (const OrderIngredient* line : order->OrderIngredients()) {
+            Player().AddItems(line->ingredientItemDescription, line->count);
+        }
+    }
+
+    /// Taps where each arrow points, in turn, and waits for the last one to go.
+    void FollowArrows(std::initializer_list<const char*> targets) {
+        for (const char* target : targets) {
+            game.WaitFor("TutorialArrow/Arrow", 3);
+            game.Wait(0.4);
+            game.Tap(target);
+        }
+        game.WaitUntilGone("TutorialArrow/Arrow", 3);
+    }
+
+    /// In the settings, far down their list.
+    void FlipNudgeSwitch() {
+        game.Tap("SettingsButton");
+        game.Wait(0.5);
+        for (int drag = 0; drag < 3 && !game.CanTap("Nudges/Switch"); ++drag) {
+            game.Drag("Language", "Music");
+            game.Wait(0.5);
+        }
+        game.Tap("Nudges/Switch");
+    }
+
+    /// Waits for the analytics to go out, and counts the reports of that event.
+    int CountReported(const std::string& eventName) {
+        game.Wait(65);
+        int count = 0;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
+                count += report.find('"' + eventName + '"') != std::string::npos;
+            }
+        });
+        return count;
+    }
+};
+
+TEST_F(GuidanceJourney, ANudgeAndTheGuideLeadThePlayerToAReadyOrder) {
+    Enter({.level = 2, .items = {{kPancakes, 1}}});
+    game.Wait(kFirstDelaySeconds - 2);
+    EXPECT_FALSE(game.Shows(kServeNudge));
+    game.WaitFor(kServeNudge, 4);
+    EXPECT_FALSE(game.Shows("GameGuideButton/Button"));
+    game.Wait(0.5);
+
+    game.Tap("Show me");
+    game.WaitFor("TutorialArrow/Arrow", 3);
+    FollowArrows({"OrdersButton", "ReadyPin", "Serve"});
+    game.WaitUntil([] { return !NudgeManager::Instance()->ActiveNudge(); }, "the nudge's end", 3);
+    EXPECT_THAT(TakeMethods(), testing::Contains("CompleteRestaurantOrder"));
+
+    game.Wait(4);
+    StockFirstOrder();
+    game.WaitFor("GameGuideButton/Button", 5);
+    game.Tap("GameGuideButton/Button");
+    game.WaitFor(kServeSuggestion, 3);
+    game.Wait(0.5);
+    game.Tap(kServeSuggestion);
+    game.WaitUntilGone("GameGuideMenu", 3);
+    FollowArrows({"OrdersButton", "ReadyPin", "Serve"});
+    EXPECT_THAT(TakeMethods(), testing::Contains("CompleteRestaurantOrder"));
+
+    EXPECT_EQ(CountReported("nudgeAccept"), 1);
+    EXPECT_EQ(CountReported("nudgeComplete"), 1);
+    EXPECT_GE(CountReported("uiInteraction"), 2);
+}
+
+std::string Nudges(std::string_view nudges, std::string_view attributes = R"(firstDelay="PT10S" cooldown="PT5S")") {
+    return fmt::format(R"(<nudges id="860001" {}>{}</nudges>)", attributes, nudges);
+}
+
+std::string NudgeRecord(std::string_view name, std::string_view attributes, std::string_view inside = "") {
+    return fmt::format(R"(<nudge name="{}" {}>{}</nudge>)", name, attributes, inside);
+}
+
+std::string ActiveName() {
+    const Nudge* nudge = NudgeManager::Instance()->ActiveNudge();
+    return nudge ? nudge->description->Name() : "";
+}
+
+TEST_F(GuidanceJourney, TheMostImportantNudgeIsOfferedUntilItsLimit) {
+    ChangeGameData(Nudges(NudgeRecord("Second", R"(priority="5" maxOccurrences="2")") +
+                          NudgeRecord("First", R"(priority="2" maxOccurrences="1")") +
+                          NudgeRecord("Tied", R"(priority="5" maxOccurrences="9" cooldown="PT10M")") +
+                          NudgeRecord("Never", R"(priority="1")")));
+    Enter({});
+    game.Wait(9);
+    EXPECT_EQ(ActiveName(), "");
+    game.WaitFor("First", 2);
+    game.Tap("Later");
+    EXPECT_EQ(ActiveName(), "");
+    game.Wait(4);
+    EXPECT_EQ(ActiveName(), "");
+    game.WaitFor("Second", 2);
+    game.Tap("Later");
+    // The tie goes to the one first in the game data; then it has to wait for its own cool-down.
+    game.WaitFor("Second", 6);
+    game.Tap("Later");
+    game.WaitFor("Tied", 6);
+    game.Tap("Later");
+    game.Wait(60);
+    EXPECT_EQ(ActiveName(), "");
+    game.Skip(600);
+    game.WaitFor("Tied", 6);
+}
+
+TEST_F(GuidanceJourney, NudgesSwitchedOffOfferNothingUntilSwitchedOn) {
+    ChangeGameData(Nudges(NudgeRecord("Hello", R"(maxOccurrences="5")")));
+    Enter({.level = 2});
+    game.WaitFor("Hello", 11);
+    FlipNudgeSwitch();
+    EXPECT_FALSE(Prefs::GetBool(PrefName::Nudges));
+    game.PressKey(Key::Escape);
+    game.Wait(30);
+    EXPECT_FALSE(game.Shows("Hello"));
+    FlipNudgeSwitch();
+    game.PressKey(Key::Escape);
+    game.Wait(9);
+    EXPECT_FALSE(game.Shows("Hello"));
+    game.WaitFor("Hello", 3);
+}
+
+TEST_F(GuidanceJourney, ANudgeWhoseConditionsLapseIsWithdrawnAndCounted) {
+    ChangeGameData(Nudges(NudgeRecord("Serve it?", R"(maxOccurrences="1")",
+                                      "<appearRequirements><orderCompletableRequirement/></appearRequirements>")));
+    Enter({.items = {{kPancakes, 1}}});
+    game.WaitFor("Serve it?", 11);
+    Player().RemoveItem(kPancakes, 1);
+    game.Wait(1.1);
+    EXPECT_FALSE(game.Shows("Serve it?"));
+    Player().AddItems(DescriptionDatabase::FindDescription<ItemDescription>(kPancakes), 1);
+    game.Wait(30);
+    EXPECT_FALSE(game.Shows("Serve it?"));
+}
+
+TEST_F(GuidanceJourney, ADismissedNudgeRunsOnlyItsStepsForASkip) {
+    const std::string steps = R"(<scripts><scripts>
+        <nudgeTarget><findOrdersButton/></nudgeTarget>
+        <setPref pref="ConfirmCashSpend" enable="true"/>
+        <setPref pref="firstLaunchDailyReward" enable="true" executeInSkip="true"/>
+    </scripts></scripts>)";
+    ChangeGameData(Nudges(NudgeRecord("Dismiss me", R"(priority="5" maxOccurrences="1")", steps) +
+                          NudgeRecord("No steps", R"(priority="1" maxOccurrences="1")")));
+    Enter({});
+    game.WaitFor("No steps", 11);
+    game.Tap("Show me");
+    game.WaitUntil([] { return !NudgeManager::Instance()->ActiveNudge(); }, "the nudge's end", 1);
+    game.WaitFor("Dismiss me", 7);
+    game.Tap("Show me");
+    game.WaitFor("TutorialArrow/Arrow", 3);
+    game.Tap("ThoughtsButton");
+    game.WaitUntilGone("TutorialArrow/Arrow", 1);
+    EXPECT_TRUE(Prefs::GetBool(PrefName::firstLaunchDailyReward));
+    EXPECT_FALSE(Prefs::GetBool(PrefName::ConfirmCashSpend));
+    EXPECT_EQ(CountReported("nudgeAccept"), 2);
+    EXPECT_EQ(CountReported("nudgeComplete"), 1);
+    EXPECT_EQ(CountReported("nudgeExit"), 1);
+}
+
+}  // namespace
