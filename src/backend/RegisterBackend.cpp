@@ -1,6 +1,7 @@
 #include "backend/RegisterBackend.h"
 
 #include "backend/functions/FoodTruckHelp.h"
+#include "backend/functions/FunctionalBuildingHelp.h"
 #include "backend/functions/ProcessPaymentRequest.h"
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
@@ -14,6 +15,7 @@ void RegisterBackend() {
     Backend::RegisterProcessUserRequest();
     Backend::RegisterProcessValidationBatch();
     Backend::RegisterFoodTruckHelp();
+    Backend::RegisterFunctionalBuildingHelp();
     Backend::RegisterProcessPaymentRequest();
 
     Backend::RegisterAnalytics();

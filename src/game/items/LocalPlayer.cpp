@@ -12,6 +12,7 @@
 #include "game/items/kinds/StashItem.h"
 #include "game/items/levels/PlayerPropertiesItem.h"
 #include "game/items/references/InitialItemsDescription.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/production/products/ProductItem.h"
 #include "game/quests/model/QuestItem.h"
 
@@ -354,12 +355,21 @@ std::vector<BaseItem*> LocalPlayer::PeekAllStashed() {
     return Stash()->PeekStatefulItems();
 }
 
-ItemDescription* LocalPlayer::FindFunctionalItemLevelInStash(FunctionalBuildingDescription* /*firstLevel*/) {
-    // TODO(production): walk GetNextLevelDescription from firstLevel; give the first itemDescription in the stash.
+ItemDescription* LocalPlayer::FindFunctionalItemLevelInStash(FunctionalBuildingDescription* firstLevel) {
+    for (const FunctionalBuildingDescription* level = firstLevel; level; level = level->GetNextLevelDescription()) {
+        if (level->itemDescription && IsItemInStash(level->itemDescription->id)) {
+            return level->itemDescription;
+        }
+    }
     return nullptr;
 }
 
-int LocalPlayer::GetFunctionalItemAllLevelsCountInStash(FunctionalBuildingDescription* /*firstLevel*/) {
-    // TODO(production): sum GetItemCountInStash over the itemDescription of firstLevel and of each next level.
-    return 0;
+int LocalPlayer::GetFunctionalItemAllLevelsCountInStash(FunctionalBuildingDescription* firstLevel) {
+    int count = 0;
+    for (const FunctionalBuildingDescription* level = firstLevel; level; level = level->GetNextLevelDescription()) {
+        if (level->itemDescription) {
+            count += GetItemCountInStash(level->itemDescription->id);
+        }
+    }
+    return count;
 }

@@ -13,6 +13,7 @@
 #include "game/production/products/ProductItemDescription.h"
 #include "game/production/quests/CookingTasks.h"
 #include "game/production/quests/ThoughtTasks.h"
+#include "game/production/quests/UpgradeFunctionalItemTask.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
 #include "game/production/supplyshed/menus/ResourcesBoxEntries.h"
 #include "game/production/supplyshed/menus/ResourcesBoxOrderEntry.h"
@@ -38,6 +39,7 @@ void RegisterQuestTasks() {
     QuestTaskXmlToTypeMappings::AddMapping<CollectSocialProductTaskDescription>("collectSocialProduct");
     QuestTaskXmlToTypeMappings::AddMapping<StartThoughtTaskDescription>("startThought");
     QuestTaskXmlToTypeMappings::AddMapping<CollectThoughtTaskDescription>("collectThought");
+    QuestTaskXmlToTypeMappings::AddMapping<UpgradeFunctionalItemTaskDescription>("upgradeFunctionalItem");
 }
 
 void RegisterSupplyShed() {

@@ -5,11 +5,11 @@
 #include "game/actors/GameActor.h"
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "game/actors/buildings/InteractiveBuildingData.h"
+#include "game/production/functional/FunctionalBuilding.h"
 #include "game/world/paths/GamePathFinding.h"
 
-bool IsFunctionalBuilding(InteractiveBuilding&) {
-    // TODO(production): IsBuildingOfKind<FunctionalBuilding>.
-    return false;
+bool IsFunctionalBuilding(InteractiveBuilding& building) {
+    return As<FunctionalBuilding>(&building) != nullptr;
 }
 
 namespace Utils::InteractiveBuildingActivityUtils {

@@ -8,6 +8,8 @@
 #include "game/actors/activities/ActorActivityUtils.h"
 #include "game/actors/activities/ObserveBuildingActivity.h"
 #include "game/actors/activities/UseInteractiveBuilding.h"
+#include "game/actors/behaviours/AvatarActivityKinds.h"
+#include "game/actors/buildings/BuildingInteractor.h"
 #include "game/actors/characters/CharacterInteractionDescription.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
@@ -16,6 +18,9 @@
 #include "game/items/storage/IngredientStorage.h"
 #include "game/items/storage/IngredientStorageBuilding.h"
 #include "game/production/foodbuildings/FoodBuilding.h"
+#include "game/production/functional/FunctionalBuilding.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
@@ -71,8 +76,25 @@ void HumanAvatarBehaviour::OnStarted() {
     for (auto* storage : Item::IngredientStorage::FindAllStorages(*MainController::GetCurrentlyViewedPlayer())) {
         storage->UpgradeEvent.Subscribe(this, &HumanAvatarBehaviour::OnIngredientStorageUpgraded);
     }
-    // TODO(production): on a visit, go and use a functional building that has been helped (its HelpEvent), when the
-    // tree has a functionalItem leaf.
+    if (MainController::IsVisitingFriend()) {
+        for (FunctionalBuilding* functional : buildings.FindBuildingComponents<FunctionalBuilding>()) {
+            functional->component().HelpEvent.Subscribe(this, &HumanAvatarBehaviour::OnFunctionalBuildingHelped);
+        }
+    }
+}
+
+void HumanAvatarBehaviour::OnFunctionalBuildingHelped(FunctionalBuildingComponent* helped) {
+    if (!ActivityTree().GetAvatarActivity<AvatarActivityFunctionalItemDescription>()) {
+        return;
+    }
+    const auto interactor = Make<BuildingInteractor>(GetGameActor(), nullptr, AnimationTags());
+    const auto isHelped = [helped](InteractiveBuilding& building) {
+        const auto* functional = As<FunctionalBuilding>(&building);
+        return functional && &functional->component() == helped;
+    };
+    if (const auto use = UseInteractiveBuilding::TryCreateActivity(interactor, {.test = isHelped})) {
+        GetGameActor()->QueueActivityAtFront(use);
+    }
 }
 
 void HumanAvatarBehaviour::OnBuildingCreated(Building* building) {
@@ -85,7 +107,14 @@ void HumanAvatarBehaviour::OnBuildingCreated(Building* building) {
 
 void HumanAvatarBehaviour::OnBuildingUnpacked(Item::BuildableBuildingComponent* construction) {
     construction->BuildingUnpackedEvent.UnsubscribeAll(this);
-    // TODO(production): QueueObserveLevelUpBuildingActivity for a functional building above level 1.
+    const auto* functional = construction->GetItem()->FindComponent<FunctionalBuildingComponent>();
+    if (functional && functional->functionalBuildingDescription->level > 1) {
+        const auto shown = BuildingManager::Instance()->FindBuildingComponents<FunctionalBuilding>(
+            [&](FunctionalBuilding& building) { return &building.component() == functional; });
+        if (!shown.empty()) {
+            QueueObserveLevelUpBuildingActivity(shown.front()->GetBuilding());
+        }
+    }
 }
 
 void HumanAvatarBehaviour::OnWorkstationLevelUp(FoodBuilding* workstation) {

@@ -7,6 +7,7 @@
 
 class Building;
 class FoodBuilding;
+class FunctionalBuildingComponent;
 
 namespace Item {
 class BuildableBuildingComponent;
@@ -49,6 +50,8 @@ private:
     void QueueObserveLevelUpBuildingActivity(Building* building);
     void OnWorkstationLevelUp(FoodBuilding* workstation);
     void OnIngredientStorageUpgraded(Item::IngredientStorage* storage);
+    /// Only on a friend's world.
+    void OnFunctionalBuildingHelped(FunctionalBuildingComponent* helped);
 
     CharacterInteractions characterInteractions;
     OptionalText playerId;

@@ -18,11 +18,13 @@
 #include "game/foundation/assets/AssetDownloadProgressBar.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/truck/FoodTruckOrderItem.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
 #include "game/quests/hints/HintsManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
@@ -174,8 +176,11 @@ void LoadLevel::UpdateCachedHelpRequestsCountForPlayer(LocalPlayer& player) {
     if (!cached) {
         return;
     }
-    // TODO(production): count the player's FunctionalBuildingComponents that the local player can help now.
-    cached->helpRequests = 0;
+    const LocalPlayer& helper = *MainController::GetLocalPlayer();
+    const DateTime now = NowUtc();
+    const auto buildings = player.FindItemComponents<FunctionalBuildingComponent>();
+    cached->helpRequests = static_cast<int>(std::ranges::count_if(
+        buildings, [&](const FunctionalBuildingComponent* building) { return building->CanBeHelped(now, helper); }));
     cached->shipHelpRequests = 0;
     if (const auto* truckOrder = player.FindItemWithType<FoodTruckOrderItem>()) {
         for (const FoodTruckOrderIngredient* line : truckOrder->OrderIngredients()) {

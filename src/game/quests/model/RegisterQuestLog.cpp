@@ -42,7 +42,6 @@ void RegisterTaskKinds() {
     QuestTaskXmlToTypeMappings::AddMapping<ViewBillboardVideoTaskDescription>("viewBillboardVideo");
     // TODO(social): "levelUpRelationship", whose LevelUpRelationshipTask counts each friend once, like
     // BookmarkFriendTask.
-    // TODO(production): "upgradeFunctionalItem", an UpgradeFunctionalItemTask.
 }
 
 void RegisterScriptKinds() {

@@ -7,6 +7,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/requirements/kinds/ItemCountBasedRequirement.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/world/buildings/BuildingItemDatabase.h"
 #include "game/world/buildings/BuildingItemDescription.h"
@@ -56,9 +57,9 @@ bool BringsNewLand(int level) {
            });
 }
 
-bool IsFirstFunctionalLevel(const BuildingItemDescription& /*building*/) {
-    // TODO(production): whether it has a functional-building component whose level is at most 1.
-    return false;
+bool IsFirstFunctionalLevel(const BuildingItemDescription& building) {
+    const auto* functional = building.GetItemComponentDescription<FunctionalBuildingDescription>();
+    return functional && functional->level <= 1;
 }
 
 /// They count as decor, but one is shown only for want of another.

@@ -9,6 +9,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/InputUtils.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -32,8 +33,15 @@ constexpr std::string_view kPlacementIndicator = "UI/Tutorial/PlacementIndicator
 
 /// The description itself, and then those that a building of it can be upgraded to.
 std::vector<BuildingItemDescription*> LevelsFrom(BuildingItemDescription* description) {
-    // TODO(production): for a functional building, add the building of each next level.
-    return {description};
+    std::vector<BuildingItemDescription*> levels{description};
+    const auto* functional = description->GetItemComponentDescription<FunctionalBuildingDescription>();
+    for (const FunctionalBuildingDescription* next = functional ? functional->GetNextLevelDescription() : nullptr; next;
+         next = next->GetNextLevelDescription()) {
+        if (auto* building = As<BuildingItemDescription>(next->itemDescription)) {
+            levels.push_back(building);
+        }
+    }
+    return levels;
 }
 
 /// The cells at so many straight steps from the origin: the four on the axes, and then those between them.

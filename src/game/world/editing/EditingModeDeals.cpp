@@ -14,6 +14,7 @@
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/market/shop/ShopMenu.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
@@ -40,7 +41,9 @@ Ptr<ZarvoAnalyticsEvent> MakeDecorEvent(AnalyticsEventName name, const Item::Bui
     event->AddParam(Parameter::decorCategory, EnumName(description->category));
     event->AddParam(Parameter::decorSubCategory, EnumName(description->subcategory));
     event->AddParam(Parameter::itemID, description->id);
-    // TODO(production): functionalItemName, for a functional building.
+    if (description->GetItemComponentDescription<FunctionalBuildingDescription>()) {
+        event->AddParam(Parameter::functionalItemName, description->Name());
+    }
     // TODO(avatars): petColor, for a pet house with a fur colour.
     return event;
 }
@@ -86,8 +89,12 @@ LootRewards GrantPurchaseLoot(LocalPlayer& player) {
 }
 
 bool CanPlaceAnotherFromStash(const BuildingItemDescription& description, LocalPlayer& player) {
-    // TODO(production): for a functional building, ask the place requirements of FindFunctionalItemLevelInStash.
     // TODO(avatars): never for a pet house.
+    if (auto* functional = description.GetItemComponentDescription<FunctionalBuildingDescription>()) {
+        const auto* stashed =
+            As<BuildingItemDescription>(player.FindFunctionalItemLevelInStash(functional->GetFirstLevelDescription()));
+        return stashed && Requirements::IsSatisfiedNullChecked(stashed->PlaceRequirements());
+    }
     return player.IsItemInStash(description.id) &&
            Requirements::IsSatisfiedNullChecked(description.PlaceRequirements());
 }

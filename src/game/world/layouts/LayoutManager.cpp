@@ -10,6 +10,7 @@
 #include "game/foundation/utils/ScreenshotUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/GameCamera.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -138,9 +139,22 @@ bool LayoutManager::TryStashAllBuildingsInLayout(int layoutId) {
 }
 
 bool LayoutManager::IsBuildingStashedInLayout(const BuildingItemDescription* description, int layoutId) const {
-    // TODO(production): for a functional building, also try the building of each next level in turn.
-    return MainController::GetLocalPlayer()->IsItemInStash(description->id) ||
-           FindBuildingItemWithMissingLayout(description, layoutId);
+    const auto isStashed = [&](const BuildingItemDescription* level) {
+        return MainController::GetLocalPlayer()->IsItemInStash(level->id) ||
+               FindBuildingItemWithMissingLayout(level, layoutId);
+    };
+    if (isStashed(description)) {
+        return true;
+    }
+    const auto* functional = description->GetItemComponentDescription<FunctionalBuildingDescription>();
+    for (const FunctionalBuildingDescription* next = functional ? functional->GetNextLevelDescription() : nullptr; next;
+         next = next->GetNextLevelDescription()) {
+        const auto* building = As<BuildingItemDescription>(next->itemDescription);
+        if (building && isStashed(building)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Item::BuildingItem* LayoutManager::FindBuildingItemWithMissingLayout(const BuildingItemDescription* description,
@@ -158,10 +172,15 @@ int LayoutManager::CountBuildingItemsWithMissingLayout(const BuildingItemDescrip
     return MainController::GetLocalPlayer()->GetItemCount(IsMissingFrom(layoutId, description));
 }
 
-int LayoutManager::CountAllLevelsFunctionalBuildingsWithMissingLayout(
-    const FunctionalBuildingDescription* /*firstLevel*/, int /*layoutId*/) const {
-    // TODO(production): the sum of CountBuildingItemsWithMissingLayout over this level's building and each next one's.
-    return 0;
+int LayoutManager::CountAllLevelsFunctionalBuildingsWithMissingLayout(const FunctionalBuildingDescription* firstLevel,
+                                                                      int layoutId) const {
+    int count = 0;
+    for (const FunctionalBuildingDescription* level = firstLevel; level; level = level->GetNextLevelDescription()) {
+        if (const auto* building = As<BuildingItemDescription>(level->itemDescription)) {
+            count += CountBuildingItemsWithMissingLayout(building, layoutId);
+        }
+    }
+    return count;
 }
 
 std::string LayoutManager::GetLayoutScreenshotPrefsKey(int layoutId) {

@@ -8,6 +8,8 @@
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/loot/Lootable.h"
 #include "game/items/rewards/Loots.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/quests/model/QuestRequirements.h"
 #include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
@@ -114,8 +116,12 @@ GemSpendAnalyticsEvent BuildableBuildingComponent::CreateSkipBuildGemSpendEvent(
         event.AddParam(AnalyticsEventParameter::buildingName, GetItem()->description->Name());
         return event;
     }
-    // TODO(production): a functional building reports SkipTimeFunctionalItembuilding and FunctionalItems, with its
-    // functionalItemName and functionalItemLevel.
+    if (const auto* functional = GetItem()->FindComponent<FunctionalBuildingComponent>()) {
+        GemSpendAnalyticsEvent event(Owner(), GemSpendGameAction::SkipTimeFunctionalItembuilding,
+                                     GemSpendType::SkipTime, GemSpendGameFeature::FunctionalItems);
+        functional->AddCommonEventParameters(event, *functional->functionalBuildingDescription);
+        return event;
+    }
     // TODO(guilds): pass the active guild-event level.
     return {Owner(), GemSpendGameAction::SkipTimeBuildWorkstation, GemSpendType::SkipTime,
             GemSpendGameFeature::CoreLoop_Production_Workstation};

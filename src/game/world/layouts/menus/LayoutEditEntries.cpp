@@ -12,6 +12,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/cells/LockedShopEntry.h"
 #include "game/market/shop/cells/UnlockedShopEntry.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/editing/EditingMode.h"
@@ -71,8 +72,12 @@ public:
 
 private:
     int CountInInventory() const {
-        // TODO(production): for a functional building, count all its levels.
         const LayoutManager* layouts = LayoutManager::Instance();
+        LocalPlayer* player = MainController::GetLocalPlayer();
+        if (auto* functional = building->GetItemComponentDescription<FunctionalBuildingDescription>()) {
+            return player->GetFunctionalItemAllLevelsCountInStash(functional) +
+                   layouts->CountAllLevelsFunctionalBuildingsWithMissingLayout(functional, layouts->DisplayLayoutId());
+        }
         return MainController::GetLocalPlayer()->GetItemCountInStash(building->id) +
                layouts->CountBuildingItemsWithMissingLayout(building, layouts->DisplayLayoutId());
     }

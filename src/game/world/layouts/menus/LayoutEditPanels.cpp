@@ -14,6 +14,7 @@
 #include "game/market/shop/SideSlideMenu.h"
 #include "game/market/shop/cells/LockedShopEntry.h"
 #include "game/market/shop/cells/UnlockedShopEntry.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/catalogue/ShopItemDatabase.h"
@@ -138,7 +139,10 @@ bool LayoutEditKeyBuildingPanel::IsBuildingItemVisible(const BuildingItemDescrip
 }
 
 bool LayoutEditDecorBuildingPanel::IsBuildingItemVisible(const BuildingItemDescription& building) const {
-    // TODO(production): leave out a functional building above level 1.
+    const auto* functional = building.GetItemComponentDescription<FunctionalBuildingDescription>();
+    if (functional && functional->level > 1) {
+        return false;
+    }
     return !building.permanent && LayoutEditBuildingPanel::IsBuildingItemVisible(building);
 }
 

@@ -1,0 +1,23 @@
+#include "backend/functions/FunctionalBuildingHelp.h"
+
+#include "backend/Handlers.h"
+
+namespace Backend {
+namespace {
+
+bool IsBuildingHelp(const JsonValue& message) {
+    return message["_t"] == JsonValue("FunctionalBuildingHelpMessageNode");
+}
+
+void DropCollectedHelp(Call& call, const JsonValue& command) {
+    call.Caller().RemoveMessages(
+        [&](const JsonValue& message) { return IsBuildingHelp(message) && message["uid"] == command["uid"]; });
+}
+
+}  // namespace
+
+void RegisterFunctionalBuildingHelp() {
+    AddReaction("CollectFunctionalBuilding", DropCollectedHelp);
+}
+
+}  // namespace Backend

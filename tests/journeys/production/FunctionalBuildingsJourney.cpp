@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "app/LocalBackend.h"
+#include "backend/store/Player.h"
+#include "engine/base/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/ui/menus/Menus.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/Journey.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kArcade = 20001;
+constexpr int kArcade2 = 20002;
+constexpr int kFun = 41001;
+constexpr double kWorkSeconds = 600;
+constexpr int kCoinsPerRound = 60;
+constexpr int kFirstHelpBonus = 20;
+
+class FunctionalBuildingsJourney : public Journey {
+protected:
+    static void WithArcade(LocalPlayer& player) {
+        auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
+        arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
+        arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    }
+
+    static Building* Arcade(int id = kArcade) { return BuildingManager::Instance()->GetBuildingWithId(id); }
+    static FunctionalBuildingComponent& Component() {
+        return *Player().FindItemComponent<FunctionalBuildingComponent>();
+    }
+    static std::string Look() { return Arcade()->Content()->Name(); }
+    static int Badges(std::string_view name) {
+        const std::vector<SceneObject*> all = Menus::IngameUIPanel()->Children();
+        return static_cast<int>(
+            std::ranges::count_if(all, [&](const SceneObject* badge) { return badge->Name() == name; }));
+    }
+
+    void EnterWithArcade() { EnterWorld({.level = 6, .coins = 1000, .items = {{kFun, 30}}, .prepare = WithArcade}); }
+
+    void Stock() {
+        game.Tap("Arcade");
+        game.WaitFor("FunctionalBuildingActivationMenu", 1);
+        game.Tap("Stock it");
+        game.WaitUntilGone("FunctionalBuildingActivationMenu", 1);
+    }
+
+    void StockAndCollect() {
+        Stock();
+        game.Skip(kWorkSeconds);
+        game.Wait(0.5);
+        game.Tap("Arcade");
+        game.Wait(2);
+    }
+
+    std::vector<std::string> TakeFunctionalMethods() {
+        std::vector<std::string> methods = TakeMethods();
+        std::erase_if(methods, [](const std::string& method) { return !method.ends_with("FunctionalBuilding"); });
+        return methods;
+    }
+
+    void WithAccount(const std::function<void(Backend::Player)>& use) {
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { use(Backend::Player::Find(store, Player().userId).value()); });
+    }
+};
+
+TEST_F(FunctionalBuildingsJourney, IsStockedWorksAndIsCollected) {
+    EnterWithArcade();
+    const int fun = Player().GetItemCount(kFun);
+    Stock();
+    EXPECT_EQ(Player().GetItemCount(kFun), fun - 2);
+    EXPECT_THAT(Look(), EndsWith("Arcade1Busy"));
+
+    game.Tap("Arcade");
+    game.WaitFor("SocialArcadeMachineIndicator", 1);
+    game.Tap("Arcade");
+    EXPECT_EQ(Badges("SocialArcadeMachineIndicator"), 1);
+
+    game.Skip(kWorkSeconds);
+    game.Wait(0.5);
+    EXPECT_THAT(Look(), EndsWith("Arcade1"));
+    game.WaitFor("SocialCollectionIndicator", 1);
+    const int coins = Player().Coins();
+    game.Tap("Arcade");
+    game.Wait(2);
+    EXPECT_EQ(Player().Coins(), coins + kCoinsPerRound);
+    EXPECT_FALSE(game.Shows("SocialCollectionIndicator"));
+    EXPECT_THAT(TakeFunctionalMethods(), ElementsAre("StartFunctionalBuilding", "CollectFunctionalBuilding"));
+}
+
+TEST_F(FunctionalBuildingsJourney, AFriendsHelpShowsAndIsPaidOnce) {
+    EnterWithArcade();
+    Stock();
+    FlushJournal();
+    const int uid = Arcade()->GetBuildingItem()->Uid();
+    WithAccount([uid](Backend::Player account) {
+        account.AddMessage(
+            JsonValue::Object({{"_t", "FunctionalBuildingHelpMessageNode"}, {"helperId", "townKofi"}, {"uid", uid}}));
+    });
+    RestartIntoWorld();
+    ASSERT_EQ(Component().GetHelpMessages().size(), 1);
+    game.Skip(kWorkSeconds);
+    game.WaitFor("SocialCollectionIndicator", 1);
+    EXPECT_TRUE(game.Shows("SocialCollectionIndicator/HelpPlayerPortrait"));
+
+    const int coins = Player().Coins();
+    game.Tap("Arcade");
+    game.Wait(3);
+    EXPECT_EQ(Player().Coins(), coins + kCoinsPerRound + kFirstHelpBonus);
+    FlushJournal();
+    WithAccount([](Backend::Player account) { EXPECT_THAT(account.Messages().Items(), IsEmpty()); });
+
+    RestartIntoWorld();
+    EXPECT_THAT(Component().GetHelpMessages(), IsEmpty());
+    EXPECT_EQ(Player().Coins(), coins + kCoinsPerRound + kFirstHelpBonus);
+}
+
+TEST_F(FunctionalBuildingsJourney, EnoughRestocksUpgradeIt) {
+    EnterWithArcade();
+    for (int round = 0; round < 3; ++round) {
+        StockAndCollect();
+    }
+    TakeMethods();
+    game.Tap("Arcade");
+    game.WaitFor("FunctionalBuildingActivationMenu/Upgrade", 1);
+    const int coins = Player().Coins();
+    game.Tap("FunctionalBuildingActivationMenu/Upgrade");
+    game.Wait(1);
+    EXPECT_EQ(Player().Coins(), coins - 300);
+    EXPECT_THAT(TakeFunctionalMethods(), ElementsAre("UpgradeFunctionalBuilding"));
+    ASSERT_TRUE(Arcade(kArcade2));
+    EXPECT_FALSE(Arcade(kArcade));
+    EXPECT_EQ(Arcade(kArcade2)->GetGridPosition(), (GridPosition{10, 5}));
+    EXPECT_THAT(Arcade(kArcade2)->Content()->Name(), EndsWith("Construction1x1"));
+}
+
+}  // namespace
