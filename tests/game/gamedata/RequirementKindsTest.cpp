@@ -84,9 +84,29 @@ TEST_F(RequirementKinds, ProgressCountsExperienceButNeverReachesTheNextLevel) {
 
 TEST_F(RequirementKinds, NoneThatAsksThePlayerHoldsBeforeThereIsOne) {
     controller->SetLocalPlayer(nullptr);
-    for (const std::string name :
-         {"playerLevel", "playerLevelProgress", "playerLevelCustomDimension", "ownSpecificItem", "ownScriptItem",
-          "itemCountBased", "accountCreatedAt", "hasNoBackup", "backedUpWithFacebook", "isVisiting"}) {
+    const char* const kinds[] = {"playerLevel",
+                                 "playerLevelProgress",
+                                 "playerLevelCustomDimension",
+                                 "ownSpecificItem",
+                                 "ownScriptItem",
+                                 "itemCountBased",
+                                 "accountCreatedAt",
+                                 "hasNoBackup",
+                                 "backedUpWithFacebook",
+                                 "backedUpWithGooglePlay",
+                                 "backedUpWithGameCenterCustomDimension",
+                                 "isVisiting",
+                                 "gender",
+                                 "questComplete",
+                                 "ownQuest",
+                                 "thoughtSlotsEmpty",
+                                 "thoughtCollectible",
+                                 "activeLockedPlayerAvatarCount",
+                                 "havePurchasedIAP",
+                                 "haveOnlyPurchasedIap",
+                                 "havePurchasedIapAmount",
+                                 "havePurchasedIapPricePoint"};
+    for (const std::string name : kinds) {
         const auto requirement = Read("<" + name + "Requirement count='0'/>");
         EXPECT_FALSE(requirement->IsSatisfied()) << name;
         requirement->GetProgressText();
