@@ -1,8 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
 #include "app/RegisterAll.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/balance/DynamicDescriptionManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/journal/ValidationManager.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
@@ -37,6 +46,53 @@ void OpenAndCloseMenu(benchmark::State& state) {
     FrameLoop::Shutdown();
 }
 
+/// Every menu in turn, read anew and given one frame; the counter is the slowest of them, named by the label. Only
+/// the first round makes the resident menus, which are kept.
+void OpenTheSlowestMenu(benchmark::State& state) {
+    using Stopwatch = std::chrono::steady_clock;
+    UIController& ui = StartMainInterfaceWithoutHud();
+    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
+    const auto player = Make<LocalPlayer>();
+    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
+    SceneObject::Create("Journal")->Add<ValidationManager>();
+    player->ResetDefault();
+    std::vector<std::string> menus;
+    for (const std::string& path : Templates::AllPaths()) {
+        if (path.starts_with(Menus::kResidentFolder) || path.starts_with("UI/Menu/")) {
+            menus.push_back(path);
+        }
+    }
+    double slowest = 0;
+    std::string slowestName;
+    for (auto _ : state) {
+        for (const std::string& path : menus) {
+            Templates::Unload(path);
+            const Stopwatch::time_point start = Stopwatch::now();
+            // A resident menu is made hidden, as on its first use: what it shows is its feature's to give.
+            const bool isResident = path.starts_with(Menus::kResidentFolder);
+            MenuBase* menu = nullptr;
+            try {
+                menu = isResident ? ui.GetMenu(path.substr(Menus::kResidentFolder.size())) : ui.CreateMenu(path);
+            } catch (const std::invalid_argument&) {
+                continue;  // a piece of a menu, not one of its own
+            }
+            FrameLoop::Step();
+            const double milliseconds = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+            if (milliseconds > slowest) {
+                slowest = milliseconds;
+                slowestName = path;
+            }
+            if (!isResident) {
+                menu->Deactivate();
+            }
+            FrameLoop::Step();
+        }
+    }
+    state.counters["slowestMs"] = slowest;
+    state.SetLabel(slowestName);
+    FrameLoop::Shutdown();
+}
+
 void FrameWithClosedResidentMenus(benchmark::State& state) {
     UIController& ui = StartMainInterfaceWithoutHud();
     for (const std::string& path : Templates::AllPaths()) {
@@ -68,5 +124,6 @@ void FrameWith200BadgesWhilePanning(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(OpenAndCloseMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheSlowestMenu)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithClosedResidentMenus)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWith200BadgesWhilePanning)->Unit(benchmark::kMillisecond);

@@ -90,7 +90,7 @@ void SetUIPanelClippingWidthToScreenWidth::OnCreated() {
     if (!panel) {
         panel = Object()->Get<Panel>();
     }
-    Utils::WidgetUtils::SetUIPanelClippingWidthToSafeScreenWidth(&*panel);
+    Utils::WidgetUtils::SetPanelClippingWidthToSafeScreenWidth(&*panel);
 }
 
 void RetainScaleBeyondAspectRatio::DeclareFields(Fields& fields) {

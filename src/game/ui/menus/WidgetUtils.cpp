@@ -86,7 +86,7 @@ void SetPanelClippingWidthToScreenWidth(Panel* panel) {
     SetPanelClippingWidth(panel, GetManualScreenWidth());
 }
 
-void SetUIPanelClippingWidthToSafeScreenWidth(Panel* panel) {
+void SetPanelClippingWidthToSafeScreenWidth(Panel* panel) {
     SetPanelClippingWidth(panel, GetManualScreenSafeArea().width);
 }
 

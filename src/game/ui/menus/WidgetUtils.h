@@ -30,7 +30,7 @@ int GetTopPanelWithoutMenuMaxRenderQueue(float depth, const Panel* excluded);
 // These keep the region's centre and height.
 void SetPanelClippingWidth(Panel* panel, float width);
 void SetPanelClippingWidthToScreenWidth(Panel* panel);
-void SetUIPanelClippingWidthToSafeScreenWidth(Panel* panel);
+void SetPanelClippingWidthToSafeScreenWidth(Panel* panel);
 /// Centre x, centre y, width and height.
 Vec4 GetBaseClipRegion(const Panel* panel);
 void SetBaseClipRegion(Panel* panel, Vec4 region);

@@ -108,7 +108,7 @@ void ThoughtsMenu::OnStarted() {
     isStarted = true;
     Panel* row = &thoughtsScrollView->GetPanel();
     if (Utils::WidgetUtils::GetBaseClipRegion(row).z > Utils::WidgetUtils::GetManualScreenSafeArea().width) {
-        Utils::WidgetUtils::SetUIPanelClippingWidthToSafeScreenWidth(row);
+        Utils::WidgetUtils::SetPanelClippingWidthToSafeScreenWidth(row);
     }
     Build();
 }
