@@ -12,6 +12,8 @@
 #include "game/items/LocalPlayer.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/server/login/UserManager.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/notifications/PushSdk.h"
 #include "tests/support/Journey.h"
@@ -23,6 +25,7 @@ using namespace testing;
 constexpr int kFun = 41001;
 constexpr int kFlour = 41101;
 constexpr int kPancakes = 42001;
+constexpr int kArcade = 20001;
 
 class ReportingJourney : public Journey {
 protected:
@@ -46,6 +49,12 @@ protected:
     }
 
     static DesktopLocalNotifications& Phone() { return PerRun<DesktopLocalNotifications>(); }
+
+    static void WithArcade(LocalPlayer& player) {
+        auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
+        arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
+        arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    }
 
     static std::optional<int> PancakeNotification() {
         for (const auto& [id, notification] : Phone().scheduled) {
@@ -109,6 +118,20 @@ TEST_F(ReportingJourney, ADishIsAnnouncedAndComingBackFromItIsReportedOnce) {
     EXPECT_THAT(Collected("notificationLocalOpened"), SizeIs(1));
     PerRun<DesktopPushSdk>().Open({.additionalData = JsonValue("garbled")});
     EXPECT_THAT(Collected("notificationPushOpened"), SizeIs(1));
+}
+
+TEST_F(ReportingJourney, AStockedArcadeIsAnnouncedWhenItIsDone) {
+    EnterWorld({.level = 6, .items = {{kFun, 30}}, .prepare = WithArcade});
+    game.Tap("Arcade");
+    game.Tap("Stock it");
+    game.WaitUntilGone("FunctionalBuildingActivationMenu", 1);
+    game.Pause();
+
+    const auto arcadeDone = std::ranges::find_if(Phone().scheduled, [](const auto& scheduled) {
+        return Phone().MessageOf(scheduled.first) == "The Arcade has finished its work. Come and collect!";
+    });
+    ASSERT_NE(arcadeDone, Phone().scheduled.end());
+    EXPECT_NEAR(arcadeDone->second.secondsFromNow, 600, 2);
 }
 
 TEST_F(ReportingJourney, AKindThatIsSwitchedOffStaysOff) {
