@@ -6,13 +6,18 @@
 #include "backend/services/Analytics.h"
 #include "backend/services/Reports.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Pointers.h"
 #include "game/foundation/settings/Prefs.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
+#include "game/orders/jobs/OrdersButton.h"
 #include "game/orders/model/OrderIngredient.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
 #include "game/orders/restaurant/RestaurantOrdersManager.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/actions/ShowArrowGameAction.h"
 #include "game/quests/guidance/NudgeManager.h"
 #include "game/quests/guidance/Nudges.h"
 #include "tests/support/ScriptJourney.h"
@@ -20,6 +25,7 @@
 namespace {
 
 constexpr int kPancakes = 42001;
+constexpr int kJuiceStand = 200002;
 constexpr double kFirstDelaySeconds = 40;
 constexpr const char* kServeNudge = "A neighbour's order is ready to go. Shall we serve it?";
 constexpr const char* kServeSuggestion = "An order is ready to serve. Hand it over!";
@@ -194,6 +200,114 @@ TEST_F(GuidanceJourney, ADismissedNudgeRunsOnlyItsStepsForASkip) {
     EXPECT_EQ(CountReported("nudgeAccept"), 2);
     EXPECT_EQ(CountReported("nudgeComplete"), 1);
     EXPECT_EQ(CountReported("nudgeExit"), 1);
+}
+
+TEST_F(GuidanceJourney, TheGuideFirstIntroducesItselfThenListsWhatAppliesActionableFirst) {
+    constexpr int kIntroduction = 309101;
+    ChangeGameData(R"(
+        <gameguide id="861001" actorId="1503" tutorialScriptId="309101" suggestionsToShowLimit="2"><suggestions>
+          <randomTipSuggestion text="A tip" weight="100" entryPrefab="UI/GameGuide/TipEntry"/>
+          <decorateSuggestion text="Hidden" category="actionable" priority="0" entryPrefab="UI/GameGuide/ActionEntry">
+            <requirements><falseRequirement/></requirements>
+          </decorateSuggestion>
+          <buyClothingSuggestion text="Clothes" priority="5" entryPrefab="UI/GameGuide/TextEntry"/>
+          <decorateSuggestion text="Decorate" priority="30" entryPrefab="UI/GameGuide/TextEntry"/>
+          <jobAvailableSuggestion text="Orders" category="actionable" priority="50"
+                                  entryPrefab="UI/GameGuide/ActionEntry"/>
+        </suggestions></gameguide>)" +
+                   Group(kIntroduction, Say("This is my list.") + "<showGameGuideMenu/>", /*persist=*/true));
+    Enter({.prepare = [](LocalPlayer& player) { player.RemoveItem(kIntroduction, 1); }});
+    game.WaitFor("GameGuideButton/Button/New", 2);
+    game.Tap("GameGuideButton/Button");
+    Read("This is my list.");
+    game.WaitFor("GameGuideMenu", 3);
+    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion000"), "A tip");
+    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion001"), "Orders");
+    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion002"), "Clothes");
+    EXPECT_FALSE(game.Shows("Decorate") || game.Shows("Hidden"));
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("GameGuideMenu", 2);
+    EXPECT_FALSE(game.Shows("GameGuideButton/Button/New"));
+
+    game.Tap("GameGuideButton/Button");
+    game.WaitFor("GameGuideMenu/suggestion002", 3);
+    EXPECT_FALSE(game.CanTap("Clothes"));
+    game.Tap("Orders");
+    game.WaitUntilGone("GameGuideMenu", 3);
+    game.WaitFor("TutorialArrow/Arrow", 3);
+    EXPECT_EQ(CountReported("uiInteraction"), 3);
+}
+
+TEST_F(GuidanceJourney, AnArrowEndsOnAnyClickOrAfterTenSecondsAndLeavesNoHandlerBehind) {
+    Enter({});
+    int clicks = 0;
+    Pointers::ReplaceClickHandler([&](SceneObject*) { ++clicks; });
+    const auto pointAtOrders = [] {
+        GameActionQueue::Instance()->QueueAction(
+            Make<ShowArrowGameActionDescription>(OrdersButton::Instance()->Object()));
+    };
+    pointAtOrders();
+    game.WaitFor("TutorialArrow/Arrow", 1);
+    game.Wait(ShowArrowGameAction::DEFAULT_ARROW_DURATION - 0.5);
+    EXPECT_TRUE(game.Shows("TutorialArrow/Arrow"));
+    game.WaitUntilGone("TutorialArrow/Arrow", 1);
+    game.Tap("SettingsButton");
+    EXPECT_EQ(clicks, 1);
+    game.PressKey(Key::Escape);
+
+    pointAtOrders();
+    game.WaitFor("TutorialArrow/Arrow", 2);
+    game.Tap("SettingsButton");
+    EXPECT_FALSE(game.Shows("TutorialArrow/Arrow"));
+    EXPECT_EQ(clicks, 1);
+    game.PressKey(Key::Escape);
+
+    pointAtOrders();
+    game.WaitFor("TutorialArrow/Arrow", 2);
+    MainController::Instance()->ReloadGame();
+    game.WaitUntil([] { return !IsInWorld(); });
+    WaitForWorld();
+    game.Tap("SettingsButton");
+    EXPECT_EQ(clicks, 2);
+    Pointers::ReplaceClickHandler({});
+}
+
+TEST_F(GuidanceJourney, AGroupThatExperienceStartsPlaysOnceItCan) {
+    constexpr int kLemons = 41102;
+    ChangeGameData(R"(<scripts id="309201" persist="true" triggerWithExp="true">
+          <requirements><ownSpecificItemRequirement itemId="41102"/></requirements>
+          <scripts><speech text="Partners!" portrait="neighbour" blocking="true"/></scripts>
+        </scripts>
+        <scripts id="309202" persist="true" triggerWithExp="true">
+          <times><specificTime startDate="2025-05-01T00:00:00" endDate="2025-05-02T00:00:00"/></times>
+          <scripts><speech text="Too late" portrait="neighbour" blocking="true"/></scripts>
+        </scripts>)");
+    Enter({.prepare = [](LocalPlayer& player) {
+        player.RemoveItem(309201, 1);
+        player.RemoveItem(309202, 1);
+        player.RemoveItem(kLemons, player.GetItemCount(kLemons));
+    }});
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("Partners!"));
+    Player().AddItems(DescriptionDatabase::FindDescription<ItemDescription>(kLemons), 1);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("Partners!"));
+    Player().AddExp(1);
+    Read("Partners!");
+    WaitForEnd();
+    Player().AddExp(1);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("Partners!") || game.Shows("Too late"));
+    EXPECT_THAT(TakeMethods(), testing::Contains("AddPersistedScript"));
+}
+
+TEST_F(GuidanceJourney, ANewWorkstationIsNamedAndShownInTheShop) {
+    Enter({.level = 2, .prepare = [](LocalPlayer& player) { player.BadgedItemStates().Set(kJuiceStand, false); }});
+    game.WaitFor("The shop has a new Juice Stand. Take a look?", kFirstDelaySeconds + 1);
+    game.Tap("Show me");
+    FollowArrows({"BuildButton"});
+    game.WaitFor("TutorialArrow/Arrow", 3);
+    EXPECT_TRUE(game.Shows("ShopMenu"));
 }
 
 }  // namespace
