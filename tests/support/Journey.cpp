@@ -169,9 +169,14 @@ std::vector<JsonValue> Journey::TakeCommands() {
         const std::string identity = Backend::BatchDigest(batch);
         if (std::ranges::count(takenBatches, identity) == 0) {
             takenBatches.push_back(identity);
-            // The shop's badges come and go by themselves, with every load and level.
-            std::ranges::copy_if(batch["batch"].Items(), std::back_inserter(commands), [](const JsonValue& command) {
-                return command["method"].AsString() != "UpdateBadgeStates" || command["viewIds"].Size() > 0;
+            // The shop's badges come and go by themselves, with every load and level, and the achievements count
+            // along with almost everything.
+            std::ranges::copy_if(batch["batch"].Items(), std::back_inserter(commands), [&](const JsonValue& command) {
+                const std::string method = command["method"].AsString();
+                if (method == "ReportAchievementProgress") {
+                    return keepsAchievementProgress;
+                }
+                return method != "UpdateBadgeStates" || command["viewIds"].Size() > 0;
             });
         }
     }

@@ -82,6 +82,8 @@ protected:
     std::vector<std::string> TakeMethods();
 
     Driver game;
+    /// Whether the commands taken include "ReportAchievementProgress", which most actions journal.
+    bool keepsAchievementProgress = false;
 
 private:
     /// The batches whose commands have been taken, so that one that is sent twice counts once.

@@ -24,6 +24,7 @@
 #include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
 #include "game/actors/player/PlayerAvatarManager.h"
+#include "game/actors/player/UnlockPlayerAvatarAchievement.h"
 #include "game/actors/scenery/CreateGameActor.h"
 #include "game/actors/scenery/CreatePlayerGameActor.h"
 #include "game/actors/scenery/GameActorActivator.h"
@@ -133,5 +134,6 @@ void RegisterActors() {
     RegisterActorSteps();
     RegisterActorFinders();
     RegisterGroundManager<PlayerAvatarManager>("PlayerAvatarManager");
+    AchievementXmlToTypeMappings::AddMapping<UnlockPlayerAvatarAchievementDescription>("unlockPlayerAvatarAchievement");
     MotionController::Register(ActorController::kPath, ActorController::Build);
 }

@@ -20,6 +20,7 @@
 #include "game/avatars/shop/AvatarIndicators.h"
 #include "game/avatars/shop/AvatarShopCostPanel.h"
 #include "game/avatars/shop/AvatarShopMenu.h"
+#include "game/avatars/shop/BuyAvatarItemSpendCoinAchievement.h"
 #include "game/avatars/shop/DressingRoomBuilding.h"
 #include "game/items/ItemXmlToTypeMappings.h"
 
@@ -99,4 +100,6 @@ void RegisterAvatars() {
     RegisterCreation();
     RegisterAvatarShop();
     RegisterClothingSuggestion();
+    AchievementXmlToTypeMappings::AddMapping<BuyAvatarItemSpendCoinAchievementDescription>(
+        "buyAvatarItemSpendCoinAchievement");
 }

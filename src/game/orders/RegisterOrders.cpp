@@ -10,6 +10,7 @@
 #include "game/orders/jobs/JobsMapMenu.h"
 #include "game/orders/jobs/OrdersButton.h"
 #include "game/orders/quests/CompleteOrderQuestTask.h"
+#include "game/orders/quests/OrderAchievements.h"
 #include "game/orders/restaurant/OrderNotifications.h"
 #include "game/orders/restaurant/OrderRequirements.h"
 #include "game/orders/restaurant/OrderSettingDescription.h"
@@ -81,4 +82,5 @@ void RegisterOrders() {
     RegisterFoodTruck();
     RegisterOrderScripts();
     RegisterOrderSuggestions();
+    RegisterOrderAchievements();
 }

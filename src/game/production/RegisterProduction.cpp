@@ -12,6 +12,7 @@
 #include "game/production/ingredients/IngredientStorageDescription.h"
 #include "game/production/products/ProductItemDescription.h"
 #include "game/production/quests/CookingTasks.h"
+#include "game/production/quests/ProductionAchievements.h"
 #include "game/production/quests/ThoughtTasks.h"
 #include "game/production/quests/UpgradeFunctionalItemTask.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
@@ -65,5 +66,6 @@ void RegisterProduction() {
     RegisterThoughts();
     RegisterSupplyShed();
     RegisterFunctionalBuildings();
+    RegisterProductionAchievements();
     RegisterComponent<IngredientLinkableToolTip>("IngredientLinkableToolTip");
 }

@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/quests/GameEventManager.h"
+#include "game/quests/achievements/RegisterAchievements.h"
 #include "game/quests/actions/MoveCameraGameAction.h"
 #include "game/quests/guidance/RegisterGuidance.h"
 #include "game/quests/hints/HintDescription.h"
@@ -14,6 +15,7 @@ void RegisterQuests() {
     RegisterQuestLog();
     RegisterScripts();
     RegisterGuidance();
+    RegisterAchievements();
     XmlToTypeMappings::AddMapping<HintDescription>("hint");
     RegisterComponent<HintsManager>("HintsManager");
     RegisterComponent<GameEventManager>("GameEventManager");

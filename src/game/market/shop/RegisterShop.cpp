@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/market/shop/BuildButton.h"
+#include "game/market/shop/ShopAchievements.h"
 #include "game/market/shop/ShopHelp.h"
 #include "game/market/shop/ShopMenu.h"
 #include "game/market/shop/ShowShopItemCategoriesMenu.h"
@@ -73,4 +74,5 @@ void RegisterShop() {
     RegisterCells();
     RegisterShopScripts();
     RegisterShopSuggestions();
+    RegisterShopAchievements();
 }

@@ -1,0 +1,50 @@
+#include "game/quests/achievements/RegisterAchievements.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/quests/achievements/AchievementBuilding.h"
+#include "game/quests/achievements/AchievementDescription.h"
+#include "game/quests/achievements/AchievementKinds.h"
+#include "game/quests/achievements/AchievementManager.h"
+#include "game/quests/achievements/AchievementNotification.h"
+#include "game/quests/achievements/menus/AchievementMenu.h"
+#include "game/world/ground/GroundManagers.h"
+
+namespace Achievements {
+
+/// Counts the plots of land that the player adds.
+class OwnExpansionAchievement : public CountingAchievement<&GameEventManager::ExpansionUnlockedEvent> {
+public:
+    using CountingAchievement::CountingAchievement;
+};
+
+}  // namespace Achievements
+
+class OwnExpansionAchievementDescription : public AchievementKindDescription<Achievements::OwnExpansionAchievement> {};
+
+// The kinds of the features below belong in their folders, beside the events that they count.
+//
+// TODO(events): "completeChefChallengeTaskAchievement", "reachChefChallengeMilestoneAchievement" and
+// "qualifyForChefChallengeLeaderboardAchievement", each +1; and "reachChefChallengeRankAchievement" with its "rank"
+// (1), +1 when the player's rank in the snapshot is from 1 to "rank", a snapshot without the player counting nothing.
+//
+// TODO(social): "befriendAchievement" with its "level", +1 for a level-up into that status level;
+// "bookmarkPlayerAchievement", "claimSocialProductAchievement" and "claimHelpRewardAchievement", each +1.
+//
+// TODO(market): the trading kinds "earnTradeCoinAchievement" (+ the collected sale's price),
+// "spendTradeCoinAchievement"
+// (+ the price of a sale bought from a player or from the default character) and "createTradesAchievement" (+1).
+//
+// TODO(promotions): "claimDailyRewardAchievement" and "buyPrizeTentMysteryBoxAchievement", each +1.
+
+void RegisterAchievements() {
+    XmlToTypeMappings::AddMapping<AchievementItemDescription>("achievementItem");
+    ItemComponentXmlToTypeMappings::AddMapping<AchievementBuildingDescription>("achievementBuilding");
+    AchievementXmlToTypeMappings::AddMapping<OwnExpansionAchievementDescription>("ownExpansionAchievement");
+    RegisterGroundManager<AchievementManager>("AchievementManager");
+    RegisterComponent<AchievementMenu>("AchievementMenu");
+    RegisterComponent<AchievementEntry>("AchievementEntry");
+    RegisterComponent<AchievementEntryContent>("AchievementEntryContent");
+    RegisterComponent<AchievementNotification>("AchievementNotification");
+}

@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "game/items/LocalPlayer.h"
+#include "game/orders/model/OrderIngredient.h"
+#include "game/orders/restaurant/RestaurantOrderItem.h"
+#include "game/orders/restaurant/RestaurantOrdersManager.h"
+#include "game/quests/achievements/Achievement.h"
+#include "game/quests/achievements/AchievementBuilding.h"
+#include "game/quests/achievements/AchievementDescription.h"
+#include "game/quests/achievements/AchievementItem.h"
+#include "game/quests/achievements/AchievementManager.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kTrophyHall = 204014;
+constexpr int kAchievementItem = 900001;
+constexpr int kOrderUp = 900101;
+constexpr int kCrowdPleaser = 900102;
+constexpr int kOrderUpTarget = 5;
+
+class AchievementsJourney : public Journey {
+protected:
+    AchievementsJourney() { keepsAchievementProgress = true; }
+
+    void Enter() {
+        EnterWorld({.level = 5, .coins = 100, .prepare = [](LocalPlayer& player) {
+                        player.FindItem(kTrophyHall)->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                    }});
+        FlushJournal();
+        TakeCommands();
+    }
+
+    void ServeAnOrder() {
+        for (RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
+            for (const OrderIngredient* line : order->OrderIngredients()) {
+                Player().AddItems(line->ingredientItemDescription, line->count);
+            }
+        }
+        game.Tap("OrdersButton");
+        game.Wait(0.6);
+        game.Tap("ReadyPin");
+        game.Tap("JobsMapMenu/Serve");
+        game.WaitUntilGone("JobsMapMenu", 1);
+    }
+
+    /// The medal over the Trophy Hall.
+    static bool HasIndicator() {
+        Building* hall = AchievementManager::Instance()->GetAchievementBuilding();
+        const SceneObject* indicator = hall->Object()->Get<AchievementBuilding>()->CollectionIndicator();
+        return indicator && indicator->IsActiveInScene();
+    }
+
+    static Achievement* Find(int id) {
+        auto* item = As<AchievementItem>(Player().FindItem(kAchievementItem));
+        const auto& all = item->Achievements();
+        const auto found =
+            std::ranges::find_if(all, [id](const Ptr<Achievement>& each) { return each->description->id == id; });
+        return found == all.end() ? nullptr : found->Get();
+    }
+
+    /// Those of one achievement, as "method progress".
+    std::vector<std::string> TakeAchievementCommands(int id) {
+        std::vector<std::string> found;
+        for (const JsonValue& command : TakeCommands()) {
+            const std::string method = command["method"].AsString();
+            if (method.find("Achievement") != std::string::npos && command["achievement"].AsInt() == id) {
+                found.push_back(method == "ReportAchievementProgress"
+                                    ? method + " " + std::to_string(command["progress"].AsInt())
+                                    : command.ToString());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(AchievementsJourney, OrdersServedUpToATargetWinAMedalThatIsCollectedAndKept) {
+    Enter();
+    for (int served = 1; served < kOrderUpTarget; ++served) {
+        ServeAnOrder();
+        EXPECT_THAT(TakeAchievementCommands(kOrderUp),
+                    testing::ElementsAre("ReportAchievementProgress " + std::to_string(served)));
+    }
+    EXPECT_FALSE(HasIndicator());
+
+    ServeAnOrder();
+    game.WaitFor("AchievementNotification", 5);
+    EXPECT_EQ(game.TextOf("AchievementNotification/Name"), "Order Up!");
+    EXPECT_TRUE(HasIndicator());
+    EXPECT_THAT(TakeAchievementCommands(kOrderUp), testing::ElementsAre("ReportAchievementProgress 5"));
+
+    game.Wait(0.6);
+    game.Tap("AchievementNotification");
+    game.WaitFor("AchievementMenu", 2);
+    EXPECT_EQ(game.TextOf("AchievementMenu/Score/Label"), "1/24");
+    const int coins = Player().Coins();
+    game.Tap("AchievementMenu/000/Normal/Collect");
+    game.WaitUntil([] { return Player().GetPendingLootRewards().empty(); }, "the reward to fly", 5);
+    EXPECT_EQ(Player().Coins(), coins + 50);
+    EXPECT_TRUE(game.Shows("AchievementMenu/000/Normal/Medals/Slot1/Won"));
+    EXPECT_FALSE(game.Shows("AchievementMenu/000/Normal/Medals/Slot2/Won"));
+    EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Name"), "Crowd Pleaser");
+    EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Progress/Label"), "5/25");
+    const std::vector<std::string> collected = TakeAchievementCommands(kOrderUp);
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_THAT(collected[0], HasSubstr("CollectAchievementReward"));
+    EXPECT_THAT(collected[0], HasSubstr(R"(LootCoinRewardNode\",\"count\":50)"));
+    game.Tap("AchievementMenu/Close");
+    game.WaitUntilGone("AchievementMenu", 2);
+    EXPECT_FALSE(HasIndicator());
+
+    RestartIntoWorld();
+    EXPECT_TRUE(Find(kOrderUp)->IsRewardCollected());
+    EXPECT_EQ(Find(kCrowdPleaser)->ProgressValue(), kOrderUpTarget);
+    EXPECT_FALSE(HasIndicator());
+    game.Tap("TrophyHall");
+    game.WaitFor("AchievementMenu", 2);
+    EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Name"), "Crowd Pleaser");
+}
+
+}  // namespace
