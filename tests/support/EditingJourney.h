@@ -25,15 +25,19 @@ protected:
         GridPosition cell;
     };
 
+    /// The player's own `prepare` runs once the plot is set.
     void EnterPlot(std::vector<Placement> placements,
                    PreparedPlayer player = {.level = 10, .coins = 1000, .cash = 100}) {
-        player.prepare = [placements](LocalPlayer& owner) {
+        player.prepare = [placements, more = player.prepare](LocalPlayer& owner) {
             owner.RemoveAllItemsWithType<Item::BuildingItem>();
             owner.RemoveAllItemsWithType<Item::RoomItem>();
             for (const Placement& placement : placements) {
                 const Ptr<Item::BuildingItem> item = Kind(placement.kind)->CreateBuildingItem();
                 item->SetDefaultLayout(placement.cell, BuildingFacing::LEFT);
                 owner.AddItem(item);
+            }
+            if (more) {
+                more(owner);
             }
         };
         EnterWorld(std::move(player));

@@ -1,17 +1,21 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/ProgressBar.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/server/records/ProductionNodes.h"
 #include "game/ui/menus/Menus.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/EditingJourney.h"
 #include "tests/support/Journey.h"
 
 using testing::ElementsAre;
@@ -143,6 +147,83 @@ TEST_F(FunctionalBuildingsJourney, EnoughRestocksUpgradeIt) {
     EXPECT_FALSE(Arcade(kArcade));
     EXPECT_EQ(Arcade(kArcade2)->GetGridPosition(), (GridPosition{10, 5}));
     EXPECT_THAT(Arcade(kArcade2)->Content()->Name(), EndsWith("Construction1x1"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kArcade3 = 20003;
+constexpr int kCreativity = 41003;
+
+/// A second-level arcade that has been stocked often enough, on a bare plot.
+class ArcadeUpgradeJourney : public EditingJourney {
+protected:
+    void EnterWithReadyArcade(int kind = kArcade2, int restocks = 5) {
+        EnterPlot(
+            {{kind, {6, 6}}},
+            {.level = 10, .coins = 1000, .items = {{kCreativity, 5}}, .prepare = [kind, restocks](LocalPlayer& player) {
+                 auto* arcade = player.FindItem(kind);
+                 arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                 arcade->FindComponent<FunctionalBuildingComponent>()->ReadSaveData(
+                     *Utils::JsonNode::Create<FunctionalBuildingComponentNode>(
+                         fmt::format(R"({{"restockCount":{}}})", restocks)));
+             }});
+    }
+
+    /// The third level takes two by two cells, so the player puts it down anew.
+    void StartTheUpgrade() {
+        game.Tap(Find(kArcade2)->Content());
+        game.WaitFor("FunctionalBuildingActivationMenu/Upgrade", 1);
+        game.Tap("FunctionalBuildingActivationMenu/Upgrade");
+        game.WaitFor("ReplaceBuildingInstruction", 1);
+        game.Drag(At({6, 6}), At({9, 9}));
+    }
+};
+
+TEST_F(ArcadeUpgradeJourney, TheMenuCountsTheRestocksAndTellsWhatEachLevelBrings) {
+    EnterWithReadyArcade(kArcade2, 3);
+    game.Tap(Find(kArcade2)->Content());
+    game.WaitFor("Stock it 2 more times to upgrade", 1);
+    EXPECT_FLOAT_EQ(game.Object("Progress/Bar").Get<ProgressBar>()->Value(), 0.6f);
+    EXPECT_FALSE(game.Shows("FunctionalBuildingActivationMenu/Upgrade"));
+    EXPECT_TRUE(game.Shows("02/Reached") && game.Shows("03/Open"));
+    game.Tap("FunctionalBuildingActivationMenu/03");
+    EXPECT_EQ(game.TextOf("Improvement"), "125% more experience");
+    game.Tap("FunctionalBuildingActivationMenu/01");
+    EXPECT_FALSE(game.Shows("Improvement")) << "the first level improves on nothing";
+}
+
+TEST_F(ArcadeUpgradeJourney, TheLastLevelOffersNoUpgrade) {
+    EnterWithReadyArcade(kArcade3, 9);
+    game.Tap(Find(kArcade3)->Content());
+    game.WaitFor("Top level!", 1);
+    EXPECT_FALSE(game.Shows("FunctionalBuildingActivationMenu/Upgrade"));
+    EXPECT_FALSE(game.Shows("Progress/Bar"));
+}
+
+TEST_F(ArcadeUpgradeJourney, ALargerLevelIsPutDownWhereThePlayerChooses) {
+    EnterWithReadyArcade();
+    StartTheUpgrade();
+    game.Tap("ReplaceBuildingInstruction/Confirm");
+    game.Wait(0.5);
+    ASSERT_NE(Find(kArcade3), nullptr);
+    EXPECT_EQ(Find(kArcade3)->GetGridPosition(), (GridPosition{9, 9}));
+    EXPECT_EQ(Find(kArcade2), nullptr);
+    EXPECT_EQ(Player().Coins(), 100);
+    EXPECT_THAT(TakeEdits(), ElementsAre("UpgradeFunctionalBuilding"));
+}
+
+TEST_F(ArcadeUpgradeJourney, ARefusedUpgradePutsTheOldLevelBack) {
+    EnterWithReadyArcade();
+    StartTheUpgrade();
+    Player().SetCoins(0);
+    game.Tap("ReplaceBuildingInstruction/Confirm");
+    game.Wait(0.5);
+    ASSERT_NE(Find(kArcade2), nullptr);
+    EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({6, 6}), Find(kArcade2));
+    EXPECT_EQ(Find(kArcade3), nullptr);
+    EXPECT_THAT(TakeEdits(), IsEmpty());
 }
 
 }  // namespace

@@ -232,7 +232,8 @@ void BaseFunctionalBuildingActivationMenu::Upgrade() {
         provisional->SetLayout(layout->layoutId, layout->gridPosition, layout->facing);
     }
     building->RemoveFromMap(true);
-    Destroy(building->Object());
+    // At once, so that the stand-in finds the cells free.
+    DestroyNow(building->Object());
     building = nullptr;
     Building* standIn = provisional->CreateBuilding(ActiveLayoutId());
     auto* mode = GameGround::Instance()->StartGameMode<ReplaceBuildingMode>();
