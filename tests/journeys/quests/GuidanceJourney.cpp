@@ -205,7 +205,7 @@ TEST_F(GuidanceJourney, ADismissedNudgeRunsOnlyItsStepsForASkip) {
 TEST_F(GuidanceJourney, TheGuideFirstIntroducesItselfThenListsWhatAppliesActionableFirst) {
     constexpr int kIntroduction = 309101;
     ChangeGameData(R"(
-        <gameguide id="861001" actorId="1503" tutorialScriptId="309101" suggestionsToShowLimit="2"><suggestions>
+        <gameguide id="861001" actorId="1503" tutorialScriptId="309101" suggestionsToShowLimit="3"><suggestions>
           <randomTipSuggestion text="A tip" weight="100" entryPrefab="UI/GameGuide/TipEntry"/>
           <decorateSuggestion text="Hidden" category="actionable" priority="0" entryPrefab="UI/GameGuide/ActionEntry">
             <requirements><falseRequirement/></requirements>
@@ -214,6 +214,7 @@ TEST_F(GuidanceJourney, TheGuideFirstIntroducesItselfThenListsWhatAppliesActiona
           <decorateSuggestion text="Decorate" priority="30" entryPrefab="UI/GameGuide/TextEntry"/>
           <jobAvailableSuggestion text="Orders" category="actionable" priority="50"
                                   entryPrefab="UI/GameGuide/ActionEntry"/>
+          <decorateSuggestion text="Neither" category="other" priority="3" entryPrefab="UI/GameGuide/TextEntry"/>
         </suggestions></gameguide>)" +
                    Group(kIntroduction, Say("This is my list.") + "<showGameGuideMenu/>", /*persist=*/true));
     Enter({.prepare = [](LocalPlayer& player) { player.RemoveItem(kIntroduction, 1); }});
@@ -222,15 +223,17 @@ TEST_F(GuidanceJourney, TheGuideFirstIntroducesItselfThenListsWhatAppliesActiona
     Read("This is my list.");
     game.WaitFor("GameGuideMenu", 3);
     EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion000"), "A tip");
-    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion001"), "Orders");
-    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion002"), "Clothes");
+    // One that is neither text nor actionable goes by its priority alone, before an actionable one of 50.
+    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion001"), "Neither");
+    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion002"), "Orders");
+    EXPECT_EQ(game.TextOf("GameGuideMenu/suggestion003"), "Clothes");
     EXPECT_FALSE(game.Shows("Decorate") || game.Shows("Hidden"));
     game.PressKey(Key::Escape);
     game.WaitUntilGone("GameGuideMenu", 2);
     EXPECT_FALSE(game.Shows("GameGuideButton/Button/New"));
 
     game.Tap("GameGuideButton/Button");
-    game.WaitFor("GameGuideMenu/suggestion002", 3);
+    game.WaitFor("GameGuideMenu/suggestion003", 3);
     EXPECT_FALSE(game.CanTap("Clothes"));
     game.Tap("Orders");
     game.WaitUntilGone("GameGuideMenu", 3);
@@ -308,6 +311,38 @@ TEST_F(GuidanceJourney, ANewWorkstationIsNamedAndShownInTheShop) {
     FollowArrows({"BuildButton"});
     game.WaitFor("TutorialArrow/Arrow", 3);
     EXPECT_TRUE(game.Shows("ShopMenu"));
+}
+
+TEST_F(GuidanceJourney, AQuestTaskShowsItsNudgeOnceAndThenItsLink) {
+    ChangeGameData(R"(
+        <nudgeScript id="309301"><scripts><scripts>
+          <speech text="Let me show you." portrait="neighbour" blocking="true"/>
+        </scripts></scripts></nudgeScript>
+        <storyQuest id="310001" name="Quest" actorId="1503"><tasks>
+          <collectProduct id="1" action="CollectProduct" count="2" productId="62001" chance="100" text="QuestTaskCollect"
+                          tooltip="QuestTipCook" nudgeScriptId="309301" iconPrefab="UI/icons/Quest/Pancakes"/>
+        </tasks></storyQuest>)");
+    Enter({.isStoryDone = false});
+    for (const bool isFirst : {true, false}) {
+        game.Tap("QuestButton/Content");
+        game.Tap("Cards/00");
+        game.Wait(0.5);
+        game.Tap("Task");
+        game.Tap("Show me");
+        if (isFirst) {
+            Read("Let me show you.");
+            EXPECT_THAT(TakeMethods(), testing::Contains("SetQuestTaskNudge"));
+        } else {
+            game.Wait(2);
+            EXPECT_FALSE(game.Shows("Let me show you."));
+            EXPECT_THAT(TakeMethods(), testing::Not(testing::Contains("SetQuestTaskNudge")));
+        }
+        game.Wait(1);
+        while (game.Shows("Close")) {
+            game.PressKey(Key::Escape);
+            game.Wait(0.5);
+        }
+    }
 }
 
 }  // namespace
