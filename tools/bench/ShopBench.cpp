@@ -8,7 +8,9 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/ShopMenu.h"
+#include "game/market/shop/cells/BuildingShopEntry.h"
 #include "game/market/shop/panels/ShopPanel.h"
+#include "game/market/shop/panels/VirtualShopEntry.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 
 namespace {
@@ -52,6 +54,10 @@ void OpenShopPanel(benchmark::State& state) {
         panel.SetActive(true);
         panel.OnFrame();
     }
+    // Every item has its placeholder, and only those in view have a cell.
+    state.counters["placeholders"] =
+        static_cast<double>(panel.Object()->GetAllInChildren<VirtualShopEntry>(Inactive::Include).size());
+    state.counters["cells"] = static_cast<double>(panel.Object()->GetAllInChildren<BuildingShopEntry>().size());
     FrameLoop::Shutdown();
 }
 BENCHMARK(OpenShopPanel)->Unit(benchmark::kMillisecond);
