@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string body(reinterpret_cast<const char*>(data), size);
     call("ProcessValidationBatch", body);
     call("ProcessUserRequest", body);
+    call("ProcessPaymentRequest", body);
     const JsonValue logIn = call("ProcessUserRequest", R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");
     if (!logIn.Has("result") || Log::FailureCount() > 0) {
         std::abort();

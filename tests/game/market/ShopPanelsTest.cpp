@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "game/items/rewards/LootCoinReward.h"
+#include "game/items/rewards/LootItemReward.h"
+#include "game/market/shop/ShowShopItemCategoriesMenu.h"
 #include "game/market/shop/panels/RoomShopPanels.h"
 #include "game/market/shop/panels/ShopPanel.h"
 #include "game/world/catalogue/ShopItemDatabase.h"
@@ -10,6 +14,8 @@
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int kStreetLamp = 250006;
 
 /// On Monday, 2 June 2025, for a player on level 1, in a category of their own.
 constexpr std::string_view kShelf = R"(
@@ -80,6 +86,28 @@ TEST_F(ShopPanelsTest, AConstructionPanelWithoutASubTabListsWhatTheBaseRuleAllow
 
     panel.SetFilter("", false);
     EXPECT_EQ(panel.SortAndFilterShopItems(), listed);
+}
+
+using RewardPointerTest = MenuFixture;
+
+TEST_F(RewardPointerTest, PointsFromTheBuildingsReceivedToTheirShelves) {
+    int discarded = 0;
+    const auto discard = [&] { ++discarded; };
+    EXPECT_FALSE(ShowShopItemCategoriesMenu::TryCreate({Make<LootCoinReward>(5)}, discard));
+    EXPECT_EQ(discarded, 1) << "with no building the flow goes straight on";
+
+    const LootRewards rewards = {Make<LootCoinReward>(5),
+                                 Make<LootItemReward>(GameData::Find<ItemDescription>(kStreetLamp), 1)};
+    ShowShopItemCategoriesMenu* menu = ShowShopItemCategoriesMenu::TryCreate(rewards, discard);
+    ASSERT_TRUE(menu);
+    Run(0.5);
+    const SceneObject* grid = Scenes::Find("ShowShopItemCategoriesMenu/Shelves/View/Grid");
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->Children().size(), 1u) << "one shelf, and none of the samples";
+    EXPECT_EQ(TextOf("ShowShopItemCategoriesMenu/Shelves/View/Grid"), "Outdoor");
+    Tap("ShowShopItemCategoriesMenu/Buttons/Later");
+    EXPECT_EQ(discarded, 2);
+    EXPECT_FALSE(IsShown("ShowShopItemCategoriesMenu"));
 }
 
 }  // namespace

@@ -90,6 +90,30 @@ TEST_F(StoreJourney, ARejectedReportIsGrantedAfterARestart) {
     ExpectOneGrant();
 }
 
+TEST_F(StoreJourney, PurchasesKeptByTheStoreAreReportedOneAfterTheOther) {
+    EnterWorld({.coins = kCoins});
+    GetBackend().switches.GiveError(kReport, 1, 2);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        OpenSheet();
+        game.Tap("Approve");
+        game.WaitFor("InfoAlert", 10);
+        game.Tap("InfoAlert/OK");
+        game.Tap("IapMenu/Close");
+    }
+    EXPECT_EQ(PretendStore::Instance().PendingCount(), 2);
+
+    constexpr double kSlowAnswer = 3;
+    game.OnEveryStart([&] { GetBackend().switches.DelayAnswer(kReport, kSlowAnswer); });
+    RestartIntoWorld();
+    game.Wait(kSlowAnswer + 1);
+    EXPECT_EQ(Player().Coins(), kCoins + 2 * kPouch);
+    EXPECT_EQ(IapUtils::GetTransactionCount(&Player()), 2);
+    EXPECT_EQ(PretendStore::Instance().PendingCount(), 0);
+    const std::vector<Exchange> reports = game.Wire(kReport);
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_GE((reports[3].sentAt - reports[2].sentAt).TotalSeconds(), kSlowAnswer) << "one report at a time";
+}
+
 TEST_F(StoreJourney, AMalformedReceiptGrantsNothing) {
     EnterWorld({.coins = kCoins});
     PretendStore::Instance().nextReceipt = R"({"Store":"GooglePlay","Payload":"[1,"})";
@@ -109,6 +133,27 @@ TEST_F(StoreJourney, AMalformedAnswerGrantsNothing) {
         << "the queue offers a way out";
     RestartIntoWorld();
     ExpectOneGrant();
+}
+
+TEST_F(StoreJourney, APurchaseTheStoreRefusesShowsTheAlertAndIsNotReported) {
+    EnterWorld({.coins = kCoins});
+    PretendStore::Instance().nextFailure = StorePurchaseFailure::PaymentDeclined;
+    OpenSheet();
+    game.Tap("Approve");
+    ExpectRefusal();
+    EXPECT_TRUE(game.Wire(kReport).empty());
+    EXPECT_EQ(Collected("transactionFail").at(0)["errorCode"].AsString(), "PaymentDeclined");
+}
+
+TEST_F(StoreJourney, WithoutAStoreThePricesWaitAndATapBuysNothing) {
+    PretendStore::Instance().isUnavailable = true;
+    EnterWorld({.coins = kCoins});
+    game.Tap("Coins/Plus");
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("StoreCoinsPouch/Buy/Loading"));
+    game.Tap("StoreCoinsPouch/Buy");
+    EXPECT_FALSE(game.Shows("StoreSheet"));
+    EXPECT_FALSE(game.Shows("LoadingMenu"));
 }
 
 TEST_F(StoreJourney, CancellingOnlyClosesTheLoadingMenu) {

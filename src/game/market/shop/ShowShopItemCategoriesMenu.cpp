@@ -8,6 +8,7 @@
 #include "game/items/rewards/LootItemReward.h"
 #include "game/market/shop/ShopMenu.h"
 #include "game/monetization/menus/IapMenu.h"
+#include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 
@@ -49,6 +50,7 @@ ShowShopItemCategoriesMenu* ShowShopItemCategoriesMenu::TryCreate(const LootRewa
 }
 
 void ShowShopItemCategoriesMenu::AddIcons() {
+    MenuUtils::Clear(iconCategoriesGrid->Object());
     for (const BuildingItemDescription* building : buildingItemDescriptions) {
         const auto match = std::ranges::find_if(icons, [&](const CategoryIcon& record) {
             return ItemCategoryExtensions::CompareEqual(record.category, building->category) &&

@@ -41,7 +41,11 @@ void IAPManager::OnStarted() {
 
 void IAPManager::OnDestroyed() {
     RemoveInstance();
-    GetPurchaseManager().Stop();
+    PurchaseManager& store = GetPurchaseManager();
+    store.Stop();
+    store.initialized.UnsubscribeAll(this);
+    store.purchasableProductsReceived.UnsubscribeAll(this);
+    store.requestPurchasableProductsFailed.UnsubscribeAll(this);
 }
 
 void IAPManager::InitializeBeforeAction(std::function<void(bool)> action) {

@@ -62,6 +62,16 @@ void IapEventManager::OnCreated() {
     // initialised, at each level-up, and after a purchase.
 }
 
+void IapEventManager::OnDestroyed() {
+    RemoveInstance();
+    PurchaseManager& store = IAPManager::GetPurchaseManager();
+    store.requestPurchasableProductsFailed.UnsubscribeAll(this);
+    store.purchaseSuccessful.UnsubscribeAll(this);
+    store.purchaseCancelled.UnsubscribeAll(this);
+    store.purchaseFailed.UnsubscribeAll(this);
+    PaymentManager::Instance().purchaseGemsEvent.UnsubscribeAll(this);
+}
+
 void IapEventManager::OnPurchaseSuccessful(const PurchaseReceipt& receipt) {
     if (validatingReceipt) {
         queuedReceipts.push_back(receipt);

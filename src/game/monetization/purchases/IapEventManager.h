@@ -18,6 +18,7 @@ public:
     void OnPurchaseSuccessful(const PurchaseReceipt& receipt);
 
     void OnCreated() override;
+    void OnDestroyed() override;
 
     /// Once for each receipt. The product is null when the receipt names none.
     Event<bool, IAPDescription*> ReceiptValidatedEvent;
