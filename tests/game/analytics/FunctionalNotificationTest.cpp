@@ -4,6 +4,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace {
@@ -70,6 +71,21 @@ TEST_F(FunctionalNotifications, OneIdleBuildingIsNamedAfterTheDelay) {
     StartWork(2, 1);
     EXPECT_THAT(Wanted("restockFunctionalItemNotification", "NotifyFunctionalIdle"),
                 ElementsAre(std::pair("The Smokehouse is standing idle. Stock it up and get it going again!", 8.0f)));
+}
+
+TEST_F(FunctionalNotifications, NewBuildingsAreUnpackedAndOldOnesUpgraded) {
+    constexpr int kArcade = 20001;
+    constexpr int kArcadeLevel2 = 20002;
+    std::vector<float> hoursLeft;
+    for (const int id : {kArcade, kArcadeLevel2}) {
+        auto* works = Give(id)->FindComponent<Item::BuildableBuildingComponent>();
+        works->StartBuilding(NowUtc());
+        hoursLeft.push_back(works->GetBuildingTimeLeft(NowUtc()) / kHour);
+    }
+    EXPECT_THAT(Wanted("unpackFunctionalItemNotification", "NotifyFunctionalBuilt"),
+                ElementsAre(std::pair("The Arcade is built and ready to open.", hoursLeft[0])));
+    EXPECT_THAT(Wanted("upgradeFunctionalItemNotification", "NotifyFunctionalUpgraded"),
+                ElementsAre(std::pair("The Arcade has been done up to level 2. Come and see!", hoursLeft[1])));
 }
 
 }  // namespace
