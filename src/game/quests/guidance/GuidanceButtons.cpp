@@ -69,7 +69,9 @@ bool GameGuideButton::IsAvailable() {
 
 bool GameGuideButton::CanStartTutorial() {
     const ScriptManager* scripts = ScriptManager::Instance();
-    return Guide() && scripts && scripts->CanStartPersistedScriptGroup(Guide()->tutorialScriptId);
+    const int id = Guide() ? Guide()->tutorialScriptId : 0;
+    // While it plays it could still be started, but the badge that calls for it has been answered.
+    return scripts && scripts->CanStartPersistedScriptGroup(id) && !scripts->IsScriptActive(id);
 }
 
 void GameGuideButton::ListenForUnlock(bool listen) {
