@@ -14,9 +14,14 @@
 #include "game/avatars/menus/AvatarMenuTabs.h"
 #include "game/avatars/parts/AvatarPartDescription.h"
 #include "game/avatars/parts/AvatarPartModifierDescription.h"
+#include "game/avatars/pets/PetBuilding.h"
+#include "game/avatars/pets/PetHouseDescription.h"
 #include "game/avatars/pets/PetPartItemDescription.h"
 #include "game/avatars/pets/PetParts.h"
 #include "game/avatars/pets/PetSettingsDescription.h"
+#include "game/avatars/pets/menus/PetActivationMenu.h"
+#include "game/avatars/pets/menus/PetColorMenus.h"
+#include "game/avatars/pets/menus/PetNameMenu.h"
 #include "game/avatars/shop/AvatarIndicators.h"
 #include "game/avatars/shop/AvatarShopCostPanel.h"
 #include "game/avatars/shop/AvatarShopMenu.h"
@@ -34,6 +39,7 @@ void RegisterDescriptions() {
     XmlToTypeMappings::AddMapping<PetSettingsDescription>("petSettings");
     ScriptXmlToTypeMappings::AddMapping<CreateAvatarMenuScriptDescription>("createAvatarMenu");
     ItemComponentXmlToTypeMappings::AddMapping<DressingRoomBuildingDescription>("dressingRoomBuilding");
+    ItemComponentXmlToTypeMappings::AddMapping<PetHouseDescription>("petHouse");
 
     using Parts = AvatarPartXmlToTypeMappings;
     Parts::AddMapping<PrefabAvatarPartDescription>("prefabPart");
@@ -90,16 +96,28 @@ void RegisterAvatarShop() {
     RegisterComponent<DressingRoomLockedMenu>("DressingRoomLockedMenu");
 }
 
+void RegisterPets() {
+    RegisterComponent<PetParts>("PetParts");
+    RegisterComponent<BondLevelIndicator>("BondLevelIndicator");
+    RegisterComponent<PetActivationMenu>("PetActivationMenu");
+    RegisterComponent<PetColorEntry>("PetColorEntry");
+    RegisterComponent<PetColorSelector>("PetColorSelector");
+    RegisterComponent<PetNameInput>("PetNameInput");
+    RegisterComponent<PetNameMenu>("PetNameMenu");
+    RegisterComponent<PetPurchaseConfirmMenu>("PetPurchaseConfirmMenu");
+    RegisterComponent<PetSwapColorConfirmMenu>("PetSwapColorConfirmMenu");
+}
+
 }  // namespace
 
 void RegisterAvatars() {
     RegisterDescriptions();
     RegisterComponent<HumanParts>("HumanParts");
-    RegisterComponent<PetParts>("PetParts");
     RegisterAppearanceMenu();
     RegisterCreation();
     RegisterAvatarShop();
     RegisterClothingSuggestion();
     AchievementXmlToTypeMappings::AddMapping<BuyAvatarItemSpendCoinAchievementDescription>(
         "buyAvatarItemSpendCoinAchievement");
+    RegisterPets();
 }

@@ -84,7 +84,8 @@ void RegisterLoot() {
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryGuildTrophyDescription>("guildTrophy");
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryLeagueExpDescription>("leagueExp");
     // TODO(social): the sub-entries "socialExp" and "chatStickerBox", their rewards, and LootHelpExpReward.
-    // TODO(avatars): the sub-entries "bondExp" and "petItem", their rewards, and LootPendingBondExpReward.
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryBondExpDescription>("bondExp");
+    // TODO(avatars): the sub-entry "petItem" and its LootPetReward, a pet house that wears the part it names.
     // TODO(events): LootHeatReward and the three bingo points rewards.
 
     LootRewardTypeIdMappings::AddRecordMapping<LootCoinRewardNode, LootCoinReward>();

@@ -11,6 +11,7 @@
 #include "game/actors/activities/ActivitySteps.h"
 #include "game/actors/activities/ActorActivityUtils.h"
 #include "game/actors/behaviours/AvatarActivityKinds.h"
+#include "game/actors/behaviours/PetBehaviour.h"
 
 namespace {
 
@@ -156,9 +157,15 @@ void SocialStandActorActivity::StartActivity() {
     QueueAction(Make<SetGridPositionActionDescription>(cell));
     QueueAction(Make<RotateActorTowardsGridPositionDescription>(*other.position));
     QueueAction(Make<SynchronizeGameActorsDescription>(other.gameActor));
+    if (Meeting().sendAnalyticsEvent && gameActor->Object()->Get<PetBehaviour>()) {
+        QueueAction(Make<DelegateActionDescription>(Bind(this, [](GameActor& pet) {
+            if (const auto* behaviour = pet.Object()->Get<PetBehaviour>()) {
+                behaviour->ReportInteraction();
+            }
+        })));
+    }
     QueueAction(Make<ActorActionPlayAnimationTriggerDescription>(own.triggerDescription));
     QueueAction(Make<DelegateActionDescription>(Bind(this, [this](GameActor&) { Finish(); })));
-    // TODO(avatars): with sendAnalyticsEvent, a pet reports "itemInteraction" for its house when its trigger starts.
 }
 
 void SocialStandActorActivity::Finish() {

@@ -5,9 +5,18 @@
 #include "game/actors/activities/ActorActivityUtils.h"
 #include "game/actors/activities/SocialStandActorActivity.h"
 #include "game/actors/activities/TravelActivities.h"
+#include "game/actors/buildings/InteractiveBuilding.h"
+#include "game/actors/characters/InteractionAnalytics.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
+#include "game/avatars/pets/PetHouseDescription.h"
 #include "game/foundation/components/OnClickProxy.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/items/rewards/Rewardlet.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
 
 Ptr<Item::ItemComponent> PetComponentDescription::CreateComponent() {
     return Make<PetComponent>(this);
@@ -17,10 +26,77 @@ void PetBehaviour::DeclareFields(Fields& fields) {
     fields.Operation("OnClickThrough", &PetBehaviour::OnClickThrough);
 }
 
-void PetBehaviour::Initialize(PetHouseBuildingComponent*) {
-    // TODO(avatars): keep the house, play its triggers (AnimationTriggersInterface), claim its bond on a tap at home,
-    // and RefreshPendingBondIcon now and on its ActivateEvent. That waits only for times that are later than now.
+void PetBehaviour::Initialize(PetHouseBuildingComponent* petHouse) {
+    petHouseBuildingComponent = petHouse;
+    RefreshPendingBondIcon();
     started = true;
+    if (petHouse) {
+        petHouse->ActivateEvent.Subscribe(this, &PetBehaviour::RefreshPendingBondIcon);
+    }
+}
+
+const TriggerDescriptions* PetBehaviour::Triggers() const {
+    const TriggerDescriptions* house =
+        petHouseBuildingComponent ? petHouseBuildingComponent->petHouseDescription->Triggers() : nullptr;
+    return house ? house : GetAvatarComponentDescription().Triggers();
+}
+
+TriggerDescriptions PetBehaviour::GetMatchingTriggers(const TriggerRequest& request) const {
+    const TriggerDescriptions* triggers = Triggers();
+    return triggers ? TriggerDescription::GetMatchingTriggers(*triggers, request) : TriggerDescriptions();
+}
+
+void PetBehaviour::RefreshPendingBondIcon() {
+    refreshWait.Stop();
+    if (!petHouseBuildingComponent) {
+        return;
+    }
+    const DateTime now = NowUtc();
+    if (petHouseBuildingComponent->CanClaimBond(now)) {
+        if (!bondIndicator) {
+            bondIndicator = IngameBadgeIconManager::CreateIngameBadgeIcon(Template(kPendingBondIndicator), Object(),
+                                                                          kPendingBondAnchor);
+        }
+    } else if (bondIndicator) {
+        Destroy(bondIndicator);
+        bondIndicator = nullptr;
+    }
+    std::optional<DateTime> next = petHouseBuildingComponent->GetBondCompleteTime(now);
+    if (const std::optional<DateTime> end = petHouseBuildingComponent->GetCompleteTime(now); end) {
+        next = next ? std::min(*next, *end) : end;
+    }
+    // A cooldown that is already over has shown the heart, and waiting for it again would repeat this at once.
+    if (next && *next > now) {
+        refreshWait = StartTask(WaitAndRefresh(*next));
+    }
+}
+
+Task PetBehaviour::WaitAndRefresh(DateTime when) {
+    co_await DateTimeManager::WaitUntilDateTimeUtc(when);
+    RefreshPendingBondIcon();
+}
+
+bool PetBehaviour::TryClaimBond() {
+    if (!petHouseBuildingComponent || MainController::IsVisitingFriend()) {
+        return false;
+    }
+    LootRewards rewards;
+    if (!petHouseBuildingComponent->TryClaimBond(NowUtc(), rewards)) {
+        return false;
+    }
+    RefreshPendingBondIcon();
+    Rewardlet::CreateFromRewards(rewards, Object());
+    return true;
+}
+
+void PetBehaviour::ReportInteraction() const {
+    const Building* building =
+        petHouseBuildingComponent && BuildingManager::Instance()
+            ? BuildingManager::Instance()->GetBuildingWithBuildingItem(petHouseBuildingComponent->GetItem())
+            : nullptr;
+    if (auto* house = building ? building->Object()->Get<InteractiveBuilding>() : nullptr) {
+        InteractionAnalytics::SendItemInteraction(*house);
+    }
 }
 
 void PetBehaviour::OnEnabled() {
@@ -28,6 +104,10 @@ void PetBehaviour::OnEnabled() {
 }
 
 void PetBehaviour::OnDisabled() {
+    refreshWait.Stop();
+    if (petHouseBuildingComponent) {
+        petHouseBuildingComponent->ActivateEvent.UnsubscribeAll(this);
+    }
     if (GameActor* actor = GetGameActor(); actor && started && MainController::IsPlaying()) {
         actor->RemoveAllActivities();
     }
@@ -43,8 +123,14 @@ bool PetBehaviour::IsReadyForSocialActivity(LocalPlayer* player) const {
 }
 
 void PetBehaviour::OnClickThrough(OnClickResult* result) {
-    if (IsEnabled() && !result->processed) {
-        result->processed = TryCreateLocalPlayerCharacterSocialInteraction();
+    if (!IsEnabled() || result->processed) {
+        return;
+    }
+    if (TryCreateLocalPlayerCharacterSocialInteraction()) {
+        result->processed = true;
+    }
+    if (TryClaimBond()) {
+        result->processed = true;
     }
 }
 

@@ -1,8 +1,11 @@
 #include "game/items/loot/LootSubEntryValueDescription.h"
 
+#include <typeinfo>
+
 #include "game/foundation/utils/MathUtils.h"
 #include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/items/rewards/LootBondExpReward.h"
 #include "game/items/rewards/LootCashReward.h"
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootExpReward.h"
@@ -52,6 +55,14 @@ Ptr<LootReward> LootSubEntryExpDescription::CreateLootRewardWithAmount(int amoun
 
 bool LootSubEntryExpDescription::RewardTypeEquals(const LootReward* reward) const {
     return As<LootExpReward>(reward) != nullptr;
+}
+
+Ptr<LootReward> LootSubEntryBondExpDescription::CreateLootRewardWithAmount(int amount) const {
+    return Make<LootBondExpReward>(amount);
+}
+
+bool LootSubEntryBondExpDescription::RewardTypeEquals(const LootReward* reward) const {
+    return reward && typeid(*reward) == typeid(LootBondExpReward);
 }
 
 Ptr<LootReward> LootSubEntryPromoCashDescription::CreateLootRewardWithAmount(int amount) const {

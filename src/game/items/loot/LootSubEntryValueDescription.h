@@ -38,6 +38,14 @@ public:
     bool RewardTypeEquals(const LootReward* reward) const override;
 };
 
+/// <bondExp>, for the pet of the loot's context.
+class LootSubEntryBondExpDescription : public LootSubEntryValueDescription {
+public:
+    std::string GetLootDiffToolDisplay() const override { return RangeDisplay("BondExp"); }
+    Ptr<LootReward> CreateLootRewardWithAmount(int amount) const override;
+    bool RewardTypeEquals(const LootReward* reward) const override;
+};
+
 /// <cash>, which is promotional cash.
 class LootSubEntryPromoCashDescription : public LootSubEntryValueDescription {
 public:

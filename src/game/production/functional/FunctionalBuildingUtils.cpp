@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "game/avatars/pets/PetHouseDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/items/ItemDescription.h"
 #include "game/production/functional/FunctionalBuildingDescription.h"
 
 namespace FunctionalBuildingUtils {
@@ -65,9 +67,8 @@ std::optional<std::string> CreateLevelImprovementText(
     return CreateUpgradeDescription(*first, *previous, functionalBuildingDescription);
 }
 
-bool IsPetBuilding(const ItemDescription& /*buildingItem*/) {
-    // TODO(avatars): true when the item has a pet house component.
-    return false;
+bool IsPetBuilding(const ItemDescription& buildingItem) {
+    return buildingItem.GetItemComponentDescription<PetHouseDescription>() != nullptr;
 }
 
 }  // namespace FunctionalBuildingUtils

@@ -10,6 +10,7 @@
 
 class Building;
 class BuildingItemDescription;
+class PetHouseBuildingComponent;
 
 namespace Item {
 class BuildingItem;
@@ -71,6 +72,8 @@ private:
     Task CountdownToEditBuilding(Ref<Building> building);
 
     bool TryPurchaseItem();
+    /// Asks for the coat and the price of a pet house that is being bought.
+    void OfferPet(PetHouseBuildingComponent& pet);
     bool TryPlaceStashedEditBuilding();
     void PlaceMovedEditBuilding(bool continuous);
     void PlaceEditBuilding(bool continuous);

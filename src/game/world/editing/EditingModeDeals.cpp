@@ -3,6 +3,10 @@
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
+#include "game/avatars/pets/PetHouseDescription.h"
+#include "game/avatars/pets/PetPartItemDescription.h"
+#include "game/avatars/pets/menus/PetColorMenus.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -44,7 +48,11 @@ Ptr<ZarvoAnalyticsEvent> MakeDecorEvent(AnalyticsEventName name, const Item::Bui
     if (description->GetItemComponentDescription<FunctionalBuildingDescription>()) {
         event->AddParam(Parameter::functionalItemName, description->Name());
     }
-    // TODO(avatars): petColor, for a pet house with a fur colour.
+    if (const auto* pet = item.FindComponent<PetHouseBuildingComponent>()) {
+        if (const PetPartItemDescription* fur = pet->GetEquippedItem(ItemCategory::FurColor)) {
+            event->AddParam(Parameter::petColor, fur->color.ToHex());
+        }
+    }
     return event;
 }
 
@@ -89,7 +97,10 @@ LootRewards GrantPurchaseLoot(LocalPlayer& player) {
 }
 
 bool CanPlaceAnotherFromStash(const BuildingItemDescription& description, LocalPlayer& player) {
-    // TODO(avatars): never for a pet house.
+    // Every pet is one of a kind.
+    if (description.GetItemComponentDescription<PetHouseDescription>()) {
+        return false;
+    }
     if (auto* functional = description.GetItemComponentDescription<FunctionalBuildingDescription>()) {
         const auto* stashed =
             As<BuildingItemDescription>(player.FindFunctionalItemLevelInStash(functional->GetFirstLevelDescription()));
@@ -111,7 +122,10 @@ bool EditingMode::TryPlaceEditBuilding() {
     }
     const Building* building = editBuilding->GetBuilding();
     if (!building->IsOwnedByPlayer(MainController::GetLocalPlayer())) {
-        // TODO(avatars): a pet house first opens the PetPurchaseConfirmMenu, and its purchase is journalled as BuyPet.
+        if (auto* pet = building->GetBuildingItem()->FindComponent<PetHouseBuildingComponent>()) {
+            OfferPet(*pet);
+            return false;
+        }
         return TryPurchaseItem();
     }
     const bool isNew = editBuilding->isNewBuilding;
@@ -137,8 +151,13 @@ bool EditingMode::TryPurchaseItem() {
     }
 
     LootRewards rewards = ReportTaskAction(*player, QuestTaskAction::PurchaseBuildingItem, {item});
-    ValidationManager::Instance()->PurchaseBuilding(item->GetPlacedBuilding(DisplayLayoutId()), DisplayLayoutId(),
-                                                    Loots::WriteLootsNode(rewards));
+    if (const auto* pet = item->FindComponent<PetHouseBuildingComponent>()) {
+        ValidationManager::Instance()->BuyPet(item->GetPlacedBuilding(DisplayLayoutId()), pet->Name().value_or(""),
+                                              pet->GetEquippedItemIds(), Loots::WriteLootsNode(rewards));
+    } else {
+        ValidationManager::Instance()->PurchaseBuilding(item->GetPlacedBuilding(DisplayLayoutId()), DisplayLayoutId(),
+                                                        Loots::WriteLootsNode(rewards));
+    }
     const Ptr<ZarvoAnalyticsEvent> purchase = PayFor(*item, *player);
     std::ranges::copy(GrantPurchaseLoot(*player), std::back_inserter(rewards));
     Rewardlet::CreateFromRewards(rewards, building->Object(), false);
@@ -148,6 +167,22 @@ bool EditingMode::TryPurchaseItem() {
     GameEventManager::Instance()->NotifyBuildingItemPurchased(item);
     OnPlacedEditBuilding(description->continuousPlacement, isNew);
     return true;
+}
+
+void EditingMode::OfferPet(PetHouseBuildingComponent& pet) {
+    // As the shop's cell hands it over: named at random, and in one of the coats that need no bond.
+    if (!pet.Name()) {
+        pet.RandomizeName(false);
+    }
+    if (!pet.GetEquippedItem(ItemCategory::FurColor)) {
+        for (PetPartItemDescription* fur :
+             pet.petHouseDescription->GetPetPartItemDescriptions(ItemCategory::FurColor)) {
+            if (fur->bondLevelRequired <= pet.BondLevel() && pet.TryEquipItem(fur)) {
+                break;
+            }
+        }
+    }
+    PetPurchaseConfirmMenu::Create(&pet, nullptr, Bind(this, [this] { TryPurchaseItem(); }));
 }
 
 bool EditingMode::TryPlaceStashedEditBuilding() {
@@ -173,8 +208,9 @@ void EditingMode::PlaceMovedEditBuilding(bool continuous) {
 }
 
 bool EditingMode::ShouldPurchaseEditBuilding() const {
-    // TODO(avatars): false for a pet house, whose own menu asks for the price.
+    // A pet house's own menu asks for its price.
     return editBuilding && editBuilding->GetBuildingItemDescription()->IsPurchasable() && !isEditBuildingFromStash &&
+           !editBuilding->GetBuildingItemDescription()->GetItemComponentDescription<PetHouseDescription>() &&
            !editBuilding->GetBuilding()->IsOwnedByPlayer(MainController::GetLocalPlayer());
 }
 
