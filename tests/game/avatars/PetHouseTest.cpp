@@ -14,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kPupHouse = 20101;
+constexpr int kPupHouse = 20501;
 constexpr int kGolden = 4500001;
 constexpr int kChestnut = 4500002;
 constexpr int kBiscuit = 4500003;
@@ -83,11 +83,11 @@ TEST_F(PetHouseTest, ALevelThatAsksForNothingIsNeverLeft) {
 }
 
 TEST_F(PetHouseTest, ALevelUpWithoutLootGivesNothing) {
-    GameData::Load(R"(<buildingItem id="20199" name="PupHouse" prefab="Buildings/Pets/PupHouse" sizeX="2" sizeY="2">
-                        <components><petHouse id="2" actorId="1301" level="1" firstLevelId="20199" duration="PT2H"/>
+    GameData::Load(R"(<buildingItem id="20599" name="PupHouse" prefab="Buildings/Pets/PupHouse" sizeX="2" sizeY="2">
+                        <components><petHouse id="2" actorId="1301" level="1" firstLevelId="20599" duration="PT2H"/>
                         </components>
                       </buildingItem>)");
-    pet = Give(20199)->FindComponent<PetHouseBuildingComponent>();
+    pet = Give(20599)->FindComponent<PetHouseBuildingComponent>();
     CollectWithPending(10);
     EXPECT_EQ(pet->BondLevel(), 2);
     EXPECT_FALSE(pet->HasBondLevelPendingRewards(2));

@@ -13,13 +13,15 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/editing/EditingMode.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kPupHouse = 20101;
+constexpr int kPupHouse = 20501;
 constexpr int kChestnut = 4500002;
 
 class PetJourney : public Journey {
@@ -52,7 +54,10 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     Menus::shopMenu->ShowShopItem(kPupHouse);
     game.Wait(1.5);
     Shot("shop");
-    game.Drag("PupHouse/Icon", Vec2(800, 400));
+    game.Drag(game.Object("PupHouse").FindChild("Icon"), Vec2(800, 400));
+    Shot("dragged");
+    ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>());
+    ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
     game.Tap("BuildingEditButtons/OK");
     game.Wait(0.5);
     Shot("purchase");
