@@ -24,6 +24,8 @@ constexpr int kAchievementItem = 900001;
 constexpr int kOrderUp = 900101;
 constexpr int kCrowdPleaser = 900102;
 constexpr int kOrderUpTarget = 5;
+constexpr int kTrophyHallScript = 300033;
+constexpr int kExpToLevelThree = 55;
 
 class AchievementsJourney : public Journey {
 protected:
@@ -122,6 +124,36 @@ TEST_F(AchievementsJourney, OrdersServedUpToATargetWinAMedalThatIsCollectedAndKe
     game.Tap("TrophyHall");
     game.WaitFor("AchievementMenu", 2);
     EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Name"), "Crowd Pleaser");
+}
+
+TEST_F(AchievementsJourney, AtLevelThreeMarigoldShowsTheLotWhereTheHallIsBuiltAndOpened) {
+    EnterWorld({.level = 2, .prepare = [](LocalPlayer& player) { player.RemoveItem(kTrophyHallScript, 1); }});
+    EXPECT_FALSE(game.Shows("Level 3, well done! The Trophy Hall can go up now."));
+    Player().AddExp(kExpToLevelThree);
+    game.WaitFor("Next", 5);
+    game.Tap("Next");
+    game.WaitFor("Collect Rewards", 5);
+    game.Tap("Collect Rewards");
+    game.WaitFor("Level 3, well done! The Trophy Hall can go up now.", 10);
+    game.Tap("SpeechMenu/Front/Continue");
+    constexpr const char* kHow =
+        "Tap the lot to build it. Each time you reach a goal, a medal waits for you inside, with a reward.";
+    game.WaitFor(kHow, 2);
+    game.Wait(0.5);
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitUntilGone(kHow, 2);
+    EXPECT_TRUE(Player().OwnsItem(kTrophyHallScript));
+
+    game.Tap("TrophyHall");
+    game.Tap("BuildableRepairMenu/Build");
+    game.Wait(1);
+    game.Tap("TrophyHall");
+    game.Wait(2);
+    EXPECT_TRUE(AchievementManager::Instance()->GetAchievementBuilding()->IsBuildingCompleted());
+    EXPECT_FALSE(HasIndicator());
+    game.Tap("TrophyHall");
+    game.WaitFor("AchievementMenu", 2);
+    EXPECT_EQ(game.TextOf("AchievementMenu/Score/Label"), "0/24");
 }
 
 }  // namespace
