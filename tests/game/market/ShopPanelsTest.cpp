@@ -2,11 +2,14 @@
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextTable.h"
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/market/shop/ShowShopItemCategoriesMenu.h"
+#include "game/market/shop/info/FunctionalItemInfo.h"
 #include "game/market/shop/panels/RoomShopPanels.h"
 #include "game/market/shop/panels/ShopPanel.h"
+#include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/catalogue/ShopItemDatabase.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 #include "tests/support/MenuFixture.h"
@@ -86,6 +89,18 @@ TEST_F(ShopPanelsTest, AConstructionPanelWithoutASubTabListsWhatTheBaseRuleAllow
 
     panel.SetFilter("", false);
     EXPECT_EQ(panel.SortAndFilterShopItems(), listed);
+}
+
+TEST_F(ShopPanelsTest, EveryBuildingWithLevelsHasAnInformationCard) {
+    int cards = 0;
+    for (const ShopItemDescription* item : ShopItemDatabase::Instance().ShopItemDescriptions()) {
+        if (const std::optional<FunctionalItemInfo> functional = FunctionalItemInfo::Of(*item)) {
+            const std::string card = "FunctionalItemDescription" + functional->levels.front()->Name();
+            EXPECT_TRUE(TextTable::Has(card)) << card;
+            ++cards;
+        }
+    }
+    EXPECT_GT(cards, 0);
 }
 
 using RewardPointerTest = MenuFixture;
