@@ -3,6 +3,7 @@
 
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/ProgressBar.h"
@@ -17,6 +18,7 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/EditingJourney.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownJourney.h"
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -224,6 +226,52 @@ TEST_F(ArcadeUpgradeJourney, ARefusedUpgradePutsTheOldLevelBack) {
     EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({6, 6}), Find(kArcade2));
     EXPECT_EQ(Find(kArcade3), nullptr);
     EXPECT_THAT(TakeEdits(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kCatCafe = 20101;
+constexpr int kCalm = 41002;
+constexpr int kMilk = 41105;
+
+class CatCafeJourney : public TownJourney {
+protected:
+    void EnterWithCafe() {
+        EnterPlot({{kCatCafe, {8, 8}}},
+                  {.level = 10, .coins = 1000, .items = {{kCalm, 5}, {kMilk, 5}}, .prepare = [](LocalPlayer& player) {
+                       player.FindItem(kCatCafe)->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                   }});
+        Park(Avatar(), {2, 2});
+    }
+
+    static ClipPlayer& Cats() { return *Find(kCatCafe)->ContentAnimation(); }
+};
+
+TEST_F(CatCafeJourney, AnIdleCafeDrawsNobody) {
+    EnterWithCafe();
+    EXPECT_THAT(Furniture(kCatCafe).GetFreeAnchors(), IsEmpty());
+    game.Tap(Find(kCatCafe)->Content());
+    game.WaitFor("FunctionalBuildingActivationMenu", 1);
+    EXPECT_FALSE(UseOf(Avatar()));
+}
+
+TEST_F(CatCafeJourney, TheCatsWakeForAGuestAndCurlUpWhenHeLeaves) {
+    EnterWithCafe();
+    game.Tap(Find(kCatCafe)->Content());
+    game.Tap("Open up");
+    game.WaitUntilGone("FunctionalBuildingActivationMenu", 1);
+    EXPECT_THAT(Find(kCatCafe)->Content()->Name(), EndsWith("CatCafe1Busy"));
+
+    game.Tap(Find(kCatCafe)->Content());
+    game.WaitUntil([&] { return IsUsing(Avatar(), kCatCafe); }, "the avatar to sit down", 5);
+    game.WaitUntil([&] { return Cats().IsPlaying("CatCafeInteract"); }, "the cats to purr", 2);
+
+    game.Skip(1800);
+    game.WaitUntil([&] { return !UseOf(Avatar()); }, "the guest to leave when the café closes", 3);
+    EXPECT_THAT(Find(kCatCafe)->Content()->Name(), EndsWith("CatCafe1"));
+    game.WaitFor("SocialCollectionIndicator", 1);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void HelperPortraitsBase::SetupEntry(const std::vector<FunctionalBuildingHelpMes
     const float width = std::ceil(gridPortraits->CellWidth() * static_cast<float>(portraits)) +
                         static_cast<float>(backgroudWidthOffset);
     background->SetWidth(std::max(background->Width(), width));
-    if (maxSocialHelpCount == 0) {
+    // A collect badge without helpers, like a building without help slots, has no row to show.
+    if (portraits == 0) {
         background->SetHeight(background->Height() - gridPortraits->CellHeight());
     }
 }
