@@ -13,6 +13,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/editing/EditingMode.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
@@ -22,7 +23,13 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kPupHouse = 20501;
+constexpr int kPupVilla = 20502;
 constexpr int kChestnut = 4500002;
+constexpr int kBiscuit = 4500003;
+constexpr int kBiscuitCoins = 150;
+constexpr double kCooldown = 20 * 60;
+constexpr double kStocked = 2 * 3600;
+constexpr int kCollectCoins = 60;
 
 class PetJourney : public Journey {
 protected:
@@ -40,6 +47,16 @@ protected:
         std::vector<std::string> methods = TakeMethods();
         std::erase_if(methods, [](const std::string& method) { return method.find("Pet") == std::string::npos; });
         return methods;
+    }
+
+    /// A pup house that stands built and named at 10, 5.
+    static void WithPup(LocalPlayer& player) {
+        auto* house = As<Item::BuildingItem>(player.FindOrAddItem(kPupHouse));
+        house->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
+        house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+        auto* pet = house->FindComponent<PetHouseBuildingComponent>();
+        pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnut));
+        pet->TryChangeName("Rex");
     }
 
     void Shot(const std::string& name) {
@@ -100,6 +117,84 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     EXPECT_EQ(bought[1]["name"].AsString(), "Rex");
     EXPECT_TRUE(Pet().Owner());
     EXPECT_EQ(House()->Object()->Get<PetBuilding>()->Pet()->IsActiveSelf(), true) << "it waits at home";
+}
+
+TEST_F(PetJourney, AStockedPupWalksOutIsPettedAndGoesHomeCloserToItsOwner) {
+    EnterWorld({.level = 5, .coins = 1000, .prepare = WithPup});
+    TakeMethods();
+    PetBuilding& building = *House()->Object()->Get<PetBuilding>();
+    EXPECT_FALSE(building.WalkingPet());
+
+    game.Tap(House()->Object());
+    game.WaitFor("PetActivationMenu", 1);
+    Shot("activation");
+    game.Tap("PetActivationMenu/Stock");
+    game.WaitUntilGone("PetActivationMenu", 1);
+    EXPECT_THAT(TakePetMethods(), ElementsAre("StartPet"));
+    ASSERT_TRUE(building.WalkingPet());
+    EXPECT_FALSE(building.Pet()->IsActiveSelf()) << "the pet is out";
+    EXPECT_FALSE(building.WalkingPet()->BondIndicator()) << "the bond has a cooldown";
+
+    game.Skip(kCooldown);
+    game.Wait(1);
+    PetBehaviour& walker = *building.WalkingPet();
+    EXPECT_TRUE(walker.BondIndicator());
+    Shot("claimable");
+    game.Tap(walker.GetGameActor()->ActorContent());
+    game.Wait(1);
+    EXPECT_THAT(TakePetMethods(), ElementsAre("ClaimPetBond"));
+    EXPECT_EQ(Pet().PendingBondExp(), 5);
+    EXPECT_FALSE(walker.BondIndicator());
+
+    game.Skip(kStocked);
+    game.WaitUntil([&] { return !building.WalkingPet(); }, "the pup to walk home");
+    EXPECT_TRUE(building.Pet()->IsActiveSelf());
+
+    const int coins = Player().Coins();
+    game.Tap(House()->Object());
+    game.Wait(0.5);
+    ASSERT_TRUE(building.BondLevelIndicator());
+    Shot("collected");
+    EXPECT_THAT(TakePetMethods(), ElementsAre("CollectPet"));
+    EXPECT_EQ(Pet().BondLevel(), 2);
+    game.WaitUntil([&] { return !building.BondLevelIndicator(); }, "the bond bar to finish");
+    game.Wait(2);
+    EXPECT_GT(Player().Coins(), coins + kCollectCoins) << "the level-up's coins have landed too";
+    EXPECT_TRUE(Player().GetPendingLootRewards().empty());
+}
+
+TEST_F(PetJourney, ACloseFriendGetsANewCoatAndABiggerHouseAndKeepsThemAfterARestart) {
+    EnterWorld({.level = 5, .coins = 3000, .prepare = [](LocalPlayer& player) {
+                    WithPup(player);
+                    player.FindItemComponent<PetHouseBuildingComponent>()->SetBondLevel(3);
+                }});
+    TakeMethods();
+    game.Tap(House()->Object());
+    game.WaitFor("PetActivationMenu", 1);
+    game.Tap("Coat/Entry");
+    game.WaitFor("PetSwapColorConfirmMenu", 1);
+    EXPECT_TRUE(game.Shows("PetSwapColorConfirmMenu/Keep"));
+    game.Tap("Colors/0003");
+    game.Wait(0.5);
+    Shot("swap");
+    game.Tap("PetSwapColorConfirmMenu/Confirm");
+    game.WaitUntilGone("PetSwapColorConfirmMenu", 1);
+    EXPECT_THAT(TakePetMethods(), ElementsAre("EquipPetPart"));
+    EXPECT_EQ(Pet().GetEquippedItem(ItemCategory::FurColor)->id, kBiscuit);
+    EXPECT_EQ(Player().Coins(), 3000 - kBiscuitCoins);
+
+    game.Wait(0.5);
+    Shot("upgradable");
+    game.Tap("Upgrade/Button");
+    game.Wait(1);
+    EXPECT_THAT(TakePetMethods(), ElementsAre("UpgradePet"));
+    EXPECT_EQ(House()->GetBuildingItem()->description->id, kPupVilla);
+
+    RestartIntoWorld();
+    EXPECT_EQ(House()->GetBuildingItem()->description->id, kPupVilla);
+    EXPECT_EQ(Pet().Name(), "Rex");
+    EXPECT_EQ(Pet().BondLevel(), 3);
+    EXPECT_EQ(Pet().GetEquippedItem(ItemCategory::FurColor)->id, kBiscuit);
 }
 
 }  // namespace

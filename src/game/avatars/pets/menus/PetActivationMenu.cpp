@@ -31,7 +31,6 @@ void PetActivationMenu::DeclareFields(Fields& fields) {
     fields.Add("currentColorEntry", currentColorEntry);
     fields.Add("petNameInput", petNameInput);
     fields.Add("iconContainer", iconContainer);
-    fields.Operation("OnColorEntryClick", &PetActivationMenu::OnColorEntryClick);
 }
 
 PetHouseBuildingComponent& PetActivationMenu::PetHouse() const {
