@@ -70,11 +70,13 @@ TEST_F(StoreProductsTest, OnlyAConsumableIsSoldAgain) {
 
 TEST_F(StoreProductsTest, WritesBackOnlyWhatDiffersFromTheDefaults) {
     GameData::Load(
-        R"(<iap id="80901" skuId="once"/> <iap id="80902" skuId="again" consumable="true" defaultUSD="99"/>)");
+        R"(<iap id="80901" skuId="once" shopOrder="3"/> <iap id="80902" skuId="again" consumable="true" defaultUSD="99"/>)");
     const std::string once = GameData::Write(Product(80901), "iap");
     EXPECT_THAT(once, HasSubstr(R"(skuId="once")"));
     EXPECT_THAT(once, Not(HasSubstr("consumable")));
     EXPECT_THAT(once, Not(HasSubstr("defaultUSD")));
+    EXPECT_THAT(once, Not(HasSubstr("shopOrder")));
+    EXPECT_EQ(GameData::Find<IAPDescription>(80901)->shopOrder, 3);
     const std::string again = GameData::Write(Product(80902), "iap");
     EXPECT_THAT(again, HasSubstr(R"(consumable="true")"));
     EXPECT_THAT(again, HasSubstr(R"(defaultUSD="99")"));

@@ -41,6 +41,17 @@ protected:
         Player().SetBadgedItemsViewed(ids);
     }
 
+    /// Through the level-up menu.
+    void LevelUp() {
+        Player().AddExp(Player().Level()->exp);
+        game.Wait(1);
+        game.WaitUntil([&] { return game.CanTap("Next"); }, "the unlocks");
+        game.Tap("Next");
+        game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
+        game.Tap("Collect Rewards");
+        game.Wait(3);
+    }
+
     void ShowItem(int itemId) {
         Menus::shopMenu->ShowShopItem(itemId);
         game.Wait(1.5);
@@ -64,7 +75,7 @@ TEST_F(ShopJourney, OpensAtWhatALevelUnlockedUntilItHasBeenSeen) {
     ChangeGameData(kGnomeRecord);
     EnterWorld({.level = 2});
     game.Wait(0.2);
-    Player().SetLevel(Player().GetNextLevel());
+    LevelUp();
     EXPECT_TRUE(WasJournalled("unviewIds", kGnome));
     SeeAllBadgesBut(kGnome);
 
@@ -113,13 +124,7 @@ TEST_F(ShopJourney, ALevelUpUnlocksAnItemWithoutAReload) {
     EXPECT_TRUE(game.Shows("TestGnome/Lock"));
     game.Tap("ShopMenu/Exit");
 
-    Player().AddExp(Player().Level()->exp);
-    game.Wait(1);
-    game.WaitUntil([&] { return game.CanTap("Next"); }, "the unlocks");
-    game.Tap("Next");
-    game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
-    game.Tap("Collect Rewards");
-    game.Wait(3);
+    LevelUp();
     ShowItem(kGnome);
     EXPECT_FALSE(game.Shows("TestGnome/Lock"));
     game.Drag("TestGnome/Icon", Vec2(800, 400));
@@ -211,6 +216,11 @@ TEST_F(ShopJourney, AWallpaperIsBoughtInItsLockedCell) {
     game.Tap("ShopMenu/Search");
     game.Wait(0.5);
     game.Type("cherry");
+    EXPECT_EQ(game.TextOf("Results"), "2 found") << "the wallpaper and the cherry tree";
+    EXPECT_TRUE(game.Shows("OutdoorTab/Match"));
+    EXPECT_TRUE(game.Shows("ConstructionTab/Match"));
+    EXPECT_TRUE(game.Shows("WallpaperTab/Match"));
+    EXPECT_FALSE(game.Shows("TilesTab/Match"));
     game.Tap("CloseFilter");
     game.Wait(0.5);
     EXPECT_EQ(CurrentPanel().ShopItems().size(), 1u);

@@ -33,9 +33,15 @@ void IAPDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("consumable", consumable, false).Compared();
     fields.Attribute("description", descriptionText).Compared();
     fields.Attribute("defaultUSD", defaultUSD, 0).Compared();
-    fields.Attribute("originalPriceMultiplier", originalPriceMultiplier, 0.0f).Compared();
+    // The data tools compare these two but never write them back.
+    const bool isWritten = fields.IsWriting();
+    if (!isWritten) {
+        fields.Attribute("originalPriceMultiplier", originalPriceMultiplier, 0.0f).Compared();
+    }
     fields.Attribute("iconPrefab", iconPrefab).Compared();
-    fields.Attribute("shopOrder", shopOrder, 0).Compared();
+    if (!isWritten) {
+        fields.Attribute("shopOrder", shopOrder, 0).Compared();
+    }
     fields.ChildTexts("platform", runtimePlatformGroups, true);
     fields.ComparedText("runtimePlatformGroups", [this] {
         std::vector<std::string> names;
