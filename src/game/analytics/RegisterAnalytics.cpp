@@ -39,7 +39,6 @@ void RegisterAnalytics() {
     // TODO(guilds): the guild event, event order and guild gift notifications, and the guild event's analytics
     // parameters.
     // TODO(promotions): the delayed gift's notification.
-    // TODO(avatars): the pet houses' notifications (collect, upgrade, unpack), on the functional buildings' base.
     RegisterBuildingNotifications();
     RegisterFunctionalItemNotifications();
     RegisterCustomDimensions();

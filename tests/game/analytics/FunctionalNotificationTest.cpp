@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/analytics/notifications/NotificationsDescription.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
@@ -86,6 +87,20 @@ TEST_F(FunctionalNotifications, NewBuildingsAreUnpackedAndOldOnesUpgraded) {
                 ElementsAre(std::pair("The Arcade is built and ready to open.", hoursLeft[0])));
     EXPECT_THAT(Wanted("upgradeFunctionalItemNotification", "NotifyFunctionalUpgraded"),
                 ElementsAre(std::pair("The Arcade has been done up to level 2. Come and see!", hoursLeft[1])));
+}
+
+TEST_F(FunctionalNotifications, APetHouseHasItsOwnNews) {
+    constexpr int kPupHouse = 20501;
+    auto* house = As<PetHouseBuildingComponent>(Give(kPupHouse)->FindComponent<FunctionalBuildingComponent>());
+    ASSERT_TRUE(house->TryChangeName("Biscuit"));
+    house->appointment->Start(NowUtc(), 2 * kHour);
+    StartWork(0, 1);
+
+    EXPECT_THAT(Wanted("collectPetItemNotification", "NotifyPetHappy"),
+                ElementsAre(std::pair("Biscuit has had a lovely time in the Pup's Kennel. Come and say hello!", 2.0f)));
+    const auto functional = Wanted("collectFunctionalItemNotification", "NotifyFunctionalDone");
+    ASSERT_EQ(functional.size(), 1u);
+    EXPECT_EQ(functional[0].first, "The Bakehouse has finished its work. Come and collect!");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/analytics/notifications/FunctionalItemNotifications.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Random.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -18,6 +20,20 @@
 namespace {
 
 constexpr int kMostNamed = 2;
+constexpr bool kUpgraded = true;
+
+using Buildings = FunctionalItemNotificationDescription::Buildings;
+
+/// None unless the building is being built.
+std::optional<float> BuildTimeLeft(const FunctionalBuildingComponent& building, DateTime now) {
+    const Item::BuildingItem* item = building.GetBuildingItem();
+    const auto* works = item ? item->FindComponent<Item::BuildableBuildingComponent>() : nullptr;
+    return works && works->IsBuilding(now) ? std::optional(works->GetBuildingTimeLeft(now)) : std::nullopt;
+}
+
+bool IsPetHouse(const FunctionalBuildingComponent& building) {
+    return As<PetHouseBuildingComponent>(&building) != nullptr;
+}
 
 int LevelOf(const FunctionalBuildingComponent& building) {
     return building.functionalBuildingDescription->level;
@@ -27,7 +43,21 @@ bool IsWorking(const FunctionalBuildingComponent& building, DateTime now) {
     return building.appointment->HasStarted() && !building.appointment->IsCompleted(now);
 }
 
-float LongestWorkLeft(DateTime now, const FunctionalItemNotificationDescription::Buildings& buildings) {
+Buildings Working(Buildings buildings, DateTime now, bool isWorking = true) {
+    std::erase_if(buildings,
+                  [&](const FunctionalBuildingComponent* building) { return IsWorking(*building, now) != isWorking; });
+    return buildings;
+}
+
+/// Those of level 2 and more are upgrades; the others are new.
+Buildings UnderConstruction(Buildings buildings, DateTime now, bool isUpgrade) {
+    std::erase_if(buildings, [&](const FunctionalBuildingComponent* building) {
+        return !BuildTimeLeft(*building, now) || (LevelOf(*building) >= 2) != isUpgrade;
+    });
+    return buildings;
+}
+
+float LongestWorkLeft(DateTime now, const Buildings& buildings) {
     float longest = 0;
     for (const FunctionalBuildingComponent* building : buildings) {
         longest = std::max(longest, building->appointment->GetTimeLeft(now));
@@ -35,22 +65,33 @@ float LongestWorkLeft(DateTime now, const FunctionalItemNotificationDescription:
     return longest;
 }
 
-/// Buildings whose activity timer runs.
-class CollectFunctionalItemNotificationDescription : public FunctionalItemNotificationDescription {
+float LongestBuildLeft(DateTime now, const Buildings& buildings) {
+    float longest = 0;
+    for (const FunctionalBuildingComponent* building : buildings) {
+        longest = std::max(longest, BuildTimeLeft(*building, now).value_or(0));
+    }
+    return longest;
+}
+
+std::string PetNameOf(const FunctionalBuildingComponent& building) {
+    const auto* house = As<PetHouseBuildingComponent>(&building);
+    return house ? house->Name().value_or("") : "";
+}
+
+/// Names one or two of the functional buildings.
+class FewFunctionalItemsNotificationDescription : public FunctionalItemNotificationDescription {
     int GetFunctionalItemTextCount(int selectedCount) const override { return std::min(selectedCount, kMostNamed); }
+};
+
+class CollectFunctionalItemNotificationDescription : public FewFunctionalItemsNotificationDescription {
     float GetTimeLeftBeforeNotification(DateTime now, const Buildings& buildings) const override {
         return LongestWorkLeft(now, buildings);
     }
-    Buildings SelectValidFunctionalItems(DateTime now) const override {
-        Buildings working = FunctionalBuildings();
-        std::erase_if(working,
-                      [now](const FunctionalBuildingComponent* building) { return !IsWorking(*building, now); });
-        return working;
-    }
+    Buildings SelectValidFunctionalItems(DateTime now) const override { return Working(FunctionalBuildings(), now); }
 };
 
 /// Buildings that stand idle, a while after the pause.
-class RestockFunctionalItemNotificationDescription : public FunctionalItemNotificationDescription {
+class RestockFunctionalItemNotificationDescription : public FewFunctionalItemsNotificationDescription {
 public:
     void DeclareFields(XmlFields& fields) override {
         FunctionalItemNotificationDescription::DeclareFields(fields);
@@ -58,57 +99,74 @@ public:
     }
 
 private:
-    int GetFunctionalItemTextCount(int selectedCount) const override { return std::min(selectedCount, kMostNamed); }
     float GetTimeLeftBeforeNotification(DateTime /*now*/, const Buildings& /*buildings*/) const override {
         return timeDelay;
     }
     Buildings SelectValidFunctionalItems(DateTime now) const override {
-        Buildings idle = FunctionalBuildings();
-        std::erase_if(idle, [now](const FunctionalBuildingComponent* building) { return IsWorking(*building, now); });
-        return idle;
+        return Working(FunctionalBuildings(), now, /*isWorking=*/false);
     }
 
     float timeDelay = 0;
 };
 
-/// Buildings under construction, the new ones (level 1) or the upgraded ones.
-class ConstructionNotificationDescription : public FunctionalItemNotificationDescription {
-protected:
-    explicit ConstructionNotificationDescription(bool isUpgrade) : isUpgrade(isUpgrade) {}
-
-private:
+class UpgradeFunctionalItemNotificationDescription : public FewFunctionalItemsNotificationDescription {
     float GetTimeLeftBeforeNotification(DateTime now, const Buildings& buildings) const override {
-        float longest = 0;
-        for (const FunctionalBuildingComponent* building : buildings) {
-            longest = std::max(longest, BuildTimeLeft(*building, now).value_or(0));
-        }
-        return longest;
+        return LongestBuildLeft(now, buildings);
     }
     Buildings SelectValidFunctionalItems(DateTime now) const override {
-        Buildings building = FunctionalBuildings();
-        std::erase_if(building, [this, now](const FunctionalBuildingComponent* candidate) {
-            return !BuildTimeLeft(*candidate, now) || (LevelOf(*candidate) >= 2) != isUpgrade;
-        });
-        return building;
+        return UnderConstruction(FunctionalBuildings(), now, kUpgraded);
     }
-
-    bool isUpgrade;
 };
 
-class UpgradeFunctionalItemNotificationDescription : public ConstructionNotificationDescription {
-public:
-    UpgradeFunctionalItemNotificationDescription() : ConstructionNotificationDescription(/*isUpgrade=*/true) {}
-
-private:
-    int GetFunctionalItemTextCount(int selectedCount) const override { return std::min(selectedCount, kMostNamed); }
-};
-
-class UnpackFunctionalItemNotificationDescription : public ConstructionNotificationDescription {
-public:
-    UnpackFunctionalItemNotificationDescription() : ConstructionNotificationDescription(/*isUpgrade=*/false) {}
-
-private:
+/// Names one building, or one pet house.
+class OneFunctionalItemNotificationDescription : public FunctionalItemNotificationDescription {
     int GetFunctionalItemTextCount(int /*selectedCount*/) const override { return 1; }
+};
+
+class UnpackFunctionalItemNotificationDescription : public OneFunctionalItemNotificationDescription {
+    float GetTimeLeftBeforeNotification(DateTime now, const Buildings& buildings) const override {
+        return LongestBuildLeft(now, buildings);
+    }
+    Buildings SelectValidFunctionalItems(DateTime now) const override {
+        return UnderConstruction(FunctionalBuildings(), now, !kUpgraded);
+    }
+};
+
+class CollectPetItemNotificationDescription : public OneFunctionalItemNotificationDescription {
+    void AddFunctionalItemTextReplacements(Placeholders& placeholders, const Buildings& buildings,
+                                           int index) const override {
+        FunctionalItemNotificationDescription::AddFunctionalItemTextReplacements(placeholders, buildings, index);
+        placeholders["petName" + std::to_string(index + 1)] = PetNameOf(*buildings.at(index));
+    }
+    float GetTimeLeftBeforeNotification(DateTime now, const Buildings& buildings) const override {
+        return LongestWorkLeft(now, buildings);
+    }
+    Buildings SelectValidFunctionalItems(DateTime now) const override { return Working(PetHouses(), now); }
+};
+
+class UpgradePetItemNotificationDescription : public OneFunctionalItemNotificationDescription {
+    void AddFunctionalItemTextReplacements(Placeholders& placeholders, const Buildings& buildings,
+                                           int index) const override {
+        FunctionalItemNotificationDescription::AddFunctionalItemTextReplacements(placeholders, buildings, index);
+        const std::string number = std::to_string(index + 1);
+        placeholders["petName" + number] = PetNameOf(*buildings.at(index));
+        placeholders["level" + number] = std::to_string(LevelOf(*buildings.at(index)));
+    }
+    float GetTimeLeftBeforeNotification(DateTime now, const Buildings& buildings) const override {
+        return LongestBuildLeft(now, buildings);
+    }
+    Buildings SelectValidFunctionalItems(DateTime now) const override {
+        return UnderConstruction(PetHouses(), now, kUpgraded);
+    }
+};
+
+class UnpackPetItemNotificationDescription : public OneFunctionalItemNotificationDescription {
+    float GetTimeLeftBeforeNotification(DateTime now, const Buildings& buildings) const override {
+        return LongestBuildLeft(now, buildings);
+    }
+    Buildings SelectValidFunctionalItems(DateTime now) const override {
+        return UnderConstruction(PetHouses(), now, !kUpgraded);
+    }
 };
 
 }  // namespace
@@ -144,15 +202,15 @@ void FunctionalItemNotificationDescription::AddFunctionalItemTextReplacements(Pl
 }
 
 FunctionalItemNotificationDescription::Buildings FunctionalItemNotificationDescription::FunctionalBuildings() {
-    // TODO(avatars): leave the pet houses out, which have kinds of their own.
-    return MainController::GetLocalPlayer()->FindItemComponents<FunctionalBuildingComponent>();
+    Buildings all = MainController::GetLocalPlayer()->FindItemComponents<FunctionalBuildingComponent>();
+    std::erase_if(all, [](const FunctionalBuildingComponent* building) { return IsPetHouse(*building); });
+    return all;
 }
 
-std::optional<float> FunctionalItemNotificationDescription::BuildTimeLeft(const FunctionalBuildingComponent& building,
-                                                                          DateTime now) {
-    const Item::BuildingItem* item = building.GetBuildingItem();
-    const auto* works = item ? item->FindComponent<Item::BuildableBuildingComponent>() : nullptr;
-    return works && works->IsBuilding(now) ? std::optional(works->GetBuildingTimeLeft(now)) : std::nullopt;
+FunctionalItemNotificationDescription::Buildings FunctionalItemNotificationDescription::PetHouses() {
+    Buildings all = MainController::GetLocalPlayer()->FindItemComponents<FunctionalBuildingComponent>();
+    std::erase_if(all, [](const FunctionalBuildingComponent* building) { return !IsPetHouse(*building); });
+    return all;
 }
 
 void RegisterFunctionalItemNotifications() {
@@ -161,4 +219,7 @@ void RegisterFunctionalItemNotifications() {
     Kinds::AddMapping<RestockFunctionalItemNotificationDescription>("restockFunctionalItemNotification");
     Kinds::AddMapping<UpgradeFunctionalItemNotificationDescription>("upgradeFunctionalItemNotification");
     Kinds::AddMapping<UnpackFunctionalItemNotificationDescription>("unpackFunctionalItemNotification");
+    Kinds::AddMapping<CollectPetItemNotificationDescription>("collectPetItemNotification");
+    Kinds::AddMapping<UpgradePetItemNotificationDescription>("upgradePetItemNotification");
+    Kinds::AddMapping<UnpackPetItemNotificationDescription>("unpackPetItemNotification");
 }

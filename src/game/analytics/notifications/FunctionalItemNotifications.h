@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,8 @@
 
 class FunctionalBuildingComponent;
 
-/// Tells of a few of the player's functional buildings at once: when the last of them is done, it names one or two of
-/// them at random, from the text id that carries their count ("…1", "…2").
+/// Tells of a few of the player's functional buildings, or pet houses, at once: when the last of them is done, it names
+/// one or two of them at random, from the text id that carries their count ("…1", "…2").
 class FunctionalItemNotificationDescription : public NotificationDescription {
 public:
     using Buildings = std::vector<FunctionalBuildingComponent*>;
@@ -29,10 +28,9 @@ protected:
     /// The buildings that the notification is about; none means there is nothing to tell.
     virtual Buildings SelectValidFunctionalItems(DateTime now) const = 0;
 
-    /// Every functional building of the player.
+    /// The player's functional buildings but the pet houses, which have kinds of their own.
     static Buildings FunctionalBuildings();
-    /// None unless the building is being built.
-    static std::optional<float> BuildTimeLeft(const FunctionalBuildingComponent& building, DateTime now);
+    static Buildings PetHouses();
 };
 
 void RegisterFunctionalItemNotifications();
