@@ -1,13 +1,17 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/orders/truck/FoodTruckComponent.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/products/ProductItem.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/achievements/Achievement.h"
 #include "game/quests/achievements/AchievementDescription.h"
 #include "game/quests/achievements/AchievementItem.h"
+#include "game/server/records/OrderNodes.h"
 #include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace {
@@ -111,6 +115,19 @@ TEST_F(AchievementKinds, MasteredDishesAreRecountedAtEachStar) {
     Bus().NotifyMasteryLevelEarned(&waffles);
     Bus().NotifyMasteryLevelEarned(&eggs);
     EXPECT_EQ(earned.ProgressValue(), 2);
+}
+
+TEST_F(AchievementKinds, EachUnwrappedUpgradeOfTheFoodTruckCounts) {
+    Item::BaseItem* truck = player.FindOrAddItem(ZarvoConstants::FOOD_TRUCK_BUILDING_ID);
+    auto* construction = truck->FindComponent<Item::BuildableBuildingComponent>();
+    Achievement& upgrades = Make("levelUpFoodTruckAchievement");
+    for (const auto& [level, progress] : {std::pair{1, 0}, std::pair{4, 3}, std::pair{3, 3}}) {
+        FoodTruckBuildingComponentNode record;
+        record.level = level;
+        truck->FindComponent<Item::FoodTruckComponent>()->ReadSaveData(record);
+        construction->BuildingUnpackedEvent.Fire(construction);
+        EXPECT_EQ(upgrades.ProgressValue(), progress) << level;
+    }
 }
 
 }  // namespace
