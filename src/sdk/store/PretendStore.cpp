@@ -50,7 +50,7 @@ PretendStore& PretendStore::Instance() {
 
 void PretendStore::Initialize(std::vector<StoreProductDefinition> definitions, StoreListener& newListener) {
     if (isUnavailable) {
-        newListener.OnStoreInitializeFailed(StoreInitializationFailure::PurchasingUnavailable);
+        newListener.OnInitializeFailed(StoreInitializationFailure::PurchasingUnavailable);
         return;
     }
     if (!std::exchange(listener, &newListener)) {
@@ -60,7 +60,7 @@ void PretendStore::Initialize(std::vector<StoreProductDefinition> definitions, S
     const JsonValue stored = ParseOrNull(Files::Read(PendingFile()));
     pending = JsonValue::Array(stored.Items());
 
-    listener->OnStoreInitialized();
+    listener->OnInitialized();
     for (const JsonValue& purchase : stored.Items()) {
         Deliver(purchase);
     }
@@ -91,17 +91,17 @@ void PretendStore::InitiatePurchase(const std::string& id) {
     if (const StoreProduct* product = FindProduct(id)) {
         PretendStoreSheet::Show(*product);
     } else {
-        listener->OnStorePurchaseFailed(id, StorePurchaseFailure::ProductUnavailable);
+        listener->OnPurchaseFailed(id, StorePurchaseFailure::ProductUnavailable);
     }
 }
 
 void PretendStore::Answer(const std::string& id, bool approved) {
     if (!approved) {
-        listener->OnStorePurchaseFailed(id, StorePurchaseFailure::UserCancelled);
+        listener->OnPurchaseFailed(id, StorePurchaseFailure::UserCancelled);
         return;
     }
     if (const std::optional<StorePurchaseFailure> failure = std::exchange(nextFailure, std::nullopt)) {
-        listener->OnStorePurchaseFailed(id, *failure);
+        listener->OnPurchaseFailed(id, *failure);
         return;
     }
 
@@ -113,7 +113,7 @@ void PretendStore::Answer(const std::string& id, bool approved) {
         Deliver(purchase);
     } else {
         pending.EditItems().pop_back();
-        listener->OnStorePurchaseFailed(id, StorePurchaseFailure::Unknown);
+        listener->OnPurchaseFailed(id, StorePurchaseFailure::Unknown);
     }
 }
 

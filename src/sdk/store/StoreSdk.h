@@ -39,11 +39,11 @@ class StoreListener {
 public:
     virtual ~StoreListener() = default;
 
-    virtual void OnStoreInitialized() = 0;
-    virtual void OnStoreInitializeFailed(StoreInitializationFailure reason) = 0;
+    virtual void OnInitialized() = 0;
+    virtual void OnInitializeFailed(StoreInitializationFailure reason) = 0;
     /// The purchase stays pending until it is confirmed, and is delivered again after each initialisation until then.
     virtual void ProcessPurchase(const StoreProduct& product) = 0;
-    virtual void OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailure reason) = 0;
+    virtual void OnPurchaseFailed(const std::string& productId, StorePurchaseFailure reason) = 0;
 };
 
 /// The phone's store. It calls its listener on the main thread.

@@ -45,12 +45,12 @@ void StorePurchaseManager::Initialize() {
     StoreSdk::Current().Initialize(std::move(definitions), *this);
 }
 
-void StorePurchaseManager::OnStoreInitialized() {
+void StorePurchaseManager::OnInitialized() {
     store = &StoreSdk::Current();
     initialized.Fire(true);
 }
 
-void StorePurchaseManager::OnStoreInitializeFailed(StoreInitializationFailure reason) {
+void StorePurchaseManager::OnInitializeFailed(StoreInitializationFailure reason) {
     Log::Info("The store is not available: {}", EnumName(reason));
     initialized.Fire(false);
 }
@@ -94,7 +94,7 @@ void StorePurchaseManager::FinishTransaction(const PurchaseReceipt& receipt) {
     }
 }
 
-void StorePurchaseManager::OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailure reason) {
+void StorePurchaseManager::OnPurchaseFailed(const std::string& productId, StorePurchaseFailure reason) {
     Log::Info("{} was not bought: {}", productId, EnumName(reason));
     auto& event = reason == StorePurchaseFailure::UserCancelled ? purchaseCancelled : purchaseFailed;
     event.Fire(productId, EnumName(reason));

@@ -21,10 +21,10 @@ public:
     void SetStorePromotionVisibility(const std::string& skuId, StorePromotionVisibility visibility);
 
 private:
-    void OnStoreInitialized() override;
-    void OnStoreInitializeFailed(StoreInitializationFailure reason) override;
+    void OnInitialized() override;
+    void OnInitializeFailed(StoreInitializationFailure reason) override;
     void ProcessPurchase(const StoreProduct& product) override;
-    void OnStorePurchaseFailed(const std::string& productId, StorePurchaseFailure reason) override;
+    void OnPurchaseFailed(const std::string& productId, StorePurchaseFailure reason) override;
 
     StoreSdk* store = nullptr;
     std::vector<StoreProduct> unhandledTransactions;
