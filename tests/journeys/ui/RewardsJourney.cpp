@@ -148,8 +148,9 @@ TEST_F(RewardsJourney, TwoLevelsAtOnceAreShownOneAfterTheOther) {
 }
 
 TEST_F(RewardsJourney, UnlocksShowOneToolTipAtATime) {
+    HideUnderWeeds(R"(<entry><exp min="15"/></entry>)");
     EnterWorld();
-    Player().AddExp(15);
+    ClearWeeds();
     game.WaitFor("Next");
     const std::vector<SceneObject*> entries = game.Object("UnlockGrid").Children();
 
