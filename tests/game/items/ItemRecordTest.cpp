@@ -52,6 +52,10 @@ constexpr SavedItem kSavedItems[] = {
          "quests":[{"_t":"StoryQuestNode","id":319001,"startTime":1700000000123,"tasks":[
            {"_t":"BookmarkFriendTaskNode","id":1,"nudge":true,"progress":1,"skipped":true,"friendIds":["ann"]},
            {"_t":"ConsumeIngredientTaskNode","id":2,"nudge":false,"complete":true}]}]})"},
+    {"Achievements", "",
+     R"({"_t":"AchievementsItemNode","id":900001,"uid":15,
+         "achievements":[{"id":900102,"progressValue":7,"rewardCollected":false},
+                         {"id":900101,"progressValue":5,"rewardCollected":true}]})"},
     {"Stash", "", R"({"_t":"StashItemNode","id":144201,"uid":8,"items":[{"id":9003,"count":2}],"statefulItems":[]})"},
     {"Storage", "", R"({"_t":"IngredientStorageItemNode","id":142003,"uid":9,"count":7,"upgradeLevel":3})"},
     {"ThoughtSlots", "",
