@@ -25,6 +25,12 @@ constexpr int kArcade3 = 20003;
 constexpr int kFun = 41001;
 constexpr double kWork = 600;
 
+struct EventCounter : Managed {
+    explicit EventCounter(int& count) : count(count) {}
+    void OnHelped(FunctionalBuildingComponent* /*building*/) { ++count; }
+    int& count;
+};
+
 class FunctionalBuildingTest : public PlayerFixture {
 protected:
     FunctionalBuildingComponent& Arcade() { return *arcade->FindComponent<FunctionalBuildingComponent>(); }
@@ -139,6 +145,29 @@ TEST_F(FunctionalBuildingTest, AFriendHelpsOnceWhileItWorksAndThereIsRoom) {
     const Ptr<LocalPlayer> otherHandle = ReadPlayer(R"({"userId":"townOla","items":[],"messages":[]})");
     EXPECT_FALSE(Arcade().CanBeHelped(now, *otherHandle)) << "both slots are taken";
     EXPECT_FALSE(Arcade().CanBeHelped(now + TimeSpan::FromSeconds(kWork), helper)) << "it is done";
+}
+
+TEST_F(FunctionalBuildingTest, AHelperPaysTheHelpCostAndLeavesHisMessage) {
+    const Ptr<LocalPlayer> friendHandle = ReadPlayer(R"({"userId":"townKofi","items":[],"messages":[]})");
+    LocalPlayer& helper = *friendHandle;
+    Give(kFun, 2);
+    Arcade().TryActivate(now, false);
+    int helps = 0;
+    const auto counter = Make<EventCounter>(helps);
+    Arcade().HelpEvent.Subscribe(counter.Get(), &EventCounter::OnHelped);
+    LootRewards rewards;
+    EXPECT_FALSE(Arcade().TryHelp(now, helper, false, rewards)) << "he has no Fun to give";
+
+    helper.SetPromoCash(10);
+    journal.TakeMethods();
+    ASSERT_TRUE(Arcade().TryHelp(now, helper, true, rewards));
+    EXPECT_LT(helper.Cash(), 10);
+    EXPECT_EQ(helper.GetItemCount(kFun), 0) << "what he bought went into the help";
+    EXPECT_THAT(journal.TakeMethods(), IsEmpty()) << "the purchase is the help's own";
+    EXPECT_EQ(helps, 1);
+    ASSERT_EQ(Arcade().GetHelpMessages().size(), 1u);
+    EXPECT_EQ(Arcade().GetHelpMessages()[0]->helperId, "townKofi");
+    EXPECT_FALSE(Arcade().TryHelp(now, helper, true, rewards)) << "once is enough";
 }
 
 TEST_F(FunctionalBuildingTest, RestocksOpenTheUpgradeAndTheNextLevelTakesItsPlace) {

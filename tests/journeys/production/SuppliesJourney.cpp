@@ -1,4 +1,6 @@
 #include "engine/base/Json.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/ProductionLinks.h"
@@ -9,6 +11,8 @@
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 
 using testing::ElementsAre;
@@ -42,7 +46,10 @@ protected:
 
 TEST_F(SuppliesJourney, AFreeThoughtGrowsAndIsHarvested) {
     EnterWorld({.prepare = WithoutFun});
-    game.Tap("ThoughtsButton");
+    const float distance = GameGround::Instance()->GetMoveCamera()->CurrentZoomDistance();
+    game.Tap(PlayerAvatarManager::Instance()->GetPlayerGameActor()->ActorContent());
+    game.WaitFor("ThoughtsMenu", 2);
+    EXPECT_LT(GameGround::Instance()->GetMoveCamera()->CurrentZoomDistance(), distance) << "it zooms in";
     game.Tap("Free");
     game.WaitFor("Slot1/Growing", 1);
     EXPECT_FALSE(game.Shows("Free"));
