@@ -73,8 +73,9 @@ void RegisterRequirements() {
 //
 // TODO(monetization): the offer packs' requirements HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
 // LowestPurchasedPricePointIapPack, MaxPurchasedPricePointIapPack (these three leave out a transaction of an unknown
-// product), MaxIapPackPricePoint, IapPackGroupId, IapPackStarted, IapPackLastShownInState, IapPackTimedOutInState and
-// IapMaxPricePointChangedInState, with IapPackRequirementContext; "videoCampaign" in DynamicDataXmlToTypeMappings.
+// product, and take a negative lastPurchases as 0), MaxIapPackPricePoint, IapPackGroupId, IapPackStarted,
+// IapPackLastShownInState, IapPackTimedOutInState and IapMaxPricePointChangedInState, with IapPackRequirementContext;
+// "videoCampaign" in DynamicDataXmlToTypeMappings.
 //
 
 }  // namespace
