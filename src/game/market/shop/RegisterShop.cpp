@@ -13,6 +13,7 @@
 #include "game/market/shop/cells/CoinShopEntry.h"
 #include "game/market/shop/cells/CollectibleEntry.h"
 #include "game/market/shop/cells/LockedShopEntries.h"
+#include "game/market/shop/cells/PetShopEntries.h"
 #include "game/market/shop/cells/UnlockedBuildingEntry.h"
 #include "game/market/shop/cells/UnlockedShopEntry.h"
 #include "game/market/shop/info/FunctionalItemInfoPanel.h"
@@ -54,8 +55,10 @@ void RegisterCells() {
     RegisterComponent<UnlockedShopEntryIcon>("UnlockedShopEntryIcon");
     RegisterComponent<UnlockedTileEntry>("UnlockedTileEntry");
     RegisterComponent<UnlockedWallpaperEntry>("UnlockedWallpaperEntry");
-    // TODO(avatars): the pets' PetBuildingShopEntry, PetStashedShopEntry, UnlockedPetBuildingEntry, PetStashedEntry and
-    // PetStashedShopTab, and the sub tabs Pets and StashedPets of the Premium panel in UI/Resident/ShopMenu.
+    RegisterComponent<PetBuildingShopEntry>("PetBuildingShopEntry");
+    RegisterComponent<UnlockedPetBuildingEntry>("UnlockedPetBuildingEntry");
+    // TODO(avatars): the stashed pets' PetStashedShopEntry, PetStashedEntry and PetStashedShopTab, and the sub tab
+    // StashedPets of the Premium panel in UI/Resident/ShopMenu.
     // TODO(monetization): FreeOfferEntry.
 }
 

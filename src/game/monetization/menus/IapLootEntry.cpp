@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/market/shop/info/FunctionalItemInfoPanel.h"
+#include "game/production/functional/FunctionalBuildingUtils.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 
@@ -30,8 +31,9 @@ void IapLootEntry::CreateRewardIcon(LootReward& reward) {
     MenuUtils::Clear(rewardIconContainer);
     const auto* itemReward = As<LootItemReward>(&reward);
     const auto* item = itemReward ? As<ShopItemDescription>(itemReward->itemDescription) : nullptr;
-    // TODO(avatars): a pet house shows its plain icon.
-    if (const auto functional = item ? FunctionalItemInfo::Of(*item) : std::nullopt) {
+    // A pet house shows its plain icon, not the walk along its levels.
+    const bool isPetHouse = item && FunctionalBuildingUtils::IsPetBuilding(*item);
+    if (const auto functional = item && !isPetHouse ? FunctionalItemInfo::Of(*item) : std::nullopt) {
         auto* levels = rewardIconContainer->GetOrAdd<FunctionalBuildingLevelIconsAnimationEntry>();
         levels->SetAnimation(*functional, rewardIconContainer);
     } else {

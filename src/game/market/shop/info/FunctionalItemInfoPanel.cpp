@@ -1,11 +1,15 @@
 #include "game/market/shop/info/FunctionalItemInfoPanel.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Sprite.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
+#include "game/avatars/pets/PetHouseDescription.h"
+#include "game/avatars/pets/PetPartItemDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/time/TimeUtils.h"
 #include "game/items/costs/CostDescription.h"
@@ -31,7 +35,20 @@ void ShowOnly(const std::vector<Ref<SceneObject>>& icons, std::size_t shown) {
 std::vector<Ref<SceneObject>> CreateLevelIcons(const FunctionalItemInfo& building, SceneObject* container) {
     MenuUtils::Clear(container);
     std::vector<Ref<SceneObject>> icons;
-    // TODO(avatars): a pet house has no level icons; the panel shows its one shop icon, in a random first fur colour.
+    // A pet house shows its one shop icon, in a random coat of those that need no bond.
+    BuildingItemDescription* first = building.levels.empty() ? nullptr : building.levels.front();
+    const auto* petHouse = first ? first->GetItemComponentDescription<PetHouseDescription>() : nullptr;
+    if (petHouse) {
+        std::vector<Ptr<PetPartItemDescription>> coats = petHouse->GetPetPartItemDescriptions(ItemCategory::FurColor);
+        std::erase_if(coats, [](const PetPartItemDescription* coat) { return coat->bondLevelRequired > 1; });
+        std::vector<Ptr<PetPartItemDescription>> worn;
+        if (!coats.empty()) {
+            worn.push_back(coats[Random::Range(0, static_cast<int>(coats.size()))]);
+        }
+        MenuUtils::SetUILayer(
+            icons.emplace_back(PetHouseBuildingComponent::CreateShopIcon(*petHouse, container, worn)));
+        return icons;
+    }
     for (BuildingItemDescription* level : building.levels) {
         MenuUtils::SetUILayer(icons.emplace_back(level->CreateIcon(container)));
     }

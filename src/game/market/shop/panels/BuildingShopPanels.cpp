@@ -7,6 +7,7 @@
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/market/shop/SideSlideMenu.h"
 #include "game/market/shop/info/FunctionalItemInfo.h"
+#include "game/production/functional/FunctionalBuildingUtils.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/editing/EditingMode.h"
@@ -102,13 +103,21 @@ void FunctionalBuildingShopPanel::DeclareFields(Fields& fields) {
     DecorBuildingShopPanel::DeclareFields(fields);
     fields.Add("otherSubCategoriesCellGridHeight", otherSubCategoriesCellGridHeight);
     fields.Add("petsCellGridHeight", petsCellGridHeight);
+    fields.Add("petUnlockedEntry", petUnlockedEntry);
+}
+
+const Template& FunctionalBuildingShopPanel::UnlockedEntryFor(const ShopItemDescription& item) const {
+    if (petUnlockedEntry && FunctionalBuildingUtils::IsPetBuilding(item)) {
+        return petUnlockedEntry;
+    }
+    return DecorBuildingShopPanel::UnlockedEntryFor(item);
 }
 
 void FunctionalBuildingShopPanel::CreateEntries() {
     const std::optional<ItemSubcategory> shown = subTabs.SelectedSubcategory();
     const bool showsPets = shown == ItemSubcategory::Pets || shown == ItemSubcategory::StashedPets;
     grid->SetCellSize(Vec2(grid->CellWidth(), showsPets ? petsCellGridHeight : otherSubCategoriesCellGridHeight));
-    // TODO(avatars): on StashedPets, one real cell for each stashed pet house; and the pet houses' own cell and
-    // placeholder templates, in overrides of CreateEntry and CreateVirtualEntry.
+    // TODO(avatars): on StashedPets, one real cell for each stashed pet house (PetStashedShopEntry, PetStashedEntry),
+    // and its sub tab PetStashedShopTab.
     DecorBuildingShopPanel::CreateEntries();
 }

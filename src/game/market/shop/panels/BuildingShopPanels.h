@@ -51,9 +51,12 @@ public:
 
 protected:
     void CreateEntries() override;
+    /// A pet house gets a cell whose pet shows off its coats.
+    const Template& UnlockedEntryFor(const ShopItemDescription& item) const override;
     bool DoesStashUnlock() const override { return subTabs.SelectedSubcategory() != ItemSubcategory::Pets; }
 
 private:
+    Template petUnlockedEntry;
     int otherSubCategoriesCellGridHeight = 160;
     int petsCellGridHeight = 190;
 };

@@ -200,7 +200,7 @@ void ShopPanel::OnFrame() {
 
 SceneObject* ShopPanel::CreateEntry(ShopItemDescription& item, SceneObject* parent) {
     const bool isUnlocked = IsShopItemUnlocked(item);
-    SceneObject* cell = Instantiate(isUnlocked ? unlockedEntry : lockedEntry, parent);
+    SceneObject* cell = Instantiate(isUnlocked ? UnlockedEntryFor(item) : lockedEntry, parent);
     if (isUnlocked) {
         cell->Get<UnlockedShopEntry>()->SetShopItemDescription(&item);
     } else {

@@ -70,6 +70,8 @@ protected:
     virtual SceneObject* CreateVirtualEntry(ShopItemDescription& item);
     virtual bool IsShopItemUnlocked(const ShopItemDescription& item) const;
     virtual bool IsShopItemVisible(const ShopItemDescription& item) const;
+    /// The cell of an item that can be had.
+    virtual const Template& UnlockedEntryFor(const ShopItemDescription& /*item*/) const { return unlockedEntry; }
 
     bool MatchesFilter(const ShopItemDescription& item) const;
 
