@@ -4,6 +4,8 @@
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/services/Analytics.h"
+#include "backend/services/Reports.h"
 #include "engine/base/Xml.h"
 #include "engine/scene/Scenes.h"
 #include "game/actors/GameActorItem.h"
@@ -184,6 +186,21 @@ std::vector<JsonValue> Journey::TakeCommands() {
         DropFirstOrders(commands);
     }
     return commands;
+}
+
+std::vector<JsonValue> Journey::Collected(std::string_view eventName) {
+    // The collector is posted to in the background.
+    constexpr double kPostSeconds = 0.2;
+    game.Wait(kPostSeconds);
+    std::vector<JsonValue> events;
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
+            if (JsonValue event = JsonValue::Parse(report); event["eventName"].AsString() == eventName) {
+                events.push_back(std::move(event));
+            }
+        }
+    });
+    return events;
 }
 
 std::vector<std::string> Journey::TakeMethods() {

@@ -80,6 +80,8 @@ protected:
     /// call leaves out the orders that every new player's board is filled with.
     std::vector<JsonValue> TakeCommands();
     std::vector<std::string> TakeMethods();
+    /// The analytics events of that name that have reached the collector, oldest first.
+    std::vector<JsonValue> Collected(std::string_view eventName);
 
     Driver game;
     /// Whether the commands taken include "ReportAchievementProgress", which most actions journal.

@@ -230,6 +230,30 @@ TEST_F(ShopJourney, AWallpaperIsBoughtInItsLockedCell) {
     EXPECT_THAT(TakeMethods(), Contains("PurchaseItems"));
 }
 
+TEST_F(ShopJourney, LeavingTheShopReportsItsMinutesAndPurchasesAndAPauseStartsAfresh) {
+    EnterWorld({.level = 7, .coins = 500});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Construction, ItemSubcategory::Wallpaper);
+    game.Wait(1.5);
+    game.Tap("RoseDots/Buy");
+    game.WaitFor("RoseDots/Owned", 1);
+    game.Wait(28);
+    game.Pause();
+    game.Resume();
+    game.Wait(6);
+    game.Tap("ShopMenu/Exit");
+
+    const std::vector<JsonValue> exits = Collected("exitShop");
+    ASSERT_EQ(exits.size(), 2u);
+    EXPECT_NEAR(exits[0]["minsInShop"].AsDouble(), 0.5, 0.03);
+    EXPECT_EQ(exits[0]["itemsShopPurchased"].AsInt(), 1);
+    EXPECT_NEAR(exits[1]["minsInShop"].AsDouble(), 0.1, 0.02) << "counted from the resume";
+    EXPECT_EQ(exits[1]["itemsShopPurchased"].AsInt(), 0);
+    const std::vector<JsonValue> purchases = Collected("purchaseDecorItem");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0]["decorName"].AsString(), "RoseDots");
+    EXPECT_EQ(purchases[0]["decorSubCategory"].AsString(), "Wallpaper");
+}
+
 TEST_F(ShopJourney, ListsWhatIsInReachFirstAndOnlyTheExclusiveCellTakesTouches) {
     ChangeGameData(kGnomeRecord);
     EnterWorld({.level = 3, .coins = 500});

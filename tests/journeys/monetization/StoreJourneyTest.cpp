@@ -1,7 +1,5 @@
 #include "app/LocalBackend.h"
 #include "app/Services.h"
-#include "backend/services/Analytics.h"
-#include "backend/services/Reports.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/ShopMenu.h"
@@ -28,19 +26,6 @@ protected:
         game.WaitFor("InfoAlert", 10);
         EXPECT_FALSE(game.Shows("LoadingMenu"));
         EXPECT_EQ(Player().Coins(), kCoins);
-    }
-
-    /// What has reached the collector.
-    std::vector<JsonValue> Collected(std::string_view eventName) {
-        game.Wait(0.2);
-        std::vector<JsonValue> events;
-        GetBackend().server.WithStore([&](Backend::Store& store) {
-            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
-                events.push_back(JsonValue::Parse(report));
-            }
-        });
-        std::erase_if(events, [&](const JsonValue& event) { return event["eventName"].AsString() != eventName; });
-        return events;
     }
 
     /// The place on the wire of the last request that holds the text.
