@@ -1,6 +1,7 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Downloads.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
@@ -252,6 +253,44 @@ TEST_F(ShopJourney, LeavingTheShopReportsItsMinutesAndPurchasesAndAPauseStartsAf
     ASSERT_EQ(purchases.size(), 1u);
     EXPECT_EQ(purchases[0]["decorName"].AsString(), "RoseDots");
     EXPECT_EQ(purchases[0]["decorSubCategory"].AsString(), "Wallpaper");
+}
+
+TEST_F(ShopJourney, ABuildingsInformationCardFillsAStarForEachLevelAndClosesByItself) {
+    EnterWorld({.level = 9});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Premium, ItemSubcategory::PremiumStandard);
+    game.Wait(1.5);
+    game.Tap("Arcade/Front/Info");
+    game.Wait(1.2);
+    EXPECT_THAT(game.TextOf("FunctionalItemInfoPanel/Description"), testing::HasSubstr("queues for a go"));
+    const auto filledStars = [] {
+        int filled = 0;
+        for (const SceneObject* star : Target("FunctionalItemInfoPanel/Stars").Objects().front()->Children()) {
+            filled += star->FindChild("Fill")->Get<Sprite>()->FillAmount() > 0.99f;
+        }
+        return filled;
+    };
+    EXPECT_EQ(Target("FunctionalItemInfoPanel/Stars").Objects().front()->Children().size(), 3u)
+        << "the arcade's levels";
+    // Every 1.5 s the next star takes a second to fill; after the last they empty and the first fills again.
+    EXPECT_EQ(filledStars(), 1);
+    game.Wait(2.5);
+    EXPECT_EQ(filledStars(), 2);
+    game.Wait(0.5);
+    EXPECT_EQ(filledStars(), 3);
+    game.Wait(1.5);
+    EXPECT_EQ(filledStars(), 1) << "round again";
+
+    game.Tap("Jukebox/Front/Info");
+    game.Wait(1.2);
+    EXPECT_THAT(game.TextOf("FunctionalItemInfoPanel/Description"), testing::HasSubstr("street dances"));
+    game.Wait(10 + 1.2);
+    EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel")) << "ten seconds after it last opened";
+
+    game.Tap("Arcade/Front/Info");
+    game.Wait(1.2);
+    game.Tap("FunctionalItemInfoPanel");
+    game.Wait(1.2);
+    EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel"));
 }
 
 TEST_F(ShopJourney, ListsWhatIsInReachFirstAndOnlyTheExclusiveCellTakesTouches) {
