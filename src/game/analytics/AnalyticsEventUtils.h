@@ -54,7 +54,8 @@ Ptr<AnalyticsEvent> CreateShopPurchaseItemEvent(AnalyticsEventName eventName, co
 void AppendSourceIngredients(std::vector<const IngredientItemDescription*>& sources,
                              const IngredientItemDescription& ingredient, int depth = 0);
 
-// TODO(accounts): the social network's birthday, age (compare month and day as numbers) and age range.
+// TODO(accounts): the social network's birthday, age (compare month and day as numbers; an impossible month or day
+// gives 0) and age range.
 // TODO(social): InviteFriendsAnalyticsUtils.
 // TODO(monetization): IapPackAnalyticsUtils.
 
