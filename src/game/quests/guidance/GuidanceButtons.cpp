@@ -219,9 +219,10 @@ void NudgeButton::OnNudgeActive() {
 
 void NudgeButton::OnNudgeInactive(bool success) {
     StopAllTasks();
-    NudgeManager* nudges = NudgeManager::Instance();
-    const NudgesDescription* data = nudges->GetNudgesDescription();
-    nudges->TryStartNudge(data ? data->cooldown : 0);
+    if (NudgeManager* nudges = NudgeManager::Instance()) {
+        const NudgesDescription* data = nudges->GetNudgesDescription();
+        nudges->TryStartNudge(data ? data->cooldown : 0);
+    }
     if (success) {
         StartTask(ShowTick());
     } else {
@@ -237,13 +238,17 @@ Task NudgeButton::ShowTick() {
 }
 
 void NudgeButton::OnYes() {
-    if (NudgeManager::Instance()->TryShowNudge()) {
+    NudgeManager* nudges = NudgeManager::Instance();
+    if (nudges && nudges->TryShowNudge()) {
         MenuUtils::SetActive(speechBubbleContent, false);
     }
 }
 
 void NudgeButton::OnNo() {
     NudgeManager* nudges = NudgeManager::Instance();
+    if (!nudges) {
+        return;
+    }
     if (Nudge* nudge = nudges->ActiveNudge()) {
         ZarvoAnalyticsEvent event(AnalyticsEventName::nudgeReject, MainController::GetLocalPlayer());
         event.AddParam(AnalyticsEventParameter::nudgeName, nudge->description->Name());
