@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
+#include "tools/bench/Allocations.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ void RaiseEvent(benchmark::State& state) {
     BenchCell listener;
     Event<int> event;
     event.Subscribe(&listener, &BenchCell::Grow);
+    const std::uint64_t before = AllocationCount();
     for (auto _ : state) {
         event.Fire(0);
     }
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
 }
 BENCHMARK(RaiseEvent);
 

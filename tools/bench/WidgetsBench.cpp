@@ -34,7 +34,35 @@ void PaintMenu(benchmark::State& state) {
     FrameLoop::Shutdown();
 }
 
+int CountObjects(const SceneObject& object) {
+    int count = 1;
+    for (const SceneObject* child : object.ChildList()) {
+        count += CountObjects(*child);
+    }
+    return count;
+}
+
+/// A menu made of the kit's windows, tabs, cells, labels, bars and buttons, as a player's first opening of it costs
+/// once the file has been read.
+void InstantiateMenu(benchmark::State& state) {
+    RegisterPhysics();
+    RegisterWidgets();
+    SceneObject* root = InterfaceRoot::Create().Object();
+    int objects = 0;
+    for (auto _ : state) {
+        SceneObject* menu = Instantiate("UI/Samples/PantryMenu", root);
+        state.PauseTiming();
+        objects = CountObjects(*menu);
+        Destroy(menu);
+        FrameLoop::Step();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = objects;
+    FrameLoop::Shutdown();
+}
+
 BENCHMARK(SetUnchangedLabelText);
+BENCHMARK(InstantiateMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintMenu);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/TextInput.h"
 
 #include <fmt/core.h>
 
@@ -200,6 +201,10 @@ void Driver::TurnWheel(float steps) {
 
 void Driver::Type(std::string_view text) {
     RequireInput();
+    // Text that no field takes would go nowhere, and a script would carry on as if it had been typed.
+    if (!TextInput::Focused()) {
+        throw ErrorWithScreen("No text field has the focus");
+    }
     Input::InjectText(std::string(text));
     Step(2);
 }

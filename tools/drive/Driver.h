@@ -61,6 +61,7 @@ public:
     void MoveTo(const Target& target, double seconds = 0.5);
     void Release();
     void TurnWheel(float steps);
+    /// Into the text field that has the focus; there must be one.
     void Type(std::string_view text);
     void PressKey(Key key);
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/TextInput.h"
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
@@ -88,6 +89,9 @@ void Monkey::Act(const std::vector<Vec2>& tapPoints) {
         case Action::Wheel:
             return driver.TurnWheel(chance.Range(-kMostWheelSteps, kMostWheelSteps));
         case Action::Type:
+            if (!TextInput::Focused()) {
+                return driver.Tap(point);
+            }
             return driver.Type(kWords[chance.Range(0, static_cast<int>(kWords.size()))]);
     }
 }

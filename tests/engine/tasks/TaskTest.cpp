@@ -41,6 +41,12 @@ struct Recipe : Managed {
         trail += '!';
     }
 
+    Task Rest() {
+        const CleanUp cleanUp{trail};
+        co_await RealSeconds(1);
+        trail += 'r';
+    }
+
     Task Burn() {
         co_await NextFrame();
         throw std::runtime_error("burnt");
@@ -78,6 +84,22 @@ TEST_F(TaskTest, DeactivationEndsATaskWithItsChildAndCleansUp) {
     host->SetActive(true);
     FrameLoop::Step(1);
     EXPECT_EQ(recipe->trail, "cs~");
+}
+
+TEST_F(TaskTest, RealSecondsIgnoreTheTimeScaleAndDestructionEndsATask) {
+    host->StartTask(recipe->Rest());
+    Frame::SetTimeScale(0);
+    FrameLoop::Step(0.5f);
+    EXPECT_EQ(recipe->trail, "");
+    FrameLoop::Step(0.5f);
+    EXPECT_EQ(recipe->trail, "r~");
+
+    const TaskHandle stirring = host->StartTask(recipe->Stir());
+    Destroy(host->Object());
+    EXPECT_TRUE(stirring.IsRunning());
+    FrameLoop::Step();
+    EXPECT_FALSE(stirring.IsRunning());
+    EXPECT_EQ(recipe->trail, "r~s~");
 }
 
 TEST_F(TaskTest, ATaskThatStopsItselfRunsOnToItsNextWait) {
