@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Event.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/RegisterWidgets.h"
 #include "tools/bench/Allocations.h"
 
 namespace {
@@ -24,8 +27,14 @@ private:
     Ref<SceneObject> holder;
 };
 
+/// The second argument puts a menu on the screen first, so that the interface's own work is in every frame.
 void FrameWithIdleObjects(benchmark::State& state) {
-    for (int i = 0; i < state.range(); ++i) {
+    if (state.range(1) == 1) {
+        RegisterPhysics();
+        RegisterWidgets();
+        Instantiate("UI/Samples/Controls", InterfaceRoot::Create().Object());
+    }
+    for (int i = 0; i < state.range(0); ++i) {
         SceneObject::Create("Idle")->Add<BenchCell>();
     }
     FrameLoop::Step();
@@ -34,7 +43,7 @@ void FrameWithIdleObjects(benchmark::State& state) {
     }
     FrameLoop::Shutdown();
 }
-BENCHMARK(FrameWithIdleObjects)->Arg(0)->Arg(10'000);
+BENCHMARK(FrameWithIdleObjects)->ArgsProduct({{0, 10'000}, {0, 1}});
 
 void RaiseEvent(benchmark::State& state) {
     BenchCell listener;

@@ -139,7 +139,7 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkeyRun) {
 
 TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
     const Files::Path shot = Files::DataFolder() / "a shot.png";
-    std::istringstream script(fmt::format(R"(# Three that work, and four that do not.
+    std::istringstream script(fmt::format(R"(# Three that work, and five that do not.
         tap Order now
         hold "Order now" 0.2
         tap 440 360
@@ -147,6 +147,7 @@ TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
         wait soon
         key Hyper
         tap 5000 5000
+        type into nothing
         ui
         shot {})",
                                           shot.string()));
@@ -155,7 +156,7 @@ TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
     EXPECT_FALSE(CommandRunner(game, output).RunAll(script, errors));
 
     EXPECT_EQ(orders.size(), 3U);
-    EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [5-8]: [^\n]+\n){4}"));
+    EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [5-9]: [^\n]+\n){5}"));
     EXPECT_THAT(output.str(), testing::ContainsRegex("tap +440 +3(59|60) .*Interface/Menu/Order\n"));
     EXPECT_EQ(Image::Load(shot).value().Width(), 1280);
 }
