@@ -9,15 +9,22 @@
 #include "engine/widgets/Pointers.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/jobs/OrdersButton.h"
 #include "game/orders/model/OrderIngredient.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
 #include "game/orders/restaurant/RestaurantOrdersManager.h"
+#include "game/production/thoughts/AvatarThoughts.h"
+#include "game/production/thoughts/ThoughtDescription.h"
+#include "game/production/thoughts/ThoughtSlot.h"
+#include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ShowArrowGameAction.h"
+#include "game/quests/guidance/GameGuide.h"
 #include "game/quests/guidance/NudgeManager.h"
 #include "game/quests/guidance/Nudges.h"
 #include "tests/support/ScriptJourney.h"
@@ -26,6 +33,7 @@ namespace {
 
 constexpr int kPancakes = 42001;
 constexpr int kJuiceStand = 200002;
+constexpr int kFlourThought = 71001;
 constexpr double kFirstDelaySeconds = 40;
 constexpr const char* kServeNudge = "A neighbour's order is ready to go. Shall we serve it?";
 constexpr const char* kServeSuggestion = "An order is ready to serve. Hand it over!";
@@ -343,6 +351,34 @@ TEST_F(GuidanceJourney, AQuestTaskShowsItsNudgeOnceAndThenItsLink) {
             game.Wait(0.5);
         }
     }
+}
+
+bool IsAvailable(std::string_view suggestion) {
+    return SuggestionXmlToTypeMappings::ParseXmlElement(XmlElement::Parse(suggestion))->IsAvailable();
+}
+
+TEST_F(GuidanceJourney, SuggestionsApplyToWhatThePlayerHasNow) {
+    Enter({.level = 2});
+    const std::string pantry = R"(<upgradeInventorySuggestion storageId="142002"/>)";
+    EXPECT_FALSE(IsAvailable(pantry));
+    for (const int part : {49001, 49002, 49009}) {
+        Player().AddItems(DescriptionDatabase::FindDescription<ItemDescription>(part), 1);
+    }
+    EXPECT_TRUE(IsAvailable(pantry));
+    EXPECT_FALSE(IsAvailable(R"(<upgradeInventorySuggestion storageId="999"/>)"));
+    EXPECT_TRUE(IsAvailable(R"(<newShopItemSuggestion itemCategory="Workstation" itemSubcategory="Any"/>)"));
+    EXPECT_FALSE(IsAvailable("<questCompletedSuggestion/>"));
+
+    EXPECT_FALSE(IsAvailable("<jobOrderSuggestion/>"));
+    StockFirstOrder();
+    EXPECT_TRUE(IsAvailable("<jobOrderSuggestion/>"));
+
+    const std::string thoughts = R"(<cueUpThoughtsSuggestion capacityDeviation="2"/>)";
+    EXPECT_TRUE(IsAvailable(thoughts));
+    ThoughtSlot& slot = *AvatarThoughts::SlotsOf(AvatarThoughts::FirstAvatar())->ThoughtSlots().front();
+    slot.StartProduction(NowUtc(), DescriptionDatabase::FindDescription<ThoughtDescription>(kFlourThought));
+    EXPECT_FALSE(IsAvailable(thoughts));
+    EXPECT_FALSE(IsAvailable(R"(<cueUpThoughtsSuggestion capacityDeviation="100000"/>)"));
 }
 
 }  // namespace
