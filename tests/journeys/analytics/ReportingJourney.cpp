@@ -192,6 +192,12 @@ TEST_F(ReportingJourney, MilestonesAndTheCampaignReachTheirServices) {
 
 TEST_F(ReportingJourney, AVisitIsTimedUntilTheOtherWorldIsUp) {
     EnterWorld();
+    UserManager::Instance()->ReloadGameForPlayer("nobody", VisitFriendSource::Chat);
+    game.Tap("OK");
+    MainController::Instance()->ReloadGame();
+    WaitForWorld();
+    EXPECT_THAT(Collected("visitPlayer"), IsEmpty()) << "a visit that came to nothing";
+
     UserManager::Instance()->ReloadGameForNpc(VisitFriendSource::Friend_Bar);
     game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "the visit");
     WaitForWorld();

@@ -29,6 +29,10 @@ void VisitPlayerAnalyticsEvent::StartSession(const std::string& userId, VisitFri
     Session() = {Stopwatch::StartNew(), userId, source};
 }
 
+void VisitPlayerAnalyticsEvent::EndSession() {
+    Session().sessionStopwatch.reset();
+}
+
 VisitFriendSource VisitPlayerAnalyticsEvent::FriendSource() {
     return Session().friendSource;
 }

@@ -14,6 +14,8 @@ class VisitPlayerAnalyticsEvent : public Component {
 public:
     /// Called as the game starts to leave for the visited world.
     static void StartSession(const std::string& userId, VisitFriendSource source);
+    /// For a visit that came to nothing: the next world to come up is not the visited one.
+    static void EndSession();
     /// The source of the visit under way, or of the last one.
     static VisitFriendSource FriendSource();
     /// Not yet sent.

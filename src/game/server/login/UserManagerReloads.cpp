@@ -61,11 +61,13 @@ ServerRequest* UserManager::ReloadGameForPlayer(const std::string& userId, Visit
 
 void UserManager::OnReloadGameForStranger(LocalPlayerNode* record, VisitFriendSource source) {
     if (!record) {
+        VisitPlayerAnalyticsEvent::EndSession();
         HideLoadingScreen();
         ServerErrorDialogMenu::Create(ServerManager::GetServerErrorNode("PlayerNotFoundError", nullptr),
                                       ServerErrorDialogMenu::ERROR_UPDATE, nullptr, /*shouldCloseOnExit=*/true,
                                       /*disabledDuration=*/0);
     } else if (RefuseNewerVersion(record->gameVersion)) {
+        VisitPlayerAnalyticsEvent::EndSession();
         HideLoadingScreen();
     } else {
         Visit(record, source);
