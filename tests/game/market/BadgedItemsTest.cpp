@@ -142,6 +142,9 @@ TEST_F(BadgedItemsTest, ACellsSightingsAreMarkedSeenAtOnce) {
     EXPECT_FALSE(IsUnseen(kAtSeven));
     EXPECT_TRUE(IsUnseen(kAtEight));
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("UpdateBadgeStates")) << "an empty cache journals nothing";
+
+    player.SetBadgedItemsViewed({kAtSeven});
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("UpdateBadgeStates")) << "even when nothing was left to see";
 }
 
 }  // namespace

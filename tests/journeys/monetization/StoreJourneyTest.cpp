@@ -65,6 +65,22 @@ TEST_F(StoreJourney, CoinsAreBoughtReportedOnceAndKept) {
     EXPECT_FLOAT_EQ(IapUtils::GetLifeTimeValue(&Player()), 0.99f);
 }
 
+TEST_F(StoreJourney, APurchaseThatComesBackAfterItsGrantIsThankedForAgainButNotGrantedOrReported) {
+    EnterWorld({.coins = kCoins});
+    PretendStore::Instance().mayForget = [] { return false; };
+    OpenSheet();
+    game.Tap("Approve");
+    game.WaitFor("PurchaseFinishedMenu", 5);
+    game.Wait(1);
+    game.KillAndRestart();
+    WaitForWorld();
+
+    game.WaitFor("PurchaseFinishedMenu", 5);
+    ExpectOneGrant();
+    EXPECT_EQ(game.Wire(kReport).size(), 1);
+    EXPECT_EQ(Collected("transaction").size(), 2u);
+}
+
 TEST_F(StoreJourney, ARejectedReportIsGrantedAfterARestart) {
     EnterWorld({.coins = kCoins});
     GetBackend().switches.GiveError(kReport, 1);
