@@ -23,7 +23,7 @@ constexpr int kArcade = 20001;
 constexpr int kArcade2 = 20002;
 constexpr int kArcade3 = 20003;
 constexpr int kFun = 41001;
-constexpr double kWork = 600;
+constexpr double kWork = 3600;
 
 struct EventCounter : Managed {
     explicit EventCounter(int& count) : count(count) {}

@@ -29,7 +29,7 @@ namespace {
 constexpr int kArcade = 20001;
 constexpr int kArcade2 = 20002;
 constexpr int kFun = 41001;
-constexpr double kWorkSeconds = 600;
+constexpr double kWorkSeconds = 3600;
 constexpr int kCoinsPerRound = 60;
 constexpr int kFirstHelpBonus = 20;
 
@@ -235,6 +235,7 @@ namespace {
 constexpr int kCatCafe = 20101;
 constexpr int kCalm = 41002;
 constexpr int kMilk = 41105;
+constexpr double kCafeOpenSeconds = 3 * 3600;
 
 class CatCafeJourney : public TownJourney {
 protected:
@@ -268,7 +269,7 @@ TEST_F(CatCafeJourney, TheCatsWakeForAGuestAndCurlUpWhenHeLeaves) {
     game.WaitUntil([&] { return IsUsing(Avatar(), kCatCafe); }, "the avatar to sit down", 5);
     game.WaitUntil([&] { return Cats().IsPlaying("CatCafeInteract"); }, "the cats to purr", 2);
 
-    game.Skip(1800);
+    game.Skip(kCafeOpenSeconds);
     game.WaitUntil([&] { return !UseOf(Avatar()); }, "the guest to leave when the café closes", 3);
     EXPECT_THAT(Find(kCatCafe)->Content()->Name(), EndsWith("CatCafe1"));
     game.WaitFor("SocialCollectionIndicator", 1);
