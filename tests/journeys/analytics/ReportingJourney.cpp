@@ -131,7 +131,7 @@ TEST_F(ReportingJourney, AStockedArcadeIsAnnouncedWhenItIsDone) {
         return Phone().MessageOf(scheduled.first) == "The Arcade has finished its work. Come and collect!";
     });
     ASSERT_NE(arcadeDone, Phone().scheduled.end());
-    EXPECT_NEAR(arcadeDone->second.secondsFromNow, 600, 2);
+    EXPECT_NEAR(arcadeDone->second.secondsFromNow, 3600, 2) << "the arcade works an hour";
 }
 
 TEST_F(ReportingJourney, AKindThatIsSwitchedOffStaysOff) {
