@@ -5,6 +5,7 @@
 #include "backend/Handlers.h"
 #include "backend/LoopbackListener.h"
 #include "backend/services/Reports.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
 
@@ -256,4 +257,38 @@ TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
     server.WithStore([](Store& store) {
         EXPECT_THAT(Backend::KeptReports(store, "crash"), testing::ElementsAre(testing::HasSubstr("it broke")));
     });
+}
+
+TEST_F(BackendServer, TakesThePretendStoresReceiptsFromTheirBuyerAndOnlyThose) {
+    Client bob{server, "bob's phone"};
+    bob.LogIn();
+    int requestId = 0;
+    const auto receipt = [](const char* store, const char* orderId) {
+        return JsonValue::Object({{"store", store}, {"orderId", orderId}, {"productId", "coins_pouch"}}).ToString();
+    };
+    const auto report = [&](const Client& client, const char* method, const std::string& token,
+                            std::optional<std::string> signature) {
+        JsonValue parameters = JsonValue::Object({{"sessionId", client.sessionId},
+                                                  {"requestId", requestId++},
+                                                  {"start", 1},
+                                                  {"method", method},
+                                                  {"token", token}});
+        if (signature) {
+            parameters.Set("signature", *signature);
+        }
+        return ErrorOf(JsonValue::Parse(client.Post("ProcessPaymentRequest", parameters.ToString()).body));
+    };
+    const std::string pouch = receipt("pretend", "order-1");
+    const std::string signature = ToHex(Sha256(pouch));
+
+    EXPECT_EQ(report(ada, "PurchaseGemsGoogle", pouch, signature), 0);
+    EXPECT_EQ(report(ada, "PurchaseGemsGoogle", pouch, signature), 0) << "the buyer may report it again";
+    EXPECT_NE(report(bob, "PurchaseGemsGoogle", pouch, signature), 0) << "nobody else may";
+    EXPECT_NE(report(ada, "PurchaseGemsGoogle", receipt("pretend", "order-2"), signature), 0) << "another's signature";
+    const std::string elsewhere = receipt("elsewhere", "order-3");
+    EXPECT_NE(report(ada, "PurchaseGemsGoogle", elsewhere, ToHex(Sha256(elsewhere))), 0);
+    EXPECT_NE(report(ada, "PurchaseGemsGoogle", "[", ToHex(Sha256("["))), 0);
+    EXPECT_NE(report(ada, "PurchaseGemsGoogle", receipt("pretend", ""), std::nullopt), 0);
+    EXPECT_EQ(report(ada, "PurchaseGemsIos", receipt("pretend", "order-4"), std::nullopt), 0);
+    EXPECT_NE(report(ada, "PurchaseGemsIos", elsewhere, std::nullopt), 0);
 }
