@@ -124,6 +124,35 @@ TEST_F(PointersTest, TheWheelZoomsOnlyOverTheWorldAndARightDragTurns) {
     EXPECT_EQ(world.Take(), "");
 }
 
+/// Notes when the mouse comes over its object and leaves it.
+class HoverSpy : public Component {
+public:
+    void DeclareFields(Fields& fields) override { fields.Operation("OnHover", &HoverSpy::OnHover); }
+    std::string Take() { return std::exchange(heard, ""); }
+
+private:
+    void OnHover(bool over) { heard += over ? "over " : "off "; }
+
+    std::string heard;
+};
+
+TEST_F(PointersTest, TheMouseHoversOverWhatItWouldPressAndIsOverEvenWhatIsCovered) {
+    Build(R"(<object name='A' from='UI/Kit/GreenButton'/>
+             <object name='Under' at='300 0'><Widget size='50' tappable='true'/></object>
+             <object name='Cover' at='300 0'><Widget size='100' tappable='true'/></object>)");
+    HoverSpy& button = *Find("A").Add<HoverSpy>();
+    HoverSpy& under = *Find("Under").Add<HoverSpy>();
+    Input::InjectMove(Pixels({0, 0}));
+    Run();
+    EXPECT_TRUE(Pointers::IsOver(Find("A")));
+    Input::InjectMove(Pixels({300, 0}));
+    Run();
+    EXPECT_EQ(button.Take(), "over off ");
+    EXPECT_FALSE(Pointers::IsOver(Find("A")));
+    EXPECT_EQ(under.Take(), "");
+    EXPECT_TRUE(Pointers::IsOver(Find("Under")));
+}
+
 TEST_F(PointersTest, TheCustomHookEndsWithItsOwner) {
     int calls = 0;
     Pointers::SetCustomInput(&world, [&] { ++calls; });
