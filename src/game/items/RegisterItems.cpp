@@ -32,6 +32,7 @@
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/LootMultiplierReward.h"
+#include "game/items/rewards/LootPetReward.h"
 #include "game/items/rewards/LootRewardTypeIdMappings.h"
 #include "game/items/storage/RegisterStorage.h"
 #include "game/server/records/LootNodes.h"
@@ -85,7 +86,7 @@ void RegisterLoot() {
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryLeagueExpDescription>("leagueExp");
     // TODO(social): the sub-entries "socialExp" and "chatStickerBox", their rewards, and LootHelpExpReward.
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryBondExpDescription>("bondExp");
-    // TODO(avatars): the sub-entry "petItem" and its LootPetReward, a pet house that wears the part it names.
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryPetItemDescription>("petItem");
     // TODO(events): LootHeatReward and the three bingo points rewards.
 
     LootRewardTypeIdMappings::AddRecordMapping<LootCoinRewardNode, LootCoinReward>();
@@ -94,6 +95,7 @@ void RegisterLoot() {
     LootRewardTypeIdMappings::AddRecordMapping<LootMultiplierRewardNode, LootMultiplierReward>();
     LootRewardTypeIdMappings::AddRecordMapping<LootPaidCashRewardNode, LootPaidCashReward>();
     LootRewardTypeIdMappings::AddRecordMapping<LootPromoCashRewardNode, LootPromoCashReward>();
+    LootRewardTypeIdMappings::AddRecordMapping<LootPetRewardNode, LootPetReward>();
 }
 
 }  // namespace

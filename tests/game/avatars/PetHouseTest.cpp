@@ -5,8 +5,11 @@
 #include "game/avatars/pets/PetPartItemDescription.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
+#include "game/items/loot/LootDescription.h"
+#include "game/items/rewards/LootPetReward.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/JsonNode.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace {
@@ -151,6 +154,22 @@ TEST_F(PetHouseTest, ARecordWithUnknownPartsLoadsTheRest) {
     const auto written = As<PetHouseBuildingComponentNode>(pet->WriteSaveData());
     EXPECT_EQ(written->name, "Rex");
     EXPECT_EQ(written->bondLevel, 2);
+}
+
+TEST_F(PetHouseTest, AGrantedPetComesInItsCoatAndWithTheBondItNeeds) {
+    const auto loot = GameData::Parse<LootDescription>(
+        R"(<loot><entry><petItem itemId="20501" count="3" equippedItemId="4500003"/></entry></loot>)");
+    const LootRewards rewards = loot->CreateLootRewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    const auto* granted = As<LootPetReward>(rewards.front());
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(granted->GetCount(), 1);
+    const auto* stashed = granted->buildingItem->FindComponent<PetHouseBuildingComponent>();
+    EXPECT_THAT(stashed->GetEquippedItemIds(), ElementsAre(kBiscuit));
+    EXPECT_EQ(stashed->BondLevel(), 2);
+
+    const Ptr<LootReward> read = LootReward::ReadReward(LootReward::WriteReward(rewards.front()));
+    EXPECT_TRUE(read && read->RewardTypeEquals(rewards.front()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/ShopMenu.h"
+#include "game/market/shop/cells/PetShopEntries.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -30,6 +31,7 @@ constexpr int kBiscuitCoins = 150;
 constexpr double kCooldown = 20 * 60;
 constexpr double kStocked = 2 * 3600;
 constexpr int kCollectCoins = 60;
+constexpr double kColorPreviewSeconds = 3;
 
 class PetJourney : public Journey {
 protected:
@@ -71,6 +73,11 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     Menus::shopMenu->ShowShopItem(kPupHouse);
     game.Wait(1.5);
     Shot("shop");
+    const auto* cell = game.Object("PupHouse").Get<PetBuildingShopEntry>();
+    const PetPartItemDescription* shown = cell->PetColorItemSelected();
+    ASSERT_TRUE(shown);
+    game.Wait(kColorPreviewSeconds);
+    EXPECT_NE(cell->PetColorItemSelected(), shown) << "the coats take turns";
     game.Drag(game.Object("PupHouse").FindChild("Icon"), Vec2(800, 400));
     Shot("dragged");
     ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>());
@@ -91,6 +98,11 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     game.Tap(House()->Object()->Name());
     game.Wait(2);
     Shot("unpacked");
+    game.Tap("NameInput/Field");
+    TextInput::Focused()->SetValue("");
+    game.Type("R");
+    game.PressKey(Key::Return);
+    EXPECT_EQ(game.Object("NameInput/Field").Get<TextInput>()->Value(), drawn) << "too short, so the old name is back";
     game.Tap("NameInput/Field");
     TextInput::Focused()->SetValue("");
     game.Type("Rex🐶");

@@ -283,7 +283,7 @@ void PetHouseBuildingComponent::ApplyEquippedItems(SceneObject* object) const {
     }
 }
 
-SceneObject* PetHouseBuildingComponent::CreateIcon(SceneObject* parent) const {
+SceneObject* PetHouseBuildingComponent::CreateIcon(SceneObject* parent) {
     return CreateShopIcon(*petHouseDescription, parent, equippedItems);
 }
 

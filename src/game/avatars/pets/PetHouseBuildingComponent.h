@@ -9,6 +9,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "game/items/ItemCategory.h"
+#include "game/items/ItemIconInterface.h"
 #include "game/items/rewards/LootReward.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
 
@@ -20,7 +21,7 @@ class PetPartItemDescription;
 /// house is stocked the player claims the bond every cooldown, and the claims turn into bond experience when the
 /// house is collected; bond levels unlock colours and the house's next level. Every Try operation refuses without
 /// changing anything.
-class PetHouseBuildingComponent : public FunctionalBuildingComponent {
+class PetHouseBuildingComponent : public FunctionalBuildingComponent, public ItemIconInterface {
 public:
     explicit PetHouseBuildingComponent(PetHouseDescription* description);
 
@@ -76,7 +77,8 @@ public:
 
     /// On the body parts below the object, inactive ones included.
     void ApplyEquippedItems(SceneObject* object) const;
-    SceneObject* CreateIcon(SceneObject* parent) const;
+    /// The house's icon, with the pet in what it wears.
+    SceneObject* CreateIcon(SceneObject* parent) override;
     /// The house's icon with the pet in front, wearing the given parts and playing its shop idle.
     static SceneObject* CreateShopIcon(const PetHouseDescription& petHouse, SceneObject* parent,
                                        const std::vector<Ptr<PetPartItemDescription>>& parts);

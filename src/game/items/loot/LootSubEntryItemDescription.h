@@ -21,3 +21,13 @@ public:
     int count = kCountDefault;
     OptionalText iconText;
 };
+
+/// <petItem>: a pet house whose pet wears the part `equippedItemId`; always one, whatever the count says.
+class LootSubEntryPetItemDescription : public LootSubEntryItemDescription {
+public:
+    void DeclareFields(XmlFields& fields) override;
+    Ptr<LootReward> CreateLootReward() const override;
+    bool IsIdenticalToReward(const LootReward* reward) const override;
+
+    int equippedItemId = 0;
+};
