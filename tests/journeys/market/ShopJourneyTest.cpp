@@ -293,6 +293,20 @@ TEST_F(ShopJourney, ABuildingsInformationCardFillsAStarForEachLevelAndClosesByIt
     EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel"));
 }
 
+TEST_F(ShopJourney, ABuildingWithLevelsHasOneCellThatCountsEveryLevelInStorage) {
+    constexpr int kArcade = 20001;
+    constexpr int kSecondArcade = 20002;
+    EnterWorld({.level = 9, .items = {{kSecondArcade, 1}}});
+    ShowItem(kArcade);
+    std::vector<int> listed;
+    for (const ShopItemDescription* item : CurrentPanel().ShopItems()) {
+        listed.push_back(item->id);
+    }
+    EXPECT_THAT(listed, Contains(kArcade));
+    EXPECT_THAT(listed, Not(Contains(kSecondArcade))) << "even though one waits in storage";
+    EXPECT_EQ(game.TextOf("Arcade/Stored"), "1 in storage");
+}
+
 TEST_F(ShopJourney, ListsWhatIsInReachFirstAndOnlyTheExclusiveCellTakesTouches) {
     ChangeGameData(kGnomeRecord);
     EnterWorld({.level = 3, .coins = 500});
