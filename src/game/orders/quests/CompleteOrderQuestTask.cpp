@@ -5,7 +5,6 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/orders/jobs/ToolTipOpenOrderMenu.h"
-#include "game/server/records/QuestNodes.h"
 
 namespace {
 
@@ -23,10 +22,6 @@ void CompleteOrderQuestTaskDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("costItemId", costItemId);
 }
 
-Ptr<QuestTask> CompleteOrderQuestTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<CompleteOrderQuestTask>(quest, this);
-}
-
 bool CompleteOrderQuestTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
     const int itemId = DescriptionAs<CompleteOrderQuestTaskDescription>().costItemId;
     return (itemId < 1 || AsksForItem(args.ValueAt<QuestTaskArguments::Costs>(0), itemId)) &&
@@ -40,8 +35,4 @@ void CompleteOrderQuestTask::SetReplacementText() const {
 
 Ptr<ToolTipLink> CompleteOrderQuestTask::CreateToolTipLink() const {
     return Make<ToolTipOpenOrderMenu>();
-}
-
-Ptr<QuestTaskNode> CompleteOrderQuestTask::CreateQuestTaskNode() const {
-    return Make<CompleteOrderQuestTaskNode>();
 }

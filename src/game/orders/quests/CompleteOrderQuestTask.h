@@ -1,25 +1,23 @@
 #pragma once
 
-#include "game/quests/tasks/QuestProgressTask.h"
+#include "game/quests/tasks/QuestTaskKind.h"
 
-/// <completeOrder>: serve a restaurant order.
-class CompleteOrderQuestTaskDescription : public QuestProgressTaskDescription {
+class CompleteOrderQuestTask : public QuestTaskKind<QuestProgressTask, CompleteOrderQuestTaskNode> {
 public:
-    void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-
-    /// An item that the order must ask for, or 0.
-    int costItemId = 0;
-};
-
-class CompleteOrderQuestTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
     void SetReplacementText() const override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
+};
+
+/// <completeOrder>: serve a restaurant order.
+class CompleteOrderQuestTaskDescription : public QuestTaskKindDescription<CompleteOrderQuestTask> {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    /// An item that the order must ask for, or 0.
+    int costItemId = 0;
 };

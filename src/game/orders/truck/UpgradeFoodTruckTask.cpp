@@ -3,11 +3,6 @@
 #include "game/items/BaseItem.h"
 #include "game/orders/truck/FoodTruckComponent.h"
 #include "game/orders/truck/ToolTipOpenFoodTruckMenu.h"
-#include "game/server/records/QuestNodes.h"
-
-Ptr<QuestTask> UpgradeFoodTruckTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<UpgradeFoodTruckTask>(quest, this);
-}
 
 Ptr<ToolTipLink> UpgradeFoodTruckTask::CreateToolTipLink() const {
     return Make<ToolTipOpenFoodTruckMenu>();
@@ -17,8 +12,4 @@ bool UpgradeFoodTruckTask::TryNotifyTaskAction(LootRewards& rewards, const Quest
     const auto* item = args.ObjectAt<Item::BaseItem>(0);
     const auto* truck = item ? item->FindComponent<Item::FoodTruckComponent>() : nullptr;
     return truck && truck->Level() > 1 && PaySteps(rewards, 1);
-}
-
-Ptr<QuestTaskNode> UpgradeFoodTruckTask::CreateQuestTaskNode() const {
-    return Make<UpgradeFoodTruckTaskNode>();
 }

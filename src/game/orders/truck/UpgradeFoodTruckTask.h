@@ -1,20 +1,16 @@
 #pragma once
 
-#include "game/quests/tasks/QuestProgressTask.h"
+#include "game/quests/tasks/QuestTaskKind.h"
 
-/// <upgradeFoodTruck>: unpack the truck after an upgrade.
-class UpgradeFoodTruckTaskDescription : public QuestProgressTaskDescription {
+class UpgradeFoodTruckTask : public QuestTaskKind<QuestProgressTask, UpgradeFoodTruckTaskNode> {
 public:
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-};
-
-class UpgradeFoodTruckTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
+
+/// <upgradeFoodTruck>: unpack the truck after an upgrade.
+class UpgradeFoodTruckTaskDescription : public QuestTaskKindDescription<UpgradeFoodTruckTask> {};

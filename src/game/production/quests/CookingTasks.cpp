@@ -8,7 +8,6 @@
 #include "game/production/ProductionLinks.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/products/ProductItemDescription.h"
-#include "game/server/records/QuestNodes.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 
 namespace {
@@ -45,10 +44,6 @@ void StartProductTaskDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("productId", productId);
 }
 
-Ptr<QuestTask> StartProductTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<StartProductTask>(quest, this);
-}
-
 bool StartProductTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
     return args.MatchesId(0, DescriptionAs<StartProductTaskDescription>().productId) &&
            QuestProgressTask::TryNotifyTaskAction(rewards, args);
@@ -63,18 +58,10 @@ Ptr<ToolTipLink> StartProductTask::CreateToolTipLink() const {
     return LinkToDish(DescriptionAs<StartProductTaskDescription>().productId);
 }
 
-Ptr<QuestTaskNode> StartProductTask::CreateQuestTaskNode() const {
-    return Make<StartProductTaskNode>();
-}
-
 void CollectProductTaskDescription::DeclareFields(XmlFields& fields) {
     QuestCollectibleTaskDescription::DeclareFields(fields);
     fields.Attribute("productId", productId);
     fields.Attribute("workstationId", workstationId);
-}
-
-Ptr<QuestTask> CollectProductTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<CollectProductTask>(quest, this);
 }
 
 bool CollectProductTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -98,17 +85,9 @@ Ptr<ToolTipLink> CollectProductTask::CreateToolTipLink() const {
     return LinkToDish(wanted.productId);
 }
 
-Ptr<QuestTaskNode> CollectProductTask::CreateQuestTaskNode() const {
-    return Make<CollectProductTaskNode>();
-}
-
 void LevelUpProductTaskDescription::DeclareFields(XmlFields& fields) {
     QuestProgressTaskDescription::DeclareFields(fields);
     fields.Attribute("isEventProduct", isEventProduct);
-}
-
-Ptr<QuestTask> LevelUpProductTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<LevelUpProductTask>(quest, this);
 }
 
 bool LevelUpProductTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -117,17 +96,9 @@ bool LevelUpProductTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTa
            QuestProgressTask::TryNotifyTaskAction(rewards, args);
 }
 
-Ptr<QuestTaskNode> LevelUpProductTask::CreateQuestTaskNode() const {
-    return Make<LevelUpProductTaskNode>();
-}
-
 void IncreaseCapacityTaskDescription::DeclareFields(XmlFields& fields) {
     QuestProgressTaskDescription::DeclareFields(fields);
     fields.Attribute("buildingCategory", buildingCategory, ItemCategory::Any);
-}
-
-Ptr<QuestTask> IncreaseCapacityTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<IncreaseCapacityTask>(quest, this);
 }
 
 bool IncreaseCapacityTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -137,17 +108,9 @@ bool IncreaseCapacityTask::TryNotifyTaskAction(LootRewards& rewards, const Quest
            QuestProgressTask::TryNotifyTaskAction(rewards, args);
 }
 
-Ptr<QuestTaskNode> IncreaseCapacityTask::CreateQuestTaskNode() const {
-    return Make<IncreaseCapacityTaskNode>();
-}
-
 void CollectSocialProductTaskDescription::DeclareFields(XmlFields& fields) {
     QuestProgressTaskDescription::DeclareFields(fields);
     fields.Attribute("ingredientId", ingredientId);
-}
-
-Ptr<QuestTask> CollectSocialProductTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<CollectSocialProductTask>(quest, this);
 }
 
 bool CollectSocialProductTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -158,8 +121,4 @@ bool CollectSocialProductTask::TryNotifyTaskAction(LootRewards& rewards, const Q
 void CollectSocialProductTask::SetReplacementText() const {
     SetReplacementName("ingredient", DescriptionAs<CollectSocialProductTaskDescription>().ingredientId);
     QuestProgressTask::SetReplacementText();
-}
-
-Ptr<QuestTaskNode> CollectSocialProductTask::CreateQuestTaskNode() const {
-    return Make<CollectSocialProductTaskNode>();
 }

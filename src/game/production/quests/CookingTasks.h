@@ -2,105 +2,97 @@
 
 #include "game/items/ItemCategory.h"
 #include "game/quests/tasks/QuestCollectibleTask.h"
+#include "game/quests/tasks/QuestTaskKind.h"
 
-/// <startProduct>: put a dish on to cook.
-class StartProductTaskDescription : public QuestProgressTaskDescription {
+class StartProductTask : public QuestTaskKind<QuestProgressTask, StartProductTaskNode> {
 public:
-    void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-
-    /// 0 for any.
-    int productId = 0;
-};
-
-class StartProductTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
     void SetReplacementText() const override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
+};
+
+/// <startProduct>: put a dish on to cook.
+class StartProductTaskDescription : public QuestTaskKindDescription<StartProductTask> {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    /// 0 for any.
+    int productId = 0;
+};
+
+class CollectProductTask : public QuestTaskKind<QuestCollectibleTask, CollectProductTaskNode> {
+public:
+    using QuestTaskKind::QuestTaskKind;
+
+    Ptr<ToolTipLink> CreateToolTipLink() const override;
+
+protected:
+    bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
+    void SetReplacementText() const override;
 };
 
 /// <collectProduct>: collect a cooked dish.
-class CollectProductTaskDescription : public QuestCollectibleTaskDescription {
+class CollectProductTaskDescription
+    : public QuestTaskKindDescription<CollectProductTask, QuestCollectibleTaskDescription> {
 public:
     void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
 
     /// For both, 0 stands for any.
     int productId = 0;
     int workstationId = 0;
 };
 
-class CollectProductTask : public QuestCollectibleTask {
+class LevelUpProductTask : public QuestTaskKind<QuestProgressTask, LevelUpProductTaskNode> {
 public:
-    using QuestCollectibleTask::QuestCollectibleTask;
-
-    Ptr<ToolTipLink> CreateToolTipLink() const override;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    void SetReplacementText() const override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
 
 /// <levelUpProduct>: raise the mastery of a dish.
-class LevelUpProductTaskDescription : public QuestProgressTaskDescription {
+class LevelUpProductTaskDescription : public QuestTaskKindDescription<LevelUpProductTask> {
 public:
     void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
 
     /// Only the dishes of guild events count.
     bool isEventProduct = false;
 };
 
-class LevelUpProductTask : public QuestProgressTask {
+class IncreaseCapacityTask : public QuestTaskKind<QuestProgressTask, IncreaseCapacityTaskNode> {
 public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
 
 /// <increaseCapacity>: buy a place in a food building's queue.
-class IncreaseCapacityTaskDescription : public QuestProgressTaskDescription {
+class IncreaseCapacityTaskDescription : public QuestTaskKindDescription<IncreaseCapacityTask> {
 public:
     void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
 
     ItemCategory buildingCategory = ItemCategory::Any;
 };
 
-class IncreaseCapacityTask : public QuestProgressTask {
+class CollectSocialProductTask : public QuestTaskKind<QuestProgressTask, CollectSocialProductTaskNode> {
 public:
-    using QuestProgressTask::QuestProgressTask;
-
-protected:
-    bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
-};
-
-/// <collectSocialProduct>: collect what friends have helped to make.
-class CollectSocialProductTaskDescription : public QuestProgressTaskDescription {
-public:
-    void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-
-    /// 0 for any.
-    int ingredientId = 0;
-};
-
-class CollectSocialProductTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
     void SetReplacementText() const override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
+};
+
+/// <collectSocialProduct>: collect what friends have helped to make.
+class CollectSocialProductTaskDescription : public QuestTaskKindDescription<CollectSocialProductTask> {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    /// 0 for any.
+    int ingredientId = 0;
 };

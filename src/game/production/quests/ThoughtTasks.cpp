@@ -4,15 +4,10 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/thoughts/ThoughtDescription.h"
-#include "game/server/records/QuestNodes.h"
 
 void StartThoughtTaskDescription::DeclareFields(XmlFields& fields) {
     QuestProgressTaskDescription::DeclareFields(fields);
     fields.Attribute("thoughtId", thoughtId);
-}
-
-Ptr<QuestTask> StartThoughtTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<StartThoughtTask>(quest, this);
 }
 
 bool StartThoughtTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -25,17 +20,9 @@ void StartThoughtTask::SetReplacementText() const {
     QuestProgressTask::SetReplacementText();
 }
 
-Ptr<QuestTaskNode> StartThoughtTask::CreateQuestTaskNode() const {
-    return Make<StartThoughtTaskNode>();
-}
-
 void CollectThoughtTaskDescription::DeclareFields(XmlFields& fields) {
     QuestCollectibleTaskDescription::DeclareFields(fields);
     fields.Attribute("thoughtId", thoughtId);
-}
-
-Ptr<QuestTask> CollectThoughtTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<CollectThoughtTask>(quest, this);
 }
 
 bool CollectThoughtTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -55,8 +42,4 @@ Ptr<ToolTipLink> CollectThoughtTask::CreateToolTipLink() const {
         return Make<ToolTipOpenIngredientProducer>(ingredient->id);
     }
     return QuestCollectibleTask::CreateToolTipLink();
-}
-
-Ptr<QuestTaskNode> CollectThoughtTask::CreateQuestTaskNode() const {
-    return Make<CollectThoughtTaskNode>();
 }

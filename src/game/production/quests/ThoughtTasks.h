@@ -1,45 +1,43 @@
 #pragma once
 
 #include "game/quests/tasks/QuestCollectibleTask.h"
+#include "game/quests/tasks/QuestTaskKind.h"
 
-/// <startThought>: start growing a thought.
-class StartThoughtTaskDescription : public QuestProgressTaskDescription {
+class StartThoughtTask : public QuestTaskKind<QuestProgressTask, StartThoughtTaskNode> {
 public:
-    void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-
-    /// 0 for any.
-    int thoughtId = 0;
-};
-
-class StartThoughtTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
     void SetReplacementText() const override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
 
-/// <collectThought>: collect a grown thought.
-class CollectThoughtTaskDescription : public QuestCollectibleTaskDescription {
+/// <startThought>: start growing a thought.
+class StartThoughtTaskDescription : public QuestTaskKindDescription<StartThoughtTask> {
 public:
     void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
 
     /// 0 for any.
     int thoughtId = 0;
 };
 
-class CollectThoughtTask : public QuestCollectibleTask {
+class CollectThoughtTask : public QuestTaskKind<QuestCollectibleTask, CollectThoughtTaskNode> {
 public:
-    using QuestCollectibleTask::QuestCollectibleTask;
+    using QuestTaskKind::QuestTaskKind;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
     void SetReplacementText() const override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
+};
+
+/// <collectThought>: collect a grown thought.
+class CollectThoughtTaskDescription
+    : public QuestTaskKindDescription<CollectThoughtTask, QuestCollectibleTaskDescription> {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    /// 0 for any.
+    int thoughtId = 0;
 };

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "game/quests/tasks/QuestProgressTask.h"
+#include "game/quests/tasks/QuestTaskKind.h"
 
-/// <upgradeFunctionalItem>: unpack a functional building of level 2 or more, or buy one.
-class UpgradeFunctionalItemTaskDescription : public QuestProgressTaskDescription {
+class UpgradeFunctionalItemTask : public QuestTaskKind<QuestProgressTask, UpgradeFunctionalItemTaskNode> {
 public:
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-};
-
-class UpgradeFunctionalItemTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
+
+/// <upgradeFunctionalItem>: unpack a functional building of level 2 or more, or buy one.
+class UpgradeFunctionalItemTaskDescription : public QuestTaskKindDescription<UpgradeFunctionalItemTask> {};

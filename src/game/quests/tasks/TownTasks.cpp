@@ -33,10 +33,6 @@ void PurchaseShopItemTaskDescription::DeclareFields(XmlFields& fields) {
     }
 }
 
-Ptr<QuestTask> PurchaseShopItemTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<PurchaseShopItemTask>(quest, this);
-}
-
 bool PurchaseShopItemTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
     const auto& wanted = DescriptionAs<PurchaseShopItemTaskDescription>();
     const auto* item = args.ObjectAt<Item::BaseItem>(0);
@@ -63,25 +59,9 @@ Ptr<ToolTipLink> PurchaseShopItemTask::CreateToolTipLink() const {
     return wanted.action == QuestTaskAction::PurchaseAvatarItem ? Make<ToolTipOpenAvatarShop>() : nullptr;
 }
 
-Ptr<QuestTaskNode> PurchaseShopItemTask::CreateQuestTaskNode() const {
-    return Make<PurchaseShopItemTaskNode>();
-}
-
-Ptr<QuestTask> MarketSaleTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<MarketSaleTask>(quest, this);
-}
-
 bool MarketSaleTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
     const int* price = args.ValueAt<int>(0);
     return price && PaySteps(rewards, *price);
-}
-
-Ptr<QuestTaskNode> MarketSaleTask::CreateQuestTaskNode() const {
-    return Make<MarketSaleTaskNode>();
-}
-
-Ptr<QuestTask> BookmarkFriendTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<BookmarkFriendTask>(quest, this);
 }
 
 bool BookmarkFriendTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
@@ -108,10 +88,6 @@ void ViewBillboardVideoTaskDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("videoId", videoId);
 }
 
-Ptr<QuestTask> ViewBillboardVideoTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<ViewBillboardVideoTask>(quest, this);
-}
-
 bool ViewBillboardVideoTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
     const auto& wanted = DescriptionAs<ViewBillboardVideoTaskDescription>();
     return args.Equals(0, wanted.videoCampaignId) && args.Equals(1, wanted.videoId) &&
@@ -123,25 +99,13 @@ Ptr<ToolTipLink> ViewBillboardVideoTask::CreateToolTipLink() const {
     return nullptr;
 }
 
-Ptr<QuestTaskNode> ViewBillboardVideoTask::CreateQuestTaskNode() const {
-    return Make<ViewBillboardVideoTaskNode>();
-}
-
 void BingoMilestoneTaskDescription::DeclareFields(XmlFields& fields) {
     QuestProgressTaskDescription::DeclareFields(fields);
     fields.Attribute("milestone", milestone);
-}
-
-Ptr<QuestTask> BingoMilestoneTaskDescription::CreateQuestTask(Quest& quest) {
-    return Make<BingoMilestoneTask>(quest, this);
 }
 
 bool BingoMilestoneTask::TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) {
     const bool namesLevel = args.Size() == 1 && args.ValueAt<int>(0);
     return (!namesLevel || args.Equals(0, DescriptionAs<BingoMilestoneTaskDescription>().milestone)) &&
            QuestProgressTask::TryNotifyTaskAction(rewards, args);
-}
-
-Ptr<QuestTaskNode> BingoMilestoneTask::CreateQuestTaskNode() const {
-    return Make<BingoMilestoneTaskNode>();
 }

@@ -5,13 +5,22 @@
 #include <vector>
 
 #include "game/items/ItemCategory.h"
-#include "game/quests/tasks/QuestProgressTask.h"
+#include "game/quests/tasks/QuestTaskKind.h"
+
+class PurchaseShopItemTask : public QuestTaskKind<QuestProgressTask, PurchaseShopItemTaskNode> {
+public:
+    using QuestTaskKind::QuestTaskKind;
+
+    Ptr<ToolTipLink> CreateToolTipLink() const override;
+
+protected:
+    bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
+};
 
 /// <purchaseShopItem>: buy from the building shop or the avatar shop.
-class PurchaseShopItemTaskDescription : public QuestProgressTaskDescription {
+class PurchaseShopItemTaskDescription : public QuestTaskKindDescription<PurchaseShopItemTask> {
 public:
     void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
 
     /// Never empty.
     std::vector<ItemCategory> categories;
@@ -21,38 +30,18 @@ public:
     bool isTimeLimited = false;
 };
 
-class PurchaseShopItemTask : public QuestProgressTask {
+class MarketSaleTask : public QuestTaskKind<QuestProgressTask, MarketSaleTaskNode> {
 public:
-    using QuestProgressTask::QuestProgressTask;
-
-    Ptr<ToolTipLink> CreateToolTipLink() const override;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
 
 /// <marketSale>: counts the coins that change hands on the market.
-class MarketSaleTaskDescription : public QuestProgressTaskDescription {
-public:
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-};
+class MarketSaleTaskDescription : public QuestTaskKindDescription<MarketSaleTask> {};
 
-class MarketSaleTask : public QuestProgressTask {
-public:
-    using QuestProgressTask::QuestProgressTask;
-
-protected:
-    bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
-};
-
-/// <bookmarkFriend>: make friends, each of whom counts once.
-class BookmarkFriendTaskDescription : public QuestProgressTaskDescription {
-public:
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
-};
-
+/// It remembers whom it has counted.
 class BookmarkFriendTask : public QuestProgressTask {
 public:
     using QuestProgressTask::QuestProgressTask;
@@ -67,41 +56,40 @@ private:
     std::set<std::string> friendIds;
 };
 
-/// <viewBillboardVideo>: watch one of the billboard's videos.
-class ViewBillboardVideoTaskDescription : public QuestProgressTaskDescription {
-public:
-    void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
+/// <bookmarkFriend>: make friends, each of whom counts once.
+class BookmarkFriendTaskDescription : public QuestTaskKindDescription<BookmarkFriendTask> {};
 
-    int videoCampaignId = 0;
-    int videoId = 0;
-};
-
-class ViewBillboardVideoTask : public QuestProgressTask {
+class ViewBillboardVideoTask : public QuestTaskKind<QuestProgressTask, ViewBillboardVideoTaskNode> {
 public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
 };
 
-/// <bingoMilestone>: reach a level of the bingo event.
-class BingoMilestoneTaskDescription : public QuestProgressTaskDescription {
+/// <viewBillboardVideo>: watch one of the billboard's videos.
+class ViewBillboardVideoTaskDescription : public QuestTaskKindDescription<ViewBillboardVideoTask> {
 public:
     void DeclareFields(XmlFields& fields) override;
-    Ptr<QuestTask> CreateQuestTask(Quest& quest) override;
 
-    int milestone = 0;
+    int videoCampaignId = 0;
+    int videoId = 0;
 };
 
-class BingoMilestoneTask : public QuestProgressTask {
+class BingoMilestoneTask : public QuestTaskKind<QuestProgressTask, BingoMilestoneTaskNode> {
 public:
-    using QuestProgressTask::QuestProgressTask;
+    using QuestTaskKind::QuestTaskKind;
 
 protected:
     bool TryNotifyTaskAction(LootRewards& rewards, const QuestTaskArguments& args) override;
-    Ptr<QuestTaskNode> CreateQuestTaskNode() const override;
+};
+
+/// <bingoMilestone>: reach a level of the bingo event.
+class BingoMilestoneTaskDescription : public QuestTaskKindDescription<BingoMilestoneTask> {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    int milestone = 0;
 };
