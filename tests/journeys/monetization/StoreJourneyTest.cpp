@@ -191,6 +191,21 @@ TEST_F(StoreJourney, ATooDearWallpaperOffersTheLayoutsProductsAndBuyingThereClos
     EXPECT_EQ(Collected("transaction").at(0)["transactionUISource"].AsString(), "NOT_ENOUGH_CURR_POPUP");
 }
 
+TEST_F(StoreJourney, MoreOffersOpenTheStoreAndKeepTheShortageAsThePurchasesSource) {
+    EnterWorld({.level = 7, .coins = kCoins});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Construction, ItemSubcategory::Wallpaper);
+    game.Wait(1.5);
+    game.Tap("SkyGingham/Buy");
+    game.WaitFor("NotEnoughCoinMenu", 2);
+    game.Tap("NotEnoughCoinMenu/More");
+    game.WaitFor("IapMenu", 2);
+    EXPECT_FALSE(game.Shows("NotEnoughCoinMenu"));
+    game.Tap("IapMenu/StoreCoinsPouch/Buy");
+    game.Tap("Approve");
+    ExpectOneGrant();
+    EXPECT_EQ(Collected("transaction").at(0)["transactionUISource"].AsString(), "NOT_ENOUGH_CURR_POPUP");
+}
+
 class KilledPurchaseJourney : public StoreJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(KilledPurchaseJourney, IsGrantedExactlyOnce) {
