@@ -13,6 +13,7 @@
 #include "game/market/shop/cells/PetShopEntries.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/editing/EditingMode.h"
@@ -207,6 +208,31 @@ TEST_F(PetJourney, ACloseFriendGetsANewCoatAndABiggerHouseAndKeepsThemAfterARest
     EXPECT_EQ(Pet().Name(), "Rex");
     EXPECT_EQ(Pet().BondLevel(), 3);
     EXPECT_EQ(Pet().GetEquippedItem(ItemCategory::FurColor)->id, kBiscuit);
+}
+
+TEST_F(PetJourney, AStashedPetComesBackUnderItsOwnName) {
+    EnterWorld({.level = 5, .prepare = [](LocalPlayer& player) {
+                    const Ptr<Item::BuildingItem> house =
+                        As<BuildingItemDescription>(DescriptionDatabase::FindDescription<ItemDescription>(kPupHouse))
+                            ->CreateBuildingItem();
+                    house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                    house->FindComponent<PetHouseBuildingComponent>()->TryChangeName("Rex");
+                    player.StashNewItem(house);
+                }});
+    TakeMethods();
+    game.Tap("BuildButton");
+    game.Wait(1);
+    game.Tap("PremiumTab");
+    game.Tap("StashedPetsTab");
+    game.Wait(1);
+    Shot("stashed");
+    EXPECT_EQ(game.TextOf("000/Name"), "Rex");
+    game.Drag(game.Object("000").FindChild("Icon"), Vec2(800, 400));
+    game.Tap("BuildingEditButtons/OK");
+    game.Wait(1);
+    EXPECT_THAT(TakeMethods(), testing::Contains("UnstashBuildingItem"));
+    EXPECT_EQ(Pet().Name(), "Rex");
+    EXPECT_FALSE(game.Shows("StashedPetsTab")) << "the stash holds no pet now";
 }
 
 }  // namespace

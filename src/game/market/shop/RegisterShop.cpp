@@ -22,6 +22,7 @@
 #include "game/market/shop/panels/VirtualShopEntry.h"
 #include "game/market/shop/scripts/NewAffordableShopItemRequirement.h"
 #include "game/market/shop/scripts/ShopScripts.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "game/world/ground/GroundManagers.h"
 
 namespace {
@@ -31,6 +32,7 @@ void RegisterPanels() {
     RegisterComponent<ConstructionShopPanel>("ConstructionShopPanel");
     RegisterComponent<DecorBuildingShopPanel>("DecorBuildingShopPanel");
     RegisterComponent<DecorBuildingShopTab>("DecorBuildingShopTab");
+    RegisterComponent<PetStashedShopTab>("PetStashedShopTab");
     RegisterComponent<FunctionalBuildingShopPanel>("FunctionalBuildingShopPanel");
     RegisterComponent<RoomShopPanel>("RoomShopPanel");
     RegisterComponent<TileShopPanel>("TileShopPanel");
@@ -57,8 +59,8 @@ void RegisterCells() {
     RegisterComponent<UnlockedWallpaperEntry>("UnlockedWallpaperEntry");
     RegisterComponent<PetBuildingShopEntry>("PetBuildingShopEntry");
     RegisterComponent<UnlockedPetBuildingEntry>("UnlockedPetBuildingEntry");
-    // TODO(avatars): the stashed pets' PetStashedShopEntry, PetStashedEntry and PetStashedShopTab, and the sub tab
-    // StashedPets of the Premium panel in UI/Resident/ShopMenu.
+    RegisterComponent<PetStashedEntry>("PetStashedEntry");
+    RegisterComponent<PetStashedShopEntry>("PetStashedShopEntry");
     // TODO(monetization): FreeOfferEntry.
 }
 

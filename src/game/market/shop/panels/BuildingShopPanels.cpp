@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/templates/Fields.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/items/LocalPlayer.h"
 #include "game/market/shop/SideSlideMenu.h"
+#include "game/market/shop/cells/PetShopEntries.h"
 #include "game/market/shop/info/FunctionalItemInfo.h"
 #include "game/production/functional/FunctionalBuildingUtils.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/editing/EditingMode.h"
 #include "game/world/ground/GameGround.h"
@@ -104,6 +110,7 @@ void FunctionalBuildingShopPanel::DeclareFields(Fields& fields) {
     fields.Add("otherSubCategoriesCellGridHeight", otherSubCategoriesCellGridHeight);
     fields.Add("petsCellGridHeight", petsCellGridHeight);
     fields.Add("petUnlockedEntry", petUnlockedEntry);
+    fields.Add("petStashedEntry", petStashedEntry);
 }
 
 const Template& FunctionalBuildingShopPanel::UnlockedEntryFor(const ShopItemDescription& item) const {
@@ -117,7 +124,18 @@ void FunctionalBuildingShopPanel::CreateEntries() {
     const std::optional<ItemSubcategory> shown = subTabs.SelectedSubcategory();
     const bool showsPets = shown == ItemSubcategory::Pets || shown == ItemSubcategory::StashedPets;
     grid->SetCellSize(Vec2(grid->CellWidth(), showsPets ? petsCellGridHeight : otherSubCategoriesCellGridHeight));
-    // TODO(avatars): on StashedPets, one real cell for each stashed pet house (PetStashedShopEntry, PetStashedEntry),
-    // and its sub tab PetStashedShopTab.
-    DecorBuildingShopPanel::CreateEntries();
+    if (shown != ItemSubcategory::StashedPets || !petStashedEntry) {
+        DecorBuildingShopPanel::CreateEntries();
+        return;
+    }
+    // Each stashed pet is one of a kind, so each has a real cell of its own.
+    MenuUtils::Clear(grid->Object());
+    int index = 0;
+    for (Item::BuildingItem* petHouse : PetStashedEntry::StashedPetHouses(*MainController::GetLocalPlayer())) {
+        SceneObject* cell = Instantiate(petStashedEntry, grid->Object());
+        cell->Get<PetStashedEntry>()->SetPetBuildingItem(petHouse);
+        cell->Get<PetStashedShopEntry>()->SetPetBuildingItem(petHouse);
+        cell->SetName(fmt::format("{:03}", index++));
+    }
+    grid->Reposition();
 }

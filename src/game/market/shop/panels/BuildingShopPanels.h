@@ -57,6 +57,7 @@ protected:
 
 private:
     Template petUnlockedEntry;
+    Template petStashedEntry;
     int otherSubCategoriesCellGridHeight = 160;
     int petsCellGridHeight = 190;
 };

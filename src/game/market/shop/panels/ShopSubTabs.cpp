@@ -4,7 +4,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/shop/cells/PetShopEntries.h"
 #include "game/market/shop/panels/BuildingShopPanels.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 
 void DecorBuildingShopTab::DeclareFields(Fields& fields) {
@@ -90,4 +94,9 @@ void ShopSubTabs::ForgetScrollPositions() {
     for (DecorBuildingShopTab* tab : tabs) {
         tab->scrollPosition.reset();
     }
+}
+
+bool PetStashedShopTab::IsVisible() const {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    return player && !PetStashedEntry::StashedPetHouses(*player).empty();
 }

@@ -28,6 +28,12 @@ private:
     std::optional<Vec2> scrollPosition;
 };
 
+/// The stashed pets' sub tab, there only while the stash holds a pet house.
+class PetStashedShopTab : public DecorBuildingShopTab {
+public:
+    bool IsVisible() const override;
+};
+
 /// The sub tabs of one panel, which share its list and each remember how far it was scrolled.
 class ShopSubTabs {
 public:
