@@ -3,6 +3,8 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/orders/model/OrderIngredient.h"
+#include "game/orders/restaurant/RestaurantOrdersManager.h"
 #include "game/quests/menus/QuestEntry.h"
 #include "game/quests/menus/QuestMenu.h"
 #include "game/quests/menus/QuestNavigationEntry.h"
@@ -76,6 +78,20 @@ protected:
         return methods;
     }
 
+    /// Stocks what the board asks for, and hands the first ready order over on the map.
+    void ServeAnOrder() {
+        for (const RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
+            for (const OrderIngredient* line : order->OrderIngredients()) {
+                Player().AddItems(line->ingredientItemDescription, line->count);
+            }
+        }
+        game.Tap("OrdersButton");
+        game.Wait(0.6);
+        game.Tap("ReadyPin");
+        game.Tap("JobsMapMenu/Serve");
+        game.WaitUntilGone("JobsMapMenu", 1);
+    }
+
     /// The button on the task at that place of the open quest.
     void TapOnTask(int index, std::string_view button) {
         game.Wait(0.5);
@@ -83,12 +99,12 @@ protected:
     }
 };
 
-TEST_F(QuestsJourney, AStoryQuestIsCookedHandedInSkippedAndCompleted) {
+TEST_F(QuestsJourney, AStoryQuestIsServedHandedInSkippedAndCompleted) {
     ChangeGameData(Story(R"(
         <requirements><playerLevelRequirement level="2"/></requirements>
         <tasks>
-          <collectProduct id="1" action="CollectProduct" count="2" productId="62001" chance="100" createRewardIcon="true"
-                          text="QuestTaskCollect" tooltip="QuestTipCook" iconPrefab="UI/icons/Quest/Pancakes"/>
+          <completeOrder id="1" action="CompleteOrder" count="2" createRewardIcon="true" skipCash="4"
+                         text="QuestTaskServe" tooltip="QuestTipServe" iconPrefab="UI/icons/Quest/Order"/>
           <consumeIngredient id="2" count="2" ingredientId="41102" text="QuestTaskGive"/>
           <questProgress id="3" action="PurchaseExpansion" count="2" skipCash="4" text="QuestTaskLand"/>
         </tasks>
@@ -104,23 +120,20 @@ TEST_F(QuestsJourney, AStoryQuestIsCookedHandedInSkippedAndCompleted) {
     OpenFirstQuest();
     EXPECT_FALSE(game.Shows("QuestButton/New"));
     EXPECT_THAT(TakeQuestMethods(), ElementsAre("StartStoryQuest", "AddViewedQuest"));
-    game.Tap("Collect 2 × Pancakes");
-    game.WaitFor("Cook it at the Pancake Griddle, and tap the dish when it is ready.", 1);
+    game.Tap("Serve 2 orders");
+    game.WaitFor("Open your orders, and serve any that you have the dishes for.", 1);
     game.Tap("QuestMenu/Close");
 
-    game.Tap("PancakeGriddle");
-    game.Tap("Pancakes/Cook");
-    game.Tap("Pancakes/Cook");
-    game.PressKey(Key::Escape);
-    game.Skip(60);
-    game.Wait(1);
-    TakeCommands();
-    game.Tap("PancakeGriddle");
-    game.WaitFor("Collect 2 × Pancakes (1/2)", 2);
-    EXPECT_THAT(TakeCommands().back().ToString(),
-                testing::AllOf(HasSubstr("CollectProduction"), HasSubstr("LootQuestTaskRewardNode")));
+    ServeAnOrder();
+    game.WaitFor("Serve 2 orders (1/2)", 2);
+    std::vector<std::string> served;
+    for (const JsonValue& command : TakeCommands()) {
+        served.push_back(command.ToString());
+    }
+    EXPECT_THAT(served, Contains(testing::AllOf(HasSubstr("CompleteRestaurantOrder"), HasSubstr("questRewards"),
+                                                HasSubstr("LootQuestTaskRewardNode"))));
     RestartIntoWorld();
-    game.Tap("PancakeGriddle");
+    ServeAnOrder();
     game.WaitFor("Task done!", 10);
     game.WaitUntil([] { return Player().GetPendingLootRewards().empty(); });
 
