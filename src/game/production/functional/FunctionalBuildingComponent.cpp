@@ -149,7 +149,7 @@ bool FunctionalBuildingComponent::TryCollect(DateTime now, LootRewards& standard
                                                              : 0;
     event.AddParam(Parameter::helpSlotPercFull, helpSlotPercFull);
 
-    questRewards = ReportTaskAction(*owner, QuestTaskAction::CollectFunctionalItem, {GetItem()->description.Get()});
+    questRewards = ReportTaskAction(*owner, QuestTaskAction::CollectFunctionalItem);
     if (withValidation) {
         ValidationManager::Instance()->CollectFunctionalBuilding(Uid(), Loots::WriteLootsNode(questRewards));
     }

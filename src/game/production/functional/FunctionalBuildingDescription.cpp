@@ -107,7 +107,7 @@ Ptr<Item::ItemComponent> FunctionalBuildingDescription::CreateComponent() {
 }
 
 void FunctionalBuildingDescription::BuildLevelChain() const {
-    const auto chain = Make<LevelChain>();
+    std::vector<FunctionalBuildingDescription*> levels;
     std::set<int> visited;
     const auto* first = DescriptionDatabase::FindDescription<ItemDescription>(firstLevelId);
     if (firstLevelId == 0 || (itemDescription && itemDescription->id == firstLevelId)) {
@@ -118,25 +118,34 @@ void FunctionalBuildingDescription::BuildLevelChain() const {
         if (!levelDescription) {
             break;
         }
-        chain->levels.push_back(levelDescription);
+        levels.push_back(levelDescription);
         const int next = levelDescription->nextLevelId;
         item = next == 0 ? nullptr : DescriptionDatabase::FindDescription<ItemDescription>(next);
     }
-    if (std::ranges::find(chain->levels, this) == chain->levels.end()) {
+    if (std::ranges::find(levels, this) == levels.end()) {
         // Damaged data: this level is not reached from its first. It stands on its own then.
-        chain->levels = {const_cast<FunctionalBuildingDescription*>(this)};
+        levels = {const_cast<FunctionalBuildingDescription*>(this)};
     }
-    std::ranges::stable_sort(chain->levels, {}, &FunctionalBuildingDescription::level);
-    for (const FunctionalBuildingDescription* member : chain->levels) {
+    std::ranges::stable_sort(levels, {}, &FunctionalBuildingDescription::level);
+    const auto chain = Make<LevelChain>();
+    chain->levels.assign(levels.begin(), levels.end());
+    for (const FunctionalBuildingDescription* member : levels) {
         member->levelChain = chain;
     }
 }
 
-const std::vector<FunctionalBuildingDescription*>& FunctionalBuildingDescription::LevelFunctionalBuildings() const {
+std::vector<FunctionalBuildingDescription*> FunctionalBuildingDescription::LevelFunctionalBuildings() const {
     if (!levelChain) {
         BuildLevelChain();
     }
-    return levelChain->levels;
+    // Game data that were replaced since leave gaps, which are closed up.
+    std::vector<FunctionalBuildingDescription*> levels;
+    for (const Ref<FunctionalBuildingDescription>& level : levelChain->levels) {
+        if (level) {
+            levels.push_back(level.Get());
+        }
+    }
+    return levels;
 }
 
 int FunctionalBuildingDescription::GetLevelCount() const {
@@ -144,12 +153,13 @@ int FunctionalBuildingDescription::GetLevelCount() const {
 }
 
 FunctionalBuildingDescription* FunctionalBuildingDescription::GetLevelDescription(int levelNumber) const {
-    const auto& levels = LevelFunctionalBuildings();
+    const std::vector<FunctionalBuildingDescription*> levels = LevelFunctionalBuildings();
     return levelNumber >= 1 && levelNumber <= std::ssize(levels) ? levels[levelNumber - 1] : nullptr;
 }
 
 bool FunctionalBuildingDescription::IsMaxLevel() const {
-    return LevelFunctionalBuildings().back() == this;
+    const std::vector<FunctionalBuildingDescription*> levels = LevelFunctionalBuildings();
+    return !levels.empty() && levels.back() == this;
 }
 
 Ptr<Loots> FunctionalBuildingDescription::CreateLoots(int helpCount, LootRewards& bonusRewards) const {

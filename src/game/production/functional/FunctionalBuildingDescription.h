@@ -35,7 +35,7 @@ public:
     Ptr<Item::ItemComponent> CreateComponent() override;
 
     /// The whole chain, from the first level, in order of level. Built on first use; the chain must not loop.
-    const std::vector<FunctionalBuildingDescription*>& LevelFunctionalBuildings() const;
+    std::vector<FunctionalBuildingDescription*> LevelFunctionalBuildings() const;
     int GetLevelCount() const;
     /// Level 1 is the first; null outside the chain.
     FunctionalBuildingDescription* GetLevelDescription(int levelNumber) const;
@@ -79,8 +79,9 @@ public:
     int socialHelpCount = 0;
 
 private:
+    /// Shared by the levels, which it only watches, since each of them holds it.
     struct LevelChain : Managed {
-        std::vector<FunctionalBuildingDescription*> levels;
+        std::vector<Ref<FunctionalBuildingDescription>> levels;
     };
 
     void BuildLevelChain() const;
