@@ -184,6 +184,21 @@ TEST_F(BackendServer, LetsAPlayerChangeOnlyHisOwnDataInHisCurrentSession) {
     EXPECT_EQ(ada.LogIn()["coins"], 0);
 }
 
+TEST_F(BackendServer, TwoGamesShareOneDatabaseAndEachDatabaseHasItsOwnKey) {
+    ada.Checkpoint(5, {});
+    ASSERT_TRUE(server.SaveCheckpoints());
+    Backend::Server second{file};
+    EXPECT_EQ(second.ApiKey(), server.ApiKey());
+    Client again{second, "ada's phone"};
+    const JsonValue found = again.LogIn();
+    EXPECT_EQ(found["userId"], record["userId"]);
+    EXPECT_EQ(found["coins"], 5);
+
+    const Backend::Server elsewhere{Files::DataFolder() / "elsewhere.sqlite"};
+    EXPECT_NE(elsewhere.ApiKey(), server.ApiKey());
+    EXPECT_EQ(elsewhere.ApiKey().size(), server.ApiKey().size());
+}
+
 TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
     ada.Checkpoint(7, {});
     ada.Edit([](Player& player) { player.AddMessage(JsonValue::Object({{"text", "private"}})); });

@@ -10,26 +10,6 @@
 #include "game/server/saves/LocalPlayerSerializer.h"
 #include "game/server/saves/SerializerUtils.h"
 
-namespace {
-
-/// The fields that the player and his serializer both have, under the same names and types.
-template <class From, class To>
-void CopyAccountFields(const From& from, To& to) {
-    to.createdAt = from.createdAt;
-    to.gameCenterId = from.gameCenterId;
-    to.gameCenterName = from.gameCenterName;
-    to.facebookId = from.facebookId;
-    to.googleId = from.googleId;
-    to.googleName = from.googleName;
-    to.appleSignInId = from.appleSignInId;
-    to.friendCode = from.friendCode;
-    to.secret = from.secret;
-    to.guildEventData = from.guildEventData;
-    to.gameVersion = from.gameVersion;
-}
-
-}  // namespace
-
 void LocalPlayer::AdoptSavedItems(const std::vector<Ptr<Item::BaseItem>>& items) {
     for (const Ptr<Item::BaseItem>& item : items) {
         ownedItems->Add(*item);

@@ -7,6 +7,10 @@
 
 using SavingJourney = ServerJourney;
 
+namespace {
+constexpr int kFlour = 41101;
+}  // namespace
+
 TEST_F(SavingJourney, AFirstStartMakesAPlayerAndASecondFindsHim) {
     WaitForWorld();
     const std::string userId = Sales::Seller().userId;
@@ -42,6 +46,37 @@ TEST_F(SavingJourney, ABatchGoesAfterTenSecondsOrTwentyActions) {
     ASSERT_EQ(game.Wire(kBatch).size(), 2U);
     EXPECT_EQ(game.Wire(kBatch)[1].RequestJson()["requestId"], first["requestId"].AsInt() + 1);
     ExpectSalesAfterACrash(23);
+}
+
+TEST_F(SavingJourney, TappedActionsTravelTogetherAsTheSessionsFirstBatch) {
+    EnterWorld();
+    RestartIntoWorld();
+    const int flour = Sales::Seller().GetItemCount(kFlour);
+    game.ClearWire();
+    game.Tap("PancakeGriddle");
+    for (int dish = 0; dish < 3; ++dish) {
+        game.Tap("Pancakes/Cook");
+        game.Wait(1);
+    }
+    game.Tap("FoodBuildingMenu/Close");
+    EXPECT_TRUE(game.Wire(kBatch).empty());
+    game.Wait(10);
+
+    ASSERT_EQ(game.Wire(kBatch).size(), 1U);
+    const JsonValue batch = game.Wire(kBatch)[0].RequestJson();
+    EXPECT_EQ(batch["requestId"], 0);
+    std::vector<std::int64_t> times;
+    for (const JsonValue& entry : batch["batch"].Items()) {
+        if (entry["method"] == "StartProduction") {
+            times.push_back(entry["time"].AsInt64());
+        }
+    }
+    ASSERT_EQ(times.size(), 3U);
+    EXPECT_TRUE(times[0] < times[1] && times[1] < times[2]);
+
+    game.KillAndRestart();
+    WaitForWorld();
+    EXPECT_EQ(Sales::Seller().GetItemCount(kFlour), flour - 3);
 }
 
 TEST_F(SavingJourney, AnUnsentBatchTravelsWithTheNextLogIn) {

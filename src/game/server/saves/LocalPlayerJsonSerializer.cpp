@@ -5,27 +5,6 @@
 #include "game/server/records/LocalPlayerNode.h"
 #include "game/server/records/MessageNodes.h"
 
-namespace {
-
-/// The fields that the record and the serializer hold in the same form.
-template <class From, class To>
-void CopyPlainFields(const From& from, To& to) {
-    to.createdAt = from.createdAt;
-    to.userId = from.userId;
-    to.gameCenterId = from.gameCenterId;
-    to.gameCenterName = from.gameCenterName;
-    to.facebookId = from.facebookId;
-    to.googleId = from.googleId;
-    to.googleName = from.googleName;
-    to.appleSignInId = from.appleSignInId;
-    to.friendCode = from.friendCode;
-    to.secret = from.secret;
-    to.guildEventData = from.guildEventData;
-    to.gameVersion = from.gameVersion;
-}
-
-}  // namespace
-
 Ptr<Utils::JsonNode> LocalJsonPlayerSerializer1::Write() {
     auto record = Make<LocalPlayerNode>();
     record->items = {};
@@ -34,7 +13,8 @@ Ptr<Utils::JsonNode> LocalJsonPlayerSerializer1::Write() {
         record->items.push_back(Utils::JsonSaveUtils::WriteItem(*item));
     }
     record->messages = messages;
-    CopyPlainFields(*this, *record);
+    record->userId = userId;
+    CopyAccountFields(*this, *record);
     return record;
 }
 
@@ -49,5 +29,6 @@ void LocalJsonPlayerSerializer1::Read(const Utils::JsonNode& node) {
         items.push_back(Utils::JsonSaveUtils::ReadItem(*item));
     }
     messages = WithoutUnknownMessages(record.messages);
-    CopyPlainFields(record, *this);
+    userId = record.userId;
+    CopyAccountFields(record, *this);
 }

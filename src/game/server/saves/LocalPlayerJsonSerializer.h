@@ -43,6 +43,24 @@ public:
     OptionalText gameVersion;
 };
 
+/// Copies the account's fields between the player, his serializer and his record, which hold them under the same names
+/// and in the same form. The user id is left to the caller, since the player keeps an empty one where the others have
+/// none.
+template <class From, class To>
+void CopyAccountFields(const From& from, To& to) {
+    to.createdAt = from.createdAt;
+    to.gameCenterId = from.gameCenterId;
+    to.gameCenterName = from.gameCenterName;
+    to.facebookId = from.facebookId;
+    to.googleId = from.googleId;
+    to.googleName = from.googleName;
+    to.appleSignInId = from.appleSignInId;
+    to.friendCode = from.friendCode;
+    to.secret = from.secret;
+    to.guildEventData = from.guildEventData;
+    to.gameVersion = from.gameVersion;
+}
+
 class LocalJsonPlayerSerializer1 : public LocalPlayerJsonSerializer {
 public:
     /// Gives a LocalPlayerNode.
