@@ -307,4 +307,10 @@ TEST_F(Quests, EveryRealQuestHasItsWordsAndIconsAndAsksOnlyForWhatIsUnlocked) {
     }
 }
 
+TEST_F(Quests, EveryActionIsNamedInTheTexts) {
+    for (const QuestTaskAction action : EnumValues<QuestTaskAction>()) {
+        EXPECT_NE(TextTable::Get(EnumName(action)), EnumName(action));
+    }
+}
+
 }  // namespace
