@@ -212,6 +212,20 @@ TEST_F(FailureJourney, ALogInIsRepeatedForAnUnknownUserAndAtTheFallbackServer) {
     EXPECT_FALSE(ServerAccess::IsServerRedirected());
 }
 
+TEST_F(FailureJourney, ALogInThatGetsNoAnswerIsAskedAgain) {
+    for (const char* body : {"", "<html>", "[]"}) {
+        SCOPED_TRACE(body);
+        game.ClearWire();
+        Switches().GiveBody(kLogIn, body);
+        WaitForWorld();
+        const std::vector<Exchange> logIns = game.Wire(kLogIn);
+        ASSERT_EQ(logIns.size(), 2U);
+        EXPECT_EQ(logIns[1].RequestJson()["retry"], true);
+        EXPECT_FALSE(game.Shows(kDialog));
+        game.Restart();
+    }
+}
+
 TEST_F(FailureJourney, AnUnusableRecordEndsInAMailToSupport) {
     for (const char* body : {R"({"sessionToken": "t"})", R"({"result": {"items": 5}})",
                              R"({"result": {"compressedItems": "not zlib", "secret": "ABC"}})"}) {

@@ -32,7 +32,7 @@ std::optional<std::string> ReadPayload(BinaryReader& reader) {
     if (flags & kCompressed) {
         payload = Utils::BinarySaveUtils::DecompressBytes(payload);
     }
-    if (checksum && *checksum != Sha1(payload)) {
+    if (checksum && !LocalDataStorage::CompareChecksum(checksum, LocalDataStorage::ComputeSHA1(payload))) {
         return std::nullopt;
     }
     return payload;
@@ -47,7 +47,7 @@ std::filesystem::path LocalDataStorage::GetFilePath(std::string_view name) const
 }
 
 std::string LocalDataStorage::Pack(std::string_view bytes) {
-    const std::string checksum = Sha1(bytes);
+    const std::string checksum = ComputeSHA1(bytes);
     BinaryWriter writer;
     writer.WriteByte(kScrambled | kHasChecksum);
     writer.WriteByte(static_cast<std::uint8_t>(checksum.size()));
@@ -65,9 +65,21 @@ std::optional<std::string> LocalDataStorage::Unpack(std::string file) {
     }
 }
 
-void LocalDataStorage::WriteAllBytes(std::string_view name, std::string_view bytes) {
+std::string LocalDataStorage::ComputeSHA1(std::string_view bytes) {
+    return Sha1(bytes);
+}
+
+bool LocalDataStorage::CompareChecksum(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    return a == b;
+}
+
+void LocalDataStorage::WriteBytesToFile(std::string_view bytes, const std::filesystem::path& path) {
     // A failure is logged there, and callers go on with the old file.
-    Files::Write(GetFilePath(name), Pack(bytes));
+    Files::Write(path, bytes);
+}
+
+void LocalDataStorage::WriteAllBytes(std::string_view name, std::string_view bytes) {
+    WriteBytesToFile(Pack(bytes), GetFilePath(name));
 }
 
 std::optional<std::string> LocalDataStorage::ReadAllBytes(std::string_view name) {

@@ -26,6 +26,13 @@ public:
     static std::string Pack(std::string_view bytes);
     static std::optional<std::string> Unpack(std::string file);
 
+    /// The 20 bytes of the SHA-1 digest.
+    static std::string ComputeSHA1(std::string_view bytes);
+    /// Two absent checksums are the same; an absent one is unlike any other.
+    static bool CompareChecksum(const std::optional<std::string>& a, const std::optional<std::string>& b);
+    /// Replaces the file whole, through a draft beside it. A failure is logged, and the old file stays as it was.
+    static void WriteBytesToFile(std::string_view bytes, const std::filesystem::path& path);
+
 private:
     std::filesystem::path basePersistentDataPath;
 };
