@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/DataError.h"
+#include "game/avatars/pets/PetHouseDescription.h"
 #include "game/avatars/pets/PetItemDatabase.h"
 #include "game/avatars/pets/PetPartItemDescription.h"
 #include "game/avatars/pets/PetSettingsDescription.h"
@@ -38,6 +39,17 @@ TEST_F(PetDataTest, APartFitsOnlyThePetsItNames) {
     EXPECT_EQ(part->bondLevelRequired, 2);
     EXPECT_FALSE(GameData::Parse<PetPartItemDescription>(R"(<petPartItem color="F2C962"/>)")->FitsActor(0));
     EXPECT_THROW(GameData::Parse<PetPartItemDescription>(R"(<petPartItem color="F2C962" actorIds="4;9"/>)"), DataError);
+}
+
+TEST_F(PetDataTest, AHouseWithoutACooldownWritesNone) {
+    const auto house = GameData::Parse<PetHouseDescription>(
+        R"(<petHouse id="2" actorId="1301" level="1"><animationTriggersId>2003</animationTriggersId></petHouse>)");
+    EXPECT_EQ(house->bondCooldownDuration, 0);
+    EXPECT_EQ(house->bondLevelRequired, 1);
+    EXPECT_THAT(house->animationTriggerIds, testing::ElementsAre(2003));
+    const std::string written = GameData::Write(*house, "petHouse");
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("bondCooldownDuration")));
+    EXPECT_THAT(written, testing::HasSubstr("2003"));
 }
 
 TEST_F(PetDataTest, EveryPetHasFreeColoursAndEveryBondLevelCanBeLeft) {
