@@ -227,6 +227,14 @@ TEST_F(Quests, ASeasonalQuestBelongsToItsFrame) {
     EXPECT_TRUE(quest.CanExpireNow(start.AddSeconds(7200)));
     Give(kBench);
     EXPECT_FALSE(quest.TryExpire(start.AddSeconds(7200)));
+
+    // Without a time frame it may start at any time, starts then and never expires.
+    const DateTime late = start.AddSeconds(90000);
+    ASSERT_TRUE(log.TryStartQuest(Describe("", kQuest + 1), late));
+    const Quest& always = *log.GetActiveQuest(kQuest + 1);
+    EXPECT_EQ(always.StartTime(), late);
+    EXPECT_FALSE(always.CanExpire());
+    EXPECT_FALSE(always.CanExpireNow(late.AddSeconds(1e7)));
 }
 
 TEST_F(Quests, OpportunitiesComeOneAtATime) {
