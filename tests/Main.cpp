@@ -55,6 +55,16 @@ void ListForCTest(const std::filesystem::path& file) {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+/// The software renderer runs threads of its own that ThreadSanitizer cannot see into, and so takes their locking
+/// for races. Only what that library does itself is let through.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:swrast_dri.so\ncalled_from_lib:libgallium*\n";
+}
+#endif
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc == 3 && std::string_view(argv[1]) == "--list-for-ctest") {

@@ -88,6 +88,19 @@ TEST_F(DownloadsJourney, ACorruptDownloadWaitsBehindADialog) {
     EXPECT_EQ(PriceOfSkippingAMinute(), 7);
 }
 
+TEST_F(DownloadsJourney, GameDataOfAnotherVersionAreFetchedAgainOnlyWhenThePlayerAsks) {
+    const std::string file = BalanceFileWith(R"(<serverSettings id="800001" gameEnabled="true" balanceVersion="3"/>)");
+    GetBackend().server.WithStore([&](Backend::Store& store) { Backend::PublishBalance(store, 2, file); });
+    PreparePlayer({});
+    for (const int downloads : {1, 2}) {
+        WaitForDownloadError();
+        game.Wait(3);
+        EXPECT_THAT(game.Wire(kBalanceDownload), SizeIs(downloads));
+        game.Tap(kRetry);
+    }
+    EXPECT_FALSE(IsInWorld());
+}
+
 TEST_F(DownloadsJourney, ADamagedStoredCopyGivesWayToTheBuiltInData) {
     const std::string sound = BalanceFileWith("");
     EnterWorld();
