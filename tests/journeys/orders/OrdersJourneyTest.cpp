@@ -65,11 +65,20 @@ protected:
         game.WaitUntilGone("MysteryBoxBonusOrderMenu", 10);
     }
 
-    /// Those that name a restaurant order.
+    /// Those that name a restaurant order. Notes how many rewards the box of the last "CompleteRestaurantOrder" gave.
     std::vector<std::string> TakeOrderMethods() {
-        std::vector<std::string> methods = TakeMethods();
-        std::erase_if(methods,
-                      [](const std::string& method) { return method.find("Restaurant") == std::string::npos; });
+        std::vector<std::string> methods;
+        for (const JsonValue& command : TakeCommands()) {
+            const std::string method = command["method"].AsString();
+            if (method.find("Restaurant") == std::string::npos) {
+                continue;
+            }
+            if (method == "CompleteRestaurantOrder") {
+                const JsonValue& bonus = command["bonusRewards"];
+                boxRewardsOnTheWire = bonus.IsNull() ? 0 : JsonValue::Parse(bonus.AsString())["rewards"].Size();
+            }
+            methods.push_back(method);
+        }
         return methods;
     }
 
@@ -82,6 +91,8 @@ protected:
         }
         return orders;
     }
+
+    int boxRewardsOnTheWire = -1;
 };
 
 TEST_F(OrdersJourney, AJobIsHandedOverAndReplaced) {
@@ -97,6 +108,7 @@ TEST_F(OrdersJourney, AJobIsHandedOverAndReplaced) {
     EXPECT_EQ(Player().Coins(), 110);
     EXPECT_EQ(Player().Exp(), 3);
     EXPECT_THAT(TakeOrderMethods(), ElementsAre("CompleteRestaurantOrder", "CreateRestaurantOrder"));
+    EXPECT_EQ(boxRewardsOnTheWire, 0);
 
     OpenMap();
     EXPECT_EQ(JobsMapMenu::Instance()->GetPins().size(), 3u);
@@ -136,7 +148,7 @@ TEST_F(OrdersJourney, TheBonusOrderIsServedFromTheListWithABoughtDishAndReloads)
     game.WaitFor("00/Notice", 5);
     WaitUntilPaid();
     EXPECT_THAT(TakeOrderMethods(), ElementsAre("CompleteRestaurantOrder"));
-    EXPECT_THAT(game.Wire("CompleteRestaurantOrder"), Not(IsEmpty()));
+    EXPECT_GT(boxRewardsOnTheWire, 0);
 
     const auto reloaded = GameData::Parse<BonusOrderReloadedNotificationDescription>(R"(<n textId="OrderBonus"/>)");
     EXPECT_NEAR(reloaded->CreatePendingNotifications().at(0).secondsFromNow, kBonusCooldownSeconds, 30);

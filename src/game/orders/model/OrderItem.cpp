@@ -12,6 +12,7 @@
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/Loots.h"
+#include "game/orders/model/OrderLines.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/OrderNodes.h"
 #include "game/server/saves/BinarySaveUtils.h"
@@ -31,24 +32,20 @@ OrderItemDescription* OrderItem::GetOrderItemDescription() const {
     return As<OrderItemDescription>(description);
 }
 
+auto OrderItem::CreateLine() {
+    return
+        [this](IngredientItemDescription* ingredient, int count) { return CreateOrderIngredient(ingredient, count); };
+}
+
 OrderIngredient* OrderItem::AddOrderIngredientItem(IngredientItemDescription* ingredient, int count,
                                                    bool aggregateIngredients) {
     serveCost = nullptr;
     DropRewardLoots();
-    if (OrderIngredient* line = aggregateIngredients ? FindOrderIngredient(ingredient) : nullptr) {
-        line->count += count;
-        return line;
-    }
-    return orderIngredients.emplace_back(CreateOrderIngredient(ingredient, count));
+    return OrderLines::Add(orderIngredients, ingredient, count, aggregateIngredients, CreateLine());
 }
 
 OrderIngredient* OrderItem::FindOrderIngredient(const IngredientItemDescription* ingredient) const {
-    for (OrderIngredient* line : orderIngredients) {
-        if (line->ingredientItemDescription.Get() == ingredient) {
-            return line;
-        }
-    }
-    return nullptr;
+    return OrderLines::Find(orderIngredients, ingredient);
 }
 
 bool OrderItem::ContainsIngredient(const IngredientItemDescription* ingredient) const {
@@ -111,17 +108,11 @@ Loots* OrderItem::RewardLoots() {
 }
 
 int OrderItem::GetRewardCoins() {
-    const LootCoinReward* reward = RewardLoots()->GetReward<LootCoinReward>();
-    return reward ? reward->amount : 0;
+    return OrderLines::CoinsOf(*RewardLoots());
 }
 
 int OrderItem::GetRewardExp() {
-    const LootExpReward* reward = RewardLoots()->GetReward<LootExpReward>();
-    return reward ? reward->amount : 0;
-}
-
-int OrderItem::ApplyRewardMultiplyer(int reward, float multiplier) {
-    return std::max(1, static_cast<int>(std::floor(static_cast<float>(reward) * multiplier)));
+    return OrderLines::ExpOf(*RewardLoots());
 }
 
 int OrderItem::SumOverLines(int (OrderIngredient::*reward)(LocalPlayer&) const) const {
@@ -136,11 +127,11 @@ int OrderItem::SumOverLines(int (OrderIngredient::*reward)(LocalPlayer&) const) 
 }
 
 int OrderItem::CalculateRewardCoins() const {
-    return ApplyRewardMultiplyer(SumOverLines(&OrderIngredient::GetRewardCoin), coinRewardMultiplier);
+    return OrderLines::ApplyRewardMultiplyer(SumOverLines(&OrderIngredient::GetRewardCoin), coinRewardMultiplier);
 }
 
 int OrderItem::CalculateRewardExp() const {
-    return ApplyRewardMultiplyer(SumOverLines(&OrderIngredient::GetRewardExp), expRewardMultiplier);
+    return OrderLines::ApplyRewardMultiplyer(SumOverLines(&OrderIngredient::GetRewardExp), expRewardMultiplier);
 }
 
 Ptr<Loots> OrderItem::CreateRewardLoots() const {
@@ -181,27 +172,13 @@ void OrderItem::ReadSaveDataImpl(BinaryReader& reader) {
 
 Ptr<ItemNode> OrderItem::WriteSaveDataImpl() {
     const Ptr<OrderItemNode> node = WriteOrderItemNode();
-    node->loots = As<LootsNode>(RewardLoots()->WriteSaveData());
-    node->ingredients = {};
-    for (OrderIngredient* line : orderIngredients) {
-        node->ingredients.push_back(line->WriteNode());
-    }
+    OrderLines::Write(*node, *RewardLoots(), orderIngredients);
     return node;
 }
 
 void OrderItem::ReadSaveDataImpl(const ItemNode& record) {
     const auto& node = RecordAs<OrderItemNode>(record);
-    if (node.loots) {
-        rewardLoots = Make<Loots>();
-        rewardLoots->ReadSaveData(*node.loots);
-    }
-    for (const OrderIngredientNode* saved : node.ingredients) {
-        if (saved) {
-            auto* ingredient = DescriptionDatabase::FindDescription<IngredientItemDescription>(saved->id);
-            orderIngredients.push_back(CreateOrderIngredient(ingredient, saved->count));
-            orderIngredients.back()->ReadSaveData(*saved);
-        }
-    }
+    OrderLines::Read(node, rewardLoots, orderIngredients, CreateLine());
     serveCost = nullptr;
     ReadOrderItemNode(node);
 }

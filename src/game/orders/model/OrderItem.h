@@ -64,8 +64,6 @@ public:
 protected:
     explicit OrderItem(ItemDescription* description) : BaseItem(description) {}
 
-    /// Never less than 1.
-    static int ApplyRewardMultiplyer(int reward, float multiplier);
     virtual int CalculateRewardCoins() const;
     virtual int CalculateRewardExp() const;
     virtual Ptr<Loots> CreateRewardLoots() const;
@@ -89,6 +87,8 @@ protected:
 
 private:
     int SumOverLines(int (OrderIngredient::*reward)(LocalPlayer&) const) const;
+    /// Makes a line with CreateOrderIngredient.
+    auto CreateLine();
 
     Lines orderIngredients;
     mutable Ptr<CostGroupDescription> serveCost;

@@ -15,6 +15,7 @@
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Loots.h"
+#include "game/orders/model/OrderLines.h"
 #include "game/orders/truck/FoodTruckAnalytics.h"
 #include "game/orders/truck/FoodTruckComponent.h"
 #include "game/quests/GameEventManager.h"
@@ -25,14 +26,6 @@
 #include "game/server/records/OrderNodes.h"
 #include "game/server/saves/BinaryStream.h"
 #include "game/server/saves/SerializerUtils.h"
-
-namespace {
-
-int ApplyRewardMultiplyer(int reward, float multiplier) {
-    return std::max(1, FloorToInt(static_cast<float>(reward) * multiplier));
-}
-
-}  // namespace
 
 FoodTruckOrderItem::FoodTruckOrderItem(FoodTruckOrderItemDescription* description)
     : BaseItem(description), orderDescription(description) {}
@@ -65,23 +58,19 @@ Ptr<FoodTruckOrderIngredient> FoodTruckOrderItem::CreateOrderIngredient(Ingredie
     return Make<FoodTruckOrderIngredient>(ingredient, count, this);
 }
 
+auto FoodTruckOrderItem::CreateLine() {
+    return
+        [this](IngredientItemDescription* ingredient, int count) { return CreateOrderIngredient(ingredient, count); };
+}
+
 FoodTruckOrderIngredient* FoodTruckOrderItem::AddOrderIngredientItem(IngredientItemDescription* ingredient, int count,
                                                                      bool aggregateIngredients) {
     rewardLoots = nullptr;
-    if (FoodTruckOrderIngredient* line = aggregateIngredients ? FindOrderIngredient(ingredient) : nullptr) {
-        line->count += count;
-        return line;
-    }
-    return orderIngredients.emplace_back(CreateOrderIngredient(ingredient, count));
+    return OrderLines::Add(orderIngredients, ingredient, count, aggregateIngredients, CreateLine());
 }
 
 FoodTruckOrderIngredient* FoodTruckOrderItem::FindOrderIngredient(const IngredientItemDescription* ingredient) const {
-    for (FoodTruckOrderIngredient* line : orderIngredients) {
-        if (line->ingredientItemDescription.Get() == ingredient) {
-            return line;
-        }
-    }
-    return nullptr;
+    return OrderLines::Find(orderIngredients, ingredient);
 }
 
 int FoodTruckOrderItem::GetNumberOfCompletedSubOrders() const {
@@ -195,7 +184,7 @@ int FoodTruckOrderItem::CalculateReward(int (OrderIngredient::*lineReward)(Local
     for (const FoodTruckOrderIngredient* line : orderIngredients) {
         sum += Owner() ? (line->*lineReward)(*Owner()) : 0;
     }
-    const int base = ApplyRewardMultiplyer(
+    const int base = OrderLines::ApplyRewardMultiplyer(
         sum, isGolden ? orderDescription->goldenRewardMultiplier : orderDescription->rewardMultiplier);
     const Item::FoodTruckComponent* truck = GetFoodTruckComponent();
     const FoodTruckLevelDescription* level = truck ? truck->GetLevelDescription() : nullptr;
@@ -236,13 +225,11 @@ Loots* FoodTruckOrderItem::RewardLoots() {
 }
 
 int FoodTruckOrderItem::GetRewardCoins() {
-    const LootCoinReward* reward = RewardLoots()->GetReward<LootCoinReward>();
-    return reward ? reward->amount : 0;
+    return OrderLines::CoinsOf(*RewardLoots());
 }
 
 int FoodTruckOrderItem::GetRewardExp() {
-    const LootExpReward* reward = RewardLoots()->GetReward<LootExpReward>();
-    return reward ? reward->amount : 0;
+    return OrderLines::ExpOf(*RewardLoots());
 }
 
 LootItemReward* FoodTruckOrderItem::GetRewardVoucher() {
@@ -350,11 +337,7 @@ Ptr<ItemNode> FoodTruckOrderItem::WriteSaveDataImpl() {
     node->rewardCollected = hasRewardBeenCollected;
     node->templateId = templateId;
     node->isGolden = isGolden;
-    node->loots = As<LootsNode>(RewardLoots()->WriteSaveData());
-    node->ingredients = {};
-    for (FoodTruckOrderIngredient* line : orderIngredients) {
-        node->ingredients.push_back(line->WriteNode());
-    }
+    OrderLines::Write(*node, *RewardLoots(), orderIngredients);
     return node;
 }
 
@@ -366,14 +349,5 @@ void FoodTruckOrderItem::ReadSaveDataImpl(const ItemNode& record) {
     hasRewardBeenCollected = node.rewardCollected;
     templateId = node.templateId;
     isGolden = node.isGolden;
-    if (node.loots) {
-        rewardLoots = Make<Loots>();
-        rewardLoots->ReadSaveData(*node.loots);
-    }
-    for (const OrderIngredientNode* saved : node.ingredients) {
-        if (saved) {
-            auto* ingredient = DescriptionDatabase::FindDescription<IngredientItemDescription>(saved->id);
-            orderIngredients.emplace_back(CreateOrderIngredient(ingredient, saved->count))->ReadSaveData(*saved);
-        }
-    }
+    OrderLines::Read(node, rewardLoots, orderIngredients, CreateLine());
 }

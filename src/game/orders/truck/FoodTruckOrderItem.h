@@ -129,6 +129,8 @@ private:
     static void ClearHelpMessages(DateTime now);
 
     Ptr<FoodTruckOrderIngredient> CreateOrderIngredient(IngredientItemDescription* ingredient, int count);
+    /// Makes a line with CreateOrderIngredient.
+    auto CreateLine();
     void AddLinesFor(const TemplateEntry& entry, Ingredients& candidates);
     /// Whether it is still its owner's order.
     bool IsCurrent();
