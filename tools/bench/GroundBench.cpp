@@ -9,6 +9,7 @@
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/journal/ValidationManager.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/paths/PathFinding.h"
@@ -40,7 +41,10 @@ void StartWorld(benchmark::State& state) {
     DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
     const Ptr<LocalPlayer> player = Make<LocalPlayer>();
     player->ResetDefault();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
+    MainController* shell = MainController::CreateWithoutStartUp();
+    shell->SetLocalPlayer(player);
+    // The new player's story starts with the scene, and journals as it goes.
+    shell->Object()->Add<ValidationManager>();
     auto* flowerBed = DescriptionDatabase::FindDescription<BuildingItemDescription>(kFlowerBedId);
     for (const GridPosition cell : GridRect(0, 0, 25, static_cast<int>(state.range()) / 25).GetGridPositions()) {
         const Ptr<Item::BuildingItem> item = flowerBed->CreateBuildingItem();

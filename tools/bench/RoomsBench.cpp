@@ -2,11 +2,13 @@
 
 #include "app/RegisterAll.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/journal/ValidationManager.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/ground/GameGround.h"
 #include "game/world/rooms/RoomManager.h"
@@ -23,7 +25,10 @@ void DragRoomOneCell(benchmark::State& state) {
     DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
     const Ptr<LocalPlayer> player = Make<LocalPlayer>();
     player->ResetDefault();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
+    MainController* shell = MainController::CreateWithoutStartUp();
+    shell->SetLocalPlayer(player);
+    // The new player's story starts with the scene, and journals as it goes.
+    shell->Object()->Add<ValidationManager>();
     for (const GridPosition cell : GridRect(0, 14, 40, 25).GetGridPositions()) {
         const auto item =
             DescriptionDatabase::FindDescription<BuildingItemDescription>(kFlowerBed)->CreateBuildingItem();
