@@ -37,8 +37,8 @@ bool IsPastTheWalk(float startProgress) {
     return startProgress >= kProgressAtArrival;
 }
 
-Ptr<ActorActionMoveDescription> TryMoveAlong(GameActor& actor, GridPath path, float startProgress,
-                                             TriggerDescription* walkTrigger) {
+Ptr<ActorActionMoveDescription> TryCreateMoveAction(GameActor& actor, GridPath path, float startProgress,
+                                                    TriggerDescription* walkTrigger) {
     if (path.empty() || IsPastTheWalk(startProgress)) {
         return nullptr;
     }

@@ -13,8 +13,8 @@ Ptr<ActorActionMoveDescription> StrollTo(const GameActor& actor, GridPosition ta
 /// Whether an activity that starts so far along has its walk behind it.
 bool IsPastTheWalk(float startProgress);
 /// With some progress the actor is put somewhere along the path at once. Null when the walk is behind it.
-Ptr<ActorActionMoveDescription> TryMoveAlong(GameActor& actor, GridPath path, float startProgress,
-                                             TriggerDescription* walkTrigger = nullptr);
+Ptr<ActorActionMoveDescription> TryCreateMoveAction(GameActor& actor, GridPath path, float startProgress,
+                                                    TriggerDescription* walkTrigger = nullptr);
 
 /// One of the actor's animations that match, or else Idle.
 Ptr<ActorActionPlayAnimationTriggerDescription> Play(const GameActor& actor, const TriggerRequest& request);

@@ -44,7 +44,7 @@ void ObserveBuildingActivity::StartActivity() {
     building->RemoveFromMapEvent.Subscribe(static_cast<ActorActivity*>(this), &ActorActivity::Remove);
 
     const auto look = ActivitySteps::Play(*gameActor, observe->triggerRequest);
-    if (const auto move = ActivitySteps::TryMoveAlong(*gameActor, *path, description->GetStartProgress())) {
+    if (const auto move = ActivitySteps::TryCreateMoveAction(*gameActor, *path, description->GetStartProgress())) {
         QueueAction(move);
         gameActorGridPosition.Mark(path->back());
     } else {

@@ -18,7 +18,8 @@ namespace {
 constexpr int kMeetingSearchDistance = 5;
 
 /// The host stands as near to `goal` as can be, and the other on the side of him that is nearest to itself.
-bool TryAssignPositions(SocialInteractor& host, GridPosition goal, bool mayHostBlockDoor, SocialInteractor& other) {
+bool TryAssignSocialInteractorPositions(SocialInteractor& host, GridPosition goal, bool mayHostBlockDoor,
+                                        SocialInteractor& other) {
     const std::optional<GridPosition> hostCell = AIUtils::FindClosestWalkableGridPositionInSameRoom(
         goal, kMeetingSearchDistance, mayHostBlockDoor, std::nullopt, nullptr, /*isOriginAllowed=*/true);
     if (!hostCell) {
@@ -94,7 +95,8 @@ Ptr<SocialStandActorActivityDescription> SocialStandActorActivity::TryCreateActi
     TriggerDescription* answer = trigger && &initiator != &receiver ? SelectAnswer(receiver, *trigger) : nullptr;
     SocialInteractor first{&initiator, std::nullopt, trigger, canUseTeleportation};
     SocialInteractor second{&receiver, std::nullopt, answer, canUseTeleportation};
-    if (!answer || !TryAssignPositions(second, receiver.GetGridPosition(), /*mayHostBlockDoor=*/false, first)) {
+    if (!answer ||
+        !TryAssignSocialInteractorPositions(second, receiver.GetGridPosition(), /*mayHostBlockDoor=*/false, first)) {
         return nullptr;
     }
     return Make<SocialStandActorActivityDescription>(first, second);
@@ -138,8 +140,8 @@ bool SocialStandActorActivity::HasInteractionStarted() const {
 void SocialStandActorActivity::StartActivity() {
     SocialInteractor& own = Meeting().GetSocialInteractor(*gameActor);
     SocialInteractor& other = Meeting().GetOtherSocialInteractor(*gameActor);
-    if (!other.gameActor ||
-        (!own.position && !TryAssignPositions(other, GoalOf(*other.gameActor), /*mayHostBlockDoor=*/false, own))) {
+    if (!other.gameActor || (!own.position && !TryAssignSocialInteractorPositions(other, GoalOf(*other.gameActor),
+                                                                                  /*mayHostBlockDoor=*/false, own))) {
         Remove();
         return;
     }
@@ -200,7 +202,7 @@ Ptr<WelcomeFriendActivityDescription> WelcomeFriendActivity::TryCreateWelcomeAct
     SocialInteractor first{guest, std::nullopt, guest->SelectRandomMatchingTrigger(request)};
     SocialInteractor second{receiver.GetGameActor(), std::nullopt, nullptr};
     if (!first.triggerDescription ||
-        !TryAssignPositions(first, guest->GetGridPosition(), /*mayHostBlockDoor=*/true, second)) {
+        !TryAssignSocialInteractorPositions(first, guest->GetGridPosition(), /*mayHostBlockDoor=*/true, second)) {
         return nullptr;
     }
     second.triggerDescription = SelectAnswer(*second.gameActor, *first.triggerDescription);

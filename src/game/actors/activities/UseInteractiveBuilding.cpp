@@ -211,8 +211,8 @@ void UseInteractiveBuilding::QueueArrival() {
     if (interactor.canUseTeleportation && gameActor->CanUseTeleportation(interactor.entryPosition)) {
         QueueAction(Make<TeleportActionDescription>(interactor.entryPosition,
                                                     interactor.interactiveBuilding->GetBuilding()->Position()));
-    } else if (const auto move = ActivitySteps::TryMoveAlong(*gameActor, interactor.path, Use().GetStartProgress(),
-                                                             interactor.walkTrigger)) {
+    } else if (const auto move = ActivitySteps::TryCreateMoveAction(*gameActor, interactor.path,
+                                                                    Use().GetStartProgress(), interactor.walkTrigger)) {
         QueueAction(move);
     }
 }
