@@ -47,6 +47,7 @@ TEST_F(StorageJourney, UnitsAreDiscardedOneByOne) {
                       </ingredient>)");
     EnterWorld({.items = {{kPancakes, 3}, {49900, 1}, {kPlanks, 1}}});
     game.Tap("Fridge");
+    EXPECT_EQ(game.TextOf("InventoryMenu/FillBar"), "5/40");
     Discard("Items/000");
     EXPECT_EQ(game.TextOf("Items/000/Count"), "2");
     EXPECT_EQ(game.TextOf("InventoryMenu/FillBar"), "4/40");

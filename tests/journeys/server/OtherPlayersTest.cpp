@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/server/login/AccountService.h"
 #include "game/server/login/LoginNodes.h"
@@ -5,6 +7,7 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/server/requests/ServerRequest.h"
 #include "tests/journeys/server/ServerJourney.h"
+#include "tests/support/GameDataFixture.h"
 
 using testing::ElementsAre;
 
@@ -76,6 +79,24 @@ TEST_F(OtherPlayersJourney, AVisitNeedsAPlayerOfAKnownVersionAndSavesNothingOfHi
     WaitForWorld();
     EXPECT_FALSE(MainController::IsVisitingFriend());
     ExpectSales(1);
+}
+
+TEST_F(OtherPlayersJourney, WhatIsGainedDuringAVisitTakesAUidOfItsOwn) {
+    ItemDescription* bench = GameData::Find<ItemDescription>(250003);
+    // Bob was seeded before this, so he has every temporary uid of the player but the last.
+    Sales::Seller().AddItems(bench, 1);
+    std::set<int> uids;
+    for (const Item::BaseItem* item : Sales::Seller().GetOwnedItems()) {
+        uids.insert(item->Uid());
+    }
+    ASSERT_LT(*uids.begin(), 0);
+
+    Users().ReloadGameForPlayer("bob", VisitFriendSource::Chat);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "the visit");
+    WaitForWorld();
+    const int gained = Sales::Seller().AddItems(bench, 1).at(0)->Uid();
+    EXPECT_LT(gained, 0);
+    EXPECT_FALSE(uids.contains(gained));
 }
 
 TEST_F(OtherPlayersJourney, AccountCallsCarryTheIdentityAndOnlySomeErrorsReload) {
