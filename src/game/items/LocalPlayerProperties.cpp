@@ -74,7 +74,7 @@ bool LocalPlayer::TryLevelUp(Loots* loots) {
 
     AddExp(-expNeeded);
     SetLevel(next);
-    const OptionalText token = AdjustEventToken::GetLevelUpToken(next->level - 1);
+    const OptionalText token = AttributionEventToken::GetLevelUpToken(next->level - 1);
     if (token && AttributionManager::Instance()) {
         AttributionManager::Instance()->LogEvent(*token);
     }

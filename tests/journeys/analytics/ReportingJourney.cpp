@@ -178,7 +178,7 @@ TEST_F(ReportingJourney, APauseReportsTheFrameRateAndALongOneStartsANewSession) 
 TEST_F(ReportingJourney, MilestonesAndTheCampaignReachTheirServices) {
     EnterWorld();
     auto& attribution = PerRun<DesktopAttributionSdk>();
-    AttributionManager::Instance()->LogPurchaseEvent(AdjustEventToken::IAP_Purchase(), nullptr, {});
+    AttributionManager::Instance()->LogPurchaseEvent(AttributionEventToken::IAP_Purchase(), nullptr, {});
     EXPECT_FALSE(attribution.tracked.at(0).revenue);
 
     attribution.Attribute({.network = "Posters"});

@@ -14,11 +14,11 @@ constexpr DeploymentSetting kLevelUpTokens{"ATTRIBUTION_LEVEL_UP_TOKENS"};
 
 }  // namespace
 
-std::string AdjustEventToken::IAP_Purchase() {
+std::string AttributionEventToken::IAP_Purchase() {
     return kPurchaseToken.Get();
 }
 
-OptionalText AdjustEventToken::GetLevelUpToken(int levelIndex) {
+OptionalText AttributionEventToken::GetLevelUpToken(int levelIndex) {
     const std::vector<std::string> tokens = kLevelUpTokens.GetList();
     return levelIndex >= 0 && levelIndex < std::ssize(tokens) ? OptionalText(tokens[levelIndex]) : std::nullopt;
 }

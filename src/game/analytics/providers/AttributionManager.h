@@ -6,13 +6,13 @@
 #include "sdk/reporting/AttributionSdk.h"
 
 /// The names by which the attribution account knows our milestones. They are deployment settings.
-namespace AdjustEventToken {
+namespace AttributionEventToken {
 
 std::string IAP_Purchase();
 /// By level minus one; none past the last level that is reported.
 OptionalText GetLevelUpToken(int levelIndex);
 
-}  // namespace AdjustEventToken
+}  // namespace AttributionEventToken
 
 /// Reports to the attribution service. Its event names are tokens.
 class AttributionAnalyticsProvider : public AnalyticsProvider {

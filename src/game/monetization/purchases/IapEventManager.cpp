@@ -179,7 +179,7 @@ void IapEventManager::Report(ZarvoAnalyticsEvent& event) const {
     event.AddTransactionServer();
     event.Send();
     if (AttributionManager* attribution = AttributionManager::Instance()) {
-        attribution->LogPurchaseEvent(AdjustEventToken::IAP_Purchase(), nullptr, purchase);
+        attribution->LogPurchaseEvent(AttributionEventToken::IAP_Purchase(), nullptr, purchase);
     }
 }
 
