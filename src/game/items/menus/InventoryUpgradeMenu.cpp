@@ -16,26 +16,11 @@
 #include "game/items/storage/IngredientStorageBuilding.h"
 #include "game/items/storage/InventoryUpgradeAnimationGameAction.h"
 #include "game/production/ingredients/IngredientStorageDescription.h"
-#include "game/quests/actions/GameActionQueue.h"
 #include "game/ui/costs/CostEntry.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 
 namespace Texts = Utils::LocalizationUtils;
-
-namespace {
-
-/// False when one is waiting already.
-bool TryQueueMemoryAnimation(const LootRewards& rewards) {
-    GameActionQueue* queue = GameActionQueue::Instance();
-    if (!queue || queue->HasActionTypeInQueue<InventoryUpgradeAnimationGameActionDescription>()) {
-        return false;
-    }
-    queue->QueueAction(Make<InventoryUpgradeAnimationGameActionDescription>(rewards));
-    return true;
-}
-
-}  // namespace
 
 void InventoryUpgradeMenu::DeclareFields(Fields& fields) {
     fields.Add("costEntryPrefab", costEntryPrefab);
@@ -139,7 +124,7 @@ bool InventoryUpgradeMenu::TryBuyLevel(DateTime now) {
     if (!ingredientStorage->TryToUpgrade(now, rewards)) {
         return false;
     }
-    if (isAtHome && isMemory && TryQueueMemoryAnimation(rewards)) {
+    if (isAtHome && isMemory && TryQueueInventoryUpgradeAnimation(rewards)) {
         return true;
     }
     // No scene will show them.

@@ -1,11 +1,14 @@
 #include "game/items/storage/InventoryUpgradeAnimationGameAction.h"
 
+#include "engine/tasks/Task.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/actions/ActorActionPlayAnimationTrigger.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/production/thoughts/AvatarThoughts.h"
+#include "game/quests/actions/GameAction.h"
+#include "game/quests/actions/GameActionQueue.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
@@ -15,6 +18,41 @@ namespace {
 const Vec2 kAvatarViewportPoint{0.45f, 0.5f};
 
 }  // namespace
+
+/// Celebrates an upgrade of the storage that has no building, on the avatar.
+class InventoryUpgradeAnimationGameActionDescription : public GameActionDescription {
+public:
+    explicit InventoryUpgradeAnimationGameActionDescription(std::vector<Ptr<LootReward>> rewards)
+        : rewards(std::move(rewards)) {}
+
+    /// They are pending until this has shown them.
+    std::vector<Ptr<LootReward>> rewards;
+
+protected:
+    GameAction* CreateGameActionImpl(SceneObject* parent) override;
+};
+
+/// Takes the camera to the avatar, who cheers while the rewards fly.
+class InventoryUpgradeAnimationGameAction : public GameAction {
+public:
+    void StartGameAction() override { StartTask(Play()); }
+
+private:
+    Task Play();
+    void FocusOn(const GameActor& avatar) const;
+
+    float focusTime = 2;
+    float focusZoomDistance = 40;
+};
+
+bool TryQueueInventoryUpgradeAnimation(const std::vector<Ptr<LootReward>>& rewards) {
+    GameActionQueue* queue = GameActionQueue::Instance();
+    if (!queue || queue->HasActionTypeInQueue<InventoryUpgradeAnimationGameActionDescription>()) {
+        return false;
+    }
+    queue->QueueAction(Make<InventoryUpgradeAnimationGameActionDescription>(rewards));
+    return true;
+}
 
 GameAction* InventoryUpgradeAnimationGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
     return parent->Add<InventoryUpgradeAnimationGameAction>();
