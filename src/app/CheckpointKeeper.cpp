@@ -39,8 +39,7 @@ Backend::Snapshot CheckpointKeeper::SnapshotOf(LocalPlayer& player) {
     GlobalSerializerVersionMapper::SetCurrentVersion(GameConstants::GLOBAL_SERIALIZER_VERSION);
     const Ptr<LocalPlayerNode> record = As<LocalPlayerNode>(player.WriteSaveData());
     record->version = GameConstants::GLOBAL_SERIALIZER_VERSION;
-    return {.record = Utils::JsonNode::SerializeNode(*record),
-            .publicInfo = Utils::JsonNode::SerializeNode(*player.GetFriendNode())};
+    return {.record = record->ToJSONString(), .publicInfo = Utils::JsonNode::SerializeNode(*player.GetFriendNode())};
 }
 
 bool CheckpointKeeper::Save() {

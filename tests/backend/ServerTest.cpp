@@ -15,7 +15,7 @@ using Backend::Store;
 namespace {
 
 Backend::Snapshot WithCoins(int coins) {
-    return {JsonValue::Object({{"coins", coins}, {"secret", "forged"}, {"facebookId", "forged"}}),
+    return {JsonValue::Object({{"coins", coins}, {"secret", "forged"}, {"facebookId", "forged"}}).ToString(),
             JsonValue::Object({{"level", coins}})};
 }
 

@@ -3,11 +3,17 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "backend/RegisterBackend.h"
+#include "backend/Server.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/net/HttpRequest.h"
 #include "game/server/records/LocalPlayerNode.h"
 #include "game/server/records/RegisterRecords.h"
 #include "game/server/records/WorldNodes.h"
 
 // Writing a player's record may cost four times a bare dump of the same text, and reading it three times a bare parse.
+// A checkpoint costs the frame only its record: the local backend's disk is left to its own thread.
 
 namespace {
 
@@ -85,5 +91,39 @@ void ReadPlayerRecord(benchmark::State& state) {
     CompareWithBare(state, read, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); });
 }
 BENCHMARK(ReadPlayerRecord)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The frame's part, which writes the record down and hands it over ("frameMs"), and what a pause or a quit right after
+/// it still waits for while the backend's thread writes it to disk ("pauseMs").
+void TakeCheckpoint(benchmark::State& state) {
+    RegisterBackend();
+    const auto player = MakeWealthyPlayer();
+    Backend::Server server(Files::DataFolder() / "bench-backend.sqlite");
+    HttpRequest logIn = HttpRequest::Post("/api/ProcessUserRequest", R"({"method": "GetOrCreateItems"})");
+    logIn.SetHeader("X-API-Key", server.ApiKey());
+    logIn.SetHeader("X-Installation-Id", "bench");
+    const JsonValue answer = JsonValue::Parse(server.Answer(logIn).body);
+    const std::string token = answer["sessionToken"].AsString();
+    const int sessionId = answer["result"]["sessionId"].AsInt();
+
+    using Stopwatch = std::chrono::steady_clock;
+    std::chrono::duration<double, std::milli> frame{};
+    std::chrono::duration<double, std::milli> pause{};
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        server.SubmitCheckpoint({.sessionToken = token,
+                                 .sessionId = sessionId,
+                                 .batches = {},
+                                 .snapshot = {.record = player->ToJSONString(), .publicInfo = {}}});
+        const auto handedOver = Stopwatch::now();
+        benchmark::DoNotOptimize(server.SaveCheckpoints());
+        pause += Stopwatch::now() - handedOver;
+        frame += handedOver - start;
+        state.SetIterationTime(std::chrono::duration<double>(handedOver - start).count());
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["frameMs"] = frame.count() / iterations;
+    state.counters["pauseMs"] = pause.count() / iterations;
+}
+BENCHMARK(TakeCheckpoint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

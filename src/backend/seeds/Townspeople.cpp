@@ -21,7 +21,7 @@ void SeedTownspeople(Store& store) {
             JsonValue::Object({{"_t", "ExpansionItemNode"}, {"id", kFirstPlotId}}),
             person["gameActor"],
         });
-        Player::Seed(store, person["userId"].AsString(), {JsonValue::Object({{"items", items}}), person});
+        Player::Seed(store, person["userId"].AsString(), {JsonValue::Object({{"items", items}}).ToString(), person});
     }
 }
 

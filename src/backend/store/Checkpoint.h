@@ -9,8 +9,8 @@ namespace Backend {
 
 /// A player as the game itself wrote him down.
 struct Snapshot {
-    /// A LocalPlayerNode.
-    JsonValue record;
+    /// A LocalPlayerNode's JSON text, which the game writes within a frame: a tree would cost that frame far more.
+    std::string record;
     /// A FriendNode: what others may see.
     JsonValue publicInfo;
 };

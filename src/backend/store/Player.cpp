@@ -166,7 +166,7 @@ JsonValue Player::PublicInfo() const {
 void Player::AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot) {
     const JsonValue digests = JsonValue::Array({batches.begin(), batches.end()});
     store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, 0, ?, ?, ?)",
-               {id, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record.ToString()});
+               {id, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record});
     SettleCheckpoints();
 }
 
