@@ -14,6 +14,10 @@ namespace Requirements {
 
 namespace {
 
+/// Each tests its requirement again whenever the local player's level changes.
+using PlayerLevelRequirementEventDispatcher = PlayerSatisfyEventDispatcher;
+using PlayerLevelRequirementUnsatisfyEventDispatcher = PlayerUnsatisfyEventDispatcher;
+
 int LocalPlayerLevel() {
     LocalPlayer* player = TestedPlayer();
     return player ? player->LevelNumber() : 0;
@@ -57,12 +61,12 @@ bool PlayerLevelRequirement::PossibleToUnsatisfy(const RequirementContext*) cons
 }
 
 Ptr<RequirementEventDispatcher> PlayerLevelRequirement::CreateEventDispatcher(const RequirementContext* context) {
-    return Make<PlayerSatisfyEventDispatcher>(this, context, &LocalPlayer::LevelUpdated);
+    return Make<PlayerLevelRequirementEventDispatcher>(this, context, &LocalPlayer::LevelUpdated);
 }
 
 Ptr<RequirementEventDispatcher> PlayerLevelRequirement::CreateUnsatisfyEventDispatcher(
     const RequirementContext* context) {
-    return Make<PlayerUnsatisfyEventDispatcher>(this, context, &LocalPlayer::LevelUpdated);
+    return Make<PlayerLevelRequirementUnsatisfyEventDispatcher>(this, context, &LocalPlayer::LevelUpdated);
 }
 
 OptionalText PlayerLevelRequirement::GetProgressText() const {

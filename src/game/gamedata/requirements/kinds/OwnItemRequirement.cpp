@@ -8,6 +8,11 @@ namespace Requirements {
 
 namespace {
 
+/// Each tests its requirement again when an item that concerns it comes or goes.
+using OwnItemRequirementEventDispatcher = PlayerSatisfyEventDispatcher;
+using HaveItemRequirementEventDispatcher = PlayerSatisfyEventDispatcher;
+using HaveItemRequirementUnsatisfyEventDispatcher = PlayerUnsatisfyEventDispatcher;
+
 ItemTest HasDescriptionId(int id) {
     return [id](Item::BaseItem& item) { return item.description->id == id; };
 }
@@ -24,8 +29,8 @@ bool OwnItemRequirement::IsSatisfied(const RequirementContext*) const {
 }
 
 Ptr<RequirementEventDispatcher> OwnItemRequirement::CreateEventDispatcher(const RequirementContext* context) {
-    return Make<PlayerSatisfyEventDispatcher>(this, context, &LocalPlayer::ItemAddedEvent,
-                                              [this](Item::BaseItem& item) { return ItemMatch(item); });
+    return Make<OwnItemRequirementEventDispatcher>(this, context, &LocalPlayer::ItemAddedEvent,
+                                                   [this](Item::BaseItem& item) { return ItemMatch(item); });
 }
 
 std::string OwnItemRequirement::GetDefaultDescriptionText() const {
@@ -90,12 +95,13 @@ bool HaveItemRequirement::IsSatisfied(const RequirementContext*) const {
 }
 
 Ptr<RequirementEventDispatcher> HaveItemRequirement::CreateEventDispatcher(const RequirementContext* context) {
-    return Make<PlayerSatisfyEventDispatcher>(this, context, &LocalPlayer::ItemAddedEvent, HasDescriptionId(itemId));
+    return Make<HaveItemRequirementEventDispatcher>(this, context, &LocalPlayer::ItemAddedEvent,
+                                                    HasDescriptionId(itemId));
 }
 
 Ptr<RequirementEventDispatcher> HaveItemRequirement::CreateUnsatisfyEventDispatcher(const RequirementContext* context) {
-    return Make<PlayerUnsatisfyEventDispatcher>(this, context, &LocalPlayer::ItemRemovedEvent,
-                                                HasDescriptionId(itemId));
+    return Make<HaveItemRequirementUnsatisfyEventDispatcher>(this, context, &LocalPlayer::ItemRemovedEvent,
+                                                             HasDescriptionId(itemId));
 }
 
 }  // namespace Requirements
