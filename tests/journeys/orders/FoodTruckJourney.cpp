@@ -12,7 +12,12 @@
 #include "game/orders/truck/ToolTipOpenFoodTruckMenu.h"
 #include "game/quests/actions/BasicGameActions.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/model/Quest.h"
+#include "game/quests/model/QuestItem.h"
+#include "game/quests/tasks/QuestProgressTask.h"
+#include "game/quests/tasks/QuestTask.h"
 #include "game/server/records/OrderNodes.h"
+#include "game/server/records/QuestNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -40,9 +45,12 @@ protected:
     static Building& Stop() { return *BuildingManager::Instance()->GetBuildingWithId(kTruck); }
     static std::string Look() { return Stop().Content()->Name(); }
 
-    /// With the truck on its way in for the first time.
-    void EnterWithTruck(int completedOrders = 0) {
+    /// With the truck on its way in for the first time, and the story done but for `openQuest`.
+    void EnterWithTruck(int completedOrders = 0, int openQuest = 0) {
         EnterWorld({.level = 12, .coins = 5000, .cash = 500, .prepare = [=](LocalPlayer& player) {
+                        const auto quests = As<QuestItemNode>(player.GetQuestItem()->WriteSaveData());
+                        std::erase(quests->completeQuestIds, openQuest);
+                        player.GetQuestItem()->ReadSaveData(*quests);
                         Item::BaseItem* truck = player.FindItem(kTruck);
                         truck->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
                         for (int i = 0; i < completedOrders; ++i) {
@@ -275,6 +283,28 @@ TEST_F(FoodTruckJourney, MissingUnitsAreBoughtAndAFriendsHelpIsAcceptedOnce) {
     game.WaitUntilGone("FoodTruckMenu", 1);
     FlushJournal();
     withAccount([](Backend::Player account) { EXPECT_THAT(account.Messages().Items(), IsEmpty()); });
+}
+
+TEST_F(FoodTruckJourney, ALoadedLineCountsForEveryQuestTaskThatWaitsForOneAndPaysAllSixPrizes) {
+    constexpr int kQuest = 319900;
+    std::string tasks;
+    for (int id = 1; id <= 4; ++id) {
+        tasks += fmt::format(R"(<questProgress id="{}" action="CompleteFoodTruckOrderIngredient" count="3"/>)", id);
+    }
+    ChangeGameData(fmt::format(R"(<storyQuest id="{}" name="Loading" actorId="1503"><tasks>{}</tasks></storyQuest>)",
+                               kQuest, tasks));
+    EnterWithTruck(0, kQuest);
+    ASSERT_TRUE(Player().GetQuestItem()->GetActiveQuest(kQuest));
+
+    game.Tap("FoodTruck");
+    const FoodTruckOrderIngredient& line = *Order().OrderIngredients()[0];
+    Player().AddItems(line.ingredientItemDescription, line.count);
+    game.Tap("Line0");
+    game.Tap("Detail/Load");
+    game.WaitUntil([] { return Player().GetPendingLootRewards().empty(); }, "the six prizes", 5);
+    for (const QuestTask* task : Player().GetQuestItem()->GetActiveQuest(kQuest)->GetTasks()) {
+        EXPECT_EQ(As<QuestProgressTask>(task)->GetProgress(), 1) << task->description->id;
+    }
 }
 
 TEST_F(FoodTruckJourney, IsOutOfSightUntilItsLevel) {
