@@ -24,7 +24,8 @@ protected:
         items.Add(JsonValue::Parse(item));
         record.Set("items", std::move(items));
         GetBackend().server.WithStore([&](Backend::Store& store) {
-            Backend::Player::All(store).back().AddCheckpoint({}, {.record = record, .publicInfo = JsonValue::Object()});
+            Backend::Player::All(store).back().AddCheckpoint(
+                {}, {.record = record.ToString(), .publicInfo = JsonValue::Object()});
         });
     }
 };
