@@ -1,5 +1,6 @@
 #include "tests/support/TownJourney.h"
 
+#include <functional>
 #include <map>
 
 #include "engine/scene/Frame.h"
@@ -133,17 +134,28 @@ TEST_F(TownLifeJourney, ATapOnAChairSendsTheAvatarToSitThere) {
     EXPECT_EQ(CountReported("itemInteraction"), 1);
 }
 
-TEST_F(TownLifeJourney, PickingUpTheChairEndsTheWalkToIt) {
+TEST_F(TownLifeJourney, PickingUpTheChairOrReplacingItsModelEndsTheWalkToIt) {
     EnterPlot({{kChair, {10, 10}}});
-    Park(Avatar(), {10, 2});
-    game.Tap(Find(kChair)->Content());
-    game.Wait(0.2);
-    ASSERT_TRUE(UseOf(Avatar()) && !UseOf(Avatar())->HasBuildingInteractionStarted());
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"picked up", [&] { PickUp(kChair); }},
+        {"a new model", [&] { Find(kChair)->SetBuildingPrefab("Kit/Crate"); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        GameGround::Instance()->StartDefaultPlayingMode();
+        Park(Avatar(), {10, 2});
+        game.Tap(Find(kChair)->Content());
+        game.Wait(0.2);
+        ASSERT_TRUE(UseOf(Avatar()) && !UseOf(Avatar())->HasBuildingInteractionStarted());
 
-    PickUp(kChair);
-    EXPECT_FALSE(Avatar().CurrentActivity());
-    EXPECT_FALSE(Furniture(kChair).GetAllAnchors().front()->GetOccupierOrGameActorReserving());
-    EXPECT_EQ(CountClaimedCells(), 0);
+        end();
+        game.Step(2);
+        EXPECT_FALSE(UseOf(Avatar())) << "nobody walks on to a seat that is gone";
+        for (const ArcadeAnchor* anchor : Furniture(kChair).GetAllAnchors()) {
+            EXPECT_FALSE(anchor->GetOccupierOrGameActorReserving());
+        }
+        EXPECT_EQ(CountClaimedCells(), 0);
+    }
 }
 
 TEST_F(TownLifeJourney, TheAvatarCooksWhatIsQueuedAndOutlivesTheModel) {
