@@ -126,8 +126,11 @@ TEST_F(TownLifeJourney, ATapOnAChairSendsTheAvatarToSitThere) {
     EXPECT_LT(Find(kChair)->Content()->LocalScale().y, 1) << "it bounces";
     game.WaitUntil([&] { return IsUsing(Avatar(), kChair); }, "the avatar to teleport and sit", 3);
     EXPECT_TRUE(seat.IsOccupierAttached());
+    const auto showsInUse = [] { return Find(kChair)->Content()->FindDescendant("InUse")->IsActiveSelf(); };
+    EXPECT_TRUE(showsInUse());
 
     game.WaitUntil([&] { return !Avatar().CurrentActivity(); }, "it to get up");
+    EXPECT_FALSE(showsInUse());
     EXPECT_TRUE(seat.IsFree());
     EXPECT_NE(Avatar().GetGridPosition(), (GridPosition{10, 10}));
     EXPECT_EQ(CountClaimedCells(), 0);
