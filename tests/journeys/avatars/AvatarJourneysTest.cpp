@@ -19,14 +19,14 @@
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
-#include "tests/support/Journey.h"
+#include "tests/support/TutorialJourney.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AvatarJourney : public Journey {
+class AvatarJourney : public TutorialJourney {
 protected:
     /// The first colour of that garment.
     static AvatarItemDescription* Garment(const std::string& name) {
@@ -125,6 +125,46 @@ TEST_F(AvatarJourney, ANewPlayerCreatesHisAvatar) {
     CreateAvatarMenu::Create(description);
     EXPECT_FALSE(Shown<CreateAvatarMenu>());
     RestartIntoWorld();
+    EXPECT_EQ(Look(Avatar().ActorContent()), look);
+}
+
+TEST_F(AvatarJourney, TheTutorialSendsTheNewAvatarWithItsLesson) {
+    WaitForWorld();
+    PlayTutorialUntil([this] { return game.CanTap("SwitchGender"); });
+    for (const char* button : {"SwitchGender", "Randomize"}) {
+        const std::string before = Look(Puppet());
+        game.Tap(button);
+        EXPECT_NE(Look(Puppet()), before) << button;
+    }
+    game.Tap("MainPanel/Customize");
+    game.Tap("CategoryTabs/Hair");
+    const std::string hair =
+        Shown<AvatarAppearanceMenu>()->SelectedAvatarItem()->Name() == "AvatarCurls" ? "Quiff" : "Curls";
+    const std::string before = Look(Puppet());
+    TapGarment(hair);
+    const std::string look = Look(Puppet());
+    EXPECT_NE(look, before);
+    game.Tap("CustomizeMenu/Done");
+    game.Tap("MainPanel/Play");
+
+    TypeName("FirstName", "idiot");
+    game.Tap("ConfirmPanel/Yes");
+    EXPECT_TRUE(game.Shows("Please choose another name."));
+    TypeName("FirstName", kPlayerName);
+    TypeName("LastName", "Baker");
+    game.Tap("ConfirmPanel/Yes");
+    game.Wait(0.5f);
+    EXPECT_EQ(Look(Avatar().ActorContent()), look);
+    EXPECT_THAT(game.Wire("CreateGameActor"), IsEmpty()) << "it waits for the end of the lesson";
+
+    PlayTutorialUntil([this] { return !game.Wire("CollectScriptRewards").empty(); });
+    std::vector<std::string> lesson;
+    const JsonValue request = game.Wire("CollectScriptRewards").front().RequestJson();
+    for (const JsonValue& command : request["batch"].Items()) {
+        lesson.push_back(command["method"].AsString());
+    }
+    EXPECT_EQ(std::ranges::count(lesson, "CreateGameActor"), 1);
+    EXPECT_THAT(lesson, testing::Not(testing::Contains(testing::ContainsRegex("Body|Outfit|Gender|ChangeName"))));
     EXPECT_EQ(Look(Avatar().ActorContent()), look);
 }
 
