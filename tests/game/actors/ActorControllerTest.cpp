@@ -145,6 +145,23 @@ TEST_F(ActorScenarios, EveryTriggerHasAMotionAndEndsButTheSocialIdle) {
     }
 }
 
+TEST_F(ActorScenarios, FiguresInMenusKnowEveryTriggerAndTheirOwnStatesBesides) {
+    const std::pair<const char*, const char*> menus[] = {
+        {"PuppetController", "ChangeHat"},
+        {"ThoughtsMenuController", "Plant"},
+        {"LevelUp/AvatarController", "Unlocks"},
+    };
+    for (const auto& [path, ownState] : menus) {
+        SCOPED_TRACE(path);
+        const MotionController* controller = MotionController::Load(path);
+        ASSERT_TRUE(controller);
+        EXPECT_TRUE(controller->FindState(StateAnimator::Hash(ownState)));
+        for (const Trigger trigger : EnumValues<Trigger>()) {
+            EXPECT_TRUE(controller->FindState(StateAnimator::Hash(EnumName(trigger)))) << EnumName(trigger);
+        }
+    }
+}
+
 TEST_F(ActorScenarios, APropIsHeldThroughARepeatAndPutAwayAfterIt) {
     const Hands hands(actor->GetBodyParts());
     Play(Trigger::Stirring);
