@@ -73,16 +73,20 @@ TEST_F(TownLifeJourney, TheTownLivesByItselfAndJournalsNothing) {
     const GridPosition setOut = Pedestrians().front()->GetGridPosition();
 
     bool hasStrolled = false;
+    bool hasIdled = false;
     bool hasUsedFurniture = false;
     for (int second = 0; second < 300; ++second) {
         game.Wait(1);
         hasStrolled |= As<MoveRandomActorActivity>(Avatar().CurrentActivity()) != nullptr;
+        hasIdled |= Avatar().CurrentActivity() &&
+                    As<StandIdleActorActivityDescription>(Avatar().CurrentActivity()->GetDescription());
         hasUsedFurniture |= UseOf(Avatar()) && UseOf(Avatar())->IsPlayingTriggerInsideBuilding();
         if (second % 120 == 0) {
             ExpectNobodyStuck();
         }
     }
     EXPECT_TRUE(hasStrolled);
+    EXPECT_TRUE(hasIdled);
     EXPECT_TRUE(hasUsedFurniture);
     EXPECT_NE(Pedestrians().front()->GetGridPosition(), setOut);
     for (const GameActor* walker : Pedestrians()) {
