@@ -49,3 +49,13 @@ TEST_F(ExpansionItemTest, TheRealExpansionsTileTheTown) {
     std::ranges::sort(cells, {}, [](GridPosition cell) { return std::pair(cell.x, cell.y); });
     EXPECT_EQ(cells, GridRect(0, 0, 42, 48).GetGridPositions());
 }
+
+TEST_F(ExpansionItemTest, TheSignsAnimationIsReadAsAnElementAndWrittenAsAnAttribute) {
+    const auto land = GameData::Parse<ExpansionDescription>(
+        R"(<expansion x="1" y="2" width="3" height="4" animateSign="true"><animateSign>true</animateSign></expansion>)");
+    EXPECT_TRUE(land->animateSign);
+    const std::string written = GameData::Write(*land, "expansion");
+    EXPECT_THAT(written, testing::HasSubstr(R"(animateSign="true")"));
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("<animateSign>")));
+    EXPECT_FALSE(GameData::Parse<ExpansionDescription>(written)->animateSign) << "the attribute alone is not read";
+}
