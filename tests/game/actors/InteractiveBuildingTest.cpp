@@ -2,6 +2,8 @@
 
 #include "engine/templates/Template.h"
 #include "game/actors/actions/InstantActions.h"
+#include "game/actors/activities/StandingActivities.h"
+#include "game/actors/activities/UseInteractiveBuilding.h"
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "game/actors/buildings/BuildingInteractor.h"
 #include "game/actors/buildings/InteractiveBuildingData.h"
@@ -148,6 +150,25 @@ TEST_F(InteractiveBuildings, ABatherChangesFirstAndGetsOutEvenIfTheBathIsGone) {
     EXPECT_EQ(actor.Outfit(), OutfitType::Swimwear);
     DestroyNow(bath.Object());
     EXPECT_TRUE(Finishes(actor));
+}
+
+TEST_F(InteractiveBuildings, AGoneBenchTakesBackTheUseWaitingForIt) {
+    InteractiveBuilding& bench = Place({5, 5});
+    GameActor& walker = Spawn({0, 0});
+    walker.QueueActivity(Make<StandIdleActorActivityDescription>());
+    Step();
+    const auto user = Make<BuildingInteractor>(&walker, nullptr, AnimationTags());
+    user->interactiveBuilding = &bench;
+    user->anchor = bench.GetAllAnchors().front();
+    user->entryPosition = user->anchor->GetEntryPosition();
+    walker.QueueActivity(Make<UseInteractiveBuildingDescription>(user, false, false));
+    ASSERT_EQ(user->anchor->GameActorReserving(), &walker);
+    ASSERT_TRUE(GameGrid::IsGridPositionOccupied(user->entryPosition));
+
+    DestroyNow(bench.Object());
+    EXPECT_FALSE(walker.HasCurrentOrInQueueActivity<UseInteractiveBuildingDescription>());
+    EXPECT_FALSE(GameGrid::IsGridPositionOccupied(user->entryPosition));
+    EXPECT_TRUE(Finishes(walker));
 }
 
 TEST_F(InteractiveBuildings, AChainPrefersWhatIsNearAndInTheSameRoom) {
