@@ -111,7 +111,10 @@ TEST_F(OrderBoard, TheRealDataNeverGivesAnEmptyOrder) {
         const OrderGenerator generator(player, noOrders, nullptr);
         for (int draw = 0; draw < 20; ++draw) {
             EXPECT_THAT(generator.CreateClassicOrder(1, nullptr)->OrderIngredients(), testing::Not(IsEmpty()));
-            if (const auto bonus = generator.CreateBonusOrder()) {
+            const auto bonus = generator.CreateBonusOrder();
+            // The bonus orders begin at level 4.
+            ASSERT_EQ(bonus != nullptr, level->level >= 4) << "level " << level->level;
+            if (bonus) {
                 player.AddItem(bonus);
                 EXPECT_GT(bonus->GetRewardExp(), 1) << "level " << level->level;
                 player.RemoveItem(bonus);
