@@ -4,6 +4,7 @@
 #include "game/actors/actions/InstantActions.h"
 #include "game/actors/activities/StandingActivities.h"
 #include "game/actors/activities/UseInteractiveBuilding.h"
+#include "game/actors/activities/UseSocialInteractiveBuilding.h"
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "game/actors/buildings/BuildingInteractor.h"
 #include "game/actors/buildings/InteractiveBuildingData.h"
@@ -169,6 +170,28 @@ TEST_F(InteractiveBuildings, AGoneBenchTakesBackTheUseWaitingForIt) {
     EXPECT_FALSE(walker.HasCurrentOrInQueueActivity<UseInteractiveBuildingDescription>());
     EXPECT_FALSE(GameGrid::IsGridPositionOccupied(user->entryPosition));
     EXPECT_TRUE(Finishes(walker));
+}
+
+TEST_F(InteractiveBuildings, ASharedUseThatIsCalledOffFreesBothSeats) {
+    InteractiveBuilding& bench = Place({5, 5});
+    const std::vector<ArcadeAnchor*> seats = bench.GetAllAnchors();
+    std::vector<Ptr<BuildingInteractor>> users;
+    for (const int i : {0, 1}) {
+        users.push_back(Make<BuildingInteractor>(&Spawn({0, i}), nullptr, AnimationTags()));
+        users[i]->interactiveBuilding = &bench;
+        users[i]->anchor = seats[i];
+        users[i]->entryPosition = seats[i]->GetEntryPosition();
+    }
+    // Refused before it was ever queued, it holds what it was made with.
+    const auto shared = Make<UseSocialInteractiveBuildingDescription>(users[0], users[1], false);
+    users[0]->Reserve();
+    users[1]->Reserve();
+
+    shared->OnActivityCancelled(*users[0]->gameActor);
+    EXPECT_EQ(bench.GetFreeAnchors(), seats);
+    for (const Ptr<BuildingInteractor>& user : users) {
+        EXPECT_FALSE(GameGrid::IsGridPositionOccupied(user->entryPosition));
+    }
 }
 
 TEST_F(InteractiveBuildings, AChainPrefersWhatIsNearAndInTheSameRoom) {
