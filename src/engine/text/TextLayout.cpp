@@ -67,6 +67,8 @@ struct PlainText {
     std::vector<std::size_t> offsets;
 };
 
+constexpr std::string_view kEscapedBracket = "\\[";
+
 /// Applies the tag at the start of the text and returns its length; 0 when there is none.
 std::size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
     constexpr std::string_view kClosingTag = "[-]";
@@ -93,6 +95,14 @@ PlainText ReadMarkup(std::string_view text, bool markup) {
     PlainText plain;
     std::vector<Color> colors;
     for (std::size_t offset = 0; offset < text.size();) {
+        // An escaped bracket is a letter, and so is what follows it.
+        if (markup && text.substr(offset).starts_with(kEscapedBracket)) {
+            ++offset;
+            plain.text += text[offset];
+            plain.colors.push_back(colors.empty() ? std::nullopt : std::optional(colors.back()));
+            plain.offsets.push_back(offset++);
+            continue;
+        }
         if (const std::size_t tagLength = markup ? ReadTag(text.substr(offset), colors) : 0) {
             offset += tagLength;
             continue;
@@ -310,6 +320,17 @@ Rect TextLayout::EmojiRect(const PlacedGlyph& glyph) const {
 
 std::string StripMarkup(std::string_view text) {
     return ReadMarkup(text, true).text;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        if (letter == '[') {
+            escaped += '\\';
+        }
+        escaped += letter;
+    }
+    return escaped;
 }
 
 std::vector<std::size_t> CharacterBoundaries(std::string_view text) {

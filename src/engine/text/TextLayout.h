@@ -65,6 +65,8 @@ struct TextLayout {
 
 /// The text without its colour mark-up.
 std::string StripMarkup(std::string_view text);
+/// The text with its brackets shown as they are, for what a player typed inside a text with mark-up of its own.
+std::string EscapeMarkup(std::string_view text);
 /// The byte offsets between the characters as a reader sees them, from 0 to the text's size.
 std::vector<std::size_t> CharacterBoundaries(std::string_view text);
 /// Whether the text is exactly one emoji.

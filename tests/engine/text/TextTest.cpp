@@ -44,6 +44,12 @@ TEST(TextLayout, MarkupNestsAndOtherBracketsStay) {
     EXPECT_EQ(layout.glyphs[3].color, Color::Red());
     EXPECT_FALSE(layout.glyphs[4].color);
     EXPECT_EQ(StripMarkup("[-][guild] [12] [FF0000"), "[guild] [12] [FF0000");
+
+    const std::string typed = "[FF0000]Sam[-]";
+    const TextLayout named = TextLayout::Make("[00FF00]" + EscapeMarkup(typed) + "!", {});
+    ASSERT_EQ(named.glyphs.size(), typed.size() + 1);
+    EXPECT_EQ(named.glyphs[1].color, Color::Green());
+    EXPECT_EQ(StripMarkup(EscapeMarkup(typed)), typed);
 }
 
 TEST(TextLayout, JoinedEmojiAreOneGlyphAndOtherScriptsFallBack) {

@@ -150,12 +150,14 @@ TEST_F(AvatarJourney, TheTutorialSendsTheNewAvatarWithItsLesson) {
     TypeName("FirstName", "idiot");
     game.Tap("ConfirmPanel/Yes");
     EXPECT_TRUE(game.Shows("Please choose another name."));
-    TypeName("FirstName", kPlayerName);
+    TypeName("FirstName", "[FF0000]Rob");
     TypeName("LastName", "Baker");
     game.Tap("ConfirmPanel/Yes");
     game.Wait(0.5f);
     EXPECT_EQ(Look(Avatar().ActorContent()), look);
     EXPECT_THAT(game.Wire("CreateGameActor"), IsEmpty()) << "it waits for the end of the lesson";
+    PlayTutorialUntil(
+        [this] { return game.Shows("[FF0000]Rob! What a fine name for a cook. It will look splendid on a sign."); });
 
     PlayTutorialUntil([this] { return !game.Wire("CollectScriptRewards").empty(); });
     std::vector<std::string> lesson;

@@ -1,5 +1,6 @@
 #include "game/quests/scripts/steps/SpeechSteps.h"
 
+#include "engine/text/TextLayout.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
@@ -149,7 +150,7 @@ OptionalText SpeechScriptDescription::GetLocalizedText() {
         return std::nullopt;
     }
     if (const OptionalText firstName = MainController::GetLocalPlayer()->GetFirstName()) {
-        Utils::LocalizationUtils::SetTempReplacementText("name", *firstName);
+        Utils::LocalizationUtils::SetTempReplacementText("name", EscapeMarkup(*firstName));
     }
     return Utils::LocalizationUtils::Get(*text);
 }
