@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Backend::Server server("");
     std::string token;
     server.WithStore([&token](Backend::Store& store) {
-        Backend::Player player = Backend::Player::Create(store, "device", {JsonValue::Object(), JsonValue::Object()});
+        Backend::Player player = Backend::Player::Create(store, "device", {"{}", JsonValue::Object()});
         player.StartSession();
         token = player.IssueToken();
     });
