@@ -61,12 +61,16 @@ void PetBehaviour::RefreshPendingBondIcon() {
         Destroy(bondIndicator);
         bondIndicator = nullptr;
     }
-    std::optional<DateTime> next = petHouseBuildingComponent->GetBondCompleteTime(now);
-    if (const std::optional<DateTime> end = petHouseBuildingComponent->GetCompleteTime(now); end) {
-        next = next ? std::min(*next, *end) : end;
+    // Only what is still to come is worth a wait: a time already past has shown the heart, and waiting for it
+    // again would repeat this at once, while a later one (the end of the stay) must still be waited for.
+    std::optional<DateTime> next;
+    for (const std::optional<DateTime>& time :
+         {petHouseBuildingComponent->GetBondCompleteTime(now), petHouseBuildingComponent->GetCompleteTime(now)}) {
+        if (time && *time > now && (!next || *time < *next)) {
+            next = time;
+        }
     }
-    // A cooldown that is already over has shown the heart, and waiting for it again would repeat this at once.
-    if (next && *next > now) {
+    if (next) {
         refreshWait = StartTask(WaitAndRefresh(*next));
     }
 }
