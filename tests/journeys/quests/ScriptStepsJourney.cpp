@@ -39,7 +39,6 @@ TEST_F(ScriptStepsJourney, StepsWithNothingToWaitForLetTheGroupGoOn) {
     EXPECT_TRUE(Prefs::GetBool(PrefName::GameGuide));
 }
 
-// TODO(actors): enable this once ActorActivityUtils can look characters up.
 TEST_F(ScriptStepsJourney, NoFinderFailsWhenItsMenuIsClosed) {
     EnterWorld();
     for (const std::string& name : FindGameObjectXmlToTypeMappings::Instance().Names()) {
