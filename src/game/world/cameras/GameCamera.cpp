@@ -55,6 +55,21 @@ std::optional<Vec3> GetMousePositionOnGround() {
     return GetScreenPositionOnGround(Utils::InputUtils::GetCurrentTouchOrMouseScreenPosition());
 }
 
+std::optional<Vec3> GetEditingPointerOnGround() {
+    // Shares of the screen's width and height.
+    constexpr float kBorder = 0.1f;
+    constexpr float kLeftBorder = 0.2f;
+    const Camera* camera = GetCamera();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Vec2 screen(camera->PixelWidth(), camera->PixelHeight());
+    const Vec2 lowest = screen * Vec2(kLeftBorder, kBorder);
+    const Vec2 highest = screen * Vec2(1 - kBorder, 1 - kBorder);
+    return GetScreenPositionOnGround(
+        glm::clamp(Utils::InputUtils::GetCurrentTouchOrMouseScreenPosition(), lowest, highest));
+}
+
 std::optional<Vec3> GetViewportPointOnGround(Vec2 point) {
     const Camera* camera = GetCamera();
     return camera ? GetRayPointOnGround(camera->RayThroughViewport(point)) : std::nullopt;

@@ -22,6 +22,9 @@ Vec3 Forward();
 // The ground, here, is the colliders of the layer "Scroll". A ray that misses them gives none.
 std::optional<Vec3> GetScreenPositionOnGround(Vec2 screenPosition);
 std::optional<Vec3> GetMousePositionOnGround();
+/// The pointer's place on the ground, with the pointer held off the screen's edges, where the HUD and the editing
+/// buttons stand: what is dragged in the editing modes follows it.
+std::optional<Vec3> GetEditingPointerOnGround();
 std::optional<Vec3> GetViewportPointOnGround(Vec2 point);
 std::optional<Vec3> GetRayPointOnGround(const Ray& ray);
 

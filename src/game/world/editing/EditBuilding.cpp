@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr float VIEWPORT_BORDER_SIZE = 0.1f;
-constexpr float VIEWPORT_RIGHT_BORDER_SIZE = 0.1f;
-constexpr float VIEWPORT_LEFT_BORDER_SIZE = 0.2f;
-
 constexpr std::string_view kButtons = "UI/Editing/BuildingEditButtons";
 constexpr std::string_view kButtonsAnchor = "EditAnchor";
 constexpr std::string_view kRemoveEffect = "Effects/RemoveBuildingEffect";
@@ -140,15 +136,7 @@ void EditBuilding::SetEditButtonsActive(bool active) {
 }
 
 void EditBuilding::TryPlaceBuildingAtMousePosition() {
-    const Camera* camera = Camera::Main();
-    if (!camera) {
-        return;
-    }
-    const Vec2 screen(camera->PixelWidth(), camera->PixelHeight());
-    const Vec2 lowest = screen * Vec2(VIEWPORT_LEFT_BORDER_SIZE, VIEWPORT_BORDER_SIZE);
-    const Vec2 highest = screen * Vec2(1 - VIEWPORT_RIGHT_BORDER_SIZE, 1 - VIEWPORT_BORDER_SIZE);
-    const Vec2 pointer = glm::clamp(Utils::InputUtils::GetCurrentTouchOrMouseScreenPosition(), lowest, highest);
-    if (const std::optional<Vec3> point = GameCamera::GetScreenPositionOnGround(pointer)) {
+    if (const std::optional<Vec3> point = GameCamera::GetEditingPointerOnGround()) {
         PlaceBuildingAtPosition(*point);
     }
 }

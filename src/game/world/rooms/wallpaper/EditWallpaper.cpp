@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr float VIEWPORT_BORDER_SIZE = 0.1f;
-constexpr float VIEWPORT_RIGHT_BORDER_SIZE = 0.1f;
-constexpr float VIEWPORT_LEFT_BORDER_SIZE = 0.2f;
 constexpr std::string_view REMOVE_EFFECT = "Effects/RemoveBuildingEffect";
 constexpr std::string_view kContainer = "Wallpapers/EditWallpaperContainer";
 constexpr std::string_view kConfirmButton = "UI/Editing/WallpaperConfirmButton";
@@ -63,15 +60,10 @@ void EditWallpaper::SetFacing(BuildingFacing value) {
 }
 
 void EditWallpaper::OnFrame() {
-    const Camera* camera = Camera::Main();
-    if (state != EditBuildingState::Moving || !camera) {
+    if (state != EditBuildingState::Moving) {
         return;
     }
-    const Vec2 screen(camera->PixelWidth(), camera->PixelHeight());
-    const Vec2 lowest = screen * Vec2(VIEWPORT_LEFT_BORDER_SIZE, VIEWPORT_BORDER_SIZE);
-    const Vec2 highest = screen * Vec2(1 - VIEWPORT_RIGHT_BORDER_SIZE, 1 - VIEWPORT_BORDER_SIZE);
-    const Vec2 pointer = glm::clamp(Utils::InputUtils::GetCurrentTouchOrMouseScreenPosition(), lowest, highest);
-    if (const std::optional<Vec3> point = GameCamera::GetScreenPositionOnGround(pointer)) {
+    if (const std::optional<Vec3> point = GameCamera::GetEditingPointerOnGround()) {
         PlaceWallpaperAtPosition(*point);
     }
 }
