@@ -62,6 +62,23 @@ TEST_F(OtherPlayersJourney, OnlyStalePlayersAreAskedForAndTheJournalGoesFirst) {
     EXPECT_THAT(found, ElementsAre("bob")) << "a failure leaves what the cache has";
 }
 
+TEST_F(OtherPlayersJourney, AnAnswerAboutOthersThatCannotBeReadFindsNobodyAndStopsNothing) {
+    Switches().GiveBody("GetRandomPlayersInfo", R"({"friends": 7})");
+    Switches().GiveBody("GetFriendBarInfo", R"({"friends": {"userId": 3}, "randomFriendIds": "bob"})");
+    std::vector<std::string> outcomes;
+    Users().GetRandomPlayersInfo(
+        2, [&](const UserManager::Players* players) { outcomes.push_back(players ? "players" : "nobody"); });
+    Users().GetFriendBarInfo(Note(), {"bob"}, {}, {}, {}, {});
+    game.Step(8);
+    EXPECT_THAT(outcomes, ElementsAre("nobody"));
+    EXPECT_THAT(found, ElementsAre()) << "the cache knew nobody yet";
+    EXPECT_FALSE(game.Shows(kDialog));
+
+    Users().GetPlayersInfo({"bob"}, Note());
+    game.Step(8);
+    EXPECT_THAT(found, ElementsAre("bob")) << "the queue still runs";
+}
+
 TEST_F(OtherPlayersJourney, AVisitNeedsAPlayerOfAKnownVersionAndSavesNothingOfHim) {
     FriendNode newer;
     newer.gameVersion = "999.0.0";

@@ -17,17 +17,13 @@ namespace {
 
 using Ids = UserServiceInterface::Ids;
 
+/// Null when the text is no such record: a caller is told of a bad answer as of a failed one, and the queue goes on.
 template <class Answer>
-Ptr<Answer> Read(const ServerRequest& request) {
-    return Utils::JsonNode::Create<Answer>(request.Result().value_or(""));
-}
-
-/// Null when the text is no such record.
-Ptr<InventoryResultNode> TryReadInventory(const ServerRequest& request) {
+Ptr<Answer> TryRead(const ServerRequest& request) {
     try {
-        return Read<InventoryResultNode>(request);
+        return Utils::JsonNode::Create<Answer>(request.Result().value_or(""));
     } catch (const DataError& error) {
-        Log::Warning("A player's record cannot be read: {}", error.what());
+        Log::Warning("The answer to {} cannot be read: {}", request.Method(), error.what());
         return nullptr;
     }
 }
@@ -54,7 +50,7 @@ bool AsksForAnotherLogIn(const ServerErrorNode& error) {
 
 ServerRequest::ProcessResponse PassPlayersTo(UserServiceInterface::PlayersCallback callback) {
     return [callback = std::move(callback)](ServerRequest& request, ServerErrorNode* error) {
-        const auto answer = error ? nullptr : Read<FriendsInfoServerResponseNode>(request);
+        const auto answer = error ? nullptr : TryRead<FriendsInfoServerResponseNode>(request);
         callback(answer && !answer->friends.IsNull() ? &answer->friends : nullptr);
         return true;
     };
@@ -91,7 +87,7 @@ ServerRequest* UserService::GetOrCreateItems(const std::vector<Ptr<ServerRequest
         if (error && !AsksForAnotherLogIn(*error)) {
             return false;
         }
-        Ptr<InventoryResultNode> answer = TryReadInventory(request);
+        Ptr<InventoryResultNode> answer = TryRead<InventoryResultNode>(request);
         if (!answer) {
             answer = Make<InventoryResultNode>();
         }
@@ -114,7 +110,7 @@ ServerRequest* UserService::GetOrCreateItems(const std::vector<Ptr<ServerRequest
 
 ServerRequest* UserService::GetPlayerItems(const std::string& otherUserId, RecordCallback callback) {
     const auto onAnswer = [callback = std::move(callback)](ServerRequest& request, ServerErrorNode* error) {
-        const Ptr<InventoryResultNode> answer = error ? nullptr : TryReadInventory(request);
+        const Ptr<InventoryResultNode> answer = error ? nullptr : TryRead<InventoryResultNode>(request);
         callback(answer && TryUnpackItems(answer->result) ? answer->result.Get() : nullptr);
         return true;
     };
@@ -152,7 +148,7 @@ ServerRequest* UserService::GetFriendBarInfo(const Ids& userIds, const Ids& guil
                                              const Ids& googleIds, const Ids& gameCenterIds, bool refreshRandomFriends,
                                              FriendBarCallback callback) {
     const auto onAnswer = [callback = std::move(callback)](ServerRequest& request, ServerErrorNode* error) {
-        callback(error ? nullptr : Read<FriendBarInfoServerResponseNode>(request).Get());
+        callback(error ? nullptr : TryRead<FriendBarInfoServerResponseNode>(request).Get());
         return true;
     };
     ServerRequest* request = Queue("GetFriendBarInfo", onAnswer);
