@@ -62,6 +62,21 @@ TEST_F(StorageJourney, UnitsAreDiscardedOneByOne) {
     EXPECT_EQ(game.Object("Items/000").Parent()->ChildCount(), 18);
 }
 
+TEST_F(StorageJourney, AnOpenInventoryIsFilledAgainWhenThePlayerLevelsUp) {
+    EnterWorld({.items = {{kPancakes, 3}}});
+    game.Tap("Fridge");
+    Player().AddItems(GameData::Find<ItemDescription>(kPlanks), 1);
+    EXPECT_FALSE(game.Shows("Items/001/Count"));
+    Player().SetLevel(Player().GetNextLevel());
+    game.Wait(0.1);
+    EXPECT_EQ(game.TextOf("Items/001/Count"), "1");
+
+    game.Tap("InventoryMenu/Close");
+    Player().SetLevel(Player().GetNextLevel());
+    game.Wait(0.1);
+    EXPECT_FALSE(game.Shows("InventoryMenu"));
+}
+
 TEST_F(StorageJourney, AFullFridgeIsUpgradedFromItsAlert) {
     EnterWorld({.cash = 100, .items = {{kPancakes, 38}, {kPlanks, 1}, {49004, 1}}});
     game.Tap("PancakeGriddle");

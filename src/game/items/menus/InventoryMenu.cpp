@@ -9,6 +9,8 @@
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
 #include "game/items/menus/InventoryEntry.h"
 #include "game/items/menus/InventoryUpgradeMenu.h"
 #include "game/items/storage/IngredientStorage.h"
@@ -58,11 +60,17 @@ void InventoryMenu::OnStarted() {
 void InventoryMenu::OnEnabled() {
     if (started) {
         RefreshEntries();
+        if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+            player->LevelUpdated.Subscribe(this, &InventoryMenu::OnLevelUpEvent);
+        }
         // TODO(market): refresh the entries whenever a sale is created, until the menu is disabled.
     }
 }
 
 void InventoryMenu::OnDisabled() {
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->LevelUpdated.Unsubscribe(this, &InventoryMenu::OnLevelUpEvent);
+    }
     MenuUtils::Clear(grid->Object());
 }
 
