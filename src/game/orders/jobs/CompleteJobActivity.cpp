@@ -25,17 +25,8 @@
 namespace {
 
 /// The real neighbour waits under the ground while his double plays.
-const Vec3 kHidingOffset{0, -100, 0};
+const Vec3 kHidingOffset{0, CompleteJobActivity::Y_OFFSET_EXITING_NPC, 0};
 
-constexpr float kCameraFocusSpeed = 15;
-constexpr float kCameraFocusMaxTime = 1;
-constexpr float kCameraZoomDistance = 30;
-constexpr float kCameraCentreOffset = 2.7f;
-constexpr float kTextDelay = 2;
-constexpr float kTextDuration = 5;
-
-constexpr GridPosition kOutsideScreenPosition{0, -55};
-constexpr GridPosition kNeighbourOffsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 /// On the pavement, for an avatar with no room beside it.
 constexpr GridPosition kFallbackPlayerPosition{29, -1};
 constexpr GridPosition kFallbackNpcPosition{30, -1};
@@ -122,7 +113,7 @@ void CompleteJobActivity::CreateNpc() {
             human->ResetAnimatorController(look->gender);
         }
     }
-    npcGameActor->SetGridPosition(kOutsideScreenPosition);
+    npcGameActor->SetGridPosition(outsideScreenPosition);
 }
 
 void CompleteJobActivity::PickCells() {
@@ -132,9 +123,9 @@ void CompleteJobActivity::PickCells() {
         return;
     }
 
-    Utils::RandomBucket<GridPosition> offsets(kNeighbourOffsets);
-    for (std::size_t tried = 0; tried < std::size(kNeighbourOffsets); ++tried) {
-        npcPosition = playerPosition + offsets.NextItem();
+    Utils::RandomBucket<GridPosition> neighbours(offsets);
+    for (std::size_t tried = 0; tried < std::size(offsets); ++tried) {
+        npcPosition = playerPosition + neighbours.NextItem();
         if (!GameGrid::IsGridPositionOccupied(npcPosition) &&
             GameGrid::GetRoom(npcPosition) == GameGrid::GetRoom(playerPosition) &&
             !GameActorManager::Instance()->IsGridPositionOccupiedByAnyGameActor(npcPosition)) {
@@ -151,9 +142,9 @@ void CompleteJobActivity::FocusCamera() {
 
     const Vec3 forward = GameCamera::Forward();
     const Vec2 centre =
-        GameGrid::ToWorldPosition2D(npcPosition) + kCameraCentreOffset * glm::normalize(Vec2(forward.x, forward.z));
-    ground->GetMoveCamera()->CenterAndZoomWithSpeed(centre.x, centre.y, kCameraZoomDistance, kCameraFocusSpeed,
-                                                    kCameraFocusMaxTime);
+        GameGrid::ToWorldPosition2D(npcPosition) + CAMERA_CENTRE_OFFSET * glm::normalize(Vec2(forward.x, forward.z));
+    ground->GetMoveCamera()->CenterAndZoomWithSpeed(centre.x, centre.y, CAMERA_ZOOM_DISTANCE, CAMERA_FOCUS_SPEED,
+                                                    CAMERA_FOCUS_MAX_TIME);
 
     // A script is in charge of the input for as long as it plays.
     if (const ScriptManager* scripts = ScriptManager::Instance(); !scripts || !scripts->IsPlayingScript()) {
@@ -183,14 +174,14 @@ void CompleteJobActivity::QueueScene() {
     npcGameActor->QueueAction(Make<TeleportActionDescription>(npcPosition, playerPosition));
     npcGameActor->QueueAction(Make<SynchronizeGameActorsDescription>(gameActor));
     if (const auto& text = Job().order->npcOrderTextDescription; text && !text->completeTextId.empty()) {
-        npcGameActor->QueueAction(Make<ActorActionSpeechDescription>(text->completeTextId, kTextDuration, kTextDelay));
+        npcGameActor->QueueAction(Make<ActorActionSpeechDescription>(text->completeTextId, TEXT_DURATION, TEXT_DELAY));
     }
     npcGameActor->QueueAction(Make<Play>(answer));
     QueueNpcDeparture();
 }
 
 void CompleteJobActivity::QueueNpcDeparture() {
-    npcGameActor->QueueAction(Make<TeleportActionDescription>(kOutsideScreenPosition));
+    npcGameActor->QueueAction(Make<TeleportActionDescription>(outsideScreenPosition));
     npcGameActor->QueueAction(Make<RemoveGameActorActionDescription>());
 }
 

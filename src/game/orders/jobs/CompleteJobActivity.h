@@ -38,6 +38,17 @@ protected:
 class CompleteJobActivity : public ActorActivity {
 public:
     static constexpr int JOB_NPC_ACTOR_ID = 1687;
+    static constexpr float Y_OFFSET_EXITING_NPC = -100;
+    static constexpr float CAMERA_FOCUS_SPEED = 15;
+    static constexpr float CAMERA_FOCUS_MAX_TIME = 1;
+    static constexpr float CAMERA_ZOOM_DISTANCE = 30;
+    static constexpr float CAMERA_CENTRE_OFFSET = 2.7f;
+    static constexpr float TEXT_DELAY = 2;
+    static constexpr float TEXT_DURATION = 5;
+    /// Where the double waits before and after the scene.
+    static constexpr GridPosition outsideScreenPosition{0, -55};
+    /// The cells beside the avatar that the double may take.
+    static constexpr GridPosition offsets[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
     /// Opens the box now when it is still to come.
     bool TryGrantQueuedBonusReward();
