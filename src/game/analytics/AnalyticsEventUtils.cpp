@@ -4,6 +4,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/providers/AnalyticsProvider.h"
 #include "game/foundation/settings/Prefs.h"
@@ -22,7 +23,18 @@
 
 namespace {
 
+// Truth values and lists read as the server's own logs write them.
 std::string TextOf(const JsonValue& value) {
+    if (value.IsBool()) {
+        return value.AsBool() ? "True" : "False";
+    }
+    if (value.IsArray()) {
+        std::vector<std::string> elements;
+        for (const JsonValue& element : value.Items()) {
+            elements.push_back(TextOf(element));
+        }
+        return Join(elements, ",");
+    }
     return value.IsString() ? value.AsString() : value.ToString();
 }
 

@@ -69,6 +69,9 @@ TEST(AnalyticsProducts, PricesBecomeExactMinorUnits) {
 TEST(AnalyticsBreadcrumbs, LeaveOutNullsAndALoneName) {
     EXPECT_EQ(AnalyticsEventUtils::FormatValidationLogAction("Skip", {"uid", 17, "loot", nullptr, "name", "Ada", "x"}),
               "Skip uid: 17 name: Ada ");
+    EXPECT_EQ(AnalyticsEventUtils::FormatValidationLogAction(
+                  "Set", {"value", true, "ids", JsonValue::Array({1, 2}), "none", JsonValue::Array({})}),
+              "Set value: True ids: 1,2 none:  ");
 }
 
 }  // namespace

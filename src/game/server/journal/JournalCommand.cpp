@@ -1,28 +1,11 @@
 #include "game/server/journal/JournalCommand.h"
 
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/server/journal/PlacedBuilding.h"
 #include "game/server/records/JsonNode.h"
 #include "game/server/records/JsonSaveUtils.h"
 
 #include <stdexcept>
-
-namespace {
-
-std::string BreadcrumbText(const JsonValue& value) {
-    if (value.IsBool()) {
-        return value.AsBool() ? "True" : "False";
-    }
-    if (value.IsArray()) {
-        std::vector<std::string> elements;
-        for (const JsonValue& element : value.Items()) {
-            elements.push_back(BreadcrumbText(element));
-        }
-        return Join(elements, ",");
-    }
-    return value.IsString() ? value.AsString() : value.ToString();
-}
-
-}  // namespace
 
 JournalValue::JournalValue(std::string_view text) : value(text) {}
 
@@ -96,11 +79,13 @@ JournalCommand& JournalCommand::WithoutBreadcrumb() {
 }
 
 OptionalText JournalCommand::Breadcrumb() const {
-    return label ? OptionalText("ValidationManager." + *label + " " + listedParameters) : std::nullopt;
+    if (!label) {
+        return std::nullopt;
+    }
+    return AnalyticsEventUtils::FormatValidationLogAction("ValidationManager." + *label, listedPairs);
 }
 
 void JournalCommand::List(std::string_view name, const JsonValue& value) {
-    if (!value.IsNull()) {
-        listedParameters += std::string(name) + ": " + BreadcrumbText(value) + " ";
-    }
+    listedPairs.emplace_back(name);
+    listedPairs.push_back(value);
 }

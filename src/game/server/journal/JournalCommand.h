@@ -69,5 +69,5 @@ private:
 
     Validation entry;
     OptionalText label;
-    std::string listedParameters;
+    std::vector<JsonValue> listedPairs;
 };
