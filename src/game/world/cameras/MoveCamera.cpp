@@ -219,6 +219,9 @@ float MoveCamera::CenterAndZoomWithSpeed(float x, float y, float zoomDistance, f
 
 void MoveCamera::TweenToTarget(Vec3 position, Quat rotation, float duration) {
     CancelTween();
+    // A fling or a zoom still under way would carry the camera on past the place it was sent to.
+    momentumSpeed = {};
+    zoomTargetAmount = {};
     const Vec3 fromPosition = Object()->Position();
     const Quat fromRotation = Object()->Rotation();
     const bool turns = !Approximately(std::abs(glm::dot(fromRotation, rotation)), 1);

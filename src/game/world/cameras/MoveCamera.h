@@ -35,7 +35,8 @@ public:
                           std::optional<float> tiltAngle, float duration);
     /// Returns the seconds that it will take.
     float CenterAndZoomWithSpeed(float x, float y, float zoomDistance, float speed, float maxDuration);
-    /// Raises GameCamera's move events. A tween that is cancelled or replaced never completes.
+    /// Raises GameCamera's move events. A tween that is cancelled or replaced never completes. It ends a fling and
+    /// a zoom that are under way, so that the camera stays where it was sent.
     void TweenToTarget(Vec3 position, Quat rotation, float duration);
     bool IsTweening() const { return currentTween.IsRunning(); }
     void CancelTween();

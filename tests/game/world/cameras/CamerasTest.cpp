@@ -82,6 +82,18 @@ TEST_F(CamerasTest, OnlyAMoveThatArrivesCompletes) {
     EXPECT_NEAR(Distance(), 50, 0.01);
 }
 
+TEST_F(CamerasTest, AMoveStopsAFlingAndAZoomThatWereUnderWay) {
+    for (const float seconds : {0.0f, 0.2f}) {
+        camera->momentumSpeed = Vec3(1, 0, -1);
+        Input::InjectWheel(1);
+        Run(1);
+        camera->CenterZoomRotate(6, 2, 60, {}, {}, seconds);
+        Run(60);
+        EXPECT_LT(glm::distance(*camera->GetFocusedGroundPoint(), Vec3(6, 0, 2)), 0.01) << seconds;
+        EXPECT_NEAR(Distance(), 60, 0.01) << seconds;
+    }
+}
+
 TEST_F(CamerasTest, AnAnimationBorrowsTheCameraAndGivesItBack) {
     Templates::Define("Flight", R"(<object at="0 20 0" turn="60 0 0">
         <ClipPlayer clips="Kit/Pause" playOnEnable="true"/></object>)");
