@@ -47,7 +47,7 @@ void ItemDescription::DeclareFields(XmlFields& fields) {
         defaultCost = cost;
         // Those that were read before belong to a reading that failed; the implicit ones stay first.
         std::erase_if(componentDescriptions,
-                      [](ItemComponentDescription* component) { return component->id < kImplicitComponentStartId; });
+                      [](ItemComponentDescription* component) { return component->id < IMPLICIT_COMPONENT_START_ID; });
         for (ItemComponentDescription* component : listed) {
             component->itemDescription = this;
             componentDescriptions.emplace_back(component);
@@ -151,7 +151,7 @@ bool ItemDescription::IsStackable() const {
 }
 
 int ItemDescription::GetNextImplicitComponentId() const {
-    int next = kImplicitComponentStartId;
+    int next = IMPLICIT_COMPONENT_START_ID;
     for (const ItemComponentDescription* component : componentDescriptions) {
         next = std::max(next, component->id + 1);
     }

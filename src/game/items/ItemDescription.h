@@ -21,7 +21,7 @@ class BaseItem;
 /// A kind of item: its price, its components, and how to make one. Its name is the id of the text that players see.
 class ItemDescription : public Description {
 public:
-    static constexpr int kImplicitComponentStartId = 10000;
+    static constexpr int IMPLICIT_COMPONENT_START_ID = 10000;
 
     void DeclareFields(XmlFields& fields) override;
     void Compare(const Description& baseDescription, const Description* otherDescription,
@@ -87,7 +87,7 @@ public:
         AddImplicitComponent(component, componentId);
         return component;
     }
-    static int GetImplicitComponentId(int componentId) { return componentId + kImplicitComponentStartId; }
+    static int GetImplicitComponentId(int componentId) { return componentId + IMPLICIT_COMPONENT_START_ID; }
     int GetNextImplicitComponentId() const;
 
 private:

@@ -4,7 +4,7 @@
 
 void BucketLootDescription::DeclareFields(XmlFields& fields) {
     LootDescription::DeclareFields(fields);
-    fields.Attribute("weight", weight, kDefaultWeight);
+    fields.Attribute("weight", weight, DEFAULT_WEIGHT);
 }
 
 bool BucketLootDescription::ContainsReward(const LootReward* reward) const {

@@ -6,7 +6,7 @@
 /// One draw of a mystery box's bucket.
 class BucketLootDescription : public LootDescription, public Utils::Weightable {
 public:
-    static constexpr int kDefaultWeight = 1;
+    static constexpr int DEFAULT_WEIGHT = 1;
 
     void DeclareFields(XmlFields& fields) override;
 
@@ -14,5 +14,5 @@ public:
     /// Whether it can give a reward of this kind. Nested groups are not searched.
     bool ContainsReward(const LootReward* reward) const;
 
-    int weight = kDefaultWeight;
+    int weight = DEFAULT_WEIGHT;
 };

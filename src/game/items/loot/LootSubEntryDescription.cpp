@@ -6,7 +6,7 @@
 
 void LootSubEntryDescription::DeclareFields(XmlFields& fields) {
     Description::DeclareFields(fields);
-    fields.Attribute("weight", weight, kWeightDefault);
+    fields.Attribute("weight", weight, WEIGHT_DEFAULT);
     fields.Attribute("rare", rare);
 }
 

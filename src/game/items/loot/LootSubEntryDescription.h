@@ -10,7 +10,7 @@ class LootReward;
 /// One reward that a loot entry may choose.
 class LootSubEntryDescription : public Description {
 public:
-    static constexpr int kWeightDefault = 1;
+    static constexpr int WEIGHT_DEFAULT = 1;
 
     void DeclareFields(XmlFields& fields) override;
     virtual std::string GetLootDiffToolDisplay() const;
@@ -22,7 +22,7 @@ public:
     /// Whether the reward is of the kind that this makes.
     virtual bool RewardTypeEquals(const LootReward* reward) const = 0;
 
-    int weight = kWeightDefault;
+    int weight = WEIGHT_DEFAULT;
     bool rare = false;
 };
 

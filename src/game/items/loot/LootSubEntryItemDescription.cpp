@@ -9,7 +9,7 @@
 void LootSubEntryItemDescription::DeclareFields(XmlFields& fields) {
     LootSubEntryDescription::DeclareFields(fields);
     fields.Attribute("itemId", descriptionLoader);
-    fields.Attribute("count", count, kCountDefault);
+    fields.Attribute("count", count, COUNT_DEFAULT);
     fields.Attribute("iconText", iconText);
 }
 

@@ -7,7 +7,7 @@
 /// <item>: a number of one item. An unknown item gives no reward.
 class LootSubEntryItemDescription : public LootSubEntryDescription {
 public:
-    static constexpr int kCountDefault = 1;
+    static constexpr int COUNT_DEFAULT = 1;
 
     void DeclareFields(XmlFields& fields) override;
     std::string GetLootDiffToolDisplay() const override;
@@ -18,7 +18,7 @@ public:
     bool RewardTypeEquals(const LootReward* reward) const override;
 
     ItemDescriptionLoader descriptionLoader;
-    int count = kCountDefault;
+    int count = COUNT_DEFAULT;
     OptionalText iconText;
 };
 

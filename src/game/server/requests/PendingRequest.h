@@ -9,6 +9,9 @@ class ServerRequest;
 /// One slot of the preferences, in which an unanswered request waits for the next log-in.
 class PendingRequest {
 public:
+    static constexpr const char* TYPE_KEY = "type";
+    static constexpr const char* DATA_KEY = "data";
+
     explicit PendingRequest(std::string keyPrefix);
 
     /// Writes the three ids into the request, and the request into the slot.
@@ -19,8 +22,8 @@ public:
     void Delete() const;
 
 private:
-    std::string GetTypeKey() const { return keyPrefix + ".type"; }
-    std::string GetDataKey() const { return keyPrefix + ".data"; }
+    std::string GetTypeKey() const { return keyPrefix + "." + TYPE_KEY; }
+    std::string GetDataKey() const { return keyPrefix + "." + DATA_KEY; }
 
     std::string keyPrefix;
 };
