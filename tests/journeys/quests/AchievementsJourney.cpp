@@ -25,6 +25,8 @@ constexpr int kOrderUp = 900101;
 constexpr int kCrowdPleaser = 900102;
 constexpr int kOrderUpTarget = 5;
 constexpr int kTrophyHallScript = 300033;
+constexpr int kTrophyHallLotScript = 300032;
+constexpr int kExpToLevelTwo = 30;
 constexpr int kExpToLevelThree = 55;
 
 class AchievementsJourney : public Journey {
@@ -124,6 +126,40 @@ TEST_F(AchievementsJourney, OrdersServedUpToATargetWinAMedalThatIsCollectedAndKe
     game.Tap("TrophyHall");
     game.WaitFor("AchievementMenu", 2);
     EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Name"), "Crowd Pleaser");
+}
+
+TEST_F(AchievementsJourney, AtLevelTwoMarigoldPointsOutTheLotThatLevelThreeOpens) {
+    EnterWorld({.level = 1, .prepare = [](LocalPlayer& player) {
+                    player.RemoveItem(kTrophyHallLotScript, 1);
+                    player.RemoveItem(kTrophyHallScript, 1);
+                }});
+    constexpr const char* kLot = "See this empty lot? The town is keeping it for a Trophy Hall.";
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows(kLot));
+    Player().AddExp(kExpToLevelTwo);
+    game.WaitFor("Next", 5);
+    game.Tap("Next");
+    game.WaitFor("Collect Rewards", 5);
+    game.Tap("Collect Rewards");
+    game.WaitFor(kLot, 10);
+    game.Tap("SpeechMenu/Front/Continue");
+    constexpr const char* kHow = "Reach level 3 and you can build it. Every goal you reach will win you a medal there.";
+    game.WaitFor(kHow, 2);
+    game.Wait(0.5);
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitUntilGone(kHow, 2);
+    EXPECT_TRUE(Player().OwnsItem(kTrophyHallLotScript));
+    EXPECT_FALSE(Player().OwnsItem(kTrophyHallScript));
+
+    RestartIntoWorld();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows(kLot));
+    Player().AddExp(kExpToLevelThree);
+    game.WaitFor("Next", 5);
+    game.Tap("Next");
+    game.WaitFor("Collect Rewards", 5);
+    game.Tap("Collect Rewards");
+    game.WaitFor("Level 3, well done! The Trophy Hall can go up now.", 10);
 }
 
 TEST_F(AchievementsJourney, AtLevelThreeMarigoldShowsTheLotWhereTheHallIsBuiltAndOpened) {

@@ -90,7 +90,9 @@ TEST_F(NewPlayerJourney, PlaysTheTutorialWhoseLessonsEachTravelAsOneBatch) {
                                      IsSupersetOf({"CollectProduction", "CompleteRestaurantOrder"}),
                                      IsSupersetOf({"PurchaseBuilding", "CompleteBuilding"}),
                                      IsSupersetOf({"StartProduction", "CollectProduction"}),
-                                     Contains("CompleteRestaurantOrder"), Contains("LevelUp")));
+                                     Contains("CompleteRestaurantOrder"), Contains("LevelUp"),
+                                     // Then Marigold points out the Trophy Hall's lot.
+                                     Contains("AddPersistedScript")));
     EXPECT_EQ(batches.front().front(), "AddPersistedScript");
     EXPECT_EQ(batches.front().back(), "CollectScriptRewards");
     game.Wait(65);
@@ -123,7 +125,7 @@ TEST_F(NewPlayerJourney, AKillCostsOnlyTheLessonThatWasCutShort) {
         ASSERT_TRUE(Scripts().IsScriptActive(lesson)) << lesson;
     }
     PlayTutorial();
-    EXPECT_EQ(ScriptBatches().size(), 8u);
+    EXPECT_EQ(ScriptBatches().size(), 9u);
     const int coins = Player().Coins();
 
     RestartIntoWorld();
@@ -135,8 +137,11 @@ TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
     WaitForWorld();
     PlayTutorialUpTo(kFirstLesson);
     Monkey monkey(game, 1);
+    // Up to the last lesson, and not in the speeches that follow it.
+    bool isPastLessons = false;
     onPrompt = [&] {
-        if (!Scripts().IsScriptActive(kLastLesson)) {
+        isPastLessons = isPastLessons || Scripts().IsScriptActive(kLastLesson);
+        if (!isPastLessons) {
             game.PressKey(Key::Escape);
             monkey.Play(game.CanTap("JuiceStand/Icon") ? 20 : 2);
         }
