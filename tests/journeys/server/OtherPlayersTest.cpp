@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/text/TextTable.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/server/login/AccountService.h"
 #include "game/server/login/LoginNodes.h"
@@ -89,6 +90,8 @@ TEST_F(OtherPlayersJourney, AVisitNeedsAPlayerOfAKnownVersionAndSavesNothingOfHi
     game.Tap(kConfirm);
 
     Users().ReloadGameForPlayer("bob", VisitFriendSource::Chat);
+    EXPECT_TRUE(TextTable::Has("Loading..."));
+    EXPECT_EQ(game.TextOf("LoadingMenu/Text"), "Loading...");
     game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "the visit");
     WaitForWorld();
     Sales::Make();
