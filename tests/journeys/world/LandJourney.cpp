@@ -95,6 +95,19 @@ TEST_F(LandJourney, TheCameraIsDraggedFlungZoomedAndPulledBack) {
     EXPECT_THAT(TakeMethods(), IsEmpty());
 }
 
+TEST_F(LandJourney, AFingerThatLiftsWhileTheCameraIsTakenFlingsNothing) {
+    Menus::IngameUIPanel()->SetActive(false);
+    const Vec3 sent = Focus() + Vec3(6, 0, -4);
+    game.Press(Vec2(800, 400));
+    game.MoveTo(Vec2(500, 400), 0.1);
+    GameGround::Instance()->EnableInput(false);
+    View().CenterZoomRotate(sent.x, sent.z, {}, {}, {}, 0.5f);
+    game.Release();
+    game.Wait(2);
+    GameGround::Instance()->EnableInput(true);
+    EXPECT_LT(glm::distance(Focus(), sent), 0.05);
+}
+
 TEST_F(LandJourney, BoughtLandIsClearedAndOpensItsNeighbours) {
     const GridPosition inside{23, 3};
     const GridPosition weeds{19, 2};

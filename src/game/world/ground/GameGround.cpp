@@ -188,7 +188,8 @@ void GameGround::ForgetDragPoints() {
 void GameGround::OnDragEnd() {
     if (Input::UsesTouch() && Input::Touches().size() != 1) {
         moveCamera->momentumSpeed = {};
-    } else if (Frame::Number() - lastDragFrame <= kFlingFrames) {
+    } else if (IsDragEnabled() && Frame::Number() - lastDragFrame <= kFlingFrames) {
+        // Not while the camera is taken from the player: a finger that lifts then would carry it off its way.
         moveCamera->momentumSpeed = dragDelta;
     }
     dragDelta = {};
