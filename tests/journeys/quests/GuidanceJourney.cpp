@@ -14,6 +14,7 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
+#include "game/orders/jobs/JobsMapMenu.h"
 #include "game/orders/jobs/OrdersButton.h"
 #include "game/orders/model/OrderIngredient.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
@@ -171,6 +172,21 @@ TEST_F(GuidanceJourney, NudgesSwitchedOffOfferNothingUntilSwitchedOn) {
     game.Wait(9);
     EXPECT_FALSE(game.Shows("Hello"));
     game.WaitFor("Hello", 3);
+}
+
+TEST_F(GuidanceJourney, AnOrderServedWithoutItsHandOverLeavesTheNudgeOnOffer) {
+    ChangeGameData(Nudges(NudgeRecord("Hello", R"(maxOccurrences="5")")));
+    Enter({.level = 2});
+    StockFirstOrder();
+    game.WaitFor("Hello", 11);
+    game.Tap("OrdersButton");
+    game.Wait(0.6);
+    JobsMapMenu::Instance()->options.skipCompleteAnimation = true;
+    game.Tap("ReadyPin");
+    game.Tap("JobsMapMenu/Serve");
+    game.WaitUntilGone("JobsMapMenu", 1);
+    EXPECT_THAT(TakeMethods(), testing::Contains("CompleteRestaurantOrder"));
+    EXPECT_EQ(ActiveName(), "Hello");
 }
 
 TEST_F(GuidanceJourney, ANudgeWhoseConditionsLapseIsWithdrawnAndCounted) {

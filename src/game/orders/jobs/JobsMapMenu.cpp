@@ -317,15 +317,15 @@ bool JobsMapMenu::TryComplete(RestaurantOrderItem& job) {
 void JobsMapMenu::StartExchangeAnimation(RestaurantOrderItem& job, const ServedRewards& served) {
     const auto handOver = Make<CompleteJobGameActionDescription>(
         JobHandOver{served.rewards, served.bonusRewards, &job, options.completeAnimationOffset});
-    if (NudgeManager* nudges = NudgeManager::Instance()) {
-        nudges->ResetNudges();
-    }
     if (options.skipCompleteAnimation) {
         // Left pending, the rewards would never reach the counters.
         handOver->job.PayOutAtOnce(CompleteButton());
         return;
     }
     GameActionQueue::Instance()->QueueAction(handOver);
+    if (NudgeManager* nudges = NudgeManager::Instance()) {
+        nudges->ResetNudges();
+    }
 }
 
 void JobsMapMenu::DiscardSelectedJob() {
