@@ -59,5 +59,6 @@ void ZarvoMainController::OnDestroyed() {
     ServerAccess::LoginEvent().UnsubscribeAll(this);
     if (mainController) {
         mainController->GetExperimentManager()->Destroy();
+        mainController->GetPushNotificationService()->NotificationOpenedEvent.UnsubscribeAll(this);
     }
 }
