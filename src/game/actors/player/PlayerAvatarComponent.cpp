@@ -25,8 +25,13 @@ OptionalText DrawName(int groupId) {
     return group ? group->GetRandomName() : std::nullopt;
 }
 
+/// The name may be the current one itself, which must then stay as it is.
 bool Change(OptionalText& current, const OptionalText& name) {
-    return name && std::exchange(current, name) != name;
+    if (!name || name == current) {
+        return false;
+    }
+    current = name;
+    return true;
 }
 
 void ReportName(LocalPlayer* player, AnalyticsEventParameter which, const OptionalText& name) {
