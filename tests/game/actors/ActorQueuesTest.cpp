@@ -82,6 +82,31 @@ TEST_F(ActorQueues, ANewActivityTakesItsPlace) {
     }
 }
 
+TEST_F(ActorQueues, StepsAreSlottedInAndTakenOutWhereTheyWait) {
+    GameActor& actor = Spawn({0, 0});
+    std::string played;
+    const auto step = [&played](char letter) {
+        return Make<DelegateActionDescription>([&played, letter](GameActor&) { played += letter; });
+    };
+    const auto first = step('a');
+    actor.QueueAction(first);
+    actor.QueueAction(step('c'));
+    actor.InsertAfterAction(step('b'), first);
+    actor.InsertAfterAction(step('d'), step('x'));
+    actor.QueueAction(step('e'));
+    actor.RemoveQueuedAction(4);
+    actor.RemoveQueuedAction(9);
+    Step();
+    EXPECT_EQ(played, "abcd") << "a point that does not wait puts the step last";
+
+    actor.QueueActivity(Make<Errand>('a', 0));
+    EXPECT_TRUE(actor.HasActivityTypeInQueue(typeid(Errand)));
+    EXPECT_FALSE(actor.HasActivityTypeInQueue(typeid(ActorActivityDescription))) << "only the very class counts";
+    Step();
+    EXPECT_TRUE(actor.HasCurrentOrInQueueActivity<Errand>());
+    EXPECT_FALSE(actor.HasActivityTypeInQueue(typeid(Errand))) << "the running one does not count";
+}
+
 TEST_F(ActorQueues, AnIdleActorGetsGoingWithinOneFrameUnlessItsBehaviourIsOff) {
     GameActor& actor = Spawn({0, 0});
     Restless* behaviour = actor.Object()->Add<Restless>();

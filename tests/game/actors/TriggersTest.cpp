@@ -6,6 +6,7 @@
 #include "engine/animation/MotionController.h"
 #include "engine/templates/Template.h"
 #include "game/actors/animation/AnimationHelpers.h"
+#include "game/actors/animation/AnimationUtils.h"
 #include "game/actors/animation/AnimatorUtils.h"
 #include "game/actors/scenery/CreateGameActor.h"
 #include "tests/support/ActorFixture.h"
@@ -56,6 +57,48 @@ TEST(Triggers, EveryHalfOfAnAnimationForTwoHasItsOtherHalf) {
 }
 
 using AnimationHelpers = ActorFixture;
+
+Task RaiseWhenDone(Task wait, bool* done) {
+    co_await wait;
+    *done = true;
+}
+
+TEST_F(AnimationHelpers, AWaitForAPlayedLengthCountsFromTheCycleUnderWayAndEndsWithTheState) {
+    StateAnimator* animator = SceneObject::Create("Figure")->Add<StateAnimator>();
+    animator->SetController(MotionController::FromXml(XmlElement::Parse(R"(
+        <controller><state name="Idle" loop="true" length="1"/><state name="Spin" loop="true" length="0.5"/></controller>)")));
+    animator->Trigger("Spin");
+    Wait(0.6f);
+    ASSERT_GT(animator->CurrentState().normalizedTime, 1);
+
+    bool done = false;
+    animator->StartTask(RaiseWhenDone(AnimatorUtils::WaitAnimationToPlayLength(animator, "Spin", 1), &done));
+    Wait(0.3f);
+    EXPECT_FALSE(done) << "the second cycle is still going";
+    Wait(0.2f);
+    EXPECT_TRUE(done);
+
+    done = false;
+    animator->StartTask(RaiseWhenDone(AnimatorUtils::WaitAnimationToPlayLength(animator, "Spin", 100), &done));
+    Step();
+    EXPECT_FALSE(done);
+    animator->Trigger("Idle");
+    EXPECT_TRUE(RunUntil([&] { return done; }, 1)) << "a state that stops ends the wait, however long it was";
+}
+
+TEST_F(AnimationHelpers, AClipThatStopsCallsBackOnce) {
+    Templates::Define("Popper", R"(<object><ClipPlayer clips="pop=Kit/PopIn"/></object>)");
+    ClipPlayer& player = *Instantiate<ClipPlayer>("Popper");
+    player.Play("pop");
+    int calls = 0;
+    AnimationUtils::CallFunctionWhenAnimationStops(&player, &player, [&calls] { ++calls; });
+    AnimationUtils::CallFunctionWhenAnimationStops(&player, &player, {});
+    Step();
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(RunUntil([&] { return !player.IsPlaying(); }, 5));
+    Wait(0.5f);
+    EXPECT_EQ(calls, 1);
+}
 
 TEST_F(AnimationHelpers, AVariantWithoutWeightIsNeverPicked) {
     StateAnimator* animator = SceneObject::Create("Figure")->Add<StateAnimator>();

@@ -188,6 +188,13 @@ TEST_F(Mastery, TellsWhatALevelImprovesOnTheFirst) {
     EXPECT_EQ(CreateLevelImprovementText(*soup, 0), std::nullopt);
     EXPECT_EQ(CreateLevelImprovementText(*soup, 1), "Soup: ready 25% sooner");
     EXPECT_EQ(CreateLevelImprovementText(*soup, 2), "Soup: ready 30% sooner");
+    const auto& levels = soup->levels;
+    const auto cookTimeText = [&](int before, int after) {
+        return ProductMenuUtils::CreateCookTimeImproveText(
+            *levels[0], *levels[before], *levels[after], ProductMenuUtils::ID_PRODUCT_MASTERY_INFO_COOK_TIME, "Broth");
+    };
+    EXPECT_EQ(cookTimeText(1, 2), "Broth: ready 30% sooner");
+    EXPECT_EQ(cookTimeText(1, 1), std::nullopt);
 
     const auto tea = GameData::Parse<ProductItemDescription>(R"(<product name="Tea">
         <level foodTruckCoin="10"/>

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/requirements/kinds/ItemCountBasedRequirement.h"
@@ -17,6 +19,7 @@ namespace {
 using FoodEconomy = PlayerFixture;
 
 constexpr int kDeepestChain = 3;
+constexpr int kPancakes = 42001;
 
 Ptr<FoodBuildingProductDescription> RecipeOf(const IngredientItemDescription& dish) {
     const Ptr<FoodBuildingDescription> building =
@@ -59,6 +62,18 @@ TEST_F(FoodEconomy, EveryDishCanBeCookedWhenItUnlocks) {
             EXPECT_TRUE(ProductMenuUtils::CreateLevelImprovementText(product, star));
         }
     }
+}
+
+TEST_F(FoodEconomy, AServedDishPopsUpInAHolderOfItsOwn) {
+    SceneObject* table = SceneObject::Create("Table");
+    SceneObject* dish = GameData::Find<IngredientItemDescription>(kPancakes)->CreateDish(table);
+    ASSERT_EQ(table->ChildCount(), 1);
+    EXPECT_EQ(table->Child(0), dish);
+    ASSERT_EQ(dish->ChildCount(), 1);
+    SceneObject* popper = dish->Child(0);
+    EXPECT_TRUE(popper->Get<ClipPlayer>());
+    ASSERT_EQ(popper->ChildCount(), 1);
+    EXPECT_EQ(popper->Child(0)->Name(), "Pancakes");
 }
 
 TEST_F(FoodEconomy, EveryFoodBuildingHasAllItsLooks) {

@@ -107,6 +107,20 @@ TEST_F(FunctionalBuildingTest, ItIsStockedWorksAndIsCollectedOnce) {
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("StartFunctionalBuilding", "CollectFunctionalBuilding"));
 }
 
+TEST_F(FunctionalBuildingTest, ACancelledStockingIsNeitherRefundedNorForgotten) {
+    Give(kFun, 2);
+    EXPECT_FALSE(Arcade().TryCancel(now)) << "it is idle";
+    ASSERT_TRUE(Arcade().TryActivate(now, true));
+    journal.TakeMethods();
+    EXPECT_FALSE(Arcade().TryCancel(now + TimeSpan::FromSeconds(kWork))) << "it is done";
+    EXPECT_TRUE(Arcade().TryCancel(now + TimeSpan::FromSeconds(1)));
+    EXPECT_TRUE(Arcade().CanActivate());
+    EXPECT_FALSE(Arcade().CanCollect(now + TimeSpan::FromSeconds(kWork)));
+    EXPECT_EQ(Arcade().RestockCount(), 1);
+    EXPECT_EQ(player.GetItemCount(kFun), 0);
+    EXPECT_THAT(journal.TakeMethods(), IsEmpty());
+}
+
 TEST_F(FunctionalBuildingTest, EachHelperIsPairedWithHisOwnBonus) {
     GameData::Load(R"(<buildingItem id="20901" name="Arcade" sizeX="1" sizeY="1">
         <components><functionalBuilding id="1" level="1" firstLevelId="20901">

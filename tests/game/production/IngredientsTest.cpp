@@ -1,5 +1,6 @@
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/items/costs/CostGroupDescription.h"
+#include "game/items/costs/ItemCostDescription.h"
 #include "game/production/estimates/IngredientProductionTimeCalculator.h"
 #include "game/production/ingredients/Craftable.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
@@ -85,6 +86,19 @@ TEST_F(Recipes, AThoughtIsTheLastWhenPayingTakesAllOfIt) {
                 ElementsAre(GameData::Find<IngredientItemDescription>(kLeek)));
     Give(kLeek);
     EXPECT_THAT(GetLastThoughtIngredients(player, *price), IsEmpty());
+}
+
+TEST_F(Recipes, AnAffordablePartOfACostIsWhatIsOwnedUpToTheCount) {
+    ItemDescription* leek = Kind(kLeek);
+    EXPECT_EQ(GetAffordableItemCost(player, leek, 3), nullptr);
+    Give(kLeek, 2);
+    for (const auto& [most, amount] : {std::pair{3, 2}, {2, 2}, {1, 1}}) {
+        const Ptr<ItemCostDescription> cost = GetAffordableItemCost(player, leek, most);
+        ASSERT_TRUE(cost);
+        EXPECT_EQ(cost->GetItemDescription(), leek);
+        EXPECT_EQ(cost->amount, amount);
+    }
+    EXPECT_EQ(GetAffordableItemCost(player, leek, 0), nullptr);
 }
 
 TEST_F(Recipes, CraftingTradesAllIngredientsOrNone) {

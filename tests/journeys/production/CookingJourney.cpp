@@ -7,6 +7,7 @@
 #include "game/production/ProductionRequirements.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/foodbuildings/FoodBuildingLocal.h"
+#include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
 #include "game/production/products/ProductItem.h"
 #include "game/ui/flying/FlyIcon.h"
 #include "game/world/buildings/Building.h"
@@ -26,6 +27,7 @@ constexpr int kFun = 41001;
 constexpr int kFlour = 41101;
 constexpr int kPancakes = 42001;
 constexpr int kPancakesProduct = 62001;
+constexpr int kBerryStackProduct = 62004;
 constexpr int kFridge = 142003;
 constexpr double kCookSeconds = 10;
 
@@ -93,6 +95,16 @@ TEST_F(CookingJourney, TwoDishesAreCookedCollectedAndSaved) {
     EXPECT_EQ(Player().GetItemCount(kFlour), flour - 2);
     EXPECT_EQ(Player().Exp(), 2);
     EXPECT_EQ(Item::IngredientStorage::FindStorage(Player(), kFridge)->GetContainedCount(), 2);
+}
+
+TEST_F(CookingJourney, TheMenuKnowsWhichDishComesNext) {
+    EnterWorld({.level = 6});
+    EXPECT_EQ(Menus::foodBuildingMenu->FindUpcomingProduct(), nullptr) << "nothing is shown yet";
+    game.Tap("PancakeGriddle");
+    ASSERT_TRUE(game.Shows("BerryStack/Reason"));
+    const FoodBuildingProductDescription* next = Menus::foodBuildingMenu->FindUpcomingProduct();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->ProductId(), kBerryStackProduct);
 }
 
 TEST_F(CookingJourney, GemsBuyIngredientsTimeAndRoom) {
