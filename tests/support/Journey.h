@@ -11,24 +11,9 @@
 #include <vector>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/PreparedPlayer.h"
 
 class LocalBackend;
-class LocalPlayer;
-
-/// How a journey's player differs from a new one.
-struct PreparedPlayer {
-    int level = 1;
-    std::optional<int> coins;
-    std::optional<int> cash;
-    /// More items, each a description's id and a count.
-    std::vector<std::pair<int, int>> items;
-    /// Every script group counts as played, and the player has an avatar.
-    bool isTutorialDone = true;
-    /// Every story quest counts as finished, so that none starts.
-    bool isStoryDone = true;
-    /// Any other change. It runs last, during the log-in, when no world exists yet.
-    std::function<void(LocalPlayer&)> prepare;
-};
 
 /// The fixture of a test that plays the whole game, from an empty data folder, by taps and time:
 ///

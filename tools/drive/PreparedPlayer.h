@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class LocalPlayer;
+
+/// How a prepared player differs from a new one, for the tests and benches that want one further on.
+struct PreparedPlayer {
+    int level = 1;
+    std::optional<int> coins;
+    std::optional<int> cash;
+    /// More items, each a description's id and a count.
+    std::vector<std::pair<int, int>> items;
+    /// Every script group counts as played, and the player has an avatar.
+    bool isTutorialDone = true;
+    /// Every story quest counts as finished, so that none starts.
+    bool isStoryDone = true;
+    /// Any other change. It runs last, during the log-in, when no world exists yet.
+    std::function<void(LocalPlayer&)> prepare;
+};
+
+/// Changes a new player, during his log-in, when no world exists yet.
+void Prepare(LocalPlayer& player, const PreparedPlayer& prepared);
