@@ -15,6 +15,8 @@ add_executable(pellbrook-bench EXCLUDE_FROM_ALL ${bench_sources})
 target_link_libraries(pellbrook-bench PRIVATE
     driver benchmark::benchmark_main PkgConfig::Formats nlohmann_json::nlohmann_json)
 target_precompile_headers(pellbrook-bench PRIVATE cmake/Precompiled.h <benchmark/benchmark.h>)
+# Some benches time the programs themselves, each start a process of its own.
+add_dependencies(pellbrook-bench pellbrook pellbrook-drive)
 
 # Relative paths, so that the build folder can be moved with its sources.
 file(RELATIVE_PATH root_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})

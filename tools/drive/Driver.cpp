@@ -18,9 +18,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace {
+
+double ThreadProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 constexpr std::uint64_t kDefaultSeed = 1;
 constexpr double kNetworkLimitSeconds = 120;
@@ -80,7 +88,11 @@ void Driver::RunFrame() {
     if (!Http::WaitForNetwork(kNetworkLimitSeconds)) {
         throw DriverError("A request got no answer from the network");
     }
+    const auto frameStart = std::chrono::steady_clock::now();
+    const double processorStart = ThreadProcessorSeconds();
     FrameLoop::Step(1.0f / static_cast<float>(rate));
+    lastFrame = {.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count(),
+                 .processorSeconds = ThreadProcessorSeconds() - processorStart};
     BackgroundThread::WaitForAll();
     wire.Update();
     if (FrameLoop::IsQuitRequested()) {

@@ -102,6 +102,13 @@ public:
     void ClearWire() { wire.Clear(); }
 
     const LaunchOptions& Options() const { return options; }
+    /// What the last frame's own work took on this machine, without the waits for the threads and the network.
+    struct FrameCost {
+        double seconds = 0;
+        /// Of this thread's time on a processor, which the other programs of a busy machine do not lengthen.
+        double processorSeconds = 0;
+    };
+    FrameCost LastFrameCost() const { return lastFrame; }
 
 private:
     Application& RunningApplication() const;
@@ -117,4 +124,5 @@ private:
     std::vector<std::function<void()>> setUps;
     std::unique_ptr<Application> application;
     Vec2 pointer;
+    FrameCost lastFrame;
 };

@@ -201,4 +201,7 @@ Task LoadingOptimizer::SendLoadStartMethodsEvent() {
     SendLoadTimeEvent(AnalyticsEventName::appLoadStartMethods, stopwatch.Seconds());
     isLoadingMainScene = false;
     GameLoadedEvent.Fire();
+    // Once the town has been on the screen, for whoever times the start.
+    co_await NextFrame();
+    Log::Info("The town is ready to play");
 }
