@@ -1,9 +1,14 @@
 // Random play with bad luck mixed in. The suite plays a short form; for the long one:
 //     PELLBROOK_MONKEY_SEEDS=20 PELLBROOK_MONKEY_MINUTES=30 ctest --preset asan -R Endurance
 
+#include <fmt/core.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 
 #include "app/LocalBackend.h"
 #include "engine/base/Log.h"
@@ -27,11 +32,25 @@ int NumberFromEnvironment(const char* name, int fallback) {
     return ParseInt(text ? text : "").value_or(fallback);
 }
 
+constexpr double kMebibyte = 1 << 20;
+
+bool IsUnderSanitizer() {
+    return __sanitizer_get_current_allocated_bytes != nullptr;
+}
+
 std::size_t BytesInUse() {
-    if (__sanitizer_get_current_allocated_bytes) {
+    if (IsUnderSanitizer()) {
         return __sanitizer_get_current_allocated_bytes();
     }
     return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+
+/// What the process holds in memory, in pages of the system's.
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 class EnduranceJourney : public Journey, public testing::WithParamInterface<int> {
@@ -84,8 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Seed, EnduranceJourney,
 using ReloadJourney = Journey;
 
 TEST_F(ReloadJourney, MemoryDoesNotGrow) {
-    const auto bytesAfter = [&](int reloads) {
-        for (int i = 0; i < reloads; ++i) {
+    struct Figures {
+        std::size_t allocated = 0;
+        std::size_t resident = 0;
+    };
+    int reloaded = 0;
+    const auto figuresAfter = [&](int reloads) {
+        for (; reloaded < reloads; ++reloaded) {
             MainController::Instance()->ReloadGame();
             game.WaitUntil([] { return !IsInWorld(); });
             WaitForWorld();
@@ -93,11 +117,19 @@ TEST_F(ReloadJourney, MemoryDoesNotGrow) {
         }
         game.ClearWire();
         game.Step();
-        return BytesInUse();
+        const Figures figures{BytesInUse(), ResidentBytes()};
+        std::cout << fmt::format("after {} reloads: {:.1f} MiB allocated, {:.1f} MiB resident\n", reloads,
+                                 figures.allocated / kMebibyte, figures.resident / kMebibyte);
+        return figures;
     };
     EnterWorld();
-    const std::size_t early = bytesAfter(5);
-    EXPECT_LT(bytesAfter(NumberFromEnvironment("PELLBROOK_RELOADS", 15) - 5), early * 1.1);
+    const Figures early = figuresAfter(5);
+    const Figures late = figuresAfter(NumberFromEnvironment("PELLBROOK_RELOADS", 15));
+    EXPECT_LT(late.allocated, early.allocated * 1.1);
+    // The sanitizer keeps what was freed for a while, so only a plain build's resident memory says anything.
+    if (!IsUnderSanitizer()) {
+        EXPECT_LT(late.resident, early.resident * 1.1);
+    }
 }
 
 }  // namespace
