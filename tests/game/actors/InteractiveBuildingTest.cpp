@@ -114,6 +114,26 @@ TEST_F(InteractiveBuildings, AnAnchorIsFreeUnlessHeldOrBlockedOutsideTheFootprin
     EXPECT_FALSE(spot->IsFree());
 }
 
+TEST_F(InteractiveBuildings, AReservationCountsWhileItsAnchorIsHeldAndInTheModel) {
+    InteractiveBuilding& bench = Place({5, 5});
+    ArcadeAnchor& seat = *bench.GetAllAnchors().front();
+    EXPECT_FALSE(bench.HasReservedAnchor());
+    seat.SetGameActorReserving(&Spawn({0, 0}));
+    EXPECT_TRUE(bench.HasReservedAnchor());
+
+    seat.Object()->SetActive(false);
+    EXPECT_FALSE(bench.HasReservedAnchor());
+    seat.Object()->SetActive(true);
+    EXPECT_TRUE(bench.HasReservedAnchor());
+    seat.SetGameActorReserving(nullptr);
+    EXPECT_FALSE(bench.HasReservedAnchor());
+
+    bench.GetAllAnchors().back()->SetGameActorReserving(&Spawn({0, 1}));
+    bench.GetBuilding()->SetBuildingPrefab("Stove");
+    Step();
+    EXPECT_FALSE(bench.HasReservedAnchor());
+}
+
 TEST_F(InteractiveBuildings, ASitterLightsItUpAndOutlivesItsModel) {
     InteractiveBuilding& bench = Place({5, 5});
     const SceneObject& lit = *bench.Object()->FindDescendant("Lit");

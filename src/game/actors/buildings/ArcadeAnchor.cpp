@@ -4,6 +4,7 @@
 #include "game/actors/AIUtils.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/activities/UseInteractiveBuilding.h"
+#include "game/actors/buildings/InteractiveBuilding.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/ground/GameGrid.h"
@@ -38,6 +39,14 @@ void ArcadeAnchor::OnDestroyed() {
 
 void ArcadeAnchor::SetGameActorReserving(GameActor* actor) {
     gameActorReserving = actor;
+    if (!actor) {
+        return;
+    }
+    for (SceneObject* object = Object(); object; object = object->Parent()) {
+        if (InteractiveBuilding* building = object->Get<InteractiveBuilding>()) {
+            building->NoteReservation(*this);
+        }
+    }
 }
 
 GameActor* ArcadeAnchor::GetOccupierOrGameActorReserving() const {

@@ -99,7 +99,23 @@ ArcadeAnchor* InteractiveBuilding::GetRandomFreeAnchor() const {
 }
 
 bool InteractiveBuilding::HasReservedAnchor() const {
-    return std::ranges::any_of(GetAllAnchors(), &ArcadeAnchor::IsReserved);
+    std::erase_if(reservedAnchors, [](const Ref<ArcadeAnchor>& anchor) { return !anchor || !anchor->IsReserved(); });
+    // Only those that a search of its object would find: below it, and under no inactive object.
+    const auto isFound = [this](const ArcadeAnchor* anchor) {
+        for (const SceneObject* object = anchor->Object(); object != Object(); object = object->Parent()) {
+            if (!object || !object->IsActiveSelf()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return std::ranges::any_of(reservedAnchors, isFound);
+}
+
+void InteractiveBuilding::NoteReservation(ArcadeAnchor& anchor) {
+    if (std::ranges::find(reservedAnchors, &anchor, &Ref<ArcadeAnchor>::Get) == reservedAnchors.end()) {
+        reservedAnchors.emplace_back(&anchor);
+    }
 }
 
 TriggerDescription* InteractiveBuilding::SelectTrigger(const GameActor& actor, const TriggerRequest& request) const {

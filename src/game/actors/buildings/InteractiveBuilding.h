@@ -32,6 +32,8 @@ public:
     virtual std::vector<ArcadeAnchor*> GetFreeAnchors() const;
     ArcadeAnchor* GetRandomFreeAnchor() const;
     bool HasReservedAnchor() const;
+    /// Told by an anchor in its object when an actor reserves it.
+    void NoteReservation(ArcadeAnchor& anchor);
     TriggerDescription* SelectTrigger(const GameActor& actor, const TriggerRequest& request) const;
 
     // The building's own steps of a use, which it queues on the activity.
@@ -67,4 +69,7 @@ private:
     mutable Ref<InteractiveBuildingData> interactiveBuildingData;
     /// The model in which that was looked up.
     mutable Ref<SceneObject> searchedContent;
+    /// Those that were reserved since it last looked, so that an idle actor who weighs a thousand buildings need not
+    /// search each one's model. Some may be free again, or gone.
+    mutable std::vector<Ref<ArcadeAnchor>> reservedAnchors;
 };
