@@ -163,6 +163,10 @@ Image Image::Resized(int newWidth, int newHeight) const {
     if (IsEmpty() || resized.IsEmpty()) {
         return resized;
     }
+    // A plain ground, as most drawings have, needs no averaging: it gives what the average of its one pixel would.
+    if (width == 1 && height == 1) {
+        return Image(newWidth, newHeight, pixels[0].a > 0 ? pixels[0] : Pixel());
+    }
     const Vec2 step = Vec2(width, height) / Vec2(newWidth, newHeight);
     // A window of at least one old pixel makes enlarging bilinear.
     const Vec2 reach = glm::max(step, Vec2(1)) * 0.5f;

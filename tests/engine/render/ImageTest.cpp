@@ -38,6 +38,16 @@ TEST(Image, PastingClipsAndShrinkingLeavesNoDarkFringe) {
     EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{250, 150, 50, 128}));
 }
 
+TEST(Image, APlainPictureGrowsAsAnyOtherOfOneColourDoes) {
+    for (const Pixel pixel : {kOrange, Pixel{20, 200, 90, 1}, Pixel{247, 154, 142, 0}}) {
+        const Image grown = Image(1, 1, pixel).Resized(40, 30);
+        const Image averaged = Image(2, 2, pixel).Resized(40, 30);
+        for (const auto& [x, y] : {std::pair(0, 0), std::pair(17, 5), std::pair(39, 29)}) {
+            EXPECT_EQ(grown.At(x, y), averaged.At(x, y));
+        }
+    }
+}
+
 TEST(Texture, IsPaintedFromAFewWords) {
     const Ptr<Texture> checker = Texture::Load("checker #FFFFFF #FA9632");
     EXPECT_EQ(checker->Pixels().At(100, 10), kOrange);
