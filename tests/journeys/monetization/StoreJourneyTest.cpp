@@ -1,10 +1,13 @@
 #include "app/LocalBackend.h"
 #include "app/Services.h"
 #include "game/foundation/utils/IapUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/ShopMenu.h"
+#include "game/monetization/menus/IapMenu.h"
 #include "game/monetization/menus/IapShopEntry.h"
 #include "game/monetization/products/IAPDescription.h"
+#include "game/monetization/purchases/IapEventManager.h"
 #include "game/ui/menus/UIController.h"
 #include "sdk/store/PretendStore.h"
 #include "tests/support/Journey.h"
@@ -204,6 +207,29 @@ TEST_F(StoreJourney, MoreOffersOpenTheStoreAndKeepTheShortageAsThePurchasesSourc
     game.Tap("Approve");
     ExpectOneGrant();
     EXPECT_EQ(Collected("transaction").at(0)["transactionUISource"].AsString(), "NOT_ENOUGH_CURR_POPUP");
+}
+
+TEST_F(StoreJourney, AProductAskedForOpensTheTabThatSellsItScrolledToIt) {
+    std::string moreGems;
+    for (int heap = 1; heap <= 4; ++heap) {
+        moreGems += fmt::format(R"(<iap id="8091{0}" name="GemsHeap{0}" skuId="gems_heap{0}" defaultUSD="4999"
+                                     shopOrder="{1}"><loot><entry><paidCash min="900"/></entry></loot></iap>)",
+                                heap, 4 + heap);
+    }
+    ChangeGameData(moreGems);
+    EnterWorld({.coins = kCoins});
+
+    Menus::iapMenu->Show(*DescriptionDatabase::FindDescription<IAPDescription>(80914));
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("IapMenu/GemsHeap4/Buy"));
+    EXPECT_FALSE(game.CanTap("IapMenu/StoreGemsHandful/Buy")) << "the row is scrolled to the product";
+    EXPECT_FALSE(game.Shows("IapMenu/StoreCoinsPouch"));
+
+    game.Tap("IapMenu/Close");
+    Menus::iapMenu->Show(*DescriptionDatabase::FindDescription<IAPDescription>(80002));
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("IapMenu/StoreCoinsPurse/Buy"));
+    EXPECT_EQ(IapEventManager::Instance()->transactionUISource, TransactionUISource::IAP_STORE);
 }
 
 class KilledPurchaseJourney : public StoreJourney, public testing::WithParamInterface<int> {};
