@@ -14,6 +14,7 @@ void SpeechMenuContent::DeclareFields(Fields& fields) {
     fields.Add("textLabel", textLabel);
     fields.Add("portraitContainer", portraitContainer);
     fields.Add("continueIndicator", continueIndicator);
+    fields.Add("speakerRoom", speakerRoom);
 }
 
 void SpeechMenuContent::OnCreated() {
@@ -40,6 +41,7 @@ void SpeechMenuContent::SetPortrait(const std::string& portraitName, SpeechAnima
         portrait = MenuUtils::CreateFromTemplate(PORTRAIT_PREFAB_PREFIX + portraitName, portraitContainer);
     }
     if (!portrait) {
+        LeanAwayFromSpeaker(0);
         return;
     }
     portrait->SetName(portraitName);
@@ -52,6 +54,15 @@ void SpeechMenuContent::SetPortrait(const std::string& portraitName, SpeechAnima
     Vec3 position = portraitContainer->LocalPosition();
     position.x = flip ? -defaultPortraitX : defaultPortraitX;
     portraitContainer->SetLocalPosition(position);
+    LeanAwayFromSpeaker(flip ? -1 : 1);
+}
+
+void SpeechMenuContent::LeanAwayFromSpeaker(float side) {
+    const float shift = side * speakerRoom;
+    Vec3 position = Object()->LocalPosition();
+    position.x += shift - leaning;
+    Object()->SetLocalPosition(position);
+    leaning = shift;
 }
 
 void SpeechMenuContent::RemovePortrait() {

@@ -25,13 +25,18 @@ public:
 
 private:
     void RemovePortrait();
+    /// -1 when the speaker stands on the right, 1 on the left, 0 without one.
+    void LeanAwayFromSpeaker(float side);
 
     SpeechMenuStyle style = SpeechMenuStyle::Normal;
     Ref<Label> textLabel;
     Ref<SceneObject> portraitContainer;
     Ref<SceneObject> continueIndicator;
 
+    /// How far the card moves away from its speaker, so that the two fit a narrow screen side by side.
+    float speakerRoom = 0;
     float defaultPortraitX = 0;
+    float leaning = 0;
     Ref<SceneObject> portrait;
 };
 
