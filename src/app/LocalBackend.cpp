@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Settings.h"
+#include "engine/net/Browser.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
@@ -52,6 +53,12 @@ LocalBackend::LocalBackend(const std::filesystem::path& databaseFile) try
     Settings::Set(GameConstants::SERVER_API_KEY.Name(), server.ApiKey());
     Settings::Set(GameConstants::SERVER_SUBMIT_API_KEY.Name(), server.ApiKey());
     Http::AddRouter([this](const HttpRequest& request, HttpRoute& route) { Route(request, route); });
+    // The game's own web pages are files of the backend too, which the desktop's browser reads while the game runs.
+    Browser::AddRouter([this](std::string& address) {
+        if (const std::optional<std::string> path = PathInOwnDomain(address)) {
+            address = listener.Address() + *path;
+        }
+    });
 } catch (const Backend::StoreError& error) {
     throw Backend::StoreError(fmt::format("Cannot open the saved games in {}: {}. The file is left as it is.",
                                           databaseFile.string(), error.what()));

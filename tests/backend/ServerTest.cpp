@@ -253,12 +253,19 @@ TEST_F(BackendServer, AcceptsNoBatchWhileItsCheckpointCannotBeWritten) {
 
 TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
     const Backend::LoopbackListener listener([this](const HttpRequest& request) { return server.Answer(request); });
-    const auto status = [&listener](HttpRequest request) {
+    const auto fetch = [&listener](HttpRequest request) {
         request.url = listener.Address() + request.url;
         const Ptr<HttpCall> call = Http::Send(request);
         Http::WaitForNetwork(20);
         Http::Pump(0);
-        return call->Status();
+        return call;
+    };
+    const auto status = [&fetch](HttpRequest request) { return fetch(std::move(request))->Status(); };
+    const auto type = [&fetch](const char* path) {
+        const std::vector<HttpHeader> headers = fetch(HttpRequest::Get(path))->Response().headers;
+        const auto found = std::find_if(headers.begin(), headers.end(),
+                                        [](const HttpHeader& header) { return header.name == "Content-Type"; });
+        return found != headers.end() ? found->value : "";
     };
     HttpForm crash;
     crash.AddFile("log", "it broke");
@@ -266,6 +273,9 @@ TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
     EXPECT_EQ(status(HttpRequest::Get("/news/news.xml?fresh=1")), 200);
     EXPECT_EQ(status(HttpRequest::Get("/%2E%2E/palette.xml")), 404);
     EXPECT_EQ(status(HttpRequest::Get("/news")), 404);
+    EXPECT_EQ(status(HttpRequest::Get("/web/")), 404);
+    EXPECT_THAT(type("/web/en/help.html"), testing::StartsWith("text/html"));
+    EXPECT_THAT(type("/web/style.css"), testing::StartsWith("text/css"));
     EXPECT_EQ(status(HttpRequest::Post("/upload", crash)), 200);
     EXPECT_NE(status(HttpRequest::Post("/upload", std::string(Backend::LoopbackListener::kMaxRequestBytes + 1, ' '))),
               200);

@@ -12,13 +12,28 @@ namespace {
 
 constexpr int kNotFound = 404;
 
+/// Only what a browser is sent to needs one: the game knows what it asked for.
+std::vector<HttpHeader> TypeOf(std::string_view path) {
+    constexpr std::pair<std::string_view, std::string_view> kTypes[] = {{".html", "text/html; charset=utf-8"},
+                                                                        {".css", "text/css; charset=utf-8"}};
+    for (const auto& [extension, type] : kTypes) {
+        if (path.ends_with(extension)) {
+            return {{"Content-Type", std::string(type)}};
+        }
+    }
+    return {};
+}
+
 HttpResponse Download(Store& store, const HttpRequest& request) {
     const std::string path = UrlDecode(request.url.substr(0, request.url.find('?')));
     OptionalText bytes = store.One("SELECT bytes FROM downloads WHERE path = ?", {path}).AsOptionalString();
     if (const auto file = Files::Inside(Files::AssetsFolder() / "backend", path.substr(1)); file && !bytes) {
         bytes = Files::Read(*file);
     }
-    return bytes ? HttpResponse{.body = std::move(*bytes)} : EmptyResponse(kNotFound);
+    if (!bytes) {
+        return EmptyResponse(kNotFound);
+    }
+    return {.headers = TypeOf(path), .body = std::move(*bytes)};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 struct State {
     bool launchesPrograms = false;
+    std::vector<std::function<void(std::string&)>> routers;
     std::vector<std::string> opened;
 };
 
@@ -32,17 +33,25 @@ bool Launch(std::string address) {
 
 }  // namespace
 
-bool Open(std::string_view address) {
+bool Open(std::string_view requested) {
+    State& state = PerRun<State>();
+    std::string address(requested);
+    for (const auto& router : state.routers) {
+        router(address);
+    }
     if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
         Log::Warning("Only web and mail addresses are opened, not \"{}\"", address.substr(0, address.find(':')));
         return false;
     }
-    State& state = PerRun<State>();
-    if (state.launchesPrograms && !Launch(std::string(address))) {
+    if (state.launchesPrograms && !Launch(address)) {
         return false;
     }
-    state.opened.emplace_back(address);
+    state.opened.push_back(std::move(address));
     return true;
+}
+
+void AddRouter(std::function<void(std::string& address)> router) {
+    PerRun<State>().routers.push_back(std::move(router));
 }
 
 void SetLaunchesPrograms(bool launches) {

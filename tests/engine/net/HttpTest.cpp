@@ -133,3 +133,15 @@ TEST(Browser, OpensOnlyWebAndMailAddresses) {
     }
     EXPECT_THAT(Browser::OpenedAddresses(), testing::ElementsAre(StartsWith("https:"), StartsWith("mailto:")));
 }
+
+TEST(Browser, OpensWhatItsRoutersMakeOfAnAddress) {
+    Browser::AddRouter([](std::string& address) {
+        if (address.starts_with("https://site.test/")) {
+            address.replace(0, 17, "http://127.0.0.1:8000");
+        }
+    });
+    Browser::AddRouter([](std::string& address) { address += "?seen"; });
+    EXPECT_TRUE(Browser::Open("https://site.test/help.html"));
+    EXPECT_FALSE(Browser::Open("javascript:alert(1)")) << "a router's address is checked as well";
+    EXPECT_THAT(Browser::OpenedAddresses(), testing::ElementsAre("http://127.0.0.1:8000/help.html?seen"));
+}

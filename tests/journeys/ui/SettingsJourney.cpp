@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/net/Browser.h"
+#include "engine/net/Http.h"
 #include "engine/text/TextTable.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/settings/Prefs.h"
@@ -106,6 +107,21 @@ TEST_F(SettingsJourney, ALanguageIsChosenAndSupportIsWrittenToInIt) {
     EXPECT_EQ(TopMenu(), "SettingsMenu");
     EXPECT_THAT(Browser::OpenedAddresses(),
                 ElementsAre(HasSubstr("/es/"), AllOf(HasSubstr("mailto:soporte"), HasSubstr("Problem"))));
+}
+
+TEST_F(SettingsJourney, ItsLinksOpenTheGamesOwnPagesFromTheLocalBackend) {
+    game.Tap("SettingsButton");
+    for (const char* link : {"Help", "Website", "Community", "Privacy", "Terms"}) {
+        game.Tap(std::string("SettingsMenu/") + link);
+    }
+    ASSERT_EQ(Browser::OpenedAddresses().size(), 5);
+    for (const std::string& address : Browser::OpenedAddresses()) {
+        EXPECT_TRUE(Http::IsLocal(address)) << address;
+        const Ptr<HttpCall> page = Http::Send(HttpRequest::Get(address));
+        game.WaitUntil([&] { return page->IsDone(); }, "the page");
+        EXPECT_EQ(page->Status(), 200) << address;
+        EXPECT_THAT(page->Body(), HasSubstr("<main>")) << address;
+    }
 }
 
 TEST_F(SettingsJourney, TheViewTurnsOnlyWhileItsButtonIsHeld) {
