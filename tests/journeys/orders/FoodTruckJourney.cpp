@@ -111,6 +111,7 @@ protected:
 TEST_F(FoodTruckJourney, IsBuiltFilledSentOffAndCalledBack) {
     EnterWorld({.level = 12, .coins = 1000, .cash = 500});
     game.Tap("FoodTruck");
+    EXPECT_FALSE(game.Shows("BuildableRepairMenu/Costs/Free")) << "the stop has a price";
     Spend("BuildableRepairMenu/Build");
     game.Skip(121);
     Unpack();

@@ -181,6 +181,7 @@ TEST_F(AchievementsJourney, AtLevelThreeMarigoldShowsTheLotWhereTheHallIsBuiltAn
     EXPECT_TRUE(Player().OwnsItem(kTrophyHallScript));
 
     game.Tap("TrophyHall");
+    EXPECT_TRUE(game.Shows("BuildableRepairMenu/Costs/Free")) << "the hall costs nothing";
     game.Tap("BuildableRepairMenu/Build");
     game.Wait(1);
     game.Tap("TrophyHall");

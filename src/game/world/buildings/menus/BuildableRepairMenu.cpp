@@ -29,6 +29,7 @@ void BuildableRepairMenu::DeclareFields(Fields& fields) {
     fields.Add("costLabels", costLabels);
     fields.Add("costIconContainers", costIconContainers);
     fields.Add("buildingIconContainer", buildingIconContainer);
+    fields.Add("freeLabel", freeLabel);
 }
 
 void BuildableRepairMenu::Show(BuildableBuilding* building) {
@@ -53,6 +54,7 @@ void BuildableRepairMenu::ShowCosts(const BuildableBuildingDescription& works) {
             ZarvoMenuUtils::SetCost(works.cost->costs[i], costIconContainers[i], costLabels[i]);
         }
     }
+    MenuUtils::SetActive(freeLabel, costCount == 0);
 }
 
 bool BuildableRepairMenu::TryRepairBuilding() {

@@ -25,6 +25,8 @@ private:
     std::vector<Ref<Label>> costLabels;
     std::vector<Ref<SceneObject>> costIconContainers;
     Ref<SceneObject> buildingIconContainer;
+    /// Says so in place of the costs when the works cost nothing.
+    Ref<SceneObject> freeLabel;
 };
 
 /// Starts the works of the BuildableRepairMenu around it.
