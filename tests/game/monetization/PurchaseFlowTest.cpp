@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/monetization/purchases/IAPManager.h"
@@ -112,6 +113,42 @@ TEST_F(PurchaseFlowTest, AReceiptWhosePayloadIsNoObjectCarriesNoData) {
         EXPECT_FALSE(receipt.receiptData);
         EXPECT_FALSE(receipt.signature);
     }
+}
+
+TEST_F(PurchaseFlowTest, RestoringStartsTheStoreFirstAndPromotionsAreSetOnlyForWhatItSells) {
+    const auto manager = Make<StorePurchaseManager>();
+    int restored = 0;
+    manager->restorePurchaseSuccessful.Subscribe(manager.Get(), [&] { ++restored; });
+    manager->RestorePurchase();
+    EXPECT_EQ(restored, 0) << "a store that has not started has nothing to restore";
+
+    IAPManager& iap = CreateIapManager(*manager);
+    iap.RestorePurchases();
+    EXPECT_TRUE(manager->IsInitialized());
+    EXPECT_EQ(restored, 1);
+
+    manager->SetStorePromotionVisibility("coins_sack", StorePromotionVisibility::Show);
+    manager->SetStorePromotionVisibility("no_such_product", StorePromotionVisibility::Hide);
+    EXPECT_THAT(PretendStore::Instance().promotionVisibilities,
+                ElementsAre(testing::Pair("coins_sack", StorePromotionVisibility::Show)));
+}
+
+TEST_F(PurchaseFlowTest, TheOfflineStoreSellsAnythingASecondLater) {
+    const auto store = Make<FakePurchaseManager>();
+    store->purchaseSuccessful.Subscribe(this, &PurchaseFlowTest::Keep);
+    store->PurchaseProduct(*Product("coins_sack"), 2);
+    constexpr float kFrame = 0.1f;
+    for (int frame = 0; frame < 9; ++frame) {
+        FrameLoop::Step(kFrame);
+    }
+    EXPECT_THAT(receipts, IsEmpty());
+    FrameLoop::Step(kFrame);
+    FrameLoop::Step(kFrame);
+    ASSERT_EQ(receipts.size(), 1u);
+    EXPECT_EQ(receipts[0].productId, "coins_sack");
+    EXPECT_EQ(receipts[0].quantity, 2);
+    EXPECT_EQ(receipts[0].receiptData, "receipt id:coins_sack quantity:2");
+    EXPECT_FALSE(receipts[0].transactionId.empty());
 }
 
 }  // namespace
