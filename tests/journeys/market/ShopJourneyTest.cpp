@@ -255,6 +255,24 @@ TEST_F(ShopJourney, LeavingTheShopReportsItsMinutesAndPurchasesAndAPauseStartsAf
     EXPECT_EQ(purchases[0]["decorSubCategory"].AsString(), "Wallpaper");
 }
 
+TEST_F(ShopJourney, OpensCollapsedWithNoShelfOutAndItsHelpExplainsDecorating) {
+    EnterWorld({.level = 7});
+    Menus::shopMenu->ShowCategory(ItemCategory::Outdoor);
+    game.Wait(1.5);
+    game.Tap("ShopMenu/Exit");
+    game.Wait(1);
+    // As a long press on a building does: the building is picked up first.
+    GameGround::Instance()->StartGameMode<EditingMode>();
+    Menus::shopMenu->ShowCollapsed();
+    game.Wait(1);
+    EXPECT_EQ(Menus::shopMenu->GetCurrentShopPanel(), nullptr);
+    EXPECT_TRUE(game.CanTap("OutdoorTab"));
+
+    game.Tap("ShopMenu/Help");
+    game.WaitFor("DecorShopInfoMenu", 2);
+    EXPECT_TRUE(game.Shows("DecorShopInfoMenu/Drag"));
+}
+
 TEST_F(ShopJourney, ABuildingsInformationCardFillsAStarForEachLevelAndClosesByItself) {
     EnterWorld({.level = 9});
     Menus::shopMenu->ShowSubcategory(ItemCategory::Premium, ItemSubcategory::PremiumStandard);
