@@ -4,6 +4,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/providers/AnalyticsProvider.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
@@ -109,6 +111,19 @@ void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds) {
     ZarvoAnalyticsEvent event(eventName, MainController::GetLocalPlayer());
     event.AddParam(AnalyticsEventParameter::loadTime, seconds);
     event.Send();
+}
+
+double ToTwoDecimals(double value) {
+    constexpr double kHundredths = 100;
+    return RoundHalfToEven(value * kHundredths) / kHundredths;
+}
+
+double HoursToTwoDecimals(double seconds) {
+    return ToTwoDecimals(seconds / Utils::TimeUtils::SECONDS_IN_HOUR);
+}
+
+double MinutesToTwoDecimals(double seconds) {
+    return ToTwoDecimals(seconds / Utils::TimeUtils::SECONDS_IN_MINUTE);
 }
 
 std::string GetFriendIdParameterValue(const std::string& userId) {

@@ -38,6 +38,12 @@ std::string FormatValidationLogAction(const std::string& name, const std::vector
 /// Reports how long one phase of the start-up took.
 void SendLoadTimeEvent(AnalyticsEventName eventName, double seconds);
 
+/// A figure as the reports take it: to two decimals, halves to even.
+double ToTwoDecimals(double value);
+/// A length of time in hours, or in minutes, to two decimals.
+double HoursToTwoDecimals(double seconds);
+double MinutesToTwoDecimals(double seconds);
+
 /// The first and the last day of the window in which the item is on sale now, if it has one.
 void AddShopItemDateParams(AnalyticsEvent& event, const ShopItemDescription& shopItem, DateTime now);
 

@@ -74,4 +74,12 @@ TEST(AnalyticsBreadcrumbs, LeaveOutNullsAndALoneName) {
               "Set value: True ids: 1,2 none:  ");
 }
 
+TEST(AnalyticsFigures, TimesGoToTwoDecimalsWithHalvesToEven) {
+    EXPECT_DOUBLE_EQ(AnalyticsEventUtils::HoursToTwoDecimals(5400), 1.5);
+    EXPECT_DOUBLE_EQ(AnalyticsEventUtils::HoursToTwoDecimals(18), 0);
+    EXPECT_DOUBLE_EQ(AnalyticsEventUtils::HoursToTwoDecimals(54), 0.02);
+    EXPECT_DOUBLE_EQ(AnalyticsEventUtils::MinutesToTwoDecimals(100), 1.67);
+    EXPECT_DOUBLE_EQ(AnalyticsEventUtils::ToTwoDecimals(-0.125), -0.12);
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/avatars/shop/AvatarShopMenu.h"
 
-#include <cmath>
-
 #include "engine/audio/Sound.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -55,12 +53,6 @@ Item::BaseItem* Buy(LocalPlayer& player, AvatarItemDescription* item, ZarvoAnaly
         gemEvent.Send();
     }
     return bought;
-}
-
-double MinutesToTwoDecimals(double seconds) {
-    constexpr double kSecondsPerMinute = 60;
-    constexpr double kHundredths = 100;
-    return std::nearbyint(seconds / kSecondsPerMinute * kHundredths) / kHundredths;
 }
 
 }  // namespace
@@ -142,7 +134,8 @@ void AvatarShopMenu::SendExitAvatarAnalyticsEvent() const {
         return;
     }
     ZarvoAnalyticsEvent event(AnalyticsEventName::exitAvatar, MainController::GetLocalPlayer());
-    event.AddParam(AnalyticsEventParameter::minsInAvatar, MinutesToTwoDecimals(sessionStopwatch.Seconds()));
+    event.AddParam(AnalyticsEventParameter::minsInAvatar,
+                   AnalyticsEventUtils::MinutesToTwoDecimals(sessionStopwatch.Seconds()));
     event.AddParam(AnalyticsEventParameter::itemsAvatarPurchased, avatarItemsBoughtAmount);
     event.AddParam(AnalyticsEventParameter::characterGender, EnumName(actor->gender));
     AnalyticsEventUtils::AddOutfitParams(event, *actor, actor->outfit);

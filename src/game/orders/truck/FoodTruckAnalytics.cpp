@@ -1,6 +1,5 @@
 #include "game/orders/truck/FoodTruckAnalytics.h"
 
-#include "engine/base/Math.h"
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootItemReward.h"
@@ -23,11 +22,6 @@ constexpr ItemParameters kItemParameters[] = {
     {Parameter::item2Name, Parameter::item2Amount, Parameter::item2Type},
     {Parameter::item3Name, Parameter::item3Amount, Parameter::item3Type},
 };
-constexpr double kSecondsPerHour = 3600;
-
-double ToTwoDecimals(double value) {
-    return RoundHalfToEven(value * 100) / 100;
-}
 
 int TruckLevel(const FoodTruckOrderItem& order) {
     const Item::FoodTruckComponent* truck = order.GetFoodTruckComponent();
@@ -59,7 +53,7 @@ void AddLineCount(AnalyticsEvent& event, const FoodTruckOrderItem& order) {
 }
 
 void AddTimeAndPrize(AnalyticsEvent& event, FoodTruckOrderItem& order, double secondsLeft) {
-    event.AddParam(Parameter::hoursRemaining, ToTwoDecimals(secondsLeft / kSecondsPerHour));
+    event.AddParam(Parameter::hoursRemaining, AnalyticsEventUtils::HoursToTwoDecimals(secondsLeft));
     const LootItemReward* voucher = order.GetRewardVoucher();
     const DeltaDnaVirtualResourceName prize =
         voucher ? AnalyticsEventUtils::GetVirtualCurrencyItemResourceName(voucher->itemDescription->id)
@@ -101,7 +95,8 @@ Ptr<ZarvoAnalyticsEvent> CreateCruiseJobCompleteEvent(const FoodTruckOrderIngred
     event->AddParam(Parameter::cruiseJobNumber, order.GetNumberOfCompletedSubOrders());
     AddLineCount(*event, order);
     event->AddParam(Parameter::cruiseOwnOrOther, GetAnalyticsCruiseOwnOrOther(order));
-    event->AddParam(Parameter::progressRemainingPerc, ToTwoDecimals(1 - order.GetProgressPercentage()));
+    event->AddParam(Parameter::progressRemainingPerc,
+                    AnalyticsEventUtils::ToTwoDecimals(1 - order.GetProgressPercentage()));
     AddTimeAndPrize(*event, order, order.duration->GetTimeLeft(now));
     return event;
 }

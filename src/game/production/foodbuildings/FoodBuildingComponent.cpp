@@ -1,7 +1,6 @@
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 #include "engine/scene/SceneObject.h"
@@ -9,7 +8,6 @@
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/foundation/shell/MainController.h"
-#include "game/foundation/time/TimeUtils.h"
 #include "game/items/Appointment.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -41,11 +39,6 @@ constexpr int kMaxSavedQueueSlots = 100;
 
 double SecondsSinceEpoch(DateTime time) {
     return (time - DateTime::UnixEpoch()).TotalSeconds();
-}
-
-double RoundedHours(float seconds) {
-    constexpr double kHundredths = 100;
-    return std::round(seconds * kHundredths / Utils::TimeUtils::SECONDS_IN_HOUR) / kHundredths;
 }
 
 }  // namespace
@@ -181,7 +174,8 @@ std::optional<LootRewards> FoodBuildingComponent::TryClaimCompletedProductReward
     ZarvoAnalyticsEvent event(AnalyticsEventName::collectProduct, owner);
     AddNames(event, *claimed->productItemDescription);
     event.AddParam(Parameter::productStartTime, SecondsSinceEpoch(claimed->appointment->StartTime()));
-    event.AddParam(Parameter::productBuildTime, RoundedHours(claimed->appointment->DurationSeconds()));
+    event.AddParam(Parameter::productBuildTime,
+                   AnalyticsEventUtils::HoursToTwoDecimals(claimed->appointment->DurationSeconds()));
     LootRewards rewards = claimed->loots->CreateRewardletRewards(*owner, &event);
     std::erase(completedProducts, claimed);
     event.Send();

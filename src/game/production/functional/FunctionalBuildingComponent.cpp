@@ -1,13 +1,12 @@
 #include "game/production/functional/FunctionalBuildingComponent.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 #include "engine/scene/SceneObject.h"
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
-#include "game/foundation/time/TimeUtils.h"
 #include "game/items/Appointment.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -30,11 +29,6 @@ namespace {
 using Parameter = AnalyticsEventParameter;
 
 constexpr float kPercent = 100;
-
-double RoundedHours(float seconds) {
-    constexpr double kHundredths = 100;
-    return std::round(seconds * kHundredths / Utils::TimeUtils::SECONDS_IN_HOUR) / kHundredths;
-}
 
 }  // namespace
 
@@ -214,7 +208,7 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
 
     ZarvoAnalyticsEvent event(AnalyticsEventName::helpFunctional, &playerHelping);
     AddCommonEventParameters(event, *functionalBuildingDescription);
-    event.AddParam(Parameter::hoursRemaining, RoundedHours(appointment->GetTimeLeft(now)));
+    event.AddParam(Parameter::hoursRemaining, AnalyticsEventUtils::HoursToTwoDecimals(appointment->GetTimeLeft(now)));
     // TODO(social): the helper earns the settings' socialExp for his bond with the owner, and helpPoints while his help
     // bar takes more; the help service journals HelpWithFunctionalBuilding(ForCash) and lowers the owner's count of
     // help requests.
