@@ -2,42 +2,32 @@
 
 #include "game/analytics/AnalyticsValues.h"
 #include "game/foundation/audio/GameSounds.h"
-#include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/ui/flying/FlyTargets.h"
 
-void LootCashReward::SetEarnEventParameters(AnalyticsEvent* event) const {
-    AddEarnedCurrency(event, DeltaDnaVirtualResourceName::Gem);
-}
+namespace {
 
-SceneObject* LootCashReward::CreateIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("UI/icons/CashIcon", container);
-}
+constexpr LootCurrencyReward::Look kCash{
+    .nameText = "DiamondAmount",
+    .iconTemplate = "UI/icons/CashIcon",
+    .rewardletTemplate = "Resource/diamond",
+    .flyTarget = &CashFlyTarget::Target,
+    .sound = &GameSounds::collectGem,
+    .currency = DeltaDnaVirtualResourceName::Gem,
+};
 
-SceneObject* LootCashReward::CreateRewardletIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("Resource/diamond", container);
-}
+}  // namespace
 
-SceneObject* LootCashReward::GetRewardletTarget() const {
-    return CashFlyTarget::Target();
-}
-
-Sound* LootCashReward::GetRewardletAudioClip() const {
-    const GameSounds* sounds = GameSounds::Instance();
-    return sounds ? sounds->collectGem.Get() : nullptr;
-}
+LootCashReward::LootCashReward(int amount) : LootCurrencyReward(amount, kCashPerRewardlet, kCash) {}
 
 void LootPaidCashReward::AddToPlayer(LocalPlayer& player) {
     player.AddPaidCash(amount);
 }
 
-void LootPaidCashReward::NotifyEarnEvent(LocalPlayer& /*player*/, AnalyticsEvent* event) const {
-    SetEarnEventParameters(event);
-    if (GameEventManager* events = GameEventManager::Instance()) {
-        events->NotifyPaidCashEarned(amount);
-    }
+void LootPaidCashReward::NotifyEarned(GameEventManager& events) const {
+    events.NotifyPaidCashEarned(amount);
 }
 
 Ptr<LootValueRewardNode> LootPaidCashReward::WriteLootValueRewardNode() const {
@@ -48,11 +38,8 @@ void LootPromoCashReward::AddToPlayer(LocalPlayer& player) {
     player.AddPromoCash(amount);
 }
 
-void LootPromoCashReward::NotifyEarnEvent(LocalPlayer& /*player*/, AnalyticsEvent* event) const {
-    SetEarnEventParameters(event);
-    if (GameEventManager* events = GameEventManager::Instance()) {
-        events->NotifyPromoCashEarned(amount);
-    }
+void LootPromoCashReward::NotifyEarned(GameEventManager& events) const {
+    events.NotifyPromoCashEarned(amount);
 }
 
 Ptr<LootValueRewardNode> LootPromoCashReward::WriteLootValueRewardNode() const {

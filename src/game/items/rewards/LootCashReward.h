@@ -1,23 +1,14 @@
 #pragma once
 
-#include "game/items/rewards/LootValueReward.h"
+#include "game/items/rewards/LootCurrencyReward.h"
 
 /// Cash of either kind, which look alike to the player.
-class LootCashReward : public LootValueReward {
+class LootCashReward : public LootCurrencyReward {
 public:
     static constexpr int kCashPerRewardlet = 1;
 
-    void SetEarnEventParameters(AnalyticsEvent* event) const override;
-
-    OptionalText GetName() const override { return TextWithAmount("DiamondAmount"); }
-    OptionalText GetNameWithoutCount() const override { return TextWithoutAmount("DiamondAmount"); }
-    SceneObject* CreateIcon(SceneObject* container) override;
-    SceneObject* CreateRewardletIcon(SceneObject* container) override;
-    SceneObject* GetRewardletTarget() const override;
-    Sound* GetRewardletAudioClip() const override;
-
 protected:
-    explicit LootCashReward(int amount) : LootValueReward(amount, kCashPerRewardlet) {}
+    explicit LootCashReward(int amount);
 };
 
 /// Cash that was bought.
@@ -26,10 +17,10 @@ public:
     explicit LootPaidCashReward(int amount = 0) : LootCashReward(amount) {}
 
     void AddToPlayer(LocalPlayer& player) override;
-    void NotifyEarnEvent(LocalPlayer& player, AnalyticsEvent* event) const override;
     Ptr<LootReward> CreateLootReward(int newAmount) const override { return Make<LootPaidCashReward>(newAmount); }
 
 protected:
+    void NotifyEarned(GameEventManager& events) const override;
     Ptr<LootValueRewardNode> WriteLootValueRewardNode() const override;
 };
 
@@ -39,9 +30,9 @@ public:
     explicit LootPromoCashReward(int amount = 0) : LootCashReward(amount) {}
 
     void AddToPlayer(LocalPlayer& player) override;
-    void NotifyEarnEvent(LocalPlayer& player, AnalyticsEvent* event) const override;
     Ptr<LootReward> CreateLootReward(int newAmount) const override { return Make<LootPromoCashReward>(newAmount); }
 
 protected:
+    void NotifyEarned(GameEventManager& events) const override;
     Ptr<LootValueRewardNode> WriteLootValueRewardNode() const override;
 };

@@ -2,42 +2,32 @@
 
 #include "game/analytics/AnalyticsValues.h"
 #include "game/foundation/audio/GameSounds.h"
-#include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/ui/flying/FlyTargets.h"
 
-void LootCoinReward::SetEarnEventParameters(AnalyticsEvent* event) const {
-    AddEarnedCurrency(event, DeltaDnaVirtualResourceName::Coin);
-}
+namespace {
 
-SceneObject* LootCoinReward::CreateIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("UI/icons/CoinIcon", container);
-}
+constexpr LootCurrencyReward::Look kCoins{
+    .nameText = "GoldAmount",
+    .iconTemplate = "UI/icons/CoinIcon",
+    .rewardletTemplate = "Resource/coin",
+    .flyTarget = &CoinFlyTarget::Target,
+    .sound = &GameSounds::collectCoin,
+    .currency = DeltaDnaVirtualResourceName::Coin,
+};
 
-SceneObject* LootCoinReward::CreateRewardletIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("Resource/coin", container);
-}
+}  // namespace
 
-SceneObject* LootCoinReward::GetRewardletTarget() const {
-    return CoinFlyTarget::Target();
-}
-
-Sound* LootCoinReward::GetRewardletAudioClip() const {
-    const GameSounds* sounds = GameSounds::Instance();
-    return sounds ? sounds->collectCoin.Get() : nullptr;
-}
+LootCoinReward::LootCoinReward(int amount) : LootCurrencyReward(amount, kCoinsPerRewardlet, kCoins) {}
 
 void LootCoinReward::AddToPlayer(LocalPlayer& player) {
     player.AddCoins(amount);
 }
 
-void LootCoinReward::NotifyEarnEvent(LocalPlayer& /*player*/, AnalyticsEvent* event) const {
-    SetEarnEventParameters(event);
-    if (GameEventManager* events = GameEventManager::Instance()) {
-        events->NotifyCoinEarned(amount);
-    }
+void LootCoinReward::NotifyEarned(GameEventManager& events) const {
+    events.NotifyCoinEarned(amount);
 }
 
 Ptr<LootValueRewardNode> LootCoinReward::WriteLootValueRewardNode() const {

@@ -2,42 +2,32 @@
 
 #include "game/analytics/AnalyticsValues.h"
 #include "game/foundation/audio/GameSounds.h"
-#include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/ui/flying/FlyTargets.h"
 
-void LootExpReward::SetEarnEventParameters(AnalyticsEvent* event) const {
-    AddEarnedCurrency(event, DeltaDnaVirtualResourceName::XP);
-}
+namespace {
 
-SceneObject* LootExpReward::CreateIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("UI/icons/ExpIcon", container);
-}
+constexpr LootCurrencyReward::Look kExperience{
+    .nameText = "XPAmount",
+    .iconTemplate = "UI/icons/ExpIcon",
+    .rewardletTemplate = "Resource/xp",
+    .flyTarget = &ExpFlyTarget::Target,
+    .sound = &GameSounds::collectXP,
+    .currency = DeltaDnaVirtualResourceName::XP,
+};
 
-SceneObject* LootExpReward::CreateRewardletIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("Resource/xp", container);
-}
+}  // namespace
 
-SceneObject* LootExpReward::GetRewardletTarget() const {
-    return ExpFlyTarget::Target();
-}
-
-Sound* LootExpReward::GetRewardletAudioClip() const {
-    const GameSounds* sounds = GameSounds::Instance();
-    return sounds ? sounds->collectXP.Get() : nullptr;
-}
+LootExpReward::LootExpReward(int amount) : LootCurrencyReward(amount, kExpPerRewardlet, kExperience) {}
 
 void LootExpReward::AddToPlayer(LocalPlayer& player) {
     player.AddExp(amount);
 }
 
-void LootExpReward::NotifyEarnEvent(LocalPlayer& /*player*/, AnalyticsEvent* event) const {
-    SetEarnEventParameters(event);
-    if (GameEventManager* events = GameEventManager::Instance()) {
-        events->NotifyExpEarned(amount);
-    }
+void LootExpReward::NotifyEarned(GameEventManager& events) const {
+    events.NotifyExpEarned(amount);
 }
 
 Ptr<LootValueRewardNode> LootExpReward::WriteLootValueRewardNode() const {
