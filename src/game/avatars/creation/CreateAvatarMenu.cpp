@@ -93,7 +93,11 @@ void CreateAvatarMenu::SendCreatedEvent() const {
     event.Send();
 }
 
-MenuBase* CreateAvatarMenuScriptDescription::CreateMenu() {
+ScriptBehaviour* CreateAvatarMenuScriptDescription::StartImpl(SceneObject* parent) {
+    return StartCreateMenu<CreateAvatarMenuScript>(parent);
+}
+
+MenuBase* CreateAvatarMenuScript::CreateMenu() {
     const PlayerAvatarManager::Descriptions& kinds = PlayerAvatarManager::Instance()->PlayerAvatarDescriptions();
     MenuBase* menu = kinds.empty() ? nullptr : CreateAvatarMenu::Create(kinds.front())->GetMenuBase();
     return menu && menu->IsShown() ? menu : nullptr;

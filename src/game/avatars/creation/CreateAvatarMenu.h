@@ -41,6 +41,12 @@ private:
 
 /// <createAvatarMenu>: has the player make his first avatar, and waits until he has.
 class CreateAvatarMenuScriptDescription : public CreateMenuScriptDescription {
-public:
+protected:
+    ScriptBehaviour* StartImpl(SceneObject* parent) override;
+};
+
+/// Opens the creation menu for the first kind of player avatar.
+class CreateAvatarMenuScript : public CreateMenuScript {
+protected:
     MenuBase* CreateMenu() override;
 };

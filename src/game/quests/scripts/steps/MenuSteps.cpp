@@ -18,27 +18,6 @@
 
 namespace {
 
-/// Takes its menu with it when it ends.
-class CreateMenuScript : public WaitForMenuScript {
-public:
-    void OnStarted() override {
-        WaitFor(GetDescription<CreateMenuScriptDescription>()->CreateMenu());
-        WaitForMenuScript::OnStarted();
-    }
-
-    void OnDestroyed() override {
-        if (!MainController::IsPlaying()) {
-            return;
-        }
-        if (UIController* controller = UIController::Instance()) {
-            controller->DestroyMenu(menuBase);
-        }
-        if (const std::string& prefab = GetDescription<CreateMenuScriptDescription>()->prefab; !prefab.empty()) {
-            SceneObjectDatabase::Instance()->UnloadSceneObject(prefab);
-        }
-    }
-};
-
 class CreateBuildingLockedMenuScriptDescription : public CreateMenuScriptDescription {
 public:
     void DeclareFields(XmlFields& fields) override {
@@ -46,20 +25,32 @@ public:
         fields.Attribute("buildingId", buildingId);
     }
 
+    int buildingId = 0;
+
+protected:
+    ScriptBehaviour* StartImpl(SceneObject* parent) override;
+};
+
+/// The locked menu of a buildable building in the world; nothing for any other.
+class CreateBuildingLockedMenuScript : public CreateMenuScript {
+protected:
     MenuBase* CreateMenu() override {
-        const Building* building = BuildingManager::Instance()->GetBuildingWithId(buildingId);
+        const int id = GetDescription<CreateBuildingLockedMenuScriptDescription>()->buildingId;
+        const Building* building = BuildingManager::Instance()->GetBuildingWithId(id);
         BuildableBuilding* buildable = building ? building->Object()->Get<BuildableBuilding>() : nullptr;
         return buildable ? BuildableLockedMenu::Create(buildable) : nullptr;
     }
-
-private:
-    int buildingId = 0;
 };
 
-class CreateTutorialEndMenuScriptDescription : public CreateMenuScriptDescription {
-public:
+ScriptBehaviour* CreateBuildingLockedMenuScriptDescription::StartImpl(SceneObject* parent) {
+    return StartCreateMenu<CreateBuildingLockedMenuScript>(parent);
+}
+
+/// The template's menu, whose tutorial end shows the rewards of the group that is playing.
+class CreateTutorialEndMenuScript : public CreateMenuScript {
+protected:
     MenuBase* CreateMenu() override {
-        MenuBase* menu = CreateMenuScriptDescription::CreateMenu();
+        MenuBase* menu = CreateMenuScript::CreateMenu();
         if (auto* endMenu = menu ? menu->Object()->GetInChildren<TutorialEndMenu>(Inactive::Include) : nullptr) {
             endMenu->Show(ScriptManager::Instance()->ActiveScriptGroupItem());
         }
@@ -67,15 +58,29 @@ public:
     }
 };
 
+class CreateTutorialEndMenuScriptDescription : public CreateMenuScriptDescription {
+protected:
+    ScriptBehaviour* StartImpl(SceneObject* parent) override {
+        return StartCreateMenu<CreateTutorialEndMenuScript>(parent);
+    }
+};
+
+/// Waits for the level-up menu, when the player has a level to take.
+class ShowLevelUpMenuScript : public WaitForMenuScript {
+public:
+    ShowLevelUpMenuScript* Show() {
+        if (MainController::GetLocalPlayer()->CanLevelUp()) {
+            Menus::levelUpMenu->Show();
+            WaitFor(Menus::levelUpMenu->GetMenuBase());
+        }
+        return this;
+    }
+};
+
 class ShowLevelUpMenuScriptDescription : public ScriptDescription {
 protected:
     ScriptBehaviour* StartImpl(SceneObject* parent) override {
-        MenuBase* menu = nullptr;
-        if (MainController::GetLocalPlayer()->CanLevelUp()) {
-            Menus::levelUpMenu->Show();
-            menu = Menus::levelUpMenu->GetMenuBase();
-        }
-        return AddBehaviour<WaitForMenuScript>(parent)->WaitFor(menu);
+        return AddBehaviour<ShowLevelUpMenuScript>(parent)->Show();
     }
 };
 
@@ -95,7 +100,29 @@ void CreateMenuScriptDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("prefab", prefab);
 }
 
-MenuBase* CreateMenuScriptDescription::CreateMenu() {
+ScriptBehaviour* CreateMenuScriptDescription::StartImpl(SceneObject* parent) {
+    return StartCreateMenu<CreateMenuScript>(parent);
+}
+
+void CreateMenuScript::OnStarted() {
+    WaitFor(CreateMenu());
+    WaitForMenuScript::OnStarted();
+}
+
+void CreateMenuScript::OnDestroyed() {
+    if (!MainController::IsPlaying()) {
+        return;
+    }
+    if (UIController* controller = UIController::Instance()) {
+        controller->DestroyMenu(menuBase);
+    }
+    if (const std::string& prefab = GetDescription<CreateMenuScriptDescription>()->prefab; !prefab.empty()) {
+        SceneObjectDatabase::Instance()->UnloadSceneObject(prefab);
+    }
+}
+
+MenuBase* CreateMenuScript::CreateMenu() {
+    const std::string& prefab = GetDescription<CreateMenuScriptDescription>()->prefab;
     // A step that threw would never finish, and nothing would be saved again.
     const SceneObject* source = Utils::SceneObjectUtils::FindTemplate(prefab);
     if (!source || !source->Get<MenuBase>()) {
@@ -103,10 +130,6 @@ MenuBase* CreateMenuScriptDescription::CreateMenu() {
         return nullptr;
     }
     return UIController::Instance()->CreateMenu(prefab);
-}
-
-ScriptBehaviour* CreateMenuScriptDescription::StartImpl(SceneObject* parent) {
-    return AddBehaviour<CreateMenuScript>(parent);
 }
 
 void RegisterMenuSteps() {

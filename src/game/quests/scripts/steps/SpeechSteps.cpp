@@ -32,6 +32,30 @@ private:
     Ref<Component> speech;
 };
 
+/// Waits for the small speech panel that its step opened.
+class SmallSpeechScript : public SpeechScript {
+public:
+    SmallSpeechScript* WaitFor(SmallSpeechPanel* panel) {
+        SpeechScript::WaitFor(panel, panel->RemoveEvent);
+        return this;
+    }
+};
+
+/// Puts its own bubble over the actor, and waits until it is gone.
+class ActorSpeechScript : public SpeechScript {
+public:
+    ActorSpeechScript* Show(GameActor* actor, const std::string& text, float duration, float xRatio) {
+        actorSpeech = ActorSpeech::Create(actor, text, duration, /*blocking=*/true, xRatio);
+        if (actorSpeech) {
+            WaitFor(actorSpeech, actorSpeech->RemoveEvent);
+        }
+        return this;
+    }
+
+private:
+    Ref<ActorSpeech> actorSpeech;
+};
+
 class HideSpeechScriptDescription : public InstantScriptDescription {
 public:
     void DeclareFields(XmlFields& fields) override {
@@ -66,7 +90,7 @@ protected:
     ScriptBehaviour* StartImpl(SceneObject* parent) override {
         SmallSpeechPanel* panel = SmallSpeechPanel::Create(npcId, Utils::LocalizationUtils::Get(text), x, y, blocking,
                                                            portraitTexture, hideContinueIndicator);
-        return panel && blocking ? AddBehaviour<SpeechScript>(parent)->WaitFor(panel, panel->RemoveEvent) : nullptr;
+        return panel && blocking ? AddBehaviour<SmallSpeechScript>(parent)->WaitFor(panel) : nullptr;
     }
 
 private:
@@ -98,8 +122,14 @@ public:
 protected:
     ScriptBehaviour* StartImpl(SceneObject* parent) override {
         GameActor* actor = FindActor(findGameActorDescription);
-        ActorSpeech* bubble = actor ? ActorSpeech::Create(actor, text, duration, blocking, xRatio) : nullptr;
-        return bubble && blocking ? AddBehaviour<SpeechScript>(parent)->WaitFor(bubble, bubble->RemoveEvent) : nullptr;
+        if (!actor) {
+            return nullptr;
+        }
+        if (blocking) {
+            return AddBehaviour<ActorSpeechScript>(parent)->Show(actor, text, duration, xRatio);
+        }
+        ActorSpeech::Create(actor, text, duration, blocking, xRatio);
+        return nullptr;
     }
 
 private:
