@@ -43,7 +43,8 @@ void CostEntry::SetCostDescription(CostDescription* cost) {
     const ItemDescription* item = itemCost ? itemCost->GetItemDescription() : nullptr;
     MenuUtils::SetActive(infoContainer, itemCost != nullptr);
     IngredientToolTipHook::SetItem(Object(), item ? item->id : 0);
-    MenuUtils::SetText(nameLabel, Utils::LocalizationUtils::Get(item ? item->Name() : cost->GetDescription(Player())));
+    // A cost's own description is already in the player's language.
+    MenuUtils::SetText(nameLabel, item ? Utils::LocalizationUtils::Get(item->Name()) : cost->GetDescription(Player()));
 
     MenuUtils::Clear(iconContainer);
     if (const CostDescription* actual = CostGroupDescription::GetActualCostDescription(cost, Player())) {
