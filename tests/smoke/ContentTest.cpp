@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Xml.h"
@@ -9,9 +10,11 @@
 #include "engine/text/Font.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Atlas.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -65,11 +68,75 @@ TEST(Content, EveryTemplateAndSceneIsComplete) {
     }
 }
 
+/// The templates that others are made from.
+std::set<std::string> Pieces() {
+    std::set<std::string> pieces;
+    const auto gather = [&](const auto& self, const XmlElement& element) -> void {
+        if (const std::string from = element.AttributeOr("from"); !from.empty()) {
+            pieces.insert(from);
+        }
+        for (const XmlElement& child : element.Children()) {
+            self(self, child);
+        }
+    };
+    for (const Files::Path& file : Files::List(Files::AssetsFolder() / "templates", ".xml")) {
+        gather(gather, XmlElement::Load(file));
+    }
+    return pieces;
+}
+
+/// Whether a player can tap it as it is written: shown, not greyed, and not one of the samples that a list holds
+/// until its menu fills it.
+bool IsTappableAsWritten(const Button& button) {
+    for (const SceneObject* object = button.Object(); object; object = object->Parent()) {
+        if (!object->IsActiveSelf() || object->Name().starts_with("Sample")) {
+            return false;
+        }
+    }
+    return button.IsInteractable();
+}
+
+/// A piece's buttons are given their taps by the templates made from it, which are judged instead; so are those of the
+/// kit and its samples.
+TEST(Content, EveryButtonIsBoundToSomething) {
+    const std::set<std::string> pieces = Pieces();
+    for (const std::string& path : Templates::AllPaths()) {
+        const bool isPiece = pieces.contains(path) || path.starts_with("UI/Kit/") || path.starts_with("UI/Samples/");
+        const SceneObject* source = isPiece ? nullptr : Templates::Load(path);
+        for (const Button* button : source ? source->GetAllInChildren<Button>() : std::vector<Button*>()) {
+            EXPECT_TRUE(button->IsBound() || !IsTappableAsWritten(*button))
+                << path << ": a tap on " << button->Object()->Path() << " reaches nothing";
+        }
+    }
+}
+
 TEST(Content, EverySpriteCanBeRead) {
     for (const std::string& name : Atlas::NamesStartingWith("")) {
         EXPECT_TRUE(Atlas::Has(name)) << name;
     }
     ExpectNoClashes(Files::AssetsFolder() / "sprites", "name");
+}
+
+/// Another language falls back on English, so a text that only it has would show as its id in English.
+TEST(Content, EveryTextIsWrittenInEnglishAndFinished) {
+    std::map<std::string, std::vector<XmlElement>> texts;
+    for (const std::string& language : TextTable::Languages()) {
+        for (const Files::Path& file : Files::List(Files::AssetsFolder() / "text" / language, ".xml")) {
+            for (const XmlElement& text : XmlElement::Load(file).Children("text")) {
+                EXPECT_FALSE(IsDraft(text.InnerText())) << text.Location() << " is a draft";
+                texts[language].push_back(text);
+            }
+        }
+    }
+    std::set<std::string> english;
+    for (const XmlElement& text : texts[std::string(TextTable::kDefaultLanguage)]) {
+        english.insert(text.AttributeOr("id"));
+    }
+    for (const auto& [language, written] : texts) {
+        for (const XmlElement& text : written) {
+            EXPECT_TRUE(english.contains(text.AttributeOr("id"))) << text.Location() << " has no English";
+        }
+    }
 }
 
 TEST(Content, NoTextIsWordedTwoWays) {

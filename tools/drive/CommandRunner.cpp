@@ -7,6 +7,7 @@
 #include "tools/drive/CommandArguments.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/Unfinished.h"
 
 #include <fmt/core.h>
 
@@ -62,6 +63,8 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
          [](auto& runner, auto& arguments) { runner.driver.SaveScreenshot(arguments.TakeRest("a file")); }},
         {"ui", "", "list what is visible and tappable: centre, size, path, text",
          [](auto& runner, auto&) { runner.output << runner.driver.DescribeScreen(); }},
+        {"unfinished", "", "list raw text ids, placeholders, empty labels, lost sprites and dead buttons",
+         [](auto& runner, auto&) { runner.PrintUnfinished(); }},
         {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
         {"wire", "[TEXT]", "list the requests so far, or those that hold the text",
          [](auto& runner, auto& arguments) { runner.PrintWire(arguments); }},
@@ -135,6 +138,12 @@ void CommandRunner::PressKey(CommandArguments& arguments) {
     driver.PressKey(*key);
 }
 
+void CommandRunner::PrintUnfinished() {
+    for (const Unfinished& found : FindUnfinished()) {
+        output << found.Describe() << '\n';
+    }
+}
+
 void CommandRunner::PrintPlayer() {
     const JsonValue record = driver.Player();
     if (record.IsNull()) {
@@ -166,11 +175,14 @@ void CommandRunner::DrawTemplates(CommandArguments& arguments) {
     const std::string prefix = arguments.IsEmpty() ? "" : arguments.TakeWord("the start of a path");
     driver.Quit();
     Screen::SetSize(driver.Options().width, driver.Options().height);
-    const int drawn = DrawGallery(folder, prefix);
+    const Gallery gallery = DrawGallery(folder, prefix);
     FrameLoop::Shutdown();
     driver.Start();
-    if (drawn == 0) {
+    if (gallery.drawn == 0) {
         throw DriverError("No such template has anything to show");
     }
-    output << fmt::format("{} pictures in {}\n", drawn, folder);
+    for (const std::string& line : gallery.unfinished) {
+        output << line << '\n';
+    }
+    output << fmt::format("{} pictures in {}\n", gallery.drawn, folder);
 }

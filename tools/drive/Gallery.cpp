@@ -18,6 +18,7 @@
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 #include "tools/drive/DriverError.h"
+#include "tools/drive/Unfinished.h"
 
 #include <cmath>
 
@@ -72,11 +73,16 @@ SceneObject& BuildStage(const char* xml) {
     return stage;
 }
 
-Image DrawMenu(const std::string& path) {
+Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
     BuildStage(kMenuStage);
     SceneObject* root = InterfaceRoot::Create().Object();
     root->GetOrAdd<Panel>();
     Show(path, root);
+    for (const Unfinished& found : FindUnfinished()) {
+        if (found.kind != Unfinished::Kind::DeadButton) {
+            unfinished.push_back(path + ": " + found.Describe());
+        }
+    }
     return Pictures::OfScreen();
 }
 
@@ -110,7 +116,7 @@ Image DrawModel(const std::string& path) {
 }
 
 /// Empty when there is nothing to see.
-Image Draw(const std::string& path) {
+Image Draw(const std::string& path, std::vector<std::string>& unfinished) {
     const SceneObject* source = Templates::Load(path);
     if (!source) {
         return {};
@@ -118,20 +124,20 @@ Image Draw(const std::string& path) {
     const bool hasWidgets = source->GetInChildren<Widget>(Inactive::Include) != nullptr;
     const bool hasMeshes = source->GetInChildren<Renderer>(Inactive::Include) != nullptr;
     if (hasWidgets && (!hasMeshes || path.starts_with("UI/") || path.ends_with("_icon"))) {
-        return DrawMenu(path);
+        return DrawMenu(path, unfinished);
     }
     return hasMeshes ? DrawModel(path) : Image();
 }
 
 }  // namespace
 
-int DrawGallery(const std::filesystem::path& folder, std::string_view prefix) {
-    int drawn = 0;
+Gallery DrawGallery(const std::filesystem::path& folder, std::string_view prefix) {
+    Gallery gallery;
     for (const std::string& path : Templates::AllPaths()) {
         if (!path.starts_with(prefix)) {
             continue;
         }
-        const Image picture = Draw(path);
+        const Image picture = Draw(path, gallery.unfinished);
         for (SceneObject* root : RootObjects()) {
             DestroyNow(root);
         }
@@ -141,7 +147,7 @@ int DrawGallery(const std::filesystem::path& folder, std::string_view prefix) {
         if (const Files::Path file = folder / (path + ".png"); !Files::Write(file, picture.EncodePng())) {
             throw DriverError("Cannot write " + file.string());
         }
-        ++drawn;
+        ++gallery.drawn;
     }
-    return drawn;
+    return gallery;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -17,6 +18,7 @@ struct TableState {
     std::optional<std::string> language;
     std::optional<Texts> texts;
     std::map<std::string, Texts, std::less<>> preloaded;
+    std::set<std::string, std::less<>> missed;
     int version = 0;
     Event<> languageChanged;
 };
@@ -90,6 +92,7 @@ void Reset() {
     TableState& state = PerRun<TableState>();
     state.language.reset();
     state.texts.reset();
+    state.missed.clear();
     ++state.version;
 }
 
@@ -103,7 +106,11 @@ std::vector<std::string> Languages() {
 }
 
 std::string Get(std::string_view id) {
-    return Find(id).value_or(std::string(id));
+    if (std::optional<std::string> text = Find(id)) {
+        return *std::move(text);
+    }
+    PerRun<TableState>().missed.emplace(id);
+    return std::string(id);
 }
 
 std::optional<std::string> Find(std::string_view id) {
@@ -114,6 +121,11 @@ std::optional<std::string> Find(std::string_view id) {
 
 bool Has(std::string_view id) {
     return LoadedTexts().contains(id);
+}
+
+std::vector<std::string> MissedIds() {
+    const auto& missed = PerRun<TableState>().missed;
+    return {missed.begin(), missed.end()};
 }
 
 void Set(std::string_view id, std::string_view text) {

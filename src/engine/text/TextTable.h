@@ -34,6 +34,8 @@ std::vector<std::string> Languages();
 std::string Get(std::string_view id);
 std::optional<std::string> Find(std::string_view id);
 bool Has(std::string_view id);
+/// The ids that Get had no text for since the table was loaded, which it gave as they stand.
+std::vector<std::string> MissedIds();
 /// Adds or replaces one text until the next table is loaded.
 void Set(std::string_view id, std::string_view text);
 

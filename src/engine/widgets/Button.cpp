@@ -76,6 +76,19 @@ float Button::DrawnScale() const {
     return toScale + (fromScale - toScale) * std::exp(-kDamping * seconds) * std::cos(kWobble * seconds);
 }
 
+bool Button::IsBound() const {
+    static constexpr const char* kGestures[] = {"OnClick", "OnPress", "OnDragStart"};
+    if (onTap || TappedEvent.HasListeners()) {
+        return true;
+    }
+    const auto hears = [this](Component* other) {
+        return other != this && std::ranges::any_of(kGestures, [other](const char* gesture) {
+                   return Fields::Declares(*other, gesture);
+               });
+    };
+    return std::ranges::any_of(Object()->GetAll<Component>(), hears);
+}
+
 void Button::OnCreated() {
     BoxCollider* collider = Object()->GetOrAdd<BoxCollider>();
     if (!interactable) {

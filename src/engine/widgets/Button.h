@@ -26,6 +26,9 @@ public:
     void SetText(std::string text);
     /// How large it is drawn at this moment.
     float DrawnScale() const;
+    /// Whether a tap on it reaches anything: its `onTap`, a listener, or another component of its object that hears
+    /// "OnClick", "OnPress" or "OnDragStart".
+    bool IsBound() const;
 
     Event<> TappedEvent;
 

@@ -1,0 +1,93 @@
+#include "tools/drive/Unfinished.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextTable.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+namespace {
+
+using Entry = DrawOrder::Entry;
+
+bool IsSeen(const Entry& entry) {
+    if (entry.alpha <= 0 || !entry.widget) {
+        return false;
+    }
+    Rect shown = entry.widget->WorldRect().Intersection(InterfaceRoot::ScreenRect());
+    if (entry.clip) {
+        shown = shown.Intersection(*entry.clip);
+    }
+    return !shown.IsEmpty();
+}
+
+/// An id that a look-up missed and that the label shows, alone or within a longer text.
+bool ShowsMissedId(const std::string& text, const std::vector<std::string>& missed) {
+    return std::ranges::any_of(missed, [&](const std::string& id) {
+        const bool isCamelCase = std::ranges::any_of(id.begin() + std::min<std::size_t>(1, id.size()), id.end(),
+                                                     [](char letter) { return std::isupper(letter); });
+        return text == id || (isCamelCase && text.find(id) != text.npos);
+    });
+}
+
+void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std::vector<Unfinished>& found) {
+    const std::string path = label.Object()->Path();
+    const std::string& text = label.Text();
+    if (!label.TextId().empty() && !TextTable::Has(label.TextId())) {
+        found.push_back({Unfinished::Kind::RawTextId, path, label.TextId()});
+    } else if (text.empty()) {
+        found.push_back({Unfinished::Kind::EmptyLabel, path, ""});
+    } else if (ShowsMissedId(text, missed)) {
+        found.push_back({Unfinished::Kind::RawTextId, path, text});
+    } else if (HasPlaceholder(text)) {
+        found.push_back({Unfinished::Kind::Placeholder, path, text});
+    }
+}
+
+}  // namespace
+
+std::string Unfinished::Describe() const {
+    return fmt::format("{:<14}{}{}", EnumName(kind), path, detail.empty() ? "" : "  \"" + detail + '"');
+}
+
+bool IsDraft(std::string_view text) {
+    static const std::regex kDraft(R"(\bTODO\b|Lorem|\?\?\?|New Text)");
+    return std::regex_search(text.begin(), text.end(), kDraft);
+}
+
+bool HasPlaceholder(std::string_view text) {
+    static const std::regex kUnfilled(R"(%[A-Za-z_][A-Za-z0-9_]*%|\{[0-9]+\})");
+    return IsDraft(text) || std::regex_search(text.begin(), text.end(), kUnfilled);
+}
+
+std::vector<Unfinished> FindUnfinished() {
+    const std::vector<std::string> missed = TextTable::MissedIds();
+    std::vector<Unfinished> found;
+    const DrawOrder order;
+    for (const Entry& entry : order.Entries()) {
+        if (entry.isScrollBar || !IsSeen(entry)) {
+            continue;
+        }
+        if (const auto* label = dynamic_cast<const Label*>(entry.widget)) {
+            LookAtLabel(*label, missed, found);
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(entry.widget);
+            sprite && !sprite->SpriteName().empty() && !Atlas::Has(sprite->SpriteName())) {
+            found.push_back({Unfinished::Kind::MissingSprite, entry.object->Path(), sprite->SpriteName()});
+        }
+        if (const Button* button = entry.object->Get<Button>();
+            button && button->IsEnabled() && button->IsInteractable() && !button->IsBound()) {
+            found.push_back({Unfinished::Kind::DeadButton, entry.object->Path(), ""});
+        }
+    }
+    return found;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/EnumNames.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
+/// a sprite that is not found, or a button whose tap reaches nothing.
+struct Unfinished {
+    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, MissingSprite, DeadButton);
+
+    Kind kind;
+    /// The object's path.
+    std::string path;
+    /// The text, id or sprite name at fault.
+    std::string detail;
+
+    /// One line: kind, path, detail.
+    std::string Describe() const;
+};
+
+/// Whether a text reads like one that nobody has written yet: "TODO", "Lorem ipsum", "???" or "New Text".
+bool IsDraft(std::string_view text);
+/// Whether a text on the screen is a draft, or holds a "%name%" or "{0}" that was left unfilled.
+bool HasPlaceholder(std::string_view text);
+
+/// What is unfinished among the visible widgets of the interface, back to front.
+std::vector<Unfinished> FindUnfinished();
