@@ -8,7 +8,7 @@
 #include "tools/bench/Programs.h"
 
 // Each start is a process of its own, as a player's is, and is timed from its launch to the log's line that the town
-// is ready to play. The memory is the most it has held until then.
+// has been on the screen. The memory is the most it has held until then.
 
 namespace {
 
@@ -40,6 +40,7 @@ bool PlayOnce(const TemporaryFolder& folder, benchmark::State& state) {
 template <typename Start>
 void TimeStarts(benchmark::State& state, Start start) {
     double peak = 0;
+    Seconds processorTime(0);
     for (auto _ : state) {
         const auto launched = std::chrono::steady_clock::now();
         const std::unique_ptr<Program> game = start();
@@ -49,8 +50,12 @@ void TimeStarts(benchmark::State& state, Start start) {
         }
         state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - launched).count());
         peak = std::max(peak, game->PeakMebibytes());
+        processorTime += game->ProcessorTime();
     }
     state.counters["MiB"] = peak;
+    // Of all its threads, which a busy machine lengthens less than the wall clock's.
+    state.counters["cpuMs"] =
+        processorTime.count() * 1000 / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
 void ReturningPlayerStartsHeadless(benchmark::State& state) {
