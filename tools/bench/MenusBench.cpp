@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/RegisterAll.h"
 #include "engine/render/Camera.h"
@@ -93,6 +94,28 @@ void OpenTheSlowestMenu(benchmark::State& state) {
     FrameLoop::Shutdown();
 }
 
+/// The shop, read anew, made hidden and given a frame, as on its first opening; the slowest menu of all.
+void OpenTheShopFirstTime(benchmark::State& state) {
+    constexpr std::string_view kShop = "ShopMenu";
+    const std::string path = std::string(Menus::kResidentFolder) + std::string(kShop);
+    UIController& ui = StartMainInterfaceWithoutHud();
+    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
+    const auto player = Make<LocalPlayer>();
+    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
+    SceneObject::Create("Journal")->Add<ValidationManager>();
+    player->ResetDefault();
+    for (auto _ : state) {
+        Templates::Unload(path);
+        ui.GetMenu(kShop);
+        FrameLoop::Step();
+        state.PauseTiming();
+        ui.DestroyMenu(ui.GetMenu(kShop));
+        FrameLoop::Step();
+        state.ResumeTiming();
+    }
+    FrameLoop::Shutdown();
+}
+
 void FrameWithClosedResidentMenus(benchmark::State& state) {
     UIController& ui = StartMainInterfaceWithoutHud();
     for (const std::string& path : Templates::AllPaths()) {
@@ -125,5 +148,6 @@ void FrameWith200BadgesWhilePanning(benchmark::State& state) {
 
 BENCHMARK(OpenAndCloseMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenTheSlowestMenu)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheShopFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithClosedResidentMenus)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWith200BadgesWhilePanning)->Unit(benchmark::kMillisecond);

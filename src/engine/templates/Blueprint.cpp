@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
 #include "engine/templates/Arithmetic.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -59,6 +60,9 @@ std::string WorkOut(std::string_view formula, const Parameters& parameters, cons
 
 /// The text with its parameters and formulas filled in; none when it is just one parameter that has no value.
 std::optional<std::string> Substitute(std::string_view text, const Parameters& parameters, const XmlElement& origin) {
+    if (text.find('$') == text.npos) {
+        return std::string(text);
+    }
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] != '$') {
@@ -104,12 +108,24 @@ Block ReadBlock(const XmlElement& element, const Parameters& parameters) {
     return block;
 }
 
+/// The names of each component class's fields, learnt from a sample the first time they are asked for.
+struct FieldNames {
+    std::map<const ComponentClass*, std::vector<std::string>> ofClass;
+};
+
 bool HasField(const Block& component, std::string_view name) {
-    const Ptr<Component> sample = ComponentRegistry::Find(component.name)->create();
-    std::vector<Fields::Field> declared;
-    Fields fields(declared);
-    sample->DeclareFields(fields);
-    return std::any_of(declared.begin(), declared.end(), [&](const auto& field) { return field.name == name; });
+    const ComponentClass* componentClass = ComponentRegistry::Find(component.name);
+    auto [names, isNew] = PerRun<FieldNames>().ofClass.try_emplace(componentClass);
+    if (isNew) {
+        const Ptr<Component> sample = componentClass->create();
+        std::vector<Fields::Field> declared;
+        Fields fields(declared);
+        sample->DeclareFields(fields);
+        for (const Fields::Field& field : declared) {
+            names->second.emplace_back(field.name);
+        }
+    }
+    return std::ranges::find(names->second, name) != names->second.end();
 }
 
 Blueprint* FindChild(Blueprint& parent, std::string_view path) {

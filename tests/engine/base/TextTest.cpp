@@ -51,6 +51,19 @@ TEST(Text, KnowsUnicode) {
     EXPECT_LT(CompareAlphabetically("éclair", "Fig"), 0);
 }
 
+TEST(Text, ComparesWithoutCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool isEqual;
+    };
+    for (const Case& pair : {Case{"TopLeft", "topleft", true}, Case{"top", "topleft", false},
+                             Case{"[Left]", "[left]", true}, Case{"@", "`", false}, Case{"Éclair", "éCLAIR", true},
+                             Case{"straße", "STRASSE", true}, Case{"é", "e", false}, Case{"", "", true}}) {
+        EXPECT_EQ(EqualsIgnoreCase(pair.a, pair.b), pair.isEqual) << pair.a << " " << pair.b;
+    }
+}
+
 TEST(Text, EscapesAddresses) {
     EXPECT_EQ(UrlEncode("a b&é~"), "a%20b%26%C3%A9~");
     EXPECT_EQ(UrlDecode("a+b%26%C3%a9%zz%4"), "a b&é%zz%4");
