@@ -64,8 +64,11 @@ const RenderTarget& Painter::Paint(const std::vector<Camera*>& cameras, int newW
     scenery.Update();
     std::vector<DrawList> lists;
     meshCallsLeft = 0;
+    isSmoothedAfter = true;
     for (const Camera* camera : cameras) {
-        meshCallsLeft += lists.emplace_back(Viewpoint(*camera, width, height), scenery).MeshCallCount();
+        const int meshCalls = lists.emplace_back(Viewpoint(*camera, width, height), scenery).MeshCallCount();
+        meshCallsLeft += meshCalls;
+        isSmoothedAfter = isSmoothedAfter && (meshCalls == 0 || !camera->IsOverlay());
     }
 
     batches.BeginPicture();
@@ -111,7 +114,7 @@ void Painter::PaintCamera(const DrawList& list) {
         }
         lastMesh = &call;
         if (--meshCallsLeft == 0) {
-            multisampled.CopyTo(finished);
+            FinishMeshes();
         }
     }
 }
@@ -169,5 +172,19 @@ void Painter::UseProgram(const Surface& surface, const Viewpoint& viewpoint) {
 }
 
 void Painter::BindTarget() {
-    (meshCallsLeft > 0 ? multisampled : finished).Bind(width, height);
+    if (meshCallsLeft == 0) {
+        finished.Bind(width, height);
+    } else {
+        (isSmoothedAfter ? unsmoothed : multisampled).Bind(width, height);
+    }
+}
+
+void Painter::FinishMeshes() {
+    if (!isSmoothedAfter) {
+        multisampled.CopyTo(finished);
+        return;
+    }
+    finished.Bind(width, height);
+    smoothing.Draw(unsmoothed, width, height);
+    programInUse = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/Sunlight.h"
 #include "engine/render/batching/DrawList.h"
+#include "engine/render/gpu/EdgeSmoothing.h"
 #include "engine/render/gpu/GpuBatches.h"
 #include "engine/render/gpu/GpuTextures.h"
 #include "engine/render/gpu/Programs.h"
@@ -18,24 +19,29 @@ public:
     Pictures::Cost LastCost() const { return batches.Cost(); }
 
 private:
-    static constexpr int kSamples = 4;
-
     void PaintCamera(const DrawList& list);
     void Prepare(const DrawList::Call& call, const Viewpoint& viewpoint);
     void UseProgram(const Surface& surface, const Viewpoint& viewpoint);
     void BindTarget();
+    /// Moves the picture to the target that is read, after the last mesh.
+    void FinishMeshes();
 
     Programs programs;
     GpuBatches batches;
     GpuTextures textures;
     ShadowMap shadows;
-    /// Only meshes need smoothing, so the picture moves to the cheaper target after the last of them.
-    RenderTarget multisampled{kSamples};
-    RenderTarget finished{0};
+    EdgeSmoothing smoothing;
+    /// Only meshes need smooth edges, so the picture moves to the cheaper target after the last of them. The world's
+    /// get them from a pass over the picture; those of a menu, which lie on text and pictures that the pass would blur,
+    /// from multisampling.
+    RenderTarget multisampled{RenderTarget::Use::Multisampled};
+    RenderTarget unsmoothed{RenderTarget::Use::Sampled};
+    RenderTarget finished{RenderTarget::Use::Read};
 
     int width = 0;
     int height = 0;
     int meshCallsLeft = 0;
+    bool isSmoothedAfter = false;
     Lighting lighting;
     const Program* programInUse = nullptr;
 };

@@ -135,9 +135,17 @@ GLuint Compile(const Programs::Features& features) {
         "#define WATER {:d}\n#define DEPTH_ONLY {:d}\nprecision highp float;\n",
         features.isTextured, features.isCutout, features.isLit, features.shadowTaps, features.isWater,
         features.isDepthOnly);
+    const GLuint program = LinkProgram(header + kVertexSource, header + kFragmentSource);
+    glUniform1i(glGetUniformLocation(program, "shadowMap"), Programs::kShadowUnit);
+    return program;
+}
+
+}  // namespace
+
+unsigned LinkProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, header + kVertexSource);
-    Attach(program, GL_FRAGMENT_SHADER, header + kFragmentSource);
+    Attach(program, GL_VERTEX_SHADER, vertexSource);
+    Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
@@ -145,11 +153,8 @@ GLuint Compile(const Programs::Features& features) {
         throw std::runtime_error("The graphics driver cannot link the game's shaders");
     }
     glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "shadowMap"), Programs::kShadowUnit);
     return program;
 }
-
-}  // namespace
 
 void Program::Use() const {
     glUseProgram(id);

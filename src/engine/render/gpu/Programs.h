@@ -2,8 +2,13 @@
 
 #include <compare>
 #include <map>
+#include <string>
 
 #include "engine/base/Math.h"
+
+/// Compiles and links a pair of shaders, and leaves the program in use. Throws std::runtime_error with the compiler's
+/// message.
+unsigned LinkProgram(const std::string& vertexSource, const std::string& fragmentSource);
 
 /// One compiled pair of shaders. The setters apply to the program in use, and ignore a name that it does not have.
 class Program {

@@ -9,13 +9,19 @@
 namespace {
 
 constexpr int kFull = 255;
+/// As many as the software renderer takes; enough for edges without stair steps.
+constexpr int kSamples = 4;
 
 }  // namespace
 
 void RenderTarget::Bind(int newWidth, int newHeight) {
     if (framebuffer == 0) {
         glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(1, &color);
+        if (use == Use::Sampled) {
+            glGenTextures(1, &color);
+        } else {
+            glGenRenderbuffers(1, &color);
+        }
         glGenRenderbuffers(1, &depth);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -23,6 +29,7 @@ void RenderTarget::Bind(int newWidth, int newHeight) {
     if (width == newWidth && height == newHeight) {
         return;
     }
+    const int samples = use == Use::Multisampled ? kSamples : 0;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, newWidth, newHeight);
@@ -30,7 +37,18 @@ void RenderTarget::Bind(int newWidth, int newHeight) {
     };
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (use == Use::Sampled) {
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, newWidth, newHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    } else {
+        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (std::max(newWidth, newHeight) > largest ||
         glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -57,6 +75,10 @@ Image RenderTarget::Read() const {
         }
     });
     return image;
+}
+
+void RenderTarget::BindColor() const {
+    glBindTexture(GL_TEXTURE_2D, color);
 }
 
 void RenderTarget::CopyTo(unsigned destination) const {

@@ -5,8 +5,16 @@
 /// Colour and depth to draw into, off screen.
 class RenderTarget {
 public:
-    /// With 0 samples it is not multisampled, and can be read.
-    explicit RenderTarget(int samples) : samples(samples) {}
+    enum class Use {
+        /// Smooth edges of its own, and copied to a target that is read.
+        Multisampled,
+        /// Read back, or copied to the window.
+        Read,
+        /// Sampled by a shader, on the unit it is bound to with BindColor.
+        Sampled,
+    };
+
+    explicit RenderTarget(Use use) : use(use) {}
 
     /// Binds it, at this size. Throws std::runtime_error when the card cannot make it.
     void Bind(int newWidth, int newHeight);
@@ -14,11 +22,13 @@ public:
     void CopyTo(const RenderTarget& other) const { CopyTo(other.framebuffer); }
     void CopyToWindow() const { CopyTo(0); }
     Image Read() const;
+    /// Binds its colours as a texture, filtered and clamped at the edges, on the active unit.
+    void BindColor() const;
 
 private:
     void CopyTo(unsigned destination) const;
 
-    int samples;
+    Use use;
     int width = 0;
     int height = 0;
     unsigned framebuffer = 0;
