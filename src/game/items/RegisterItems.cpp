@@ -25,6 +25,7 @@
 #include "game/items/loot/LootSubEntryMarkerDescription.h"
 #include "game/items/loot/LootSubEntryMultiplierDescription.h"
 #include "game/items/loot/LootSubEntryValueDescription.h"
+#include "game/items/menus/RegisterItemMenus.h"
 #include "game/items/references/InitialItemsDescription.h"
 #include "game/items/references/PlacedPrefabDescription.h"
 #include "game/items/rewards/LootCashReward.h"
@@ -106,6 +107,7 @@ void RegisterItems() {
     RegisterCosts();
     RegisterLoot();
     RegisterStorage();
+    RegisterItemMenus();
     RegisterGroundManager<RandomDropManager>("RandomDropManager");
     RegisterComponent<PlayerLevelManager>("PlayerLevelManager");
 }
