@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "app/RegisterAll.h"
 #include "engine/base/Files.h"
@@ -55,21 +53,6 @@ void ListForCTest(const std::filesystem::path& file) {
     }
 }
 
-/// Threads that the libraries let go of (the renderer's, the sound's, the downloads') may still be on their way out
-/// when main returns. The leak checker, which looks at every thread as the process exits, can trip over one caught
-/// half gone, so the process waits a moment for them to finish.
-void WaitForOtherThreadsToEnd() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                           std::filesystem::directory_iterator());
-        if (threads <= 1) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 }  // namespace
 
 #if defined(__has_feature)
@@ -90,7 +73,5 @@ int main(int argc, char** argv) {
     }
     RegisterAll();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
-    const int result = RUN_ALL_TESTS();
-    WaitForOtherThreadsToEnd();
-    return result;
+    return RUN_ALL_TESTS();
 }

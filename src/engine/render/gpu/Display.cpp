@@ -63,6 +63,19 @@ std::string ScreenDrivers() {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// The leak checker guesses where each loaded library's dynamic thread-local block lies from the calls that first reach
+/// it. Now and then it guesses wrong for the block that the software renderer's shader compiler (libLLVM) takes on the
+/// main thread, reads that range as the process exits, and dies ("Tracer caught signal 11"). Nothing of ours lives in
+/// such a block, so the checker leaves them alone; it still reads every thread's stack and static thread-locals. Any
+/// program that can draw links this file, and so takes these options.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+#endif
+
 Display* Display::Current() {
     return PerRun<CurrentDisplay>().display.get();
 }
