@@ -1,8 +1,14 @@
 // Whatever the screen shows on the way, the player never meets a text id, a placeholder, an empty label where a text
 // belongs, a lost sprite or a button that does nothing.
 
+#include <algorithm>
 #include <set>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextTable.h"
+#include "engine/widgets/Pointers.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
 #include "tests/support/TutorialJourney.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Unfinished.h"
@@ -10,6 +16,10 @@
 namespace {
 
 constexpr double kGlanceSeconds = 2;
+/// Long enough for a menu to have popped up, or gone.
+constexpr double kSettleSeconds = 0.6;
+constexpr std::size_t kCrawlDepth = 4;
+constexpr int kMostStepsBack = 8;
 
 /// Labels that are rightly empty: the number on a bar that shows none, and the shop's search before a word is typed.
 bool IsRightlyEmpty(const Unfinished& found) {
@@ -28,7 +38,67 @@ protected:
         }
     }
 
+    /// Taps everything that the town's interface offers, and everything in the menus that opens, down to four taps
+    /// from the town, and looks at the screen after each tap. Each menu is searched once, on the first way to it.
+    void Crawl(const std::vector<std::string>& way = {}) {
+        if (!Follow(way)) {
+            return;
+        }
+        std::vector<std::string> targets;
+        for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+            if (sighting.isTappable) {
+                targets.push_back(sighting.object->Path());
+            }
+        }
+        std::ranges::stable_partition(targets, [](const std::string& path) { return !IsWayBack(path); });
+        for (const std::string& target : targets) {
+            if (!Follow(way) || !game.CanTap(target)) {
+                continue;
+            }
+            const MenuBase* before = ActiveMenu();
+            game.Tap(target);
+            game.Wait(kSettleSeconds);
+            LookAtTheScreen();
+            const MenuBase* after = ActiveMenu();
+            if (way.size() + 1 < kCrawlDepth && after && after != before && !IsWayBack(target) &&
+                searched.insert(after->Object()->Name()).second) {
+                std::vector<std::string> further = way;
+                further.push_back(target);
+                Crawl(further);
+            }
+        }
+    }
+
     std::set<std::string> seen;
+    std::set<std::string> searched;
+
+private:
+    static bool IsWayBack(const std::string& path) {
+        return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") ||
+               path.ends_with("Background");
+    }
+
+    static const MenuBase* ActiveMenu() { return UIController::Instance()->GetActiveMenu(); }
+
+    /// Back to the town, whose settings button is covered while anything is open, then along the way.
+    bool Follow(const std::vector<std::string>& way) {
+        for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
+            if (game.CanTap("StoreSheet/Sheet/Cancel")) {
+                game.Tap("StoreSheet/Sheet/Cancel");
+            } else {
+                game.PressKey(Key::Escape);
+            }
+            game.Wait(kSettleSeconds);
+        }
+        for (const std::string& step : way) {
+            if (!game.CanTap(step)) {
+                return false;
+            }
+            game.Tap(step);
+            game.Wait(kSettleSeconds);
+        }
+        return true;
+    }
 };
 
 TEST_F(UnfinishedJourney, NothingOnTheTutorialsWay) {
@@ -41,6 +111,15 @@ TEST_F(UnfinishedJourney, NothingOnTheTutorialsWay) {
     PlayTutorial();
     EXPECT_GT(prompts, 20);
     EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+}
+
+TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    Crawl();
+    EXPECT_GT(searched.size(), 20u);
+    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 
 TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
@@ -51,6 +130,7 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
         LookAtTheScreen();
     }
     EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 
 }  // namespace
