@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Screen.h"
@@ -113,6 +115,29 @@ TEST_F(PicturesTest, MeshesAndQuadsShareOneOrderAndAHostClipsItsMeshes) {
     scene->Get<Shape>()->OwnMaterial()->SetRenderQueue(3003);
     EXPECT_EQ(Seen({4, 0, 0}), kRed);
     RemoveCanvasDrawer(*tray);
+}
+
+TEST_F(PicturesTest, TheWorldsSlantedEdgesAreSmoothedButNotTheQuadsDrawnOverThem) {
+    struct Badge : Component, CanvasDrawer {
+        void Draw(Canvas& canvas) override {
+            const auto corner = [](float x, float y) { return CanvasVertex{{x, y, 0}, {}, kGreen}; };
+            canvas.Add(
+                {.renderQueue = 4000},
+                std::array<CanvasQuad, 1>{CanvasQuad{{corner(0, -6), corner(6, 0), corner(0, 6), corner(-6, 0)}}});
+        }
+    };
+    LookAhead(R"(<Shape size="10 10 1" at="-13 0 0" turn="0 0 30" pivot="center" shader="Unlit" color="#FF0000"/>)");
+    Badge* badge = scene->Add<Badge>();
+    AddCanvasDrawer(*badge);
+
+    const Image picture = Pictures::OfScreen();
+    const auto count = [&](const std::function<bool(Pixel)>& test) {
+        return std::count_if(picture.Data(), picture.Data() + picture.Width() * picture.Height(), test);
+    };
+    EXPECT_GT(count([](Pixel pixel) { return pixel.g == 0 && pixel.r > 30 && pixel.r < 225; }), 20);
+    EXPECT_GT(count([](Pixel pixel) { return pixel == kGreen; }), 100);
+    EXPECT_EQ(count([](Pixel pixel) { return pixel.r == 0 && pixel.g > 0 && pixel.g < 255; }), 0);
+    RemoveCanvasDrawer(*badge);
 }
 
 TEST_F(PicturesTest, APortraitHasItsOwnSizeSmoothEdgesAndAClearBackground) {

@@ -36,6 +36,20 @@ void Switch(GLenum capability, bool isOn) {
     }
 }
 
+/// Whether text or a picture is drawn before a mesh that comes after it, as in a menu that shows a building.
+bool HasQuadsBelowMeshes(const std::vector<DrawList>& lists) {
+    bool hasQuads = false;
+    for (const DrawList& list : lists) {
+        for (const DrawList::Call& call : list.Calls()) {
+            if (call.isMesh && hasQuads) {
+                return true;
+            }
+            hasQuads = hasQuads || !call.isMesh;
+        }
+    }
+    return false;
+}
+
 void ClearDepth() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -64,12 +78,10 @@ const RenderTarget& Painter::Paint(const std::vector<Camera*>& cameras, int newW
     scenery.Update();
     std::vector<DrawList> lists;
     meshCallsLeft = 0;
-    isSmoothedAfter = true;
     for (const Camera* camera : cameras) {
-        const int meshCalls = lists.emplace_back(Viewpoint(*camera, width, height), scenery).MeshCallCount();
-        meshCallsLeft += meshCalls;
-        isSmoothedAfter = isSmoothedAfter && (meshCalls == 0 || !camera->IsOverlay());
+        meshCallsLeft += lists.emplace_back(Viewpoint(*camera, width, height), scenery).MeshCallCount();
     }
+    isSmoothedAfter = !HasQuadsBelowMeshes(lists);
 
     batches.BeginPicture();
     textures.DropUnused();

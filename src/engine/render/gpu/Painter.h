@@ -31,9 +31,9 @@ private:
     GpuTextures textures;
     ShadowMap shadows;
     EdgeSmoothing smoothing;
-    /// Only meshes need smooth edges, so the picture moves to the cheaper target after the last of them. The world's
-    /// get them from a pass over the picture; those of a menu, which lie on text and pictures that the pass would blur,
-    /// from multisampling.
+    /// Only meshes need smooth edges, so the picture moves to the cheaper target after the last of them. They get them
+    /// from a pass over the picture, unless text or pictures lie below them, as in a menu that shows a building: the
+    /// pass would blur those, so such a picture is multisampled.
     RenderTarget multisampled{RenderTarget::Use::Multisampled};
     RenderTarget unsmoothed{RenderTarget::Use::Sampled};
     RenderTarget finished{RenderTarget::Use::Read};
