@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
@@ -159,6 +160,12 @@ void PretendStoreSheet::Show(const StoreProduct& product) {
     sheet->productId = product.id;
     sheet->titleLabel->SetPlainText(product.title);
     sheet->priceLabel->SetPlainText(product.priceText);
+}
+
+void PretendStoreSheet::OnFrame() {
+    if (Input::KeyWentDown(Key::Escape)) {
+        OnCancel();
+    }
 }
 
 void PretendStoreSheet::Close(bool approved) {

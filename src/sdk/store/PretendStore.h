@@ -51,6 +51,10 @@ public:
 
     void DeclareFields(Fields& fields) override;
 
+protected:
+    /// The back key cancels, as on a phone.
+    void OnFrame() override;
+
 private:
     void OnApprove() { Close(true); }
     void OnCancel() { Close(false); }

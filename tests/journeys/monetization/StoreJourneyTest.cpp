@@ -166,6 +166,12 @@ TEST_F(StoreJourney, CancellingOnlyClosesTheLoadingMenu) {
     game.Tap("StoreSheet/Cancel");
     EXPECT_FALSE(game.Shows("LoadingMenu"));
     EXPECT_FALSE(game.Shows("InfoAlert"));
+    // The back key cancels as well, and leaves the bank open.
+    game.Tap("StoreCoinsPouch/Buy");
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(game.Shows("StoreSheet"));
+    EXPECT_FALSE(game.Shows("LoadingMenu"));
+    EXPECT_TRUE(game.Shows("IapMenu"));
     EXPECT_TRUE(game.Wire(kReport).empty());
 }
 

@@ -83,11 +83,7 @@ private:
     /// Back to the town, whose settings button is covered while anything is open, then along the way.
     bool Follow(const std::vector<std::string>& way) {
         for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
-            if (game.CanTap("StoreSheet/Sheet/Cancel")) {
-                game.Tap("StoreSheet/Sheet/Cancel");
-            } else {
-                game.PressKey(Key::Escape);
-            }
+            game.PressKey(Key::Escape);
             game.Wait(kSettleSeconds);
         }
         for (const std::string& step : way) {
