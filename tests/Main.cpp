@@ -39,6 +39,10 @@ std::string LabelsOf(const testing::TestInfo& test) {
     return labels;
 }
 
+/// The journeys that play a long stretch of the game, which under the sanitizers on a busy machine outlast the
+/// usual limit of ten minutes, in seconds.
+constexpr std::pair<std::string_view, int> kLongJourneys[] = {{"LevelUpJourney.", 1800}};
+
 void ListForCTest(const std::filesystem::path& file) {
     const testing::UnitTest& all = *testing::UnitTest::GetInstance();
     std::ofstream list(file);
@@ -49,6 +53,11 @@ void ListForCTest(const std::filesystem::path& file) {
             const std::string name = fmt::format("{}.{}", suite.name(), test.name());
             list << fmt::format("add_test(\"{0}\" ./pellbrook-tests \"--gtest_filter={0}\")\n", name);
             list << fmt::format("set_tests_properties(\"{}\" PROPERTIES LABELS \"{}\")\n", name, LabelsOf(test));
+            for (const auto& [prefix, seconds] : kLongJourneys) {
+                if (name.starts_with(prefix)) {
+                    list << fmt::format("set_tests_properties(\"{}\" PROPERTIES TIMEOUT {})\n", name, seconds);
+                }
+            }
         }
     }
 }
