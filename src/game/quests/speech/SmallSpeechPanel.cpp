@@ -29,16 +29,20 @@ SmallSpeechPanel* SmallSpeechPanel::Create(const std::string& userId, const std:
         Menus::CreateIngameUI(PANEL_PREAFB);
     }
     SmallSpeechPanel* panel = Instance();
-    if (!panel) {
-        return nullptr;
+    if (panel) {
+        panel->Show(userId, text, x, y, blocking, portraitTexture, hideContinueIndicator);
     }
-    panel->ShowSpeaker(userId, portraitTexture);
-    panel->label->SetText(text);
-    panel->bgCollider->SetActive(blocking);
-    MenuUtils::SetActive(panel->continueIndicator, blocking && !hideContinueIndicator);
-    panel->Object()->SetLocalPosition({x, y, panel->Object()->LocalPosition().z});
-    PopUpSpeech(panel->Object(), panel->fadeInDuration);
     return panel;
+}
+
+void SmallSpeechPanel::Show(const std::string& userId, const std::string& text, float x, float y, bool blocking,
+                            const std::string& portraitTexture, bool hideContinueIndicator) {
+    ShowSpeaker(userId, portraitTexture);
+    label->SetText(text);
+    bgCollider->SetActive(blocking);
+    MenuUtils::SetActive(continueIndicator, blocking && !hideContinueIndicator);
+    Object()->SetLocalPosition({x, y, Object()->LocalPosition().z});
+    PopUpSpeech(Object(), fadeInDuration);
 }
 
 void SmallSpeechPanel::Destroy() {

@@ -20,6 +20,8 @@ public:
                                     const std::string& portraitTexture, bool hideContinueIndicator);
     static void Destroy();
 
+    void Show(const std::string& userId, const std::string& text, float x, float y, bool blocking,
+              const std::string& portraitTexture, bool hideContinueIndicator);
     void Remove();
 
     void DeclareFields(Fields& fields) override;

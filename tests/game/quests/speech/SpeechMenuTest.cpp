@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Widget.h"
+#include "game/quests/speech/SmallSpeechPanel.h"
 #include "game/quests/speech/SpeechMenu.h"
 #include "tests/support/MenuFixture.h"
 
@@ -66,6 +67,42 @@ TEST_F(SpeechMenuTest, TheCardMakesRoomForItsSpeakerOnANarrowScreen) {
     Menus::speechMenu->Show("A word from nobody.", "");
     Run(1);
     EXPECT_NEAR(CardSpan().Middle(), width / 2, 1);
+}
+
+TEST_F(SpeechMenuTest, ANewSpeechKeepsItsSpeakerAndRestartsTheWait) {
+    int removals = 0;
+    Menus::speechMenu->DeactivateEvent.Subscribe(Menus::speechMenu.Get(), [&removals] { ++removals; });
+
+    Menus::speechMenu->Show("First.", "neighbour", SpeechAnimationTrigger::Happy, false, false, SpeechMenuStyle::Normal,
+                            2);
+    Run(1.5f);
+    const Ref<SceneObject> speaker = Card().FindChild("Portrait")->FindChild("neighbour");
+    ASSERT_TRUE(speaker);
+    Menus::speechMenu->Show("Second.", "neighbour", SpeechAnimationTrigger::QuestHappy, false, false,
+                            SpeechMenuStyle::Normal, 2);
+    Run(1);
+    EXPECT_TRUE(IsShown("SpeechMenu/Front/Normal")) << "the first speech's wait no longer counts";
+    EXPECT_EQ(Card().FindChild("Portrait")->FindChild("neighbour"), speaker.Get());
+    EXPECT_EQ(removals, 0) << "a replaced speech is not removed";
+    Run(1.5f);
+    EXPECT_FALSE(IsShown("SpeechMenu/Front/Normal"));
+    EXPECT_EQ(removals, 1);
+    EXPECT_FALSE(speaker) << "a hidden card lets its speaker go";
+}
+
+TEST_F(SpeechMenuTest, TheSmallPanelIsReusedAndATapRemovesItOnce) {
+    int removals = 0;
+    SmallSpeechPanel* panel = SmallSpeechPanel::Create("", "Here.", 0, 0, true, "", false);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(SmallSpeechPanel::Create("", "And here.", 10, 20, true, "", false), panel);
+    panel->RemoveEvent.Subscribe(Menus::speechMenu.Get(), [&removals] { ++removals; });
+    Run(1);
+    EXPECT_EQ(TextOf("SmallSpeechPanel/Text"), "And here.");
+    Tap("SmallSpeechPanel/Continue");
+    EXPECT_EQ(SmallSpeechPanel::Instance(), nullptr);
+    EXPECT_EQ(removals, 1);
+    SmallSpeechPanel::Destroy();
+    EXPECT_EQ(removals, 1) << "with no panel there is nothing to remove";
 }
 
 }  // namespace
