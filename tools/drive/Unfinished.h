@@ -21,7 +21,7 @@ struct Unfinished {
     std::string Describe() const;
 };
 
-/// Whether a text reads like one that nobody has written yet: "TODO", "Lorem ipsum", "???" or "New Text".
+/// Whether a text reads like one that nobody has written yet: a to-do mark, "Lorem ipsum", "???" or "New Text".
 bool IsDraft(std::string_view text);
 /// Whether a text on the screen is a draft, or holds a "%name%" or "{0}" that was left unfilled.
 bool HasPlaceholder(std::string_view text);
