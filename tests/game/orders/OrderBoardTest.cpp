@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/Database.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/levels/LevelDescription.h"
@@ -145,6 +147,46 @@ TEST_F(OrderBoard, NothingIsCreatedFromDataThatLacksWhatAnOrderNeeds) {
         DestroyNow(manager->Object());
     }
     EXPECT_THAT(journal.TakeMethods(), IsEmpty());
+}
+
+TEST_F(OrderBoard, ADiscardedOrderLeavesOnceItsWaitIsOverOrBoughtOff) {
+    Clock::Freeze(DateTime(2025, 5, 1));
+    const auto wait = [](int seconds) {
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+        if (DateTimeManager* clock = DateTimeManager::Instance()) {
+            clock->Invalidate();
+        }
+    };
+    Offer(2, R"(<orderType minExp="3" maxExp="6" weight="1"/>)");
+    const ClassicOrders& board = Open();
+    ASSERT_EQ(board.size(), 2u);
+    const Ptr<RestaurantClassicOrderItem> discarded = board[0];
+    journal.TakeMethods();
+
+    discarded->Discard(NowUtc());
+    discarded->Discard(NowUtc());
+    wait(30);
+    manager->UpdateOrders();
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("DiscardRestaurantOrder")) << "it waits, and only once";
+    EXPECT_EQ(board[0], discarded);
+
+    wait(31);
+    manager->UpdateOrders();
+    manager->UpdateOrders();
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("RemoveRestaurantOrder", "CreateRestaurantOrder"));
+    EXPECT_FALSE(player.OwnsItem(discarded));
+    ASSERT_EQ(board.size(), 2u);
+
+    const Ptr<RestaurantClassicOrderItem> skipped = board[0];
+    EXPECT_FALSE(skipped->TryBuySkipDiscard(NowUtc())) << "an order that waits for nothing has nothing to skip";
+    skipped->Discard(NowUtc());
+    journal.TakeMethods();
+    player.SetPromoCash(100);
+    EXPECT_TRUE(skipped->TryBuySkipDiscard(NowUtc()));
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("SkipRestaurantOrderDiscard", "CreateRestaurantOrder"));
+    EXPECT_FALSE(player.OwnsItem(skipped));
+    EXPECT_EQ(board.size(), 2u);
+    Clock::Reset();
 }
 
 TEST_F(OrderBoard, AVisitedPlayerIsGivenNoOrders) {
