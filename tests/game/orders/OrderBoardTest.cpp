@@ -189,6 +189,40 @@ TEST_F(OrderBoard, ADiscardedOrderLeavesOnceItsWaitIsOverOrBoughtOff) {
     Clock::Reset();
 }
 
+TEST_F(OrderBoard, AServedBonusOrderReloadsAndIsThenReplacedUnannounced) {
+    Clock::Freeze(DateTime(2025, 5, 1));
+    Offer(1, R"(<orderType minExp="3" maxExp="6" weight="1"/>)");
+    GameData::Load(R"(
+        <orderSetting id="330000" bonusOrderCooldown="PT1M"><orderCounts><orderCount count="1"/></orderCounts></orderSetting>
+        <restaurantBonusOrder id="239001" level="1"><orderType orderType="2" minExp="3" maxExp="6"/></restaurantBonusOrder>)");
+    Open();
+    const Ptr<RestaurantBonusOrderItem> bonus = manager->BonusOrderItem();
+    ASSERT_TRUE(bonus);
+    int served = 0;
+    manager->BonusOrderServedEvent.Subscribe(manager.Get(), [&served] { ++served; });
+
+    Serve(bonus);
+    EXPECT_EQ(served, 1);
+    EXPECT_TRUE(player.OwnsItem(bonus)) << "it stays while it reloads";
+    EXPECT_FALSE(OrderMenuUtils::TryServe(*bonus)) << "a reloading order cannot be served again";
+    journal.TakeMethods();
+    manager->UpdateOrders();
+    EXPECT_EQ(manager->BonusOrderItem(), bonus.Get());
+
+    Clock::Advance(TimeSpan::FromSeconds(61));
+    if (DateTimeManager* clock = DateTimeManager::Instance()) {
+        clock->Invalidate();
+    }
+    manager->UpdateOrders();
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("CreateRestaurantOrder"));
+    EXPECT_FALSE(player.OwnsItem(bonus));
+    ASSERT_TRUE(manager->BonusOrderItem());
+    EXPECT_NE(manager->BonusOrderItem(), bonus.Get());
+    Serve(manager->BonusOrderItem());
+    EXPECT_EQ(served, 2);
+    Clock::Reset();
+}
+
 TEST_F(OrderBoard, AVisitedPlayerIsGivenNoOrders) {
     player.SetLevel(GameData::Find<LevelDescription>(12005));
     player.SetIsLocal(false);
