@@ -96,6 +96,9 @@ constexpr double kShortAbsence = 90;
 constexpr double kLongAbsence = 600;
 constexpr int kLevelOfLongAbsences = 8;
 
+/// How long a player looks at the town before he decides that nothing more is coming.
+constexpr double kGlanceSeconds = 0.3;
+
 /// Rounds in which a task has not moved before its player gives up on doing it himself and skips it.
 constexpr int kPatienceRounds = 4;
 /// The ways a player turns the view to reach a building: as it is, then from the front, behind and either side.
@@ -110,7 +113,7 @@ protected:
     /// Until nothing has popped up for a while.
     void Settle() {
         for (int tap = 0, quiet = 0; tap < 40 && quiet < 3; ++tap) {
-            game.Wait(0.5);
+            game.Wait(kGlanceSeconds);
             if (game.Shows("ProductMasteryInfoMenu/Close")) {
                 quiet = 0;
                 ImproveRecipe();
