@@ -153,15 +153,22 @@ Component* FindToolTipLink(const OrdersMenu& menu) {
     return toolTip ? toolTip->Object()->GetInChildren<BoxCollider>() : nullptr;
 }
 
-template <auto GetOwner, auto Find>
-void AddFinder(const char* name) {
-    FindGameObjectXmlToTypeMappings::AddMapping<OrderFinderDescription<GetOwner, Find>>(name);
-}
-
-template <auto Find>
-void AddIngredientFinder(const char* name) {
-    FindGameObjectXmlToTypeMappings::AddMapping<FindByIngredientInOrdersMenuDescription<Find>>(name);
-}
+using FindOrdersButtonDescription = OrderFinderDescription<&OrdersButton::Instance, &OrdersButton::Object>;
+using FindAffordableOrderBuildingDescription = OrderFinderDescription<&GetAffordableLine, &FindProducer>;
+using FindAffordableProductActionButtonInFoodBuildingMenuDescription =
+    OrderFinderDescription<&GetAffordableLine, &FindCookButton>;
+using FindAffordableOrderInOrdersMenuDescription = OrderFinderDescription<&GetAffordableLine, &FindLineIcon>;
+using FindCloseButtonInOrdersMenuDescription = OrderFinderDescription<&GetOrdersMenu, &OrdersMenu::CloseButton>;
+using FindCompletableOrderInOrdersMenuDescription = OrderFinderDescription<&GetOrdersMenu, &FindReadyServeButton>;
+using FindIngredientLinkableToolTipInOrdersMenuDescription = OrderFinderDescription<&GetOrdersMenu, &FindToolTipLink>;
+using FindOrderEntryInOrdersMenuDescription = FindByIngredientInOrdersMenuDescription<&OrdersMenu::FindOrderEntry>;
+using FindServeButtonInOrdersMenuDescription = FindByIngredientInOrdersMenuDescription<&OrdersMenu::FindServeButton>;
+using FindCloseButtonInJobsMapMenuDescription =
+    OrderFinderDescription<&JobsMapMenu::Instance, &JobsMapMenu::CloseButton>;
+using FindCompleteButtonInJobsMapMenuDescription =
+    OrderFinderDescription<&JobsMapMenu::Instance, &JobsMapMenu::CompleteButton>;
+using FindCompletableOrderPinInJobMenuDescription =
+    OrderFinderDescription<&JobsMapMenu::Instance, &JobsMapMenu::FindFirstCompletableJob>;
 
 }  // namespace
 
@@ -170,18 +177,21 @@ void RegisterOrderScripts() {
     ScriptXmlToTypeMappings::AddMapping<DisableOrderMenuLevelUpScriptDescription>("disableOrderMenuLevelUp");
     ScriptXmlToTypeMappings::AddMapping<SetJobsMapMenuPropertiesScriptDescription>("setJobsMapMenuProperties");
 
-    AddFinder<&OrdersButton::Instance, &OrdersButton::Object>("findOrdersButton");
-    AddFinder<&GetAffordableLine, &FindProducer>("findAffordableOrderBuilding");
-    AddFinder<&GetAffordableLine, &FindCookButton>("findAffordableProductActionButtonInFoodBuildingMenu");
-    AddFinder<&GetAffordableLine, &FindLineIcon>("findAffordableOrderInOrdersMenu");
+    using Finders = FindGameObjectXmlToTypeMappings;
+    Finders::AddMapping<FindOrdersButtonDescription>("findOrdersButton");
+    Finders::AddMapping<FindAffordableOrderBuildingDescription>("findAffordableOrderBuilding");
+    Finders::AddMapping<FindAffordableProductActionButtonInFoodBuildingMenuDescription>(
+        "findAffordableProductActionButtonInFoodBuildingMenu");
+    Finders::AddMapping<FindAffordableOrderInOrdersMenuDescription>("findAffordableOrderInOrdersMenu");
 
-    AddFinder<&GetOrdersMenu, &OrdersMenu::CloseButton>("findCloseButtonInOrdersMenu");
-    AddFinder<&GetOrdersMenu, &FindReadyServeButton>("findCompletableOrderInOrdersMenu");
-    AddFinder<&GetOrdersMenu, &FindToolTipLink>("findIngredientLinkableToolTipInOrdersMenu");
-    AddIngredientFinder<&OrdersMenu::FindOrderEntry>("findOrderEntryInOrdersMenu");
-    AddIngredientFinder<&OrdersMenu::FindServeButton>("findServeButtonInOrdersMenu");
+    Finders::AddMapping<FindCloseButtonInOrdersMenuDescription>("findCloseButtonInOrdersMenu");
+    Finders::AddMapping<FindCompletableOrderInOrdersMenuDescription>("findCompletableOrderInOrdersMenu");
+    Finders::AddMapping<FindIngredientLinkableToolTipInOrdersMenuDescription>(
+        "findIngredientLinkableToolTipInOrdersMenu");
+    Finders::AddMapping<FindOrderEntryInOrdersMenuDescription>("findOrderEntryInOrdersMenu");
+    Finders::AddMapping<FindServeButtonInOrdersMenuDescription>("findServeButtonInOrdersMenu");
 
-    AddFinder<&JobsMapMenu::Instance, &JobsMapMenu::CloseButton>("findCloseButtonInJobsMapMenu");
-    AddFinder<&JobsMapMenu::Instance, &JobsMapMenu::CompleteButton>("findCompleteButtonInJobsMapMenu");
-    AddFinder<&JobsMapMenu::Instance, &JobsMapMenu::FindFirstCompletableJob>("findCompletableOrderPinInJobMenu");
+    Finders::AddMapping<FindCloseButtonInJobsMapMenuDescription>("findCloseButtonInJobsMapMenu");
+    Finders::AddMapping<FindCompleteButtonInJobsMapMenuDescription>("findCompleteButtonInJobsMapMenu");
+    Finders::AddMapping<FindCompletableOrderPinInJobMenuDescription>("findCompletableOrderPinInJobMenu");
 }
