@@ -109,6 +109,19 @@ TEST_F(SettingsJourney, ALanguageIsChosenAndSupportIsWrittenToInIt) {
                 ElementsAre(HasSubstr("/es/"), AllOf(HasSubstr("mailto:soporte"), HasSubstr("Problem"))));
 }
 
+TEST_F(SettingsJourney, ContactUsOpensALetterToTheGamesSupportThatSaysWhoIsWriting) {
+    game.Tap("SettingsButton");
+    game.Tap("Help");
+    game.Tap("Contact us");
+    game.Tap("EmailSupportMenu/Progress");
+    const std::string reference = Player().secret.value_or("n/a");
+    ASSERT_EQ(Browser::OpenedAddresses().size(), 2);
+    EXPECT_THAT(Browser::OpenedAddresses()[1],
+                AllOf(testing::StartsWith("mailto:support@pellbrook.example?subject=Pellbrook%20support%3A%20Lost"),
+                      HasSubstr("%28Ref%3A" + reference + "%29"), HasSubstr("&body=Tell%20us"),
+                      HasSubstr("Level%3A%20" + std::to_string(Player().LevelNumber()))));
+}
+
 TEST_F(SettingsJourney, ItsLinksOpenTheGamesOwnPagesFromTheLocalBackend) {
     game.Tap("SettingsButton");
     for (const char* link : {"Help", "Website", "Community", "Privacy", "Terms"}) {
