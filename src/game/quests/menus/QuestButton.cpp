@@ -4,6 +4,7 @@
 
 #include "engine/scene/Frame.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Panel.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -74,7 +75,15 @@ bool QuestButton::HasNewQuest() {
 }
 
 void QuestButton::Refresh() {
+    const bool wasVisible = content->IsActiveSelf();
     content->SetActive(IsContentVisible());
+    SceneObject* column = Object()->Parent();
+    ChildLayout* layout = column ? column->Get<ChildLayout>() : nullptr;
+    if (layout && content->IsActiveSelf() != wasVisible) {
+        // The HUD's column places the button by the size it has only while it shows: without a new place at once,
+        // it would be drawn for a frame on the column's corner, over the level bar.
+        layout->Reposition();
+    }
     if (content->IsActiveSelf()) {
         RefreshIcons();
         RefreshNewIndicator();
