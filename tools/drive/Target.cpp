@@ -7,7 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 
 #include <fmt/core.h>
@@ -78,7 +80,9 @@ Vec3 CenterInWorld(const SceneObject& object) {
 
 std::optional<Vec2> PlaceOf(const SceneObject& object) {
     if (const InterfaceRoot* root = InterfaceRoot::Of(object)) {
-        const std::optional<Rect> bounds = WidgetBounds(object);
+        // A scroll view is where its window is: its content runs on far beyond it, and moves.
+        const ScrollView* view = object.Get<ScrollView>();
+        const std::optional<Rect> bounds = view ? view->GetPanel().WorldViewRect() : WidgetBounds(object);
         return IfOnScreen(root->WorldToScreen(bounds ? Vec3(bounds->Center(), 0) : object.Position()));
     }
     const Vec3 point = Camera::Main() ? Camera::Main()->WorldToScreen(CenterInWorld(object)) : Vec3();

@@ -6,6 +6,7 @@
 #include "game/production/ProductionLinks.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/supplyshed/SupplyShedComponent.h"
+#include "game/production/supplyshed/menus/ResourcesBoxOrderEntry.h"
 #include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/quests/actions/BasicGameActions.h"
 #include "game/quests/actions/GameActionQueue.h"
@@ -14,6 +15,9 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+
+#include <utility>
+#include <vector>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -168,6 +172,36 @@ TEST_F(SuppliesJourney, ALinkLeadsToTheProducerOrEndsWithoutOne) {
     Follow(Make<ToolTipOpenIngredientProducer>(Player().FindItem(250301)->description, nullptr));
     EXPECT_TRUE(game.CanTap("ThoughtsButton"));
     EXPECT_THAT(TakeMethods(), IsEmpty());
+}
+
+TEST_F(SuppliesJourney, TheShelfScrollsToItsLastSupplyByDragAndWheel) {
+    std::vector<std::pair<int, int>> thoughts;
+    for (int thought = kFun; thought < kFun + 9; ++thought) {
+        thoughts.emplace_back(thought, 50);
+    }
+    EnterWorld({.level = 15, .items = thoughts});
+    game.Tap("SupplyShed");
+    const auto orders = game.Object("SupplyShedMenu/Orders/View/Grid").GetAllInChildren<ResourcesBoxOrderEntry>();
+    ASSERT_GT(orders.size(), 5u);
+    const std::string last = "Orders/View/Grid/" + orders.back()->Object()->Name();
+    const std::string first = "Orders/View/Grid/" + orders.front()->Object()->Name();
+    EXPECT_FALSE(game.CanTap(last)) << "at 1280x720 it starts out of view";
+
+    for (int drag = 0; drag < 4 && !game.CanTap(last); ++drag) {
+        game.Drag(Target(Vec2(1000, 280)), Target(Vec2(160, 280)), 0.4);
+        game.Wait(1);
+    }
+    game.Tap(last);
+    EXPECT_THAT(TakeMethods(), ElementsAre("OrderBox"));
+    EXPECT_FALSE(game.CanTap(first));
+
+    game.MoveTo("SupplyShedMenu/Orders/View", 0.1);
+    game.TurnWheel(30);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap(first)) << "the wheel brings it back";
+    game.TurnWheel(-30);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap(last));
 }
 
 }  // namespace

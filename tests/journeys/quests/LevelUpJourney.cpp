@@ -12,7 +12,9 @@
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Player.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -427,8 +429,10 @@ protected:
         if (!game.Shows(cell)) {
             return false;
         }
-        const Rect view = WidgetBounds(game.Object("SupplyShedMenu/Orders/View")).value();
-        const Vec2 middle = Target(&game.Object("SupplyShedMenu/Orders/View")).Place().value();
+        // The window of the shelf, not its content, which runs on far beyond it.
+        SceneObject& shelf = game.Object("SupplyShedMenu/Orders/View");
+        const Rect view = shelf.Get<ScrollView>()->GetPanel().WorldViewRect();
+        const Vec2 middle = FlipVertically(Target(&shelf).Place().value());
         for (int drag = 0; drag < 4; ++drag) {
             const Rect place = WidgetBounds(game.Object(cell)).value();
             if (place.x >= view.x && place.x + place.width <= view.x + view.width) {
