@@ -5,6 +5,7 @@
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <algorithm>
 
@@ -69,17 +70,44 @@ Rect ColliderPixels(const Entry& entry) {
 }
 
 /// Tries the middle first, then ever closer to the edges.
-std::optional<Vec2> PointReaching(const DrawOrder& order, const SceneObject* target, const Rect& pixels) {
+template <class Reaches>
+std::optional<Vec2> PointWhere(const DrawOrder& order, const Rect& pixels, const Reaches& reaches) {
     constexpr float kShares[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
-    if (!target || pixels.IsEmpty()) {
+    if (pixels.IsEmpty()) {
         return std::nullopt;
     }
     for (const float up : kShares) {
         for (const float across : kShares) {
             const Vec2 point = pixels.Min() + pixels.Size() * Vec2(across, up);
-            if (FrontmostAt(order, point) == target) {
+            if (reaches(FrontmostAt(order, point))) {
                 return point;
             }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> PointReaching(const DrawOrder& order, const SceneObject* target, const Rect& pixels) {
+    if (!target) {
+        return std::nullopt;
+    }
+    return PointWhere(order, pixels, [target](const SceneObject* hit) { return hit == target; });
+}
+
+bool LiesIn(const SceneObject* object, const SceneObject& outer) {
+    while (object && object != &outer) {
+        object = object->Parent();
+    }
+    return object != nullptr;
+}
+
+/// A scroll view is pressed anywhere in its window, on its content too, which scrolls it as well; but the content runs
+/// on beyond the window, and what the view starts with may have scrolled away.
+std::optional<Vec2> PointInWindow(const DrawOrder& order, const SceneObject& view) {
+    for (const Entry& entry : order.Entries()) {
+        if (entry.object == &view && entry.scrollView && !entry.isScrollBar && entry.clip) {
+            return PointWhere(order, ShownPixels(entry, *entry.clip),
+                              [&view](const SceneObject* hit) { return LiesIn(hit, view); });
         }
     }
     return std::nullopt;
@@ -118,6 +146,9 @@ bool IsOver(const SceneObject& object) {
 
 std::optional<Vec2> TapPoint(const SceneObject& object) {
     const DrawOrder order;
+    if (object.Get<ScrollView>() && !object.Get<BoxCollider>()) {
+        return PointInWindow(order, object);
+    }
     const SceneObject* target = TargetFor(object);
     for (const Entry& entry : order.Entries()) {
         if (entry.object == target && entry.collider) {

@@ -63,8 +63,8 @@ SceneObject* HitTest(Vec2 pixels);
 std::vector<SceneObject*> HitTestAll(Vec2 pixels);
 /// Whether the current pointer is on the object's collider, covered or not, in the interface or in the world.
 bool IsOver(const SceneObject& object);
-/// A point at which a press reaches this object of the interface, or the collider it lies in. None when it is covered,
-/// clipped, disabled or off the screen.
+/// A point at which a press reaches this object of the interface, or the collider it lies in; for a scroll view, a
+/// point in its window. None when it is covered, clipped, disabled or off the screen.
 std::optional<Vec2> TapPoint(const SceneObject& object);
 
 /// A label or a tap target that is on the screen.

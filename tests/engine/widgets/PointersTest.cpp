@@ -91,6 +91,22 @@ TEST_F(PointersTest, ADragCanBeHandedFromAListToTheWorld) {
     EXPECT_EQ(HitAt(Find("A5").Position()), "") << "it is clipped away";
 }
 
+TEST_F(PointersTest, AScrolledListIsPressedInItsWindowAndNotOnWhatHasScrolledAway) {
+    Build(
+        "<object name='List' from='UI/Kit/Strip'><object name='View/Grid/A' from='UI/Kit/Cell' repeat='9'/></object>");
+    ScrollView& view = Get<ScrollView>("List");
+    view.Reveal(Find("A8"), true);
+    Run();
+    const Rect window = view.GetPanel().WorldViewRect();
+    const std::optional<Vec2> point = Pointers::TapPoint(Find("View"));
+    ASSERT_TRUE(point) << "the first cell, which it used to aim at, is out of view";
+    EXPECT_TRUE(window.Contains(Vec2(root.ScreenToWorld(*point)))) << "and so is all that lies beyond the window";
+
+    const Vec2 scrolled = view.ScrollPosition();
+    Drag(Vec2(root.ScreenToWorld(*point)), Vec2(root.ScreenToWorld(*point)) + Vec2(200, 0));
+    EXPECT_NE(view.ScrollPosition(), scrolled);
+}
+
 TEST_F(PointersTest, TwoFingersAreNoTapAndLosingFocusReleases) {
     Input::InjectPress({100, 100}, 0);
     Input::InjectPress({300, 100}, 1);

@@ -194,6 +194,11 @@ TEST_F(SuppliesJourney, TheShelfScrollsToItsLastSupplyByDragAndWheel) {
     game.Tap(last);
     EXPECT_THAT(TakeMethods(), ElementsAre("OrderBox"));
     EXPECT_FALSE(game.CanTap(first));
+    game.Drag("SupplyShedMenu/Orders/View", Target(Vec2(1200, 280)), 0.4);
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap(last)) << "a drag from the shelf itself, once it has scrolled";
+    game.Drag(Target(Vec2(1000, 280)), Target(Vec2(100, 280)), 0.4);
+    game.Wait(1);
 
     game.MoveTo("SupplyShedMenu/Orders/View", 0.1);
     game.TurnWheel(30);
