@@ -1,10 +1,13 @@
 #include "engine/base/Json.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/menus/InventoryUpgradeMenu.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/items/storage/IngredientStorage.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
 #include "game/ui/widgets/LoadingBar.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -144,6 +147,24 @@ TEST_F(StorageJourney, SlidersCountUpInRowsOfTheirOwnAndLeave) {
     Grant(kFlour);
     game.WaitFor("15/50", 3);
     EXPECT_EQ(game.Object("PantrySlider").LocalPosition().y, 0);
+}
+
+TEST_F(StorageJourney, ASliderStaysBeforeTheMenuOfItsRewardsButLeavesForALaterOne) {
+    EnterWorld();
+    // On a narrow screen the menu's window reaches the sliders' place.
+    Screen::SetSize(1024, 768);
+    game.Step(2);
+    Grant(kFlour);
+    game.WaitFor("14/50", 3);
+    game.Wait(0.3);
+    UIController::Instance()->CreateMenu("UI/Tutorial/TutorialWhatsNextMenu")->Activate();
+    game.Wait(1.2);
+    EXPECT_FALSE(game.Shows("PantrySlider")) << "it leaves early rather than cover the menu";
+
+    Grant(kFlour);
+    game.WaitFor("15/50", 3);
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("PantrySlider")) << "what comes while the menu is open shows in front of it";
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include "game/items/storage/StorageSlider.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/base/PerRun.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/menus/InventoryEntry.h"
 #include "game/items/storage/StorageInterface.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
 #include "game/ui/widgets/LoadingBar.h"
 
 namespace {
@@ -17,6 +22,30 @@ namespace {
 struct SliderRows {
     std::set<int> gridPositionsOccupied;
 };
+
+std::optional<Rect> PixelsOf(const SceneObject& object, std::optional<Rect> world) {
+    const InterfaceRoot* root = InterfaceRoot::Of(object);
+    if (!root || !world) {
+        return std::nullopt;
+    }
+    const Vec2 one = root->WorldToScreen(Vec3(world->Min(), 0));
+    const Vec2 other = root->WorldToScreen(Vec3(world->Max(), 0));
+    return Rect::FromMinMax(glm::min(one, other), glm::max(one, other));
+}
+
+MenuBase* TopMenu() {
+    const UIController* controller = UIController::Instance();
+    return controller ? controller->GetActiveMenu() : nullptr;
+}
+
+/// A menu's window, or all that it shows when it has none.
+std::optional<Rect> WindowPixels(const MenuBase& menu) {
+    const SceneObject& root = *menu.Object();
+    const Widget* window = root.Get<Widget>();
+    const std::optional<Rect> world =
+        window ? TransformRect(root.WorldMatrix(), window->LocalRect()) : WidgetBounds(root);
+    return PixelsOf(root, world);
+}
 
 }  // namespace
 
@@ -45,10 +74,19 @@ void StorageSlider::OnEnabled() {
         storageInterface->ItemCountUpdatedEvent.Subscribe(this, &StorageSlider::RefreshCount);
     }
     TakeRow();
+    menuBelow = TopMenu();
     PlayFrom(0);
 }
 
+void StorageSlider::OnFrame() {
+    const bool isLeaving = elapsed >= animateTime + intervalTime;
+    if (started && !isLeaving && IsCoveredByLaterMenu()) {
+        PlayFrom(animateTime + intervalTime);
+    }
+}
+
 void StorageSlider::OnDisabled() {
+    menuBelow = nullptr;
     if (storageInterface) {
         storageInterface->ItemCountUpdatedEvent.UnsubscribeAll(this);
     }
@@ -75,6 +113,7 @@ void StorageSlider::OnRewardletStart() {
         return;
     }
     RefreshCount();
+    menuBelow = TopMenu();
     if (elapsed >= animateTime + intervalTime) {
         PlayFrom(0);
     } else if (elapsed > animateTime) {
@@ -94,6 +133,28 @@ void StorageSlider::TakeRow() {
     gridIndex = row;
     const float rowHeight = Object()->GetInParents<LayoutGrid>()->CellHeight();
     Object()->SetLocalPosition({0, -rowHeight * static_cast<float>(row), 0});
+}
+
+bool StorageSlider::IsCoveredByLaterMenu() const {
+    const UIController* controller = UIController::Instance();
+    if (!controller) {
+        return false;
+    }
+    const int depthBelow = menuBelow ? controller->GetMenuDepth(menuBelow.Get()) : std::numeric_limits<int>::min();
+    const Rect resting = RestingPixels();
+    return controller->GetTopMenu([&](const MenuBase& menu) {
+        const std::optional<Rect> window = WindowPixels(menu);
+        return controller->GetMenuDepth(&menu) > depthBelow && window && window->Overlaps(resting);
+    }) != nullptr;
+}
+
+Rect StorageSlider::RestingPixels() const {
+    std::optional<Rect> card = WidgetBounds(*content, Object());
+    if (card) {
+        card->x -= content->LocalPosition().x;
+    }
+    return PixelsOf(*Object(), card ? std::optional(TransformRect(Object()->WorldMatrix(), *card)) : std::nullopt)
+        .value_or(Rect());
 }
 
 void StorageSlider::PlayFrom(float seconds) {
