@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "engine/base/Files.h"
@@ -135,6 +136,62 @@ TEST(Content, EveryTextIsWrittenInEnglishAndFinished) {
     for (const auto& [language, written] : texts) {
         for (const XmlElement& text : written) {
             EXPECT_TRUE(english.contains(text.AttributeOr("id"))) << text.Location() << " has no English";
+        }
+    }
+}
+
+std::map<std::string, std::string> TextsOf(const Files::Path& file) {
+    std::map<std::string, std::string> texts;
+    for (const XmlElement& text : XmlElement::Load(file).Children("text")) {
+        texts[text.AttributeOr("id")] = text.InnerText();
+    }
+    return texts;
+}
+
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex kPlaceholder(R"(%[A-Za-z_][A-Za-z0-9_]*%)");
+    std::multiset<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); match != std::sregex_iterator();
+         ++match) {
+        found.insert(match->str());
+    }
+    return found;
+}
+
+/// The storages' names are filled into the alerts and titles of every storage, so a language must have them all.
+std::vector<std::string> StorageNames() {
+    std::vector<std::string> names;
+    const XmlElement storages = XmlElement::Load(Files::AssetsFolder() / "data" / "production" / "storages.xml");
+    for (const XmlElement& storage : storages.Children("ingredientStorage")) {
+        names.push_back(storage.AttributeOr("name"));
+    }
+    return names;
+}
+
+/// Half a file would mix two languages on one screen, and a lost placeholder would show as it stands.
+TEST(Content, ATranslatedFileOfTextsIsWholeAndKeepsItsPlaceholders) {
+    const Files::Path folder = Files::AssetsFolder() / "text";
+    for (const std::string& language : TextTable::Languages()) {
+        if (language == TextTable::kDefaultLanguage) {
+            continue;
+        }
+        std::set<std::string> ids;
+        for (const Files::Path& file : Files::List(folder / language, ".xml")) {
+            const std::map<std::string, std::string> translated = TextsOf(file);
+            for (const auto& [id, english] : TextsOf(folder / TextTable::kDefaultLanguage / file.filename())) {
+                const auto found = translated.find(id);
+                if (found == translated.end()) {
+                    ADD_FAILURE() << file << " lacks \"" << id << '"';
+                    continue;
+                }
+                EXPECT_EQ(PlaceholdersOf(found->second), PlaceholdersOf(english)) << file << ": \"" << id << '"';
+            }
+            for (const auto& [id, text] : translated) {
+                ids.insert(id);
+            }
+        }
+        for (const std::string& name : StorageNames()) {
+            EXPECT_TRUE(ids.contains(name)) << language << " has no name for the storage " << name;
         }
     }
 }
