@@ -35,10 +35,13 @@ void ExpectComplete(const std::string& path, const SceneObject* source) {
     };
     for (Sprite* sprite : source->GetAllInChildren<Sprite>(Inactive::Include)) {
         expectKnown(sprite, "sprite", sprite->SpriteName(), Atlas::Has);
+        expectKnown(sprite, "sample sprite", sprite->Sample(), Atlas::Has);
     }
     for (Label* label : source->GetAllInChildren<Label>(Inactive::Include)) {
         expectKnown(label, "text", label->TextId(), TextTable::Has);
         expectKnown(label, "font", TextField(*label, "font"), Font::Find);
+        EXPECT_FALSE(HasPlaceholder(label->Sample()))
+            << path << ": " << label->Object()->Path() << " has the unfinished sample \"" << label->Sample() << '"';
     }
     for (TextInput* input : source->GetAllInChildren<TextInput>(Inactive::Include)) {
         expectKnown(input, "text", TextField(*input, "hint"), TextTable::Has);

@@ -6,15 +6,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DropDown.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 #include "tools/drive/DriverError.h"
@@ -54,9 +58,29 @@ void KeepOnlyWhatShows(SceneObject& object) {
     }
 }
 
+/// What code would fill in play: the samples stand in for it, where nothing else has been written.
+void FillInSamples(SceneObject& object) {
+    for (Label* label : object.GetAllInChildren<Label>(Inactive::Include)) {
+        if (!label->Sample().empty() && label->TextId().empty() && label->Text().empty()) {
+            label->SetText(label->Sample());
+        }
+    }
+    for (Sprite* sprite : object.GetAllInChildren<Sprite>(Inactive::Include)) {
+        if (!sprite->Sample().empty() && sprite->SpriteName().empty()) {
+            sprite->SetSpriteName(sprite->Sample());
+        }
+    }
+    for (Picture* picture : object.GetAllInChildren<Picture>(Inactive::Include)) {
+        if (!picture->Sample().empty() && !picture->GetTexture()) {
+            picture->SetTexture(Texture::Load(picture->Sample()));
+        }
+    }
+}
+
 SceneObject& Show(const std::string& path, SceneObject* parent) {
     SceneObject& object = *InstantiateInactive(path, parent);
     KeepOnlyWhatShows(object);
+    FillInSamples(object);
     object.SetLayerOfTree(parent->Layer());
     object.SetActive(true);
     for (int frame = 0; frame < kSettlingFrames; ++frame) {

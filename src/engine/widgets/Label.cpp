@@ -25,6 +25,7 @@ void Label::DeclareFields(Fields& fields) {
     Widget::DeclareFields(fields);
     fields.Add("text", textId);
     fields.Add("literal", text);
+    fields.Add("sample", sample);
     fields.Add("font", fontName);
     fields.Add("fontSize", fontSize);
     fields.Add("maxLines", maxLines);

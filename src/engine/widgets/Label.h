@@ -26,6 +26,9 @@ public:
     /// Shows the text table's text, also after the language changes.
     void SetTextId(std::string id);
     const std::string& TextId() const { return textId; }
+    /// What a picture of the template alone shows in place of the text that code gives the label in play. The game
+    /// itself never shows it, so a label that nothing fills stays empty.
+    const std::string& Sample() const { return sample; }
     /// The text as it is read, without mark-up.
     std::string VisibleText() const;
 
@@ -66,6 +69,7 @@ private:
 
     std::string textId;
     mutable std::string text;
+    std::string sample;
     std::string fontName = "Bold";
     int fontSize = 24;
     int maxLines = 0;

@@ -7,6 +7,7 @@
 void Picture::DeclareFields(Fields& fields) {
     Widget::DeclareFields(fields);
     fields.Add("texture", textureName);
+    fields.Add("sample", sample);
     fields.Add("uvRect", uvRect);
 }
 

@@ -11,6 +11,9 @@ class Picture : public Widget {
 public:
     Texture* GetTexture() const { return texture; }
     void SetTexture(Texture* value);
+    /// The name of a texture that a picture of the template alone shows in place of the one that code gives it in
+    /// play; never shown in the game itself.
+    const std::string& Sample() const { return sample; }
     /// The part of the texture that is shown, from (0, 0) at its bottom left to (1, 1).
     Rect UvRect() const { return uvRect; }
     void SetUvRect(Rect value) { uvRect = value; }
@@ -25,6 +28,7 @@ protected:
 
 private:
     std::string textureName;
+    std::string sample;
     Ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 };

@@ -7,6 +7,7 @@
 void Sprite::DeclareFields(Fields& fields) {
     Widget::DeclareFields(fields);
     fields.Add("sprite", spriteName);
+    fields.Add("sample", sample);
     fields.Add("fillAmount", fillAmount);
     fields.Add("fillDirection", fillDirection);
     fields.Add("mirrored", mirrored);

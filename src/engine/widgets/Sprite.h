@@ -15,6 +15,9 @@ public:
 
     const std::string& SpriteName() const { return spriteName; }
     void SetSpriteName(std::string name) { spriteName = std::move(name); }
+    /// What a picture of the template alone shows in place of the sprite that code chooses in play; never shown in the
+    /// game itself.
+    const std::string& Sample() const { return sample; }
     /// Takes the size that the atlas gives the sprite.
     void UseNaturalSize();
 
@@ -27,6 +30,7 @@ public:
 
 private:
     std::string spriteName;
+    std::string sample;
     float fillAmount = 1;
     FillDirection fillDirection = FillDirection::Right;
     bool mirrored = false;

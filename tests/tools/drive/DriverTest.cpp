@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -10,11 +11,16 @@
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/CommandRunner.h"
+#include "tools/drive/Gallery.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -159,4 +165,27 @@ TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
     EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [5-9]: [^\n]+\n){5}"));
     EXPECT_THAT(output.str(), testing::ContainsRegex("tap +440 +3(59|60) .*Interface/Menu/Order\n"));
     EXPECT_EQ(Image::Load(shot).value().Width(), 1280);
+}
+
+/// A notice panel's text and picture are its entry's to give.
+TEST_F(DriverTest, TheGalleryShowsSamplesThatPlayNeverShows) {
+    constexpr const char* kPath = "UI/Jobs/NoticePanel";
+    game.Quit();
+    const Files::Path folder = Files::DataFolder() / "gallery";
+    const Gallery gallery = DrawGallery(folder, kPath);
+    FrameLoop::Shutdown();
+    EXPECT_EQ(gallery.drawn, 1);
+    EXPECT_THAT(gallery.unfinished, testing::IsEmpty());
+    EXPECT_TRUE(Image::Load(folder / (std::string(kPath) + ".png")).has_value());
+
+    game.Start();
+    SceneObject& panel = *Instantiate(kPath, &game.Object("Menu"));
+    game.Step();
+    EXPECT_FALSE(panel.FindChild("Text")->Get<Label>()->Sample().empty());
+    EXPECT_EQ(panel.FindChild("Text")->Get<Label>()->Text(), "");
+    EXPECT_EQ(panel.FindChild("Icon")->Get<Sprite>()->SpriteName(), "");
+    const std::vector<Unfinished> found = FindUnfinished();
+    EXPECT_TRUE(std::ranges::any_of(found, [](const Unfinished& one) {
+        return one.kind == Unfinished::Kind::EmptyLabel && one.path.ends_with("NoticePanel/Text");
+    })) << "a label that nothing fills is still found out in play";
 }
