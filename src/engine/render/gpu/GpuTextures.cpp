@@ -2,26 +2,58 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
+constexpr int kFull = 255;
+
 /// Colours are multiplied by alpha on the card, so that filtering leaves no fringes.
-void SendRows(const Image& image, int first, int end) {
-    constexpr int kFull = 255;
-    std::vector<Pixel> rows(image.Data() + first * image.Width(), image.Data() + end * image.Width());
-    for (Pixel& pixel : rows) {
+void Premultiply(const Pixel* from, const Pixel* end, Pixel* to) {
+    std::transform(from, end, to, [](const Pixel& pixel) {
         const auto weigh = [&](int channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + kFull / 2) / kFull);
         };
-        pixel = {weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        return Pixel{weigh(pixel.r), weigh(pixel.g), weigh(pixel.b), pixel.a};
+    });
 }
 
-void Allocate(const Texture& texture) {
+/// `pixels` starts at the first row sent.
+void SendRows(int level, int width, MipChain::Rows sent, const Pixel* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, sent.first, width, sent.end - sent.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels);
+}
+
+void SendRows(const Image& image, MipChain::Rows sent) {
+    std::vector<Pixel> rows(static_cast<std::size_t>(sent.end - sent.first) * image.Width());
+    const Pixel* first = &image.At(0, sent.first);
+    Premultiply(first, first + rows.size(), rows.data());
+    SendRows(0, image.Width(), sent, rows.data());
+}
+
+/// The changed rows go to the card with all that they change in the smaller copies.
+void SendRows(const Image& image, MipChain::Rows sent, MipChain& levels) {
+    const MipChain::Rows read = levels.Reach(sent);
+    Image top(image.Width(), read.end - read.first);
+    const Pixel* first = &image.At(0, read.first);
+    Premultiply(first, first + static_cast<std::ptrdiff_t>(top.Width()) * top.Height(), top.Data());
+    const std::vector<MipChain::Rows> changed = levels.Update(top, read.first, sent);
+    SendRows(0, image.Width(), sent, &top.At(0, sent.first - read.first));
+    for (int level = 1; level < levels.LevelCount() && !changed[level].IsEmpty(); ++level) {
+        const Image& copy = levels.Level(level);
+        SendRows(level, copy.Width(), changed[level], &copy.At(0, changed[level].first));
+    }
+}
+
+void Allocate(const Texture& texture, const std::optional<MipChain>& levels) {
     const TextureOptions& options = texture.Options();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int level = 1; levels && level < levels->LevelCount(); ++level) {
+        const Image& copy = levels->Level(level);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, copy.Width(), copy.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -38,16 +70,22 @@ void GpuTextures::Bind(Texture& texture) {
     }
     glBindTexture(GL_TEXTURE_2D, copy.id);
     if (copy.width != texture.Width() || copy.height != texture.Height()) {
-        Allocate(texture);
+        copy.levels.reset();
+        if (texture.options.mipmaps && !texture.image.IsEmpty()) {
+            copy.levels.emplace(texture.Width(), texture.Height());
+        }
+        Allocate(texture, copy.levels);
         copy.width = texture.Width();
         copy.height = texture.Height();
         texture.firstChangedRow = 0;
         texture.endChangedRow = texture.Height();
     }
     if (texture.firstChangedRow < texture.endChangedRow) {
-        SendRows(texture.image, texture.firstChangedRow, texture.endChangedRow);
-        if (texture.options.mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
+        const MipChain::Rows changed{texture.firstChangedRow, texture.endChangedRow};
+        if (copy.levels) {
+            SendRows(texture.image, changed, *copy.levels);
+        } else {
+            SendRows(texture.image, changed);
         }
         texture.firstChangedRow = 0;
         texture.endChangedRow = 0;

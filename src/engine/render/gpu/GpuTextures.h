@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gpu/MipChain.h"
 
 /// The card's copies of the textures. Like all that lives on the card, they end with its context.
 class GpuTextures {
@@ -18,6 +20,8 @@ private:
         unsigned id = 0;
         int width = 0;
         int height = 0;
+        /// For a texture with smaller copies, those that were sent, kept to remake what the rows that change reach.
+        std::optional<MipChain> levels;
     };
 
     std::unordered_map<std::uint64_t, Copy> copies;
