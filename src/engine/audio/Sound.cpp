@@ -1,6 +1,7 @@
 #include "engine/audio/Sound.h"
 
 #include "engine/audio/SoundRecipe.h"
+#include "engine/base/BackgroundThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/templates/XmlAssets.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::string_view kFolder = "sounds";
 constexpr std::string_view kElement = "sound";
+/// Effects are at most this long, and are synthesised in well under a frame.
+constexpr float kLongestMadeAtOnce = 4;
 
 struct LoadedSounds {
     std::map<std::string, Ptr<Sound>, std::less<>> byPath;
@@ -43,7 +46,7 @@ Ptr<Sound> Sound::FromXml(const XmlElement& element, std::string_view name) {
 }
 
 Sound::Sound(std::string_view name, SoundRecipe recipe)
-    : name(name), recipe(std::make_unique<SoundRecipe>(std::move(recipe))) {}
+    : name(name), recipe(std::make_shared<const SoundRecipe>(std::move(recipe))) {}
 
 Sound::~Sound() = default;
 
@@ -51,11 +54,35 @@ float Sound::Length() const {
     return recipe->length;
 }
 
-std::shared_ptr<const std::vector<std::int16_t>> Sound::Samples() {
+std::shared_ptr<const Sound::SampleList> Sound::Samples() {
+    if (synthesis) {
+        FinishSynthesis();
+    }
     if (!samples) {
-        samples = std::make_shared<const std::vector<std::int16_t>>(recipe->Synthesise(kSampleRate));
+        samples = std::make_shared<const SampleList>(recipe->Synthesise(kSampleRate));
     }
     return samples;
+}
+
+std::shared_ptr<const Sound::SampleList> Sound::SamplesIfReady() {
+    if (samples || recipe->length <= kLongestMadeAtOnce) {
+        return Samples();
+    }
+    if (!synthesis) {
+        synthesis = std::make_unique<BackgroundThread>();
+        synthesised = std::make_shared<SampleList>();
+        synthesis->Start([recipe = recipe, result = synthesised] { *result = recipe->Synthesise(kSampleRate); });
+    }
+    if (!synthesis->IsRunning()) {
+        FinishSynthesis();
+    }
+    return samples;
+}
+
+void Sound::FinishSynthesis() {
+    synthesis->Join();
+    synthesis.reset();
+    samples = std::move(synthesised);
 }
 
 bool ParseField(std::string_view text, Ptr<Sound>& sound) {

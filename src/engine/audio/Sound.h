@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class BackgroundThread;
 class XmlElement;
 struct SoundRecipe;
 
@@ -31,15 +32,25 @@ public:
     /// Seconds.
     float Length() const;
 
+    using SampleList = std::vector<std::int16_t>;
+
     /// One channel. Whoever plays them holds on to them, so that unloading never cuts a sound short.
-    std::shared_ptr<const std::vector<std::int16_t>> Samples();
+    std::shared_ptr<const SampleList> Samples();
+    /// The same, but a long piece is synthesised off the main thread, and is null until it is ready: the town's
+    /// music takes a good part of a second, which would hold up a frame. A short one is made at once.
+    std::shared_ptr<const SampleList> SamplesIfReady();
     /// Frees the samples until they are next needed.
     void Unload() { samples.reset(); }
 
 private:
+    /// Takes what the thread made, once it has ended.
+    void FinishSynthesis();
+
     std::string name;
-    std::unique_ptr<SoundRecipe> recipe;
-    std::shared_ptr<const std::vector<std::int16_t>> samples;
+    std::shared_ptr<const SoundRecipe> recipe;
+    std::shared_ptr<const SampleList> samples;
+    std::unique_ptr<BackgroundThread> synthesis;
+    std::shared_ptr<SampleList> synthesised;
 };
 
 bool ParseField(std::string_view text, Ptr<Sound>& sound);

@@ -85,10 +85,10 @@ bool Speakers::IsOpen() {
 int Speakers::Start(Sound& sound, float seconds, bool loops, float volume) {
     Device& device = PerRun<Device>();
     const int index = device.isOpen ? Mix_GroupAvailable(-1) : -1;
-    if (index < 0) {
+    const auto samples = index < 0 ? nullptr : sound.SamplesIfReady();
+    if (!samples) {
         return 0;
     }
-    const auto samples = sound.Samples();
     const std::size_t skipped = loops ? 0 : std::max(0, FloorToInt(seconds * Sound::kSampleRate));
     if (skipped >= samples->size()) {
         return 0;

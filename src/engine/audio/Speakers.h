@@ -10,8 +10,8 @@ bool Open();
 void Close();
 bool IsOpen();
 
-/// Starts a sound so many seconds in, and gives a number for it; 0 when it cannot be heard. One that loops starts at
-/// its beginning.
+/// Starts a sound so many seconds in, and gives a number for it; 0 when it cannot be heard, or not yet, as a long
+/// piece that is still being synthesised. One that loops starts at its beginning.
 int Start(Sound& sound, float seconds, bool loops, float volume);
 void SetVolume(int voice, float volume);
 void Stop(int voice);

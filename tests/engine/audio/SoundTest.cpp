@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -48,6 +49,27 @@ TEST(Sound, EveryRecipeIsHeardAndJoinsUpWithoutAClick) {
         EXPECT_GT(std::ranges::max(*samples), 1000) << path;
         EXPECT_LT(std::abs(samples->front() - samples->back()), 1500) << path;
     }
+}
+
+TEST(Sound, APieceOfMusicIsMadeOffTheMainThreadAndAnEffectAtOnce) {
+    const Ptr<Sound> effect = OneSecondOfA();
+    EXPECT_EQ(effect->SamplesIfReady(), effect->Samples());
+
+    const auto piece = [] { return SoundFrom(R"(<sound beat="0.5" beats="16"><sine notes="C4 E4 G4 C5"/></sound>)"); };
+    const Ptr<Sound> music = piece();
+    EXPECT_FALSE(music->SamplesIfReady());
+    std::shared_ptr<const Sound::SampleList> made;
+    while (!(made = music->SamplesIfReady())) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(*made, *piece()->Samples());
+    EXPECT_EQ(music->Samples(), made);
+
+    // Unloading while it is being made, or asking for it at once, loses nothing.
+    const Ptr<Sound> again = piece();
+    EXPECT_FALSE(again->SamplesIfReady());
+    again->Unload();
+    EXPECT_EQ(*again->Samples(), *made);
 }
 
 TEST(SoundSource, EndsOnTimeWithOrWithoutADevice) {
