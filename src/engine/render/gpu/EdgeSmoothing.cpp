@@ -37,14 +37,28 @@ vec4 At(vec2 offset) {
     return texture(picture, point + offset);
 }
 
+ivec2 here;
+ivec2 last;
+
+/// A neighbour's own brightness. Reading it whole is cheaper than a filtered sample on a software renderer.
+float BrightnessNear(int x, int y) {
+    return Brightness(texelFetch(picture, clamp(here + ivec2(x, y), ivec2(0), last), 0));
+}
+
 void main() {
-    vec4 own = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
-    // Each corner is the mean of the four pixels around it.
-    float upLeft = Brightness(At(vec2(-0.5, 0.5) * pixel));
-    float upRight = Brightness(At(vec2(0.5, 0.5) * pixel));
-    float downLeft = Brightness(At(vec2(-0.5, -0.5) * pixel));
-    float downRight = Brightness(At(vec2(0.5, -0.5) * pixel));
+    here = ivec2(gl_FragCoord.xy);
+    last = textureSize(picture, 0) - 1;
+    vec4 own = texelFetch(picture, here, 0);
     float centre = Brightness(own);
+    float left = BrightnessNear(-1, 0);
+    float right = BrightnessNear(1, 0);
+    float up = BrightnessNear(0, 1);
+    float down = BrightnessNear(0, -1);
+    // Each corner is the mean of the four pixels around it.
+    float upLeft = 0.25 * (centre + left + up + BrightnessNear(-1, 1));
+    float upRight = 0.25 * (centre + right + up + BrightnessNear(1, 1));
+    float downLeft = 0.25 * (centre + left + down + BrightnessNear(-1, -1));
+    float downRight = 0.25 * (centre + right + down + BrightnessNear(1, -1));
     float least = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
     float most = max(centre, max(max(upLeft, upRight), max(downLeft, downRight)));
 

@@ -63,13 +63,13 @@ in vec2 groundPoint;
 out vec4 result;
 
 float Sunshine() {
-    vec3 across = vec3(0.95, 0.35, 0.0) * shadowBlur;
-    vec3 along = vec3(-across.y, across.x, 0.0);
 #if SHADOW_TAPS == 1
     return texture(shadowMap, shadowPoint);
 #else
-    return 0.25 * (texture(shadowMap, shadowPoint + across) + texture(shadowMap, shadowPoint - across) +
-                   texture(shadowMap, shadowPoint + along) + texture(shadowMap, shadowPoint - along));
+    // Each tap is already the blend of four texels. Two of them, a diagonal apart, soften an edge that runs any way
+    // but along that diagonal nearly as well as a ring of four does, at half the price.
+    vec3 apart = vec3(0.45, 0.975, 0.0) * shadowBlur;
+    return 0.5 * (texture(shadowMap, shadowPoint + apart) + texture(shadowMap, shadowPoint - apart));
 #endif
 }
 

@@ -37,7 +37,7 @@ public:
         bool isTextured = false;
         bool isCutout = false;
         bool isLit = false;
-        /// None, 1 for sharp shadows or 4 for soft ones.
+        /// None, 1 for sharp shadows or 2 for soft ones.
         int shadowTaps = 0;
         bool isWater = false;
         bool isDepthOnly = false;

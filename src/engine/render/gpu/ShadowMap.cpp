@@ -26,7 +26,7 @@ constexpr float kDepthMargin = 40;
 /// In texels: how far the taps spread, and how far a surface is lifted off its own shadow.
 constexpr float kBlur = 1.1f;
 constexpr float kLift = 1.3f;
-constexpr int kSoftTaps = 4;
+constexpr int kSoftTaps = 2;
 constexpr float kWidestSoftArea = 70;
 constexpr float kLeastLift = 0.03f;
 constexpr float kSlopeBias = 1.5f;
