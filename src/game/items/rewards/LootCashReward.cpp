@@ -9,39 +9,31 @@
 
 namespace {
 
-constexpr LootCurrencyReward::Look kCash{
-    .nameText = "DiamondAmount",
-    .iconTemplate = "UI/icons/CashIcon",
-    .rewardletTemplate = "Resource/diamond",
-    .flyTarget = &CashFlyTarget::Target,
-    .sound = &GameSounds::collectGem,
-    .currency = DeltaDnaVirtualResourceName::Gem,
-};
+constexpr LootCurrencyReward::Kind Cash(void (LocalPlayer::*add)(int), void (GameEventManager::*notifyEarned)(int),
+                                        Ptr<LootValueRewardNode> (*newNode)()) {
+    return {
+        .nameText = "DiamondAmount",
+        .iconTemplate = "UI/icons/CashIcon",
+        .rewardletTemplate = "Resource/diamond",
+        .flyTarget = &CashFlyTarget::Target,
+        .sound = &GameSounds::collectGem,
+        .currency = DeltaDnaVirtualResourceName::Gem,
+        .add = add,
+        .notifyEarned = notifyEarned,
+        .newNode = newNode,
+    };
+}
+
+constexpr LootCurrencyReward::Kind kPaidCash =
+    Cash(&LocalPlayer::AddPaidCash, &GameEventManager::NotifyPaidCashEarned,
+         []() -> Ptr<LootValueRewardNode> { return Make<LootPaidCashRewardNode>(); });
+
+constexpr LootCurrencyReward::Kind kPromoCash =
+    Cash(&LocalPlayer::AddPromoCash, &GameEventManager::NotifyPromoCashEarned,
+         []() -> Ptr<LootValueRewardNode> { return Make<LootPromoCashRewardNode>(); });
 
 }  // namespace
 
-LootCashReward::LootCashReward(int amount) : LootCurrencyReward(amount, kCashPerRewardlet, kCash) {}
+LootPaidCashReward::LootPaidCashReward(int amount) : LootCashReward(amount, kCashPerRewardlet, kPaidCash) {}
 
-void LootPaidCashReward::AddToPlayer(LocalPlayer& player) {
-    player.AddPaidCash(amount);
-}
-
-void LootPaidCashReward::NotifyEarned(GameEventManager& events) const {
-    events.NotifyPaidCashEarned(amount);
-}
-
-Ptr<LootValueRewardNode> LootPaidCashReward::WriteLootValueRewardNode() const {
-    return Make<LootPaidCashRewardNode>();
-}
-
-void LootPromoCashReward::AddToPlayer(LocalPlayer& player) {
-    player.AddPromoCash(amount);
-}
-
-void LootPromoCashReward::NotifyEarned(GameEventManager& events) const {
-    events.NotifyPromoCashEarned(amount);
-}
-
-Ptr<LootValueRewardNode> LootPromoCashReward::WriteLootValueRewardNode() const {
-    return Make<LootPromoCashRewardNode>();
-}
+LootPromoCashReward::LootPromoCashReward(int amount) : LootCashReward(amount, kCashPerRewardlet, kPromoCash) {}

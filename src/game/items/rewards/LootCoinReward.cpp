@@ -9,27 +9,18 @@
 
 namespace {
 
-constexpr LootCurrencyReward::Look kCoins{
+constexpr LootCurrencyReward::Kind kCoins{
     .nameText = "GoldAmount",
     .iconTemplate = "UI/icons/CoinIcon",
     .rewardletTemplate = "Resource/coin",
     .flyTarget = &CoinFlyTarget::Target,
     .sound = &GameSounds::collectCoin,
     .currency = DeltaDnaVirtualResourceName::Coin,
+    .add = &LocalPlayer::AddCoins,
+    .notifyEarned = &GameEventManager::NotifyCoinEarned,
+    .newNode = []() -> Ptr<LootValueRewardNode> { return Make<LootCoinRewardNode>(); },
 };
 
 }  // namespace
 
 LootCoinReward::LootCoinReward(int amount) : LootCurrencyReward(amount, kCoinsPerRewardlet, kCoins) {}
-
-void LootCoinReward::AddToPlayer(LocalPlayer& player) {
-    player.AddCoins(amount);
-}
-
-void LootCoinReward::NotifyEarned(GameEventManager& events) const {
-    events.NotifyCoinEarned(amount);
-}
-
-Ptr<LootValueRewardNode> LootCoinReward::WriteLootValueRewardNode() const {
-    return Make<LootCoinRewardNode>();
-}

@@ -9,10 +9,5 @@ public:
 
     explicit LootCoinReward(int amount = 0);
 
-    void AddToPlayer(LocalPlayer& player) override;
     Ptr<LootReward> CreateLootReward(int newAmount) const override { return Make<LootCoinReward>(newAmount); }
-
-protected:
-    void NotifyEarned(GameEventManager& events) const override;
-    Ptr<LootValueRewardNode> WriteLootValueRewardNode() const override;
 };

@@ -2,35 +2,40 @@
 
 #include "game/foundation/audio/GameSounds.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/items/LocalPlayer.h"
 #include "game/quests/GameEventManager.h"
 
-LootCurrencyReward::LootCurrencyReward(int amount, int valuePerRewardlet, const Look& look)
-    : LootValueReward(amount, valuePerRewardlet), look(look) {}
+LootCurrencyReward::LootCurrencyReward(int amount, int valuePerRewardlet, const Kind& kind)
+    : LootValueReward(amount, valuePerRewardlet), kind(kind) {}
+
+void LootCurrencyReward::AddToPlayer(LocalPlayer& player) {
+    (player.*kind.add)(amount);
+}
 
 void LootCurrencyReward::SetEarnEventParameters(AnalyticsEvent* event) const {
-    AddEarnedCurrency(event, look.currency);
+    AddEarnedCurrency(event, kind.currency);
 }
 
 void LootCurrencyReward::NotifyEarnEvent(LocalPlayer& /*player*/, AnalyticsEvent* event) const {
     SetEarnEventParameters(event);
     if (GameEventManager* events = GameEventManager::Instance()) {
-        NotifyEarned(*events);
+        (events->*kind.notifyEarned)(amount);
     }
 }
 
 SceneObject* LootCurrencyReward::CreateIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject(look.iconTemplate, container);
+    return Utils::SceneObjectUtils::InstantiateSceneObject(kind.iconTemplate, container);
 }
 
 SceneObject* LootCurrencyReward::CreateRewardletIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject(look.rewardletTemplate, container);
+    return Utils::SceneObjectUtils::InstantiateSceneObject(kind.rewardletTemplate, container);
 }
 
 SceneObject* LootCurrencyReward::GetRewardletTarget() const {
-    return look.flyTarget();
+    return kind.flyTarget();
 }
 
 Sound* LootCurrencyReward::GetRewardletAudioClip() const {
     const GameSounds* sounds = GameSounds::Instance();
-    return sounds ? (sounds->*look.sound).Get() : nullptr;
+    return sounds ? (sounds->*kind.sound).Get() : nullptr;
 }

@@ -9,27 +9,18 @@
 
 namespace {
 
-constexpr LootCurrencyReward::Look kExperience{
+constexpr LootCurrencyReward::Kind kExperience{
     .nameText = "XPAmount",
     .iconTemplate = "UI/icons/ExpIcon",
     .rewardletTemplate = "Resource/xp",
     .flyTarget = &ExpFlyTarget::Target,
     .sound = &GameSounds::collectXP,
     .currency = DeltaDnaVirtualResourceName::XP,
+    .add = &LocalPlayer::AddExp,
+    .notifyEarned = &GameEventManager::NotifyExpEarned,
+    .newNode = []() -> Ptr<LootValueRewardNode> { return Make<LootExpRewardNode>(); },
 };
 
 }  // namespace
 
 LootExpReward::LootExpReward(int amount) : LootCurrencyReward(amount, kExpPerRewardlet, kExperience) {}
-
-void LootExpReward::AddToPlayer(LocalPlayer& player) {
-    player.AddExp(amount);
-}
-
-void LootExpReward::NotifyEarned(GameEventManager& events) const {
-    events.NotifyExpEarned(amount);
-}
-
-Ptr<LootValueRewardNode> LootExpReward::WriteLootValueRewardNode() const {
-    return Make<LootExpRewardNode>();
-}
