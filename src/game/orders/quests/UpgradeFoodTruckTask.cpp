@@ -1,4 +1,4 @@
-#include "game/orders/truck/UpgradeFoodTruckTask.h"
+#include "game/orders/quests/UpgradeFoodTruckTask.h"
 
 #include "game/items/BaseItem.h"
 #include "game/orders/truck/FoodTruckComponent.h"
