@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
@@ -26,8 +27,19 @@ public:
 
     Ptr<Texture> Get(const std::string& name) {
         const auto [entry, isNew] = textures.try_emplace(name);
-        if (std::optional<Image> image = isNew ? MakeImage(name) : std::nullopt) {
+        if (!isNew) {
+            return entry->second;
+        }
+        if (const auto drawing = drawings.find(name); drawing != drawings.end()) {
+            // Some are large, and a game without a screen never needs their pixels.
+            const glm::ivec2 size = TexturePainter::CheckDrawing(drawing->second);
+            entry->second = Make<Texture>(
+                size.x, size.y, [drawing = drawing->second] { return TexturePainter::PaintDrawing(drawing); },
+                OptionsOf(name));
+        } else if (std::optional<Image> image = ReadImage(name)) {
             entry->second = Make<Texture>(std::move(*image), OptionsOf(name));
+        }
+        if (entry->second) {
             entry->second->SetName(name);
         }
         return entry->second;
@@ -41,10 +53,7 @@ private:
                 .mipmaps = true};
     }
 
-    std::optional<Image> MakeImage(const std::string& name) const {
-        if (const auto drawing = drawings.find(name); drawing != drawings.end()) {
-            return TexturePainter::PaintDrawing(drawing->second);
-        }
+    std::optional<Image> ReadImage(const std::string& name) const {
         if (const std::optional<Files::Path> file = Files::Inside(folder, name + ".png");
             file && Files::Exists(*file)) {
             return Image::Load(*file);
@@ -60,19 +69,41 @@ private:
 }  // namespace
 
 Texture::Texture(Image image, TextureOptions options)
-    : image(std::move(image)), options(options), serial(++PerRun<TextureSerials>().last) {}
+    : image(std::move(image)),
+      width(this->image.Width()),
+      height(this->image.Height()),
+      options(options),
+      serial(++PerRun<TextureSerials>().last) {}
+
+Texture::Texture(int width, int height, std::function<Image()> paint, TextureOptions options)
+    : paint(std::move(paint)),
+      width(std::max(0, width)),
+      height(std::max(0, height)),
+      options(options),
+      serial(++PerRun<TextureSerials>().last) {}
+
+const Image& Texture::Pixels() const {
+    if (paint) {
+        image = std::exchange(paint, nullptr)();
+    }
+    return image;
+}
 
 Ptr<Texture> Texture::Load(std::string_view name) {
     return name.empty() ? nullptr : PerRun<TextureLibrary>().Get(std::string(name));
 }
 
 void Texture::SetPixels(Image newImage) {
+    paint = nullptr;
     image = std::move(newImage);
+    width = image.Width();
+    height = image.Height();
     firstChangedRow = 0;
     endChangedRow = image.Height();
 }
 
 void Texture::Write(int x, int y, const Image& patch) {
+    Pixels();
     image.Paste(patch, x, y);
     const int first = std::clamp(y, 0, image.Height());
     firstChangedRow = firstChangedRow < endChangedRow ? std::min(firstChangedRow, first) : first;

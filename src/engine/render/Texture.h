@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ struct TextureOptions {
 class Texture : public Managed {
 public:
     explicit Texture(Image image, TextureOptions options = {});
+    /// One of that size whose pixels are painted when they are first wanted, which without a screen may be never.
+    Texture(int width, int height, std::function<Image()> paint, TextureOptions options = {});
 
     /// The shared texture of that name, or null. A name is one of:
     /// - the path of a PNG file under assets/textures/, without ".png";
@@ -28,9 +31,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
-    int Width() const { return image.Width(); }
-    int Height() const { return image.Height(); }
-    const Image& Pixels() const { return image; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const Image& Pixels() const;
     const TextureOptions& Options() const { return options; }
 
     void SetPixels(Image newImage);
@@ -40,7 +43,11 @@ public:
 private:
     friend class GpuTextures;
 
-    Image image;
+    mutable Image image;
+    /// Until the pixels have been painted.
+    mutable std::function<Image()> paint;
+    int width;
+    int height;
     TextureOptions options;
     std::string name;
     /// Never reused, unlike the address.

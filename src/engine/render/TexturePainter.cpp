@@ -80,6 +80,22 @@ Color Over(Color top, Color bottom) {
     return alpha > 0 ? Lerp(bottom, top, top.a / alpha).WithAlpha(alpha) : Color::Clear();
 }
 
+/// What a picture is painted on: a pattern with its two colours, or a plain colour without one.
+struct Ground {
+    Pattern pattern = nullptr;
+    Color ground;
+    Color figure;
+};
+
+std::optional<Ground> ReadGround(std::string_view description) {
+    const std::vector<std::string> words = SplitWords(description);
+    Ground read{.pattern = words.size() == 3 ? FindPattern(words[0]) : nullptr};
+    if (!read.pattern) {
+        return ParseField(description, read.ground) ? std::optional(read) : std::nullopt;
+    }
+    return ParseField(words[1], read.ground) && ParseField(words[2], read.figure) ? std::optional(read) : std::nullopt;
+}
+
 /// A rectangle, an ellipse or an arc of a drawing.
 class Mark {
 public:
@@ -139,21 +155,18 @@ private:
 namespace TexturePainter {
 
 std::optional<Image> PaintPattern(std::string_view description) {
-    const std::vector<std::string> words = SplitWords(description);
-    const Pattern pattern = words.size() == 3 ? FindPattern(words[0]) : nullptr;
-    Color ground;
-    if (!pattern) {
-        return ParseField(description, ground) ? std::optional(Image(1, 1, Pixel::From(ground))) : std::nullopt;
-    }
-    Color figure;
-    if (!ParseField(words[1], ground) || !ParseField(words[2], figure)) {
+    const std::optional<Ground> ground = ReadGround(description);
+    if (!ground) {
         return std::nullopt;
+    }
+    if (!ground->pattern) {
+        return Image(1, 1, Pixel::From(ground->ground));
     }
     Image image(kPatternSide, kPatternSide);
     for (int y = 0; y < kPatternSide; ++y) {
         for (int x = 0; x < kPatternSide; ++x) {
-            const float cover = pattern((Vec2(x, y) + 0.5f) / static_cast<float>(kPatternSide));
-            image.At(x, y) = Pixel::From(Over(figure.WithAlpha(figure.a * cover), ground));
+            const float cover = ground->pattern((Vec2(x, y) + 0.5f) / static_cast<float>(kPatternSide));
+            image.At(x, y) = Pixel::From(Over(ground->figure.WithAlpha(ground->figure.a * cover), ground->ground));
         }
     }
     return image;
@@ -173,6 +186,18 @@ Image PaintDrawing(const XmlElement& drawing) {
         Mark(element).PaintOn(image);
     }
     return image;
+}
+
+glm::ivec2 CheckDrawing(const XmlElement& drawing) {
+    const Vec2 size = ReadAttribute(drawing, "size", Vec2(kPatternSide));
+    if (const std::optional<std::string> description = drawing.Attribute("pattern");
+        description && !ReadGround(*description)) {
+        throw DataError(drawing.Location() + ": unknown pattern \"" + *description + "\"");
+    }
+    for (const XmlElement& element : drawing.Children()) {
+        Mark{element};
+    }
+    return {std::max(0, RoundToInt(size.x)), std::max(0, RoundToInt(size.y))};
 }
 
 }  // namespace TexturePainter

@@ -24,5 +24,7 @@ std::optional<Image> PaintPattern(std::string_view description);
 ///       <arc at="64 72" size="30 20" from="20" to="160" width="4" color="ink"/>
 ///     </texture>
 Image PaintDrawing(const XmlElement& drawing);
+/// The size that PaintDrawing would give, once the drawing is found good, without painting it. Throws as it does.
+glm::ivec2 CheckDrawing(const XmlElement& drawing);
 
 }  // namespace TexturePainter

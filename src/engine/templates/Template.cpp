@@ -36,7 +36,17 @@ public:
         return defined.contains(path) || (file && Files::Exists(*file));
     }
 
+    /// A file that others are based on stays parsed, as it is asked for again and again.
     XmlElement Parsed(std::string_view path) {
+        if (const auto cached = parsed.find(path); cached != parsed.end()) {
+            return cached->second;
+        }
+        XmlElement root = Read(path);
+        return root ? parsed[std::string(path)] = root : root;
+    }
+
+    /// Parsed afresh unless it already is: most files are built once, and their tree is not worth keeping.
+    XmlElement Read(std::string_view path) const {
         if (const auto cached = parsed.find(path); cached != parsed.end()) {
             return cached->second;
         }
@@ -45,7 +55,7 @@ public:
         }
         const auto text = defined.find(path);
         const std::string xml = text != defined.end() ? text->second : Files::Read(*FileOf(path)).value_or("");
-        return parsed[std::string(path)] = XmlElement::Parse(xml, fmt::format("{}/{}{}", folder, path, kExtension));
+        return XmlElement::Parse(xml, fmt::format("{}/{}{}", folder, path, kExtension));
     }
 
     std::vector<std::string> Paths() const {
@@ -70,14 +80,21 @@ private:
     std::map<std::string, XmlElement, std::less<>> parsed;
 };
 
+/// A template's path that a built one names, and where. Only the place is kept of the file, which may be large.
+struct NamedPath {
+    std::string location;
+    std::string name;
+    std::string value;
+};
+
 struct Library {
     Shelf templates{"templates"};
     Shelf scenes{"scenes"};
-    std::vector<Setting> namedPaths;
+    std::vector<NamedPath> namedPaths;
 };
 
 Ptr<SceneObject> Build(Shelf& shelf, std::string_view path) {
-    const XmlElement root = shelf.Parsed(path);
+    const XmlElement root = shelf.Read(path);
     if (!root) {
         return nullptr;
     }
@@ -88,7 +105,9 @@ Ptr<SceneObject> Build(Shelf& shelf, std::string_view path) {
     if (object->Name().empty()) {
         object->SetName(path.substr(path.rfind('/') + 1));
     }
-    library.namedPaths.insert(library.namedPaths.end(), builder.TemplatePaths().begin(), builder.TemplatePaths().end());
+    for (const Setting& named : builder.TemplatePaths()) {
+        library.namedPaths.push_back({named.origin.Location(), named.name, named.value});
+    }
     return object;
 }
 
@@ -174,9 +193,9 @@ std::vector<std::string> Templates::AllSceneNames() {
 
 std::vector<std::string> Templates::DanglingPaths() {
     std::vector<std::string> dangling;
-    for (const Setting& named : PerRun<Library>().namedPaths) {
+    for (const NamedPath& named : PerRun<Library>().namedPaths) {
         if (!named.value.empty() && !Exists(named.value)) {
-            dangling.push_back(fmt::format("{}: {}=\"{}\"", named.origin.Location(), named.name, named.value));
+            dangling.push_back(fmt::format("{}: {}=\"{}\"", named.location, named.name, named.value));
         }
     }
     return dangling;

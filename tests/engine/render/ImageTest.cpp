@@ -63,4 +63,32 @@ TEST(Texture, IsPaintedFromAFewWords) {
     EXPECT_THROW(TexturePainter::PaintDrawing(XmlElement::Parse(R"(<texture><rect at="x"/></texture>)")), DataError);
 }
 
+TEST(Texture, ADrawingIsCheckedAtOnceAndPaintedOnlyWhenItsPixelsAreWanted) {
+    for (const std::string_view bad : {R"(<texture><rect at="x"/></texture>)", R"(<texture><star/></texture>)",
+                                       R"(<texture pattern="paisley cream ink"/>)",
+                                       R"(<texture pattern="checker cream nocolour"/>)", R"(<texture size="big"/>)"}) {
+        EXPECT_THROW(TexturePainter::CheckDrawing(XmlElement::Parse(bad)), DataError) << bad;
+    }
+    const XmlElement drawing = XmlElement::Parse(
+        R"(<texture size="30.4 20.6" pattern="checker #FFFFFF #FA9632"><rect at="5 5" size="4 4"/></texture>)");
+    EXPECT_EQ(TexturePainter::CheckDrawing(drawing), glm::ivec2(30, 21));
+
+    int paintings = 0;
+    Texture texture(30, 21, [&] {
+        ++paintings;
+        return TexturePainter::PaintDrawing(drawing);
+    });
+    EXPECT_EQ(texture.Width(), 30);
+    EXPECT_EQ(paintings, 0);
+    EXPECT_EQ(texture.Pixels(), TexturePainter::PaintDrawing(drawing));
+    texture.Write(0, 0, Image(1, 1, kOrange));
+    EXPECT_EQ(texture.Pixels().At(0, 0), kOrange);
+    EXPECT_EQ(texture.Pixels().At(5, 5), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(paintings, 1);
+
+    const Ptr<Texture> faces = Texture::Load("Figure/Faces");
+    EXPECT_EQ(faces->Width(), faces->Pixels().Width());
+    EXPECT_EQ(faces->Height(), faces->Pixels().Height());
+}
+
 }  // namespace

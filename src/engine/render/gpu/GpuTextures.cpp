@@ -71,7 +71,7 @@ void GpuTextures::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.id);
     if (copy.width != texture.Width() || copy.height != texture.Height()) {
         copy.levels.reset();
-        if (texture.options.mipmaps && !texture.image.IsEmpty()) {
+        if (texture.options.mipmaps && !texture.Pixels().IsEmpty()) {
             copy.levels.emplace(texture.Width(), texture.Height());
         }
         Allocate(texture, copy.levels);
@@ -83,9 +83,9 @@ void GpuTextures::Bind(Texture& texture) {
     if (texture.firstChangedRow < texture.endChangedRow) {
         const MipChain::Rows changed{texture.firstChangedRow, texture.endChangedRow};
         if (copy.levels) {
-            SendRows(texture.image, changed, *copy.levels);
+            SendRows(texture.Pixels(), changed, *copy.levels);
         } else {
-            SendRows(texture.image, changed);
+            SendRows(texture.Pixels(), changed);
         }
         texture.firstChangedRow = 0;
         texture.endChangedRow = 0;

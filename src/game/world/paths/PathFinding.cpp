@@ -70,7 +70,9 @@ struct PathFinding::Search {
 };
 
 PathFinding::PathFinding(const GridRect& bounds) : bounds(bounds) {
-    for (const GridPosition cell : GridRect(bounds.Position(), bounds.Size() + 1).GetGridPositions()) {
+    const std::vector<GridPosition> cells = GridRect(bounds.Position(), bounds.Size() + 1).GetGridPositions();
+    nodes.reserve(cells.size());
+    for (const GridPosition cell : cells) {
         nodes.push_back({.x = cell.x, .y = cell.y});
     }
 }
