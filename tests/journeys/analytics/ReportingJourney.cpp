@@ -1,6 +1,5 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Analytics.h"
-#include "backend/services/Reports.h"
 #include "engine/base/PerRun.h"
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
@@ -29,19 +28,6 @@ constexpr int kArcade = 20001;
 
 class ReportingJourney : public Journey {
 protected:
-    /// What has reached the collector, oldest first.
-    std::vector<JsonValue> Collected(std::string_view eventName) {
-        game.Wait(0.2);
-        std::vector<JsonValue> events;
-        GetBackend().server.WithStore([&](Backend::Store& store) {
-            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
-                events.push_back(JsonValue::Parse(report));
-            }
-        });
-        std::erase_if(events, [&](const JsonValue& event) { return event["eventName"].AsString() != eventName; });
-        return events;
-    }
-
     void CookPancakes() {
         EnterWorld({.cash = 20, .items = {{kFun, 3}, {kFlour, 3}}});
         game.Tap("PancakeGriddle");

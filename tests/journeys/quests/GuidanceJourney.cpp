@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "app/LocalBackend.h"
-#include "backend/services/Analytics.h"
-#include "backend/services/Reports.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Pointers.h"
 #include "game/foundation/settings/Prefs.h"
@@ -77,15 +74,9 @@ protected:
     }
 
     /// Waits for the analytics to go out, and counts the reports of that event.
-    int CountReported(const std::string& eventName) {
+    int CountReported(std::string_view eventName) {
         game.Wait(65);
-        int count = 0;
-        GetBackend().server.WithStore([&](Backend::Store& store) {
-            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
-                count += report.find('"' + eventName + '"') != std::string::npos;
-            }
-        });
-        return count;
+        return static_cast<int>(Collected(eventName).size());
     }
 };
 
