@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
@@ -145,6 +149,22 @@ TEST_F(RewardsJourney, TwoLevelsAtOnceAreShownOneAfterTheOther) {
     EXPECT_TRUE(game.CanTap("SettingsButton"));
     EXPECT_EQ(Player().LevelNumber(), 3);
     EXPECT_THAT(Player().GetPendingLootRewards(), IsEmpty());
+}
+
+TEST_F(RewardsJourney, ALevelOfManyUnlocksFitsTheWindowAsItChangesItsSize) {
+    EnterWorld({.level = 14});
+    Player().AddExp(Player().Level()->exp);
+    game.WaitFor("Next");
+    const auto leftEdge = [this] {
+        const SceneObject& title = game.Object("LevelUpMenu/Entries/PageTitle");
+        return InterfaceRoot::Of(title)->WorldToScreen(Vec3(WidgetBounds(title)->Min(), 0)).x;
+    };
+    EXPECT_GE(leftEdge(), 0);
+    for (const auto& [width, height] : {std::pair(1024, 768), {2560, 1080}, {1024, 768}}) {
+        Screen::SetSize(width, height);
+        game.Step();
+        EXPECT_GE(leftEdge(), 0) << width << "x" << height;
+    }
 }
 
 TEST_F(RewardsJourney, UnlocksShowOneToolTipAtATime) {

@@ -3,6 +3,7 @@
 #include "engine/animation/MotionController.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/base/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/actors/player/PlayerAvatarManager.h"
@@ -71,7 +72,12 @@ void LevelUpMenu::Show() {
     }
 }
 
+void LevelUpMenu::OnEnabled() {
+    Screen::ResizedEvent().Subscribe(this, &LevelUpMenu::FitEntriesToScreen);
+}
+
 void LevelUpMenu::OnDisabled() {
+    Screen::ResizedEvent().UnsubscribeAll(this);
     if (!MainController::IsPlaying()) {
         return;
     }
@@ -168,12 +174,16 @@ void LevelUpMenu::ShowPage(LevelUpMenuState state, const Entries& entries, float
     }
     SceneObject* title = entriesLabel->Object();
     title->SetLocalPosition({-halfWidth, title->LocalPosition().y, title->LocalPosition().z});
-
-    // The title and the grids share a parent, which shrinks when a level brings more than the screen is wide.
-    const float fit = Utils::WidgetUtils::GetManualScreenWidth() / 2 / (halfWidth + entriesLabel->Width());
-    title->Parent()->SetLocalScale(Vec3(std::min(fit, 1.0f)));
+    entriesHalfWidth = halfWidth;
+    FitEntriesToScreen();
 
     animateEntries = StartTask(RevealEntries(entries));
+}
+
+void LevelUpMenu::FitEntriesToScreen() {
+    // The title and the grids share a parent, which shrinks when a level brings more than the screen is wide.
+    const float fit = Utils::WidgetUtils::GetManualScreenWidth() / 2 / (entriesHalfWidth + entriesLabel->Width());
+    entriesLabel->Object()->Parent()->SetLocalScale(Vec3(std::min(fit, 1.0f)));
 }
 
 Task LevelUpMenu::ShowAvatarAfterFadeIn() {

@@ -38,6 +38,7 @@ public:
     void OnValidateButtonClicked();
 
     void DeclareFields(Fields& fields) override;
+    void OnEnabled() override;
     void OnDisabled() override;
 
 private:
@@ -50,6 +51,8 @@ private:
     void ShowUnlocks(const Entries& entries);
     void ShowRewards(const Entries& entries);
     void ShowPage(LevelUpMenuState state, const Entries& entries, float spacing);
+    /// Again whenever the window changes its size.
+    void FitEntriesToScreen();
     void CollectRewards();
     Task ShowAvatarAfterFadeIn();
     Task RevealEntries(Entries entries);
@@ -76,6 +79,7 @@ private:
     Ref<SceneObject> avatar;
     Ref<StateAnimator> avatarAnimator;
     LevelUpMenuState currentState = LevelUpMenuState::Unlocks;
+    float entriesHalfWidth = 0;
     Ptr<LevelDescription> newLevelDescription;
     Ptr<Loots> loots;
 };
