@@ -41,6 +41,24 @@ protected:
         TakeCommands();
     }
 
+    /// Earns that much experience, and takes the new level's card and its rewards.
+    void LevelUp(int exp) {
+        Player().AddExp(exp);
+        game.WaitFor("Next", 5);
+        game.Tap("Next");
+        game.WaitFor("Collect Rewards", 5);
+        game.Tap("Collect Rewards");
+    }
+
+    /// Taps on from the speech that shows to its next line, and past that one too.
+    void ReadOnThrough(const char* nextLine) {
+        game.Tap("SpeechMenu/Front/Continue");
+        game.WaitFor(nextLine, 2);
+        game.Wait(0.5);
+        game.Tap("SpeechMenu/Front/Continue");
+        game.WaitUntilGone(nextLine, 2);
+    }
+
     void ServeAnOrder() {
         for (RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
             for (const OrderIngredient* line : order->OrderIngredients()) {
@@ -136,48 +154,28 @@ TEST_F(AchievementsJourney, AtLevelTwoMarigoldPointsOutTheLotThatLevelThreeOpens
     constexpr const char* kLot = "See this empty lot? The town is keeping it for a Trophy Hall.";
     game.Wait(1);
     EXPECT_FALSE(game.Shows(kLot));
-    Player().AddExp(kExpToLevelTwo);
-    game.WaitFor("Next", 5);
-    game.Tap("Next");
-    game.WaitFor("Collect Rewards", 5);
-    game.Tap("Collect Rewards");
+    LevelUp(kExpToLevelTwo);
     game.WaitFor(kLot, 10);
-    game.Tap("SpeechMenu/Front/Continue");
     constexpr const char* kHow = "Reach level 3 and you can build it. Every goal you reach will win you a medal there.";
-    game.WaitFor(kHow, 2);
-    game.Wait(0.5);
-    game.Tap("SpeechMenu/Front/Continue");
-    game.WaitUntilGone(kHow, 2);
+    ReadOnThrough(kHow);
     EXPECT_TRUE(Player().OwnsItem(kTrophyHallLotScript));
     EXPECT_FALSE(Player().OwnsItem(kTrophyHallScript));
 
     RestartIntoWorld();
     game.Wait(1);
     EXPECT_FALSE(game.Shows(kLot));
-    Player().AddExp(kExpToLevelThree);
-    game.WaitFor("Next", 5);
-    game.Tap("Next");
-    game.WaitFor("Collect Rewards", 5);
-    game.Tap("Collect Rewards");
+    LevelUp(kExpToLevelThree);
     game.WaitFor("Level 3, well done! The Trophy Hall can go up now.", 10);
 }
 
 TEST_F(AchievementsJourney, AtLevelThreeMarigoldShowsTheLotWhereTheHallIsBuiltAndOpened) {
     EnterWorld({.level = 2, .prepare = [](LocalPlayer& player) { player.RemoveItem(kTrophyHallScript, 1); }});
     EXPECT_FALSE(game.Shows("Level 3, well done! The Trophy Hall can go up now."));
-    Player().AddExp(kExpToLevelThree);
-    game.WaitFor("Next", 5);
-    game.Tap("Next");
-    game.WaitFor("Collect Rewards", 5);
-    game.Tap("Collect Rewards");
+    LevelUp(kExpToLevelThree);
     game.WaitFor("Level 3, well done! The Trophy Hall can go up now.", 10);
-    game.Tap("SpeechMenu/Front/Continue");
     constexpr const char* kHow =
         "Tap the lot to build it. Each time you reach a goal, a medal waits for you inside, with a reward.";
-    game.WaitFor(kHow, 2);
-    game.Wait(0.5);
-    game.Tap("SpeechMenu/Front/Continue");
-    game.WaitUntilGone(kHow, 2);
+    ReadOnThrough(kHow);
     EXPECT_TRUE(Player().OwnsItem(kTrophyHallScript));
 
     game.Tap("TrophyHall");
