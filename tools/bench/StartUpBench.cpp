@@ -76,6 +76,19 @@ std::vector<std::string> WindowArguments(const TemporaryFolder& folder) {
             std::to_string(kWidth) + "x" + std::to_string(kHeight)};
 }
 
+/// He has played in the window before too, and the renderer has kept the shaders that it compiled then among his
+/// files. The time after the town has come lets it write the last of them.
+bool PlayOnceInWindow(const TemporaryFolder& folder, const VirtualDisplay& display, benchmark::State& state) {
+    constexpr Seconds kWriting(1);
+    Program game(Program::Beside("pellbrook"), WindowArguments(folder), display.Environment());
+    if (!game.WaitForLine(kReady, kPatience)) {
+        state.SkipWithError(Why("The town never came", game).c_str());
+        return false;
+    }
+    std::this_thread::sleep_for(kWriting);
+    return true;
+}
+
 /// On a display of its own, which a software renderer draws.
 void ReturningPlayerStartsInWindow(benchmark::State& state) {
     const VirtualDisplay display(kWidth, kHeight);
@@ -84,7 +97,7 @@ void ReturningPlayerStartsInWindow(benchmark::State& state) {
         return;
     }
     const TemporaryFolder folder;
-    if (!PlayOnce(folder, state)) {
+    if (!PlayOnce(folder, state) || !PlayOnceInWindow(folder, display, state)) {
         return;
     }
     TimeStarts(state, [&] {

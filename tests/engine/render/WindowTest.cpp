@@ -117,6 +117,10 @@ TEST_F(WindowTest, TakesARealClickShowsTheChangeAndFollowsAResize) {
         Window::PollEvents();
         return Screen::Size() == Vec2(500, 300);
     }));
+
+    // What the renderer compiled stays with the player, for his next start.
+    Window::Close();
+    EXPECT_FALSE(Files::List(Files::DataFolder() / "shader-cache").empty());
 }
 
 }  // namespace

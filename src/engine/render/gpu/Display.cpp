@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
 
@@ -59,6 +60,22 @@ std::string ScreenDrivers() {
         drivers.emplace_back("wayland");
     }
     return Join(drivers, ",");
+}
+
+/// The software renderer keeps the shaders that it has compiled among the player's files, so that a returning player's
+/// first frames load them rather than compile them again. A folder that the player has chosen for it wins.
+void KeepCompiledShadersWithThePlayer() {
+    constexpr const char* kFolderVariable = "MESA_SHADER_CACHE_DIR";
+    static const bool isChosen = std::getenv(kFolderVariable) != nullptr;
+    if (isChosen) {
+        return;
+    }
+    const Files::Path folder = Files::DataFolder() / "shader-cache";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        setenv(kFolderVariable, folder.c_str(), 1);
+    }
 }
 
 }  // namespace
@@ -121,6 +138,9 @@ std::string Display::Start(const std::string& title, int width, int height) {
         return "there is no display";
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    if (isOnScreen) {
+        KeepCompiledShadersWithThePlayer();
+    }
     hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo) {
         return std::string("there is no usable display (") + SDL_GetError() + ")";
