@@ -73,14 +73,20 @@ Texture::Texture(Image image, TextureOptions options)
       width(this->image.Width()),
       height(this->image.Height()),
       options(options),
-      serial(++PerRun<TextureSerials>().last) {}
+      serial(++PerRun<TextureSerials>().last),
+      endPaintedRow(height) {}
 
 Texture::Texture(int width, int height, std::function<Image()> paint, TextureOptions options)
     : paint(std::move(paint)),
       width(std::max(0, width)),
       height(std::max(0, height)),
       options(options),
-      serial(++PerRun<TextureSerials>().last) {}
+      serial(++PerRun<TextureSerials>().last),
+      endPaintedRow(this->height) {}
+
+Texture::Texture(int width, int height, TextureOptions options) : Texture(Image(width, height), options) {
+    endPaintedRow = 0;
+}
 
 const Image& Texture::Pixels() const {
     if (paint) {
@@ -98,14 +104,27 @@ void Texture::SetPixels(Image newImage) {
     image = std::move(newImage);
     width = image.Width();
     height = image.Height();
-    firstChangedRow = 0;
-    endChangedRow = image.Height();
+    firstChangedRow = firstPaintedRow = 0;
+    endChangedRow = endPaintedRow = image.Height();
 }
+
+namespace {
+
+/// Widens [first, end) to take in [from, to), which is not empty.
+void Include(int& first, int& end, int from, int to) {
+    first = first < end ? std::min(first, from) : from;
+    end = std::max(end, to);
+}
+
+}  // namespace
 
 void Texture::Write(int x, int y, const Image& patch) {
     Pixels();
     image.Paste(patch, x, y);
     const int first = std::clamp(y, 0, image.Height());
-    firstChangedRow = firstChangedRow < endChangedRow ? std::min(firstChangedRow, first) : first;
-    endChangedRow = std::max(endChangedRow, std::min(image.Height(), y + patch.Height()));
+    const int end = std::clamp(y + patch.Height(), first, image.Height());
+    if (first < end) {
+        Include(firstChangedRow, endChangedRow, first, end);
+        Include(firstPaintedRow, endPaintedRow, first, end);
+    }
 }

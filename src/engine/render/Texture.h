@@ -22,6 +22,9 @@ public:
     explicit Texture(Image image, TextureOptions options = {});
     /// One of that size whose pixels are painted when they are first wanted, which without a screen may be never.
     Texture(int width, int height, std::function<Image()> paint, TextureOptions options = {});
+    /// A clear one, as a page of an atlas starts. Unless it has smaller copies, only the rows written reach the card,
+    /// so its owner must draw nothing else.
+    Texture(int width, int height, TextureOptions options = {});
 
     /// The shared texture of that name, or null. A name is one of:
     /// - the path of a PNG file under assets/textures/, without ".png";
@@ -54,4 +57,7 @@ private:
     std::uint64_t serial;
     int firstChangedRow = 0;
     int endChangedRow = 0;
+    /// All of them, but on a clear texture those written so far.
+    int firstPaintedRow = 0;
+    int endPaintedRow = 0;
 };

@@ -103,7 +103,7 @@ AtlasPages::Shelf& AtlasPages::ShelfFor(int width, int height) {
     }
     int top = shelves.empty() ? kPageSize : shelves.back().top + shelves.back().height;
     if (top + height > kPageSize) {
-        pages.push_back(Make<Texture>(Image(kPageSize, kPageSize)));
+        pages.push_back(Make<Texture>(kPageSize, kPageSize));
         top = 0;
     }
     return shelves.emplace_back(Shelf{pages.size() - 1, top, height, 0});

@@ -77,8 +77,9 @@ void GpuTextures::Bind(Texture& texture) {
         Allocate(texture, copy.levels);
         copy.width = texture.Width();
         copy.height = texture.Height();
-        texture.firstChangedRow = 0;
-        texture.endChangedRow = texture.Height();
+        // The smaller copies are made of all of it.
+        texture.firstChangedRow = copy.levels ? 0 : texture.firstPaintedRow;
+        texture.endChangedRow = copy.levels ? texture.Height() : texture.endPaintedRow;
     }
     if (texture.firstChangedRow < texture.endChangedRow) {
         const MipChain::Rows changed{texture.firstChangedRow, texture.endChangedRow};
