@@ -85,6 +85,10 @@ SceneObject& Show(const std::string& path, SceneObject* parent) {
     object.SetActive(true);
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
         FrameLoop::Step(kSettlingFrameSeconds);
+        if (frame == 0) {
+            // Fields and drop-downs write their labels as they start.
+            FillInSamples(object);
+        }
     }
     return object;
 }
