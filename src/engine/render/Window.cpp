@@ -195,7 +195,7 @@ void Present() {
     if (!IsOpen() || PerRun<WindowState>().isMinimized) {
         return;
     }
-    Display::Current()->GetPainter().Paint(Camera::All(), Screen::Width(), Screen::Height()).CopyToWindow();
+    Display::Current()->GetPainter().PaintWindow(Camera::All(), Screen::Width(), Screen::Height());
     SDL_GL_SwapWindow(SystemWindow());
 }
 

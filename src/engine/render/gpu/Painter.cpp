@@ -74,6 +74,18 @@ void DescribeWaves(const Material& water, const Program& program) {
 const RenderTarget& Painter::Paint(const std::vector<Camera*>& cameras, int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
+    return PaintInto(cameras, false);
+}
+
+void Painter::PaintWindow(const std::vector<Camera*>& cameras, int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    if (const RenderTarget& painted = PaintInto(cameras, true); &painted != &window) {
+        painted.CopyToWindow();
+    }
+}
+
+const RenderTarget& Painter::PaintInto(const std::vector<Camera*>& cameras, bool mayUseWindow) {
     Scenery& scenery = PerRun<Scenery>();
     scenery.Update();
     std::vector<DrawList> lists;
@@ -82,13 +94,16 @@ const RenderTarget& Painter::Paint(const std::vector<Camera*>& cameras, int newW
         meshCallsLeft += lists.emplace_back(Viewpoint(*camera, width, height), scenery).MeshCallCount();
     }
     isSmoothedAfter = !HasQuadsBelowMeshes(lists);
+    // The window has no depth, which only meshes need, and a multisampled picture cannot be copied to it when their
+    // formats differ.
+    target = mayUseWindow && isSmoothedAfter ? &window : &finished;
 
     batches.BeginPicture();
     textures.DropUnused();
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    finished.Bind(width, height);
+    target->Bind(width, height);
     if (cameras.empty() || cameras.front()->IsOverlay()) {
         BindTarget();
         ClearColor(Color::Clear());
@@ -101,7 +116,7 @@ const RenderTarget& Painter::Paint(const std::vector<Camera*>& cameras, int newW
         }
         PaintCamera(list);
     }
-    return finished;
+    return *target;
 }
 
 void Painter::PaintCamera(const DrawList& list) {
@@ -185,7 +200,7 @@ void Painter::UseProgram(const Surface& surface, const Viewpoint& viewpoint) {
 
 void Painter::BindTarget() {
     if (meshCallsLeft == 0) {
-        finished.Bind(width, height);
+        target->Bind(width, height);
     } else {
         (isSmoothedAfter ? unsmoothed : multisampled).Bind(width, height);
     }
@@ -196,7 +211,7 @@ void Painter::FinishMeshes() {
         multisampled.CopyTo(finished);
         return;
     }
-    finished.Bind(width, height);
+    target->Bind(width, height);
     smoothing.Draw(unsmoothed, width, height);
     programInUse = nullptr;
 }

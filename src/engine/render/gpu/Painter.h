@@ -16,9 +16,13 @@ class Painter {
 public:
     /// The target holds the picture until the next call.
     const RenderTarget& Paint(const std::vector<Camera*>& cameras, int newWidth, int newHeight);
+    /// Into the window, for the next swap. A smoothed picture is finished there, which spares a copy of every pixel.
+    void PaintWindow(const std::vector<Camera*>& cameras, int newWidth, int newHeight);
     Pictures::Cost LastCost() const { return batches.Cost(); }
 
 private:
+    /// Leaves the picture in the returned target, which is the window only when it may be.
+    const RenderTarget& PaintInto(const std::vector<Camera*>& cameras, bool mayUseWindow);
     void PaintCamera(const DrawList& list);
     void Prepare(const DrawList::Call& call, const Viewpoint& viewpoint);
     void UseProgram(const Surface& surface, const Viewpoint& viewpoint);
@@ -37,6 +41,9 @@ private:
     RenderTarget multisampled{RenderTarget::Use::Multisampled};
     RenderTarget unsmoothed{RenderTarget::Use::Sampled};
     RenderTarget finished{RenderTarget::Use::Read};
+    RenderTarget window{RenderTarget::Use::Window};
+    /// Where the picture is finished, after the last mesh: one of the two above.
+    RenderTarget* target = &finished;
 
     int width = 0;
     int height = 0;

@@ -15,6 +15,13 @@ constexpr int kSamples = 4;
 }  // namespace
 
 void RenderTarget::Bind(int newWidth, int newHeight) {
+    if (use == Use::Window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, newWidth, newHeight);
+        width = newWidth;
+        height = newHeight;
+        return;
+    }
     if (framebuffer == 0) {
         glGenFramebuffers(1, &framebuffer);
         if (use == Use::Sampled) {

@@ -12,6 +12,8 @@ public:
         Read,
         /// Sampled by a shader, on the unit it is bound to with BindColor.
         Sampled,
+        /// The window's own, which has no depth and is shown at the next swap.
+        Window,
     };
 
     explicit RenderTarget(Use use) : use(use) {}
