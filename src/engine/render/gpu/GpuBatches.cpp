@@ -8,9 +8,6 @@
 
 namespace {
 
-/// A software renderer sorts triangles on one thread, and its others start to fill them in only at a flush.
-constexpr int kTrianglesPerFlush = 30000;
-
 const void* AtOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -59,19 +56,16 @@ void GpuBatches::BindPassing() const {
     glBindVertexArray(passing.layout);
 }
 
+// Nothing is flushed between draws. A software renderer's threads would start filling in triangles sooner, but they
+// all meet again at each flush, and on a busy machine the last of them to be let run holds up the rest.
 void GpuBatches::Draw(int firstIndex, int indexCount) {
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, AtOffset(firstIndex * sizeof(std::uint32_t)));
     ++cost.drawCalls;
     cost.triangles += indexCount / 3;
-    if (cost.triangles >= flushedTriangles + kTrianglesPerFlush) {
-        flushedTriangles = cost.triangles;
-        glFlush();
-    }
 }
 
 void GpuBatches::BeginPicture() {
     cost = {};
-    flushedTriangles = 0;
     std::erase_if(kept, [](const auto& entry) {
         if (!entry.first.expired()) {
             return false;

@@ -34,5 +34,4 @@ private:
     std::map<std::weak_ptr<const Batch>, Buffers, std::owner_less<>> kept;
     Buffers passing;
     Pictures::Cost cost;
-    int flushedTriangles = 0;
 };
