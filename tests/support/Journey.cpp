@@ -142,6 +142,13 @@ std::vector<JsonValue> Journey::Collected(std::string_view eventName) {
     return events;
 }
 
+int Journey::CountReported(std::string_view eventName) {
+    // Long enough for the analytics queue to be sent.
+    constexpr double kSendSeconds = 65;
+    game.Wait(kSendSeconds);
+    return static_cast<int>(Collected(eventName).size());
+}
+
 std::vector<std::string> Journey::TakeMethods() {
     std::vector<std::string> methods;
     for (const JsonValue& command : TakeCommands()) {

@@ -67,6 +67,8 @@ protected:
     std::vector<std::string> TakeMethods();
     /// The analytics events of that name that have reached the collector, oldest first.
     std::vector<JsonValue> Collected(std::string_view eventName);
+    /// Waits for the analytics to go out, and counts the reports of that event.
+    int CountReported(std::string_view eventName);
 
     Driver game;
     /// Whether the commands taken include "ReportAchievementProgress", which most actions journal.

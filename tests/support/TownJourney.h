@@ -1,8 +1,5 @@
 #pragma once
 
-#include "app/LocalBackend.h"
-#include "backend/services/Analytics.h"
-#include "backend/services/Reports.h"
 #include "game/actors/ActorBehaviour.h"
 #include "game/actors/GameActorManager.h"
 #include "game/actors/activities/UseInteractiveBuilding.h"
@@ -39,17 +36,5 @@ protected:
         return static_cast<int>(std::ranges::count_if(GameGrid::UnlockedBounds().GetGridPositions(), [](auto cell) {
             return GameGrid::IsGridPositionOccupied(cell) && !GameGrid::GetBuildingAtGridPosition(cell);
         }));
-    }
-
-    /// Waits for the analytics to go out.
-    int CountReported(const std::string& eventName) {
-        game.Wait(65);
-        int count = 0;
-        GetBackend().server.WithStore([&](Backend::Store& store) {
-            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
-                count += report.find('"' + eventName + '"') != std::string::npos;
-            }
-        });
-        return count;
     }
 };

@@ -72,12 +72,6 @@ protected:
         }
         game.Tap("Nudges/Switch");
     }
-
-    /// Waits for the analytics to go out, and counts the reports of that event.
-    int CountReported(std::string_view eventName) {
-        game.Wait(65);
-        return static_cast<int>(Collected(eventName).size());
-    }
 };
 
 TEST_F(GuidanceJourney, ANudgeAndTheGuideLeadThePlayerToAReadyOrder) {
