@@ -171,25 +171,28 @@ std::vector<std::string> StorageNames() {
     return names;
 }
 
-/// Half a file would mix two languages on one screen, and a lost placeholder would show as it stands.
-TEST(Content, ATranslatedFileOfTextsIsWholeAndKeepsItsPlaceholders) {
+/// Every language has every text, so that no screen mixes two of them, and a lost placeholder would show as it stands.
+TEST(Content, EveryTextIsWrittenInEveryLanguageWithItsPlaceholders) {
     const Files::Path folder = Files::AssetsFolder() / "text";
     for (const std::string& language : TextTable::Languages()) {
         if (language == TextTable::kDefaultLanguage) {
             continue;
         }
         std::set<std::string> ids;
-        for (const Files::Path& file : Files::List(folder / language, ".xml")) {
-            const std::map<std::string, std::string> translated = TextsOf(file);
-            for (const auto& [id, english] : TextsOf(folder / TextTable::kDefaultLanguage / file.filename())) {
+        for (const Files::Path& file : Files::List(folder / TextTable::kDefaultLanguage, ".xml")) {
+            const Files::Path translation = folder / language / file.filename();
+            if (!Files::Exists(translation)) {
+                ADD_FAILURE() << language << " has no " << file.filename();
+                continue;
+            }
+            const std::map<std::string, std::string> translated = TextsOf(translation);
+            for (const auto& [id, english] : TextsOf(file)) {
                 const auto found = translated.find(id);
                 if (found == translated.end()) {
-                    ADD_FAILURE() << file << " lacks \"" << id << '"';
+                    ADD_FAILURE() << translation << " lacks \"" << id << '"';
                     continue;
                 }
-                EXPECT_EQ(PlaceholdersOf(found->second), PlaceholdersOf(english)) << file << ": \"" << id << '"';
-            }
-            for (const auto& [id, text] : translated) {
+                EXPECT_EQ(PlaceholdersOf(found->second), PlaceholdersOf(english)) << translation << ": \"" << id << '"';
                 ids.insert(id);
             }
         }
