@@ -118,22 +118,61 @@ private:
         const Vec2 half = rect.Size() / 2.0f;
         const std::vector<Vec2> points = layer.form == Form::Star ? StarPoints(layer, half) : layer.points;
         const Color fill = layer.fill.value_or(art.color.value_or(Color::White()));
-        Image coat(image.Width(), image.Height());
-        for (int row = 0; row < coat.Height(); ++row) {
+        const Pixels reached = Reach(layer, middle, half, points);
+        Image coat(reached.end.x - reached.first.x, reached.end.y - reached.first.y);
+        for (int row = reached.first.y; row < reached.end.y; ++row) {
             const float y = whole.Max().y - (static_cast<float>(row) + 0.5f) / scale.y;
             const Color color = Shaded(fill, Lerp(layer.shade.y, layer.shade.x, (y - rect.y) / rect.height));
             const Pixel paint = Pixel::From(color.WithAlpha(color.a * layer.alpha));
-            for (int column = 0; column < coat.Width(); ++column) {
+            for (int column = reached.first.x; column < reached.end.x; ++column) {
                 const Vec2 point(whole.x + (static_cast<float>(column) + 0.5f) / scale.x - middle.x, y - middle.y);
                 const float cover = Cover(layer, Distance(layer, point, half, points));
                 if (layer.cut) {
                     image.At(column, row).a = static_cast<std::uint8_t>(image.At(column, row).a * (1 - cover));
                 } else {
-                    coat.At(column, row) = {paint.r, paint.g, paint.b, static_cast<std::uint8_t>(paint.a * cover)};
+                    coat.At(column - reached.first.x, row - reached.first.y) = {
+                        paint.r, paint.g, paint.b, static_cast<std::uint8_t>(paint.a * cover)};
                 }
             }
         }
-        BlendOnto(image, coat, 0, 0);
+        BlendOnto(image, coat, reached.first.x, reached.first.y);
+    }
+
+    /// From the first column and row to just past the last.
+    struct Pixels {
+        glm::ivec2 first;
+        glm::ivec2 end;
+    };
+
+    /// The pixels that the layer can cover at all: its shape, and as far beyond it as it grows, is stroked or blurred,
+    /// with two pixels more for the smoothing of its edge. Painting every pixel of the picture for each layer made
+    /// a large sprite such as the loading screen's logo take a good part of the first frame.
+    Pixels Reach(const SpriteLayer& layer, Vec2 middle, Vec2 half, const std::vector<Vec2>& points) const {
+        constexpr float kEdgePixels = 2;
+        Vec2 least = -half;
+        Vec2 most = half;
+        if (layer.form != Form::Box && layer.form != Form::Ellipse) {
+            if (points.empty()) {
+                return {};
+            }
+            least = Vec2(std::numeric_limits<float>::max());
+            most = -least;
+            for (const Vec2& point : points) {
+                least = glm::min(least, point);
+                most = glm::max(most, point);
+            }
+        }
+        const float beyond = std::max(0.0f, layer.grow) + std::max(0.0f, layer.stroke) + std::max(0.0f, layer.blur) +
+                             kEdgePixels / std::min(scale.x, scale.y);
+        least += middle - beyond;
+        most += middle + beyond;
+        const glm::ivec2 size(image.Width(), image.Height());
+        const glm::ivec2 first(FloorToInt((least.x - whole.x) * scale.x - 0.5f),
+                               FloorToInt((whole.Max().y - most.y) * scale.y - 0.5f));
+        const glm::ivec2 end(CeilToInt((most.x - whole.x) * scale.x + 0.5f),
+                             CeilToInt((whole.Max().y - least.y) * scale.y + 0.5f));
+        const glm::ivec2 clampedFirst = glm::clamp(first, glm::ivec2(0), size);
+        return {clampedFirst, glm::clamp(end, clampedFirst, size)};
     }
 
     static float Distance(const SpriteLayer& layer, Vec2 point, Vec2 half, const std::vector<Vec2>& points) {

@@ -1,0 +1,43 @@
+#include "engine/widgets/SpriteArt.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Image.h"
+
+namespace {
+
+using Form = SpriteLayer::Form;
+
+/// A 40-unit sprite, painted at a pixel a unit, with room for 20 more on every side. Its middle is pixel (40, 40).
+Image Painted(std::vector<SpriteLayer> layers) {
+    SpriteArt art;
+    art.size = {40, 40};
+    art.overhang = 20;
+    art.layers = std::move(layers);
+    return art.Paint(1);
+}
+
+// Each layer paints only the pixels that it can reach, which must take in how far it spreads beyond its own size.
+TEST(SpriteArtTest, ALayerReachesAsFarAsItGrowsAndBlursAndNoFarther) {
+    const Image blurred = Painted({{.form = Form::Box, .size = Vec2(10), .blur = 8}});
+    EXPECT_GT(blurred.At(40 + 5 + 6, 40).a, 0);
+    EXPECT_EQ(blurred.At(40 + 5 + 9, 40).a, 0);
+
+    const Image grown = Painted({{.form = Form::Ellipse, .size = Vec2(10), .grow = 12}});
+    EXPECT_EQ(grown.At(40, 40 - 5 - 11).a, 255);
+    EXPECT_EQ(grown.At(40, 40 - 5 - 14).a, 0);
+
+    const std::vector<Vec2> corners{{-4, -4}, {4, -4}, {0, 4}};
+    const Image line = Painted({{.form = Form::Line, .points = corners, .grow = 3}});
+    EXPECT_GT(line.At(40 + 4 + 2, 40 + 4).a, 200);
+    EXPECT_EQ(line.At(40 + 4 + 5, 40 + 4).a, 0);
+}
+
+TEST(SpriteArtTest, ACutRubsOutWhatItCoversAndLeavesTheRest) {
+    const Image holed = Painted({{.form = Form::Box}, {.form = Form::Ellipse, .size = Vec2(8), .cut = true}});
+    EXPECT_EQ(holed.At(40, 40).a, 0);
+    EXPECT_EQ(holed.At(40 + 6, 40).a, 255);
+    EXPECT_EQ(holed.At(21, 21).a, 255);
+}
+
+}  // namespace
