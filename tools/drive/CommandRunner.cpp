@@ -63,7 +63,7 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
          [](auto& runner, auto& arguments) { runner.driver.SaveScreenshot(arguments.TakeRest("a file")); }},
         {"ui", "", "list what is visible and tappable: centre, size, path, text",
          [](auto& runner, auto&) { runner.output << runner.driver.DescribeScreen(); }},
-        {"unfinished", "", "list raw text ids, placeholders, empty labels, lost sprites and dead buttons",
+        {"unfinished", "", "list raw text ids, placeholders, empty labels, lost sprites, dead buttons and samples",
          [](auto& runner, auto&) { runner.PrintUnfinished(); }},
         {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
         {"wire", "[TEXT]", "list the requests so far, or those that hold the text",

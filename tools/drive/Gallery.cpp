@@ -78,7 +78,7 @@ void FillInSamples(SceneObject& object) {
 }
 
 SceneObject& Show(const std::string& path, SceneObject* parent) {
-    SceneObject& object = *InstantiateInactive(path, parent);
+    SceneObject& object = *InstantiateWithSamples(path, parent);
     KeepOnlyWhatShows(object);
     FillInSamples(object);
     object.SetLayerOfTree(parent->Layer());
@@ -107,7 +107,7 @@ Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
     root->GetOrAdd<Panel>();
     Show(path, root);
     for (const Unfinished& found : FindUnfinished()) {
-        if (found.kind != Unfinished::Kind::DeadButton) {
+        if (found.kind != Unfinished::Kind::DeadButton && found.kind != Unfinished::Kind::SampleEntry) {
             unfinished.push_back(path + ": " + found.Describe());
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Sprite.h"
 
 #include <fmt/core.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -53,6 +55,19 @@ void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std
     }
 }
 
+/// A list's sample entries are named Sample, Sample2 and so on, and lie in its grid.
+const SceneObject* SampleEntryAround(const SceneObject& object) {
+    static const std::regex kSampleName("Sample[0-9]*");
+    for (const SceneObject* at = &object; at && at->Parent(); at = at->Parent()) {
+        const SceneObject& parent = *at->Parent();
+        const bool inAList = parent.Get<ChildLayout>() || parent.Name() == "Grid";
+        if (inAList && std::regex_match(at->Name(), kSampleName)) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Unfinished::Describe() const {
@@ -73,9 +88,13 @@ std::vector<Unfinished> FindUnfinished() {
     const std::vector<std::string> missed = TextTable::MissedIds();
     std::vector<Unfinished> found;
     const DrawOrder order;
+    std::set<const SceneObject*> samples;
     for (const Entry& entry : order.Entries()) {
         if (entry.isScrollBar || !IsSeen(entry)) {
             continue;
+        }
+        if (const SceneObject* sample = SampleEntryAround(*entry.object); sample && samples.insert(sample).second) {
+            found.push_back({Unfinished::Kind::SampleEntry, sample->Path(), ""});
         }
         if (const auto* label = dynamic_cast<const Label*>(entry.widget)) {
             LookAtLabel(*label, missed, found);

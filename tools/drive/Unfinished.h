@@ -7,9 +7,10 @@
 #include <vector>
 
 /// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
-/// a sprite that is not found, or a button whose tap reaches nothing.
+/// a sprite that is not found, a button whose tap reaches nothing, or one of the sample entries that a list holds for
+/// the gallery until its code fills it.
 struct Unfinished {
-    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, MissingSprite, DeadButton);
+    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, MissingSprite, DeadButton, SampleEntry);
 
     Kind kind;
     /// The object's path.

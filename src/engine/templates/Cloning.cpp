@@ -11,6 +11,8 @@ namespace {
 
 class Cloner {
 public:
+    explicit Cloner(bool keepsSamples) : keepsSamples(keepsSamples) {}
+
     Ptr<SceneObject> CopyObjects(const SceneObject& source, int inheritedLayer) {
         const Ptr<SceneObject> copy = Make<SceneObject>(source.Name());
         copy->SetTag(source.Tag());
@@ -28,7 +30,9 @@ public:
             components.emplace_back(added, component);
         }
         for (const SceneObject* child : source.ChildList()) {
-            Lifecycle::Adopt(*copy, *CopyObjects(*child, copy->Layer()));
+            if (keepsSamples || child->Tag() != kGallerySampleTag) {
+                Lifecycle::Adopt(*copy, *CopyObjects(*child, copy->Layer()));
+            }
         }
         return copy;
     }
@@ -98,6 +102,7 @@ private:
         return inner == copies.end() ? source : static_cast<T*>(inner->second);
     }
 
+    bool keepsSamples;
     std::unordered_map<const Lifeline*, Managed*> copies;
     std::vector<std::pair<Component*, Component*>> components;
     std::vector<Fields::Field> declared;
@@ -105,8 +110,8 @@ private:
 
 }  // namespace
 
-Ptr<SceneObject> CloneTree(const SceneObject& source, int inheritedLayer) {
-    Cloner cloner;
+Ptr<SceneObject> CloneTree(const SceneObject& source, int inheritedLayer, bool keepsSamples) {
+    Cloner cloner(keepsSamples);
     Ptr<SceneObject> copy = cloner.CopyObjects(source, inheritedLayer);
     cloner.CopyFields();
     return copy;

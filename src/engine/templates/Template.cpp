@@ -125,12 +125,12 @@ SceneObject* LoadFrom(Shelf& shelf, std::string_view path) {
 }
 
 /// A copy in its place in the tree, whose hooks have not run yet.
-SceneObject* PlaceCopy(const Template& from, SceneObject* parent) {
+SceneObject* PlaceCopy(const Template& from, SceneObject* parent, bool keepsSamples = false) {
     const SceneObject* source = from.Source();
     if (!source) {
         return nullptr;
     }
-    SceneObject* copy = CloneTree(*source, parent ? parent->Layer() : 0);
+    SceneObject* copy = CloneTree(*source, parent ? parent->Layer() : 0, keepsSamples);
     Lifecycle::Instance().Link(*copy, parent);
     return copy;
 }
@@ -151,6 +151,14 @@ SceneObject* Instantiate(const Template& from, SceneObject* parent) {
 
 SceneObject* InstantiateInactive(const Template& from, SceneObject* parent) {
     SceneObject* copy = PlaceCopy(from, parent);
+    if (copy) {
+        Lifecycle::SetActiveSilently(*copy, false);
+    }
+    return copy;
+}
+
+SceneObject* InstantiateWithSamples(const Template& from, SceneObject* parent) {
+    SceneObject* copy = PlaceCopy(from, parent, /*keepsSamples=*/true);
     if (copy) {
         Lifecycle::SetActiveSilently(*copy, false);
     }

@@ -41,6 +41,11 @@ SceneObject* Instantiate(const Template& from, SceneObject* parent = nullptr);
 /// The same, but the copy is inactive, so that it can be set up before any hook runs.
 SceneObject* InstantiateInactive(const Template& from, SceneObject* parent = nullptr);
 
+/// Objects with this tag stand in, in a picture of their template alone, for what code adds in play, such as a list's
+/// entries. Copies leave them out, but for this inactive one, which the gallery makes.
+inline constexpr std::string_view kGallerySampleTag = "GallerySample";
+SceneObject* InstantiateWithSamples(const Template& from, SceneObject* parent);
+
 /// Instantiates, and gives the copy's T.
 template <class T>
 T* Instantiate(const Template& from, SceneObject* parent = nullptr) {

@@ -88,6 +88,21 @@ TEST_F(TemplateTest, ACloneRefersToItsOwnPartsAndKeepsOuterReferences) {
     EXPECT_FALSE(first->height);
 }
 
+TEST_F(TemplateTest, OnlyTheGallerysCopyKeepsTheSamples) {
+    Templates::Define("Test/Larder", R"(
+        <object>
+          <object name="Shelves">
+            <object name="Sample" tag="GallerySample"><TestShelf caption="jam"/></object>
+            <object name="Sample2" tag="GallerySample"/>
+          </object>
+        </object>)");
+    const SceneObject* played = Instantiate("Test/Larder");
+    EXPECT_EQ(played->FindChild("Shelves")->ChildCount(), 0);
+    const SceneObject* pictured = InstantiateWithSamples("Test/Larder", nullptr);
+    EXPECT_FALSE(pictured->IsActiveSelf()) << "for the gallery to strip before any hook runs";
+    EXPECT_EQ(pictured->FindChild("Shelves")->ChildCount(), 2);
+}
+
 TEST_F(TemplateTest, UnknownPathsGiveNothing) {
     EXPECT_FALSE(Instantiate("Test/Nowhere"));
     EXPECT_FALSE(Instantiate("../palette"));

@@ -72,7 +72,6 @@ protected:
     std::set<std::string> seen;
     std::set<std::string> searched;
 
-private:
     static bool IsWayBack(const std::string& path) {
         return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") ||
                path.ends_with("Background");
@@ -116,6 +115,20 @@ TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
     EXPECT_GT(searched.size(), 20u);
     EXPECT_THAT(seen, testing::IsEmpty());
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+}
+
+/// The town's buildings, whose menus lie beyond the interface's reach, and the job on the orders map.
+TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
+    EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
+    for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
+        game.Tap(building);
+        game.Wait(kSettleSeconds);
+        LookAtTheScreen();
+        Follow({});
+    }
+    Follow({"OrdersButton", "ReadyPin"});
+    LookAtTheScreen();
+    EXPECT_THAT(seen, testing::IsEmpty());
 }
 
 TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {

@@ -188,4 +188,17 @@ TEST_F(DriverTest, TheGalleryShowsSamplesThatPlayNeverShows) {
     EXPECT_TRUE(std::ranges::any_of(found, [](const Unfinished& one) {
         return one.kind == Unfinished::Kind::EmptyLabel && one.path.ends_with("NoticePanel/Text");
     })) << "a label that nothing fills is still found out in play";
+
+    Templates::Define("UI/Test/List", R"(
+      <object name="List" at="200 0">
+        <object name="Grid">
+          <LayoutGrid cell="100 60"/>
+          <object name="Sample2"><Label size="90 40" literal="Pancakes"/></object>
+        </object>
+      </object>)");
+    Instantiate("UI/Test/List", &game.Object("Menu"));
+    game.Step();
+    EXPECT_THAT(FindUnfinished(),
+                testing::Contains(testing::Field(&Unfinished::path, testing::EndsWith("List/Grid/Sample2"))))
+        << "a list's sample entry that its code left in place";
 }
