@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
 
 namespace {
 
@@ -121,6 +122,15 @@ TEST_F(WindowTest, TakesARealClickShowsTheChangeAndFollowsAResize) {
     // What the renderer compiled stays with the player, for his next start.
     Window::Close();
     EXPECT_FALSE(Files::List(Files::DataFolder() / "shader-cache").empty());
+}
+
+TEST_F(WindowTest, ShowsTheSmoothedWorld) {
+    const VirtualDisplay display;
+    Window::Open("Test", 640, 360);
+    Templates::Define("Test", R"(<object><object at="0 0 -20"><Camera orthographic="true" size="10"/></object>
+        <Shape size="40 40 1" pivot="center" shader="Unlit" color="#616263"/></object>)");
+    Instantiate("Test");
+    EXPECT_TRUE(RunUntil([] { return VirtualDisplay::Corner() == "cba"; }));
 }
 
 }  // namespace
