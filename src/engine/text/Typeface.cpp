@@ -5,6 +5,10 @@
 #include "engine/base/Text.h"
 
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +22,35 @@ constexpr int kMeasuringSize = 1000;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr Pixel kClearWhite{255, 255, 255, 0};
 
+/// FreeType measures; the font library, which draws, is opened only for a picture.
 struct Library {
-    Library() { TTF_Init(); }
+    Library() { FT_Init_FreeType(&freeType); }
     ~Library() {
         faces.clear();
-        TTF_Quit();
+        if (hasFontLibrary) {
+            TTF_Quit();
+        }
+        FT_Done_FreeType(freeType);
     }
 
+    void OpenFontLibrary() {
+        if (!std::exchange(hasFontLibrary, true)) {
+            TTF_Init();
+        }
+    }
+
+    FT_Library freeType = nullptr;
+    bool hasFontLibrary = false;
     std::map<std::string, std::unique_ptr<Typeface>, std::less<>> faces;
 };
+
+/// FreeType's 26.6 fixed point, in whole pixels.
+long Floor(FT_Pos value) {
+    return value >> 6;
+}
+long Ceil(FT_Pos value) {
+    return (value + 63) >> 6;
+}
 
 std::string FindFontFile(std::string_view fileName) {
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
@@ -87,12 +111,16 @@ GlyphImage SpreadInk(const Image& source, Vec2 corner, float spread) {
 
 }  // namespace
 
+/// For drawing.
 class Typeface::OpenFont {
 public:
-    OpenFont(const std::string& path, int size, int hinting) : font(TTF_OpenFont(path.c_str(), size)), size(size) {
+    OpenFont(const std::string& path, int size, int hinting) {
+        PerRun<Library>().OpenFontLibrary();
+        font = TTF_OpenFont(path.c_str(), size);
         if (!font) {
             throw std::runtime_error("The font " + path + " cannot be read: " + TTF_GetError());
         }
+        this->size = size;
         TTF_SetFontHinting(font, hinting);
     }
     OpenFont(const OpenFont&) = delete;
@@ -108,8 +136,74 @@ public:
     }
 
 private:
-    TTF_Font* font;
-    int size;
+    TTF_Font* font = nullptr;
+    int size = 0;
+};
+
+/// For measuring, unhinted at one large size, as the font library measures; it shapes with HarfBuzz, as that does.
+class Typeface::Outlines {
+public:
+    Outlines(const std::string& path, int size) {
+        if (FT_New_Face(PerRun<Library>().freeType, path.c_str(), 0, &face) != 0) {
+            throw std::runtime_error("The font " + path + " cannot be read");
+        }
+        if (FT_IS_SCALABLE(face)) {
+            FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(size) << 6, 0, 0);
+        } else if (face->num_fixed_sizes > 0) {
+            // A font of pictures has a few sizes to choose from; the largest is nearest.
+            FT_Select_Size(face, face->num_fixed_sizes - 1);
+        }
+        shaper = hb_ft_font_create_referenced(face);
+        hb_ft_font_set_load_flags(shaper, kLoading);
+        line = hb_buffer_create();
+    }
+    Outlines(const Outlines&) = delete;
+    Outlines& operator=(const Outlines&) = delete;
+    ~Outlines() {
+        hb_buffer_destroy(line);
+        hb_font_destroy(shaper);
+        FT_Done_Face(face);
+    }
+
+    bool Has(char32_t letter) const { return FT_Get_Char_Index(face, letter) != 0; }
+
+    /// Rounded up to whole pixels, or none when the font cannot load the letter.
+    int Advance(char32_t letter) const {
+        return Load(FT_Get_Char_Index(face, letter)) ? static_cast<int>(Ceil(face->glyph->metrics.horiAdvance)) : 0;
+    }
+
+    /// In whole pixels, from the pen's start or the first ink, whichever is further left, to its end or the last ink.
+    int Width(std::string_view text) const {
+        hb_buffer_clear_contents(line);
+        hb_buffer_add_utf8(line, text.data(), static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+        hb_buffer_set_direction(line, HB_DIRECTION_LTR);
+        hb_shape(shaper, line, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(line, &count);
+        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(line, &count);
+        FT_Pos pen = 0;
+        long first = 0;
+        long last = 0;
+        for (unsigned i = 0; i < count; ++i) {
+            if (Load(glyphs[i].codepoint) && face->glyph->metrics.width > 0) {
+                const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+                const long left = Floor(pen + places[i].x_offset) + Floor(metrics.horiBearingX);
+                first = std::min(first, left);
+                last = std::max(last, left + Ceil(metrics.width));
+            }
+            pen += places[i].x_advance;
+        }
+        return static_cast<int>(std::max(last, Floor(pen)) - first);
+    }
+
+private:
+    static constexpr FT_Int32 kLoading = FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING;
+
+    bool Load(FT_UInt glyph) const { return FT_Load_Glyph(face, glyph, kLoading) == 0; }
+
+    FT_Face face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* line = nullptr;
 };
 
 Typeface& Typeface::Installed(std::string_view fileName) {
@@ -126,20 +220,18 @@ Typeface& Typeface::Emoji() {
 }
 
 Typeface::Typeface(std::string_view fileName)
-    : path(FindFontFile(fileName)), measuring(std::make_unique<OpenFont>(path, kMeasuringSize, TTF_HINTING_NONE)) {}
+    : path(FindFontFile(fileName)), measuring(std::make_unique<Outlines>(path, kMeasuringSize)) {}
 
 Typeface::~Typeface() = default;
 
 bool Typeface::Has(char32_t letter) const {
-    return TTF_GlyphIsProvided32(measuring->Get(), letter) != 0;
+    return measuring->Has(letter);
 }
 
 float Typeface::Advance(char32_t letter) {
     const auto [entry, isNew] = advances.try_emplace(letter);
     if (isNew) {
-        int advance = 0;
-        TTF_GlyphMetrics32(measuring->Get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / kMeasuringSize;
+        entry->second = static_cast<float>(measuring->Advance(letter)) / kMeasuringSize;
     }
     return entry->second;
 }
@@ -150,11 +242,8 @@ float Typeface::Kerning(char32_t first, char32_t second) {
         // Modern fonts kern only through the shaper. The upright letters keep overhangs out of the measure.
         constexpr char32_t kUpright = 'H';
         const std::string sample = EncodeUtf8(std::u32string{kUpright, first, second, kUpright});
-        int width = 0;
-        if (TTF_SizeUTF8(measuring->Get(), sample.c_str(), &width, nullptr) == 0) {
-            const float apart = 2 * Advance(kUpright) + Advance(first) + Advance(second);
-            entry->second = static_cast<float>(width) / kMeasuringSize - apart;
-        }
+        const float apart = 2 * Advance(kUpright) + Advance(first) + Advance(second);
+        entry->second = static_cast<float>(measuring->Width(sample)) / kMeasuringSize - apart;
     }
     return entry->second;
 }
@@ -172,7 +261,10 @@ GlyphImage Typeface::DrawLetter(char32_t letter, int pixels, float spread) {
 }
 
 Image Typeface::DrawInColor(std::string_view text) {
-    Image image = TakeSurface(TTF_RenderUTF8_Blended(measuring->Get(), std::string(text).c_str(), kWhite));
+    if (!inColor) {
+        inColor = std::make_unique<OpenFont>(path, kMeasuringSize, TTF_HINTING_NONE);
+    }
+    Image image = TakeSurface(TTF_RenderUTF8_Blended(inColor->Get(), std::string(text).c_str(), kWhite));
     // Colour glyphs come with their alpha multiplied in, which would make glass and steam grey.
     for (Pixel& pixel : std::span(image.Data(), static_cast<std::size_t>(image.Width()) * image.Height())) {
         if (pixel.a > 0 && pixel.a < kWhite.a) {

@@ -39,10 +39,13 @@ public:
 
 private:
     class OpenFont;
+    class Outlines;
 
     std::string path;
-    std::unique_ptr<OpenFont> measuring;
+    std::unique_ptr<Outlines> measuring;
+    /// Opened for the first picture.
     std::unique_ptr<OpenFont> drawing;
+    std::unique_ptr<OpenFont> inColor;
     std::unordered_map<char32_t, float> advances;
     std::map<std::pair<char32_t, char32_t>, float> kernings;
 };
