@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -143,6 +144,29 @@ double Program::PeakMebibytes() const {
 
 double Program::ResidentMebibytes() const {
     return StatusMebibytes("VmRSS");
+}
+
+Program::Memory Program::ResidentParts() const {
+    std::ifstream maps("/proc/" + std::to_string(id) + "/smaps");
+    const std::string program = std::filesystem::read_symlink("/proc/" + std::to_string(id) + "/exe").string();
+    Memory memory;
+    double* part = nullptr;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping's first line is its address range, "00400000-00452000 r-xp 00000000 08:02 173521 /usr/bin/x".
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+            std::istringstream fields(line);
+            std::string skipped;
+            std::string file;
+            fields >> skipped >> skipped >> skipped >> skipped >> skipped;
+            std::getline(fields >> std::ws, file);
+            part = file == program                         ? &memory.program
+                   : file.empty() || file.starts_with('[') ? &memory.own
+                                                           : &memory.libraries;
+        } else if (part && line.starts_with("Rss:")) {
+            *part += std::strtod(line.c_str() + 4, nullptr) / kKibibytesInMebibyte;
+        }
+    }
+    return memory;
 }
 
 Program::Seconds Program::ProcessorTime() const {

@@ -34,6 +34,16 @@ public:
     /// Its highest resident memory so far, and now.
     double PeakMebibytes() const;
     double ResidentMebibytes() const;
+    /// What its resident memory is made of now, in MiB.
+    struct Memory {
+        /// The heap, other allocations and the threads' stacks.
+        double own = 0;
+        /// The program's file.
+        double program = 0;
+        /// The libraries' and the other files'.
+        double libraries = 0;
+    };
+    Memory ResidentParts() const;
     /// The processor time of all its threads so far.
     Seconds ProcessorTime() const;
     pid_t Id() const { return id; }

@@ -40,6 +40,7 @@ bool PlayOnce(const TemporaryFolder& folder, benchmark::State& state) {
 template <typename Start>
 void TimeStarts(benchmark::State& state, Start start) {
     double peak = 0;
+    Program::Memory parts;
     Seconds processorTime(0);
     for (auto _ : state) {
         const auto launched = std::chrono::steady_clock::now();
@@ -49,10 +50,17 @@ void TimeStarts(benchmark::State& state, Start start) {
             break;
         }
         state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - launched).count());
-        peak = std::max(peak, game->PeakMebibytes());
+        if (const double gamePeak = game->PeakMebibytes(); gamePeak > peak) {
+            peak = gamePeak;
+            parts = game->ResidentParts();
+        }
         processorTime += game->ProcessorTime();
     }
     state.counters["MiB"] = peak;
+    // Of the start that held the most, as the town came: what the game allocated, its own file, the libraries'.
+    state.counters["ownMiB"] = parts.own;
+    state.counters["programMiB"] = parts.program;
+    state.counters["librariesMiB"] = parts.libraries;
     // Of all its threads, which a busy machine lengthens less than the wall clock's.
     state.counters["cpuMs"] =
         processorTime.count() * 1000 / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));

@@ -27,7 +27,6 @@ public:
     void Forget(std::string_view path) {
         const std::string key(path);
         defined.erase(key);
-        parsed.erase(key);
         built.erase(key);
     }
 
@@ -36,20 +35,8 @@ public:
         return defined.contains(path) || (file && Files::Exists(*file));
     }
 
-    /// A file that others are based on stays parsed, as it is asked for again and again.
-    XmlElement Parsed(std::string_view path) {
-        if (const auto cached = parsed.find(path); cached != parsed.end()) {
-            return cached->second;
-        }
-        XmlElement root = Read(path);
-        return root ? parsed[std::string(path)] = root : root;
-    }
-
-    /// Parsed afresh unless it already is: most files are built once, and their tree is not worth keeping.
+    /// Parsed afresh each time. The tree is several times the size of the text, and one built from it is kept instead.
     XmlElement Read(std::string_view path) const {
-        if (const auto cached = parsed.find(path); cached != parsed.end()) {
-            return cached->second;
-        }
         if (!Has(path)) {
             return {};
         }
@@ -77,7 +64,6 @@ private:
 
     std::string folder;
     std::map<std::string, std::string, std::less<>> defined;
-    std::map<std::string, XmlElement, std::less<>> parsed;
 };
 
 /// A template's path that a built one names, and where. Only the place is kept of the file, which may be large.
@@ -99,9 +85,17 @@ Ptr<SceneObject> Build(Shelf& shelf, std::string_view path) {
         return nullptr;
     }
     Library& library = PerRun<Library>();
+    // A base is often named many times over, as by every button of a menu.
+    std::map<std::string, XmlElement, std::less<>> bases;
+    const auto readBase = [&](std::string_view base) {
+        auto found = bases.find(base);
+        if (found == bases.end()) {
+            found = bases.emplace(base, library.templates.Read(base)).first;
+        }
+        return found->second;
+    };
     TemplateBuilder builder;
-    const Ptr<SceneObject> object =
-        builder.Build(ExpandTemplate(root, [&](std::string_view base) { return library.templates.Parsed(base); }));
+    const Ptr<SceneObject> object = builder.Build(ExpandTemplate(root, readBase));
     if (object->Name().empty()) {
         object->SetName(path.substr(path.rfind('/') + 1));
     }
