@@ -9,9 +9,13 @@ namespace {
 
 constexpr int kFull = 255;
 
-/// Colours are multiplied by alpha on the card, so that filtering leaves no fringes.
+/// Colours are multiplied by alpha on the card, so that filtering leaves no fringes. Most pixels are opaque or clear,
+/// and need no sums.
 void Premultiply(const Pixel* from, const Pixel* end, Pixel* to) {
     std::transform(from, end, to, [](const Pixel& pixel) {
+        if (pixel.a == kFull || pixel.a == 0) {
+            return pixel.a == 0 ? Pixel() : pixel;
+        }
         const auto weigh = [&](int channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + kFull / 2) / kFull);
         };

@@ -61,7 +61,14 @@ MipChain::Rows Shrink(const Image& larger, int first, int largerHeight, MipChain
             const int left = Clamped(across[x].first, larger.Width());
             const int right = Clamped(across[x].first + 1, larger.Width());
             const int weight = across[x].weight;
-            const Pixel upper = Blend(larger.At(left, top - first), larger.At(right, top - first), weight);
+            const Pixel& upperLeft = larger.At(left, top - first);
+            // Blending a colour with itself gives it back, as in the clear parts of an atlas.
+            if (upperLeft == larger.At(right, top - first) && upperLeft == larger.At(left, bottom - first) &&
+                upperLeft == larger.At(right, bottom - first)) {
+                smaller.At(x, y) = upperLeft;
+                continue;
+            }
+            const Pixel upper = Blend(upperLeft, larger.At(right, top - first), weight);
             const Pixel lower = Blend(larger.At(left, bottom - first), larger.At(right, bottom - first), weight);
             smaller.At(x, y) = Blend(upper, lower, down[y].weight);
         }
