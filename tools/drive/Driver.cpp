@@ -292,7 +292,7 @@ bool Driver::CanTap(const Target& target) const {
 
 std::vector<std::string> Driver::VisibleTexts() const {
     std::vector<std::string> texts;
-    for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+    for (const Pointers::Sighting& sighting : Pointers::Texts()) {
         if (!sighting.text.empty()) {
             texts.push_back(sighting.text);
         }

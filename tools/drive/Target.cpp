@@ -36,6 +36,7 @@ bool FitsPath(const SceneObject& object, const std::vector<std::string>& names) 
     return name == names.rend();
 }
 
+/// Every look-up walks the whole town, so the walk copies nothing.
 void CollectByPath(SceneObject& object, const std::vector<std::string>& names, std::vector<SceneObject*>& found) {
     if (!object.IsActiveInScene()) {
         return;
@@ -43,7 +44,7 @@ void CollectByPath(SceneObject& object, const std::vector<std::string>& names, s
     if (FitsPath(object, names)) {
         found.push_back(&object);
     }
-    for (SceneObject* child : object.Children()) {
+    for (SceneObject* child : object.ChildList()) {
         CollectByPath(*child, names, found);
     }
 }
@@ -51,11 +52,13 @@ void CollectByPath(SceneObject& object, const std::vector<std::string>& names, s
 std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
     // Collected back to front, so that a text wins over a name.
     std::vector<SceneObject*> found;
+    const std::vector<std::string> names = SplitWords(wanted, "/");
     for (SceneObject* root : RootObjects()) {
-        CollectByPath(*root, SplitWords(wanted, "/"), found);
+        CollectByPath(*root, names, found);
     }
-    for (const Pointers::Sighting& sighting : Pointers::Survey()) {
-        if (!sighting.text.empty() && OnOneLine(sighting.text) == OnOneLine(wanted)) {
+    const std::string line = OnOneLine(wanted);
+    for (const Pointers::Sighting& sighting : Pointers::Texts()) {
+        if (!sighting.text.empty() && OnOneLine(sighting.text) == line) {
             found.push_back(sighting.object);
         }
     }

@@ -113,6 +113,30 @@ std::optional<Vec2> PointInWindow(const DrawOrder& order, const SceneObject& vie
     return std::nullopt;
 }
 
+/// What Survey and Texts report. Whether a press reaches a thing costs far more than the rest together.
+std::vector<Pointers::Sighting> Look(bool withTapTargets) {
+    const DrawOrder order;
+    std::vector<Pointers::Sighting> sightings;
+    const auto report = [&](const Entry& entry, std::string text, const Rect& pixels) {
+        if (pixels.IsEmpty()) {
+            return;
+        }
+        const SceneObject* target = withTapTargets ? TargetFor(*entry.object) : nullptr;
+        const bool isTappable = target && ActsOnPresses(*target) && PointReaching(order, target, pixels);
+        sightings.push_back({entry.object, std::move(text), pixels, isTappable});
+    };
+    for (const Entry& entry : order.Entries()) {
+        if (withTapTargets && entry.collider && entry.panelAlpha > 0 && ActsOnPresses(*entry.object)) {
+            report(entry, "", ColliderPixels(entry));
+        }
+        if (const Label* label = As<Label>(entry.widget); label && entry.alpha > 0 && !label->Text().empty()) {
+            const Rect world = TransformRect(entry.object->WorldMatrix(), label->PrintedRect());
+            report(entry, label->VisibleText(), ShownPixels(entry, world));
+        }
+    }
+    return sightings;
+}
+
 }  // namespace
 
 namespace Pointers {
@@ -159,25 +183,11 @@ std::optional<Vec2> TapPoint(const SceneObject& object) {
 }
 
 std::vector<Sighting> Survey() {
-    const DrawOrder order;
-    std::vector<Sighting> sightings;
-    const auto report = [&](const Entry& entry, std::string text, const Rect& pixels) {
-        const SceneObject* target = TargetFor(*entry.object);
-        const bool isTappable = target && ActsOnPresses(*target) && PointReaching(order, target, pixels);
-        if (!pixels.IsEmpty()) {
-            sightings.push_back({entry.object, std::move(text), pixels, isTappable});
-        }
-    };
-    for (const Entry& entry : order.Entries()) {
-        if (entry.collider && entry.panelAlpha > 0 && ActsOnPresses(*entry.object)) {
-            report(entry, "", ColliderPixels(entry));
-        }
-        if (const Label* label = As<Label>(entry.widget); label && entry.alpha > 0 && !label->Text().empty()) {
-            const Rect world = TransformRect(entry.object->WorldMatrix(), label->PrintedRect());
-            report(entry, label->VisibleText(), ShownPixels(entry, world));
-        }
-    }
-    return sightings;
+    return Look(true);
+}
+
+std::vector<Sighting> Texts() {
+    return Look(false);
 }
 
 }  // namespace Pointers

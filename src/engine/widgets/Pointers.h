@@ -80,6 +80,9 @@ struct Sighting {
 
 /// Back to front.
 std::vector<Sighting> Survey();
+/// The labels of Survey alone, in the same order, without finding out whether they can be tapped, which is most of
+/// its cost: `isTappable` is false.
+std::vector<Sighting> Texts();
 
 /// From now until shutdown, every frame begins by delivering the queued input. An interface root sees to this.
 void Start();

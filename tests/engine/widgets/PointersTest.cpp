@@ -169,6 +169,31 @@ TEST_F(PointersTest, TheMouseHoversOverWhatItWouldPressAndIsOverEvenWhatIsCovere
     EXPECT_TRUE(Pointers::IsOver(Find("Under")));
 }
 
+TEST_F(PointersTest, TextsAreTheLabelsOfTheSurveyInItsOrder) {
+    Build(R"(<object name='A' from='UI/Kit/GreenButton' literal='Yes'/>
+             <object name='B' from='UI/Kit/GreenButton' literal='No' at='0 300'/>
+             <object name='Away' from='UI/Kit/GreenButton' literal='Gone' at='5000 0'/>
+             <object name='Cover' at='0 300'><Widget size='240' tappable='true'/></object>)");
+    Spy("A");
+    const auto describe = [](const std::vector<Pointers::Sighting>& sightings) {
+        std::vector<std::string> lines;
+        for (const Pointers::Sighting& sighting : sightings) {
+            if (!sighting.text.empty()) {
+                const Rect& pixels = sighting.pixels;
+                lines.push_back(fmt::format("{} {} {} {} {} {}", sighting.object->Path(), sighting.text, pixels.x,
+                                            pixels.y, pixels.width, pixels.height));
+            }
+        }
+        return lines;
+    };
+    const std::vector<Pointers::Sighting> survey = Pointers::Survey();
+    const std::vector<Pointers::Sighting> texts = Pointers::Texts();
+    EXPECT_THAT(describe(survey), testing::SizeIs(2));
+    EXPECT_EQ(describe(texts), describe(survey));
+    EXPECT_TRUE(std::ranges::any_of(survey, &Pointers::Sighting::isTappable));
+    EXPECT_FALSE(std::ranges::any_of(texts, &Pointers::Sighting::isTappable));
+}
+
 TEST_F(PointersTest, TheCustomHookEndsWithItsOwner) {
     int calls = 0;
     Pointers::SetCustomInput(&world, [&] { ++calls; });
