@@ -1,5 +1,6 @@
 #include "tools/drive/Target.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 namespace {
 
@@ -36,25 +39,46 @@ bool FitsPath(const SceneObject& object, const std::vector<std::string>& names) 
     return name == names.rend();
 }
 
-/// Every look-up walks the whole town, so the walk copies nothing.
-void CollectByPath(SceneObject& object, const std::vector<std::string>& names, std::vector<SceneObject*>& found) {
-    if (!object.IsActiveInScene()) {
-        return;
+/// The active objects by name, each name's in the order of a walk from the roots down. Finding a name would walk the
+/// whole town, and between two look-ups the tree has nearly always stayed as it was.
+class ActiveObjects {
+public:
+    const std::vector<SceneObject*>& Named(std::string_view name) {
+        if (revision != SceneObject::TreeRevision()) {
+            // The keys are the objects' own names, which live as long as the tree stays as it is.
+            byName.clear();
+            for (SceneObject* root : RootObjects()) {
+                Add(*root);
+            }
+            revision = SceneObject::TreeRevision();
+        }
+        const auto named = byName.find(name);
+        return named != byName.end() ? named->second : none;
     }
-    if (FitsPath(object, names)) {
-        found.push_back(&object);
+
+private:
+    void Add(SceneObject& object) {
+        if (!object.IsActiveInScene()) {
+            return;
+        }
+        byName[object.Name()].push_back(&object);
+        for (SceneObject* child : object.ChildList()) {
+            Add(*child);
+        }
     }
-    for (SceneObject* child : object.ChildList()) {
-        CollectByPath(*child, names, found);
-    }
-}
+
+    std::optional<std::uint64_t> revision;
+    std::unordered_map<std::string_view, std::vector<SceneObject*>> byName;
+    const std::vector<SceneObject*> none;
+};
 
 std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
     // Collected back to front, so that a text wins over a name.
     std::vector<SceneObject*> found;
     const std::vector<std::string> names = SplitWords(wanted, "/");
-    for (SceneObject* root : RootObjects()) {
-        CollectByPath(*root, names, found);
+    if (!names.empty()) {
+        std::ranges::copy_if(PerRun<ActiveObjects>().Named(names.back()), std::back_inserter(found),
+                             [&](const SceneObject* object) { return FitsPath(*object, names); });
     }
     const std::string line = OnOneLine(wanted);
     for (const Pointers::Sighting& sighting : Pointers::Texts()) {

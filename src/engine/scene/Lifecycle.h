@@ -12,6 +12,7 @@ public:
 
     const std::vector<Ptr<SceneObject>>& Roots() const { return roots; }
     std::uint64_t TreeRevision() const { return treeRevision; }
+    void NoteRename() { ++treeRevision; }
 
     /// Links an object below another, or into the scene's roots, without running any hook.
     void Link(SceneObject& object, SceneObject* parent);

@@ -40,6 +40,13 @@ SceneObject::~SceneObject() {
     }
 }
 
+void SceneObject::SetName(std::string_view value) {
+    if (value != name) {
+        name = value;
+        Lifecycle::Instance().NoteRename();
+    }
+}
+
 std::string SceneObject::Path() const {
     return parent ? parent->Path() + "/" + name : name;
 }

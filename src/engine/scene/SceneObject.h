@@ -29,7 +29,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string_view value) { name = value; }
+    void SetName(std::string_view value);
     /// The names from the root down, joined by slashes.
     std::string Path() const;
     const std::string& Tag() const { return tag; }
@@ -60,7 +60,7 @@ public:
     /// The first object with this name anywhere below, depth first, active or not.
     SceneObject* FindDescendant(std::string_view wanted) const;
 
-    /// Changes whenever any object is activated, deactivated, re-parented or re-ordered.
+    /// Changes whenever any object is activated, deactivated, re-parented, re-ordered or renamed.
     static std::uint64_t TreeRevision();
 
     // The transform. Angles are degrees, and Euler angles read back in [0, 360).

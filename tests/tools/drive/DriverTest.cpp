@@ -86,6 +86,19 @@ TEST_F(DriverTest, TapsByTextPathAndPixelsButNotWhatIsCoveredOrDisabled) {
     EXPECT_EQ(orders.size(), 3U);
 }
 
+TEST_F(DriverTest, FindsAtOnceWhatWasRenamedMovedOrHiddenSinceTheLastLookUp) {
+    SceneObject& order = game.Object("Menu/Order");
+    order.SetName("Dessert");
+    EXPECT_FALSE(game.Shows("Menu/Order"));
+    EXPECT_TRUE(game.CanTap("Menu/Dessert"));
+    order.SetParent(&game.Object("Interface"));
+    EXPECT_FALSE(game.Shows("Menu/Dessert"));
+    EXPECT_TRUE(game.Shows("Interface/Dessert"));
+    order.SetActive(false);
+    EXPECT_FALSE(game.Shows("Dessert"));
+    EXPECT_FALSE(game.Shows("Order now"));
+}
+
 TEST_F(DriverTest, RunsOnAVirtualClockAndWaitsForThreads) {
     const DateTime start = Clock::UtcNow();
     game.Wait(2);
