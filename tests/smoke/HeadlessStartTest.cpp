@@ -6,7 +6,7 @@
 
 namespace {
 
-/// What a game without a screen has no use for, with all it pulls in: a sixth of its memory.
+/// What a game without a screen has no use for, with all it pulls in: 7 MiB.
 constexpr const char* kMediaLibraries[] = {"libSDL2-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_image-2.0.so.0",
                                            "libSDL2_mixer-2.0.so.0"};
 

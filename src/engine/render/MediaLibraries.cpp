@@ -1,6 +1,7 @@
 // The window's, the sound's and the pictures' libraries are opened when the game first calls them (see
 // engine/base/SharedLibrary.h). With all they pull in, from the display servers' to the sound servers' and a dozen
-// decoders, they are a sixth of what a game without a screen would hold. The linker reports a function missing here.
+// decoders, they would be 7 of the 51 MiB that a game without a screen holds. The linker reports a function missing
+// here.
 
 #include <SDL.h>
 #include <SDL_image.h>
