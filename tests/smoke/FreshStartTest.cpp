@@ -4,13 +4,12 @@
 //  - Orders pay at least the poorest coins-per-experience of the dishes that are open by then, counting the experience
 //    that cooking a dish gives besides serving it. The experience that quests and first builds pay is taken off before
 //    the rest is credited to orders, and lucky drops, helpers, friends and the food truck are left out.
-//  - What the story makes a player buy must fit in nine tenths of that least he has earned by then.
+//  - What the story makes a player buy must fit in nine tenths of the least that he can have earned by then.
 //  - Gems are spent only where nothing else will do, and only those that the start, the levels and the quests give.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -252,7 +251,6 @@ struct Purse {
     int coinsSpent = 0;
     int gemsSpent = 0;
     std::set<int> owned;
-    int landsBought = 0;
 };
 
 struct Walk {
@@ -311,6 +309,16 @@ private:
             for (const XmlElement& cost : recipe->second.product.Child("cost").Children("item")) {
                 Obtain(IntOf(cost, "itemId"));
             }
+        }
+    }
+
+    /// What a quest takes at once has to fit in its storage as a new player has it.
+    void FitsInStorage(int itemId, int count) {
+        const XmlElement storage = data.Record(IntOf(data.Record(itemId), "storageId"));
+        const XmlElement first = storage ? storage.Child("upgrade") : XmlElement();
+        if (first && count > IntOf(first, "capacity")) {
+            Fail("asks for " + std::to_string(count) + " of " + std::to_string(itemId) + ", which the " +
+                 storage.AttributeOr("name") + " cannot hold");
         }
     }
 
@@ -465,6 +473,7 @@ private:
         }
         if (task.HasAttribute("ingredientId")) {
             Obtain(IntOf(task, "ingredientId"));
+            FitsInStorage(IntOf(task, "ingredientId"), IntOf(task, "count", 1));
         }
         if (task.HasAttribute("npcId") && !data.Exists(IntOf(task, "npcId"))) {
             Fail("names the missing neighbour " + task.AttributeOr("npcId"));
