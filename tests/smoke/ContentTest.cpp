@@ -208,4 +208,79 @@ TEST(Content, NoTextIsWordedTwoWays) {
     }
 }
 
+/// The addresses that a reference to the label, to its widget or to its object holds.
+std::set<const void*> AddressesOf(const Label& label) {
+    return {static_cast<const void*>(&label),
+            static_cast<const void*>(static_cast<const Widget*>(&label)),
+            static_cast<const void*>(static_cast<const Component*>(&label)),
+            static_cast<const void*>(static_cast<const Managed*>(&label)),
+            static_cast<const void*>(label.Object()),
+            static_cast<const void*>(static_cast<const Managed*>(label.Object()))};
+}
+
+/// Every object and component that the fields point at, in records and lists too.
+void GatherReferences(void* address, const FieldType& type, std::set<const void*>& found) {
+    switch (type.shape) {
+        case FieldType::Shape::Reference:
+            found.insert(static_cast<const WatchingHandle*>(address)->Identity());
+            break;
+        case FieldType::Shape::Record: {
+            std::vector<Fields::Field> declared;
+            Fields fields(declared);
+            type.declare(address, fields);
+            for (const Fields::Field& field : declared) {
+                GatherReferences(field.address, *field.type, found);
+            }
+            break;
+        }
+        case FieldType::Shape::List:
+        case FieldType::Shape::Optional:
+            for (std::size_t index = 0; index < type.count(address); ++index) {
+                GatherReferences(type.at(address, index), *type.element, found);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+/// Whether the gallery alone holds it, as one of a list's samples.
+bool IsGallerySample(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Tag() == kGallerySampleTag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A label that a component is given to fill writes nothing of its own, only a sample: were the code ever to miss it,
+/// the player would see an empty label that the check for unfinished screens finds, not a leftover that passes for
+/// the real thing. Texts from the text table may be real defaults, which code replaces only now and then.
+TEST(Content, NoLabelThatCodeFillsCarriesALiteral) {
+    for (const std::string& path : Templates::AllPaths()) {
+        const SceneObject* source = Templates::Load(path);
+        if (!source) {
+            continue;
+        }
+        std::set<const void*> referenced;
+        for (Component* component : source->GetAllInChildren<Component>(Inactive::Include)) {
+            std::vector<Fields::Field> declared;
+            Fields fields(declared);
+            component->DeclareFields(fields);
+            for (const Fields::Field& field : declared) {
+                GatherReferences(field.address, *field.type, referenced);
+            }
+        }
+        for (const Label* label : source->GetAllInChildren<Label>(Inactive::Include)) {
+            const bool isFilled = std::ranges::any_of(
+                AddressesOf(*label), [&](const void* address) { return referenced.contains(address); });
+            EXPECT_FALSE(isFilled && label->TextId().empty() && !label->Text().empty() &&
+                         !IsGallerySample(*label->Object()))
+                << path << ": " << label->Object()->Path() << " is filled by code but writes \"" << label->Text()
+                << "\"; make it a sample";
+        }
+    }
+}
+
 }  // namespace
