@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 
@@ -40,13 +41,15 @@ bool FitsPath(const SceneObject& object, const std::vector<std::string>& names) 
 }
 
 /// The active objects by name, each name's in the order of a walk from the roots down. Finding a name would walk the
-/// whole town, and between two look-ups the tree has nearly always stayed as it was.
+/// whole town, and between two look-ups the tree has nearly always stayed as it was. A name once seen keeps its place,
+/// so that the next walk of the same town allocates nothing.
 class ActiveObjects {
 public:
     const std::vector<SceneObject*>& Named(std::string_view name) {
         if (revision != SceneObject::TreeRevision()) {
-            // The keys are the objects' own names, which live as long as the tree stays as it is.
-            byName.clear();
+            for (auto& [_, objects] : byName) {
+                objects.clear();
+            }
             for (SceneObject* root : RootObjects()) {
                 Add(*root);
             }
@@ -57,18 +60,27 @@ public:
     }
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
     void Add(SceneObject& object) {
         if (!object.IsActiveInScene()) {
             return;
         }
-        byName[object.Name()].push_back(&object);
+        auto named = byName.find(object.Name());
+        if (named == byName.end()) {
+            named = byName.try_emplace(object.Name()).first;
+        }
+        named->second.push_back(&object);
         for (SceneObject* child : object.ChildList()) {
             Add(*child);
         }
     }
 
     std::optional<std::uint64_t> revision;
-    std::unordered_map<std::string_view, std::vector<SceneObject*>> byName;
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName;
     const std::vector<SceneObject*> none;
 };
 
