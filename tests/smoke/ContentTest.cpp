@@ -208,14 +208,16 @@ TEST(Content, NoTextIsWordedTwoWays) {
     }
 }
 
-/// The addresses that a reference to the label, to its widget or to its object holds.
+/// The addresses that a reference to the label, to its object or to a component beside it holds.
 std::set<const void*> AddressesOf(const Label& label) {
-    return {static_cast<const void*>(&label),
-            static_cast<const void*>(static_cast<const Widget*>(&label)),
-            static_cast<const void*>(static_cast<const Component*>(&label)),
-            static_cast<const void*>(static_cast<const Managed*>(&label)),
-            static_cast<const void*>(label.Object()),
-            static_cast<const void*>(static_cast<const Managed*>(label.Object()))};
+    std::set<const void*> addresses = {static_cast<const void*>(label.Object()),
+                                       static_cast<const void*>(static_cast<const Managed*>(label.Object()))};
+    for (const Component* component : label.Object()->GetAll<Component>()) {
+        addresses.insert(
+            {static_cast<const void*>(component), static_cast<const void*>(static_cast<const Managed*>(component))});
+    }
+    addresses.insert({static_cast<const void*>(static_cast<const Widget*>(&label)), static_cast<const void*>(&label)});
+    return addresses;
 }
 
 /// Every object and component that the fields point at, in records and lists too.
