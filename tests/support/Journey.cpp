@@ -14,6 +14,9 @@
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/orders/model/OrderIngredient.h"
+#include "game/orders/restaurant/RestaurantOrderItem.h"
+#include "game/orders/restaurant/RestaurantOrdersManager.h"
 #include "game/server/GameVersion.h"
 #include "game/server/requests/ServerManager.h"
 #include "game/server/storage/DataStorage.h"
@@ -83,6 +86,19 @@ void Journey::WaitForWorld() {
 void Journey::RestartIntoWorld() {
     game.Restart();
     WaitForWorld();
+}
+
+void Journey::ServeAnOrder() {
+    for (const RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
+        for (const OrderIngredient* line : order->OrderIngredients()) {
+            Player().AddItems(line->ingredientItemDescription, line->count);
+        }
+    }
+    game.Tap("OrdersButton");
+    game.Wait(0.6);
+    game.Tap("ReadyPin");
+    game.Tap("JobsMapMenu/Serve");
+    game.WaitUntilGone("JobsMapMenu", 1);
 }
 
 LocalPlayer& Journey::Player() {

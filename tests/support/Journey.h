@@ -52,6 +52,11 @@ protected:
     /// Closes the game as a player would, and comes back.
     void RestartIntoWorld();
 
+    // Playing.
+
+    /// Stocks what the board asks for, and hands the first ready order over on the map.
+    void ServeAnOrder();
+
     // Looking.
 
     /// Every load makes a new one, so do not keep it.

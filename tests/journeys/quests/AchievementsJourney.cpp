@@ -2,9 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
-#include "game/orders/model/OrderIngredient.h"
-#include "game/orders/restaurant/RestaurantOrderItem.h"
-#include "game/orders/restaurant/RestaurantOrdersManager.h"
 #include "game/quests/achievements/Achievement.h"
 #include "game/quests/achievements/AchievementBuilding.h"
 #include "game/quests/achievements/AchievementDescription.h"
@@ -57,19 +54,6 @@ protected:
         game.Wait(0.5);
         game.Tap("SpeechMenu/Front/Continue");
         game.WaitUntilGone(nextLine, 2);
-    }
-
-    void ServeAnOrder() {
-        for (RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
-            for (const OrderIngredient* line : order->OrderIngredients()) {
-                Player().AddItems(line->ingredientItemDescription, line->count);
-            }
-        }
-        game.Tap("OrdersButton");
-        game.Wait(0.6);
-        game.Tap("ReadyPin");
-        game.Tap("JobsMapMenu/Serve");
-        game.WaitUntilGone("JobsMapMenu", 1);
     }
 
     /// The medal over the Trophy Hall.

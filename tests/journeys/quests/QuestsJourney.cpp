@@ -3,8 +3,6 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
-#include "game/orders/model/OrderIngredient.h"
-#include "game/orders/restaurant/RestaurantOrdersManager.h"
 #include "game/quests/menus/QuestEntry.h"
 #include "game/quests/menus/QuestMenu.h"
 #include "game/quests/menus/QuestNavigationEntry.h"
@@ -76,20 +74,6 @@ protected:
         std::vector<std::string> methods = TakeMethods();
         std::erase_if(methods, [](const std::string& method) { return method.find("Quest") == std::string::npos; });
         return methods;
-    }
-
-    /// Stocks what the board asks for, and hands the first ready order over on the map.
-    void ServeAnOrder() {
-        for (const RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
-            for (const OrderIngredient* line : order->OrderIngredients()) {
-                Player().AddItems(line->ingredientItemDescription, line->count);
-            }
-        }
-        game.Tap("OrdersButton");
-        game.Wait(0.6);
-        game.Tap("ReadyPin");
-        game.Tap("JobsMapMenu/Serve");
-        game.WaitUntilGone("JobsMapMenu", 1);
     }
 
     /// The button on the task at that place of the open quest.
