@@ -13,11 +13,11 @@
 #include "game/avatars/creation/CreateAvatarPanels.h"
 #include "game/avatars/menus/AvatarAppearanceContainer.h"
 #include "game/avatars/menus/AvatarItemsPanel.h"
-#include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -55,13 +55,9 @@ std::string BalanceWithHats() {
 /// Until the cells in view have their figures.
 void OpenAvatarItemsPanel(benchmark::State& state) {
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(BalanceWithHats());
-    const auto player = Make<LocalPlayer>();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-    player->ResetDefault();
-    player->RemoveAllItemsWithType<Item::GameActorItem>();
-    Templates::Define("Bench/Interface", "<object from='UI/MainInterface'><object name='Hud' remove='true'/></object>");
-    Instantiate("Bench/Interface");
+    ReadGameData(BalanceWithHats());
+    StartNewPlayer()->RemoveAllItemsWithType<Item::GameActorItem>();
+    StartInterfaceWithoutHud();
     CreateAvatarMenu* menu = CreateAvatarMenu::Create(DescriptionDatabase::FindDescription<PlayerAvatarDescription>());
     FrameLoop::Step();
     auto* wardrobe = menu->Object()->GetInChildren<CreateAvatarCustomizeMenu>(Inactive::Include);

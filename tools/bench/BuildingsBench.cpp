@@ -2,10 +2,7 @@
 
 #include "app/RegisterAll.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
-#include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/world/buildings/BuildingManager.h"
-#include "game/world/ground/GameGrid.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -16,17 +13,13 @@ void StartWorldOfBuildings(benchmark::State& state) {
     RegisterAll();
     for (auto _ : state) {
         state.PauseTiming();
-        DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-        SceneObject* ground = SceneObject::Create("Ground");
-        ground->Add<GameGrid>();
-        ground->Add<BuildingManager>();
+        ReadGameData();
+        StartGround();
         state.ResumeTiming();
 
         for (int i = 0; i < state.range(0); ++i) {
-            auto* kind = DescriptionDatabase::FindDescription<BuildingItemDescription>(kKinds[i % std::size(kKinds)]);
-            const Ptr<Item::BuildingItem> item = kind->CreateBuildingItem();
-            item->SetDefaultLayout({i % kPerRow, i / kPerRow}, BuildingFacing::LEFT);
-            item->CreateBuildingOnMap(false, Item::BuildingItem::kDefaultLayoutId);
+            MakeBuilding(kKinds[i % std::size(kKinds)], {i % kPerRow, i / kPerRow})
+                ->CreateBuildingOnMap(false, Item::BuildingItem::kDefaultLayoutId);
         }
         FrameLoop::Step();
 

@@ -2,19 +2,12 @@
 
 #include "app/RegisterAll.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
-#include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/world/buildings/BuildingManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/world/buildings/Building.h"
 #include "game/world/editing/EditBuilding.h"
-#include "game/world/ground/GameGrid.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
-
-Ptr<Item::BuildingItem> MakeItem(int kind, GridPosition cell) {
-    const auto item = DescriptionDatabase::FindDescription<BuildingItemDescription>(kind)->CreateBuildingItem();
-    item->SetDefaultLayout(cell, BuildingFacing::LEFT);
-    return item;
-}
 
 /// A gazebo is pulled across a thousand buildings, so that every step fades some of them and brings others back.
 void DragBuildingOneCell(benchmark::State& state) {
@@ -23,14 +16,12 @@ void DragBuildingOneCell(benchmark::State& state) {
     constexpr int kPerRow = 40;
     constexpr int kLayout = Item::BuildingItem::kDefaultLayoutId;
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    SceneObject* ground = SceneObject::Create("Ground");
-    ground->Add<GameGrid>();
-    ground->Add<BuildingManager>();
+    ReadGameData();
+    StartGround();
     for (int i = 0; i < 1000; ++i) {
-        MakeItem(kKinds[i % std::size(kKinds)], {i % kPerRow, i / kPerRow})->CreateBuildingOnMap(false, kLayout);
+        MakeBuilding(kKinds[i % std::size(kKinds)], {i % kPerRow, i / kPerRow})->CreateBuildingOnMap(false, kLayout);
     }
-    const Ref<EditBuilding> edit = MakeItem(kGazebo, {})->CreateBuilding(kLayout)->Object()->Add<EditBuilding>();
+    const Ref<EditBuilding> edit = MakeBuilding(kGazebo, {})->CreateBuilding(kLayout)->Object()->Add<EditBuilding>();
     FrameLoop::Step();
 
     int step = 0;

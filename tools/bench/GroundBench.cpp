@@ -5,18 +5,10 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
-#include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/items/LocalPlayer.h"
-#include "game/server/journal/ValidationManager.h"
-#include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/paths/PathFinding.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
-
-constexpr int kFlowerBedId = 250001;
 
 /// Open land with a wall across it, so that the search floods one half in vain.
 class WalledField : public PathFinding {
@@ -38,19 +30,9 @@ BENCHMARK(PathSearchToItsLimit)->Unit(benchmark::kMillisecond);
 /// From asking for the scene "main" to its first frame with every building standing.
 void StartWorld(benchmark::State& state) {
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    const Ptr<LocalPlayer> player = Make<LocalPlayer>();
-    player->ResetDefault();
-    MainController* shell = MainController::CreateWithoutStartUp();
-    shell->SetLocalPlayer(player);
+    ReadGameData();
     // The new player's story starts with the scene, and journals as it goes.
-    shell->Object()->Add<ValidationManager>();
-    auto* flowerBed = DescriptionDatabase::FindDescription<BuildingItemDescription>(kFlowerBedId);
-    for (const GridPosition cell : GridRect(0, 0, 25, static_cast<int>(state.range()) / 25).GetGridPositions()) {
-        const Ptr<Item::BuildingItem> item = flowerBed->CreateBuildingItem();
-        item->SetDefaultLayout(cell, BuildingFacing::LEFT);
-        player->AddItem(item);
-    }
+    PlantFlowerBeds(*StartNewPlayer(Journal::Kept), GridRect(0, 0, 25, static_cast<int>(state.range()) / 25));
     for (auto _ : state) {
         Scenes::Load("main");
         FrameLoop::Step();

@@ -9,13 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
-#include "game/items/LocalPlayer.h"
-#include "game/server/journal/ValidationManager.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -28,8 +25,7 @@ UIController& StartInterface() {
 
 UIController& StartMainInterfaceWithoutHud() {
     RegisterAll();
-    Templates::Define("Bench/Interface", "<object from='UI/MainInterface'><object name='Hud' remove='true'/></object>");
-    return *Instantiate<UIController>("Bench/Interface");
+    return StartInterfaceWithoutHud();
 }
 
 /// With 1, the template is read anew each time, as it is when a menu first opens.
@@ -52,11 +48,8 @@ void OpenAndCloseMenu(benchmark::State& state) {
 void OpenTheSlowestMenu(benchmark::State& state) {
     using Stopwatch = std::chrono::steady_clock;
     UIController& ui = StartMainInterfaceWithoutHud();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    const auto player = Make<LocalPlayer>();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-    SceneObject::Create("Journal")->Add<ValidationManager>();
-    player->ResetDefault();
+    ReadGameData();
+    StartNewPlayer(Journal::Kept);
     std::vector<std::string> menus;
     for (const std::string& path : Templates::AllPaths()) {
         if (path.starts_with(Menus::kResidentFolder) || path.starts_with("UI/Menu/")) {
@@ -99,11 +92,8 @@ void OpenTheShopFirstTime(benchmark::State& state) {
     constexpr std::string_view kShop = "ShopMenu";
     const std::string path = std::string(Menus::kResidentFolder) + std::string(kShop);
     UIController& ui = StartMainInterfaceWithoutHud();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    const auto player = Make<LocalPlayer>();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-    SceneObject::Create("Journal")->Add<ValidationManager>();
-    player->ResetDefault();
+    ReadGameData();
+    StartNewPlayer(Journal::Kept);
     for (auto _ : state) {
         Templates::Unload(path);
         ui.GetMenu(kShop);

@@ -3,11 +3,10 @@
 
 #include "app/RegisterAll.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/restaurant/OrderGenerator.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -32,14 +31,11 @@ std::string LargeMenu() {
 
 void GenerateTwelveOrders(benchmark::State& state) {
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
+    ReadGameData();
     DescriptionDatabase::RemoveDescription(230001);
     DescriptionDatabase::LoadXml(LargeMenu());
     {
-        const auto player = Make<LocalPlayer>();
-        MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-        player->ResetDefault();
-
+        const Ptr<LocalPlayer> player = StartNewPlayer();
         for (auto _ : state) {
             ClassicOrders board;
             while (std::ssize(board) < kOrders) {

@@ -5,16 +5,14 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
-#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
-#include "game/server/journal/ValidationManager.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -26,11 +24,8 @@ constexpr double kWeekSeconds = 7 * 24 * 3600;
 /// A player with many food buildings, each with a full queue.
 std::vector<Ptr<Item::FoodBuildingComponent>> StartCooking() {
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    const auto player = Make<LocalPlayer>();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-    SceneObject::Create("Journal")->Add<ValidationManager>();
-    player->ResetDefault();
+    ReadGameData();
+    const Ptr<LocalPlayer> player = StartNewPlayer(Journal::Kept);
     player->RemoveItem(kGriddle, 1);
 
     std::vector<Ptr<Item::FoodBuildingComponent>> kitchens;

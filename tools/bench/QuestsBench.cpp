@@ -4,12 +4,11 @@
 #include "app/RegisterAll.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/model/QuestManager.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -30,12 +29,10 @@ std::string LongStory() {
 /// Under 1 ms.
 void ExperienceChangeWithAThousandStoryQuests(benchmark::State& state) {
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
+    ReadGameData();
     DescriptionDatabase::LoadXml(LongStory());
     {
-        const auto player = Make<LocalPlayer>();
-        MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-        player->ResetDefault();
+        const Ptr<LocalPlayer> player = StartNewPlayer();
         SceneObject* ground = SceneObject::Create("Ground");
         ground->Add<GameActionQueue>();
         ground->Add<QuestManager>();

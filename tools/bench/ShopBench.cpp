@@ -3,8 +3,6 @@
 #include "app/RegisterAll.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/widgets/TextInput.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/ShopMenu.h"
@@ -12,6 +10,7 @@
 #include "game/market/shop/panels/ShopPanel.h"
 #include "game/market/shop/panels/VirtualShopEntry.h"
 #include "game/world/catalogue/ShopItemDescription.h"
+#include "tools/bench/Fixtures.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int kFirstItemId = 990001;
 /// Open at a shelf of 500 more items, without a world.
 ShopMenu& StartShop() {
     RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
+    ReadGameData();
     for (int i = 0; i < kItemCount; ++i) {
         const auto item = Make<ShopItemDescription>();
         item->id = kFirstItemId + i;
@@ -31,12 +30,8 @@ ShopMenu& StartShop() {
         item->SetCoinCost(i + 1);
         DescriptionDatabase::RegisterDescription(item);
     }
-    const auto player = Make<LocalPlayer>();
-    MainController::CreateWithoutStartUp()->SetLocalPlayer(player);
-    player->ResetDefault();
-
-    Templates::Define("Bench/Interface", "<object from='UI/MainInterface'><object name='Hud' remove='true'/></object>");
-    Instantiate("Bench/Interface");
+    StartNewPlayer();
+    StartInterfaceWithoutHud();
     Menus::shopMenu->ShowCategory(ItemCategory::Workstation);
     FrameLoop::Step();
     FrameLoop::Step();
