@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kDefaultHoldSeconds = 1;
 constexpr double kDefaultDragSeconds = 0.5;
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
 
 std::string Outcome(const Exchange& exchange) {
     if (!exchange.response) {
@@ -59,6 +61,8 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
         {"quit", "", "as when the window is closed", [](auto& runner, auto&) { runner.driver.Quit(); }},
         {"restart", "", "quit, and start again with the same files",
          [](auto& runner, auto&) { runner.driver.Restart(); }},
+        {"size", "WxH", "change the window's size, as a player who drags its corner",
+         [](auto& runner, auto& arguments) { runner.Resize(arguments); }},
         {"shot", "FILE.png", "save a screenshot",
          [](auto& runner, auto& arguments) { runner.driver.SaveScreenshot(arguments.TakeRest("a file")); }},
         {"ui", "", "list what is visible and tappable: centre, size, path, text",
@@ -136,6 +140,24 @@ void CommandRunner::PressKey(CommandArguments& arguments) {
         throw DriverError("There is no such key");
     }
     driver.PressKey(*key);
+}
+
+void CommandRunner::Resize(CommandArguments& arguments) {
+    const std::vector<std::string> sides = Split(arguments.TakeWord("a size"), 'x');
+    const auto side = [&sides](std::size_t index) {
+        const std::optional<int> pixels = sides.size() == 2 ? ParseInt(sides[index]) : std::nullopt;
+        if (!pixels || *pixels < kSmallestSide || *pixels > kLargestSide) {
+            throw DriverError(fmt::format("Give WIDTHxHEIGHT, each from {} to {}", kSmallestSide, kLargestSide));
+        }
+        return *pixels;
+    };
+    const int width = side(0);
+    const int height = side(1);
+    Screen::SetSize(width, height);
+    // What lays itself out again does so in the next frame, as in the window.
+    if (driver.IsRunning()) {
+        driver.Step();
+    }
 }
 
 void CommandRunner::PrintUnfinished() {

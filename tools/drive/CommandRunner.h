@@ -35,6 +35,7 @@ private:
     void Hold(CommandArguments& arguments);
     void Drag(CommandArguments& arguments);
     void PressKey(CommandArguments& arguments);
+    void Resize(CommandArguments& arguments);
     void PrintUnfinished();
     void PrintPlayer();
     void PrintWire(CommandArguments& arguments);

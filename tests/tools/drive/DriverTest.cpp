@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
@@ -178,6 +179,24 @@ TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
     EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [5-9]: [^\n]+\n){5}"));
     EXPECT_THAT(output.str(), testing::ContainsRegex("tap +440 +3(59|60) .*Interface/Menu/Order\n"));
     EXPECT_EQ(Image::Load(shot).value().Width(), 1280);
+}
+
+TEST_F(DriverTest, ResizesTheWindowAndRefusesASizeNoWindowHas) {
+    const Files::Path shot = Files::DataFolder() / "wide.png";
+    std::istringstream script(fmt::format(R"(size 2560x1080
+        shot {}
+        size 2560
+        size 100x100
+        size wide
+        size 800x600)",
+                                          shot.string()));
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_FALSE(CommandRunner(game, output).RunAll(script, errors));
+
+    EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [3-5]: size [^\n]+: Give WIDTHxHEIGHT[^\n]+\n){3}"));
+    EXPECT_EQ(Image::Load(shot).value().Width(), 2560);
+    EXPECT_EQ(Screen::Size(), Vec2(800, 600));
 }
 
 /// A notice panel's text and picture are its entry's to give.
