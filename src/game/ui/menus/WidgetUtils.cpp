@@ -1,6 +1,7 @@
 #include "game/ui/menus/WidgetUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -24,7 +25,23 @@ std::vector<Widget*> WidgetsButLabels(const SceneObject& object) {
     return widgets;
 }
 
+/// A panel follows one width at a time: setting it again replaces what it followed.
+void KeepPanelClippingWidth(Panel* panel, float (*width)(), std::function<void()> refitted) {
+    PlaceNowAndOnResize(panel, [panel, width, refitted = std::move(refitted), first = true]() mutable {
+        SetPanelClippingWidth(panel, width());
+        if (!std::exchange(first, false) && refitted) {
+            refitted();
+        }
+    });
+}
+
 }  // namespace
+
+void PlaceNowAndOnResize(const Component* owner, std::function<void()> place) {
+    place();
+    Screen::ResizedEvent().UnsubscribeAll(owner);
+    Screen::ResizedEvent().Subscribe(owner, std::move(place));
+}
 
 float GetManualScreenWidth() {
     return InterfaceRoot::ScreenRect().width;
@@ -82,12 +99,13 @@ void SetPanelClippingWidth(Panel* panel, float width) {
     panel->SetClipRegion(region);
 }
 
-void SetPanelClippingWidthToScreenWidth(Panel* panel) {
-    SetPanelClippingWidth(panel, GetManualScreenWidth());
+void SetPanelClippingWidthToScreenWidth(Panel* panel, std::function<void()> refitted) {
+    KeepPanelClippingWidth(panel, &GetManualScreenWidth, std::move(refitted));
 }
 
-void SetPanelClippingWidthToSafeScreenWidth(Panel* panel) {
-    SetPanelClippingWidth(panel, GetManualScreenSafeArea().width);
+void SetPanelClippingWidthToSafeScreenWidth(Panel* panel, std::function<void()> refitted) {
+    KeepPanelClippingWidth(
+        panel, [] { return GetManualScreenSafeArea().width; }, std::move(refitted));
 }
 
 Vec4 GetBaseClipRegion(const Panel* panel) {

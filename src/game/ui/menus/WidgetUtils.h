@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 
+class Component;
 class Panel;
 class SceneObject;
 class ScrollView;
@@ -27,10 +30,15 @@ int GetTopRenderQueue(const Panel* excluded);
 /// The same among the panels behind that depth that belong to no menu; 0 when there is none.
 int GetTopPanelWithoutMenuMaxRenderQueue(float depth, const Panel* excluded);
 
-// These keep the region's centre and height.
+/// Calls `place` now and again whenever the window changes its size, for as long as `owner` lives. Each call replaces
+/// what the owner asked for before, so a menu may ask each time it opens.
+void PlaceNowAndOnResize(const Component* owner, std::function<void()> place);
+
+// These keep the region's centre and height. The two to the screen's width follow it again whenever the window changes
+// its size, for as long as the panel lives, and call `refitted` after each change.
 void SetPanelClippingWidth(Panel* panel, float width);
-void SetPanelClippingWidthToScreenWidth(Panel* panel);
-void SetPanelClippingWidthToSafeScreenWidth(Panel* panel);
+void SetPanelClippingWidthToScreenWidth(Panel* panel, std::function<void()> refitted = {});
+void SetPanelClippingWidthToSafeScreenWidth(Panel* panel, std::function<void()> refitted = {});
 /// Centre x, centre y, width and height.
 Vec4 GetBaseClipRegion(const Panel* panel);
 void SetBaseClipRegion(Panel* panel, Vec4 region);

@@ -30,7 +30,10 @@ void PickerMenu::DeclareFields(Fields& fields) {
 }
 
 void PickerMenu::OnEnabled() {
-    Object()->SetLocalPosition(WithX(Object()->LocalPosition(), -Utils::WidgetUtils::GetManualScreenWidth() / 2));
+    // The tabs and panel hang from the screen's left edge.
+    Utils::WidgetUtils::PlaceNowAndOnResize(this, [this] {
+        Object()->SetLocalPosition(WithX(Object()->LocalPosition(), -Utils::WidgetUtils::GetManualScreenWidth() / 2));
+    });
     content->SetLocalPosition(WithX(content->LocalPosition(), 0));
     SetHudGroupActive(false);
 }

@@ -126,14 +126,17 @@ void FunctionalItemInfoPanel::DeclareFields(Fields& fields) {
 
 FunctionalItemInfoPanel* FunctionalItemInfoPanel::Create() {
     SceneObject* object = UIController::Instance()->CreateUI("UI/FunctionalBuilding/FunctionalItemInfoPanel");
-    Vec3 position = object->LocalPosition();
-    position.x = Utils::WidgetUtils::GetManualScreenWidth() / 2;
-    object->SetLocalPosition(position);
     return object->Get<FunctionalItemInfoPanel>();
 }
 
 void FunctionalItemInfoPanel::OnCreated() {
     initialContentLocalPosition = content->LocalPosition();
+    // The one panel hangs from the screen's right edge for as long as the run, whatever the window's size becomes.
+    Utils::WidgetUtils::PlaceNowAndOnResize(this, [this] {
+        Vec3 position = Object()->LocalPosition();
+        position.x = Utils::WidgetUtils::GetManualScreenWidth() / 2;
+        Object()->SetLocalPosition(position);
+    });
 }
 
 void FunctionalItemInfoPanel::OpenPanel() {

@@ -57,7 +57,13 @@ void LayoutMenu::DeclareFields(Fields& fields) {
 
 void LayoutMenu::OnStarted() {
     ZarvoAnalyticsEvent(AnalyticsEventName::Layouts_Enter, MainController::GetLocalPlayer()).Send();
-    Utils::WidgetUtils::SetPanelClippingWidthToScreenWidth(draggablePanel->Object()->Get<Panel>());
+    // A short row stays centred, and a long one starts at the left, whatever the window's width becomes.
+    Utils::WidgetUtils::SetPanelClippingWidthToScreenWidth(
+        draggablePanel->Object()->Get<Panel>(), [grid = grid, draggablePanel = draggablePanel] {
+            if (grid && draggablePanel) {
+                MenuUtils::ResetCenteredScrollGrid(grid, draggablePanel);
+            }
+        });
     Refresh();
     SetCloning(false);
 }

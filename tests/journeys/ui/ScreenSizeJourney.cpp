@@ -1,0 +1,103 @@
+// Players drag the window's corner while a menu is open: whatever it holds stays on the screen, at every size.
+
+#include <fmt/core.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Pointers.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+/// Long enough for a menu to have popped up, or gone.
+constexpr double kSettleSeconds = 0.6;
+/// A rounding's worth of interface units.
+constexpr float kTolerance = 1;
+constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {2560, 1080}, {800, 600}, {1280, 720}};
+
+class ScreenSizeJourney : public Journey {
+protected:
+    /// The texts and buttons of the open menu that reach past the window's edges, but for what scrolls, which a player
+    /// can bring in. A text is as wide as what it prints, whatever the box that it is centred in.
+    static std::vector<std::string> CutByTheEdges() {
+        const MenuBase* menu = UIController::Instance()->GetActiveMenu();
+        if (!menu) {
+            return {"no menu is open"};
+        }
+        const Rect screen = InterfaceRoot::ScreenRect();
+        std::vector<std::string> cut;
+        for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+            const SceneObject& object = *sighting.object;
+            const Widget* widget = object.Get<Widget>();
+            if (!widget || (sighting.text.empty() && !sighting.isTappable) || object.GetInParents<MenuBase>() != menu ||
+                object.GetInParents<ScrollView>()) {
+                continue;
+            }
+            const Label* label = As<Label>(widget);
+            const Rect rect = label ? TransformRect(object.WorldMatrix(), label->PrintedRect()) : widget->WorldRect();
+            if (rect.x < screen.x - kTolerance || rect.y < screen.y - kTolerance ||
+                rect.Max().x > screen.Max().x + kTolerance || rect.Max().y > screen.Max().y + kTolerance) {
+                cut.push_back(object.Path());
+            }
+        }
+        return cut;
+    }
+
+    void Open(const std::vector<std::string>& way) {
+        for (const std::string& step : way) {
+            game.Tap(step);
+            game.Wait(kSettleSeconds);
+        }
+    }
+
+    void ResizeWithOpen(const std::vector<std::string>& way) {
+        Screen::SetSize(1280, 720);
+        game.Step();
+        Open(way);
+        const std::string opened = fmt::format("{}", fmt::join(way, " > "));
+        EXPECT_THAT(CutByTheEdges(), testing::IsEmpty()) << opened << " at 1280x720";
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(kSettleSeconds);
+            EXPECT_THAT(CutByTheEdges(), testing::IsEmpty())
+                << opened << " after a resize to " << width << "x" << height;
+        }
+        while (!game.CanTap("SettingsButton")) {
+            game.PressKey(Key::Escape);
+            game.Wait(kSettleSeconds);
+        }
+    }
+};
+
+TEST_F(ScreenSizeJourney, TheHudsMenusStayOnTheScreenAsTheWindowChangesItsSize) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    const std::vector<std::vector<std::string>> ways = {
+        {"BuildButton"},     {"BuildButton", "LayoutButton"},
+        {"SettingsButton"},  {"SettingsButton", "LanguageButton"},
+        {"Coins/Plus"},      {"OrdersButton"},
+        {"ThoughtsButton"},  {"QuestButton"},
+        {"GameGuideButton"},
+    };
+    for (const std::vector<std::string>& way : ways) {
+        ResizeWithOpen(way);
+    }
+}
+
+TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsSize) {
+    EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
+    for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
+        ResizeWithOpen({building});
+    }
+}
+
+}  // namespace
