@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TutorialJourney.h"
 
 namespace {
 
@@ -25,32 +27,37 @@ constexpr double kSettleSeconds = 0.6;
 constexpr float kTolerance = 1;
 constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {2560, 1080}, {800, 600}, {1280, 720}};
 
+/// The texts and buttons that reach past the window's edges, but for what scrolls, which a player can bring in. A text
+/// is as wide as what it prints, whatever the box that it is centred in.
+std::vector<std::string> CutByTheEdges(const std::function<bool(const SceneObject&)>& belongs) {
+    const Rect screen = InterfaceRoot::ScreenRect();
+    std::vector<std::string> cut;
+    for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+        const SceneObject& object = *sighting.object;
+        const Widget* widget = object.Get<Widget>();
+        if (!widget || (sighting.text.empty() && !sighting.isTappable) || !belongs(object) ||
+            object.GetInParents<ScrollView>()) {
+            continue;
+        }
+        const Label* label = As<Label>(widget);
+        const Rect rect = label ? TransformRect(object.WorldMatrix(), label->PrintedRect()) : widget->WorldRect();
+        if (rect.x < screen.x - kTolerance || rect.y < screen.y - kTolerance ||
+            rect.Max().x > screen.Max().x + kTolerance || rect.Max().y > screen.Max().y + kTolerance) {
+            cut.push_back(object.Path());
+        }
+    }
+    return cut;
+}
+
 class ScreenSizeJourney : public Journey {
 protected:
-    /// The texts and buttons of the open menu that reach past the window's edges, but for what scrolls, which a player
-    /// can bring in. A text is as wide as what it prints, whatever the box that it is centred in.
-    static std::vector<std::string> CutByTheEdges() {
+    /// Those of the menu on top.
+    static std::vector<std::string> CutByTheMenusEdges() {
         const MenuBase* menu = UIController::Instance()->GetActiveMenu();
         if (!menu) {
             return {"no menu is open"};
         }
-        const Rect screen = InterfaceRoot::ScreenRect();
-        std::vector<std::string> cut;
-        for (const Pointers::Sighting& sighting : Pointers::Survey()) {
-            const SceneObject& object = *sighting.object;
-            const Widget* widget = object.Get<Widget>();
-            if (!widget || (sighting.text.empty() && !sighting.isTappable) || object.GetInParents<MenuBase>() != menu ||
-                object.GetInParents<ScrollView>()) {
-                continue;
-            }
-            const Label* label = As<Label>(widget);
-            const Rect rect = label ? TransformRect(object.WorldMatrix(), label->PrintedRect()) : widget->WorldRect();
-            if (rect.x < screen.x - kTolerance || rect.y < screen.y - kTolerance ||
-                rect.Max().x > screen.Max().x + kTolerance || rect.Max().y > screen.Max().y + kTolerance) {
-                cut.push_back(object.Path());
-            }
-        }
-        return cut;
+        return CutByTheEdges([menu](const SceneObject& object) { return object.GetInParents<MenuBase>() == menu; });
     }
 
     void Open(const std::vector<std::string>& way) {
@@ -65,11 +72,11 @@ protected:
         game.Step();
         Open(way);
         const std::string opened = fmt::format("{}", fmt::join(way, " > "));
-        EXPECT_THAT(CutByTheEdges(), testing::IsEmpty()) << opened << " at 1280x720";
+        EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty()) << opened << " at 1280x720";
         for (const auto& [width, height] : kSizes) {
             Screen::SetSize(width, height);
             game.Wait(kSettleSeconds);
-            EXPECT_THAT(CutByTheEdges(), testing::IsEmpty())
+            EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty())
                 << opened << " after a resize to " << width << "x" << height;
         }
         while (!game.CanTap("SettingsButton")) {
@@ -98,6 +105,31 @@ TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsS
     for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
         ResizeWithOpen({building});
     }
+}
+
+using TutorialScreenSizeJourney = TutorialJourney;
+
+/// The speech cards of the tutorial's first steps, each seen at every size.
+TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChangesItsSize) {
+    WaitForWorld();
+    const auto inSpeech = [](const SceneObject& object) {
+        return object.Path().find("/SpeechMenu/") != std::string::npos;
+    };
+    int cards = 0;
+    onPrompt = [&] {
+        if (!game.CanTap("SpeechMenu/Continue")) {
+            return;
+        }
+        ++cards;
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(kSettleSeconds);
+            EXPECT_THAT(CutByTheEdges(inSpeech), testing::IsEmpty())
+                << "card " << cards << " after a resize to " << width << "x" << height;
+        }
+    };
+    PlayTutorialUpTo(kFirstLesson);
+    EXPECT_GT(cards, 2);
 }
 
 }  // namespace
