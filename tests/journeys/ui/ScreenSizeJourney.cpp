@@ -14,6 +14,7 @@
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
+#include "game/market/shop/info/FunctionalItemInfoPanel.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
@@ -104,6 +105,17 @@ TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsS
     EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
     for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
         ResizeWithOpen({building});
+    }
+}
+
+/// The shop opens it beside a building's cell, and keeps it for the rest of the run.
+TEST_F(ScreenSizeJourney, TheBuildingsInfoPanelKeepsToTheRightEdge) {
+    EnterWorld({.level = 15});
+    const SceneObject& panel = *FunctionalItemInfoPanel::Create()->Object();
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Step();
+        EXPECT_NEAR(panel.LocalPosition().x, InterfaceRoot::ScreenRect().Max().x, kTolerance) << width << "x" << height;
     }
 }
 
