@@ -108,6 +108,21 @@ TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsS
     }
 }
 
+/// A row that the window holds whole stays in its middle, at every size the window takes while the menu is open.
+TEST_F(ScreenSizeJourney, TheLayoutsRowStaysCentred) {
+    EnterWorld({.level = 15});
+    Open({"BuildButton", "LayoutButton"});
+    const auto middle = [this] {
+        const SceneObject& grid = game.Object("LayoutMenu/Slots/View/Grid");
+        return InterfaceRoot::Of(grid)->WorldToScreen(Vec3(WidgetBounds(grid)->Center(), 0)).x;
+    };
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(kSettleSeconds);
+        EXPECT_NEAR(middle(), width / 2.0f, 2) << width << "x" << height;
+    }
+}
+
 /// The shop opens it beside a building's cell, and keeps it for the rest of the run.
 TEST_F(ScreenSizeJourney, TheBuildingsInfoPanelKeepsToTheRightEdge) {
     EnterWorld({.level = 15});
