@@ -90,10 +90,16 @@ protected:
 TEST_F(ScreenSizeJourney, TheHudsMenusStayOnTheScreenAsTheWindowChangesItsSize) {
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
     const std::vector<std::vector<std::string>> ways = {
-        {"BuildButton"},     {"BuildButton", "LayoutButton"},
-        {"SettingsButton"},  {"SettingsButton", "LanguageButton"},
-        {"Coins/Plus"},      {"OrdersButton"},
-        {"ThoughtsButton"},  {"QuestButton"},
+        {"BuildButton"},
+        {"BuildButton", "LayoutButton"},
+        {"SettingsButton"},
+        {"SettingsButton", "LanguageButton"},
+        {"SettingsButton", "Help"},
+        {"SettingsButton", "Contact us"},
+        {"Coins/Plus"},
+        {"OrdersButton"},
+        {"ThoughtsButton"},
+        {"QuestButton"},
         {"GameGuideButton"},
     };
     for (const std::vector<std::string>& way : ways) {
