@@ -16,13 +16,13 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/expansions/ExpansionDescription.h"
 #include "game/world/expansions/ExpansionItem.h"
 #include "game/world/expansions/ExpansionManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/layouts/LayoutManager.h"
+#include "tools/bench/Fixtures.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/PreparedPlayer.h"
 
@@ -81,7 +81,6 @@ void LayTiles(int count) {
 /// In rows and columns, with lanes between them to walk along.
 void PlantFlowerBeds(int count) {
     LocalPlayer& player = *MainController::GetLocalPlayer();
-    auto* kind = DescriptionDatabase::FindDescription<BuildingItemDescription>(kFlowerBed);
     for (const GridPosition cell : GameGrid::UnlockedBounds().GetGridPositions()) {
         if (count == 0) {
             return;
@@ -89,8 +88,7 @@ void PlantFlowerBeds(int count) {
         if (cell.x % 3 == 2 || cell.y % 5 == 4 || !GameGrid::IsGridPositionValidForBuilding(cell)) {
             continue;
         }
-        const Ptr<Item::BuildingItem> bed = kind->CreateBuildingItem();
-        bed->SetDefaultLayout(cell, BuildingFacing::LEFT);
+        const Ptr<Item::BuildingItem> bed = MakeBuilding(kFlowerBed, cell);
         player.AddItem(bed);
         bed->CreateBuildingOnMap(true, Item::BuildingItem::kDefaultLayoutId);
         --count;
