@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Frame.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/accounts/PlayersInfoLoader.h"
@@ -232,6 +233,30 @@ TEST_F(TownLifeJourney, AQuestMarksItsNeighbourAndHeadsHerMenu) {
     EXPECT_TRUE(game.Shows("001/Enabled") && game.Shows("List/004"));
     game.Tap("List/001");
     EXPECT_TRUE(Avatar().HasCurrentOrInQueueActivity<SocialStandActorActivityDescription>());
+}
+
+TEST_F(TownLifeJourney, AQuestWhoseInteractionHasNoQuestEntryIsLeftOutOfTheMenu) {
+    ChangeGameData(R"(
+        <characterInteraction id="4998" actionText="InteractionDance"/>
+        <storyQuest id="319998" name="InteractionDance" actorId="1503">
+          <tasks><npcInteraction id="1" action="Interaction" npcId="3101" interactionId="4998" count="2"/></tasks>
+        </storyQuest>)");
+    std::vector<std::string> warnings;
+    const Log::ListenerId listener = Log::AddListener([&warnings](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning && line.find("319998") != std::string::npos) {
+            warnings.push_back(line);
+        }
+    });
+    EnterPlot({}, {.level = 1, .isStoryDone = false});
+    game.WaitUntil([] { return Player().GetQuestItem()->IsQuestActive(319998); }, "the quest to start");
+
+    OpenMenuOf(*GameActorManager::Instance()->FindGameActor(kMarigoldActor));
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(game.Shows("List/003"));
+    EXPECT_FALSE(game.Shows("List/004"));
+    EXPECT_FALSE(game.Shows("001/Enabled") || game.Shows("001/Disabled"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().find("4998"), std::string::npos) << warnings.front();
 }
 
 TEST_F(TownLifeJourney, AFriendCanBeCalledOverAndInvitedOntoTheBench) {

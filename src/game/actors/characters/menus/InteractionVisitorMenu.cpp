@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
@@ -17,6 +19,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/menus/QuestAvatarInteractionEntry.h"
+#include "game/quests/model/QuestDescription.h"
 #include "game/quests/model/QuestItem.h"
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/tasks/InteractionTasks.h"
@@ -145,12 +148,28 @@ int InteractionVisitorMenu::AddQuestEntries() {
         return index;
     }
     for (auto* task : quests->GetDisplayedAvatarInteractionTasks(friendNode->userId.value_or(""), NowUtc())) {
-        const auto* interaction = task->InteractionDescription().GetCharacterInteractionDescription();
-        if (auto* entry = As<QuestAvatarInteractionEntry>(CreateEntry(interaction, index++))) {
+        if (auto* entry = CreateQuestEntry(*task, index)) {
             entry->SetQuestTask(task, friendNode);
+            ++index;
         }
     }
     return index;
+}
+
+QuestAvatarInteractionEntry* InteractionVisitorMenu::CreateQuestEntry(const AvatarInteractionTask& task, int index) {
+    const AvatarInteractionTaskDescription& description = task.InteractionDescription();
+    const CharacterInteractionDescription* interaction = description.GetCharacterInteractionDescription();
+    CharacterInteractionEntry* created = CreateEntry(interaction, index);
+    auto* entry = As<QuestAvatarInteractionEntry>(created);
+    if (!entry) {
+        // An entry that cannot take the task would sit in the list doing nothing when tapped.
+        if (created) {
+            DestroyNow(created->Object());
+        }
+        Log::Warning("Quest {} leaves out its task with interaction {}: that interaction has no quest entry",
+                     task.GetQuestDescription()->id, description.interactionId);
+    }
+    return entry;
 }
 
 bool InteractionVisitorMenu::TryAddAskToJoinEntry(int index) {

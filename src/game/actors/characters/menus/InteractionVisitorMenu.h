@@ -2,12 +2,14 @@
 
 #include "game/ui/menus/MenuElement.h"
 
+class AvatarInteractionTask;
 class BasicCharacterInteractionEntry;
 class CharacterInteractionDescription;
 class CharacterInteractionEntry;
 class FriendNode;
 class Label;
 class LayoutGrid;
+class QuestAvatarInteractionEntry;
 class SocialCharacterInterface;
 class UserBadge;
 
@@ -54,6 +56,8 @@ private:
     void TryRefreshAvatarInteractionEntries();
     /// Gives the number of the next entry.
     int AddQuestEntries();
+    /// Null, with a warning, when the task's interaction has no entry that can take a quest task.
+    QuestAvatarInteractionEntry* CreateQuestEntry(const AvatarInteractionTask& task, int index);
     bool TryAddAskToJoinEntry(int index);
     CharacterInteractionEntry* CreateEntry(const CharacterInteractionDescription* interaction, int index);
     void AddEntry(CharacterInteractionDescription* interaction, int index);
