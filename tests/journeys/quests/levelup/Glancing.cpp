@@ -1,0 +1,165 @@
+#include "tests/journeys/quests/levelup/LevelUpJourney.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/ui/menus/UIController.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGrid.h"
+#include "game/world/ground/GameGround.h"
+
+namespace {
+
+/// What closes the menus that pop up by themselves, frontmost first.
+constexpr const char* kDismissals[] = {"Next",
+                                       "Collect Rewards",
+                                       "LevelUpMenu/Confirm",
+                                       "ProductMasteryUnlockMenu/OK",
+                                       "ProductLevelUnlockMenu/Upgrade",
+                                       "ProductLevelUpMenu/OK",
+                                       "WorkstationLevelUpMenu/OK",
+                                       "QuestCompleteMenu/Confirm",
+                                       "QuestMenu/Close",
+                                       "StorageAlert/BuyLevel",
+                                       "StorageAlert/Close",
+                                       "NotEnoughProductsMenu/Close",
+                                       "SpeechMenu/Continue"};
+
+/// How long a player looks at the town before he decides that nothing more is coming.
+constexpr double kGlanceSeconds = 0.3;
+
+/// The ways a player turns the view to reach a building: as it is, then from the front, behind and either side.
+constexpr std::optional<float> kTurns[] = {std::nullopt, 0, 180, 90, 270};
+
+}  // namespace
+
+void LevelUpJourney::Settle() {
+    for (int tap = 0, quiet = 0; tap < 40 && quiet < 3; ++tap) {
+        game.Wait(kGlanceSeconds);
+        if (game.Shows("ProductMasteryInfoMenu/Close")) {
+            quiet = 0;
+            ImproveRecipe();
+            continue;
+        }
+        const auto button = std::ranges::find_if(kDismissals, [&](const char* name) { return game.CanTap(name); });
+        if (button == std::end(kDismissals)) {
+            // One that is still on its way in does not take taps yet.
+            const bool isComing = std::ranges::any_of(kDismissals, [&](const char* name) { return game.Shows(name); });
+            quiet = isComing ? 0 : quiet + 1;
+            continue;
+        }
+        quiet = 0;
+        game.Tap(*button);
+    }
+}
+
+void LevelUpJourney::TapWhenFree(const char* button) {
+    for (int attempt = 0; attempt < 3 && !game.CanTap(button); ++attempt) {
+        game.Wait(1);
+        Settle();
+        if (attempt > 0) {
+            // Whatever he left open is in the way.
+            CloseMenus();
+        }
+    }
+    game.Tap(button);
+}
+
+void LevelUpJourney::LookAt(Vec3 place, float turn) {
+    MoveCamera& camera = *GameGround::Instance()->GetMoveCamera();
+    game.WaitUntil([&] { return !camera.IsTweening(); }, "the camera", 5);
+    camera.CenterZoomRotate(place.x, place.z, camera.GetDefaultZoomDistance(), turn, {}, 0);
+    // Whoever strolls past would take the tap.
+    for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+        actor->SetActive(false);
+    }
+    game.Wait(0.5);
+    CloseMenus();
+}
+
+bool LevelUpJourney::TapBuilding(Building& building, const std::function<bool()>& reached) {
+    MoveCamera& camera = *GameGround::Instance()->GetMoveCamera();
+    for (const std::optional<float> turn : kTurns) {
+        if (turn) {
+            LookAt(building.Object()->Position(), *turn);
+        }
+        game.WaitUntil([&] { return !camera.IsTweening(); }, "the camera", 5);
+        game.Wait(0.3);
+        for (const Target& spot : SpotsOn(building)) {
+            if (!game.CanTap(spot) || IsOnTheInterface(spot)) {
+                continue;
+            }
+            game.Tap(spot);
+            game.Wait(0.5);
+            if (!reached || reached()) {
+                return true;
+            }
+            if (game.Shows("StorageAlert/Close")) {
+                // The tap collected what was ready, and there is no room for it.
+                MakeRoom();
+                return false;
+            }
+            CloseMenus();
+        }
+    }
+    return false;
+}
+
+bool LevelUpJourney::IsInMenuOf(const Building& kitchen) const {
+    const std::string title = Utils::LocalizationUtils::Get(kitchen.baseItem->description->Name());
+    return game.Shows("FoodBuildingMenu/Close") && game.TextOf("FoodBuildingMenu/TitleBar/Title") == title;
+}
+
+void LevelUpJourney::CloseMenus() {
+    // The trophy hall opens its medals, whose rewards he takes while he is there.
+    for (int medal = 0; medal < 10 && game.Shows("AchievementMenu/Close") && game.CanTap("Collect"); ++medal) {
+        game.Tap("Collect");
+        game.Wait(0.5);
+    }
+    for (int key = 0; key < 4 && UIController::Instance()->GetActiveMenu(); ++key) {
+        game.PressKey(Key::Escape);
+        game.Wait(0.6);
+    }
+}
+
+std::vector<Target> LevelUpJourney::SpotsOn(Building& building) {
+    std::vector<Target> spots{building.Object()};
+    const GridRect plot = building.GetBoundsOnGrid();
+    for (const GridPosition cell : plot.GetGridPositions()) {
+        spots.push_back(Target::InWorld(GameGrid::ToWorldPosition(cell) + Axis::kUp * 0.3f));
+    }
+    return spots;
+}
+
+void LevelUpJourney::GoBackFrom(const char* menu) {
+    const std::string close = fmt::format("{}/Close", menu);
+    for (int key = 0; key < 4 && game.Shows(close); ++key) {
+        game.PressKey(Key::Escape);
+        game.Wait(0.6);
+    }
+    if (game.Shows(close)) {
+        throw DriverError(fmt::format("{} stays open: {}", menu, game.DescribeScreen()));
+    }
+}
+
+void LevelUpJourney::MakeRoom() {
+    game.Wait(0.5);
+    if (game.CanTap("StorageAlert/BuyLevel")) {
+        game.Tap("StorageAlert/BuyLevel");
+        game.Wait(1);
+    }
+    CloseIfThere("StorageAlert/Close");
+    Settle();
+}
+
+void LevelUpJourney::CloseIfThere(const char* button) {
+    if (game.CanTap(button)) {
+        game.Tap(button);
+        game.Wait(0.5);
+    }
+}
