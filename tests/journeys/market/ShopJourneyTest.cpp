@@ -118,6 +118,24 @@ TEST_F(ShopJourney, ABuildingIsDraggedOutFollowsTheFingerAndIsPaidOnlyWhenItIsPu
     EXPECT_THAT(TakeMethods(), Contains("PurchaseBuilding"));
 }
 
+TEST_F(ShopJourney, AnArcadeIsDraggedOutOfThePremiumShelfByTheMiddleOfItsPicture) {
+    constexpr int kArcade = 20001;
+    EnterWorld({.level = 7, .coins = 1000});
+    game.Tap("BuildButton");
+    game.Tap("PremiumTab");
+    game.Wait(0.5);
+    // Where a player puts his finger, whatever lies in front of it there.
+    game.Press(FlipVertically(Target("Arcade/Picture").Place().value()));
+    game.MoveTo(Target::InWorld(GameGrid::ToWorldPosition({10, 6})));
+    game.Release();
+    ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding()) << game.DescribeScreen();
+    game.Tap("BuildingEditButtons/OK");
+    game.Wait(1);
+    EXPECT_EQ(Player().Coins(), 750);
+    EXPECT_TRUE(Player().FindItem(kArcade));
+    EXPECT_THAT(TakeMethods(), Contains("PurchaseBuilding"));
+}
+
 TEST_F(ShopJourney, ALevelUpUnlocksAnItemWithoutAReload) {
     ChangeGameData(kGnomeRecord);
     EnterWorld({.level = 2, .coins = 500});

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Template.h"
 #include "engine/text/TextTable.h"
@@ -64,6 +65,19 @@ TEST_F(Buildings, EveryKindHasItsLooksItsIconAndItsTexts) {
         for (const std::string& path : templates) {
             EXPECT_TRUE(path.empty() || Templates::Exists(path)) << kind->Name() << " lacks " << path;
         }
+    }
+}
+
+TEST_F(Buildings, AnIconTakesNoPressOfItsOwnSoThatItsCellCanBeDraggedByIt) {
+    for (BuildingItemDescription* kind : BuildingItemDatabase::Instance().BuildingItemDescriptions()) {
+        if (kind->IsHiddenInShop()) {
+            continue;
+        }
+        SceneObject* icon = kind->CreateIcon(nullptr);
+        ASSERT_TRUE(icon) << kind->Name();
+        const BoxCollider* collider = icon->GetInChildren<BoxCollider>();
+        EXPECT_FALSE(collider) << kind->Name() << ": " << collider->Object()->Path();
+        Destroy(icon);
     }
 }
 
