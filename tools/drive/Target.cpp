@@ -27,17 +27,22 @@ std::string OnOneLine(std::string_view text) {
     return Join(SplitWords(text), " ");
 }
 
-bool FitsPath(const SceneObject& object, const std::vector<std::string>& names) {
+/// How many of the object's ancestors a path that fits it leaves out, or none when it does not fit.
+std::optional<int> AncestorsLeftOut(const SceneObject& object, const std::vector<std::string>& names) {
     if (names.empty() || object.Name() != names.back()) {
-        return false;
+        return std::nullopt;
     }
     auto name = names.rbegin();
-    for (const SceneObject* step = &object; step && name != names.rend(); step = step->Parent()) {
+    int steps = 0;
+    for (const SceneObject* step = &object; step && name != names.rend(); step = step->Parent(), ++steps) {
         if (step->Name() == *name) {
             ++name;
         }
     }
-    return name == names.rend();
+    if (name != names.rend()) {
+        return std::nullopt;
+    }
+    return steps - static_cast<int>(names.size());
 }
 
 /// The active objects by name, each name's in the order of a walk from the roots down. Finding a name would walk the
@@ -84,14 +89,10 @@ private:
     const std::vector<SceneObject*> none;
 };
 
+/// Texts first, then the paths that leave out fewest ancestors, so that "Arcade/Icon" is the arcade's own icon rather
+/// than the icon of a button inside it; each front to back.
 std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
-    // Collected back to front, so that a text wins over a name.
     std::vector<SceneObject*> found;
-    const std::vector<std::string> names = SplitWords(wanted, "/");
-    if (!names.empty()) {
-        std::ranges::copy_if(PerRun<ActiveObjects>().Named(names.back()), std::back_inserter(found),
-                             [&](const SceneObject* object) { return FitsPath(*object, names); });
-    }
     const std::string line = OnOneLine(wanted);
     for (const Pointers::Sighting& sighting : Pointers::Texts()) {
         if (!sighting.text.empty() && OnOneLine(sighting.text) == line) {
@@ -99,6 +100,19 @@ std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
         }
     }
     std::ranges::reverse(found);
+    const std::vector<std::string> names = SplitWords(wanted, "/");
+    if (names.empty()) {
+        return found;
+    }
+    std::vector<std::pair<int, SceneObject*>> named;
+    for (SceneObject* object : PerRun<ActiveObjects>().Named(names.back())) {
+        if (const std::optional<int> leftOut = AncestorsLeftOut(*object, names)) {
+            named.emplace_back(*leftOut, object);
+        }
+    }
+    std::ranges::reverse(named);
+    std::ranges::stable_sort(named, {}, &std::pair<int, SceneObject*>::first);
+    std::ranges::transform(named, std::back_inserter(found), &std::pair<int, SceneObject*>::second);
     return found;
 }
 

@@ -16,7 +16,9 @@ class SceneObject;
 ///    "DiscardMenu/Yes" finds "Interface/DiscardMenu/Window/Yes";
 ///  - an object itself;
 ///  - a point in pixels from the top left, as in a screenshot.
-/// Of several that fit, the frontmost that a press can reach is taken.
+/// Of several that fit, texts come before paths, and a path that leaves out fewer ancestors before one that leaves out
+/// more, so that "Arcade/Icon" is the arcade's own icon and not that of a button inside it. Of these the first that a
+/// press can reach is taken, front to back.
 class Target {
 public:
     Target(const char* textOrPath) : wanted(std::string(textOrPath)) {}

@@ -40,6 +40,14 @@ constexpr const char* kScene = R"(
         <object name="Caption"><Label size="180 60" literal="Order now"/></object>
       </object>
       <object name="Cover" at="-200 0" active="false"><Widget size="300 200" depth="5" tappable="true"/></object>
+      <object name="Card" at="200 0">
+        <object name="Icon"><Widget size="160 160" tappable="true"/><Button/></object>
+        <object name="Info">
+          <Widget size="60 60" tappable="true"/>
+          <Button/>
+          <object name="Icon"><Widget size="40 40"/></object>
+        </object>
+      </object>
     </object>
   </object>
 </scene>)";
@@ -98,6 +106,19 @@ TEST_F(DriverTest, FindsAtOnceWhatWasRenamedMovedOrHiddenSinceTheLastLookUp) {
     order.SetActive(false);
     EXPECT_FALSE(game.Shows("Dessert"));
     EXPECT_FALSE(game.Shows("Order now"));
+}
+
+TEST_F(DriverTest, APathTakesTheObjectThatLeavesOutFewestAncestors) {
+    SceneObject& card = game.Object("Card");
+    int icons = 0;
+    int infos = 0;
+    card.FindChild("Icon")->Get<Button>()->TappedEvent.Subscribe(this, [&] { ++icons; });
+    card.FindChild("Info")->Get<Button>()->TappedEvent.Subscribe(this, [&] { ++infos; });
+    // The info button's own icon lies in front, and fits "Card/Icon" too.
+    game.Tap("Card/Icon");
+    game.Tap("Info/Icon");
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(infos, 1);
 }
 
 TEST_F(DriverTest, RunsOnAVirtualClockAndWaitsForThreads) {
