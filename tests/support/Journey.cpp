@@ -88,11 +88,21 @@ void Journey::RestartIntoWorld() {
     WaitForWorld();
 }
 
+void Journey::ReloadIntoWorld() {
+    MainController::Instance()->ReloadGame();
+    game.WaitUntil([] { return !IsInWorld(); }, "the reload");
+    WaitForWorld();
+}
+
+void Journey::StockOrder(const OrderItem& order) {
+    for (const OrderIngredient* line : order.OrderIngredients()) {
+        Player().AddItems(line->ingredientItemDescription, line->count);
+    }
+}
+
 void Journey::ServeAnOrder() {
     for (const RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
-        for (const OrderIngredient* line : order->OrderIngredients()) {
-            Player().AddItems(line->ingredientItemDescription, line->count);
-        }
+        StockOrder(*order);
     }
     game.Tap("OrdersButton");
     game.Wait(0.6);

@@ -14,6 +14,7 @@
 #include "tools/drive/PreparedPlayer.h"
 
 class LocalBackend;
+class OrderItem;
 
 /// The fixture of a test that plays the whole game, from an empty data folder, by taps and time:
 ///
@@ -51,9 +52,13 @@ protected:
     static bool IsInWorld();
     /// Closes the game as a player would, and comes back.
     void RestartIntoWorld();
+    /// Starts the game anew from what the server kept, inside the same process, as a rejected batch does.
+    void ReloadIntoWorld();
 
     // Playing.
 
+    /// Gives the player every ingredient that the order asks for.
+    static void StockOrder(const OrderItem& order);
     /// Stocks what the board asks for, and hands the first ready order over on the map.
     void ServeAnOrder();
 

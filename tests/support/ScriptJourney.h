@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/widgets/Pointers.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "tests/support/Journey.h"
 
@@ -47,4 +48,22 @@ protected:
     }
 
     static ScriptManager& Scripts() { return *ScriptManager::Instance(); }
+
+    /// From now on counts the taps that reach the game's own click handler, which a guide that takes every click
+    /// puts aside while it lasts.
+    void CountClicks() {
+        Pointers::ReplaceClickHandler([this](SceneObject*) { ++clicks; });
+    }
+
+    /// A reload drops whatever had put the click handler aside, so the next tap reaches it again.
+    void ExpectAReloadToFreeTheClicks() {
+        const int before = clicks;
+        ReloadIntoWorld();
+        game.Tap("SettingsButton");
+        EXPECT_EQ(clicks, before + 1);
+    }
+
+    void TearDown() override { Pointers::ReplaceClickHandler({}); }
+
+    int clicks = 0;
 };

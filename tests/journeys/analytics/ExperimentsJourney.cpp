@@ -36,11 +36,6 @@ protected:
             [&](Backend::Store& store) { Backend::RunExperiment(store, experiment, variants); });
     }
 
-    void Reload() {
-        MainController::Instance()->ReloadGame();
-        WaitForWorld();
-    }
-
     static ExperimentManager& Manager() { return *MainController::Instance()->GetExperimentManager(); }
     static std::string InForce() { return DescriptionDatabase::FindDescription(8999)->Name(); }
 };
@@ -58,7 +53,7 @@ TEST_F(ExperimentsJourney, VariantsReplaceTheGameDataAndGiveWayWhenTheAnswerChan
 
     Run("first", {"retired"});
     Run("second", {});
-    Reload();
+    ReloadIntoWorld();
     EXPECT_EQ(InForce(), "base");
     EXPECT_TRUE(Manager().IsVariantActive("first", "retired"));
     EXPECT_EQ(Manager().AbTestParams().ToString(), R"([{"name":"first","variant":"control"}])");
@@ -82,7 +77,7 @@ TEST_F(ExperimentsJourney, AFailingServiceLeavesItsLastAnswerInForce) {
     GetBackend().switches.CutOff(kQuestion, 1);
     EnterWorld();
     EXPECT_EQ(InForce(), "base");
-    Reload();
+    ReloadIntoWorld();
     EXPECT_EQ(InForce(), "first a");
 
     Run("first", {"b"});
@@ -92,7 +87,7 @@ TEST_F(ExperimentsJourney, AFailingServiceLeavesItsLastAnswerInForce) {
     switches.GiveBody(kQuestion, R"({"error":"Busy","segments":[]})");
     switches.GiveBody(kQuestion, R"({"segments":{"experiment":"first","variant":"b"}})");
     for (int failure = 0; failure < 4; ++failure) {
-        Reload();
+        ReloadIntoWorld();
         EXPECT_EQ(InForce(), "first a") << failure;
     }
 
@@ -142,7 +137,7 @@ TEST_F(ExperimentsJourney, AVariantPriceIsShownAndEveryReportNamesIt) {
 
     GetBackend().switches.Clear();
     Run("gnomePrice", {"control"});
-    Reload();
+    ReloadIntoWorld();
     EXPECT_EQ(price(), "40");
     EXPECT_EQ(game.Wire("qb-bouncer").back().RequestJson()["abTest"].ToString(),
               R"([{"name":"gnomePrice","variant":"control"}])");

@@ -180,8 +180,7 @@ TEST_F(ReportingJourney, AVisitIsTimedUntilTheOtherWorldIsUp) {
     EnterWorld();
     UserManager::Instance()->ReloadGameForPlayer("nobody", VisitFriendSource::Chat);
     game.Tap("OK");
-    MainController::Instance()->ReloadGame();
-    WaitForWorld();
+    ReloadIntoWorld();
     EXPECT_THAT(Collected("visitPlayer"), IsEmpty()) << "a visit that came to nothing";
 
     UserManager::Instance()->ReloadGameForNpc(VisitFriendSource::Friend_Bar);

@@ -30,12 +30,6 @@ class OrdersJourney : public ScriptJourney {
 protected:
     static RestaurantOrdersManager& Board() { return *RestaurantOrdersManager::Instance(); }
 
-    static void Stock(const OrderItem& order) {
-        for (const OrderIngredient* line : order.OrderIngredients()) {
-            Player().AddItems(line->ingredientItemDescription, line->count);
-        }
-    }
-
     void Enter(PreparedPlayer player = {}) {
         EnterWorld(std::move(player));
         FlushJournal();
@@ -138,7 +132,7 @@ TEST_F(OrdersJourney, ADiscardedJobIsReplacedAfterItsWaitOrForCash) {
 TEST_F(OrdersJourney, TheBonusOrderIsServedFromTheListWithABoughtDishAndReloads) {
     Enter({.level = 6, .cash = 100});
     const Ptr<RestaurantBonusOrderItem> bonus = Board().BonusOrderItem();
-    Stock(*bonus);
+    StockOrder(*bonus);
     Player().RemoveItem(bonus->OrderIngredients()[0]->IngredientId(), 1);
     OpenMap();
     game.Tap("ListButton");
@@ -161,7 +155,7 @@ TEST_F(OrdersJourney, TheBonusOrderIsServedFromTheListWithABoughtDishAndReloads)
 
 TEST_F(OrdersJourney, TheOrdersButtonOpensABoxThatIsStillToBeHandedOver) {
     Enter({.level = 6});
-    Stock(*Board().BonusOrderItem());
+    StockOrder(*Board().BonusOrderItem());
     OpenMap();
     game.Tap("BonusReadyPin");
     game.Tap("JobsMapMenu/Serve");
@@ -216,7 +210,7 @@ TEST_F(OrdersJourney, RandomDropsComeOncePerBucketWhileOrdersAreServedThroughALe
             OpenMap();
             game.Tap("ListButton");
         }
-        Stock(*Board().FindOrderItemWithMenuOrder(RestaurantOrdersManager::FIRST_CLASSIC_MENU_ORDER));
+        StockOrder(*Board().FindOrderItemWithMenuOrder(RestaurantOrdersManager::FIRST_CLASSIC_MENU_ORDER));
         game.Tap("20/Serve");
         for (int look = 0; look < 4; ++look) {
             game.Wait(0.5);

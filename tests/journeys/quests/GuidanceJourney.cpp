@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/widgets/Pointers.h"
 #include "game/foundation/settings/Prefs.h"
-#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
@@ -13,7 +11,6 @@
 #include "game/items/LocalPlayer.h"
 #include "game/orders/jobs/JobsMapMenu.h"
 #include "game/orders/jobs/OrdersButton.h"
-#include "game/orders/model/OrderIngredient.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
 #include "game/orders/restaurant/RestaurantOrdersManager.h"
 #include "game/production/thoughts/AvatarThoughts.h"
@@ -45,12 +42,7 @@ protected:
     }
 
     /// Makes the first order on the board ready to serve.
-    static void StockFirstOrder() {
-        const RestaurantOrderItem* order = RestaurantOrdersManager::Instance()->AllOrders().front();
-        for (const OrderIngredient* line : order->OrderIngredients()) {
-            Player().AddItems(line->ingredientItemDescription, line->count);
-        }
-    }
+    static void StockFirstOrder() { StockOrder(*RestaurantOrdersManager::Instance()->AllOrders().front()); }
 
     /// Taps where each arrow points, in turn, and waits for the last one to go.
     void FollowArrows(std::initializer_list<const char*> targets) {
@@ -252,8 +244,7 @@ TEST_F(GuidanceJourney, TheGuideFirstIntroducesItselfThenListsWhatAppliesActiona
 
 TEST_F(GuidanceJourney, AnArrowEndsOnAnyClickOrAfterTenSecondsAndLeavesNoHandlerBehind) {
     Enter({});
-    int clicks = 0;
-    Pointers::ReplaceClickHandler([&](SceneObject*) { ++clicks; });
+    CountClicks();
     const auto pointAtOrders = [] {
         GameActionQueue::Instance()->QueueAction(
             Make<ShowArrowGameActionDescription>(OrdersButton::Instance()->Object()));
@@ -276,12 +267,7 @@ TEST_F(GuidanceJourney, AnArrowEndsOnAnyClickOrAfterTenSecondsAndLeavesNoHandler
 
     pointAtOrders();
     game.WaitFor("TutorialArrow/Arrow", 2);
-    MainController::Instance()->ReloadGame();
-    game.WaitUntil([] { return !IsInWorld(); });
-    WaitForWorld();
-    game.Tap("SettingsButton");
-    EXPECT_EQ(clicks, 2);
-    Pointers::ReplaceClickHandler({});
+    ExpectAReloadToFreeTheClicks();
 }
 
 TEST_F(GuidanceJourney, AGroupThatExperienceStartsPlaysOnceItCan) {

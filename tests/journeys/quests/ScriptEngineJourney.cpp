@@ -1,5 +1,4 @@
 #include "engine/base/Log.h"
-#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptGroupItem.h"
@@ -111,9 +110,7 @@ TEST_F(ScriptEngineJourney, AReloadInMidScriptStartsItOver) {
     UseSmallTutorial();
     EnterAsNewPlayer();
     Cook();
-    MainController::Instance()->ReloadGame();
-    game.WaitUntil([] { return !IsInWorld(); });
-    WaitForWorld();
+    ReloadIntoWorld();
     game.WaitFor("Hello");
     EXPECT_THAT(BatchesWith("CollectScriptRewards"), IsEmpty());
 }

@@ -1,9 +1,7 @@
 #include "engine/base/Log.h"
-#include "engine/widgets/Pointers.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActorManager.h"
 #include "game/foundation/settings/Prefs.h"
-#include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/cinematics/CinematicMenu.h"
@@ -86,8 +84,7 @@ TEST_F(ScriptStepsJourney, ASpotlightEndsWithItsTarget) {
 TEST_F(ScriptStepsJourney, ANudgeTargetEndsOnAnyClickAndLeavesNoHandlerBehind) {
     const std::string nudge = "<nudgeTarget>" + kGriddle + "</nudgeTarget>";
     Play(nudge + Say("Dismissed") + nudge);
-    int clicks = 0;
-    Pointers::ReplaceClickHandler([&](SceneObject*) { ++clicks; });
+    CountClicks();
     game.WaitFor("TutorialArrow/Arrow");
     game.Tap("SettingsButton");
     EXPECT_EQ(clicks, 0);
@@ -95,12 +92,7 @@ TEST_F(ScriptStepsJourney, ANudgeTargetEndsOnAnyClickAndLeavesNoHandlerBehind) {
     EXPECT_EQ(clicks, 1);
 
     game.WaitFor("TutorialArrow/Arrow");
-    MainController::Instance()->ReloadGame();
-    game.WaitUntil([] { return !IsInWorld(); });
-    WaitForWorld();
-    game.Tap("SettingsButton");
-    EXPECT_EQ(clicks, 2);
-    Pointers::ReplaceClickHandler({});
+    ExpectAReloadToFreeTheClicks();
 }
 
 TEST_F(ScriptStepsJourney, ANewSpeechRestartsTheTimerAndKeepsItsPortrait) {
