@@ -9,196 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <set>
 
-#include "engine/base/Files.h"
 #include "engine/base/Text.h"
-#include "engine/base/TimeSpan.h"
-#include "engine/base/Xml.h"
+#include "tests/smoke/Economy.h"
 
 namespace {
+
+using namespace BalanceFiles;
 
 constexpr int kTopLevel = 15;
 constexpr int kCoins = 11001;
 constexpr int kEarnedGems = 11003;
-constexpr int kNever = INT_MAX;
-constexpr int kSupplyShed = 204018;
 constexpr int kFoodTruck = 204004;
-/// A dish's product has the dish's id plus this.
-constexpr int kProductOffset = 20000;
 /// The share of what is earned that the story may ask a player to spend.
 constexpr double kSpendableShare = 0.9;
-
-int IntOf(const XmlElement& element, std::string_view name, int fallback = 0) {
-    return ParseInt(element.AttributeOr(name)).value_or(fallback);
-}
-
-double SecondsOf(const XmlElement& element, std::string_view name) {
-    return TimeSpan::ParseXml(element.AttributeOr(name)).value_or(TimeSpan::Zero()).TotalSeconds();
-}
-
-/// The first player level among a record's requirements, wherever the kind of record keeps them; 1 for none.
-int LevelOf(const XmlElement& record) {
-    for (const char* holder : {"requirements", "unlockRequirements"}) {
-        for (const XmlElement& requirements : record.Children(holder)) {
-            for (const XmlElement& requirement : requirements.Descendants()) {
-                if (requirement.Name() == "playerLevelRequirement") {
-                    return IntOf(requirement, "level", 1);
-                }
-            }
-        }
-    }
-    return 1;
-}
-
-/// What a <cost> asks in one currency, or nullopt when it asks nothing in it.
-std::optional<int> PriceOf(const XmlElement& holder, std::string_view currency, std::string_view costName = "cost") {
-    if (const XmlElement cost = holder.Child(costName)) {
-        if (const XmlElement price = cost.Child(currency)) {
-            return IntOf(price, "amount");
-        }
-    }
-    return std::nullopt;
-}
-
-int LootOf(const XmlElement& record, std::string_view currency) {
-    int sum = 0;
-    if (const XmlElement loot = record.Child("loot")) {
-        for (const XmlElement& entry : loot.Children("entry")) {
-            if (const XmlElement reward = entry.Child(currency)) {
-                sum += IntOf(reward, "min");
-            }
-        }
-    }
-    return sum;
-}
-
-XmlElement ComponentOf(const XmlElement& record, std::string_view name) {
-    const XmlElement components = record.Child("components");
-    return components ? components.Child(name) : XmlElement();
-}
-
-/// Every record of the balance files, by kind and by id, and what a player can reach at each level.
-class Economy {
-public:
-    Economy() {
-        for (const Files::Path& file : Files::List(Files::AssetsFolder() / "data", ".xml")) {
-            for (const XmlElement& record : XmlElement::Load(file).Children()) {
-                const int id = IntOf(record, "id");
-                byId[id] = record;
-                byKind[std::string(record.Name())].push_back(record);
-            }
-        }
-        for (const XmlElement& record : Kind("buildingItem")) {
-            if (const XmlElement food = ComponentOf(record, "foodBuilding")) {
-                for (const XmlElement& product : food.Children("product")) {
-                    recipes[IntOf(product, "productId") - kProductOffset] = {IntOf(record, "id"), product};
-                }
-            }
-        }
-        for (const XmlElement& box : ComponentOf(Record(kSupplyShed), "supplyShed").Children("resourcesBox")) {
-            boxes[IntOf(box, "ingredientItemId")] = box;
-        }
-        for (const XmlElement& thought : Kind("thought")) {
-            thoughtOf[IntOf(thought.Child("loot").Child("entry").Child("item"), "itemId")] = thought;
-        }
-    }
-
-    const std::vector<XmlElement>& Kind(const std::string& name) const {
-        static const std::vector<XmlElement> kNone;
-        const auto found = byKind.find(name);
-        return found == byKind.end() ? kNone : found->second;
-    }
-    XmlElement Record(int id) const {
-        const auto found = byId.find(id);
-        return found == byId.end() ? XmlElement() : found->second;
-    }
-    bool Exists(int id) const { return byId.contains(id); }
-
-    /// The level from which a player can hold an ingredient or a dish: its own level, its producer's, and those of
-    /// everything it is made from. kNever when nothing makes it.
-    int ObtainableFrom(int itemId) {
-        if (const auto known = obtainable.find(itemId); known != obtainable.end()) {
-            return known->second;
-        }
-        obtainable[itemId] = kNever;  // an ingredient made from itself is never reached
-        const XmlElement item = Record(itemId);
-        int level = kNever;
-        if (!item) {
-            return kNever;
-        }
-        if (const auto thought = thoughtOf.find(itemId); thought != thoughtOf.end()) {
-            level = std::max(LevelOf(item), LevelOf(thought->second));
-        } else if (const auto box = boxes.find(itemId); box != boxes.end()) {
-            level = std::max(LevelOf(item), FirstBoxLevel(box->second));
-            for (const XmlElement& cost : box->second.Child("costs").Children("item")) {
-                level = std::max(level, ObtainableFrom(IntOf(cost, "itemId")));
-            }
-        } else if (const auto recipe = recipes.find(itemId); recipe != recipes.end()) {
-            level = std::max(LevelOf(item), KitchenLevel(recipe->second.kitchen));
-            for (const XmlElement& cost : recipe->second.product.Child("cost").Children("item")) {
-                level = std::max(level, ObtainableFrom(IntOf(cost, "itemId")));
-            }
-        }
-        return obtainable[itemId] = level;
-    }
-
-    int KitchenLevel(int kitchenId) const {
-        const XmlElement kitchen = Record(kitchenId);
-        return kitchen ? LevelOf(kitchen) : kNever;
-    }
-    int KitchenOf(int dishId) const {
-        const auto recipe = recipes.find(dishId);
-        return recipe == recipes.end() ? 0 : recipe->second.kitchen;
-    }
-    /// The cooking time of a dish's first level, in seconds.
-    double CookSeconds(int dishId) const {
-        const XmlElement product = Record(dishId + kProductOffset);
-        return product ? SecondsOf(product.Child("level"), "cookTime") : 0;
-    }
-
-    static int FirstBoxLevel(const XmlElement& box) {
-        int level = kNever;
-        for (const XmlElement& count : box.Children("boxCount")) {
-            level = std::min(level, IntOf(count, "playerLevel"));
-        }
-        return level;
-    }
-
-    /// What the building shop sells: buildings, floor tiles and wallpapers.
-    std::vector<XmlElement> ShopItems() const {
-        std::vector<XmlElement> items;
-        for (const char* kind : {"buildingItem", "tileItem", "wallpaperItem"}) {
-            for (const XmlElement& record : Kind(kind)) {
-                const std::string type = record.AttributeOr("itemType");
-                if ((type == "Limited" || type == "Permanent") && record.HasAttribute("category")) {
-                    items.push_back(record);
-                }
-            }
-        }
-        return items;
-    }
-
-    /// The story in the order a player meets it: each quest waits for the one before it.
-    std::vector<XmlElement> Story() const {
-        std::vector<XmlElement> story = Kind("storyQuest");
-        std::ranges::stable_sort(story, {}, [](const XmlElement& quest) { return LevelOf(quest); });
-        return story;
-    }
-
-    std::map<int, XmlElement> byId;
-    std::map<std::string, std::vector<XmlElement>> byKind;
-    struct Recipe {
-        int kitchen = 0;
-        XmlElement product;
-    };
-    std::map<int, Recipe> recipes;
-    std::map<int, XmlElement> boxes;
-    std::map<int, XmlElement> thoughtOf;
-    std::map<int, int> obtainable;
-};
 
 class FreshStart : public testing::Test {
 protected:
