@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
 #include "game/foundation/assets/LoadableObjectDatabase.h"
@@ -189,6 +190,20 @@ TEST(SmallComponentsTest, FollowAndFitTheirAnchors) {
     EXPECT_EQ(root->FindChild("Shadow")->LocalScale(), Vec3(3));
     EXPECT_NEAR(root->FindDescendant("Sign")->Forward().z, 1, 0.001f);
     EXPECT_EQ(root->GetInChildren<Panel>()->ClipRegion(), Vec4(0, -10, 100, 80));
+}
+
+TEST(SmallComponentsTest, AScaleShrinksOnTallScreensAndFollowsTheWindow) {
+    Screen::SetSize(1920, 1080);
+    const Ref<SceneObject> sign = Build("<object scale='2'><RetainScaleBeyondAspectRatio/></object>")->Children()[0];
+    EXPECT_EQ(sign->LocalScale(), Vec3(2)) << "a wide screen leaves it as it was";
+
+    const float shrunk = 2 * (2.0f / 3) / 0.75f;
+    for (int pass = 0; pass < 2; ++pass) {
+        Screen::SetSize(1024, 768);
+        EXPECT_NEAR(sign->LocalScale().x, shrunk, 1e-5f) << pass;
+    }
+    Screen::SetSize(1920, 1080);
+    EXPECT_EQ(sign->LocalScale(), Vec3(2)) << "a window that widens again gives its scale back";
 }
 
 }  // namespace

@@ -98,8 +98,10 @@ void RetainScaleBeyondAspectRatio::DeclareFields(Fields& fields) {
 }
 
 void RetainScaleBeyondAspectRatio::OnCreated() {
-    const float ratio = Screen::Size().y / Screen::Size().x;
-    if (ratio > aspectRatioThreshold) {
-        Object()->SetLocalScale(Object()->LocalScale() * (aspectRatioThreshold / ratio));
-    }
+    // A window changes its shape, so the shrinking is worked out again each time from the scale the object was made
+    // with, rather than piled onto the last one.
+    Utils::WidgetUtils::PlaceNowAndOnResize(this, [this, scale = Object()->LocalScale()] {
+        const float ratio = Screen::Size().y / Screen::Size().x;
+        Object()->SetLocalScale(ratio > aspectRatioThreshold ? scale * (aspectRatioThreshold / ratio) : scale);
+    });
 }

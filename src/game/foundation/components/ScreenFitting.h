@@ -60,7 +60,8 @@ private:
     Ref<Panel> panel;
 };
 
-/// Shrinks its object on a screen that is taller, for its width, than the threshold.
+/// Shrinks its object on a screen that is taller, for its width, than the threshold, and follows the window as it
+/// changes its size.
 class RetainScaleBeyondAspectRatio : public Component {
 public:
     void DeclareFields(Fields& fields) override;
