@@ -15,6 +15,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "game/market/shop/info/FunctionalItemInfoPanel.h"
+#include "game/quests/speech/SmallSpeechPanel.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
@@ -163,6 +164,60 @@ TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChange
     };
     PlayTutorialUpTo(kFirstLesson);
     EXPECT_GT(cards, 2);
+}
+
+/// On a 4:3 screen, the narrowest that the interface meets, the small speeches that lie over the town leave the HUD's
+/// buttons in the corners clear, so that the one they point at is not half covered.
+TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfTheHudsButtons) {
+    Screen::SetSize(1024, 768);
+    WaitForWorld();
+    int speeches = 0;
+    onPrompt = [&] {
+        const SmallSpeechPanel* panel = SmallSpeechPanel::Instance();
+        if (!panel || UIController::Instance()->GetActiveMenu()) {
+            return;
+        }
+        ++speeches;
+        const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
+        for (const char* button : {"OrdersButton", "ThoughtsButton", "EditButton", "BuildButton"}) {
+            if (game.Shows(button)) {
+                EXPECT_FALSE(game.Object(button).Get<Widget>()->WorldRect().Overlaps(speech))
+                    << '"' << game.TextOf("SmallSpeechPanel/Text") << "\" covers " << button;
+            }
+        }
+    };
+    PlayTutorialUpTo(kLastLesson);
+    EXPECT_GT(speeches, 5);
+}
+
+/// Wherever the tutorial points, its arrow lies whole on the screen at every size, as far as its bobbing takes it.
+TEST_F(TutorialScreenSizeJourney, TheArrowsStayOnTheScreen) {
+    // Frames enough for a whole bob.
+    constexpr int kBobFrames = 70;
+    WaitForWorld();
+    int arrows = 0;
+    onPrompt = [&] {
+        if (!game.Shows("TutorialArrow/Arrow")) {
+            return;
+        }
+        ++arrows;
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(kSettleSeconds);
+            const Widget& arrow = *game.Object("TutorialArrow/Arrow").Get<Widget>();
+            Rect reach = arrow.WorldRect();
+            for (int frame = 0; frame < kBobFrames; ++frame) {
+                game.Step();
+                reach = reach.Union(arrow.WorldRect());
+            }
+            const Rect screen = InterfaceRoot::ScreenRect();
+            EXPECT_TRUE(reach.Intersection(screen) == reach)
+                << "arrow " << arrows << " at " << width << "x" << height << " reaches from " << reach.x << ", "
+                << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
+        }
+    };
+    PlayTutorial();
+    EXPECT_GT(arrows, 10);
 }
 
 }  // namespace
