@@ -14,6 +14,9 @@
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/actors/behaviours/VisitorBehaviour.h"
 #include "game/market/shop/info/FunctionalItemInfoPanel.h"
 #include "game/quests/speech/SmallSpeechPanel.h"
 #include "game/ui/menus/MenuBase.h"
@@ -112,6 +115,25 @@ TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsS
     EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
     for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
         ResizeWithOpen({building});
+    }
+}
+
+/// Marigold's card, with what the avatar can do with her, stays whole and in the middle of the window.
+TEST_F(ScreenSizeJourney, TheNeighboursMenuFollowsTheWindow) {
+    constexpr int kMarigold = 1503;
+    EnterWorld({.level = 15});
+    const GameActor* marigold = GameActorManager::Instance()->FindGameActor(kMarigold);
+    ASSERT_TRUE(marigold);
+    game.Tap(marigold->Object()->Get<VisitorBehaviour>()->Indicator());
+    game.Wait(kSettleSeconds);
+    ASSERT_TRUE(game.Shows("InteractionVisitorMenu/List/001"));
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(kSettleSeconds);
+        EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty()) << width << "x" << height;
+        const Rect card = game.Object("InteractionVisitorMenu").Get<Widget>()->WorldRect();
+        EXPECT_NEAR(card.Center().x, InterfaceRoot::ScreenRect().Center().x, kTolerance) << width << "x" << height;
+        EXPECT_TRUE(game.CanTap("InteractionVisitorMenu/List/001")) << width << "x" << height;
     }
 }
 
