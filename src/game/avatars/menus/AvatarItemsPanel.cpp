@@ -59,13 +59,17 @@ void AvatarItemsPanel::OnEnabled() {
 }
 
 void AvatarItemsPanel::OnDisabled() {
-    if (!MainController::IsPlaying() || !gameActorItem) {
+    if (!MainController::IsPlaying()) {
         return;
     }
-    DestroyEntries();
+    // The colours of an item go with the list, also when the menu hides both before it first shows them.
     if (colorPanel) {
         colorPanel->Hide();
     }
+    if (!gameActorItem) {
+        return;
+    }
+    DestroyEntries();
     gameActorItem->ItemEquippedEvent.Unsubscribe(this, &AvatarItemsPanel::OnItemEquipped);
 }
 
