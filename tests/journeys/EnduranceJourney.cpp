@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "app/LocalBackend.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/net/Http.h"
 #include "game/foundation/shell/MainController.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Monkey.h"
@@ -93,6 +95,24 @@ TEST_P(EnduranceJourney, ANewPlayer) {
 }
 
 TEST_P(EnduranceJourney, ASeasonedPlayer) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    Endure();
+}
+
+TEST_P(EnduranceJourney, APlayerHalfwayThroughTheStory) {
+    EnterWorld({.level = 8, .coins = 20'000, .cash = 200, .isStoryDone = false});
+    Endure();
+}
+
+TEST_P(EnduranceJourney, APlayerOnASlowConnection) {
+    // Every answer comes up to six seconds late, on top of the mishaps. A purchase waits for the requests queued before
+    // it, so much slower answers would hold its card up past the limit.
+    game.OnEveryStart([] {
+        Http::AddRouter([answers = 0](const HttpRequest&, HttpRoute& route) mutable {
+            constexpr double kDelays[] = {0.5, 1, 3, 6};
+            route.delaySeconds += kDelays[answers++ % std::size(kDelays)];
+        });
+    });
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
     Endure();
 }
