@@ -1,13 +1,16 @@
 #include "engine/render/gpu/EdgeSmoothing.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <string>
 
 #include "engine/render/gpu/Programs.h"
 #include "engine/render/gpu/RenderTarget.h"
 
 namespace {
 
-constexpr const char* kVertexSource = R"(#version 300 es
+constexpr const char* kVertexSource = R"(
 precision highp float;
 
 out vec2 point;
@@ -20,7 +23,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentSource = R"(#version 300 es
+constexpr const char* kFragmentSource = R"(
 precision highp float;
 
 uniform sampler2D picture;
@@ -41,24 +44,80 @@ ivec2 here;
 ivec2 last;
 
 /// A neighbour's own brightness. Reading it whole is cheaper than a filtered sample on a software renderer.
-float BrightnessNear(int x, int y) {
-    return Brightness(texelFetch(picture, clamp(here + ivec2(x, y), ivec2(0), last), 0));
+float BrightnessNear(ivec2 offset) {
+    return Brightness(texelFetch(picture, clamp(here + offset, ivec2(0), last), 0));
 }
+
+#if SHARES_NEIGHBOURS
+// The pixels are shaded in blocks of two by two, and a derivative is the difference between a pixel and the other one
+// of its row or its column there. So each pixel reads the four of the sixteen around the block that lie on its own
+// side, and takes the other twelve from the rest of the block. Where each of them lies is found from the derivatives
+// of its position, which are the same whichever way the rows run.
+vec2 outward;
+vec2 across;
+
+void FindThePartners() {
+    vec2 position = gl_FragCoord.xy;
+    vec2 step = vec2(dFdx(position.x), dFdy(position.y));
+    // The partners' positions add up to this, in the row and in the column.
+    vec2 sums = vec2(dFdx(position.x * position.x), dFdy(position.y * position.y)) * step;
+    outward = sign(2.0 * position - sums);
+    across = -step * outward;
+}
+
+float OfRowPartner(float value) {
+    return value + across.x * dFdx(value);
+}
+
+float OfColumnPartner(float value) {
+    return value + across.y * dFdy(value);
+}
+#endif
 
 void main() {
     here = ivec2(gl_FragCoord.xy);
     last = textureSize(picture, 0) - 1;
+#if SHARES_NEIGHBOURS
+    FindThePartners();
+    // A block at the picture's edge reaches past it, and its pixels there must read what the edge clamps them to.
+    vec4 own = texelFetch(picture, clamp(here, ivec2(0), last), 0);
+    ivec2 side = ivec2(outward);
+    float centre = Brightness(own);
+    float outX = BrightnessNear(ivec2(side.x, 0));
+    float outY = BrightnessNear(ivec2(0, side.y));
+    float outXY = BrightnessNear(side);
+    float inX = OfRowPartner(centre);
+    float inY = OfColumnPartner(centre);
+    float inXOutY = OfRowPartner(outY);
+    float outXInY = OfColumnPartner(outX);
+    float inXY = OfColumnPartner(inX);
+    bool isRight = side.x > 0;
+    bool isTop = side.y > 0;
+    float left = isRight ? inX : outX;
+    float right = isRight ? outX : inX;
+    float up = isTop ? outY : inY;
+    float down = isTop ? inY : outY;
+    float upLeftPixel = isRight ? (isTop ? inXOutY : inXY) : (isTop ? outXY : outXInY);
+    float upRightPixel = isRight ? (isTop ? outXY : outXInY) : (isTop ? inXOutY : inXY);
+    float downLeftPixel = isRight ? (isTop ? inXY : inXOutY) : (isTop ? outXInY : outXY);
+    float downRightPixel = isRight ? (isTop ? outXInY : outXY) : (isTop ? inXY : inXOutY);
+#else
     vec4 own = texelFetch(picture, here, 0);
     float centre = Brightness(own);
-    float left = BrightnessNear(-1, 0);
-    float right = BrightnessNear(1, 0);
-    float up = BrightnessNear(0, 1);
-    float down = BrightnessNear(0, -1);
+    float left = BrightnessNear(ivec2(-1, 0));
+    float right = BrightnessNear(ivec2(1, 0));
+    float up = BrightnessNear(ivec2(0, 1));
+    float down = BrightnessNear(ivec2(0, -1));
+    float upLeftPixel = BrightnessNear(ivec2(-1, 1));
+    float upRightPixel = BrightnessNear(ivec2(1, 1));
+    float downLeftPixel = BrightnessNear(ivec2(-1, -1));
+    float downRightPixel = BrightnessNear(ivec2(1, -1));
+#endif
     // Each corner is the mean of the four pixels around it.
-    float upLeft = 0.25 * (centre + left + up + BrightnessNear(-1, 1));
-    float upRight = 0.25 * (centre + right + up + BrightnessNear(1, 1));
-    float downLeft = 0.25 * (centre + left + down + BrightnessNear(-1, -1));
-    float downRight = 0.25 * (centre + right + down + BrightnessNear(1, -1));
+    float upLeft = 0.25 * (centre + left + up + upLeftPixel);
+    float upRight = 0.25 * (centre + right + up + upRightPixel);
+    float downLeft = 0.25 * (centre + left + down + downLeftPixel);
+    float downRight = 0.25 * (centre + right + down + downRightPixel);
     float least = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
     float most = max(centre, max(max(upLeft, upRight), max(downLeft, downRight)));
 
@@ -82,7 +141,9 @@ void main() {
 
 void EdgeSmoothing::Draw(const RenderTarget& picture, int width, int height) {
     if (program == 0) {
-        program = LinkProgram(kVertexSource, kFragmentSource);
+        const bool isShared = reading == Reading::Shared || (reading == Reading::Cheapest && IsSoftwareRenderer());
+        const std::string header = fmt::format("#version 300 es\n#define SHARES_NEIGHBOURS {:d}\n", isShared);
+        program = LinkProgram(header + kVertexSource, header + kFragmentSource);
         glUniform1i(glGetUniformLocation(program, "picture"), 0);
         glGenVertexArrays(1, &layout);
     }

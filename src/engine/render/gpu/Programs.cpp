@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -154,6 +155,11 @@ unsigned LinkProgram(const std::string& vertexSource, const std::string& fragmen
     }
     glUseProgram(program);
     return program;
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
 }
 
 void Program::Use() const {

@@ -10,6 +10,9 @@
 /// message.
 unsigned LinkProgram(const std::string& vertexSource, const std::string& fragmentSource);
 
+/// Whether the current context draws on the processor, with the renderer that the shaders' cheaper forms are made for.
+bool IsSoftwareRenderer();
+
 /// One compiled pair of shaders. The setters apply to the program in use, and ignore a name that it does not have.
 class Program {
 public:
