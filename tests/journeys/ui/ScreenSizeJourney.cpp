@@ -137,6 +137,22 @@ TEST_F(ScreenSizeJourney, TheNeighboursMenuFollowsTheWindow) {
     }
 }
 
+/// The thoughts leave the counters in sight above them, so their close button keeps clear of the counters' buttons.
+TEST_F(ScreenSizeJourney, TheThoughtsCloseButtonKeepsClearOfTheCounters) {
+    EnterWorld({.level = 8});
+    game.Tap("ThoughtsButton");
+    game.Wait(kSettleSeconds);
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(kSettleSeconds);
+        const Rect close = game.Object("ThoughtsMenu/Window/Close").Get<Widget>()->WorldRect();
+        for (const char* plus : {"Coins/Plus", "Cash/Plus"}) {
+            EXPECT_FALSE(close.Overlaps(game.Object(plus).Get<Widget>()->WorldRect()))
+                << plus << " at " << width << "x" << height;
+        }
+    }
+}
+
 /// A row that the window holds whole stays in its middle, at every size the window takes while the menu is open.
 TEST_F(ScreenSizeJourney, TheLayoutsRowStaysCentred) {
     EnterWorld({.level = 15});
