@@ -134,8 +134,9 @@ TEST_F(ReloadJourney, MemoryDoesNotGrow) {
             game.WaitUntil([] { return !IsInWorld(); });
             WaitForWorld();
             game.Wait(0.5);
+            // The driver's list of requests would grow with every reload, and count as the game's.
+            game.ClearWire();
         }
-        game.ClearWire();
         game.Step();
         const Figures figures{BytesInUse(), ResidentBytes()};
         std::cout << fmt::format("after {} reloads: {:.1f} MiB allocated, {:.1f} MiB resident\n", reloads,

@@ -43,6 +43,7 @@ std::vector<Exchange> WireLog::Find(std::string_view part) const {
 }
 
 void WireLog::Clear() {
-    exchanges.clear();
-    inFlight.clear();
+    // Gives the memory back too, so that the game's own figures leave the log out.
+    exchanges = {};
+    inFlight = {};
 }

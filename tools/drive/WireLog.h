@@ -38,6 +38,7 @@ public:
 
     /// Oldest first; only those with `part` in their address or body, when it is given.
     std::vector<Exchange> Find(std::string_view part = "") const;
+    /// Forgets every call so far, and lets go of the memory that they held.
     void Clear();
 
 private:
