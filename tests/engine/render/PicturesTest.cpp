@@ -69,6 +69,22 @@ TEST_F(PicturesTest, MergedSceneryStillFollowsEveryChange) {
     EXPECT_EQ(Seen({0, 0, -5}), kBlack);
 }
 
+TEST_F(PicturesTest, AViewOfACornerOfMergedSceneryDrawsLittleMoreThanThatCorner) {
+    // Eight rows of eight crates in one patch of ground, under a view that takes in the first crate alone.
+    Build(R"(at="-8 20 -8" turn="90 0 0")", R"(
+        <object repeat="8" at="1 0 1" step="0 0 2.5"><object repeat="8" step="2.5 0 0">
+          <Shape size="1 1 1" shader="Unlit" color="#FF0000"/>
+        </object></object>)");
+    for (int i = 0; i < 40; ++i) {
+        Pictures::Of({}, 1, 1);
+    }
+    EXPECT_EQ(Seen({1, 1, 1}), kRed);
+    EXPECT_EQ(Seen({-5, 0, -5}), kBlack);
+    EXPECT_EQ(Pictures::LastCost().drawCalls, 1);
+    constexpr int kBoxTriangles = 12;
+    EXPECT_LT(Pictures::LastCost().triangles, 64 * kBoxTriangles / 8);
+}
+
 TEST_F(PicturesTest, ShadowsFallAwayFromTheSunAndMoveWithTheirCaster) {
     LookDown(R"(<Sunlight towardsSun="1 1 0"/><Shape kind="tile" size="30 0 30" color="#808080"/>
                 <object name="Tower"><Shape size="2 5 2"/></object>)");

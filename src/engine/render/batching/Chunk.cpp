@@ -1,11 +1,16 @@
 #include "engine/render/batching/Chunk.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 /// How much the scale may change before the detail is chosen again.
 constexpr float kScaleTolerance = 1.3f;
+/// Cells to a side. More would make more draw calls than the triangles that they spare would cost.
+constexpr int kCellsAcross = 4;
+/// For a chunk that is flat, or thin, in one direction.
+constexpr float kThinnestCell = 1e-3f;
 
 }  // namespace
 
@@ -49,34 +54,54 @@ const Chunk::Baked& Chunk::BakedFor(float pixelsPerUnit) {
         const Mesh* mesh;
         const Mat4* matrix;
         Coat coat;
-        float top;
+        Bounds bounds;
     };
-    std::vector<std::vector<Painted>> groups;
+    struct Coated {
+        Surface surface;
+        std::array<std::vector<Painted>, kCellsAcross * kCellsAcross> cells;
+    };
+    const Vec3 cellSize = glm::max(bounds.Size() / static_cast<float>(kCellsAcross), Vec3(kThinnestCell));
+    const auto cellOf = [&](const Bounds& piece) {
+        const Vec3 place = (piece.Center() - bounds.min) / cellSize;
+        return std::clamp(FloorToInt(place.z), 0, kCellsAcross - 1) * kCellsAcross +
+               std::clamp(FloorToInt(place.x), 0, kCellsAcross - 1);
+    };
+    std::vector<Coated> surfaces;
     for (const MeshPiece& piece : pieces) {
         const Mesh* mesh = MeshAtScale(piece, pixelsPerUnit);
+        const Bounds pieceBounds = BoundsOf(piece);
         for (const std::optional<Coat>& coat : CoatsOf(piece)) {
             if (!mesh || !coat) {
                 continue;
             }
-            const auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<Painted>& other) {
-                return other.front().coat.surface == coat->surface;
-            });
-            (group == groups.end() ? groups.emplace_back() : *group)
-                .push_back({mesh, &piece.matrix, *coat, BoundsOf(piece).max.y});
+            auto coated = std::find_if(surfaces.begin(), surfaces.end(),
+                                       [&](const Coated& other) { return other.surface == coat->surface; });
+            if (coated == surfaces.end()) {
+                coated = surfaces.insert(surfaces.end(), {coat->surface});
+            }
+            coated->cells[cellOf(pieceBounds)].push_back({mesh, &piece.matrix, *coat, pieceBounds});
         }
     }
 
     const auto batch = std::make_shared<Batch>();
     baked = {batch, {}};
     bakedScale = pixelsPerUnit;
-    for (std::vector<Painted>& group : groups) {
-        // The view is from above, so what is drawn from the top down has the fewest pixels painted twice.
-        std::stable_sort(group.begin(), group.end(), [](const Painted& a, const Painted& b) { return a.top > b.top; });
-        const int first = batch->IndexCount();
-        for (const Painted& painted : group) {
-            batch->Add(*painted.mesh, *painted.matrix, painted.coat);
+    // A surface's cells follow each other, so that those in view side by side make one draw call.
+    for (Coated& coated : surfaces) {
+        for (std::vector<Painted>& cell : coated.cells) {
+            if (cell.empty()) {
+                continue;
+            }
+            // The view is from above, so what is drawn from the top down has the fewest pixels painted twice.
+            std::stable_sort(cell.begin(), cell.end(),
+                             [](const Painted& a, const Painted& b) { return a.bounds.max.y > b.bounds.max.y; });
+            Range& range = baked.ranges.emplace_back(Range{coated.surface, batch->IndexCount()});
+            for (const Painted& painted : cell) {
+                batch->Add(*painted.mesh, *painted.matrix, painted.coat);
+                range.bounds.Include(painted.bounds);
+            }
+            range.indexCount = batch->IndexCount() - range.firstIndex;
         }
-        baked.ranges.push_back({group.front().coat.surface, first, batch->IndexCount() - first});
     }
     return baked;
 }

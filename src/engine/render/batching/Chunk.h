@@ -12,6 +12,7 @@ public:
         Surface surface;
         int firstIndex = 0;
         int indexCount = 0;
+        Bounds bounds;
     };
 
     struct Baked {
@@ -26,7 +27,8 @@ public:
     /// Catches up with who has come and gone. The three below need it.
     void Refresh();
     const Bounds& WorldBounds() const { return bounds; }
-    /// Kept until the members change, or it is wanted at a much different size.
+    /// Kept until the members change, or it is wanted at a much different size. Each surface has a range for each cell
+    /// of a grid over the chunk, so that a view of a corner of it draws that corner alone.
     const Baked& BakedFor(float pixelsPerUnit);
     /// Null when nothing here casts a shadow. A changed chunk gives another batch.
     std::shared_ptr<const Batch> ShadowCasters();

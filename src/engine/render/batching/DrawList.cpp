@@ -71,6 +71,9 @@ void DrawList::CollectResting(Scenery& scenery) {
         }
         const Chunk::Baked& baked = chunk.BakedFor(viewpoint.PixelsPerUnit(bounds));
         for (const Chunk::Range& range : baked.ranges) {
+            if (!viewpoint.Sees(range.bounds)) {
+                continue;
+            }
             // Nearest first, and floors last: hidden pixels are then never shaded.
             items.push_back({.call = {range.surface, baked.batch, range.firstIndex, range.indexCount},
                              .rank = key.isWide ? kNoLimit : viewpoint.DepthOf(bounds.Center())});
@@ -137,7 +140,14 @@ float DrawList::GroupOf(const Call& call) {
 
 void DrawList::Append(const Item& item, const Canvas& canvas) {
     if (item.call.batch) {
-        calls.push_back(item.call);
+        // Cells of a chunk that lie side by side in its batch.
+        if (Call* last = calls.empty() ? nullptr : &calls.back();
+            last && last->batch == item.call.batch && last->surface == item.call.surface &&
+            last->firstIndex + last->indexCount == item.call.firstIndex) {
+            last->indexCount += item.call.indexCount;
+        } else {
+            calls.push_back(item.call);
+        }
         return;
     }
     if (calls.empty() || !CanJoin(calls.back(), item.call)) {
