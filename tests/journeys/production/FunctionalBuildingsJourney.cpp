@@ -186,7 +186,7 @@ protected:
 TEST_F(ArcadeUpgradeJourney, TheMenuCountsTheRestocksAndTellsWhatEachLevelBrings) {
     EnterWithReadyArcade(kArcade2, 3);
     game.Tap(Find(kArcade2)->Content());
-    game.WaitFor("Stock it 2 more times to upgrade", 1);
+    game.WaitFor("Stock it to upgrade: 2 to go", 1);
     EXPECT_FLOAT_EQ(game.Object("Progress/Bar").Get<ProgressBar>()->Value(), 0.6f);
     EXPECT_FALSE(game.Shows("FunctionalBuildingActivationMenu/Upgrade"));
     EXPECT_TRUE(game.Shows("02/Reached") && game.Shows("03/Open"));
