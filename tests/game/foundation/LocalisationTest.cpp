@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/text/Font.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Sprite.h"
@@ -36,6 +38,17 @@ TEST(LocalisationTest, AOneShotReplacementWinsOnce) {
     EXPECT_EQ(Get(""), "");
     EXPECT_EQ(Get("Unknown %name%"), "Unknown Bo");
     EXPECT_EQ(Get("Unknown %name%"), "Unknown Ada");
+}
+
+TEST(LocalisationTest, OneOfSomethingTakesItsOwnTextWhereThereIsOne) {
+    TextTable::Set("Gems", "%amount% Gems");
+    TextTable::Set("GemsOne", "%amount% Gem");
+    TextTable::Set("Xp", "%amount% XP");
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"Gems", 1, "1 Gem"}, {"Gems", 2, "2 Gems"}, {"Gems", 0, "0 Gems"}, {"Xp", 1, "1 XP"}};
+    for (const auto& [id, amount, shown] : cases) {
+        EXPECT_EQ(GetWithAmount(id, amount), shown);
+    }
 }
 
 TEST(LocalisationTest, AnExactTagWinsOverAnEarlierPrefix) {

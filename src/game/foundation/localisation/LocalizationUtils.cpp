@@ -87,6 +87,12 @@ std::string Get(std::string_view textId) {
     return ReplaceAll(ReplaceAll(text, "\\n", "\n"), "\\%", "%");
 }
 
+std::string GetWithAmount(std::string_view textId, std::int64_t amount) {
+    SetTempReplacementText("amount", amount);
+    const std::string one = std::string(textId) + "One";
+    return Get(amount == 1 && TextTable::Has(one) ? std::string_view(one) : textId);
+}
+
 void SetReplacementText(std::string_view name, std::string_view text) {
     PerRun<LocalizationState>().replacements[std::string(name)] = text;
 }

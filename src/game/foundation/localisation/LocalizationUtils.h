@@ -14,6 +14,10 @@ namespace Utils::LocalizationUtils {
 /// an empty id gives an empty text and uses up nothing.
 std::string Get(std::string_view textId);
 
+/// Get with "amount" set to the number. The text for exactly one is the id followed by "One", where the tables have it:
+/// "1 Gem", not "1 Gems".
+std::string GetWithAmount(std::string_view textId, std::int64_t amount);
+
 /// For every later Get.
 void SetReplacementText(std::string_view name, std::string_view text);
 /// For the next Get only.

@@ -47,6 +47,5 @@ int AmountCostDescription::Total(int count) const {
 }
 
 std::string AmountCostDescription::AmountText(const char* textId) const {
-    Utils::LocalizationUtils::SetTempReplacementText("amount", amount);
-    return Utils::LocalizationUtils::Get(textId);
+    return Utils::LocalizationUtils::GetWithAmount(textId, amount);
 }

@@ -59,8 +59,7 @@ void LootValueReward::ReadSaveData(const Utils::JsonNode& record) {
 }
 
 std::string LootValueReward::TextWithAmount(const char* textId) const {
-    Utils::LocalizationUtils::SetTempReplacementText("amount", amount);
-    return Utils::LocalizationUtils::Get(textId);
+    return Utils::LocalizationUtils::GetWithAmount(textId, amount);
 }
 
 std::string LootValueReward::TextWithoutAmount(const char* textId) {

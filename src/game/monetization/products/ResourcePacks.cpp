@@ -14,11 +14,6 @@ int AmountOf(const ResourcePackDescription& pack) {
     return loot ? loot->GetValueFromSubEntry<SubEntry>() : 0;
 }
 
-std::string TextWithAmount(std::string_view textId, int amount) {
-    Utils::LocalizationUtils::SetTempReplacementText("amount", amount);
-    return Utils::LocalizationUtils::Get(textId);
-}
-
 }  // namespace
 
 int CashPackDescription::GetAmount() const {
@@ -27,7 +22,7 @@ int CashPackDescription::GetAmount() const {
 }
 
 std::string CashPackDescription::Name() const {
-    return TextWithAmount("DiamondAmount", GetAmount());
+    return Utils::LocalizationUtils::GetWithAmount("DiamondAmount", GetAmount());
 }
 
 void CoinPackDescription::DeclareFields(XmlFields& fields) {
@@ -40,5 +35,5 @@ int CoinPackDescription::GetAmount() const {
 }
 
 std::string CoinPackDescription::Name() const {
-    return TextWithAmount("GoldAmount", GetAmount());
+    return Utils::LocalizationUtils::GetWithAmount("GoldAmount", GetAmount());
 }
