@@ -45,23 +45,26 @@ std::optional<int> AncestorsLeftOut(const SceneObject& object, const std::vector
     return steps - static_cast<int>(names.size());
 }
 
-/// The active objects by name, each name's in the order of a walk from the roots down. Finding a name would walk the
-/// whole town, and between two look-ups the tree has nearly always stayed as it was. A name once seen keeps its place,
-/// so that the next walk of the same town allocates nothing.
+/// The active objects of each name that has been looked for, in the order of a walk from the roots down. Frames run
+/// between most look-ups and change the tree, so a name is looked for again once the tree has changed since its last
+/// look-up, by a walk that only compares names. Two look-ups in one frame, as a press makes, walk once, and a name once
+/// seen keeps its place, so that the next walk allocates nothing.
 class ActiveObjects {
 public:
     const std::vector<SceneObject*>& Named(std::string_view name) {
-        if (revision != SceneObject::TreeRevision()) {
-            for (auto& [_, objects] : byName) {
-                objects.clear();
-            }
-            for (SceneObject* root : RootObjects()) {
-                Add(*root);
-            }
-            revision = SceneObject::TreeRevision();
+        auto named = byName.find(name);
+        if (named == byName.end()) {
+            named = byName.try_emplace(std::string(name)).first;
         }
-        const auto named = byName.find(name);
-        return named != byName.end() ? named->second : none;
+        Found& found = named->second;
+        if (found.revision != SceneObject::TreeRevision()) {
+            found.objects.clear();
+            for (SceneObject* root : RootObjects()) {
+                Add(*root, name, found.objects);
+            }
+            found.revision = SceneObject::TreeRevision();
+        }
+        return found.objects;
     }
 
 private:
@@ -70,27 +73,26 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
 
-    void Add(SceneObject& object) {
+    struct Found {
+        std::optional<std::uint64_t> revision;
+        std::vector<SceneObject*> objects;
+    };
+
+    static void Add(SceneObject& object, std::string_view name, std::vector<SceneObject*>& objects) {
         if (!object.IsActiveInScene()) {
             return;
         }
-        auto named = byName.find(object.Name());
-        if (named == byName.end()) {
-            named = byName.try_emplace(object.Name()).first;
+        if (object.Name() == name) {
+            objects.push_back(&object);
         }
-        named->second.push_back(&object);
         for (SceneObject* child : object.ChildList()) {
-            Add(*child);
+            Add(*child, name, objects);
         }
     }
 
-    std::optional<std::uint64_t> revision;
-    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName;
-    const std::vector<SceneObject*> none;
+    std::unordered_map<std::string, Found, NameHash, std::equal_to<>> byName;
 };
 
-/// Texts first, then the paths that leave out fewest ancestors, so that "Arcade/Icon" is the arcade's own icon rather
-/// than the icon of a button inside it; each front to back.
 std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
     std::vector<SceneObject*> found;
     const std::string line = OnOneLine(wanted);
