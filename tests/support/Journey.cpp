@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Reports.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Xml.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/shell/GameConstants.h"
@@ -20,6 +21,8 @@
 #include "game/server/GameVersion.h"
 #include "game/server/requests/ServerManager.h"
 #include "game/server/storage/DataStorage.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
 
 namespace {
 
@@ -92,6 +95,24 @@ void Journey::ReloadIntoWorld() {
     MainController::Instance()->ReloadGame();
     game.WaitUntil([] { return !IsInWorld(); }, "the reload");
     WaitForWorld();
+}
+
+void Journey::WaitUntilAtRest() {
+    // A tap may start a menu from a task or the queue of game actions, a few frames after its release.
+    constexpr double kFirstSeconds = 0.1;
+    game.Wait(kFirstSeconds);
+    const auto isAtRest = [] {
+        const UIController* interface = UIController::Instance();
+        return !interface || (!interface->IsInputBlockActive() &&
+                              !interface->GetTopMenu([](const MenuBase& menu) { return menu.IsFadingIn(); }));
+    };
+    // A menu that has just come up starts its components in the next frame.
+    constexpr int kFramesAtRest = 2;
+    const DateTime deadline = Clock::UtcNow().AddSeconds(Driver::kPatienceSeconds);
+    for (int framesAtRest = 0; framesAtRest < kFramesAtRest && Clock::UtcNow() < deadline;) {
+        game.Step();
+        framesAtRest = isAtRest() ? framesAtRest + 1 : 0;
+    }
 }
 
 void Journey::StockOrder(const OrderItem& order) {

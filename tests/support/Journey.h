@@ -57,6 +57,10 @@ protected:
 
     // Playing.
 
+    /// Runs frames until what the last tap or key began has come to rest: nothing holds the input back and no menu is
+    /// still coming in. It gives a menu that opens a moment later the time to appear, and waits at most a few seconds.
+    void WaitUntilAtRest();
+
     /// Gives the player every ingredient that the order asks for.
     static void StockOrder(const OrderItem& order);
     /// Stocks what the board asks for, and hands the first ready order over on the map.

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr double kGlanceSeconds = 2;
-/// Long enough for a menu to have popped up, or gone.
-constexpr double kSettleSeconds = 0.6;
 constexpr std::size_t kCrawlDepth = 4;
 constexpr int kMostStepsBack = 8;
 
@@ -39,11 +37,9 @@ protected:
     }
 
     /// Taps everything that the town's interface offers, and everything in the menus that opens, down to four taps
-    /// from the town, and looks at the screen after each tap. Each menu is searched once, on the first way to it.
+    /// from the town, and looks at the screen after each tap. Each menu is searched once, on the first way to it. It
+    /// starts on the screen that the way leads to.
     void Crawl(const std::vector<std::string>& way = {}) {
-        if (!Follow(way)) {
-            return;
-        }
         std::vector<std::string> targets;
         for (const Pointers::Sighting& sighting : Pointers::Survey()) {
             if (sighting.isTappable) {
@@ -51,13 +47,15 @@ protected:
             }
         }
         std::ranges::stable_partition(targets, [](const std::string& path) { return !IsWayBack(path); });
-        for (const std::string& target : targets) {
-            if (!Follow(way) || !game.CanTap(target)) {
+        for (std::size_t index = 0; index < targets.size(); ++index) {
+            // The first finds the screen as the way left it, and the others have to bring it back.
+            const std::string& target = targets[index];
+            if ((index > 0 && !Follow(way)) || !game.CanTap(target)) {
                 continue;
             }
             const MenuBase* before = ActiveMenu();
             game.Tap(target);
-            game.Wait(kSettleSeconds);
+            WaitUntilAtRest();
             LookAtTheScreen();
             const MenuBase* after = ActiveMenu();
             if (way.size() + 1 < kCrawlDepth && after && after != before && !IsWayBack(target) &&
@@ -83,14 +81,14 @@ protected:
     bool Follow(const std::vector<std::string>& way) {
         for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
             game.PressKey(Key::Escape);
-            game.Wait(kSettleSeconds);
+            WaitUntilAtRest();
         }
         for (const std::string& step : way) {
             if (!game.CanTap(step)) {
                 return false;
             }
             game.Tap(step);
-            game.Wait(kSettleSeconds);
+            WaitUntilAtRest();
         }
         return true;
     }
@@ -111,6 +109,7 @@ TEST_F(UnfinishedJourney, NothingOnTheTutorialsWay) {
 
 TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    Follow({});
     Crawl();
     EXPECT_GT(searched.size(), 20u);
     EXPECT_THAT(seen, testing::IsEmpty());
@@ -122,7 +121,7 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
     EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
     for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
         game.Tap(building);
-        game.Wait(kSettleSeconds);
+        WaitUntilAtRest();
         LookAtTheScreen();
         Follow({});
     }

@@ -106,6 +106,10 @@ bool MenuBase::IsShown() const {
     return Object()->IsActiveSelf();
 }
 
+bool MenuBase::IsFadingIn() const {
+    return IsShown() && fadeInTarget && Tweens::IsTweening(fadeInTarget);
+}
+
 bool MenuBase::IsActive() const {
     const UIController* controller = GetUIController();
     return IsShown() && controller && controller->GetActiveMenu() == this;

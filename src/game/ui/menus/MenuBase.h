@@ -34,6 +34,8 @@ public:
     bool IsShown() const;
     /// Shown, and the top menu.
     bool IsActive() const;
+    /// Still popping, sliding or fading in after it was shown.
+    bool IsFadingIn() const;
 
     MenuBase* PrevMenu() const { return prevMenu; }
     void SetPrevMenu(MenuBase* menu) { prevMenu = menu; }
