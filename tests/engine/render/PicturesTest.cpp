@@ -94,6 +94,26 @@ TEST_F(PicturesTest, ShadowsFallAwayFromTheSunAndMoveWithTheirCaster) {
     EXPECT_EQ(Seen({-4, 0, 0}), sunlit);
 }
 
+TEST_F(PicturesTest, AWalkersShadowGoesWithHimAndTheRestingOnesStay) {
+    LookDown(R"(<Sunlight towardsSun="1 1 0"/><Shape kind="tile" size="30 0 30" color="#808080"/>
+                <object name="Tower" at="6 0 6"><Shape size="2 5 2"/></object>
+                <object name="Walker" at="6 0 -6"><Shape size="2 5 2"/></object>)");
+    SceneObject* walker = scene->FindChild("Walker");
+    const Pixel sunlit = Seen({8, 0, 0});
+    // The tower comes to rest, while the walker never stands still.
+    for (int i = 0; i < 40; ++i) {
+        walker->SetPosition(walker->Position() + Vec3(0, 0, i % 2 == 0 ? 0.01f : -0.01f));
+        Pictures::Of({}, 1, 1);
+    }
+    EXPECT_LT(Seen({3, 0, -6}).r, sunlit.r - 20);
+    for (const float x : {-4.0f, 0.0f, 4.0f}) {
+        walker->SetPosition({x, 0, -6});
+        EXPECT_LT(Seen({x - 3, 0, -6}).r, sunlit.r - 20) << x;
+        EXPECT_EQ(Seen({x - 3 + (x < 0 ? 10.0f : -4.0f), 0, -6}), sunlit) << x;
+        EXPECT_LT(Seen({3, 0, 6}).r, sunlit.r - 20) << x;
+    }
+}
+
 TEST_F(PicturesTest, AFadedMaterialShowsWhatIsBehindAndATextureStandsUpright) {
     LookAhead(R"(<Shape size="4 4 1" at="0 -2 0" shader="Unlit/Transparent" color="#FF0000"/>
                  <Shape kind="quad" size="16 16" at="0 -8 5" shader="Unlit" texture="bands #00FF00 #0000FF"/>)");

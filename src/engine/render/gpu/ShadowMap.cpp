@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/batching/Batch.h"
 #include "engine/render/batching/DrawList.h"
 #include "engine/render/batching/Scenery.h"
 #include "engine/render/gpu/GpuBatches.h"
@@ -31,6 +32,9 @@ constexpr float kWidestSoftArea = 70;
 constexpr float kLeastLift = 0.03f;
 constexpr float kSlopeBias = 1.5f;
 constexpr float kFlatBias = 2;
+/// Texels around the triangles' bounds that they may still touch.
+constexpr float kReachMargin = 2;
+const Rect kWholeMap{0, 0, kSide, kSide};
 
 }  // namespace
 
@@ -68,6 +72,7 @@ void ShadowMap::Update(const DrawList& list, Scenery& scenery, Vec3 towardsSun, 
 
     if (auto casters = CastersInArea(list.GetViewpoint(), scenery); hasMoved || casters != drawnCasters) {
         drawnCasters = std::move(casters);
+        stale = kWholeMap;
         resting.BindForDrawing();
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
@@ -80,9 +85,20 @@ void ShadowMap::Update(const DrawList& list, Scenery& scenery, Vec3 towardsSun, 
 
     const Batch& moving = list.MovingShadowCasters();
     if (moving.IndexCount() > 0) {
+        if (withMoving.framebuffer == 0) {
+            stale = kWholeMap;
+        }
         withMoving.BindForDrawing();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resting.framebuffer);
-        glBlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // What moved last time is wiped off with the resting map's part there. A full copy holds up a software
+        // renderer's frame for a millisecond or more.
+        if (stale.width > 0 && stale.height > 0) {
+            const glm::ivec2 least(stale.Min());
+            const glm::ivec2 most(stale.Max());
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, resting.framebuffer);
+            glBlitFramebuffer(least.x, least.y, most.x, most.y, least.x, least.y, most.x, most.y, GL_DEPTH_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+        stale = Reach(moving);
         glEnable(GL_SCISSOR_TEST);
         gpu.SendPassing(moving);
         gpu.Draw(0, moving.IndexCount());
@@ -125,6 +141,17 @@ bool ShadowMap::Cover(const Viewpoint& viewpoint, Vec3 towardsSun) {
     area = {corner.x, corner.y, side, side};
     viewProjection = glm::orthoRH_NO(area.x, area.x + side, area.y, area.y + side, depth - reach, depth + reach) * view;
     return true;
+}
+
+Rect ShadowMap::Reach(const Batch& casters) const {
+    Bounds bounds;
+    for (const Batch::Vertex& vertex : casters.Vertices()) {
+        bounds.Include(vertex.position);
+    }
+    const Bounds onMap = bounds.Transformed(viewProjection);
+    const Vec2 least = glm::floor((Vec2(onMap.min) * 0.5f + 0.5f) * static_cast<float>(kSide) - kReachMargin);
+    const Vec2 most = glm::ceil((Vec2(onMap.max) * 0.5f + 0.5f) * static_cast<float>(kSide) + kReachMargin);
+    return Rect::FromMinMax(least, most).Intersection(kWholeMap);
 }
 
 std::vector<std::shared_ptr<const Batch>> ShadowMap::CastersInArea(const Viewpoint& viewpoint, Scenery& scenery) const {

@@ -33,10 +33,14 @@ private:
 
     /// True when the covered area had to change.
     bool Cover(const Viewpoint& viewpoint, Vec3 towardsSun);
+    /// The texels of the map that the triangles can reach, and a little more.
+    Rect Reach(const Batch& casters) const;
     std::vector<std::shared_ptr<const Batch>> CastersInArea(const Viewpoint& viewpoint, Scenery& scenery) const;
 
     DepthImage resting;
     DepthImage withMoving;
+    /// Where the copy differs from the resting map, in texels; only that much is copied again.
+    Rect stale;
     std::vector<std::shared_ptr<const Batch>> drawnCasters;
     Vec3 sunDirection;
     /// A square in the sun's view.
