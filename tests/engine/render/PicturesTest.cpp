@@ -94,6 +94,12 @@ TEST_F(PicturesTest, ShadowsFallAwayFromTheSunAndMoveWithTheirCaster) {
     EXPECT_EQ(Seen({-4, 0, 0}), sunlit);
 }
 
+TEST_F(PicturesTest, WhatMovesOutOfViewStillCastsItsShadowIntoIt) {
+    LookDown(R"(<Sunlight towardsSun="1 1 0"/><Shape kind="tile" size="40 0 40" color="#808080"/>
+                <object name="Walker" at="12 0 0"><Shape size="2 5 2"/></object>)");
+    EXPECT_LT(Seen({8, 0, 0}).r, Seen({8, 0, 5}).r - 20);
+}
+
 TEST_F(PicturesTest, AWalkersShadowGoesWithHimAndTheRestingOnesStay) {
     LookDown(R"(<Sunlight towardsSun="1 1 0"/><Shape kind="tile" size="30 0 30" color="#808080"/>
                 <object name="Tower" at="6 0 6"><Shape size="2 5 2"/></object>

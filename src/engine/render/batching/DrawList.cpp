@@ -88,7 +88,8 @@ void DrawList::CollectMoving(const Renderer& renderer) {
     std::optional<const MeshHost*> host;
     for (const MeshPiece& piece : pieces) {
         const Bounds bounds = BoundsOf(piece);
-        if (!viewpoint.Sees(mayCast ? WithShadowReach(bounds) : bounds)) {
+        const bool isSeen = viewpoint.Sees(bounds);
+        if (!isSeen && !(mayCast && viewpoint.Sees(WithShadowReach(bounds)))) {
             continue;
         }
         const float scale = viewpoint.PixelsPerUnit(bounds);
@@ -96,7 +97,8 @@ void DrawList::CollectMoving(const Renderer& renderer) {
         if (const Mesh* caster = casts ? ShadowMeshOf(piece) : nullptr) {
             movingCasters.Add(*caster, piece.matrix, {});
         }
-        const Mesh* mesh = MeshAtScale(piece, scale);
+        // Its shadow may be in view while it is not.
+        const Mesh* mesh = isSeen ? MeshAtScale(piece, scale) : nullptr;
         if (!mesh) {
             continue;
         }
