@@ -322,7 +322,15 @@ private:
     }
 
     void AddRepeated(Blueprint& parent, Block block) {
-        const int count = TakeValue(block, "repeat", 1);
+        const std::optional<Setting> repeat = Take(block, "repeat");
+        int count = 1;
+        if (repeat && !ParseField(repeat->value, count)) {
+            repeat->Reject("cannot be read");
+        }
+        // Each copy is one object at least, so a count past the limit is refused before any is made.
+        if (repeat && count > kMostObjects - objects) {
+            repeat->Reject("makes too many objects");
+        }
         const Vec3 step = TakeValue(block, "step", Vec3(0));
         const Vec3 stepTurn = TakeValue(block, "stepTurn", Vec3(0));
         for (int i = 0; i < count; ++i) {

@@ -122,6 +122,7 @@ TEST_F(TemplateTest, ABrokenTemplateNamesItsFileLineAndField) {
         {R"(<object from="Test/Nowhere"/>)", "from"},
         {R"(<object from="Test/Cupboard" metal="tin"/>)", "metal"},
         {R"(<object from="Test/Broken"/>)", "<object> is built on itself"},
+        {R"(<object repeat="2000000000"/>)", "repeat"},
     };
     for (const auto& [content, field] : cases) {
         Templates::Define("Test/Broken", "<object>" + content + "</object>");
