@@ -192,8 +192,12 @@ std::vector<JsonValue> Journey::Collected(std::string_view eventName) {
 int Journey::CountReported(std::string_view eventName) {
     // Long enough for the analytics queue to be sent.
     constexpr double kSendSeconds = 65;
-    game.Wait(kSendSeconds);
-    return static_cast<int>(Collected(eventName).size());
+    if (lastCounted != Clock::UtcNow()) {
+        game.Wait(kSendSeconds);
+    }
+    const int count = static_cast<int>(Collected(eventName).size());
+    lastCounted = Clock::UtcNow();
+    return count;
 }
 
 std::vector<std::string> Journey::TakeMethods() {

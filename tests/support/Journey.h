@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/PreparedPlayer.h"
 
@@ -81,7 +82,7 @@ protected:
     std::vector<std::string> TakeMethods();
     /// The analytics events of that name that have reached the collector, oldest first.
     std::vector<JsonValue> Collected(std::string_view eventName);
-    /// Waits for the analytics to go out, and counts the reports of that event.
+    /// Waits for the analytics to go out, and counts the reports of that event. Counts in a row share one wait.
     int CountReported(std::string_view eventName);
 
     Driver game;
@@ -92,4 +93,6 @@ private:
     /// The batches whose commands have been taken, so that one that is sent twice counts once.
     std::vector<std::string> takenBatches;
     bool hasTakenCommands = false;
+    /// When the last count was made, which the next one need not wait for again if nothing has been played since.
+    std::optional<DateTime> lastCounted;
 };
