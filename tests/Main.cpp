@@ -41,7 +41,7 @@ std::string LabelsOf(const testing::TestInfo& test) {
 
 /// The journeys that play a long stretch of the game, which under the sanitizers on a busy machine outlast the
 /// usual limit of ten minutes, in seconds.
-constexpr std::pair<std::string_view, int> kLongJourneys[] = {{"LevelUpJourney.", 1800}};
+constexpr std::pair<std::string_view, int> kLongJourneys[] = {{"LevelUpJourney.", 1800}, {"LateLevelsJourney.", 1800}};
 
 void ListForCTest(const std::filesystem::path& file) {
     const testing::UnitTest& all = *testing::UnitTest::GetInstance();
