@@ -515,4 +515,27 @@ TEST_F(FreshStart, TheFirstTimersAreOfSecondsAndLaterOnesOfMinutes) {
     EXPECT_GE(longestLater, 5 * 60) << "nothing that opens from level 5 takes minutes";
 }
 
+/// What served orders bring besides coins waits in the fridge beside the dishes, so each of it is wanted by some price:
+/// land, a storage, debris or the shop. Else it only fills the fridge.
+TEST_F(FreshStart, EveryMaterialThatOrdersBringPaysForSomething) {
+    std::set<int> paidWith;
+    for (const auto& [kind, records] : economy->byKind) {
+        for (const XmlElement& record : records) {
+            for (const XmlElement& price : record.Descendants()) {
+                if (price.Name() == "cost" || price.Name() == "costs" || price.Name() == "removeCost") {
+                    for (const XmlElement& item : price.Children("item")) {
+                        paidWith.insert(IntOf(item, "itemId"));
+                    }
+                }
+            }
+        }
+    }
+    for (const XmlElement& bucket : economy->Kind("randomDropBucket")) {
+        for (const XmlElement& item : bucket.Children("item")) {
+            EXPECT_TRUE(paidWith.contains(IntOf(item, "itemId")))
+                << item.Location() << ": " << IntOf(item, "itemId") << " comes with orders and pays for nothing";
+        }
+    }
+}
+
 }  // namespace

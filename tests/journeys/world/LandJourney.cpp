@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/world/buildings/Building.h"
@@ -34,6 +36,8 @@ constexpr int kCloverCorner = 15002;
 constexpr int kDaisyPatch = 15003;
 constexpr int kOldOrchard = 15006;
 constexpr int kFerryField = 15007;
+/// A stake, a shovel and an energy drink, which served orders bring.
+constexpr int kLandMaterials[] = {49005, 49006, 49007};
 
 class LandJourney : public Journey, public Managed {
 protected:
@@ -170,6 +174,42 @@ TEST_F(LandJourney, LandAboveThePlayersLevelOrMeansCannotBeBought) {
     Player().AddCoins(1);
     game.Step();
     EXPECT_TRUE(game.CanTap("ExpansionMenu/Buy"));
+}
+
+TEST_F(LandJourney, LaterLandTakesTheMaterialsThatOrdersBring) {
+    TapSign(kCloverCorner);
+    game.Tap("ExpansionMenu/Buy");
+    game.Tap("ExpansionMenu/Buy");
+    game.Wait(3);
+    while (Player().LevelNumber() < 6) {
+        Player().SetLevel(Player().GetNextLevel());
+    }
+    Player().SetCoins(5000);
+    // Level 6 tells him of his recipes' stars.
+    game.WaitFor("ProductMasteryUnlockMenu/OK", 3);
+    game.Tap("ProductMasteryUnlockMenu/OK");
+    game.Wait(1);
+
+    TapSign(kFerryField);
+    ASSERT_TRUE(game.Shows("ExpansionMenu"));
+    // The menu's own button; each price that he is short of has one too, which pays for it in gems.
+    EXPECT_FALSE(game.CanTap(game.Object("ExpansionMenu").FindChild("Buy"))) << "he has the coins, not the materials";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    for (const int material : kLandMaterials) {
+        Player().AddItems(GameData::Find<IngredientItemDescription>(material), 2);
+    }
+    TapSign(kFerryField);
+    // The price asks to be confirmed.
+    game.Tap("ExpansionMenu/Buy");
+    game.Tap("ExpansionMenu/Buy");
+    game.Wait(3);
+    EXPECT_EQ(Player().Coins(), 5000 - 3500);
+    for (const int material : kLandMaterials) {
+        EXPECT_EQ(Player().GetItemCount(material), 1);
+    }
+    // The new level's orders go out besides.
+    EXPECT_EQ(std::ranges::count(TakeMethods(), "PurchaseExpansion"), 2);
 }
 
 TEST_F(LandJourney, HoldingABuildingShowsTheArrowUntilTheFingerMoves) {

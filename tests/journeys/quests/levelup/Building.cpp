@@ -169,8 +169,8 @@ void LevelUpJourney::BuyLand() {
     ExpansionArea* cheapest = nullptr;
     for (const Ref<ExpansionArea>& area : ExpansionManager::Instance()->ExpansionAreas()) {
         const ExpansionDescription& land = area->GetExpansionDescription();
-        if (area && !area->IsLocked() && land.AreUnlockRequirementsSatisfied() &&
-            land.GetCoinCost() <= Player().Coins() &&
+        // Later land takes materials too.
+        if (area && !area->IsLocked() && land.AreUnlockRequirementsSatisfied() && Player().CanAffordItem(&land) &&
             (!cheapest || land.GetCoinCost() < cheapest->GetExpansionDescription().GetCoinCost())) {
             cheapest = &*area;
         }
@@ -184,9 +184,13 @@ void LevelUpJourney::BuyLand() {
     game.Wait(0.5);
     game.Tap(Target::InWorld(sign + Axis::kUp));
     game.Wait(0.5);
-    // The price asks to be confirmed.
-    for (int tap = 0; tap < 2 && game.CanTap("ExpansionMenu/Buy"); ++tap) {
-        game.Tap("ExpansionMenu/Buy");
+    // The price asks to be confirmed. The menu's own button, not a price's, which would pay for what he lacks in gems.
+    for (int tap = 0; tap < 2 && game.Shows("ExpansionMenu/Close"); ++tap) {
+        SceneObject* buy = game.Object("ExpansionMenu").FindChild("Buy");
+        if (!buy || !game.CanTap(buy)) {
+            break;
+        }
+        game.Tap(buy);
         game.Wait(0.5);
     }
     game.Wait(3);
