@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -41,16 +42,23 @@ constexpr std::optional<float> kTurns[] = {std::nullopt, 0, 180, 90, 270};
 void LevelUpJourney::Settle() {
     for (int tap = 0, quiet = 0; tap < 40 && quiet < 3; ++tap) {
         game.Wait(kGlanceSeconds);
+        // Whatever pops up is a menu, so a town without one needs no closer look.
+        if (!UIController::Instance()->GetActiveMenu()) {
+            quiet += 1;
+            continue;
+        }
         if (game.Shows("ProductMasteryInfoMenu/Close")) {
             quiet = 0;
             ImproveRecipe();
             continue;
         }
-        const auto button = std::ranges::find_if(kDismissals, [&](const char* name) { return game.CanTap(name); });
-        if (button == std::end(kDismissals)) {
+        std::vector<const char*> shown;
+        std::ranges::copy_if(kDismissals, std::back_inserter(shown),
+                             [&](const char* name) { return game.Shows(name); });
+        const auto button = std::ranges::find_if(shown, [&](const char* name) { return game.CanTap(name); });
+        if (button == shown.end()) {
             // One that is still on its way in does not take taps yet.
-            const bool isComing = std::ranges::any_of(kDismissals, [&](const char* name) { return game.Shows(name); });
-            quiet = isComing ? 0 : quiet + 1;
+            quiet = shown.empty() ? quiet + 1 : 0;
             continue;
         }
         quiet = 0;

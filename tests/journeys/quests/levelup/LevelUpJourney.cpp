@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kGoal = 12;
-constexpr int kMostRounds = 160;
+constexpr int kGoal = 15;
+constexpr int kMostRounds = 240;
 constexpr int kRoundsBetweenRestarts = 5;
 
 /// A busy player comes back after a while, and later in the game, when dishes and thoughts take longer, after a longer
@@ -39,6 +39,7 @@ void LevelUpJourney::ExpectEveryBatchAccepted() {
 
 void LevelUpJourney::Play(int round) {
     Settle();
+    KeepTheFridge();
     // What is ready goes to the story first, before the orders take it.
     CollectReady();
     FollowQuests(round);

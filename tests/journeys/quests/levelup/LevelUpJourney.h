@@ -30,6 +30,7 @@ class PurchaseShopItemTaskDescription;
 
 namespace Item {
 class FoodBuildingComponent;
+class IngredientStorage;
 }  // namespace Item
 
 class LevelUpJourney : public TutorialJourney {
@@ -67,11 +68,14 @@ protected:
 
     // Stocking the pantry (Stocking.cpp).
 
+    /// What the story asks of a dish: that it is cooked, or handed in from the store.
+    enum class StoryNeed { Cooked, HandedIn, Any };
+
     static int Count(int ingredientId) { return Player().GetItemCount(ingredientId); }
     /// What the board and the story wait for, by ingredient, with how many more of each.
     static std::map<int, int> Wanted();
     /// The dishes that the active quests ask for, by ingredient, with how many in all.
-    static std::map<int, int> StoryWants();
+    static std::map<int, int> StoryWants(StoryNeed kind = StoryNeed::Any);
     /// What that kitchen of his cooks first, or 0.
     static int FirstDishOf(int kitchenId);
     /// The recipe of a dish that his kitchens cook, or null.
@@ -91,11 +95,22 @@ protected:
     static bool LeavesSomeToPlant(int supply);
     /// Drags the shelf of supplies along until the cell is wholly in view. False when it is not there at all.
     bool ScrollTo(const std::string& cell);
+    /// Drags the list along until the item is wholly in view, either way. False when it cannot be brought there.
+    bool ScrollInto(SceneObject& list, const SceneObject& item);
+    /// Makes the fridge bigger when he has the materials, and throws out the land materials that he cannot use yet
+    /// once they leave the dishes too little room.
+    void KeepTheFridge();
+    /// From the storage's own menu.
+    void UpgradeStorage(const Item::IngredientStorage& storage);
+    /// The card of the storage's list that holds that ingredient, or null.
+    static SceneObject* EntryOf(SceneObject& list, int ingredientId);
     /// Another delivery slot, when no kitchen waits for the money.
     void BuyShedRoom();
     /// Whether the dishes wait for more of it than the pantry holds, or it is running low. Every box costs thoughts,
     /// which the dishes want too.
     static bool IsShort(int supply, int need);
+    /// What the shed's boxes bring of it, unpacked or not.
+    static int OnTheWay(int supply);
 
     // The kitchens (Cooking.cpp).
 

@@ -13,6 +13,8 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
+#include "game/items/menus/InventoryEntry.h"
+#include "game/items/storage/IngredientStorage.h"
 #include "game/orders/model/OrderIngredient.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
 #include "game/orders/restaurant/RestaurantOrdersManager.h"
@@ -20,9 +22,12 @@
 #include "game/orders/truck/FoodTruckOrderItem.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/foodbuildings/FoodBuildingDescription.h"
+#include "game/production/ingredients/IngredientItem.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/production/quests/CookingTasks.h"
 #include "game/production/quests/ThoughtTasks.h"
+#include "game/production/supplyshed/ResourcesBox.h"
+#include "game/production/supplyshed/SupplyShedComponent.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
 #include "game/production/thoughts/ThoughtDescription.h"
 #include "game/production/thoughts/ThoughtSlot.h"
@@ -36,6 +41,20 @@ namespace {
 constexpr int kShed = 204018;
 constexpr int kEnoughOfASupply = 8;
 constexpr int kFewOfASupply = 4;
+/// The pantry, which holds the supplies and the thoughts.
+constexpr int kPantryStorage = 142002;
+/// The fridge, which holds the dishes and every material, and its building.
+constexpr int kFridgeStorage = 142003;
+constexpr int kFridge = 204002;
+/// Room that the fridge keeps for the dishes, before he throws out what he cannot use.
+constexpr int kRoomForDishes = 10;
+/// The materials that later land asks for, and the saws that clear debris, which come with every few orders served and
+/// pile up faster than he buys land.
+constexpr int kLandMaterials[] = {49005, 49006, 49007, 45006};
+/// Enough of each for the next plots.
+constexpr int kKeptOfALandMaterial = 4;
+/// However much the board wants, as the pantry has room for every supply and thought.
+constexpr int kMostOfASupply = 12;
 constexpr int kEnoughOfAThought = 6;
 /// Whatever the dishes want, as the pantry that holds them is shared with the supplies.
 constexpr int kMostOfAThought = 12;
@@ -57,7 +76,7 @@ constexpr float kShelfStep = 360;
 }  // namespace
 
 std::map<int, int> LevelUpJourney::Wanted() {
-    std::map<int, int> needed = StoryWants();
+    std::map<int, int> needed = StoryWants(StoryNeed::HandedIn);
     for (const RestaurantOrderItem* order : RestaurantOrdersManager::Instance()->AllOrders()) {
         for (const OrderIngredient* line : order->OrderIngredients()) {
             needed[line->ingredientItemDescription->id] += line->count;
@@ -74,10 +93,16 @@ std::map<int, int> LevelUpJourney::Wanted() {
             wanted[id] = count - Count(id);
         }
     }
+    // What the story wants cooked counts only once it comes out of the kitchen, whatever is in store.
+    for (const auto& [id, count] : StoryWants(StoryNeed::Cooked)) {
+        wanted[id] += count;
+    }
     return wanted;
 }
 
-std::map<int, int> LevelUpJourney::StoryWants() {
+std::map<int, int> LevelUpJourney::StoryWants(StoryNeed kind) {
+    const bool isCooked = kind != StoryNeed::HandedIn;
+    const bool isHandedIn = kind != StoryNeed::Cooked;
     std::map<int, int> needed;
     for (const Ptr<Quest>& quest : Player().GetQuestItem()->GetActiveQuests()) {
         for (const Ptr<QuestTask>& task : quest->GetTasks()) {
@@ -85,16 +110,19 @@ std::map<int, int> LevelUpJourney::StoryWants() {
                 continue;
             }
             const int left = task->description->count - task->GetProgress();
-            if (const auto* cook = As<CollectProductTaskDescription>(task->description); cook && cook->productId) {
+            const auto* cook = As<CollectProductTaskDescription>(task->description);
+            const auto* start = As<StartProductTaskDescription>(task->description);
+            const auto* give = As<ConsumeIngredientTaskDescription>(task->description);
+            if (cook && cook->productId && isCooked) {
                 needed[cook->productId - kProductOffset] += left;
-            } else if (cook && cook->workstationId) {
+            } else if (cook && cook->workstationId && isCooked) {
                 // Any dish of that kitchen will do, and the first is the quickest.
                 if (const int dish = FirstDishOf(cook->workstationId)) {
                     needed[dish] += left;
                 }
-            } else if (const auto* start = As<StartProductTaskDescription>(task->description)) {
+            } else if (start && isCooked) {
                 needed[start->productId - kProductOffset] += left;
-            } else if (const auto* give = As<ConsumeIngredientTaskDescription>(task->description)) {
+            } else if (give && isHandedIn) {
                 needed[give->ingredientId] += give->count;
             }
         }
@@ -173,9 +201,10 @@ void LevelUpJourney::Think() {
         }
     }
     BuyThoughtSlot();
+    // The strip shows the first few; the rest are further along it.
     std::vector<int> thoughts;
     for (int thought = 0; thought < kThoughtCount; ++thought) {
-        if (game.CanTap(fmt::format("{:02}/Thought", thought))) {
+        if (game.Shows(fmt::format("{:02}/Thought", thought))) {
             thoughts.push_back(thought);
         }
     }
@@ -188,7 +217,8 @@ void LevelUpJourney::Think() {
         return Count(kFirstThought + thought) + planted[thought] * 2 - (need == makings.end() ? 0 : need->second);
     };
     const auto isFree = [](const Ptr<ThoughtSlot>& slot) { return slot->CanBeUsed(); };
-    for (std::size_t slot = 0; slot < slots.size() && std::ranges::any_of(slots, isFree); ++slot) {
+    for (std::ptrdiff_t attempt = 0; attempt < kThoughtCount + std::ssize(slots) && std::ranges::any_of(slots, isFree);
+         ++attempt) {
         // A thought is planted with one of its own, and is free only when none is left or growing; else one that
         // he has run out of would be bought with cash.
         std::erase_if(thoughts, [&](int thought) {
@@ -203,12 +233,26 @@ void LevelUpJourney::Think() {
             break;
         }
         const int thought = *best;
-        game.Tap(fmt::format("{:02}/Thought", thought));
+        const std::string button = fmt::format("{:02}/Thought", thought);
+        if (!ScrollInto(game.Object("ThoughtsMenu/Thoughts/View"), game.Object(button)) || !game.CanTap(button)) {
+            // Not open to him yet.
+            thoughts.erase(best);
+            continue;
+        }
+        game.Tap(button);
         game.Wait(0.4);
         planted[thought] += 1;
     }
     if (game.Shows("StorageAlert/Close")) {
         MakeRoom();
+    }
+    // The pantry, which holds the thoughts, opens from here, and grows with the materials that orders bring.
+    const Item::IngredientStorage* pantry = Item::IngredientStorage::FindStorage(Player(), kPantryStorage);
+    if (pantry && pantry->GetEligibleNextUpgrade() && game.CanTap("ThoughtsMenu/StorageButton")) {
+        game.Tap("ThoughtsMenu/StorageButton");
+        game.WaitFor("InventoryMenu/Close", 3);
+        UpgradeStorage(*pantry);
+        GoBackFrom("InventoryMenu");
     }
     GoBackFrom("ThoughtsMenu");
     Settle();
@@ -307,24 +351,91 @@ bool LevelUpJourney::LeavesSomeToPlant(int supply) {
 }
 
 bool LevelUpJourney::ScrollTo(const std::string& cell) {
-    // The window of the shelf, not its content, which runs on far beyond it.
     SceneObject& shelf = game.Object("SupplyShedMenu/Orders/View");
     const SceneObject* supply = shelf.FindChild(cell);
-    if (!supply || !supply->IsActiveInScene()) {
+    return supply && ScrollInto(shelf, *supply);
+}
+
+bool LevelUpJourney::ScrollInto(SceneObject& list, const SceneObject& item) {
+    if (!item.IsActiveInScene()) {
         return false;
     }
-    const Rect view = shelf.Get<ScrollView>()->GetPanel().WorldViewRect();
-    const Vec2 middle = FlipVertically(Target(&shelf).Place().value());
+    // The window of the list, not its content, which runs on far beyond it.
+    const Rect view = list.Get<ScrollView>()->GetPanel().WorldViewRect();
+    const Vec2 middle = FlipVertically(Target(&list).Place().value());
     for (int drag = 0; drag < 6; ++drag) {
-        const Rect place = WidgetBounds(*supply).value();
-        if (place.x >= view.x && place.x + place.width <= view.x + view.width) {
+        const Rect place = WidgetBounds(item).value();
+        const bool fitsAcross = place.x >= view.x && place.x + place.width <= view.x + view.width;
+        const bool fitsDown = place.y >= view.y && place.y + place.height <= view.y + view.height;
+        if (fitsAcross && fitsDown) {
             return true;
         }
-        const Vec2 step(place.x > view.x ? -kShelfStep : kShelfStep, 0);
+        // Screen pixels count downwards, the interface upwards.
+        const Vec2 step = fitsAcross ? Vec2(0, place.y < view.y ? -kShelfStep : kShelfStep)
+                                     : Vec2(place.x > view.x ? -kShelfStep : kShelfStep, 0);
         game.Drag(middle - step * 0.5f, middle + step * 0.5f, 0.4);
         game.Wait(0.6);
     }
     return false;
+}
+
+void LevelUpJourney::KeepTheFridge() {
+    const Item::IngredientStorage* fridge = Item::IngredientStorage::FindStorage(Player(), kFridgeStorage);
+    Building* building = BuildingManager::Instance()->GetBuildingWithId(kFridge);
+    const auto isSpare = [](int material) { return Count(material) > kKeptOfALandMaterial; };
+    const bool isCrowded =
+        fridge && fridge->GetCapacityLeft() < kRoomForDishes && std::ranges::any_of(kLandMaterials, isSpare);
+    if (!building || !fridge || (!fridge->GetEligibleNextUpgrade() && !isCrowded)) {
+        return;
+    }
+    if (!TapBuilding(*building, [&] { return game.Shows("InventoryMenu/Close"); })) {
+        return CloseMenus();
+    }
+    UpgradeStorage(*fridge);
+    if (!game.Shows("InventoryMenu/Close")) {
+        return Settle();
+    }
+    SceneObject& list = game.Object("InventoryMenu/Items/View");
+    for (const int material : kLandMaterials) {
+        for (int spare = Count(material) - kKeptOfALandMaterial;
+             spare > 0 && fridge->GetCapacityLeft() < kRoomForDishes; --spare) {
+            SceneObject* entry = EntryOf(list, material);
+            SceneObject* discard = entry ? entry->FindDescendant("Discard") : nullptr;
+            if (!discard || !ScrollInto(list, *entry) || !game.CanTap(discard)) {
+                break;
+            }
+            game.Tap(discard);
+            game.WaitFor("ItemDiscardConfirmMenu/Confirm", 3);
+            game.Tap("ItemDiscardConfirmMenu/Confirm");
+            game.WaitUntilGone("ItemDiscardConfirmMenu/Confirm", 3);
+        }
+    }
+    GoBackFrom("InventoryMenu");
+    Settle();
+}
+
+void LevelUpJourney::UpgradeStorage(const Item::IngredientStorage& storage) {
+    if (!storage.GetEligibleNextUpgrade() || !game.CanTap("InventoryMenu/Upgrade")) {
+        return;
+    }
+    game.Tap("InventoryMenu/Upgrade");
+    game.WaitFor("InventoryUpgradeMenu/BuyLevel", 3);
+    game.Tap("InventoryUpgradeMenu/BuyLevel");
+    game.Wait(1);
+    Settle();
+}
+
+SceneObject* LevelUpJourney::EntryOf(SceneObject& list, int ingredientId) {
+    SceneObject* grid = list.FindChild("Grid");
+    for (int cell = 0; grid && cell < grid->ChildCount(); ++cell) {
+        SceneObject* entry = grid->Child(cell);
+        const auto* card = entry->Get<InventoryEntry>();
+        if (entry->IsActiveInScene() && card && card->GetIngredientItem() &&
+            card->GetIngredientItem()->description->id == ingredientId) {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 void LevelUpJourney::BuyShedRoom() {
@@ -338,5 +449,17 @@ void LevelUpJourney::BuyShedRoom() {
 }
 
 bool LevelUpJourney::IsShort(int supply, int need) {
-    return Count(kFirstSupply + supply) < std::max(need, kFewOfASupply);
+    const int stock = Count(kFirstSupply + supply) + OnTheWay(kFirstSupply + supply);
+    return stock < std::min(std::max(need, kFewOfASupply), kMostOfASupply);
+}
+
+int LevelUpJourney::OnTheWay(int supply) {
+    const auto* shed = Player().FindItemComponent<SupplyShedComponent>();
+    int coming = 0;
+    for (const Ptr<ResourcesBox>& box : shed ? shed->ResourcesBoxes() : SupplyShedComponent::Boxes{}) {
+        if (box && !box->IsBlank() && box->Ingredient() && box->Ingredient()->id == supply) {
+            coming += box->ItemCount();
+        }
+    }
+    return coming;
 }
