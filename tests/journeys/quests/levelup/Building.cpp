@@ -20,6 +20,9 @@
 
 namespace {
 
+/// How far one drag moves a shelf of the shop, in pixels, and how many drags reach its end.
+constexpr float kShelfStep = 360;
+constexpr int kShelfDrags = 6;
 /// Cells left free around a new kitchen, so that nobody is walled in.
 constexpr int kClearance = 1;
 
@@ -77,11 +80,21 @@ Vec3 LevelUpJourney::MiddleOf(GridRect plot) {
 void LevelUpJourney::Buy(const BuildingItemDescription& item, GridPosition cell, int copies) {
     const Vec3 place = MiddleOf(GridRect(cell, item.Size()));
     Settle();
+    if (item.GetCoinCost() > Player().Coins()) {
+        // What popped up meanwhile took the money: a recipe's star, say.
+        return;
+    }
     MoveCamera& camera = *GameGround::Instance()->GetMoveCamera();
     camera.CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
     game.Wait(0.5);
     OpenShelfOf(item);
-    game.Drag(item.Name() + "/Icon", Target::InWorld(place));
+    const std::string icon = item.Name() + "/Icon";
+    if (!SeekOnShelf(icon)) {
+        CloseIfThere("ShopMenu/Exit");
+        Settle();
+        return;
+    }
+    game.Drag(icon, Target::InWorld(place));
     game.Wait(0.5);
     const EditingMode& editing = *GameGround::Instance()->GetGameMode<EditingMode>();
     const EditBuilding* floating = editing.GetEditBuilding();
@@ -91,7 +104,9 @@ void LevelUpJourney::Buy(const BuildingItemDescription& item, GridPosition cell,
     }
     ASSERT_TRUE(floating && floating->IsPlaceable())
         << item.Name() << " at " << cell.x << ", " << cell.y << ": " << game.DescribeScreen();
-    for (int copy = 0; copy < copies && floating && floating->IsPlaceable(); ++copy) {
+    // Each copy is paid for as it is put down.
+    for (int copy = 0; copy < copies && floating && floating->IsPlaceable() && item.GetCoinCost() <= Player().Coins();
+         ++copy) {
         // Its buttons stand above it, so he looks at it squarely to find them, and from further off for a tall one.
         const Vec3 middle = MiddleOf(floating->GetEditingBoundsOnGrid());
         camera.CenterZoomRotate(middle.x, middle.z, {}, {}, {}, 0);
@@ -119,6 +134,21 @@ void LevelUpJourney::OpenShelfOf(const BuildingItemDescription& item) {
             game.Wait(0.5);
         }
     }
+}
+
+bool LevelUpJourney::SeekOnShelf(const std::string& icon) {
+    for (int drag = 0; drag < kShelfDrags && !game.CanTap(icon); ++drag) {
+        // The shelf that is open, by the window of its list.
+        const std::optional<Vec2> shelf = Target("ShopMenu/List/View").Place();
+        if (!shelf) {
+            return false;
+        }
+        const Vec2 middle = FlipVertically(*shelf);
+        const Vec2 step(kShelfStep, 0);
+        game.Drag(middle + step * 0.5f, middle - step * 0.5f, 0.4);
+        game.Wait(0.6);
+    }
+    return game.CanTap(icon);
 }
 
 void LevelUpJourney::BuyKitchens() {

@@ -46,7 +46,14 @@ std::map<int, int> LevelUpJourney::ToCook() {
 void LevelUpJourney::Cook() {
     std::map<int, int> wanted = ToCook();
     for (Building* kitchen : BuildingManager::Instance()->GetBuildingsWithComponent<Item::FoodBuildingComponent>()) {
-        if (!kitchen->IsBuildingCompleted()) {
+        const auto* queue = kitchen->baseItem->FindComponent<Item::FoodBuildingComponent>();
+        const bool isAsked = Asked<LevelUpProductTaskDescription>() != nullptr;
+        const bool cooksWanted = std::ranges::any_of(
+            queue->foodBuildingDescription->products,
+            [&](const auto& product) { return product->GetIngredient() && wanted[product->GetIngredient()->id] > 0; });
+        // He passes by a kitchen that has nothing ready, and no room for what is wanted of it.
+        const bool isIdle = queue->GetCompletedProducts().empty() && (!cooksWanted || queue->IsQueueFull());
+        if (!kitchen->IsBuildingCompleted() || (!isAsked && isIdle)) {
             continue;
         }
         const auto isOpen = [&] { return IsInMenuOf(*kitchen); };
@@ -60,8 +67,7 @@ void LevelUpJourney::Cook() {
                 continue;
             }
         }
-        const auto* queue = kitchen->baseItem->FindComponent<Item::FoodBuildingComponent>();
-        if (Asked<LevelUpProductTaskDescription>()) {
+        if (isAsked) {
             RaiseMastery(*queue);
         }
         // What the story asks for first, so that the orders do not take its makings.

@@ -18,7 +18,7 @@ constexpr int kRoundsBetweenRestarts = 5;
 
 /// A busy player comes back after a while, and later in the game, when dishes and thoughts take longer, after a longer
 /// one: from each level on, so many seconds.
-constexpr std::pair<int, double> kAbsences[] = {{1, 90}, {5, 240}, {8, 600}, {11, 1200}};
+constexpr std::pair<int, double> kAbsences[] = {{1, 90}, {5, 240}, {8, 600}, {11, 1200}, {13, 1800}};
 
 }  // namespace
 
@@ -59,13 +59,14 @@ void LevelUpJourney::Play(int round) {
 TEST_F(LevelUpJourney, ANewPlayerLevelsUpByTapsAndTimeAlone) {
     WaitForWorld();
     PlayTutorial();
-    for (int round = 1; round <= kMostRounds && Player().LevelNumber() < kGoal; ++round) {
-        Play(round);
+    int round = 0;
+    while (round < kMostRounds && Player().LevelNumber() < kGoal) {
+        Play(++round);
         if (round % kRoundsBetweenRestarts == 0) {
             ExpectEveryBatchAccepted();
             RestartIntoWorld();
         }
     }
-    EXPECT_EQ(Player().LevelNumber(), kGoal) << game.DescribeScreen();
+    EXPECT_EQ(Player().LevelNumber(), kGoal) << "after " << round << " rounds: " << game.DescribeScreen();
     ExpectEveryBatchAccepted();
 }

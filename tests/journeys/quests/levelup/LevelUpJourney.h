@@ -139,6 +139,8 @@ protected:
     /// From its shelf to the land, by dragging it out, then moving it to its place, and confirming it there. Of what
     /// is put down one after another, he puts down `copies`.
     void Buy(const BuildingItemDescription& item, GridPosition cell, int copies = 1);
+    /// Drags the open shelf along until that picture can be taken from it, as a player looks for what lies beyond.
+    bool SeekOnShelf(const std::string& icon);
     /// The shop, at the shelf where it stands.
     void OpenShelfOf(const BuildingItemDescription& item);
     /// Each that he can pay for, on land of its own, for which he buys more when his is full.
@@ -178,6 +180,9 @@ protected:
     /// Loads the lines of the truck that he has the dishes for, sends it off once it is full, and upgrades it when
     /// the story asks for that.
     void RunTheTruck();
+    /// Buys the arcade once it is for sale, has it built, stocks it as often as its upgrade asks, and upgrades it when
+    /// the story asks for that.
+    void RunTheArcade();
 
     /// The first unfinished task of that kind among the active quests, or null.
     template <class Kind>

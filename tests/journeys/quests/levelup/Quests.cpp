@@ -8,6 +8,7 @@
 #include "game/actors/GameActorManager.h"
 #include "game/actors/behaviours/VisitorBehaviour.h"
 #include "game/actors/townsfolk/NpcInteractiveBehaviour.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/orders/quests/CompleteOrderQuestTask.h"
@@ -17,8 +18,11 @@
 #include "game/orders/truck/FoodTruckOrderIngredient.h"
 #include "game/orders/truck/FoodTruckOrderItem.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/production/quests/CookingTasks.h"
 #include "game/production/quests/ThoughtTasks.h"
+#include "game/production/quests/UpgradeFunctionalItemTask.h"
 #include "game/quests/menus/QuestTaskEntry.h"
 #include "game/quests/tasks/InteractionTasks.h"
 #include "game/quests/tasks/ItemTasks.h"
@@ -27,12 +31,15 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 
 namespace {
 
 constexpr int kTruck = 204004;
+/// The cheapest of the buildings that are stocked and upgraded, on the shop's Premium shelf.
+constexpr int kArcade = 20001;
 
 /// Rounds in which a task has not moved before its player gives up on doing it himself and skips it.
 constexpr int kPatienceRounds = 4;
@@ -133,6 +140,7 @@ void LevelUpJourney::TakeUpTasks() {
         LengthenAQueue();
     }
     RunTheTruck();
+    RunTheArcade();
 }
 
 std::vector<BuildingItemDescription*> LevelUpJourney::Decorations(const PurchaseShopItemTaskDescription& task) {
@@ -256,6 +264,59 @@ void LevelUpJourney::RunTheTruck() {
         game.Tap("FoodTruckMenu/Send");
         game.Wait(0.5);
         CloseIfThere("Collect");
+    }
+    CloseMenus();
+    Settle();
+}
+
+void LevelUpJourney::RunTheArcade() {
+    const auto* description = DescriptionDatabase::FindDescription<BuildingItemDescription>(kArcade);
+    const std::vector<Building*> owned =
+        BuildingManager::Instance()->GetBuildingsWithComponent<FunctionalBuildingComponent>();
+    if (owned.empty()) {
+        // It opens in the shop's Premium shelf long before the story asks for its upgrade.
+        const std::optional<GridPosition> cell = description ? FindRoom(description->Size()) : std::nullopt;
+        if (cell && description->AreRequirementsSatisfied() && CanSpare(description->GetCoinCost())) {
+            Buy(*description, *cell);
+        }
+        return;
+    }
+    Building& arcade = *owned.front();
+    const auto* works = arcade.baseItem->FindComponent<Item::BuildableBuildingComponent>();
+    if (works && !works->IsBuildingUnpacked()) {
+        // Its works, which the kitchens that wait for the money need not hold up; the wrapping comes off with the rest.
+        if (!works->IsBuilding(NowUtc()) && !works->CanBeUnpacked(NowUtc()) && works->CanStartBuilding() &&
+            works->CanAffordToStartBuilding()) {
+            TapBuilding(arcade);
+            CloseIfThere("BuildableRepairMenu/Build");
+            CloseMenus();
+            Settle();
+        }
+        return;
+    }
+    const auto& machine = *arcade.baseItem->FindComponent<FunctionalBuildingComponent>();
+    const FunctionalBuildingDescription& kind = *machine.functionalBuildingDescription;
+    const FunctionalBuildingDescription* next = kind.GetNextLevelDescription();
+    if (machine.CanCollect(NowUtc())) {
+        TapBuilding(arcade);
+        CloseMenus();
+        Settle();
+    }
+    const auto showsMenu = [&] { return game.Shows("FunctionalBuildingActivationMenu/Close"); };
+    const bool isAsked = Asked<UpgradeFunctionalItemTaskDescription>() != nullptr;
+    if (next && machine.CanUpgrade() && isAsked && (!next->upgradeCost || next->upgradeCost->CanAfford(Player()))) {
+        if (TapBuilding(arcade, showsMenu) && game.CanTap("FunctionalBuildingActivationMenu/Upgrade")) {
+            game.Tap("FunctionalBuildingActivationMenu/Upgrade");
+            game.Wait(1);
+            CloseIfThere("ReplaceBuildingInstruction/Confirm");
+        }
+    } else if (next && machine.CanActivate() && machine.RestockCount() < next->upgradeRestockCount &&
+               (!kind.productionCost || kind.productionCost->CanAfford(Player()))) {
+        // Stocked as often as its next level asks, with the thoughts that it costs.
+        if (TapBuilding(arcade, showsMenu) && game.CanTap("FunctionalBuildingActivationMenu/Stock")) {
+            game.Tap("FunctionalBuildingActivationMenu/Stock");
+            game.Wait(0.5);
+        }
     }
     CloseMenus();
     Settle();
