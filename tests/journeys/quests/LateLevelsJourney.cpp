@@ -13,7 +13,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
-#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/menus/InventoryEntry.h"
 #include "game/items/storage/IngredientStorage.h"
@@ -41,26 +40,16 @@ constexpr int kLastStoryQuest = 310028;
 constexpr int kMostRounds = 300;
 constexpr int kRoundsBetweenRestarts = 5;
 
-constexpr int kFridge = 204002;
-constexpr int kShed = 204018;
 /// The crates that the shed has at its last level.
 constexpr int kMostCrates = 6;
-constexpr int kFridgeStorage = 142003;
-constexpr int kPantryStorage = 142002;
 /// The share of a storage that may be full before he looks for what to throw out.
 constexpr float kFullEnough = 0.9f;
-/// What only land and debris ask for, of which he keeps enough for the next plot.
-constexpr int kLandMaterials[] = {49005, 49006, 49007, 45006};
-constexpr int kKeptOfALandMaterial = 4;
 /// Of a supply or a thought that nothing waits for, he keeps so many.
 constexpr int kKeptOfASupply = 10;
 constexpr int kFirstDish = 42001;
 /// What he throws out at one visit, a unit at a time.
 constexpr int kMostThrownOut = 30;
 
-constexpr int kFirstThought = 41001;
-constexpr int kFirstThoughtKind = 71001;
-constexpr int kThoughtCount = 9;
 /// The row of thoughts shows so many before it is dragged along.
 constexpr int kShownThoughts = 6;
 /// How far one drag moves a row along, as a share of its length.
@@ -104,15 +93,9 @@ protected:
         const std::map<int, int> makings = Makings();
         for (int unit = 0; unit < kMostThrownOut; ++unit) {
             SceneObject* entry = MostToSpare(makings);
-            SceneObject* discard = entry ? entry->FindDescendant("Discard") : nullptr;
-            if (!discard || !game.CanTap(discard)) {
+            if (!entry || !ThrowOut(*entry)) {
                 break;
             }
-            game.Tap(discard);
-            game.WaitFor("ItemDiscardConfirmMenu/Confirm", 3);
-            game.Wait(0.3);
-            game.Tap("ItemDiscardConfirmMenu/Confirm");
-            game.Wait(0.3);
         }
         GoBackFrom("InventoryMenu");
         Settle();
@@ -258,16 +241,8 @@ protected:
         if (wanted.empty()) {
             return;
         }
-        TapWhenFree("ThoughtsButton");
-        game.WaitFor("ThoughtsMenu/Close", 3);
-        game.Wait(0.5);
+        HarvestThoughts();
         const auto& slots = thinking.ThoughtSlots();
-        for (std::size_t slot = 0; slot < slots.size() && !game.Shows("StorageAlert/Close"); ++slot) {
-            if (slots[slot]->IsReadyToBeCollected(NowUtc())) {
-                game.Tap(fmt::format("Slot{}/ThoughtSlot", slot + 1));
-                game.Wait(0.6);
-            }
-        }
         const auto isFree = [](const Ptr<ThoughtSlot>& slot) { return slot->CanBeUsed(); };
         for (const int thought : wanted) {
             const std::string name = fmt::format("Thoughts/View/Grid/{:02}", thought);

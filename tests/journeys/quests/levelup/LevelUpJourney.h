@@ -35,6 +35,25 @@ class IngredientStorage;
 
 class LevelUpJourney : public TutorialJourney {
 protected:
+    // His town's stores, which whoever plays on from it shares.
+
+    /// The fridge, which holds the dishes and every material, and its building.
+    static constexpr int kFridgeStorage = 142003;
+    static constexpr int kFridge = 204002;
+    /// The pantry, which holds the supplies and the thoughts.
+    static constexpr int kPantryStorage = 142002;
+    static constexpr int kShed = 204018;
+    /// The materials that later land asks for, and the saws that clear debris, which come with every few orders
+    /// served and pile up faster than he buys land.
+    static constexpr int kLandMaterials[] = {49005, 49006, 49007, 45006};
+    /// Enough of each for the next plots.
+    static constexpr int kKeptOfALandMaterial = 4;
+    /// The thoughts, whose ingredients' ids follow one another from the first, as do their places in the menu.
+    static constexpr int kFirstThought = 41001;
+    static constexpr int kThoughtCount = 9;
+    /// Their own ids follow one another from the first in the same way.
+    static constexpr int kFirstThoughtKind = 71001;
+
     // The journey.
 
     /// Every batch that went out is in the server's journal.
@@ -84,6 +103,8 @@ protected:
     static std::map<int, int> Makings();
     /// Harvests the ripe thoughts and thinks up new ones in the free slots, those that run shortest first.
     void Think();
+    /// Opens the thoughts and takes in those that are ripe, while the pantry has room for them.
+    void HarvestThoughts();
     /// The places in the menu of the thoughts that the active quests ask to be started or collected.
     static std::set<int> StoryThoughts();
     /// Room for one more thought, which every dish and supply costs, once he can pay for it and still for the kitchen
@@ -104,6 +125,9 @@ protected:
     void UpgradeStorage(const Item::IngredientStorage& storage);
     /// The card of the storage's list that holds that ingredient, or null.
     static SceneObject* EntryOf(SceneObject& list, int ingredientId);
+    /// One unit of what the card of the open storage holds, through the question whether he means it. False when the
+    /// card has nothing that he can throw out.
+    bool ThrowOut(SceneObject& entry);
     /// Another delivery slot, when no kitchen waits for the money.
     void BuyShedRoom();
     /// Whether the dishes wait for more of it than the pantry holds, or it is running low. Every box costs thoughts,

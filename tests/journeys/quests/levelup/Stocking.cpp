@@ -38,21 +38,10 @@
 
 namespace {
 
-constexpr int kShed = 204018;
 constexpr int kEnoughOfASupply = 8;
 constexpr int kFewOfASupply = 4;
-/// The pantry, which holds the supplies and the thoughts.
-constexpr int kPantryStorage = 142002;
-/// The fridge, which holds the dishes and every material, and its building.
-constexpr int kFridgeStorage = 142003;
-constexpr int kFridge = 204002;
 /// Room that the fridge keeps for the dishes, before he throws out what he cannot use.
 constexpr int kRoomForDishes = 10;
-/// The materials that later land asks for, and the saws that clear debris, which come with every few orders served and
-/// pile up faster than he buys land.
-constexpr int kLandMaterials[] = {49005, 49006, 49007, 45006};
-/// Enough of each for the next plots.
-constexpr int kKeptOfALandMaterial = 4;
 /// However much the board wants, as the pantry has room for every supply and thought.
 constexpr int kMostOfASupply = 12;
 constexpr int kEnoughOfAThought = 6;
@@ -62,11 +51,6 @@ constexpr int kMostOfAThought = 12;
 constexpr int kFirstSupply = 41101;
 constexpr const char* kSupplies[] = {"Flour",        "Lemons",   "Eggs",        "Tomatoes",  "Milk", "Honey",
                                      "Strawberries", "Potatoes", "CoffeeBeans", "Chocolate", "Rice", "Fish"};
-/// The thoughts, whose ingredients' ids follow one another from the first, as do their places in the menu.
-constexpr int kFirstThought = 41001;
-constexpr int kThoughtCount = 9;
-/// Their own ids follow one another from the first in the same way.
-constexpr int kFirstThoughtKind = 71001;
 /// A dish's product has its id plus this.
 constexpr int kProductOffset = 20000;
 
@@ -189,17 +173,9 @@ std::map<int, int> LevelUpJourney::Makings() {
 }
 
 void LevelUpJourney::Think() {
-    TapWhenFree("ThoughtsButton");
-    game.WaitFor("ThoughtsMenu/Close", 3);
-    game.Wait(0.5);
+    HarvestThoughts();
     ThoughtSlotsItem& thinking = *Player().FindItemWithType<ThoughtSlotsItem>();
     const auto& slots = thinking.ThoughtSlots();
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        if (slots[slot]->IsReadyToBeCollected(NowUtc()) && !game.Shows("StorageAlert/Close")) {
-            game.Tap(fmt::format("Slot{}/ThoughtSlot", slot + 1));
-            game.Wait(0.6);
-        }
-    }
     BuyThoughtSlot();
     // The strip shows the first few; the rest are further along it.
     std::vector<int> thoughts;
@@ -256,6 +232,19 @@ void LevelUpJourney::Think() {
     }
     GoBackFrom("ThoughtsMenu");
     Settle();
+}
+
+void LevelUpJourney::HarvestThoughts() {
+    TapWhenFree("ThoughtsButton");
+    game.WaitFor("ThoughtsMenu/Close", 3);
+    game.Wait(0.5);
+    const auto& slots = Player().FindItemWithType<ThoughtSlotsItem>()->ThoughtSlots();
+    for (std::size_t slot = 0; slot < slots.size() && !game.Shows("StorageAlert/Close"); ++slot) {
+        if (slots[slot]->IsReadyToBeCollected(NowUtc())) {
+            game.Tap(fmt::format("Slot{}/ThoughtSlot", slot + 1));
+            game.Wait(0.6);
+        }
+    }
 }
 
 std::set<int> LevelUpJourney::StoryThoughts() {
@@ -400,14 +389,9 @@ void LevelUpJourney::KeepTheFridge() {
         for (int spare = Count(material) - kKeptOfALandMaterial;
              spare > 0 && fridge->GetCapacityLeft() < kRoomForDishes; --spare) {
             SceneObject* entry = EntryOf(list, material);
-            SceneObject* discard = entry ? entry->FindDescendant("Discard") : nullptr;
-            if (!discard || !ScrollInto(list, *entry) || !game.CanTap(discard)) {
+            if (!entry || !ScrollInto(list, *entry) || !ThrowOut(*entry)) {
                 break;
             }
-            game.Tap(discard);
-            game.WaitFor("ItemDiscardConfirmMenu/Confirm", 3);
-            game.Tap("ItemDiscardConfirmMenu/Confirm");
-            game.WaitUntilGone("ItemDiscardConfirmMenu/Confirm", 3);
         }
     }
     GoBackFrom("InventoryMenu");
@@ -436,6 +420,18 @@ SceneObject* LevelUpJourney::EntryOf(SceneObject& list, int ingredientId) {
         }
     }
     return nullptr;
+}
+
+bool LevelUpJourney::ThrowOut(SceneObject& entry) {
+    SceneObject* discard = entry.FindDescendant("Discard");
+    if (!discard || !game.CanTap(discard)) {
+        return false;
+    }
+    game.Tap(discard);
+    game.WaitFor("ItemDiscardConfirmMenu/Confirm", 3);
+    game.Tap("ItemDiscardConfirmMenu/Confirm");
+    game.WaitUntilGone("ItemDiscardConfirmMenu/Confirm", 3);
+    return true;
 }
 
 void LevelUpJourney::BuyShedRoom() {
