@@ -55,7 +55,9 @@ void ListForCTest(const std::filesystem::path& file) {
             list << fmt::format("set_tests_properties(\"{}\" PROPERTIES LABELS \"{}\")\n", name, LabelsOf(test));
             for (const auto& [prefix, seconds] : kLongJourneys) {
                 if (name.starts_with(prefix)) {
-                    list << fmt::format("set_tests_properties(\"{}\" PROPERTIES TIMEOUT {})\n", name, seconds);
+                    // The longest start first, so that the rest of the suite runs beside them.
+                    list << fmt::format("set_tests_properties(\"{}\" PROPERTIES TIMEOUT {} COST {})\n", name, seconds,
+                                        seconds);
                 }
             }
         }
