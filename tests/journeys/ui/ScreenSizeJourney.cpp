@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,28 +206,49 @@ TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChange
     EXPECT_GT(cards, 2);
 }
 
-/// On a 4:3 screen, the narrowest that the interface meets, the small speeches that lie over the town leave the HUD's
-/// buttons in the corners clear, so that the one they point at is not half covered.
-TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfTheHudsButtons) {
-    Screen::SetSize(1024, 768);
+/// On a 4:3 screen, the narrowest that the interface meets, and on a wide one, the small speeches leave clear what they
+/// lie on: over the town the HUD's buttons in the corners, in the thoughts the cards of their row, and on the orders
+/// map the pins. So the one that they point at is never half covered.
+TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
+    // For the menu on top, or none, the parts of the paths of what lies under the speech.
+    const std::map<std::string, std::vector<std::string>> beneath = {
+        {"", {"/OrdersButton", "/ThoughtsButton", "/EditButton", "/BuildButton"}},
+        {"ThoughtsMenu", {"/Thoughts/View/Grid/"}},
+        {"JobsMapMenu", {"/Map/Places/"}},
+    };
     WaitForWorld();
-    int speeches = 0;
+    std::map<std::string, int> speeches;
     onPrompt = [&] {
         const SmallSpeechPanel* panel = SmallSpeechPanel::Instance();
-        if (!panel || UIController::Instance()->GetActiveMenu()) {
+        if (!panel) {
             return;
         }
-        ++speeches;
-        const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
-        for (const char* button : {"OrdersButton", "ThoughtsButton", "EditButton", "BuildButton"}) {
-            if (game.Shows(button)) {
-                EXPECT_FALSE(game.Object(button).Get<Widget>()->WorldRect().Overlaps(speech))
-                    << '"' << game.TextOf("SmallSpeechPanel/Text") << "\" covers " << button;
+        const MenuBase* menu = UIController::Instance()->GetActiveMenu();
+        const auto parts = beneath.find(menu ? menu->Object()->Name() : "");
+        if (parts == beneath.end()) {
+            return;
+        }
+        ++speeches[parts->first];
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+            Screen::SetSize(width, height);
+            game.Wait(kSettleSeconds);
+            const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
+            for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+                const std::string path = sighting.object->Path();
+                const Widget* widget = sighting.object->Get<Widget>();
+                const bool under = std::ranges::any_of(
+                    parts->second, [&path](const std::string& part) { return path.find(part) != std::string::npos; });
+                if (under && widget && widget->WorldRect().Overlaps(speech)) {
+                    ADD_FAILURE() << '"' << game.TextOf("SmallSpeechPanel/Text") << "\" covers " << path << " at "
+                                  << width << "x" << height;
+                }
             }
         }
     };
     PlayTutorialUpTo(kLastLesson);
-    EXPECT_GT(speeches, 5);
+    EXPECT_GT(speeches[""], 5);
+    EXPECT_GT(speeches["ThoughtsMenu"], 1);
+    EXPECT_GT(speeches["JobsMapMenu"], 0);
 }
 
 /// Wherever the tutorial points, its arrow lies whole on the screen at every size, as far as its bobbing takes it.

@@ -1,4 +1,7 @@
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/actors/GameActorManager.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -85,6 +88,25 @@ TEST_F(BuildingsJourney, WorksRunOnAcrossARestartAndEndInAPresent) {
     EXPECT_EQ(Player().Cash(), 105);
     RestartIntoWorld();
     EXPECT_EQ(LookOf(kHut), "Buildings/Landmarks/FishermansHut");
+}
+
+/// However long the works have left, the time stands beside the hammer, in a bubble that holds the two snugly.
+TEST_F(BuildingsJourney, TheCountdownKeepsItsTimeBesideTheHammer) {
+    StartTheHut();
+    const auto rectOf = [this](const char* path) { return game.Object(path).Get<Widget>()->WorldRect(); };
+    // The hut takes ten minutes.
+    for (const double skip : {0.0, 540.0, 57.0}) {
+        game.Skip(skip);
+        game.Step();
+        const SceneObject& time = game.Object("BuildableBuildingIndicator/Bubble/Label");
+        const Rect printed = TransformRect(time.WorldMatrix(), time.Get<Label>()->PrintedRect());
+        const Rect hammer = rectOf("BuildableBuildingIndicator/Bubble/Icon");
+        const Rect bubble = rectOf("BuildableBuildingIndicator/Bubble");
+        const std::string shown = game.TextOf("BuildableBuildingIndicator/Bubble/Label");
+        EXPECT_LT(printed.x - hammer.Max().x, hammer.width / 2) << shown;
+        EXPECT_LT(bubble.Max().x - printed.Max().x, hammer.width) << shown;
+        EXPECT_TRUE(bubble.Intersection(printed) == printed) << shown;
+    }
 }
 
 TEST_F(BuildingsJourney, APresentThatWaitsAtTheStartDrawsTheCamera) {

@@ -15,6 +15,8 @@ constexpr int kTimeUnitCount = 3;
 
 void BuildableBuildingInfoPanel::DeclareFields(Fields& fields) {
     fields.Add("timeLabel", timeLabel);
+    fields.Add("bubble", bubble);
+    fields.Add("room", room);
 }
 
 void BuildableBuildingInfoPanel::Refresh() {
@@ -27,4 +29,7 @@ void BuildableBuildingInfoPanel::Refresh() {
     timeLabel->SetText(TimeFormatUtils::FormatTime(secondsLeft, kTimeUnitCount, /*includeTrailingZeros=*/true,
                                                    /*includeSeconds=*/true,
                                                    Utils::TimeUnitStringFormat::OneLetterAbbreviation));
+    if (bubble) {
+        bubble->SetWidth(room + timeLabel->Width());
+    }
 }

@@ -4,8 +4,10 @@
 
 class BuildableBuilding;
 class Label;
+class Widget;
 
-/// The countdown over a construction site. It removes itself when the time is up.
+/// The countdown over a construction site. Its bubble is as wide as the time that it shows, so that the hammer stays
+/// beside the figures, and it removes itself when the time is up.
 class BuildableBuildingInfoPanel : public Component {
 public:
     void DeclareFields(Fields& fields) override;
@@ -18,4 +20,7 @@ private:
     void Refresh();
 
     Ref<Label> timeLabel;
+    Ref<Widget> bubble;
+    /// What the bubble holds besides the time: the hammer and its rim.
+    float room = 0;
 };
