@@ -14,6 +14,7 @@
 #include "game/avatars/RegisterAvatars.h"
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
+#include "game/guilds/RegisterGuilds.h"
 #include "game/items/RegisterItems.h"
 #include "game/market/RegisterMarket.h"
 #include "game/monetization/RegisterMonetization.h"
@@ -49,6 +50,7 @@ void RegisterAll() {
     RegisterAvatars();
     RegisterAccounts();
     RegisterSocial();
+    RegisterGuilds();
     RegisterQuests();
     RegisterMarket();
     RegisterMonetization();

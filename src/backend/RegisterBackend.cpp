@@ -5,6 +5,7 @@
 #include "backend/functions/ProcessPaymentRequest.h"
 #include "backend/functions/ProcessUserRequest.h"
 #include "backend/functions/ProcessValidationBatch.h"
+#include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/seeds/Townspeople.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Downloads.h"
@@ -17,6 +18,7 @@ void RegisterBackend() {
     Backend::RegisterFoodTruckHelp();
     Backend::RegisterFunctionalBuildingHelp();
     Backend::RegisterProcessPaymentRequest();
+    Backend::RegisterProcessGuildRequest();
 
     Backend::RegisterAnalytics();
     Backend::RegisterDownloads();

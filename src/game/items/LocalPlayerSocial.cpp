@@ -2,6 +2,7 @@
 
 #include "game/actors/GameActorItem.h"
 #include "game/actors/player/PlayerAvatarComponent.h"
+#include "game/guilds/GuildSettingsDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr double kGuildMessageLifetimeSeconds = 86400;
-
 bool HasExpired(const GuildMessageNode& message, DateTime now) {
-    // TODO(guilds): take the lifetime from GuildSettingsDescription::GetMessageExpirationDuration(message).
-    return (now - DateTime::FromEpochMilliseconds(message.time)).TotalSeconds() >= kGuildMessageLifetimeSeconds;
+    return GuildSettingsDescription::Get().IsMessageExpired(message, now);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/guilds/GuildManager.h"
 #include "game/server/journal/JournalCommand.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/LootNodes.h"
@@ -20,7 +21,12 @@ Ptr<HelperPoolNode> HelperPoolNodeOf(const std::vector<Ptr<SocialProductHelperNo
 
 void ReportGuildInviteToggle(bool disabled) {
     ZarvoAnalyticsEvent event(AnalyticsEventName::guildInviteToggle, MainController::GetLocalPlayer());
-    // TODO(guilds): add guildType, guildNumberOfMembers and guildID when the player is in a guild.
+    const GuildManager* guilds = GuildManager::Instance();
+    if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
+        event.AddParam(AnalyticsEventParameter::guildType, EnumName(guild->type));
+        event.AddParam(AnalyticsEventParameter::guildNumberOfMembers, guild->size());
+        event.AddParam(AnalyticsEventParameter::guildID, guild->guildId);
+    }
     event.AddParam(AnalyticsEventParameter::guildInviteToggle, disabled ? "disabled" : "enabled");
     event.Send();
 }

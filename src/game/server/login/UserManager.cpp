@@ -10,6 +10,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
+#include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/journal/ValidationManager.h"
@@ -63,7 +64,9 @@ void UserManager::Begin() {
 
     ServerManager::Instance()->Reset();
     ValidationManager::Instance()->Reset();
-    // TODO(guilds): reset the guild manager.
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->Reset();
+    }
 
     // The log-in that the flow makes itself is no reason to reload.
     ServerAccess::LoginEvent().Unsubscribe(this, &UserManager::OnLogin);

@@ -1,0 +1,548 @@
+#include "game/guilds/GuildManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/accounts/PlayerInfoCache.h"
+#include "game/analytics/GemSpendAnalyticsEvent.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/guilds/GuildService.h"
+#include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/records/GuildNodes.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/costs/CostGroupDescription.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/menus/ServerErrorDialogMenu.h"
+#include "game/server/records/ChatMessageNode.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/server/records/GuildEventNodes.h"
+#include "game/server/records/MessageNodes.h"
+#include "game/server/records/ResponseNodes.h"
+#include "game/server/requests/ServerManager.h"
+#include "game/world/ground/GameGround.h"
+
+namespace {
+
+constexpr int kAnnouncementType = 2;
+
+LocalPlayer* Player() {
+    return MainController::GetLocalPlayer();
+}
+
+std::string PlayerId() {
+    LocalPlayer* player = Player();
+    return player ? player->userId : "";
+}
+
+bool IsBlank(const std::string& text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+int Utf16Length(const std::string& text) {
+    int units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;
+        }
+        units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+/// An answer that should carry the guild and does not is a failure of the server.
+Ptr<ServerErrorNode> MissingGuildError() {
+    return Make<ServerErrorNode>();
+}
+
+void AddGuildParams(ZarvoAnalyticsEvent& event, const GuildSummary* guild) {
+    if (!guild) {
+        return;
+    }
+    event.AddParam(AnalyticsEventParameter::guildType, EnumName(guild->type));
+    event.AddParam(AnalyticsEventParameter::guildNumberOfMembers, guild->size());
+    event.AddParam(AnalyticsEventParameter::guildID, guild->guildId);
+}
+
+}  // namespace
+
+GuildManager::GuildManager() = default;
+GuildManager::~GuildManager() = default;
+
+const GuildSettingsDescription& GuildManager::guildSettingsDescription() {
+    return GuildSettingsDescription::Get();
+}
+
+void GuildManager::OnCreated() {
+    RegisterInstance();
+    guildService = std::make_unique<GuildService>();
+    Reset();
+}
+
+void GuildManager::OnDestroyed() {
+    RemoveInstance();
+    // TODO(social): remove the listeners of the chat manager's subscribed and messages events.
+    if (LocalPlayer* player = Player()) {
+        player->MessagesUpdatedEvent.Unsubscribe(this, &GuildManager::OnMessagesUpdated);
+    }
+    if (UserManager* users = UserManager::Instance()) {
+        users->playerInfoUpdatedEvent.Unsubscribe(this, &GuildManager::OnPlayerInfoUpdated);
+    }
+}
+
+void GuildManager::SetGuildService(std::unique_ptr<GuildServiceInterface> service) {
+    guildService = std::move(service);
+}
+
+double GuildManager::GetTimeSinceLastGetPlayerGuildInfo() const {
+    return (NowUtc() - DateTime::FromEpochMilliseconds(lastGetGuildInfoTime)).TotalSeconds();
+}
+
+bool GuildManager::CanCreateGuild(const std::string& name, const std::string& description) const {
+    const GuildSettingsDescription& settings = guildSettingsDescription();
+    const int nameLength = Utf16Length(name);
+    return nameLength >= settings.minGuildNameSize && nameLength <= settings.maxGuildNameSize &&
+           Utf16Length(description) <= settings.maxGuildDescriptionSize;
+}
+
+bool GuildManager::CanEditGuild(const GuildSummary& guild) const {
+    return guild.CanPlayerEditGuild(PlayerId());
+}
+
+bool GuildManager::ShouldProcessResponse() const {
+    return GameGround::Instance() != nullptr;
+}
+
+Ptr<Guild> GuildManager::UpdateGuildWithGuildNode(Guild* guild, const GuildNode* guildNode) {
+    if (!guildNode) {
+        return nullptr;
+    }
+    if (!guild) {
+        return Make<Guild>(*guildNode);
+    }
+    guild->UpdateGuild(*guildNode);
+    return guild;
+}
+
+// The player's guild info.
+
+void GuildManager::GetPlayerGuildInfo() {
+    StopWaitToRefreshGuildApplications();
+    lastGetGuildInfoTime = NowUtc().EpochMilliseconds();
+    isGettingPlayerGuildInfo = true;
+    guildService->GetPlayerGuildInfo(Bind(this, &GuildManager::OnGetPlayerGuildInfo));
+}
+
+void GuildManager::OnGetPlayerGuildInfo(GuildResponseNode& answer) {
+    if (!ShouldProcessResponse()) {
+        return;
+    }
+    isGettingPlayerGuildInfo = false;
+    hasGotPlayerGuildInfo = true;
+    if (!answer.error) {
+        UserManager* users = UserManager::Instance();
+        if (users) {
+            users->playerInfoUpdatedEvent.Unsubscribe(this, &GuildManager::OnPlayerInfoUpdated);
+        }
+        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+        if (IsPlayerInGuild()) {
+            if (users) {
+                users->playerInfoUpdatedEvent.Subscribe(this, &GuildManager::OnPlayerInfoUpdated);
+            }
+            MergeApplications(guildApplications, answer.guildApplications);
+            StartWaitToRefreshGuildApplications();
+            RaiseLastReadChatTimePastAcceptMessages();
+            // TODO(guilds): journal "ResetGuildGiftAfterApply" when the gift manager's reset after applying says so.
+            JoinChat();
+        } else {
+            MergeApplications(applicationsToOtherGuilds, answer.guildApplications);
+            if (!applicationsToOtherGuilds.empty()) {
+                StartListeningForAcceptMessage();
+            }
+            LeaveChat();
+        }
+    }
+    getPlayerGuildInfoEvent.Fire(answer.error);
+}
+
+void GuildManager::RaiseLastReadChatTimePastAcceptMessages() {
+    LocalPlayer* player = Player();
+    if (!player || !playerGuild) {
+        return;
+    }
+    const std::vector<GuildAcceptMessageNode*> accepts = player->GetMessages<GuildAcceptMessageNode>();
+    if (accepts.empty()) {
+        return;
+    }
+    std::int64_t readTime = player->LastReadChatMessageTime();
+    for (const GuildAcceptMessageNode* accept : accepts) {
+        if (accept->guildId.value_or("") == playerGuild->guildId) {
+            readTime = std::max(readTime, accept->time);
+        }
+    }
+    player->SetLastReadChatMessageTime(readTime);
+}
+
+void GuildManager::InvalidatePlayerGuildInfo() {
+    hasGotPlayerGuildInfo = false;
+    playerGuild = nullptr;
+    sendingGuildApplications.clear();
+    guildApplications.clear();
+    applicationsToOtherGuilds.clear();
+    StopWaitToRefreshGuildApplications();
+}
+
+void GuildManager::Reset() {
+    if (IsPlayerInGuild()) {
+        LeaveChat();
+    }
+    InvalidatePlayerGuildInfo();
+    strangerGuild = nullptr;
+    isGettingPlayerGuildInfo = false;
+    isGettingLeaderboardHallOfFame = false;
+    hasGotLeaderboardHallOfFame = false;
+    leaderboardHallOfFameEntries.clear();
+}
+
+// Create, edit, leave and join.
+
+void GuildManager::CreateGuild(const GuildNode& guildNode) {
+    guildService->CreateGuild(guildNode, Bind(this, &GuildManager::OnCreateGuild));
+}
+
+void GuildManager::OnCreateGuild(GuildResponseNode& answer) {
+    if (!ShouldProcessResponse()) {
+        return;
+    }
+    if (!answer.error && !answer.guild) {
+        answer.error = MissingGuildError();
+    }
+    if (!answer.error) {
+        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+        const Ptr<ZarvoAnalyticsEvent> event = CreateGuildChangeAnalyticsEvent("Create", Player());
+        const CostGroupDescription* cost = guildSettingsDescription().createCost;
+        if (cost && Player()) {
+            cost->DeductFromPlayer(*Player(), event);
+        }
+        event->Send();
+        StartWaitToRefreshGuildApplications();
+        JoinChat();
+        ResetGuildEventData();
+        // TODO(guilds): reset the guild gift item for the newly joined guild.
+    }
+    createGuildEvent.Fire(answer.error);
+}
+
+void GuildManager::EditGuild(const GuildNode& guildNode) {
+    guildService->EditGuild(guildNode, Bind(this, &GuildManager::OnEditGuild));
+}
+
+void GuildManager::OnEditGuild(GuildResponseNode& answer) {
+    if (!ShouldProcessResponse()) {
+        return;
+    }
+    if (!answer.error && (!answer.guild || !playerGuild)) {
+        answer.error = MissingGuildError();
+    }
+    if (!answer.error) {
+        const std::string oldName = playerGuild->name;
+        const bool wasApply = playerGuild->IsTypeApply();
+        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+        const Ptr<ZarvoAnalyticsEvent> event = CreateGuildChangeAnalyticsEvent("Edit", Player());
+        const CostGroupDescription* cost = guildSettingsDescription().editNameCost;
+        if (playerGuild->name != oldName && cost && Player()) {
+            GemSpendAnalyticsEvent spend(Player(), GemSpendGameAction::ChangeGuildName, GemSpendType::ChangeName,
+                                         GemSpendGameFeature::Guild);
+            cost->DeductFromPlayer(*Player(), &spend);
+            spend.Send();
+            event->CopyProductsSpentFrom(spend);
+        }
+        event->Send();
+        PublishAnnouncement("GuildAnnouncementEditClub", {});
+        if (playerGuild->IsTypeApply()) {
+            StartWaitToRefreshGuildApplications();
+        } else {
+            StopWaitToRefreshGuildApplications();
+            if (wasApply) {
+                guildApplications.clear();
+                getPlayerGuildApplicationsEvent.Fire(nullptr);
+            }
+        }
+    }
+    editGuildEvent.Fire(answer.error);
+}
+
+void GuildManager::LeaveGuild() {
+    guildService->LeaveGuild(Bind(this, &GuildManager::OnLeaveGuild));
+}
+
+void GuildManager::OnLeaveGuild(GuildResponseNode& answer) {
+    if (!ShouldProcessResponse()) {
+        return;
+    }
+    if (!answer.error) {
+        PublishAnnouncement("GuildAnnouncementLeaveGuild", {});
+        CreateGuildChangeAnalyticsEvent("Leave", Player())->Send();
+        if (playerGuild && playerGuild->size() == 1) {
+            CreateGuildChangeAnalyticsEvent("Disband", Player())->Send();
+        }
+        InvalidatePlayerGuildInfo();
+        hasGotPlayerGuildInfo = true;
+        if (isChatJoined && !leaveChatWait) {
+            leaveChatWait = StartTask(LeaveChatLater());
+        }
+    }
+    leaveGuildEvent.Fire(answer.error);
+}
+
+void GuildManager::JoinGuild(const std::string& guildId) {
+    applicationsToOtherGuilds.clear();
+    guildApplications.clear();
+    guildService->JoinGuild(guildId, Bind(this, &GuildManager::OnJoinGuild));
+}
+
+void GuildManager::OnJoinGuild(GuildResponseNode& answer) {
+    if (ShouldProcessResponse()) {
+        CompleteJoin(answer, "Join");
+    }
+}
+
+void GuildManager::CompleteJoin(GuildResponseNode& answer, const std::string& actionName) {
+    if (!answer.error && !answer.guild) {
+        answer.error = MissingGuildError();
+    }
+    if (!answer.error) {
+        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+        hasGotPlayerGuildInfo = true;
+        // TODO(social): listen for the chat manager's subscribed event (once), which calls OnChatSubscribed.
+        JoinChat();
+        CreateGuildChangeAnalyticsEvent(actionName, Player())->Send();
+        if (LocalPlayer* player = Player()) {
+            player->SetLastReadChatMessageTime(NowUtc());
+        }
+        ResetGuildEventData();
+        // TODO(guilds): reset the guild gift item for the newly joined guild.
+    }
+    joinGuildEvent.Fire(answer.error);
+}
+
+void GuildManager::ResetGuildEventData() {
+    LocalPlayer* player = Player();
+    if (player && player->guildEventData) {
+        player->guildEventData->orders = 0;
+        player->guildEventData->points = 0;
+    }
+    // TODO(guilds): reset the guild event leaderboard group cache.
+}
+
+// The chat channel.
+
+void GuildManager::JoinChat() {
+    if (leaveChatWait) {
+        // The planned disconnection goes first; the new channel follows it.
+        joinChatAfterLeave = true;
+        return;
+    }
+    if (isChatJoined || !playerGuild) {
+        return;
+    }
+    isChatJoined = true;
+    // TODO(social): add the messages listener (OnChatMessages) and connect the chat manager with the player's user
+    // id as user name and playerGuild->channel as the only channel.
+}
+
+void GuildManager::LeaveChat() {
+    if (!isChatJoined) {
+        return;
+    }
+    isChatJoined = false;
+    // TODO(social): remove the messages listener and disconnect the chat manager.
+}
+
+Task GuildManager::LeaveChatLater() {
+    co_await Seconds(LEAVE_CHAT_DELAY_SECONDS);
+    LeaveChat();
+    leaveChatWait = {};
+    if (joinChatAfterLeave) {
+        joinChatAfterLeave = false;
+        JoinChat();
+    }
+}
+
+void GuildManager::PublishAnnouncement(const std::string& textKey,
+                                       const std::vector<std::pair<std::string, std::string>>& params) {
+    if (!playerGuild) {
+        return;
+    }
+    // TODO(social): publish the announcement textKey with params on playerGuild->channel through the chat manager.
+    static_cast<void>(textKey);
+    static_cast<void>(params);
+}
+
+void GuildManager::OnChatSubscribed() {
+    if (IsPlayerInGuild()) {
+        PublishAnnouncement("GuildAnnouncementJoinClub", {});
+    }
+}
+
+void GuildManager::OnChatMessages(const std::string& channel, const std::vector<Ptr<ChatMessageNode>>& messages) {
+    if (!playerGuild || channel != playerGuild->channel || isGettingPlayerGuildInfo) {
+        return;
+    }
+    const std::string self = PlayerId();
+    for (const Ptr<ChatMessageNode>& message : messages) {
+        if (message && message->type == kAnnouncementType && message->time > lastGetGuildInfoTime &&
+            message->sender.value_or("") != self) {
+            GetPlayerGuildInfo();
+            return;
+        }
+    }
+}
+
+// The members' player infos.
+
+bool GuildManager::TryLoadInvalidatedPlayerGuildMembers() {
+    if (isLoadingPlayerGuildMembers) {
+        return true;
+    }
+    UserManager* users = UserManager::Instance();
+    if (!playerGuild || !users) {
+        return false;
+    }
+    std::vector<std::string> ids = playerGuild->GetAllPlayerIds();
+    std::erase(ids, PlayerId());
+    std::erase(ids, std::string());
+    if (ids.empty()) {
+        return false;
+    }
+    const PlayerInfoCache* cache = users->GetPlayerInfoCache();
+    if (cache && !cache->HasInvalidatedUserIds(ids, NowUtc())) {
+        return false;
+    }
+    isLoadingPlayerGuildMembers = true;
+    users->GetPlayersInfo(ids, Bind(this, [this](const UserManager::Players&) { isLoadingPlayerGuildMembers = false; }),
+                          true);
+    return true;
+}
+
+void GuildManager::OnPlayerInfoUpdated(const std::vector<Ptr<FriendNode>>& players) {
+    if (!playerGuild || !playerGuildMemberUpdatedEvent.HasListeners()) {
+        return;
+    }
+    const std::string self = PlayerId();
+    for (const Ptr<FriendNode>& player : players) {
+        const std::string id = player ? player->userId.value_or("") : "";
+        if (!id.empty() && id != self && playerGuild->IsPlayerInGuild(id)) {
+            playerGuildMemberUpdatedEvent.Fire();
+            return;
+        }
+    }
+}
+
+// Errors.
+
+void GuildManager::ShowGuildErrorDialog(GuildDisplayedErrorType type) {
+    ShowGuildErrorDialog(type, nullptr, nullptr);
+}
+
+void GuildManager::ShowGuildErrorDialog(ServerErrorNode* error, std::function<void()> onConfirm) {
+    const GuildDisplayedErrorType type =
+        error ? GuildErrorMappings::GetErrorType(error->errorCode) : GuildDisplayedErrorType::GENERIC_ERROR;
+    ShowGuildErrorDialog(type, std::move(onConfirm), error);
+}
+
+void GuildManager::ShowGuildErrorDialog(GuildDisplayedErrorType type, std::function<void()> onConfirm,
+                                        ServerErrorNode* error) {
+    ShowActionFailedDialog(GuildErrorMappings::GetMessageId(type), std::move(onConfirm), error);
+}
+
+void GuildManager::ShowActionFailedDialog(const std::string& messageKey, std::function<void()> onConfirm,
+                                          ServerErrorNode* error) {
+    const Ptr<ServerErrorNode> shown = error ? Ptr<ServerErrorNode>(error) : Make<ServerErrorNode>();
+    shown->message = messageKey;
+    ServerErrorDialogMenu::Create(shown, ServerErrorDialogMenu::ERROR_UPDATE, std::move(onConfirm), true, 0);
+}
+
+Ptr<ZarvoAnalyticsEvent> GuildManager::CreateGuildChangeAnalyticsEvent(const std::string& actionName,
+                                                                       LocalPlayer* player) const {
+    const Ptr<ZarvoAnalyticsEvent> event = Make<ZarvoAnalyticsEvent>(AnalyticsEventName::guildChange, player);
+    event->AddParam(AnalyticsEventParameter::guildActionName, actionName);
+    if (playerGuild) {
+        AddGuildParams(*event, playerGuild);
+        event->AddParam(AnalyticsEventParameter::guildName, playerGuild->name);
+        event->AddParam(AnalyticsEventParameter::guildPlayStyle, EnumName(playerGuild->playstyle));
+    }
+    return event;
+}
+
+// Other guilds.
+
+void GuildManager::SearchForGuilds(const std::string& searchText, const std::string& language) {
+    if (IsBlank(searchText)) {
+        GetRandomGuilds(language);
+        return;
+    }
+    guildService->SearchForGuilds(searchText, language, Bind(this, &GuildManager::OnSearch));
+}
+
+void GuildManager::GetRandomGuilds(const std::string& language) {
+    guildService->GetRandomGuilds(language, Bind(this, &GuildManager::OnSearch));
+}
+
+void GuildManager::FindGuildsByPlaystyle(GuildSearchType searchType, const std::string& language) {
+    std::optional<GuildPlayStyle> playStyle;
+    switch (searchType) {
+        case GuildSearchType::RelaxedNeighbours:
+            playStyle = GuildPlayStyle::RELAXED;
+            break;
+        case GuildSearchType::ActiveNeighbours:
+            playStyle = GuildPlayStyle::ACTIVE;
+            break;
+        case GuildSearchType::CompetitiveNeighbours:
+            playStyle = GuildPlayStyle::COMPETITIVE;
+            break;
+        default:
+            return;
+    }
+    guildService->FindGuildsByPlaystyle(*playStyle, language, Bind(this, &GuildManager::OnSearch));
+}
+
+void GuildManager::OnSearch(GuildsResponseNode& answer) {
+    if (ShouldProcessResponse()) {
+        searchForGuildsEvent.Fire(&answer);
+    }
+}
+
+void GuildManager::GetStrangerGuildInfo(const std::string& strangerUserId) {
+    guildService->GetStrangerGuildInfo(strangerUserId, Bind(this, [this](GuildSummaryResponseNode& answer) {
+                                           if (!ShouldProcessResponse()) {
+                                               return;
+                                           }
+                                           if (answer.error) {
+                                               ServerManager::Instance()->ShowRetryLaterErrorDialog(answer.error, "",
+                                                                                                    nullptr, 0, 0);
+                                           }
+                                           strangerGuild = GuildSummary::CreateGuildFromGuildNode(answer.guild);
+                                           getStrangerGuildInfoEvent.Fire(answer.error, strangerGuild);
+                                       }));
+}
+
+void GuildManager::GetHallOfFame() {
+    if (isGettingLeaderboardHallOfFame) {
+        return;
+    }
+    isGettingLeaderboardHallOfFame = true;
+    hasGotLeaderboardHallOfFame = false;
+    guildService->GetHallOfFame(Bind(this, [this](HallOfFameResponseNode& answer) {
+        if (!ShouldProcessResponse()) {
+            return;
+        }
+        isGettingLeaderboardHallOfFame = false;
+        hasGotLeaderboardHallOfFame = true;
+        leaderboardHallOfFameEntries.assign(answer.entries.begin(), answer.entries.end());
+        std::erase(leaderboardHallOfFameEntries, nullptr);
+        getHallOfFameEvent.Fire(&answer);
+    }));
+}

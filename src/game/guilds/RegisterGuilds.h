@@ -1,0 +1,4 @@
+#pragma once
+
+/// The guilds' game data, records and components.
+void RegisterGuilds();

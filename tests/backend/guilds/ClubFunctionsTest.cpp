@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "backend/Server.h"
+#include "backend/functions/guilds/GuildStore.h"
+#include "backend/store/Player.h"
+#include "engine/base/Files.h"
+#include "engine/net/HttpRequest.h"
+
+namespace {
+
+/// One game that logs in and asks for club operations.
+struct Member {
+    JsonValue Post(const std::string& function, JsonValue parameters) {
+        parameters.Set("sessionId", sessionId);
+        parameters.Set("requestId", requestId++);
+        parameters.Set("start", 1);
+        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Installation-Id", installation);
+        if (!token.empty()) {
+            request.SetHeader("X-Session-Token", token);
+        }
+        return JsonValue::Parse(server.Answer(request).body);
+    }
+
+    void LogIn() {
+        JsonValue parameters = JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}});
+        const JsonValue answer = Post("ProcessUserRequest", parameters);
+        token = answer["sessionToken"].AsString();
+        sessionId = answer["result"]["sessionId"].AsInt();
+        id = answer["result"]["userId"].AsString();
+    }
+
+    JsonValue Club(const char* method, JsonValue parameters = JsonValue::Object()) {
+        parameters.Set("method", method);
+        return Post("ProcessGuildRequest", std::move(parameters));
+    }
+
+    int ErrorOf(const char* method, JsonValue parameters = JsonValue::Object()) {
+        return Club(method, std::move(parameters))["error"]["errorCode"].AsInt();
+    }
+
+    JsonValue Found(const char* type, const char* name = "Pancake Club") {
+        const JsonValue guild = JsonValue::Object({{"name", name},
+                                                   {"description", "Flat and happy"},
+                                                   {"membershipType", type},
+                                                   {"playstyle", "RELAXED"},
+                                                   {"logo", 2},
+                                                   {"logoBg", 3},
+                                                   {"langId", "en"},
+                                                   {"leader", ""}});
+        return Club("CreateGuild", JsonValue::Object({{"guild", guild.ToString()}}))["guild"];
+    }
+
+    JsonValue Messages() {
+        JsonValue record;
+        server.WithStore([&](Backend::Store& store) { record = Backend::Player::Find(store, id)->Messages(); });
+        return record;
+    }
+
+    Backend::Server& server;
+    std::string installation;
+    std::string token;
+    std::string id;
+    int sessionId = 0;
+    int requestId = 0;
+};
+
+class ClubFunctions : public testing::Test {
+protected:
+    ClubFunctions() {
+        server.SetNewPlayer({"{}", JsonValue::Object({{"level", 10}})});
+        for (Member* member : {&ada, &bob, &cy}) {
+            member->LogIn();
+        }
+    }
+
+    Backend::Server server{Files::DataFolder() / "backend.sqlite"};
+    Member ada{server, "ada's phone"};
+    Member bob{server, "bob's phone"};
+    Member cy{server, "cy's phone"};
+};
+
+JsonValue With(const char* name, const std::string& value) {
+    return JsonValue::Object({{name, value}});
+}
+
+}  // namespace
+
+TEST_F(ClubFunctions, FoundingGivesALeaderAChannelAndAFirstLeague) {
+    const JsonValue club = ada.Found("OPEN");
+    EXPECT_EQ(club["leader"], ada.id);
+    EXPECT_FALSE(club["channel"].AsString().empty());
+    EXPECT_GT(club["leagueId"].AsInt(), 0);
+    EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["id"], club["id"]);
+    EXPECT_EQ(ada.ErrorOf("CreateGuild", With("guild", "{}")), 1) << "a club without a name";
+    EXPECT_EQ(bob.ErrorOf("CreateGuild", With("guild", "not json")), 1);
+
+    bool mayChat = false;
+    server.WithStore([&](Backend::Store& store) {
+        mayChat = Backend::Guilds::MayUseChannel(store, club["channel"].AsString(), ada.id) &&
+                  !Backend::Guilds::MayUseChannel(store, club["channel"].AsString(), bob.id);
+    });
+    EXPECT_TRUE(mayChat) << "only members read and post on a club's channel";
+}
+
+TEST_F(ClubFunctions, OnlyOpenClubsTakeWhoeverComesAndAppliedOnesWaitForALeader) {
+    const std::string open = ada.Found("OPEN")["id"].AsString();
+    const std::string applied = cy.Found("APPLY", "Waffle House")["id"].AsString();
+
+    EXPECT_EQ(bob.ErrorOf("JoinGuild", With("guildId", applied)), 504);
+    EXPECT_EQ(bob.ErrorOf("ApplyToGuild", With("guildId", open)), 504);
+    EXPECT_EQ(bob.ErrorOf("JoinGuild", With("guildId", "nowhere")), 521);
+    EXPECT_EQ(bob.ErrorOf("ApplyToGuild", With("guildId", applied)), 0);
+    EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guildApplications"].Size(), 1);
+    EXPECT_EQ(cy.Club("GetPlayerGuildInfo")["guildApplications"][0]["userId"], bob.id);
+
+    EXPECT_EQ(ada.ErrorOf("AcceptApplication", With("otherUserId", bob.id)), 515) << "he applied to cy's club";
+    const JsonValue accepted = cy.Club("AcceptApplication", With("otherUserId", bob.id));
+    EXPECT_EQ(accepted["error"]["errorCode"].AsInt(), 0);
+    EXPECT_THAT(accepted["guild"]["members"].ToString(), testing::HasSubstr(bob.id));
+    EXPECT_EQ(bob.Messages()[0]["_t"], "GuildAcceptMessageNode");
+    EXPECT_EQ(bob.ErrorOf("JoinGuild", With("guildId", open)), 505) << "he is in a club now";
+}
+
+TEST_F(ClubFunctions, RanksDecideWhoMayKickPromoteAndEdit) {
+    const std::string club = ada.Found("OPEN")["id"].AsString();
+    bob.Club("JoinGuild", With("guildId", club));
+    cy.Club("JoinGuild", With("guildId", club));
+    const auto rank = [](const std::string& id, int value) {
+        return JsonValue::Object({{"otherUserId", id}, {"rank", value}});
+    };
+
+    EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", cy.id)), 513) << "a member kicks nobody";
+    EXPECT_EQ(bob.ErrorOf("ChangeMembershipRank", rank(cy.id, 100)), 513);
+    EXPECT_EQ(bob.ErrorOf("EditGuild", With("guild", "{}")), 1);
+    EXPECT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(bob.id, 100)), 0);
+    EXPECT_EQ(bob.Messages()[0]["rank"], "MANAGER");
+    EXPECT_EQ(bob.ErrorOf("ChangeMembershipRank", rank(cy.id, 1000)), 512) << "nobody gives more than he has";
+    EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", ada.id)), 513) << "a manager cannot kick the leader";
+    EXPECT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(bob.id, 100)), 517) << "he is a manager already";
+    EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", cy.id)), 0);
+    EXPECT_EQ(cy.Messages()[0]["_t"], "GuildKickMessageNode");
+    EXPECT_FALSE(cy.Club("GetPlayerGuildInfo").Has("guild"));
+    EXPECT_EQ(ada.ErrorOf("ChangeOwnRank", JsonValue::Object({{"rank", 10}})), 517) << "a leader hands over first";
+}
+
+TEST_F(ClubFunctions, ALeaderWhoLeavesHandsOverAndTheLastOneOutDisbands) {
+    const std::string club = ada.Found("OPEN")["id"].AsString();
+    bob.Club("JoinGuild", With("guildId", club));
+
+    EXPECT_EQ(ada.ErrorOf("LeaveGuild"), 0);
+    EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["leader"], bob.id);
+    EXPECT_EQ(bob.ErrorOf("LeaveGuild"), 0);
+    EXPECT_EQ(ada.ErrorOf("JoinGuild", With("guildId", club)), 521) << "the club is gone";
+    EXPECT_EQ(ada.ErrorOf("LeaveGuild"), 507);
+}
+
+TEST_F(ClubFunctions, AnInvitationLetsOneInOnceAndADeclineKeepsTheClubAway) {
+    const std::string club = ada.Found("INVITE")["id"].AsString();
+
+    EXPECT_EQ(bob.ErrorOf("JoinGuild", With("guildId", club)), 504);
+    EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", bob.id)), 0);
+    EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", bob.id)), 532);
+    EXPECT_EQ(bob.Messages()[0]["_t"], "GuildInviteMessageNode");
+    EXPECT_EQ(bob.ErrorOf("JoinGuild", With("guildId", club)), 0);
+    EXPECT_EQ(bob.Messages().Size(), 0) << "the invitation is used up";
+
+    EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 0);
+    EXPECT_EQ(cy.ErrorOf("DeclineGuildInvite", With("guildId", club)), 0);
+    EXPECT_EQ(cy.ErrorOf("DeclineGuildInvite", With("guildId", club)), 533);
+    EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 537);
+    EXPECT_EQ(bob.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 513) << "a member invites nobody";
+}
+
+TEST_F(ClubFunctions, SearchesOfferOnlyClubsThatTheCallerMayEnter) {
+    ada.Found("OPEN", "Crumpet Crew");
+    bob.Found("INVITE", "Crumpet Secret");
+    const auto names = [](const JsonValue& answer) { return answer["guilds"].ToString(); };
+
+    EXPECT_THAT(names(cy.Club("SearchForGuilds", With("searchText", "crumpet"))), testing::HasSubstr("Secret"))
+        << "a search by name finds every club";
+    const std::string relaxed = names(cy.Club("FindGuildsByPlaystyle", With("playstyle", "RELAXED")));
+    EXPECT_THAT(relaxed, testing::HasSubstr("Crew"));
+    EXPECT_THAT(relaxed, testing::Not(testing::HasSubstr("Secret")));
+    EXPECT_THAT(names(ada.Club("GetRandomGuilds")), testing::Not(testing::HasSubstr("Crew"))) << "his own club";
+    EXPECT_EQ(cy.Club("GetRandomGuilds", With("langId", "es"))["guilds"].Size(), 0);
+}
