@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/Server.h"
+#include "backend/store/Checkpoint.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
@@ -27,7 +27,7 @@ bool ChangesThePlayer(ServerRequest* request) {
 
 }  // namespace
 
-CheckpointKeeper::CheckpointKeeper(Backend::Server& server) : server(server) {
+CheckpointKeeper::CheckpointKeeper(Backend::CheckpointSink& sink) : sink(sink) {
     UserManager::LogInBeganEvent().Subscribe(this, &CheckpointKeeper::OnLogInBegan);
     BatchManager::BatchEndedEvent().Subscribe(this, &CheckpointKeeper::OnBatchEnded);
     ServerManager::AnswerHandledEvent().Subscribe(this, &CheckpointKeeper::OnAnswerHandled);
@@ -44,7 +44,7 @@ Backend::Snapshot CheckpointKeeper::SnapshotOf(LocalPlayer& player) {
 
 bool CheckpointKeeper::Save() {
     TakeIfDue();
-    return server.SaveCheckpoints() && !isDue;
+    return sink.SaveCheckpoints() && !isDue;
 }
 
 void CheckpointKeeper::OnLogInBegan() {
@@ -105,8 +105,8 @@ void CheckpointKeeper::TakeIfDue() {
         return;
     }
     isDue = false;
-    server.SubmitCheckpoint({.sessionToken = ServerAccess::SessionToken(),
-                             .sessionId = ServerManager::Instance()->SessionId(),
-                             .batches = unansweredBatches,
-                             .snapshot = SnapshotOf(*MainController::GetLocalPlayer())});
+    sink.SubmitCheckpoint({.sessionToken = ServerAccess::SessionToken(),
+                           .sessionId = ServerManager::Instance()->SessionId(),
+                           .batches = unansweredBatches,
+                           .snapshot = SnapshotOf(*MainController::GetLocalPlayer())});
 }

@@ -9,17 +9,17 @@
 class LocalPlayer;
 class ServerRequest;
 namespace Backend {
-class Server;
+class CheckpointSink;
 }
 
-/// Hands the local backend the player's record whenever the journal has moved on, since the backend cannot replay
+/// Hands the backend the player's record whenever the journal has moved on, since the backend cannot replay
 /// commands.
 ///
 /// A batch can close in the middle of an action, so that only makes a checkpoint due. It is taken at the first quiet
 /// moment: when the frame ends, before an atomic batch opens, or when the queue is stored for a pause, quit or reload.
 class CheckpointKeeper : public Managed {
 public:
-    explicit CheckpointKeeper(Backend::Server& server);
+    explicit CheckpointKeeper(Backend::CheckpointSink& sink);
 
     static Backend::Snapshot SnapshotOf(LocalPlayer& player);
 
@@ -39,7 +39,7 @@ private:
     bool MayTake() const;
     void TakeIfDue();
 
-    Backend::Server& server;
+    Backend::CheckpointSink& sink;
     std::vector<std::string> unansweredBatches;
     /// The player from before the last log-in. He stays the local player until the new record is loaded.
     Ref<LocalPlayer> outdatedPlayer;

@@ -70,7 +70,7 @@ void LocalBackend::Route(const HttpRequest& request, HttpRoute& route) {
         return;
     }
     if (MayCreateAPlayer(request)) {
-        server.SetNewPlayer(NewPlayer(prepareNewPlayer));
+        server.SetNewPlayer(FindHeader(request.headers, "X-Installation-Id").value_or(""), NewPlayer(prepareNewPlayer));
     }
     route.url = listener.Address() + *path;
     switches.Apply(request, route);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/CheckpointKeeper.h"
-#include "backend/LoopbackListener.h"
+#include "backend/HttpListener.h"
 #include "backend/Server.h"
 #include "backend/Switches.h"
 
@@ -28,5 +28,5 @@ public:
 private:
     void Route(const HttpRequest& request, HttpRoute& route);
 
-    Backend::LoopbackListener listener;
+    Backend::HttpListener listener;
 };

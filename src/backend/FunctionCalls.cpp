@@ -1,5 +1,7 @@
 #include "backend/FunctionCalls.h"
 
+#include <algorithm>
+
 #include "backend/Handlers.h"
 #include "backend/services/Downloads.h"
 #include "engine/base/Clock.h"
@@ -7,6 +9,21 @@
 
 namespace Backend {
 namespace {
+
+/// A player's record travels as text inside its parameter, so no call of the game comes near these.
+constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;
+constexpr int kMaxDepth = 32;
+
+int DepthOf(const JsonValue& value) {
+    int deepest = 0;
+    for (const JsonValue& item : value.Items()) {
+        deepest = std::max(deepest, DepthOf(item));
+    }
+    for (const JsonMember& member : value.Members()) {
+        deepest = std::max(deepest, DepthOf(member.value));
+    }
+    return deepest + 1;
+}
 
 std::optional<Player> Authenticate(Store& store, const HttpRequest& request) {
     const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
@@ -79,9 +96,15 @@ JsonValue Handle(const std::string& name, const Function& function, Call& call) 
 
 JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
                        const std::optional<Snapshot>& newPlayer) {
+    if (request.body.size() > kMaxBodyBytes) {
+        throw Refusal(Errors::kTooLarge, "The body is too large");
+    }
     const JsonValue parameters = JsonValue::TryParse(request.body).value_or(nullptr);
     if (!parameters.IsObject()) {
         throw Refusal(Errors::kBadRequest, "The body is not a JSON object");
+    }
+    if (DepthOf(parameters) > kMaxDepth) {
+        throw Refusal(Errors::kTooLarge, "The body is nested too deep");
     }
     const Function* function = FindFunction(name, parameters["method"].AsString());
     if (!function) {

@@ -29,7 +29,11 @@ Tables& Registered() {
 }
 
 Refusal BadParameter(std::string_view name) {
-    return {Errors::kBadRequest, fmt::format("\"{}\" is missing or of the wrong kind", name)};
+    return {Errors::kBadParameter, fmt::format("\"{}\" is missing or of the wrong kind", name)};
+}
+
+bool FitsInt(const JsonValue& value) {
+    return value.IsInteger() && value.AsInt64() == value.AsInt();
 }
 
 }  // namespace
@@ -60,6 +64,14 @@ Player& Call::Caller() {
     return *player;
 }
 
+Player Call::Other(std::string_view name) {
+    const std::string userId = Text(name);
+    std::optional<Player> other = Player::Find(store, userId);
+    Require(other.has_value(), Errors::kMissingUser, "There is no such player");
+    Require(other->Id() != Caller().Id(), Errors::kNotAllowed, "A player cannot do that to himself");
+    return *other;
+}
+
 std::string Call::Text(std::string_view name) const {
     if (!parameters[name].IsString()) {
         throw BadParameter(name);
@@ -69,10 +81,39 @@ std::string Call::Text(std::string_view name) const {
 
 int Call::Int(std::string_view name) const {
     const JsonValue& value = parameters[name];
-    if (!value.IsInteger() || value.AsInt64() != value.AsInt()) {
+    if (!FitsInt(value)) {
         throw BadParameter(name);
     }
     return value.AsInt();
+}
+
+std::int64_t Call::Long(std::string_view name) const {
+    if (!parameters[name].IsInteger()) {
+        throw BadParameter(name);
+    }
+    return parameters[name].AsInt64();
+}
+
+bool Call::Bool(std::string_view name) const {
+    if (!parameters[name].IsBool()) {
+        throw BadParameter(name);
+    }
+    return parameters[name].AsBool();
+}
+
+const JsonValue& Call::Object(std::string_view name) const {
+    if (!parameters[name].IsObject()) {
+        throw BadParameter(name);
+    }
+    return parameters[name];
+}
+
+JsonValue Call::Record(std::string_view name) const {
+    std::optional<JsonValue> record = JsonValue::TryParse(Text(name));
+    if (!record || !record->IsObject()) {
+        throw BadParameter(name);
+    }
+    return std::move(*record);
 }
 
 std::vector<std::string> Call::Texts(std::string_view name) const {
@@ -87,6 +128,46 @@ std::vector<std::string> Call::Texts(std::string_view name) const {
         texts.push_back(item.AsString());
     }
     return texts;
+}
+
+std::vector<int> Call::Ints(std::string_view name) const {
+    if (!parameters[name].IsNull() && !parameters[name].IsArray()) {
+        throw BadParameter(name);
+    }
+    std::vector<int> numbers;
+    for (const JsonValue& item : parameters[name].Items()) {
+        if (!FitsInt(item)) {
+            throw BadParameter(name);
+        }
+        numbers.push_back(item.AsInt());
+    }
+    return numbers;
+}
+
+std::optional<std::string> Call::OptionalText(std::string_view name) const {
+    return parameters[name].IsNull() ? std::nullopt : std::optional(Text(name));
+}
+
+std::optional<int> Call::OptionalInt(std::string_view name) const {
+    return parameters[name].IsNull() ? std::nullopt : std::optional(Int(name));
+}
+
+std::optional<std::int64_t> Call::OptionalLong(std::string_view name) const {
+    return parameters[name].IsNull() ? std::nullopt : std::optional(Long(name));
+}
+
+std::optional<bool> Call::OptionalBool(std::string_view name) const {
+    return parameters[name].IsNull() ? std::nullopt : std::optional(Bool(name));
+}
+
+std::int64_t Call::Now() const {
+    return Clock::UtcNow().EpochMilliseconds();
+}
+
+void Require(bool condition, int errorCode, const std::string& reason) {
+    if (!condition) {
+        throw Refusal(errorCode, reason);
+    }
 }
 
 void AddFunction(std::string name, std::string method, Access access, std::function<JsonValue(Call&)> handle) {

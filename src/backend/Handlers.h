@@ -1,15 +1,19 @@
 #pragma once
 
-// How a feature extends the backend: it adds its handlers in a file of its own, and calls that from RegisterBackend.
+// How a feature extends the backend: it adds its functions in functions/<feature>/, and the folder's one Register
+// function, which RegisterBackend calls, adds them all.
 //
-//     AddFunction("ProcessPaymentRequest", "Purchase", Access::RetryableSession, [](Call& call) {
-//         call.store.Put("receipts", call.Text("receipt"), call.Caller().Id());
+//     AddFunction("ProcessMarketRequest", "BuySale", Access::RetryableSession, [](Call& call) {
+//         const std::int64_t saleId = call.Long("saleId");       // 1. read: a missing or wrong one is refused
+//         const Sale sale = RequireSale(call, saleId);          // 2. check the caller's right
+//         MarketSales::Buy(call.store, saleId, call.Caller().Id());  // 3. change the store, last
 //         return JsonValue::Object();
 //     });
 //     AddReaction("CollectPet", [](Call& call, const JsonValue& command) { call.Caller().RemoveMessages(...); });
 //
 // Handlers run off the main thread, one at a time, each request in a transaction: when one throws, nothing is stored.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -30,10 +34,28 @@ inline constexpr int kBadRequest = 1;
 inline constexpr int kMissingUser = 2;
 inline constexpr int kUnavailable = 3;
 inline constexpr int kWrongApiKey = 4;
+/// A parameter is missing or of the wrong kind. The message names it.
+inline constexpr int kBadParameter = 5;
+/// The caller may not do that to that record.
+inline constexpr int kNotAllowed = 6;
+/// The body is too large, or nested too deep.
+inline constexpr int kTooLarge = 7;
+/// An id that names nothing: a sale, a message, a channel.
+inline constexpr int kUnknownId = 8;
 inline constexpr int kInvalidSession = 13;
 inline constexpr int kRepeatedRequest = 17;
 inline constexpr int kInvalidBalanceVersion = 18;
 inline constexpr int kRedirect = 31;
+inline constexpr int kItemNotFound = 113;
+inline constexpr int kSaleNotFound = 303;
+inline constexpr int kHelpAlreadyGiven = 401;
+inline constexpr int kUserAlreadyInClub = 505;
+inline constexpr int kUserNotInClub = 507;
+inline constexpr int kClubFull = 508;
+inline constexpr int kUserNotInSameClub = 511;
+inline constexpr int kInsufficientRank = 513;
+inline constexpr int kClubNotFound = 521;
+inline constexpr int kGroupNotFound = 528;
 inline constexpr int kInvalidSessionToken = 3003;
 }  // namespace Errors
 
@@ -55,15 +77,36 @@ private:
     int serviceCode;
 };
 
-/// One call of a server function.
+/// One call of a server function. Its reads each refuse the call with kBadParameter, naming the parameter, when it is
+/// missing or of another kind; the Optional ones only when it is there and of another kind.
 struct Call {
-    /// Refuses the call when it came without a session token.
+    /// The player whose session this is: the only record that a function changes unasked. Refuses the call when it
+    /// came without a session token.
     Player& Caller();
-    /// Each refuses the call when the parameter is missing or of another kind.
+    /// Another player, named by a user id in the parameter. Refuses an unknown id with kMissingUser, and the caller
+    /// himself with kNotAllowed: what a function does to another is never what it does to its caller.
+    Player Other(std::string_view name);
+
     std::string Text(std::string_view name) const;
     int Int(std::string_view name) const;
+    /// Milliseconds since the epoch, and other numbers that may not fit an int.
+    std::int64_t Long(std::string_view name) const;
+    bool Bool(std::string_view name) const;
+    /// A JSON object given as it is.
+    const JsonValue& Object(std::string_view name) const;
+    /// A record that the game sends as JSON text, as it does nodes in journal commands. It must hold an object.
+    JsonValue Record(std::string_view name) const;
     /// Empty when the parameter is missing.
     std::vector<std::string> Texts(std::string_view name) const;
+    std::vector<int> Ints(std::string_view name) const;
+
+    std::optional<std::string> OptionalText(std::string_view name) const;
+    std::optional<int> OptionalInt(std::string_view name) const;
+    std::optional<std::int64_t> OptionalLong(std::string_view name) const;
+    std::optional<bool> OptionalBool(std::string_view name) const;
+
+    /// The server's clock, in milliseconds since the epoch.
+    std::int64_t Now() const;
 
     Store& store;
     const JsonValue& parameters;
@@ -73,6 +116,9 @@ struct Call {
     /// What a new player starts with. The game hands it over before any call that may create one.
     const std::optional<Snapshot>& newPlayer;
 };
+
+/// Refuses the call when a check fails: `Require(sale.seller != call.Caller().Id(), Errors::kNotAllowed, "...")`.
+void Require(bool condition, int errorCode, const std::string& reason);
 
 enum class Access {
     /// The API key is enough.

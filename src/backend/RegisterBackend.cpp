@@ -1,23 +1,22 @@
 #include "backend/RegisterBackend.h"
 
-#include "backend/functions/FoodTruckHelp.h"
-#include "backend/functions/FunctionalBuildingHelp.h"
-#include "backend/functions/ProcessPaymentRequest.h"
-#include "backend/functions/ProcessUserRequest.h"
-#include "backend/functions/ProcessValidationBatch.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
+#include "backend/functions/help/HelpFunctions.h"
+#include "backend/functions/journal/ProcessValidationBatch.h"
+#include "backend/functions/purchases/ProcessPaymentRequest.h"
+#include "backend/functions/users/ProcessUserRequest.h"
 #include "backend/seeds/Townspeople.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Downloads.h"
 #include "backend/services/Experiments.h"
 #include "backend/services/Reports.h"
 
+// One line for each folder of functions/, services/ and seeds/.
 void RegisterBackend() {
-    Backend::RegisterProcessUserRequest();
-    Backend::RegisterProcessValidationBatch();
-    Backend::RegisterFoodTruckHelp();
-    Backend::RegisterFunctionalBuildingHelp();
-    Backend::RegisterProcessPaymentRequest();
+    Backend::RegisterUserFunctions();
+    Backend::RegisterJournalFunctions();
+    Backend::RegisterHelpFunctions();
+    Backend::RegisterPurchaseFunctions();
     Backend::RegisterProcessGuildRequest();
 
     Backend::RegisterAnalytics();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,45 +17,67 @@
 
 namespace Backend {
 
-/// Stands in for the game server and the other remote services. What a caller may rely on:
-///  - It trusts its player. It keeps the journal as it came, and takes his state from the game's own checkpoints.
-///  - A checkpoint is on disk before any later request is answered. While it cannot be written, they all fail.
-///  - A request is stored whole or not at all.
-class Server {
+/// Stands in for the game server and the other remote services, inside the game's process or alone as
+/// pellbrook-server for several games. What a caller may rely on:
+///  - It trusts its players. It keeps the journal as it came, and takes each one's state from his game's own
+///    checkpoints, which come through the CheckpointSink in the game's process, or as requests of the stand-in's own
+///    (StandInPaths.h) from another.
+///  - A checkpoint is on disk before any later request of its game is answered. While it cannot be written, they all
+///    fail.
+///  - A request is stored whole or not at all, and is answered only once it is on disk.
+///  - Games never see each other's session, record or new player.
+class Server : public CheckpointSink {
 public:
-    /// Throws a StoreError.
-    explicit Server(const std::filesystem::path& databaseFile);
+    /// Throws a StoreError. The seed is that of the server's own chance, such as the neighbours' doings.
+    explicit Server(const std::filesystem::path& databaseFile, std::uint64_t seed = 0);
 
     /// Made at random for each database.
     const std::string& ApiKey() const { return apiKey; }
+    std::uint64_t Seed() const { return seed; }
 
     /// The request's address is its path and query. For any thread.
     HttpResponse Answer(const HttpRequest& request);
 
-    void SetNewPlayer(Snapshot snapshot);
-    /// Returns at once. One from a session that has ended is dropped.
-    void SubmitCheckpoint(Checkpoint checkpoint);
-    /// Waits until all that were submitted are on disk. False, with a warning, when they cannot be written.
-    bool SaveCheckpoints();
+    /// An empty installation id gives what every installation without one of its own starts with.
+    void SetNewPlayer(const std::string& installationId, Snapshot snapshot) override;
+    void SetNewPlayer(Snapshot snapshot) { SetNewPlayer("", std::move(snapshot)); }
+    void SubmitCheckpoint(Checkpoint checkpoint) override;
+    bool SaveCheckpoints() override;
 
     /// Works on the store in a transaction, as a handler does. Throws a StoreError.
     void WithStore(const std::function<void(Store&)>& work);
 
 private:
     HttpResponse Route(const HttpRequest& request);
+    HttpResponse CallFunction(const HttpRequest& request, const std::string& name);
+    HttpResponse TakeStandInRequest(const HttpRequest& request, const std::string& name);
+    void TakeNewPlayer(const std::string& installation, const JsonValue& body);
+    void TakeCheckpoint(Store& store, const HttpRequest& request, const JsonValue& body);
+    std::optional<Snapshot> NewPlayerOf(const std::string& installation);
+    void WaitForStandIn(const HttpRequest& request);
+    void Advance(Store& store, const JsonValue& body);
     void WriteCheckpoints();
     void WriteInBackground();
 
-    /// Taken before `inboxMutex`, never after.
+    /// Taken before `inboxMutex` and `marksMutex`, never after.
     std::mutex storeMutex;
     Store store;
     std::string apiKey;
+    std::uint64_t seed;
 
     /// Never held while the disk is in use, so that the main thread does not wait for it.
     std::mutex inboxMutex;
     std::deque<Checkpoint> checkpoints;
-    std::optional<Snapshot> newPlayer;
+    /// By the digest of the installation id.
+    std::map<std::string, Snapshot> newPlayers;
+    std::optional<Snapshot> anyNewPlayer;
     bool isWriting = false;
+
+    std::mutex marksMutex;
+    std::condition_variable marksMoved;
+    /// How far the stand-in's own requests of each run of a game have come. They are also on disk, so that a server
+    /// that was stopped still knows them.
+    std::map<std::string, std::int64_t> marks;
 
     BackgroundThread writer;
 };

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/Handlers.h"
-#include "backend/LoopbackListener.h"
+#include "backend/HttpListener.h"
 #include "backend/services/Reports.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -225,15 +225,25 @@ TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
 }
 
 TEST_F(BackendServer, StoresNothingOfAMalformedRequest) {
-    for (const char* body : {"", "[]", "{", R"({"sessionId": 1, "requestId": 0, "start": 1})",
-                             R"({"sessionId": 1, "requestId": 0, "start": 1, "batch": [{"method": "A"}, 5]})",
-                             R"({"sessionId": 1, "requestId": "0", "start": 1, "batch": []})"}) {
-        EXPECT_EQ(ErrorOf(JsonValue::Parse(ada.Post("ProcessValidationBatch", body).body)), 1) << body;
+    const std::string deep = std::string(40, '[') + std::string(40, ']');
+    const std::pair<std::string, int> malformed[] = {
+        {"", 1},
+        {"[]", 1},
+        {"{", 1},
+        {R"({"sessionId": 1, "requestId": 0, "start": 1})", 1},
+        {R"({"sessionId": 1, "requestId": 0, "start": 1, "batch": [{"method": "A"}, 5]})", 1},
+        {R"({"sessionId": 1, "requestId": "0", "start": 1, "batch": []})", 5},
+        {R"({"sessionId": 1, "requestId": 0, "start": 1, "batch": [], "deep": )" + deep + "}", 7},
+        {std::string(5 << 20, ' '), 7},
+    };
+    for (const auto& [body, code] : malformed) {
+        EXPECT_EQ(ErrorOf(JsonValue::Parse(ada.Post("ProcessValidationBatch", body).body)), code) << body.substr(0, 99);
     }
     EXPECT_EQ(ErrorOf(ada.Ask(
                   "GetOrCreateItems",
                   JsonValue::Object({{"pendingRequests", JsonValue::Array({ada.Batch(0, 1), ada.Batch(1, 2)})}}))),
-              1);
+              5)
+        << "no client version";
     EXPECT_EQ(ada.JournalSize(), 0U);
     EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(0, 1))), 0) << "the session has not moved";
 }
@@ -252,7 +262,7 @@ TEST_F(BackendServer, AcceptsNoBatchWhileItsCheckpointCannotBeWritten) {
 }
 
 TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
-    const Backend::LoopbackListener listener([this](const HttpRequest& request) { return server.Answer(request); });
+    const Backend::HttpListener listener([this](const HttpRequest& request) { return server.Answer(request); });
     const auto fetch = [&listener](HttpRequest request) {
         request.url = listener.Address() + request.url;
         const Ptr<HttpCall> call = Http::Send(request);
@@ -277,8 +287,7 @@ TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
     EXPECT_THAT(type("/web/en/help.html"), testing::StartsWith("text/html"));
     EXPECT_THAT(type("/web/style.css"), testing::StartsWith("text/css"));
     EXPECT_EQ(status(HttpRequest::Post("/upload", crash)), 200);
-    EXPECT_NE(status(HttpRequest::Post("/upload", std::string(Backend::LoopbackListener::kMaxRequestBytes + 1, ' '))),
-              200);
+    EXPECT_NE(status(HttpRequest::Post("/upload", std::string(Backend::HttpListener::kMaxRequestBytes + 1, ' '))), 200);
     server.WithStore([](Store& store) {
         EXPECT_THAT(Backend::KeptReports(store, "crash"), testing::ElementsAre(testing::HasSubstr("it broke")));
     });

@@ -24,6 +24,21 @@ struct Checkpoint {
     Snapshot snapshot;
 };
 
+/// Where the game hands its player's state: the server itself when it runs in the game's process, or what sends it
+/// there over the wire.
+class CheckpointSink {
+public:
+    virtual ~CheckpointSink() = default;
+
+    /// What a player who logs in from this installation for the first time starts with. Given before any request
+    /// that may create him.
+    virtual void SetNewPlayer(const std::string& installationId, Snapshot snapshot) = 0;
+    /// Returns at once. One from a session that has ended is dropped.
+    virtual void SubmitCheckpoint(Checkpoint checkpoint) = 0;
+    /// Waits until all that were submitted are kept. False, with a warning, when they cannot be.
+    virtual bool SaveCheckpoints() = 0;
+};
+
 /// Batches have no id, so they are known by their start and their entries.
 std::string BatchDigest(const JsonValue& parameters);
 

@@ -65,8 +65,17 @@ std::optional<Player> Player::FindByInstallation(Store& store, std::string_view 
 }
 
 std::optional<Player> Player::FindBy(Store& store, std::string_view field, std::string_view value) {
+    if (field == "friendCode") {
+        return FindByFriendCode(store, value);
+    }
     return WithId(store,
                   store.One("SELECT id FROM players WHERE json_extract(account, '$.' || ?) = ?", {field, value}));
+}
+
+std::optional<Player> Player::FindByFriendCode(Store& store, std::string_view friendCode) {
+    // The very expression of the index, so that a friend bar of hundreds does not read every account each time.
+    return WithId(store,
+                  store.One("SELECT id FROM players WHERE json_extract(account, '$.friendCode') = ?", {friendCode}));
 }
 
 std::vector<Player> Player::All(Store& store) {
@@ -215,24 +224,34 @@ std::vector<JsonValue> Player::Journal() const {
 }
 
 JsonValue Player::Messages() const {
-    return Store::Parse(store->One("SELECT messages FROM players WHERE id = ?", {id}));
-}
-
-void Player::AddMessage(JsonValue message) {
-    JsonValue messages = Messages();
-    messages.Add(std::move(message));
-    SetMessages(messages);
-}
-
-void Player::RemoveMessages(const std::function<bool(const JsonValue&)>& test) {
-    JsonValue messages = Messages();
-    if (std::erase_if(messages.EditItems(), test) > 0) {
-        SetMessages(messages);
+    JsonValue messages = JsonValue::Array();
+    for (const Store::Row& row : store->Run("SELECT body FROM messages WHERE player = ? ORDER BY id", {id})) {
+        messages.Add(Store::Parse(row[0]));
     }
+    return messages;
 }
 
-void Player::SetMessages(const JsonValue& messages) {
-    store->Run("UPDATE players SET messages = ?, has_news = 1 WHERE id = ?", {messages.ToString(), id});
+void Player::AddMessage(const JsonValue& message) {
+    store->Run("INSERT INTO messages (player, body) VALUES (?, ?)", {id, message.ToString()});
+    MarkMessagesChanged();
+}
+
+int Player::RemoveMessages(const std::function<bool(const JsonValue&)>& test) {
+    int removed = 0;
+    for (const Store::Row& row : store->Run("SELECT id, body FROM messages WHERE player = ? ORDER BY id", {id})) {
+        if (test(Store::Parse(row[1]))) {
+            store->Run("DELETE FROM messages WHERE id = ?", {row[0]});
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        MarkMessagesChanged();
+    }
+    return removed;
+}
+
+void Player::MarkMessagesChanged() {
+    store->Run("UPDATE players SET has_news = 1 WHERE id = ?", {id});
 }
 
 bool Player::TakeMessagesChanged() {

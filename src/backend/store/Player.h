@@ -20,6 +20,8 @@ public:
     static std::optional<Player> FindByInstallation(Store& store, std::string_view installationId);
     /// By a field of the account, such as "friendCode" or "facebookId".
     static std::optional<Player> FindBy(Store& store, std::string_view field, std::string_view value);
+    /// As the game shows it: upper case.
+    static std::optional<Player> FindByFriendCode(Store& store, std::string_view friendCode);
     /// Oldest first.
     static std::vector<Player> All(Store& store);
 
@@ -55,13 +57,17 @@ public:
     /// The parameters of the accepted batches, as they came, oldest first.
     std::vector<JsonValue> Journal() const;
 
-    // Messages.
+    // Messages: help, gifts, customer service and the club's inbox. They are kept apart from the checkpoints, which
+    // never carry them. The game's list is replaced by the whole of this one in a batch's answer and at log-in, so
+    // a message stays until a function or a reaction to an accepted command removes it, and never comes back after.
 
+    /// Oldest first.
     JsonValue Messages() const;
     /// It names its class under "_t".
-    void AddMessage(JsonValue message);
-    void RemoveMessages(const std::function<bool(const JsonValue&)>& test);
-    /// Whether the messages have changed since this was last asked.
+    void AddMessage(const JsonValue& message);
+    /// How many it removed.
+    int RemoveMessages(const std::function<bool(const JsonValue&)>& test);
+    /// Whether the messages have changed since this was last asked. Only what sends the list asks.
     bool TakeMessagesChanged();
 
 private:
@@ -74,7 +80,7 @@ private:
     JsonValue NewestGood(const char* statement) const;
     bool HasAccepted(const JsonValue& digest) const;
     void SettleCheckpoints();
-    void SetMessages(const JsonValue& messages);
+    void MarkMessagesChanged();
 
     Store* store;
     std::string id;

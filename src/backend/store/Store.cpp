@@ -22,6 +22,46 @@ constexpr const char* kTables = R"(
     CREATE INDEX IF NOT EXISTS batches_by_digest ON batches (player, digest);
     CREATE TABLE IF NOT EXISTS checkpoints (id INTEGER PRIMARY KEY, player, is_good, batches, public_info, record);
     CREATE INDEX IF NOT EXISTS checkpoints_by_player ON checkpoints (player, is_good);
+    CREATE INDEX IF NOT EXISTS players_by_friend_code ON players (json_extract(account, '$.friendCode'));
+
+    CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY, player, body);
+    CREATE INDEX IF NOT EXISTS messages_by_player ON messages (player);
+    CREATE TABLE IF NOT EXISTS platform_links (platform, platform_id, player, auth, PRIMARY KEY (platform, platform_id));
+    CREATE UNIQUE INDEX IF NOT EXISTS platform_links_by_player ON platform_links (player, platform);
+
+    CREATE TABLE IF NOT EXISTS social_users (id PRIMARY KEY, profile);
+    CREATE TABLE IF NOT EXISTS social_tokens (digest PRIMARY KEY, user, expires);
+    CREATE TABLE IF NOT EXISTS social_friends (user, friend, PRIMARY KEY (user, friend));
+    CREATE TABLE IF NOT EXISTS social_pictures (user PRIMARY KEY, content_type, bytes);
+    CREATE TABLE IF NOT EXISTS social_app_requests (id INTEGER PRIMARY KEY, sender, recipient, body, created);
+    CREATE INDEX IF NOT EXISTS social_app_requests_by_recipient ON social_app_requests (recipient);
+
+    CREATE TABLE IF NOT EXISTS sales (id INTEGER PRIMARY KEY AUTOINCREMENT, seller, slot, body, buyer, created);
+    CREATE INDEX IF NOT EXISTS sales_by_seller ON sales (seller, slot);
+
+    CREATE TABLE IF NOT EXISTS clubs (id PRIMARY KEY, name UNIQUE COLLATE NOCASE, body, created);
+    CREATE TABLE IF NOT EXISTS club_members (player PRIMARY KEY, club, rank, joined);
+    CREATE INDEX IF NOT EXISTS club_members_by_club ON club_members (club, rank);
+    CREATE TABLE IF NOT EXISTS club_applications (club, player, body, created, PRIMARY KEY (club, player));
+    CREATE INDEX IF NOT EXISTS club_applications_by_player ON club_applications (player);
+    CREATE TABLE IF NOT EXISTS club_invitations (club, player, body, created, PRIMARY KEY (club, player));
+    CREATE INDEX IF NOT EXISTS club_invitations_by_player ON club_invitations (player);
+
+    CREATE TABLE IF NOT EXISTS chat_messages (id INTEGER PRIMARY KEY AUTOINCREMENT, channel, sender, body, time);
+    CREATE INDEX IF NOT EXISTS chat_messages_by_channel ON chat_messages (channel, id);
+
+    CREATE TABLE IF NOT EXISTS event_groups (event, grp, body, PRIMARY KEY (event, grp));
+    CREATE TABLE IF NOT EXISTS event_scores (event, entrant, grp, points, body, updated, PRIMARY KEY (event, entrant));
+    CREATE INDEX IF NOT EXISTS event_scores_by_group ON event_scores (event, grp, points);
+    CREATE TABLE IF NOT EXISTS stand_in_marks (run PRIMARY KEY, sequence, updated);
+)";
+
+/// A database from before the messages had a table of their own keeps them in a list on the player's row.
+constexpr const char* kMessagesOutOfPlayers = R"(
+    INSERT INTO messages (player, body)
+        SELECT players.id, list.value FROM players, json_each(players.messages) AS list
+        WHERE players.messages IS NOT NULL AND players.messages != '[]' ORDER BY players.rowid, list.key;
+    UPDATE players SET messages = '[]' WHERE messages IS NOT NULL AND messages != '[]';
 )";
 
 /// SQLite would make it readable by everybody. Its companion files take the same rights.
@@ -70,6 +110,7 @@ Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_clos
 
 void Store::CreateTables() {
     Check(sqlite3_exec(database.get(), kTables, nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(database.get(), kMessagesOutOfPlayers, nullptr, nullptr, nullptr));
 }
 
 void Store::Transact(const std::function<void()>& work) {

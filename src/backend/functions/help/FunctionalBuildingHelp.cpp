@@ -1,4 +1,4 @@
-#include "backend/functions/FunctionalBuildingHelp.h"
+#include "backend/functions/help/FunctionalBuildingHelp.h"
 
 #include "backend/Handlers.h"
 

@@ -1,4 +1,4 @@
-#include "backend/functions/ProcessValidationBatch.h"
+#include "backend/functions/journal/ProcessValidationBatch.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void AcceptBatch(Call& call, const JsonValue& parameters) {
     }
 }
 
-void RegisterProcessValidationBatch() {
+void RegisterJournalFunctions() {
     AddFunction("ProcessValidationBatch", "", Access::RetryableSession, ProcessValidationBatch);
 }
 

@@ -1,4 +1,4 @@
-#include "backend/functions/FoodTruckHelp.h"
+#include "backend/functions/help/FoodTruckHelp.h"
 
 #include "backend/Handlers.h"
 

@@ -12,6 +12,6 @@ bool IsBatch(const JsonValue& parameters);
 /// checked: what they did to the player comes in a checkpoint.
 void AcceptBatch(Call& call, const JsonValue& parameters);
 
-void RegisterProcessValidationBatch();
+void RegisterJournalFunctions();
 
 }  // namespace Backend

@@ -1,4 +1,4 @@
-#include "backend/functions/ProcessPaymentRequest.h"
+#include "backend/functions/purchases/ProcessPaymentRequest.h"
 
 #include "backend/Handlers.h"
 #include "engine/base/Digest.h"
@@ -38,7 +38,7 @@ JsonValue PurchaseGemsIos(Call& call) {
 
 }  // namespace
 
-void RegisterProcessPaymentRequest() {
+void RegisterPurchaseFunctions() {
     AddFunction(kFunction, "PurchaseGemsGoogle", Access::RetryableSession, PurchaseGemsGoogle);
     AddFunction(kFunction, "PurchaseGemsIos", Access::RetryableSession, PurchaseGemsIos);
 }

@@ -3,6 +3,6 @@
 namespace Backend {
 
 /// The log-in, and what one player may learn of another.
-void RegisterProcessUserRequest();
+void RegisterUserFunctions();
 
 }  // namespace Backend

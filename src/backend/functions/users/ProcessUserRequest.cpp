@@ -1,9 +1,9 @@
-#include "backend/functions/ProcessUserRequest.h"
+#include "backend/functions/users/ProcessUserRequest.h"
 
 #include <utility>
 
 #include "backend/Handlers.h"
-#include "backend/functions/ProcessValidationBatch.h"
+#include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/services/Downloads.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -132,7 +132,7 @@ JsonValue GetFriendBarInfo(Call& call) {
 
 }  // namespace
 
-void RegisterProcessUserRequest() {
+void RegisterUserFunctions() {
     const std::string function = "ProcessUserRequest";
     AddFunction(function, "GetOrCreateItems", Access::Anyone, GetOrCreateItems);
     AddFunction(function, "GetPlayerItems", Access::Player, GetPlayerItems);

@@ -3,6 +3,6 @@
 namespace Backend {
 
 /// Checks the receipts of the pretend store. The grant itself reaches the backend with the next checkpoint.
-void RegisterProcessPaymentRequest();
+void RegisterPurchaseFunctions();
 
 }  // namespace Backend

@@ -1,4 +1,4 @@
-#include "backend/LoopbackListener.h"
+#include "backend/HttpListener.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -9,8 +9,6 @@
 namespace Backend {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
-constexpr int kThreadCount = 2;
 constexpr int kLengthRequired = 411;
 
 HttpRequest FromWire(const httplib::Request& received) {
@@ -45,7 +43,10 @@ httplib::Server::HandlerResponse RefuseUnmeasuredBody(const httplib::Request& re
 
 }  // namespace
 
-LoopbackListener::LoopbackListener(std::function<HttpResponse(const HttpRequest&)> answer)
+HttpListener::HttpListener(std::function<HttpResponse(const HttpRequest&)> answer)
+    : HttpListener(std::move(answer), Options()) {}
+
+HttpListener::HttpListener(std::function<HttpResponse(const HttpRequest&)> answer, const Options& options)
     : server(std::make_unique<httplib::Server>()) {
     const auto handle = [answer = std::move(answer)](const httplib::Request& received, httplib::Response& sent) {
         ToWire(answer(FromWire(received)), sent);
@@ -53,22 +54,27 @@ LoopbackListener::LoopbackListener(std::function<HttpResponse(const HttpRequest&
     server->Get(".*", handle).Post(".*", handle);
     server->set_pre_routing_handler(RefuseUnmeasuredBody);
     server->set_payload_max_length(kMaxRequestBytes).set_keep_alive_max_count(1).set_tcp_nodelay(true);
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
-    // The library's own options would let two games listen on one port.
+    server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
+    // The library's own options would let two servers listen on one port.
     server->set_socket_options([](socket_t) {});
 
-    const int port = server->bind_to_any_port(kHost);
-    if (port < 0) {
-        throw std::runtime_error("The local backend finds no free port");
+    port = options.port == 0 ? server->bind_to_any_port(options.host) : options.port;
+    if (port < 0 || (options.port != 0 && !server->bind_to_port(options.host, options.port))) {
+        throw std::runtime_error(options.port == 0 ? fmt::format("There is no free port on {}", options.host)
+                                                   : fmt::format("Cannot listen on {}:{}: it is taken, or not this "
+                                                                 "machine's",
+                                                                 options.host, options.port));
     }
-    address = fmt::format("http://{}:{}", kHost, port);
+    const bool isIpv6 = options.host.find(':') != std::string::npos;
+    address =
+        isIpv6 ? fmt::format("http://[{}]:{}", options.host, port) : fmt::format("http://{}:{}", options.host, port);
     thread = std::thread([this] {
         server->listen_after_bind();
         hasEnded = true;
     });
 }
 
-LoopbackListener::~LoopbackListener() {
+HttpListener::~HttpListener() {
     // It would not hear of a stop before it has begun to listen.
     while (!server->is_running() && !hasEnded) {
         std::this_thread::yield();

@@ -1,0 +1,9 @@
+#include "backend/functions/help/HelpFunctions.h"
+
+#include "backend/functions/help/FoodTruckHelp.h"
+#include "backend/functions/help/FunctionalBuildingHelp.h"
+
+void Backend::RegisterHelpFunctions() {
+    RegisterFoodTruckHelp();
+    RegisterFunctionalBuildingHelp();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Backend {
+
+/// Help between players: what drops a player's help messages once the game has used them.
+void RegisterHelpFunctions();
+
+}  // namespace Backend

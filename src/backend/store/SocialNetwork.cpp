@@ -1,0 +1,97 @@
+#include "backend/store/SocialNetwork.h"
+
+#include "backend/store/Store.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Random.h"
+
+namespace Backend::SocialNetwork {
+namespace {
+
+constexpr int kTokenBytes = 24;
+
+std::string DigestOf(std::string_view token) {
+    return ToHex(Sha256(token));
+}
+
+}  // namespace
+
+std::optional<User> FindUser(Store& store, std::string_view userId) {
+    const JsonValue profile = store.One("SELECT profile FROM social_users WHERE id = ?", {userId});
+    return profile.IsNull() ? std::nullopt : std::optional(User{std::string(userId), Store::Parse(profile)});
+}
+
+void PutUser(Store& store, const User& user) {
+    store.Run("REPLACE INTO social_users VALUES (?, ?)", {user.id, user.profile.ToString()});
+}
+
+std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt) {
+    std::string token = ToHex(Random::SecureBytes(kTokenBytes));
+    store.Run("INSERT INTO social_tokens VALUES (?, ?, ?)", {DigestOf(token), userId, expiresAt});
+    return token;
+}
+
+std::optional<std::string> UserOfToken(Store& store, std::string_view token, std::int64_t now) {
+    return store.One("SELECT user FROM social_tokens WHERE digest = ? AND expires > ?", {DigestOf(token), now})
+        .AsOptionalString();
+}
+
+void RevokeTokens(Store& store, std::string_view userId) {
+    store.Run("DELETE FROM social_tokens WHERE user = ?", {userId});
+}
+
+void AddFriendship(Store& store, std::string_view userId, std::string_view otherId) {
+    store.Run("INSERT OR IGNORE INTO social_friends VALUES (?, ?)", {userId, otherId});
+    store.Run("INSERT OR IGNORE INTO social_friends VALUES (?, ?)", {otherId, userId});
+}
+
+void RemoveFriendship(Store& store, std::string_view userId, std::string_view otherId) {
+    store.Run("DELETE FROM social_friends WHERE (user = ?1 AND friend = ?2) OR (user = ?2 AND friend = ?1)",
+              {userId, otherId});
+}
+
+std::vector<std::string> FriendsOf(Store& store, std::string_view userId) {
+    std::vector<std::string> friends;
+    for (const Store::Row& row :
+         store.Run("SELECT friend FROM social_friends WHERE user = ? ORDER BY rowid", {userId})) {
+        friends.push_back(row[0].AsString());
+    }
+    return friends;
+}
+
+void PutPicture(Store& store, std::string_view userId, const Picture& picture) {
+    store.Run("REPLACE INTO social_pictures VALUES (?, ?, ?)", {userId, picture.contentType, picture.bytes});
+}
+
+std::optional<Picture> PictureOf(Store& store, std::string_view userId) {
+    const std::vector<Store::Row> rows =
+        store.Run("SELECT content_type, bytes FROM social_pictures WHERE user = ?", {userId});
+    return rows.empty() ? std::nullopt : std::optional(Picture{rows[0][0].AsString(), rows[0][1].AsString()});
+}
+
+std::int64_t AddAppRequest(Store& store, const AppRequest& request) {
+    return store
+        .One("INSERT INTO social_app_requests (sender, recipient, body, created) VALUES (?, ?, ?, ?) RETURNING id",
+             {request.sender, request.recipient, request.body.ToString(), request.created})
+        .AsInt64();
+}
+
+std::vector<AppRequest> AppRequestsTo(Store& store, std::string_view recipient) {
+    std::vector<AppRequest> requests;
+    for (const Store::Row& row : store.Run(
+             "SELECT id, sender, recipient, body, created FROM social_app_requests WHERE recipient = ? ORDER BY id",
+             {recipient})) {
+        requests.push_back({.id = row[0].AsInt64(),
+                            .sender = row[1].AsString(),
+                            .recipient = row[2].AsString(),
+                            .body = Store::Parse(row[3]),
+                            .created = row[4].AsInt64()});
+    }
+    return requests;
+}
+
+bool DeleteAppRequest(Store& store, std::int64_t id, std::string_view recipient) {
+    return !store.One("DELETE FROM social_app_requests WHERE id = ? AND recipient = ? RETURNING id", {id, recipient})
+                .IsNull();
+}
+
+}  // namespace Backend::SocialNetwork

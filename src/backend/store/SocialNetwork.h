@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Json.h"
+
+namespace Backend {
+
+class Store;
+
+/// The stand-in social network's own records: its users, the access tokens it gave them, who is friends with whom,
+/// their pictures and the app requests they sent. Its ids are its own, not those of the game's accounts.
+namespace SocialNetwork {
+
+struct User {
+    std::string id;
+    /// "name", "first_name", "last_name" and whatever else the network tells of him.
+    JsonValue profile;
+};
+
+struct Picture {
+    std::string contentType;
+    std::string bytes;
+};
+
+struct AppRequest {
+    std::int64_t id = 0;
+    std::string sender;
+    std::string recipient;
+    /// "message", "data" and the like, as the sender gave them.
+    JsonValue body;
+    /// Milliseconds since the epoch.
+    std::int64_t created = 0;
+};
+
+std::optional<User> FindUser(Store& store, std::string_view userId);
+/// Adds him, or replaces his profile.
+void PutUser(Store& store, const User& user);
+
+/// A new token from a cryptographic source, of which only a digest is kept. Valid until `expiresAt` (milliseconds).
+std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt);
+/// Whom the token names, while it is valid at `now`.
+std::optional<std::string> UserOfToken(Store& store, std::string_view token, std::int64_t now);
+void RevokeTokens(Store& store, std::string_view userId);
+
+/// Both ways. Adding a friendship that exists changes nothing.
+void AddFriendship(Store& store, std::string_view userId, std::string_view otherId);
+void RemoveFriendship(Store& store, std::string_view userId, std::string_view otherId);
+/// In the order they became friends.
+std::vector<std::string> FriendsOf(Store& store, std::string_view userId);
+
+void PutPicture(Store& store, std::string_view userId, const Picture& picture);
+std::optional<Picture> PictureOf(Store& store, std::string_view userId);
+
+/// Its id.
+std::int64_t AddAppRequest(Store& store, const AppRequest& request);
+/// Oldest first.
+std::vector<AppRequest> AppRequestsTo(Store& store, std::string_view recipient);
+/// Only the recipient may delete one. False when he has no such request.
+bool DeleteAppRequest(Store& store, std::int64_t id, std::string_view recipient);
+
+}  // namespace SocialNetwork
+
+}  // namespace Backend
