@@ -35,10 +35,16 @@ void ReadSeed(const std::string& text, LaunchOptions& options) {
 }
 
 void ReadServer(const std::string& text, LaunchOptions& options) {
+    constexpr std::string_view kSchemeEnd = "://";
     if (!text.starts_with("https://") && !text.starts_with("http://")) {
-        throw CLI::ValidationError("--server", "give an address that starts with https://");
+        throw CLI::ValidationError("--server", "give an address that starts with https:// or http://");
     }
     options.serverUrl = text.ends_with('/') ? text : text + "/";
+    // What pellbrook-server prints ends with its functions' folder, but its bare address will do too.
+    if (options.serverUrl.find('/', options.serverUrl.find(kSchemeEnd) + kSchemeEnd.size()) ==
+        options.serverUrl.size() - 1) {
+        options.serverUrl += "api/";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 class LocalBackend;
+class RemoteBackend;
 struct LaunchOptions;
 
 /// What the game talks to but does not contain: its servers, and the phone's plugins and SDKs. This is the one place
@@ -18,7 +19,10 @@ public:
 
     /// Null when the game plays on a remote server.
     LocalBackend* GetLocalBackend() const { return localBackend.get(); }
+    /// Null unless the game plays on a stand-in server of another process (`--server http://…`).
+    RemoteBackend* GetRemoteBackend() const { return remoteBackend.get(); }
 
 private:
     std::unique_ptr<LocalBackend> localBackend;
+    std::unique_ptr<RemoteBackend> remoteBackend;
 };

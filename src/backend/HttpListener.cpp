@@ -55,8 +55,12 @@ HttpListener::HttpListener(std::function<HttpResponse(const HttpRequest&)> answe
     server->set_pre_routing_handler(RefuseUnmeasuredBody);
     server->set_payload_max_length(kMaxRequestBytes).set_keep_alive_max_count(1).set_tcp_nodelay(true);
     server->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    // The library's own options would let two servers listen on one port.
-    server->set_socket_options([](socket_t) {});
+    // The library's own options would let two servers listen on one port. This one only lets a server that was
+    // stopped listen again at once, on a port that its last connections still hold.
+    server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 
     port = options.port == 0 ? server->bind_to_any_port(options.host) : options.port;
     if (port < 0 || (options.port != 0 && !server->bind_to_port(options.host, options.port))) {

@@ -25,6 +25,8 @@ public:
     /// Asks the server for its API key. Waits for the answer; none when the server cannot be reached or gives none.
     static std::optional<std::string> FetchApiKey(const std::string& serverUrl);
 
+    const std::string& ApiKey() const { return apiKey; }
+
     void SetNewPlayer(const std::string& installationId, Snapshot snapshot) override;
     void SubmitCheckpoint(Checkpoint checkpoint) override;
     /// Waits a few seconds at most.

@@ -1,6 +1,10 @@
 #include "backend/Server.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 #include "backend/Handlers.h"
 #include "backend/HttpListener.h"
@@ -325,4 +329,75 @@ TEST_F(BackendServer, TakesThePretendStoresReceiptsFromTheirBuyerAndOnlyThose) {
     EXPECT_NE(report(ada, "PurchaseGemsGoogle", receipt("pretend", ""), std::nullopt), 0);
     EXPECT_EQ(report(ada, "PurchaseGemsIos", receipt("pretend", "order-4"), std::nullopt), 0);
     EXPECT_NE(report(ada, "PurchaseGemsIos", elsewhere, std::nullopt), 0);
+}
+
+namespace {
+
+/// The stand-in's own requests, as a game of another process sends them.
+struct StandInSender {
+    JsonValue Send(std::string_view name, JsonValue body, const Client& client) {
+        body.Set("run", run);
+        body.Set("sequence", ++sequence);
+        HttpRequest request = HttpRequest::Post("/api/" + std::string(name), body.ToString());
+        request.SetHeader("X-API-Key", client.apiKey);
+        request.SetHeader("X-Installation-Id", client.installation);
+        if (!client.token.empty()) {
+            request.SetHeader("X-Session-Token", client.token);
+        }
+        return JsonValue::Parse(client.server.Answer(request).body);
+    }
+
+    JsonValue Checkpoint(const Client& client, int coins, int sessionId) {
+        const Backend::Snapshot snapshot = WithCoins(coins);
+        return Send("StandIn/Checkpoint",
+                    JsonValue::Object({{"sessionId", sessionId},
+                                       {"batches", JsonValue::Array()},
+                                       {"record", snapshot.record},
+                                       {"publicInfo", snapshot.publicInfo}}),
+                    client);
+    }
+
+    std::string Order() const { return fmt::format("?standIn={}.{}", run, sequence); }
+
+    std::string run = "4f0c";
+    int sequence = 0;
+};
+
+}  // namespace
+
+TEST_F(BackendServer, TakesTheGamesOwnStateOverTheWireAndAnswersItsRequestsOnlyAfterIt) {
+    StandInSender sender;
+    const HttpResponse settings = server.Answer(HttpRequest::Get("/api/StandIn/Settings"));
+    EXPECT_EQ(JsonValue::Parse(settings.body)["apiKey"], server.ApiKey());
+
+    Client cy{server, "cy's phone"};
+    const Backend::Snapshot start = WithCoins(40);
+    sender.Send("StandIn/NewPlayer", JsonValue::Object({{"record", start.record}, {"publicInfo", start.publicInfo}}),
+                cy);
+    EXPECT_EQ(cy.LogIn()["coins"], 40) << "his own new player";
+    EXPECT_EQ((Client{server, "dee's phone"}.LogIn()["coins"]), 0) << "not another's";
+
+    Client guesser = cy;
+    guesser.token = "guess";
+    EXPECT_EQ(sender.Checkpoint(guesser, 9, cy.sessionId)["errorCode"], 3003);
+    EXPECT_EQ(ErrorOf(sender.Checkpoint(cy, 7, cy.sessionId + 1)), 0);
+    EXPECT_EQ(cy.LogIn()["coins"], 40) << "one of another session is dropped";
+
+    // A request that names a checkpoint waits for it.
+    const std::string order = fmt::format("?standIn={}.{}", sender.run, sender.sequence + 1);
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sender.Checkpoint(cy, 12, cy.sessionId);
+    });
+    HttpRequest logIn = HttpRequest::Post("/api/ProcessUserRequest" + order,
+                                          R"({"method": "GetOrCreateItems", "clientVersion": "1.2.3"})");
+    logIn.SetHeader("X-API-Key", cy.apiKey);
+    logIn.SetHeader("X-Installation-Id", cy.installation);
+    logIn.SetHeader("X-Session-Token", cy.token);
+    EXPECT_EQ(JsonValue::Parse(server.Answer(logIn).body)["result"]["coins"], 12);
+    late.join();
+
+    logIn.url = "/api/ProcessUserRequest?standIn=elsewhere.1";
+    EXPECT_EQ(JsonValue::Parse(server.Answer(logIn).body)["error"]["serviceCode"], 30)
+        << "one that never came lets the game try again";
 }

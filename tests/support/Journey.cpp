@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LocalBackend.h"
+#include "app/RemoteBackend.h"
 #include "app/Services.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Reports.h"
@@ -67,7 +68,12 @@ void Journey::ChangeGameData(std::string_view records) {
 
 void Journey::PreparePlayer(PreparedPlayer player) {
     game.OnEveryStart([this, player] {
-        GetBackend().prepareNewPlayer = [player](LocalPlayer& newPlayer) { Prepare(newPlayer, player); };
+        const auto prepare = [player](LocalPlayer& newPlayer) { Prepare(newPlayer, player); };
+        if (RemoteBackend* remote = game.GetServices().GetRemoteBackend()) {
+            remote->prepareNewPlayer = prepare;
+        } else {
+            GetBackend().prepareNewPlayer = prepare;
+        }
     });
 }
 

@@ -54,8 +54,9 @@ struct HttpRoute {
     std::optional<std::string> url;
 };
 
-/// HTTP that never blocks a frame. Certificates are verified, and plain HTTP goes to this machine only. For the main
-/// thread. Calls in flight, routers and observers all end with the engine.
+/// HTTP that never blocks a frame. Certificates are verified, and plain HTTP goes only to this machine and to the
+/// addresses of a private network, such as a home network's. For the main thread. Calls in flight, routers and
+/// observers all end with the engine.
 namespace Http {
 
 /// Never done before the next frame.

@@ -34,6 +34,36 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
+/// A home network's: 10/8, 172.16/12, 192.168/16, and IPv6's unique local (fc00::/7) and link-local (fe80::/10) ones.
+bool IsPrivateNetwork(const std::string& host) {
+    struct Network {
+        std::uint32_t address;
+        int prefixBits;
+    };
+    constexpr Network kPrivateNetworks[] = {{0x0a000000, 8}, {0xac100000, 12}, {0xc0a80000, 16}};
+    constexpr int kAddressBits = 32;
+    if (in_addr address{}; inet_pton(AF_INET, host.c_str(), &address) == 1) {
+        return std::ranges::any_of(kPrivateNetworks, [bits = ntohl(address.s_addr)](const Network& network) {
+            return bits >> (kAddressBits - network.prefixBits) ==
+                   network.address >> (kAddressBits - network.prefixBits);
+        });
+    }
+    constexpr unsigned kUniqueLocalMask = 0xfe;
+    constexpr unsigned kUniqueLocal = 0xfc;
+    constexpr unsigned kLinkLocalFirst = 0xfe;
+    constexpr unsigned kLinkLocalSecondMask = 0xc0;
+    constexpr unsigned kLinkLocalSecond = 0x80;
+    const std::string bare = host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
+    in6_addr address{};
+    if (inet_pton(AF_INET6, bare.c_str(), &address) != 1) {
+        return false;
+    }
+    const unsigned first = address.s6_addr[0];
+    const unsigned second = address.s6_addr[1];
+    return (first & kUniqueLocalMask) == kUniqueLocal ||
+           (first == kLinkLocalFirst && (second & kLinkLocalSecondMask) == kLinkLocalSecond);
+}
+
 bool HasLineBreak(const HttpHeader& header) {
     return (header.name + header.value).find_first_of("\r\n") != std::string::npos;
 }
@@ -103,8 +133,8 @@ Transfer::Transfer(TransferPool& pool, const HttpRequest& request, const std::st
     const std::string scheme = UrlPart(url, CURLUPART_SCHEME);
     if (host.empty()) {
         Fail("Could not resolve host: the address is malformed");
-    } else if (scheme != "https" && !(scheme == "http" && IsLoopback(host))) {
-        Fail(fmt::format("Failed to connect to {}: only HTTPS may leave this machine", host));
+    } else if (scheme != "https" && !(scheme == "http" && (IsLoopback(host) || IsPrivateNetwork(host)))) {
+        Fail(fmt::format("Failed to connect to {}: only HTTPS may leave this machine and its home network", host));
     } else if (std::ranges::any_of(request.headers, HasLineBreak)) {
         Fail(fmt::format("Failed to connect to {}: a header holds a line break", host));
     } else {

@@ -45,6 +45,8 @@ inline int CountAccepted(const Driver& game) {
 
 class ServerJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static constexpr const char* kBatch = "ProcessValidationBatch";
     static constexpr const char* kLogIn = "GetOrCreateItems";
     static constexpr const char* kDialog = "ServerErrorDialog";

@@ -1,0 +1,151 @@
+// pellbrook-server: the game's stand-in server alone, for several games on this machine or a home network.
+
+#include <fmt/core.h>
+#include <ifaddrs.h>
+#include <netdb.h>
+#include <signal.h>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "backend/HttpListener.h"
+#include "backend/RegisterBackend.h"
+#include "backend/Server.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kDefaultPort = 8123;
+constexpr int kListenerThreads = 16;
+constexpr int kHighestPort = 65535;
+
+struct ServerOptions {
+    std::filesystem::path database;
+    Backend::HttpListener::Options listen{.host = "127.0.0.1", .port = kDefaultPort, .threads = kListenerThreads};
+    std::optional<std::uint64_t> seed;
+};
+
+void ReadListen(const std::string& text, ServerOptions& options) {
+    const std::size_t colon = text.rfind(':');
+    const std::optional<int> port = colon == std::string::npos ? std::nullopt : ParseInt(text.substr(colon + 1));
+    std::string host = colon == std::string::npos ? "" : text.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) {
+        host = host.substr(1, host.size() - 2);
+    }
+    if (host.empty() || !port || *port < 0 || *port > kHighestPort) {
+        throw CLI::ValidationError("--listen", "give ADDRESS:PORT, such as 0.0.0.0:8123 for the whole network");
+    }
+    options.listen.host = host;
+    options.listen.port = *port;
+}
+
+/// This machine's own addresses on its networks, for a game elsewhere to connect to.
+std::vector<std::string> NetworkAddresses() {
+    std::vector<std::string> addresses;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return addresses;
+    }
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        char name[NI_MAXHOST] = {};
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET ||
+            getnameinfo(entry->ifa_addr, sizeof(sockaddr_in), name, sizeof(name), nullptr, 0, NI_NUMERICHOST) != 0) {
+            continue;
+        }
+        if (!std::string_view(name).starts_with("127.")) {
+            addresses.emplace_back(name);
+        }
+    }
+    freeifaddrs(interfaces);
+    return addresses;
+}
+
+void PrintHowToConnect(const ServerOptions& options, const Backend::HttpListener& listener) {
+    fmt::print("Pellbrook's server keeps its towns in {}.\n", options.database.string());
+    const bool isEverywhere = options.listen.host == "0.0.0.0" || options.listen.host == "::";
+    std::vector<std::string> addresses = {isEverywhere ? "127.0.0.1" : options.listen.host};
+    if (isEverywhere) {
+        for (const std::string& address : NetworkAddresses()) {
+            addresses.push_back(address);
+        }
+    }
+    fmt::print("A game connects with:\n");
+    for (const std::string& address : addresses) {
+        const bool isIpv6 = address.find(':') != std::string::npos;
+        fmt::print("  ./play --server http://{}{}{}:{}/api/\n", isIpv6 ? "[" : "", address, isIpv6 ? "]" : "",
+                   listener.Port());
+    }
+    fmt::print("It trusts the journals of all who play on it. Stop it with Ctrl-C.\n");
+    std::fflush(stdout);
+}
+
+void WaitForTheEnd() {
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    int signal = 0;
+    sigwait(&stopping, &signal);
+}
+
+int Serve(const ServerOptions& options) {
+    // Blocked before any thread starts, so that only the wait below hears them.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+
+    const std::uint64_t seed = options.seed.value_or(std::random_device()());
+    Random::Seed(seed);
+    RegisterBackend();
+    Backend::Server server(options.database, seed);
+    const Backend::HttpListener listener([&server](const HttpRequest& request) { return server.Answer(request); },
+                                         options.listen);
+    PrintHowToConnect(options, listener);
+    WaitForTheEnd();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ServerOptions options;
+    CLI::App parser("Pellbrook's game server, for several games on this machine or a home network.",
+                    "pellbrook-server");
+    parser.add_option("--db", options.database, "The database of all its towns, made when there is none")
+        ->required()
+        ->type_name("FILE");
+    parser
+        .add_option_function<std::string>(
+            "--listen", [&options](const std::string& text) { ReadListen(text, options); },
+            fmt::format("Where to take requests (127.0.0.1:{}; 0.0.0.0:PORT for the whole network)", kDefaultPort))
+        ->type_name("ADDRESS:PORT");
+    parser
+        .add_option_function<std::uint64_t>(
+            "--seed", [&options](std::uint64_t seed) { options.seed = seed; },
+            "The seed of the server's chance, so that its neighbours replay exactly")
+        ->type_name("N");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? EXIT_SUCCESS : kUsageError;
+    }
+    Log::SetPrintedLevel(Log::Level::Warning);
+    try {
+        return Serve(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "pellbrook-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
