@@ -3,6 +3,7 @@
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
+#include "backend/functions/platforms/GameServices.h"
 #include "backend/functions/purchases/ProcessPaymentRequest.h"
 #include "backend/functions/users/ProcessUserRequest.h"
 #include "backend/seeds/Townspeople.h"
@@ -23,6 +24,7 @@ void RegisterBackend() {
     Backend::RegisterDownloads();
     Backend::RegisterExperiments();
     Backend::RegisterReports();
+    Backend::RegisterGameServices();
 
     Backend::RegisterTownspeople();
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
 #include "engine/render/Pictures.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/TextInput.h"
+#include "sdk/gameservices/PretendGameServices.h"
 
 #include <fmt/core.h>
 
@@ -256,6 +258,10 @@ void Driver::Start() {
         throw DriverError("The game is already running");
     }
     application = std::make_unique<Application>(options);
+    // The driver's player turns down the game services' sign-in sheet, unless the settings ask for it.
+    if (!Settings::Find("gameservices.picker")) {
+        PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Cancel;
+    }
     wire.Attach();
     if (options.serverUrl.empty()) {
         Http::SetLastRouter(KeepOnThisMachine);

@@ -1,5 +1,8 @@
 #include "game/accounts/PlayerInfoCache.h"
 
+#include <algorithm>
+
+#include "game/accounts/platforms/GameUser.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/records/FriendNodes.h"
 
@@ -56,6 +59,31 @@ FriendNode* PlayerInfoCache::GetPlayer(SocialIdKind kind, const std::string& id)
     return GetFromCache(CacheOf(kind), id);
 }
 
+FriendNode* PlayerInfoCache::GetPlayer(SocialIdKind kind, const GameUser& user) const {
+    return GetPlayer(kind, user.uid);
+}
+
+PlayerInfoCache::Players PlayerInfoCache::GetFriends(const LocalGameUser& user) const {
+    Players players;
+    for (const Ptr<GameUser>& friendUser : user.friends) {
+        for (const SocialIdKind kind : {SocialIdKind::Facebook, SocialIdKind::Google, SocialIdKind::GameCenter}) {
+            if (FriendNode* player = GetPlayer(kind, *friendUser)) {
+                players.emplace_back(player);
+                break;
+            }
+        }
+    }
+    return players;
+}
+
+PlayerInfoCache::Ids PlayerInfoCache::GetFriendUserIds(const LocalGameUser& user) const {
+    Ids ids;
+    for (const Ptr<FriendNode>& player : GetFriends(user)) {
+        ids.push_back(player->userId.value_or(""));
+    }
+    return ids;
+}
+
 PlayerInfoCacheElement* PlayerInfoCache::GetPlayerInfoCacheElement(const std::string& userId) const {
     return GetElementFromCache(cacheByUserId, userId);
 }
@@ -85,7 +113,12 @@ PlayerInfoCache::Ids PlayerInfoCache::GetInvalidatedIds(SocialIdKind kind, const
 }
 
 bool PlayerInfoCache::HasInvalidatedUserIds(const Ids& userIds, DateTime now) const {
-    return !GetInvalidatedUserIds(userIds, now).empty();
+    return std::ranges::any_of(userIds,
+                               [&](const std::string& id) { return IsPlayerInvalidated(cacheByUserId, id, now); });
+}
+
+bool PlayerInfoCache::HasInvalidatedIds(SocialIdKind kind, const Ids& ids, DateTime now) const {
+    return std::ranges::any_of(ids, [&](const std::string& id) { return IsPlayerInvalidated(CacheOf(kind), id, now); });
 }
 
 void PlayerInfoCache::Update(const Players& friends, DateTime now) {

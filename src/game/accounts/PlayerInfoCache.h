@@ -9,6 +9,8 @@
 #include "engine/base/OrderedMap.h"
 
 class FriendNode;
+class GameUser;
+class LocalGameUser;
 class Texture;
 
 /// The platforms by whose ids a player can be found.
@@ -37,7 +39,12 @@ public:
     FriendNode* GetPlayer(const std::string& userId) const;
     FriendNode* GetPlayer(SocialIdKind kind, const std::string& id) const;
     PlayerInfoCacheElement* GetPlayerInfoCacheElement(const std::string& userId) const;
-    // TODO(accounts): the look-ups that take a platform's GameUser or LocalGameUser.
+    /// By the platform user's id, in the map of that platform.
+    FriendNode* GetPlayer(SocialIdKind kind, const GameUser& user) const;
+    /// The records of the user's platform friends, in their order: by social network id, else Google id, else Game
+    /// Center id; friends without one are left out.
+    Players GetFriends(const LocalGameUser& user) const;
+    Ids GetFriendUserIds(const LocalGameUser& user) const;
 
     /// In the order of the ids, without those that have no record.
     Players GetPlayers(const Ids& userIds) const;
@@ -47,6 +54,7 @@ public:
     Ids GetInvalidatedUserIds(const Ids& userIds, DateTime now) const;
     Ids GetInvalidatedIds(SocialIdKind kind, const Ids& ids, DateTime now) const;
     bool HasInvalidatedUserIds(const Ids& userIds, DateTime now) const;
+    bool HasInvalidatedIds(SocialIdKind kind, const Ids& ids, DateTime now) const;
 
     void Update(const Players& friends, DateTime now);
     /// Notes that the ids have no account, except those that have a record.

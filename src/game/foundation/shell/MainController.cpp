@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/analytics/dimensions/CustomDimensionDescription.h"
 #include "game/analytics/providers/AnalyticsManager.h"
 #include "game/analytics/suite/AnalyticsSuite.h"
@@ -323,7 +324,9 @@ void MainController::OnResumed() {
         }
         ReloadGame();
     }
-    // TODO(accounts): have the default social platform manager authenticate again.
+    if (socialPlatformManager) {
+        socialPlatformManager->ReAuthenticate();
+    }
     AnalyticsManager::ResumeSession();
     if (analyticsSuite) {
         analyticsSuite->OnApplicationResume();

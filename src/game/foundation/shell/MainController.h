@@ -87,6 +87,7 @@ public:
     AnalyticsSuite* GetAnalyticsSuite() const { return analyticsSuite; }
     void SetAnalyticsSuite(Ptr<AnalyticsSuite> value);
     SocialPlatformManager* GetSocialPlatformManager() const { return socialPlatformManager; }
+    void SetSocialPlatformManager(Ptr<SocialPlatformManager> value) { socialPlatformManager = value; }
     FacebookSocialPlatformManager* GetFacebookSocialPlatformManager() const { return facebookSocialPlatformManager; }
     AppleSignInSocialPlatformManager* GetAppleSignInSocialPlatformManager() const {
         return appleSignInSocialPlatformManager;

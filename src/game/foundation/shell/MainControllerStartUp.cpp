@@ -1,6 +1,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
+#include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/platform/AndroidNativeBarUtils.h"
@@ -118,8 +119,12 @@ void MainController::ChooseLanguage() {
 }
 
 void MainController::CreateSocialPlatformManagers() {
-    // TODO(accounts): initialise FacebookAccess where it is supported; then make and authenticate the default, the
-    // Facebook and the Apple sign-in manager, in that order.
+    // TODO(accounts): initialise FacebookAccess where it is supported, first; then make and authenticate the Facebook
+    // manager between the default and the Apple sign-in one.
+    socialPlatformManager = SocialPlatformManager::CreateDefaultSocialPlatformManager();
+    socialPlatformManager->Authenticate();
+    appleSignInSocialPlatformManager = SocialPlatformManager::Create<AppleSignInSocialPlatformManager>();
+    appleSignInSocialPlatformManager->Authenticate();
 }
 
 void MainController::AddStandardManagers() {

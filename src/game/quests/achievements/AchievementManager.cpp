@@ -1,5 +1,6 @@
 #include "game/quests/achievements/AchievementManager.h"
 
+#include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
@@ -18,7 +19,9 @@ void AchievementManager::OnCreated() {
         return;
     }
     achievementItem = As<AchievementItem>(player->FindOrAddItem(GameConstants::ACHIEVEMENT_ITEM_ID));
-    // TODO(accounts): add the social platform manager's remoteAchievements, once it has one.
+    if (SocialPlatformManager* platform = SocialPlatformManager::Default()) {
+        achievementItem->AddRemoteAchievements(platform->remoteAchievements);
+    }
 }
 
 Building* AchievementManager::GetAchievementBuilding() {

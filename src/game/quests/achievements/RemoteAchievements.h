@@ -26,6 +26,8 @@ public:
 protected:
     /// For the implementations, when a load ends. A failure leaves a service that was ready as it was.
     void OnAchievementsLoaded(bool success);
+    /// A new load starts from not ready.
+    void SetReady(bool value) { ready = value; }
 
     std::string userId;
 

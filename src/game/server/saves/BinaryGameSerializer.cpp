@@ -1,6 +1,8 @@
 #include "game/server/saves/BinaryGameSerializer.h"
 
 #include "engine/base/Log.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/saves/SerializerUtils.h"
 #include "game/server/storage/DataStorage.h"
@@ -9,19 +11,32 @@
 
 namespace {
 
-// TODO(accounts): let the main social platform manager write and read its own data here, followed by whether there is a
-// second one and, if so, its data. Until then the save holds what a manager without a user writes.
+/// The default platform manager's record, then whether the social network's manager follows, and its record.
 void WriteSocialData(BinaryWriter& writer) {
-    SerializerUtils::WriteDummySerializerHeader(writer);
-    writer.WriteString("");
-    writer.WriteInt32(0);
+    const MainController* controller = MainController::Instance();
+    SocialPlatformManager* manager = controller ? controller->GetSocialPlatformManager() : nullptr;
+    if (manager) {
+        manager->WriteSaveData(writer);
+    } else {
+        // What a manager without a user writes.
+        SerializerUtils::WriteDummySerializerHeader(writer);
+        writer.WriteString("");
+        writer.WriteInt32(0);
+    }
+    // TODO(accounts): 1 and the social network manager's record, once there is one.
     writer.WriteBool(false);
 }
 
 void ReadSocialData(BinaryReader& reader) {
-    SerializerUtils::ReadDummySerializerHeader(reader);
-    reader.ReadString();
-    reader.ReadInt32();
+    const MainController* controller = MainController::Instance();
+    if (SocialPlatformManager* manager = controller ? controller->GetSocialPlatformManager() : nullptr) {
+        manager->ReadSaveData(reader);
+    } else {
+        SerializerUtils::ReadDummySerializerHeader(reader);
+        reader.ReadString();
+        reader.ReadInt32();
+    }
+    // TODO(accounts): unless the save ends here, a byte, and when it is 1 the social network manager's record.
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/scene/Shield.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Pointers.h"
+#include "game/accounts/platforms/Leaderboards.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/ui/menus/KeyboardShortcutSettings.h"
@@ -50,7 +52,11 @@ void GameGround::OnCreated() {
     KeyboardShortcutSettings::SetDisableKeyboardShortcuts(false);
     Object()->Add<GameGrid>();
     GroundManagers::AddAllTo(*Object());
-    // TODO(accounts): create a score submitter on this object for each of the social platform's leaderboards.
+    if (SocialPlatformManager* platform = SocialPlatformManager::Default()) {
+        for (const Ptr<LeaderboardDescription>& leaderboard : platform->Leaderboards()) {
+            leaderboard->CreateScoreSubmitter(*Object());
+        }
+    }
 }
 
 void GameGround::OnStarted() {

@@ -1,0 +1,391 @@
+#include "sdk/gameservices/PretendGameServices.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
+
+namespace {
+
+constexpr const char* kSheetTemplate = "Sdk/GameServicesSheet";
+constexpr const char* kRowTemplate = "Sdk/GameServicesRow";
+constexpr int kSheetLeaderboardRows = 25;
+
+Files::Path RememberedFile() {
+    return Files::DataFolder() / "game-services.json";
+}
+
+/// The services' address on the game's own server, so that a remote server serves them too.
+std::string ServiceUrl(const std::string& operation) {
+    const std::string server = Settings::Get("SERVER_URL");
+    const std::size_t hostStart = server.find("://");
+    const std::size_t pathStart = hostStart == std::string::npos ? std::string::npos : server.find('/', hostStart + 3);
+    return server.substr(0, pathStart) + "/games/" + operation;
+}
+
+GameServicesProfile ReadProfile(const JsonValue& record) {
+    return {.id = record["id"].AsString(),
+            .name = record["name"].AsString(),
+            .pictureUrl = record["pictureUrl"].AsOptionalString()};
+}
+
+std::optional<std::vector<GameServicesProfile>> ReadProfiles(const std::optional<JsonValue>& body,
+                                                             std::string_view key) {
+    if (!body || !(*body)[key].IsArray()) {
+        return std::nullopt;
+    }
+    std::vector<GameServicesProfile> profiles;
+    for (const JsonValue& record : (*body)[key].Items()) {
+        if (record["id"].IsString()) {
+            profiles.push_back(ReadProfile(record));
+        }
+    }
+    return profiles;
+}
+
+template <class... Arguments>
+void Tell(const std::function<void(Arguments...)>& done, Arguments... arguments) {
+    if (done) {
+        done(arguments...);
+    }
+}
+
+}  // namespace
+
+GameServicesSdk& GameServicesSdk::Current() {
+    return PretendGameServices::Instance();
+}
+
+PretendGameServices& PretendGameServices::Instance() {
+    return PerRun<PretendGameServices>();
+}
+
+PretendGameServices::PretendGameServices() {
+    const JsonValue stored = JsonValue::TryParse(Files::Read(RememberedFile()).value_or("")).value_or(JsonValue());
+    rememberedPlayer = stored["playerId"].AsOptionalString();
+    if (Settings::Get("gameservices.picker") == "cancel") {
+        pickerMode = PickerMode::Cancel;
+    }
+}
+
+void PretendGameServices::Initialize(bool /*requestServerAuthCode*/, bool /*forceRefreshToken*/) {
+    // Every sign-in brings a code for the game's server; there is nothing else to set up.
+}
+
+void PretendGameServices::Later(std::function<void()> work) {
+    if (!std::exchange(pumps, true)) {
+        FrameLoop::Add(FrameStage::Arrivals, [this] { Pump(); });
+    }
+    later.push_back(std::move(work));
+}
+
+void PretendGameServices::Ask(const std::string& operation, JsonValue body, Answer answer) {
+    sent.push_back(operation);
+    if (failing.contains(operation)) {
+        Later([answer = std::move(answer)] { answer(std::nullopt); });
+        return;
+    }
+    body.Set("token", sessionToken);
+    HttpRequest request = HttpRequest::Post(ServiceUrl(operation), body.ToString());
+    request.SetHeader("X-API-Key", Settings::Get("SERVER_API_KEY"));
+    Later([] {});
+    waiting.push_back({Http::Send(std::move(request)), std::move(answer)});
+}
+
+void PretendGameServices::Pump() {
+    for (std::function<void()>& work : std::exchange(later, {})) {
+        work();
+    }
+    std::vector<Waiting> done;
+    std::erase_if(waiting, [&](Waiting& entry) {
+        if (!entry.call->IsDone()) {
+            return false;
+        }
+        done.push_back(std::move(entry));
+        return true;
+    });
+    for (const Waiting& entry : done) {
+        std::optional<JsonValue> body = JsonValue::TryParse(entry.call->Body());
+        if (!entry.call->Succeeded() || !body || !body->IsObject() || body->Find("error")) {
+            body.reset();
+        }
+        entry.answer(body);
+    }
+}
+
+void PretendGameServices::SignIn(bool silent, std::function<void(bool)> done) {
+    if (rememberedPlayer || failing.contains("SignIn")) {
+        Ask("SignIn", JsonValue::Object({{"playerId", rememberedPlayer.value_or("")}}),
+            [this, done](const std::optional<JsonValue>& body) {
+                FinishSignIn(body);
+                Tell(done, IsAuthenticated());
+            });
+    } else if (silent || pickerMode == PickerMode::Cancel) {
+        Later([done] { Tell(done, false); });
+    } else {
+        pickerAnswers.push_back(std::move(done));
+        if (pickerAnswers.size() == 1) {
+            ShowPicker();
+        }
+    }
+}
+
+void PretendGameServices::FinishSignIn(const std::optional<JsonValue>& body) {
+    if (!body || !(*body)["player"]["id"].IsString()) {
+        return;
+    }
+    localUser = ReadProfile((*body)["player"]);
+    sessionToken = (*body)["token"].AsString();
+    signInCode = (*body)["authCode"].AsString();
+    friends.reset();
+    RememberPlayer(localUser->id);
+}
+
+void PretendGameServices::ShowPicker() {
+    openSheet = PretendGameServicesSheet::Show(PretendGameServicesSheet::Kind::Picker);
+    Ask("Logins", JsonValue::Object(), [this](const std::optional<JsonValue>& body) {
+        for (const GameServicesProfile& login :
+             ReadProfiles(body, "logins").value_or(std::vector<GameServicesProfile>())) {
+            if (openSheet) {
+                openSheet->AddRow(login.name, login.id);
+            }
+        }
+    });
+}
+
+void PretendGameServices::Reshow() {
+    Later([this] {
+        if (IsAsking()) {
+            ShowPicker();
+        }
+    });
+}
+
+void PretendGameServices::AnswerPicker(std::optional<std::string> playerId, std::optional<std::string> newName) {
+    if (pickerAnswers.empty()) {
+        return;
+    }
+    const auto done = [waiting = std::exchange(pickerAnswers, {})](bool success) {
+        for (const std::function<void(bool)>& answer : waiting) {
+            Tell(answer, success);
+        }
+    };
+    if (!playerId && !newName) {
+        Later([done] { done(false); });
+        return;
+    }
+    JsonValue question = JsonValue::Object();
+    if (playerId) {
+        question.Set("playerId", *playerId);
+    } else {
+        question.Set("name", *newName);
+    }
+    Ask("SignIn", std::move(question), [this, done](const std::optional<JsonValue>& body) {
+        FinishSignIn(body);
+        done(IsAuthenticated());
+    });
+}
+
+void PretendGameServices::SignOut() {
+    localUser.reset();
+    sessionToken.clear();
+    signInCode.clear();
+    friends.reset();
+    ForgetPlayer();
+}
+
+void PretendGameServices::RememberPlayer(const std::string& playerId) {
+    rememberedPlayer = playerId;
+    Files::Write(RememberedFile(), JsonValue::Object({{"playerId", playerId}}).ToString());
+}
+
+void PretendGameServices::ForgetPlayer() {
+    rememberedPlayer.reset();
+    Files::Remove(RememberedFile());
+}
+
+void PretendGameServices::GetAnotherServerAuthCode(bool /*reAuthenticate*/,
+                                                   std::function<void(const std::string&)> done) {
+    if (!IsAuthenticated()) {
+        Later([done] { Tell<const std::string&>(done, ""); });
+        return;
+    }
+    Ask("AuthCode", JsonValue::Object(), [done](const std::optional<JsonValue>& body) {
+        Tell<const std::string&>(done, body ? (*body)["authCode"].AsString() : "");
+    });
+}
+
+void PretendGameServices::LoadFriends(std::function<void(bool)> done) {
+    Ask("Friends", JsonValue::Object(), [this, done](const std::optional<JsonValue>& body) {
+        friends = ReadProfiles(body, "friends");
+        Tell(done, friends.has_value());
+    });
+}
+
+void PretendGameServices::LoadUsers(std::vector<std::string> ids,
+                                    std::function<void(const std::optional<std::vector<GameServicesProfile>>&)> done) {
+    JsonValue list = JsonValue::Array();
+    for (const std::string& id : ids) {
+        list.Add(id);
+    }
+    Ask("Players", JsonValue::Object({{"ids", std::move(list)}}), [done](const std::optional<JsonValue>& body) {
+        Tell<const std::optional<std::vector<GameServicesProfile>>&>(done, ReadProfiles(body, "players"));
+    });
+}
+
+void PretendGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                      std::function<void(bool)> done) {
+    Ask("SubmitScore", JsonValue::Object({{"leaderboardId", leaderboardId}, {"score", score}}),
+        [done](const std::optional<JsonValue>& body) { Tell(done, body.has_value()); });
+}
+
+void PretendGameServices::LoadScores(const std::string& leaderboardId, int start, int amount,
+                                     GameServicesCollection collection, GameServicesTimeSpan /*timeSpan*/,
+                                     std::function<void(const GameServicesScorePage&)> done) {
+    const bool social = collection == GameServicesCollection::Social;
+    Ask("Scores",
+        JsonValue::Object(
+            {{"leaderboardId", leaderboardId}, {"start", start}, {"amount", amount}, {"friendsOnly", social}}),
+        [done](const std::optional<JsonValue>& body) {
+            GameServicesScorePage page;
+            page.valid = body && (*body)["scores"].IsArray();
+            for (const JsonValue& score : page.valid ? (*body)["scores"].Items() : std::vector<JsonValue>()) {
+                page.scores.push_back({.playerId = score["playerId"].AsString(), .value = score["value"].AsDouble()});
+            }
+            Tell<const GameServicesScorePage&>(done, page);
+        });
+}
+
+void PretendGameServices::LoadAchievements(
+    std::function<void(const std::optional<std::vector<GameServicesAchievement>>&)> done) {
+    Ask("Achievements", JsonValue::Object(), [done](const std::optional<JsonValue>& body) {
+        std::optional<std::vector<GameServicesAchievement>> achievements;
+        if (body && (*body)["achievements"].IsArray()) {
+            achievements.emplace();
+            for (const JsonValue& entry : (*body)["achievements"].Items()) {
+                achievements->push_back({.id = entry["id"].AsString(),
+                                         .percentCompleted = static_cast<float>(entry["percent"].AsDouble())});
+            }
+        }
+        Tell<const std::optional<std::vector<GameServicesAchievement>>&>(done, achievements);
+    });
+}
+
+void PretendGameServices::ReportProgress(const std::string& achievementId, double percent,
+                                         std::function<void(bool)> done) {
+    Ask("ReportAchievement", JsonValue::Object({{"id", achievementId}, {"percent", percent}}),
+        [done](const std::optional<JsonValue>& body) { Tell(done, body.has_value()); });
+}
+
+void PretendGameServices::ShowAchievementsUI() {
+    openSheet = PretendGameServicesSheet::Show(PretendGameServicesSheet::Kind::Achievements);
+    Ask("Achievements", JsonValue::Object(), [this](const std::optional<JsonValue>& body) {
+        for (const JsonValue& entry : body ? (*body)["achievements"].Items() : std::vector<JsonValue>()) {
+            if (openSheet) {
+                openSheet->AddRow(fmt::format("{}  {:.0f}%", entry["id"].AsString(), entry["percent"].AsDouble()), {});
+            }
+        }
+    });
+}
+
+void PretendGameServices::ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) {
+    openSheet = PretendGameServicesSheet::Show(PretendGameServicesSheet::Kind::Leaderboard);
+    const JsonValue question = JsonValue::Object(
+        {{"leaderboardId", leaderboardId.value_or("")}, {"start", 0}, {"amount", kSheetLeaderboardRows}});
+    Ask("Scores", question, [this](const std::optional<JsonValue>& body) {
+        int rank = 0;
+        for (const JsonValue& score : body ? (*body)["scores"].Items() : std::vector<JsonValue>()) {
+            if (openSheet) {
+                openSheet->AddRow(fmt::format("{}. {}  {}", ++rank, score["name"].AsString(), score["value"].AsInt64()),
+                                  {});
+            }
+        }
+    });
+}
+
+void PretendGameServicesSheet::DeclareFields(Fields& fields) {
+    fields.Add("titleLabel", titleLabel);
+    fields.Add("rows", rows);
+    fields.Add("newPlayerButton", newPlayerButton);
+    fields.Operation("OnCancel", &PretendGameServicesSheet::OnCancel);
+    fields.Operation("OnNewPlayer", &PretendGameServicesSheet::OnNewPlayer);
+}
+
+PretendGameServicesSheet* PretendGameServicesSheet::Show(Kind kind) {
+    if (Ref<PretendGameServicesSheet> open = PretendGameServices::Instance().openSheet) {
+        open->Close();
+    }
+    const std::vector<InterfaceRoot*> roots = FindAllInScene<InterfaceRoot>();
+    SceneObject* parent = roots.empty() ? InterfaceRoot::Create().Object() : roots.back()->Object();
+    auto* sheet = Instantiate<PretendGameServicesSheet>(kSheetTemplate, parent);
+    sheet->kind = kind;
+    static constexpr const char* kTitles[] = {"GameServicesPickerTitle", "GameServicesAchievementsTitle",
+                                              "GameServicesLeaderboardTitle"};
+    sheet->titleLabel->SetTextId(kTitles[static_cast<int>(kind)]);
+    sheet->newPlayerButton->SetActive(kind == Kind::Picker);
+    return sheet;
+}
+
+void PretendGameServicesSheet::AddRow(const std::string& text, std::optional<std::string> pickedPlayer) {
+    auto* row = Instantiate<PretendGameServicesRow>(kRowTemplate, rows.Get());
+    row->label->SetPlainText(text);
+    row->pickButton->SetActive(pickedPlayer.has_value());
+    row->playerId = std::move(pickedPlayer);
+}
+
+void PretendGameServicesSheet::OnFrame() {
+    if (Input::KeyWentDown(Key::Escape)) {
+        OnCancel();
+    }
+}
+
+void PretendGameServicesSheet::OnCancel() {
+    Close();
+    if (kind == Kind::Picker) {
+        PretendGameServices::Instance().AnswerPicker(std::nullopt, std::nullopt);
+    }
+}
+
+void PretendGameServicesSheet::OnNewPlayer() {
+    Close();
+    PretendGameServices::Instance().AnswerPicker(std::nullopt, std::string());
+}
+
+void PretendGameServicesSheet::Close() {
+    answered = true;
+    Destroy(Object());
+}
+
+void PretendGameServicesSheet::OnDestroyed() {
+    // A new scene takes the sheet with the old one; the question is asked again on the new one.
+    PretendGameServices& services = PretendGameServices::Instance();
+    if (!answered && kind == Kind::Picker && services.IsAsking()) {
+        services.Reshow();
+    }
+}
+
+void PretendGameServicesRow::DeclareFields(Fields& fields) {
+    fields.Add("label", label);
+    fields.Add("pickButton", pickButton);
+    fields.Operation("OnPick", &PretendGameServicesRow::OnPick);
+}
+
+void PretendGameServicesRow::OnPick() {
+    if (Ref<PretendGameServicesSheet> sheet = PretendGameServices::Instance().openSheet) {
+        sheet->Close();
+    }
+    if (playerId) {
+        PretendGameServices::Instance().AnswerPicker(playerId, std::nullopt);
+    }
+}

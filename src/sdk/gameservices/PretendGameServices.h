@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Handles.h"
+#include "engine/base/Json.h"
+#include "engine/scene/Component.h"
+#include "sdk/gameservices/GameServicesSdk.h"
+
+class HttpCall;
+class Label;
+class PretendGameServicesSheet;
+class SceneObject;
+
+/// The phone's game services, played by the game's own server: its players, codes, scores and achievements live
+/// there, so that the games on one server see each other. The phone remembers whom it signed in last (in the data
+/// folder); with nobody remembered, an interactive sign-in asks on the sheet Sdk/GameServicesSheet.
+class PretendGameServices : public GameServicesSdk {
+public:
+    /// What the sheet does when nobody answers it: tests and the driver pick for the player.
+    enum class PickerMode { Ask, Cancel };
+
+    static PretendGameServices& Instance();
+    PretendGameServices();
+
+    void Initialize(bool requestServerAuthCode, bool forceRefreshToken) override;
+    void SignIn(bool silent, std::function<void(bool)> done) override;
+    void SignOut() override;
+    bool IsAuthenticated() const override { return localUser.has_value(); }
+    const GameServicesProfile* LocalUser() const override { return localUser ? &*localUser : nullptr; }
+    std::string GetServerAuthCode() const override { return signInCode; }
+    void GetAnotherServerAuthCode(bool reAuthenticate, std::function<void(const std::string&)> done) override;
+    void LoadFriends(std::function<void(bool)> done) override;
+    const std::vector<GameServicesProfile>* Friends() const override { return friends ? &*friends : nullptr; }
+    void LoadUsers(std::vector<std::string> ids,
+                   std::function<void(const std::optional<std::vector<GameServicesProfile>>&)> done) override;
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
+    void LoadScores(const std::string& leaderboardId, int start, int amount, GameServicesCollection collection,
+                    GameServicesTimeSpan timeSpan, std::function<void(const GameServicesScorePage&)> done) override;
+    void LoadAchievements(
+        std::function<void(const std::optional<std::vector<GameServicesAchievement>>&)> done) override;
+    void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
+    void ShowAchievementsUI() override;
+    void ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) override;
+
+    /// Signs the phone in as that player, or a new one of that name, from the next sign-in on.
+    void RememberPlayer(const std::string& playerId);
+    void ForgetPlayer();
+    const std::optional<std::string>& RememberedPlayer() const { return rememberedPlayer; }
+
+    /// The sheet's answer: a player's id, a new player (whom the server names when the name is empty), or neither for a
+    /// cancel.
+    void AnswerPicker(std::optional<std::string> playerId, std::optional<std::string> newName);
+    bool IsAsking() const { return !pickerAnswers.empty(); }
+    /// Once the sheet has gone with its scene.
+    void Reshow();
+
+    /// The operations that fail until they are taken out again: "SignIn", "AuthCode", "Friends", "Players",
+    /// "SubmitScore", "Scores", "Achievements", "ReportAchievement".
+    std::set<std::string, std::less<>> failing;
+    PickerMode pickerMode = PickerMode::Ask;
+    /// What was asked of the server, by operation.
+    std::vector<std::string> sent;
+    /// The one sheet on screen, if any.
+    Ref<PretendGameServicesSheet> openSheet;
+
+private:
+    using Answer = std::function<void(const std::optional<JsonValue>& body)>;
+
+    void Ask(const std::string& operation, JsonValue body, Answer answer);
+    void Later(std::function<void()> work);
+    void Pump();
+    void FinishSignIn(const std::optional<JsonValue>& body);
+    void ShowPicker();
+
+    struct Waiting {
+        Ptr<HttpCall> call;
+        Answer answer;
+    };
+
+    std::optional<std::string> rememberedPlayer;
+    std::optional<GameServicesProfile> localUser;
+    std::string sessionToken;
+    std::string signInCode;
+    std::optional<std::vector<GameServicesProfile>> friends;
+    std::vector<Waiting> waiting;
+    std::vector<std::function<void()>> later;
+    /// A sign-in asked for while the sheet is up waits for the same answer.
+    std::vector<std::function<void(bool)>> pickerAnswers;
+    bool pumps = false;
+};
+
+/// The stand-in's own screens: the choice of player, the achievements and a leaderboard.
+class PretendGameServicesSheet : public Component {
+public:
+    enum class Kind { Picker, Achievements, Leaderboard };
+
+    static PretendGameServicesSheet* Show(Kind kind);
+
+    void DeclareFields(Fields& fields) override;
+    void OnDestroyed() override;
+
+    void AddRow(const std::string& text, std::optional<std::string> pickedPlayer);
+    void Close();
+
+protected:
+    /// The back key cancels, as on a phone.
+    void OnFrame() override;
+
+private:
+    void OnCancel();
+    void OnNewPlayer();
+
+    Ref<Label> titleLabel;
+    Ref<SceneObject> rows;
+    Ref<SceneObject> newPlayerButton;
+    Kind kind = Kind::Picker;
+    bool answered = false;
+};
+
+/// One line of the sheet; in the picker, its button signs in as that player.
+class PretendGameServicesRow : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+
+    Ref<Label> label;
+    Ref<SceneObject> pickButton;
+    std::optional<std::string> playerId;
+
+private:
+    void OnPick();
+};
