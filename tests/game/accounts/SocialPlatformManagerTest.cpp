@@ -4,11 +4,15 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
+#include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
 #include "game/accounts/platforms/GameScoreReporter.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/Leaderboards.h"
 #include "game/accounts/platforms/NullSocialPlatformManager.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
+#include "game/accounts/platforms/SupportLeaderboardRequirement.h"
+#include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/server/saves/BinaryStream.h"
 #include "game/server/saves/Serializer.h"
@@ -253,6 +257,38 @@ TEST_F(Platforms, TheOrdersSubmitterSendsEachNewCountToTheDefaultManager) {
 
     EXPECT_EQ(manager->localGameUser->GetHighScore(Board()), 3) << "sent and taken before it returns";
     EXPECT_THAT(manager->GameScoreReporters(), IsEmpty());
+}
+
+TEST_F(Platforms, OnlyThePhonesGameServicesAndGameCenterHaveLeaderboardScreens) {
+    const Requirements::SupportLeaderboardRequirement screen;
+    EXPECT_FALSE(screen.IsSatisfied()) << "without a manager";
+    MainController::Instance()->SetSocialPlatformManager(SocialPlatformManager::Create<NullSocialPlatformManager>());
+    EXPECT_FALSE(screen.IsSatisfied());
+    MainController::Instance()->SetSocialPlatformManager(
+        SocialPlatformManager::Create<GameCenterSocialPlatformManager>());
+    EXPECT_TRUE(screen.IsSatisfied());
+}
+
+TEST_F(Platforms, GameCenterAndAppleSignInSayAtOnceThatTheyAreNotHere) {
+    const auto gameCenter = SocialPlatformManager::Create<GameCenterSocialPlatformManager>();
+    std::vector<bool> heard;
+    gameCenter->authenticatedEvent.Subscribe(this, [&](bool success) { heard.push_back(success); });
+    gameCenter->Authenticate();
+    EXPECT_THAT(heard, ElementsAre(false));
+    EXPECT_FALSE(gameCenter->HasTimer());
+    gameCenter->LoadLeaderboards();
+    EXPECT_FALSE(gameCenter->isFriendsLoading) << "its boards fail to load, so no friends come";
+
+    const auto apple = SocialPlatformManager::Create<AppleSignInSocialPlatformManager>();
+    apple->Login();
+    apple->Login();
+    EXPECT_TRUE(apple->isLoggingIn);
+    apple->OnAppleSignInLogin({.userId = "apple-1", .idToken = "token"});
+    EXPECT_EQ(apple->localGameUser->uid, "apple-1");
+    EXPECT_EQ(Prefs::GetString(BasePrefName::AppleSignInId), "apple-1");
+    apple->Logout();
+    EXPECT_FALSE(Prefs::HasKey(BasePrefName::AppleSignInId));
+    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(apple), "Sign In With Apple");
 }
 
 TEST(LocalGameUsers, TakeAtMostAHundredPlayingAndFourHundredOtherFriends) {
