@@ -4,6 +4,8 @@ pellbrook_sources(test_sources tests)
 add_executable(pellbrook-tests tests/Main.cpp ${test_sources})
 target_link_libraries(pellbrook-tests PRIVATE driver GTest::gtest GTest::gmock PkgConfig::Backend)
 target_precompile_headers(pellbrook-tests PRIVATE cmake/Precompiled.h <gtest/gtest.h> <gmock/gmock.h>)
+# Some tests start the server as a player does, in a process of its own.
+add_dependencies(pellbrook-tests pellbrook-server)
 
 # The test program lists its own tests for CTest, each labelled with the folders it lies in.
 set(test_list TestList.cmake)

@@ -191,6 +191,14 @@ const Function* FindFunction(const std::string& name, const std::string& method)
     return found == Registered().functions.end() ? nullptr : &found->second;
 }
 
+std::vector<std::pair<std::string, std::string>> AllFunctions() {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const auto& [name, function] : Registered().functions) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 const Service* FindService(const HttpRequest& request) {
     const ServiceEntry* best = nullptr;
     for (const ServiceEntry& entry : Registered().services) {

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/store/Player.h"
@@ -152,6 +153,8 @@ void AddSeed(std::function<void(Store&)> seed);
 
 /// Null when there is none.
 const Function* FindFunction(const std::string& name, const std::string& method);
+/// The name and the method of each, in the order of their names.
+std::vector<std::pair<std::string, std::string>> AllFunctions();
 const Service* FindService(const HttpRequest& request);
 void RunReactions(Call& call, const JsonValue& command);
 void RunSeeds(Store& store);

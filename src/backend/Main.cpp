@@ -105,6 +105,8 @@ int Serve(const ServerOptions& options) {
     sigaddset(&stopping, SIGINT);
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    // A game that hangs up early, or a terminal that has gone, is no reason to stop.
+    signal(SIGPIPE, SIG_IGN);
 
     const std::uint64_t seed = options.seed.value_or(std::random_device()());
     Random::Seed(seed);

@@ -1,0 +1,74 @@
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "backend/Handlers.h"
+#include "backend/RegisterBackend.h"
+#include "backend/Server.h"
+#include "backend/store/Player.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+/// What a function may never change of a player who did not call it; his messages are the way others reach him.
+JsonValue Untouchable(Backend::Player& player) {
+    JsonValue record = player.Record();
+    record.Remove("messages");
+    return JsonValue::Object({{"record", std::move(record)}, {"account", player.Account()}});
+}
+
+}  // namespace
+
+/// Any function of the server, with any parameters, from a player who exists: each gets an answer, none fails, none
+/// changes a bystander's record, and the caller can still log in afterwards. The first byte picks the function, and
+/// the rest are its parameters, laid over those that get a call past the session's checks.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    [[maybe_unused]] static const bool isRegistered = (RegisterBackend(), true);
+    static const std::vector<std::pair<std::string, std::string>> functions = Backend::AllFunctions();
+    if (size == 0 || functions.empty()) {
+        return 0;
+    }
+    Backend::Server server("");
+    std::string token;
+    JsonValue parameters;
+    JsonValue bystanderBefore;
+    server.WithStore([&](Backend::Store& store) {
+        Backend::Player player = Backend::Player::Create(store, "device", {"{}", JsonValue::Object()});
+        player.StartSession();
+        token = player.IssueToken();
+        Backend::Player bystander = Backend::Player::Create(store, "elsewhere", {"{}", JsonValue::Object()});
+        bystanderBefore = Untouchable(bystander);
+        parameters = JsonValue::Object({{"sessionId", player.SessionId()},
+                                        {"requestId", 1},
+                                        {"otherUserId", bystander.Id()},
+                                        {"userIds", JsonValue::Array({bystander.Id()})}});
+    });
+    const auto& [name, method] = functions[data[0] % functions.size()];
+    const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
+    const JsonValue given = JsonValue::TryParse(body).value_or(JsonValue::Object());
+    for (const JsonMember& member : given.Members()) {
+        parameters.Set(member.key, member.value);
+    }
+    if (!method.empty()) {
+        parameters.Set("method", method);
+    }
+    const auto call = [&](const std::string& function, const std::string& text) {
+        HttpRequest request = HttpRequest::Post("/api/" + function, text);
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Installation-Id", "device");
+        request.SetHeader("X-Session-Token", token);
+        return JsonValue::TryParse(server.Answer(request).body).value_or(nullptr);
+    };
+
+    const JsonValue answer = call(name, parameters.ToString());
+    JsonValue bystanderAfter;
+    server.WithStore([&](Backend::Store& store) {
+        Backend::Player bystander = *Backend::Player::FindByInstallation(store, "elsewhere");
+        bystanderAfter = Untouchable(bystander);
+    });
+    const JsonValue logIn = call("ProcessUserRequest", R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");
+    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !logIn.Has("result") || Log::FailureCount() > 0) {
+        std::abort();
+    }
+    return 0;
+}
