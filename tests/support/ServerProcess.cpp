@@ -32,8 +32,9 @@ void ServerProcess::Launch() {
     const std::string program = (Files::AssetsFolder().parent_path() / "pellbrook-server").string();
     const std::string file = database.string();
     const std::string seedText = std::to_string(seed);
+    const std::string listen = "127.0.0.1:" + std::to_string(port);
     std::vector<const char*> arguments = {program.c_str(), "--db",   file.c_str(),     "--listen",
-                                          "127.0.0.1:0",   "--seed", seedText.c_str(), nullptr};
+                                          listen.c_str(),  "--seed", seedText.c_str(), nullptr};
     int output[2];
     if (pipe(output) != 0) {
         throw std::runtime_error("no pipe for pellbrook-server");
@@ -52,11 +53,12 @@ void ServerProcess::Launch() {
     }
     // It prints the address once it listens.
     std::FILE* printed = fdopen(output[0], "r");
-    const std::regex address(R"((http://127\.0\.0\.1:\d+/api/))");
+    const std::regex address(R"((http://127\.0\.0\.1:(\d+)/api/))");
     char line[512];
     while (std::fgets(line, sizeof(line), printed)) {
         if (std::cmatch found; std::regex_search(line, found, address)) {
             url = found[1];
+            port = std::stoi(found[2]);
         }
         if (std::string_view(line).find("Ctrl-C") != std::string_view::npos) {
             break;

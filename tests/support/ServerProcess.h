@@ -24,7 +24,7 @@ public:
     void Kill();
     /// With SIGTERM, as Ctrl-C does, and waits for it to end. True when it ended well.
     bool Stop();
-    /// Starts it again on the same database; it may get another port.
+    /// Starts it again on the same database and port, as a player does after a crash.
     void Restart();
 
 private:
@@ -33,5 +33,7 @@ private:
     std::filesystem::path database;
     std::uint64_t seed;
     pid_t process = 0;
+    /// 0 until it has one.
+    int port = 0;
     std::string url;
 };

@@ -45,6 +45,36 @@ std::vector<ClubRequest> RequestsOf(const std::vector<Store::Row>& rows) {
     return requests;
 }
 
+/// Applications and invitations are kept alike, each in a table of its own.
+struct RequestTable {
+    const char* add;
+    const char* remove;
+    const char* byClub;
+    const char* byPlayer;
+};
+
+constexpr RequestTable kApplications = {
+    "REPLACE INTO club_applications VALUES (?, ?, ?, ?)",
+    "DELETE FROM club_applications WHERE club = ? AND player = ? RETURNING player",
+    "SELECT club, player, body, created FROM club_applications WHERE club = ? ORDER BY created, rowid",
+    "SELECT club, player, body, created FROM club_applications WHERE player = ? ORDER BY created, rowid",
+};
+
+constexpr RequestTable kInvitations = {
+    "REPLACE INTO club_invitations VALUES (?, ?, ?, ?)",
+    "DELETE FROM club_invitations WHERE club = ? AND player = ? RETURNING player",
+    "SELECT club, player, body, created FROM club_invitations WHERE club = ? ORDER BY created, rowid",
+    "SELECT club, player, body, created FROM club_invitations WHERE player = ? ORDER BY created, rowid",
+};
+
+void Add(Store& store, const RequestTable& table, const ClubRequest& request) {
+    store.Run(table.add, {request.clubId, request.userId, request.body.ToString(), request.created});
+}
+
+bool Remove(Store& store, const RequestTable& table, std::string_view clubId, std::string_view userId) {
+    return !store.One(table.remove, {clubId, userId}).IsNull();
+}
+
 /// Ids are never used twice, so that nothing kept under a club's id (its chat, its scores) passes to another.
 std::string NextClubId(Store& store) {
     const std::int64_t number = store.Get("server", "lastClubNumber").AsInt64() + 1;
@@ -138,44 +168,35 @@ bool RemoveMember(Store& store, std::string_view userId) {
 }
 
 void AddApplication(Store& store, const ClubRequest& application) {
-    store.Run("REPLACE INTO club_applications VALUES (?, ?, ?, ?)",
-              {application.clubId, application.userId, application.body.ToString(), application.created});
+    Add(store, kApplications, application);
 }
 
 bool RemoveApplication(Store& store, std::string_view clubId, std::string_view userId) {
-    return !store.One("DELETE FROM club_applications WHERE club = ? AND player = ? RETURNING player", {clubId, userId})
-                .IsNull();
+    return Remove(store, kApplications, clubId, userId);
 }
 
 std::vector<ClubRequest> ApplicationsTo(Store& store, std::string_view clubId) {
-    return RequestsOf(store.Run(
-        "SELECT club, player, body, created FROM club_applications WHERE club = ? ORDER BY created, rowid", {clubId}));
+    return RequestsOf(store.Run(kApplications.byClub, {clubId}));
 }
 
 std::vector<ClubRequest> ApplicationsOf(Store& store, std::string_view userId) {
-    return RequestsOf(
-        store.Run("SELECT club, player, body, created FROM club_applications WHERE player = ? ORDER BY created, rowid",
-                  {userId}));
+    return RequestsOf(store.Run(kApplications.byPlayer, {userId}));
 }
 
 void AddInvitation(Store& store, const ClubRequest& invitation) {
-    store.Run("REPLACE INTO club_invitations VALUES (?, ?, ?, ?)",
-              {invitation.clubId, invitation.userId, invitation.body.ToString(), invitation.created});
+    Add(store, kInvitations, invitation);
 }
 
 bool RemoveInvitation(Store& store, std::string_view clubId, std::string_view userId) {
-    return !store.One("DELETE FROM club_invitations WHERE club = ? AND player = ? RETURNING player", {clubId, userId})
-                .IsNull();
+    return Remove(store, kInvitations, clubId, userId);
 }
 
 std::vector<ClubRequest> InvitationsFrom(Store& store, std::string_view clubId) {
-    return RequestsOf(store.Run(
-        "SELECT club, player, body, created FROM club_invitations WHERE club = ? ORDER BY created, rowid", {clubId}));
+    return RequestsOf(store.Run(kInvitations.byClub, {clubId}));
 }
 
 std::vector<ClubRequest> InvitationsOf(Store& store, std::string_view userId) {
-    return RequestsOf(store.Run(
-        "SELECT club, player, body, created FROM club_invitations WHERE player = ? ORDER BY created, rowid", {userId}));
+    return RequestsOf(store.Run(kInvitations.byPlayer, {userId}));
 }
 
 }  // namespace Backend::Clubs

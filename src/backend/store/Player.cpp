@@ -65,17 +65,28 @@ std::optional<Player> Player::FindByInstallation(Store& store, std::string_view 
 }
 
 std::optional<Player> Player::FindBy(Store& store, std::string_view field, std::string_view value) {
-    if (field == "friendCode") {
-        return FindByFriendCode(store, value);
+    if (field == "userId") {
+        return Find(store, value);
+    }
+    // Each the very expression of an index, so that a friend bar of hundreds does not read every account for each.
+    constexpr std::pair<std::string_view, const char*> kIndexedFields[] = {
+        {"friendCode", "SELECT id FROM players WHERE json_extract(account, '$.friendCode') = ?"},
+        {"facebookId", "SELECT id FROM players WHERE json_extract(account, '$.facebookId') = ?"},
+        {"googleId", "SELECT id FROM players WHERE json_extract(account, '$.googleId') = ?"},
+        {"gameCenterId", "SELECT id FROM players WHERE json_extract(account, '$.gameCenterId') = ?"},
+        {"appleSignInId", "SELECT id FROM players WHERE json_extract(account, '$.appleSignInId') = ?"},
+    };
+    for (const auto& [indexed, statement] : kIndexedFields) {
+        if (field == indexed) {
+            return WithId(store, store.One(statement, {value}));
+        }
     }
     return WithId(store,
                   store.One("SELECT id FROM players WHERE json_extract(account, '$.' || ?) = ?", {field, value}));
 }
 
 std::optional<Player> Player::FindByFriendCode(Store& store, std::string_view friendCode) {
-    // The very expression of the index, so that a friend bar of hundreds does not read every account each time.
-    return WithId(store,
-                  store.One("SELECT id FROM players WHERE json_extract(account, '$.friendCode') = ?", {friendCode}));
+    return FindBy(store, "friendCode", friendCode);
 }
 
 std::vector<Player> Player::All(Store& store) {

@@ -23,6 +23,10 @@ constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS checkpoints (id INTEGER PRIMARY KEY, player, is_good, batches, public_info, record);
     CREATE INDEX IF NOT EXISTS checkpoints_by_player ON checkpoints (player, is_good);
     CREATE INDEX IF NOT EXISTS players_by_friend_code ON players (json_extract(account, '$.friendCode'));
+    CREATE INDEX IF NOT EXISTS players_by_facebook ON players (json_extract(account, '$.facebookId'));
+    CREATE INDEX IF NOT EXISTS players_by_google ON players (json_extract(account, '$.googleId'));
+    CREATE INDEX IF NOT EXISTS players_by_game_center ON players (json_extract(account, '$.gameCenterId'));
+    CREATE INDEX IF NOT EXISTS players_by_apple ON players (json_extract(account, '$.appleSignInId'));
 
     CREATE TABLE IF NOT EXISTS messages (id INTEGER PRIMARY KEY, player, body);
     CREATE INDEX IF NOT EXISTS messages_by_player ON messages (player);
