@@ -28,6 +28,10 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
     EXPECT_EQ(options.height, 540);
     EXPECT_EQ(options.seed, 7U);
     EXPECT_EQ(options.serverUrl, "https://a.b/api/");
+    for (const char* bare : {"http://192.168.1.20:8123", "http://192.168.1.20:8123/"}) {
+        EXPECT_EQ(std::get<LaunchOptions>(Parse({"--server", bare})).serverUrl, "http://192.168.1.20:8123/api/")
+            << "a stand-in server's bare address";
+    }
 
     for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir", "--what", "stray"}) {
         testing::internal::CaptureStderr();

@@ -84,8 +84,10 @@ TEST_F(HttpTest, AnErrorStatusKeepsItsBodyAndPumpingAloneGetsIt) {
 }
 
 TEST_F(HttpTest, RefusesWhatIsUnsafeAndNamesNetworkFailures) {
+    // A home network's addresses may take plain HTTP; these are none.
     for (const char* url : {"http://example.org/", "http://127.0.0.1.example.org/", "http://127.0.0.1@example.org/",
-                            "ftp://127.0.0.1/"}) {
+                            "ftp://127.0.0.1/", "http://172.32.0.1/", "http://192.169.0.1/", "http://11.0.0.1/",
+                            "http://10.0.0.1.example.org/", "http://[2001:db8::1]/"}) {
         EXPECT_THAT(Fetch(HttpRequest::Get(url))->Error(), testing::HasSubstr("only HTTPS")) << url;
     }
     EXPECT_THAT(Fetch(HttpRequest::Get("file:///etc/passwd"))->Error(), StartsWith("Could not resolve host"));
