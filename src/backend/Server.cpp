@@ -25,8 +25,10 @@ constexpr int kUnavailable = 503;
 constexpr auto kStandInPatience = std::chrono::seconds(5);
 /// A game that has not been heard of for this long has surely ended.
 constexpr std::int64_t kStandInRunsKeptMilliseconds = std::int64_t{7} * 24 * 60 * 60 * 1000;
-/// New players that nobody has logged in as yet. A game that logs in again sends its own once more.
-constexpr std::size_t kNewPlayersKept = 1000;
+/// New players that nobody has logged in as yet, and the size of each: a new player's record is a few kilobytes, and
+/// anybody who has the key may send one. A game that logs in again sends its own once more.
+constexpr std::size_t kNewPlayersKept = 256;
+constexpr std::size_t kMaxNewPlayerBytes = std::size_t{256} << 10;
 
 bool IsFunctionCall(const HttpRequest& request) {
     return request.method == "POST" && request.url.starts_with(kFunctionPath);
@@ -176,6 +178,9 @@ HttpResponse Server::TakeStandInRequest(const HttpRequest& request, const std::s
 
 void Server::TakeNewPlayer(const std::string& installation, const JsonValue& body) {
     Snapshot snapshot = SnapshotOf(body);
+    if (snapshot.record.size() + snapshot.publicInfo.ToString().size() > kMaxNewPlayerBytes) {
+        throw Refusal(Errors::kTooLarge, "A new player's record is far too large");
+    }
     const std::lock_guard inbox(inboxMutex);
     if (newPlayers.size() >= kNewPlayersKept && !newPlayers.contains(installation)) {
         newPlayers.erase(newPlayers.begin());

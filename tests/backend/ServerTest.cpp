@@ -376,6 +376,11 @@ TEST_F(BackendServer, TakesTheGamesOwnStateOverTheWireAndAnswersItsRequestsOnlyA
                 cy);
     EXPECT_EQ(cy.LogIn()["coins"], 40) << "his own new player";
     EXPECT_EQ((Client{server, "dee's phone"}.LogIn()["coins"]), 0) << "not another's";
+    const std::string huge(1 << 20, 'x');
+    EXPECT_EQ(ErrorOf(sender.Send("StandIn/NewPlayer",
+                                  JsonValue::Object({{"record", huge}, {"publicInfo", JsonValue::Object()}}),
+                                  Client{server, "eve's phone"})),
+              7);
 
     Client guesser = cy;
     guesser.token = "guess";
