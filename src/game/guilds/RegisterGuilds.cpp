@@ -5,6 +5,14 @@
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
 #include "game/guilds/leagues/LeagueDescription.h"
+#include "game/guilds/menus/CreateGuildMenu.h"
+#include "game/guilds/menus/GuildDialogs.h"
+#include "game/guilds/menus/GuildEmblemMenu.h"
+#include "game/guilds/menus/GuildInbox.h"
+#include "game/guilds/menus/GuildMembers.h"
+#include "game/guilds/menus/GuildMenu.h"
+#include "game/guilds/menus/GuildVisuals.h"
+#include "game/guilds/menus/SearchGuildPanel.h"
 #include "game/guilds/records/GuildNodes.h"
 
 void RegisterGuilds() {
@@ -12,4 +20,40 @@ void RegisterGuilds() {
     XmlToTypeMappings::AddMapping<LeagueDescription>("league");
     RegisterGuildNodes();
     RegisterComponent<GuildManager>("GuildManager");
+    RegisterComponent<GuildMenu>("GuildMenu");
+    RegisterComponent<MyGuildPanel>("MyGuildPanel");
+    RegisterComponent<MyGuildDetailPanel>("MyGuildDetailPanel");
+    RegisterComponent<GuildDetailPanel>("GuildDetailPanel");
+    RegisterComponent<GuildMemberEntry>("GuildMemberEntry");
+    RegisterComponent<MyGuildMemberEntry>("MyGuildMemberEntry");
+    RegisterComponent<GuildMemberProfileMenu>("GuildMemberProfileMenu");
+    RegisterComponent<EditGuildMemberMenu>("EditGuildMemberMenu");
+    RegisterComponent<EditGuildMemberTypeButton>("EditGuildMemberTypeButton");
+    RegisterComponent<GuildInfo>("GuildInfo");
+    RegisterComponent<GuildLogo>("GuildLogo");
+    RegisterComponent<CreateGuildMenu>("CreateGuildMenu");
+    RegisterComponent<EditGuildNameConfirmMenu>("EditGuildNameConfirmMenu");
+    RegisterComponent<EditGuildNameConfirmButton>("EditGuildNameConfirmButton");
+    RegisterComponent<CreateEmblemMenu>("CreateEmblemMenu");
+    RegisterComponent<GuildLogoSelector>("GuildLogoSelector");
+    RegisterComponent<GuildLogoEntry>("GuildLogoEntry");
+    RegisterComponent<SearchGuildPanel>("SearchGuildPanel");
+    RegisterComponent<SearchGuildDetailPanel>("SearchGuildDetailPanel");
+    RegisterComponent<GuildEntry>("GuildEntry");
+    RegisterComponent<GuildSearchTypeMenu>("GuildSearchTypeMenu");
+    RegisterComponent<GuildSearchTypeEntry>("GuildSearchTypeEntry");
+    RegisterComponent<GuildMessageInboxPanel>("GuildMessageInboxPanel");
+    RegisterComponent<InboxEntry>("InboxEntry");
+    RegisterComponent<InboxInviteEntry>("InboxInviteEntry");
+    RegisterComponent<GuildInviteButton>("GuildInviteButton");
+    RegisterComponent<GuildInviteMenu>("GuildInviteMenu");
+    RegisterComponent<DisableGuildInvitesButton>("DisableGuildInvitesButton");
+    RegisterComponent<DisableGuildInvitesMenu>("DisableGuildInvitesMenu");
+    RegisterComponent<GuildConfirmMenu>("GuildConfirmMenu");
+    RegisterComponent<GuildCreatedMenu>("GuildCreatedMenu");
+    RegisterComponent<GuildTypeButton>("GuildTypeButton");
+    RegisterComponent<SetGuildLogoButton>("SetGuildLogoButton");
+    RegisterComponent<ShowCreateGuildMenuButton>("ShowCreateGuildMenuButton");
+    RegisterComponent<OpenMenuTabButton>("OpenMenuTabButton");
+    RegisterComponent<OpenGuildInboxButton>("OpenGuildInboxButton");
 }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/Server.h"
-#include "backend/functions/guilds/GuildStore.h"
+#include "backend/store/ChatHistory.h"
 #include "backend/store/Player.h"
 #include "engine/base/Files.h"
 #include "engine/net/HttpRequest.h"
@@ -93,15 +93,11 @@ TEST_F(ClubFunctions, FoundingGivesALeaderAChannelAndAFirstLeague) {
     EXPECT_FALSE(club["channel"].AsString().empty());
     EXPECT_GT(club["leagueId"].AsInt(), 0);
     EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["id"], club["id"]);
-    EXPECT_EQ(ada.ErrorOf("CreateGuild", With("guild", "{}")), 1) << "a club without a name";
-    EXPECT_EQ(bob.ErrorOf("CreateGuild", With("guild", "not json")), 1);
+    EXPECT_EQ(ada.ErrorOf("CreateGuild", With("guild", "{}")), 5) << "a club without a name";
+    EXPECT_EQ(bob.ErrorOf("CreateGuild", With("guild", "not json")), 5);
 
-    bool mayChat = false;
-    server.WithStore([&](Backend::Store& store) {
-        mayChat = Backend::Guilds::MayUseChannel(store, club["channel"].AsString(), ada.id) &&
-                  !Backend::Guilds::MayUseChannel(store, club["channel"].AsString(), bob.id);
-    });
-    EXPECT_TRUE(mayChat) << "only members read and post on a club's channel";
+    EXPECT_EQ(Backend::ChatHistory::ClubOfChannel(club["channel"].AsString()), club["id"].AsString())
+        << "the chat knows the club's channel";
 }
 
 TEST_F(ClubFunctions, OnlyOpenClubsTakeWhoeverComesAndAppliedOnesWaitForALeader) {
@@ -133,7 +129,7 @@ TEST_F(ClubFunctions, RanksDecideWhoMayKickPromoteAndEdit) {
 
     EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", cy.id)), 513) << "a member kicks nobody";
     EXPECT_EQ(bob.ErrorOf("ChangeMembershipRank", rank(cy.id, 100)), 513);
-    EXPECT_EQ(bob.ErrorOf("EditGuild", With("guild", "{}")), 1);
+    EXPECT_EQ(bob.ErrorOf("EditGuild", With("guild", "{}")), 5);
     EXPECT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(bob.id, 100)), 0);
     EXPECT_EQ(bob.Messages()[0]["rank"], "MANAGER");
     EXPECT_EQ(bob.ErrorOf("ChangeMembershipRank", rank(cy.id, 1000)), 512) << "nobody gives more than he has";

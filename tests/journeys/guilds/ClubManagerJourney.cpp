@@ -61,10 +61,10 @@ TEST_F(ClubManagerJourney, FoundingChargesOnlyOnceTheServerAnswersAndLeavingForg
     EXPECT_EQ(Clubs().PlayerGuild()->leader, Player().userId);
     EXPECT_EQ(Player().Coins(), 4000);
 
-    Guild* kept = Clubs().PlayerGuild();
+    const Ptr<Guild> kept = Clubs().PlayerGuild();
     Clubs().EditGuild(*Choices("Crumpet Crew", "APPLY"));
     EXPECT_EQ(Await(Clubs().editGuildEvent), kNoError);
-    EXPECT_EQ(Clubs().PlayerGuild(), kept) << "an update changes the club that menus hold";
+    EXPECT_EQ(Clubs().PlayerGuild(), kept.Get()) << "an update changes the club that menus hold";
     EXPECT_TRUE(Clubs().PlayerGuild()->IsTypeApply());
     EXPECT_EQ(Player().Cash(), 100) << "the name stayed, so renaming is free";
     Clubs().EditGuild(*Choices("Waffle Crew", "APPLY"));
@@ -77,7 +77,7 @@ TEST_F(ClubManagerJourney, FoundingChargesOnlyOnceTheServerAnswersAndLeavingForg
     EXPECT_TRUE(Clubs().HasGotPlayerGuildInfo());
     EXPECT_FALSE(Clubs().IsPlayerInGuild());
     EXPECT_FALSE(Clubs().IsWaitingToRefreshGuildApplications());
-    Clubs().JoinGuild("c1");
+    Clubs().JoinGuild(kept->guildId);
     EXPECT_EQ(Await(Clubs().joinGuildEvent), 521) << "the last one out disbanded it";
 }
 

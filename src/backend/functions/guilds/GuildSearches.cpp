@@ -1,9 +1,9 @@
 // Finding clubs, and their standings.
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
+#include "backend/functions/Rights.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
 #include "engine/base/Random.h"
@@ -19,77 +19,68 @@ constexpr int kRandomResults = 20;
 constexpr int kGroupSize = 10;
 constexpr std::size_t kMaxSearchBytes = 200;
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 /// The language asked for, or any when there is none.
-bool Speaks(const JsonValue& guild, const Call& call) {
-    const std::string langId = call.parameters["langId"].AsString();
-    return langId.empty() || guild["langId"].AsString() == langId;
+bool Speaks(const Club& club, const Call& call) {
+    const std::string langId = call.OptionalText("langId").value_or("");
+    return langId.empty() || club.body["langId"].AsString() == langId;
 }
 
 /// The caller may join or apply to it, and he is not in it.
-bool IsOffered(const JsonValue& guild, const std::string& userId) {
-    return guild["membershipType"].AsString() != "INVITE" && RankOf(guild, userId) == 0 &&
-           SizeOf(guild) < kMaxGuildSize;
+bool IsOffered(Store& store, const Club& club, const std::string& userId) {
+    return club.body["membershipType"].AsString() != "INVITE" && RankOf(store, club.id, userId) == 0 &&
+           SizeOf(store, club.id) < kMaxGuildSize;
 }
 
-JsonValue GuildList(const std::vector<JsonValue>& guilds) {
+JsonValue GuildList(Store& store, const std::vector<Club>& clubs) {
     JsonValue list = JsonValue::Array();
-    for (const JsonValue& guild : guilds) {
-        list.Add(Summary(guild));
+    for (const Club& club : clubs) {
+        list.Add(Summary(store, club));
     }
     return JsonValue::Object({{"guilds", std::move(list)}});
 }
 
 JsonValue SearchForGuilds(Call& call) {
     const std::string text = call.Text("searchText");
-    if (text.size() > kMaxSearchBytes) {
-        throw Refusal(Errors::kBadRequest, "the search text is too long");
-    }
-    const std::string wanted = Lower(text);
-    std::vector<JsonValue> found;
-    for (const JsonValue& guild : All(call.store)) {
-        if (std::ssize(found) < kMaxResults && Speaks(guild, call) &&
-            Lower(guild["name"].AsString()).find(wanted) != std::string::npos) {
-            found.push_back(guild);
+    Require(text.size() <= kMaxSearchBytes, Errors::kBadParameter, "The search text is too long");
+    std::vector<Club> found;
+    for (Club& club : Clubs::Search(call.store, text, kMaxResults)) {
+        if (Speaks(club, call)) {
+            found.push_back(std::move(club));
         }
     }
-    return GuildList(found);
+    return GuildList(call.store, found);
 }
 
 /// They stay the same for as long as the caller's session does.
 JsonValue GetRandomGuilds(Call& call) {
-    std::vector<JsonValue> offered;
-    for (const JsonValue& guild : All(call.store)) {
-        if (Speaks(guild, call) && IsOffered(guild, call.Caller().Id())) {
-            offered.push_back(guild);
+    std::vector<Club> offered;
+    for (Club& club : All(call.store)) {
+        if (Speaks(club, call) && IsOffered(call.store, club, call.Caller().Id())) {
+            offered.push_back(std::move(club));
         }
     }
     RandomStream random(call.Caller().SessionId());
     while (std::ssize(offered) > kRandomResults) {
         offered.erase(offered.begin() + random.Range(0, static_cast<int>(offered.size())));
     }
-    return GuildList(offered);
+    return GuildList(call.store, offered);
 }
 
 JsonValue FindGuildsByPlaystyle(Call& call) {
     const std::string playStyle = call.Text("playstyle");
-    std::vector<JsonValue> found;
-    for (const JsonValue& guild : All(call.store)) {
-        if (std::ssize(found) < kMaxResults && Speaks(guild, call) && guild["playstyle"].AsString() == playStyle &&
-            IsOffered(guild, call.Caller().Id())) {
-            found.push_back(guild);
+    std::vector<Club> found;
+    for (Club& club : All(call.store)) {
+        if (std::ssize(found) < kMaxResults && Speaks(club, call) && club.body["playstyle"].AsString() == playStyle &&
+            IsOffered(call.store, club, call.Caller().Id())) {
+            found.push_back(std::move(club));
         }
     }
-    return GuildList(found);
+    return GuildList(call.store, found);
 }
 
-std::vector<JsonValue> ByPoints(std::vector<JsonValue> guilds) {
-    std::ranges::stable_sort(guilds, std::greater<>(), [](const JsonValue& guild) { return guild["points"].AsInt(); });
-    return guilds;
+std::vector<Club> ByPoints(std::vector<Club> clubs) {
+    std::ranges::stable_sort(clubs, std::greater<>(), [](const Club& club) { return club.body["points"].AsInt(); });
+    return clubs;
 }
 
 /// No club event has ended yet, so nobody is in the hall of fame.
@@ -99,40 +90,42 @@ JsonValue GetHallOfFame(Call& /*call*/) {
 
 JsonValue GetTopEventGuilds(Call& call) {
     const int eventId = call.Int("eventId");
+    call.Long("startTime");
     JsonValue list = JsonValue::Array();
-    for (const JsonValue& guild : ByPoints(All(call.store))) {
+    for (const Club& club : ByPoints(All(call.store))) {
         if (list.Size() >= kMaxResults) {
             break;
         }
-        list.Add(JsonValue::Object({{"guildId", guild["id"]},
-                                    {"name", guild["name"]},
+        list.Add(JsonValue::Object({{"guildId", club.id},
+                                    {"name", club.name},
                                     {"eventId", eventId},
-                                    {"points", guild["points"].AsInt()},
-                                    {"logo", guild["logo"].AsInt()},
-                                    {"logoBg", guild["logoBg"].AsInt()}}));
+                                    {"points", club.body["points"].AsInt()},
+                                    {"logo", club.body["logo"].AsInt()},
+                                    {"logoBg", club.body["logoBg"].AsInt()}}));
     }
     return JsonValue::Object({{"guilds", std::move(list)}});
 }
 
 /// The clubs of the caller's league, best first.
 JsonValue GetGuildGroup(Call& call) {
-    const JsonValue own = RequireOwnGuild(call);
-    std::vector<JsonValue> group;
-    for (const JsonValue& guild : ByPoints(All(call.store))) {
-        if (std::ssize(group) < kGroupSize && guild["leagueId"] == own["leagueId"]) {
-            group.push_back(guild);
+    const Club own = *Clubs::Find(call.store, Rights::OwnClub(call).clubId);
+    std::vector<Club> group;
+    for (Club& club : ByPoints(All(call.store))) {
+        if (std::ssize(group) < kGroupSize && club.body["leagueId"] == own.body["leagueId"]) {
+            group.push_back(std::move(club));
         }
     }
-    JsonValue answer = GuildList(group);
-    answer.Set("guildGroupId", "league-" + std::to_string(own["leagueId"].AsInt()));
+    JsonValue answer = GuildList(call.store, group);
+    answer.Set("guildGroupId", "league-" + std::to_string(own.body["leagueId"].AsInt()));
     return answer;
 }
 
 /// No club event has ended yet, so there is nothing to look back on.
 JsonValue GetGuildGroupSnapshot(Call& call) {
     call.Int("guildEventId");
-    RequireOwnGuild(call);
-    throw Refusal(Codes::kGroupNotFound, "no club event has ended");
+    call.Long("startTime");
+    Rights::OwnClub(call);
+    throw Refusal(Errors::kGroupNotFound, "No club event has ended");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/functions/Rights.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
 
@@ -11,17 +12,16 @@ namespace {
 using namespace Guilds;
 
 constexpr const char* kFunction = "ProcessGuildRequest";
-constexpr const char* kApplications = "guildApplications";
-constexpr const char* kInvitations = "guildInvitations";
-constexpr const char* kDeclines = "guildDeclines";
-constexpr const char* kInvitesOff = "guildInvitesOff";
-constexpr const char* kCounter = "guildCounter";
+/// When a club last turned a player down, or a player a club's invitation.
+constexpr const char* kDeclines = "clubDeclines";
+constexpr const char* kInvitesOff = "clubInvitesOff";
 constexpr std::size_t kMaxNameBytes = 96;
 constexpr std::size_t kMaxDescriptionBytes = 1000;
 constexpr int kMaxEmblemIndex = 99;
+constexpr std::size_t kMaxLangIdBytes = 8;
 
-std::string Key(const std::string& guildId, const std::string& userId) {
-    return guildId + "/" + userId;
+std::string Key(const std::string& clubId, const std::string& userId) {
+    return clubId + "/" + userId;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -30,397 +30,313 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
-void RequireOneOf(const JsonValue& value, std::initializer_list<const char*> names, const char* field) {
-    if (std::ranges::none_of(names, [&](const char* name) { return value.AsString() == name; })) {
-        throw Refusal(Errors::kBadRequest, std::string("the club's ") + field + " is none that the game knows");
-    }
+bool IsOneOf(const JsonValue& value, std::initializer_list<const char*> names) {
+    return std::ranges::any_of(names, [&](const char* name) { return value.AsString() == name; });
 }
 
-/// The club's own choices from the "guild" parameter: everything else is the server's.
-JsonValue ReadChoices(const Call& call) {
-    const std::optional<JsonValue> node = JsonValue::TryParse(call.Text("guild"));
-    if (!node || !node->IsObject()) {
-        throw Refusal(Errors::kBadRequest, "the club is no record");
-    }
-    const std::string name = Trimmed((*node)["name"].AsString());
-    const std::string description = Trimmed((*node)["description"].AsString());
-    if (name.empty() || name.size() > kMaxNameBytes) {
-        throw Refusal(Errors::kBadRequest, "a club's name is empty or too long");
-    }
-    if (description.size() > kMaxDescriptionBytes) {
-        throw Refusal(Errors::kBadRequest, "a club's slogan is too long");
-    }
-    RequireOneOf((*node)["membershipType"], {"OPEN", "APPLY", "INVITE"}, "type");
-    RequireOneOf((*node)["playstyle"], {"RELAXED", "ACTIVE", "COMPETITIVE"}, "play style");
-    const int logo = (*node)["logo"].AsInt(-1);
-    const int logoBg = (*node)["logoBg"].AsInt(-1);
-    if (logo < 0 || logo > kMaxEmblemIndex || logoBg < 0 || logoBg > kMaxEmblemIndex) {
-        throw Refusal(Errors::kBadRequest, "the club's emblem is none that the game has");
-    }
-    const std::string langId = (*node)["langId"].AsString("en");
-    if (langId.empty() || langId.size() > 8) {
-        throw Refusal(Errors::kBadRequest, "the club's language is no language id");
-    }
-    return JsonValue::Object({{"name", name},
-                              {"description", description},
-                              {"membershipType", (*node)["membershipType"].AsString()},
-                              {"playstyle", (*node)["playstyle"].AsString()},
-                              {"logo", logo},
-                              {"logoBg", logoBg},
-                              {"langId", langId}});
+struct Choices {
+    std::string name;
+    /// Everything of the club's own but its name.
+    JsonValue body;
+};
+
+/// The club's own choices from the "guild" record: everything else is the server's.
+Choices ReadChoices(const Call& call) {
+    const JsonValue node = call.Record("guild");
+    const std::string name = Trimmed(node["name"].AsString());
+    const std::string description = Trimmed(node["description"].AsString());
+    Require(!name.empty() && name.size() <= kMaxNameBytes, Errors::kBadParameter, "A club's name is empty or too long");
+    Require(description.size() <= kMaxDescriptionBytes, Errors::kBadParameter, "A club's slogan is too long");
+    Require(IsOneOf(node["membershipType"], {"OPEN", "APPLY", "INVITE"}), Errors::kBadParameter,
+            "The club's type is none that the game knows");
+    Require(IsOneOf(node["playstyle"], {"RELAXED", "ACTIVE", "COMPETITIVE"}), Errors::kBadParameter,
+            "The club's play style is none that the game knows");
+    const int logo = node["logo"].AsInt(-1);
+    const int logoBg = node["logoBg"].AsInt(-1);
+    Require(logo >= 0 && logo <= kMaxEmblemIndex && logoBg >= 0 && logoBg <= kMaxEmblemIndex, Errors::kBadParameter,
+            "The club's emblem is none that the game has");
+    const std::string langId = node["langId"].AsString("en");
+    Require(!langId.empty() && langId.size() <= kMaxLangIdBytes, Errors::kBadParameter,
+            "The club's language is no language id");
+    return {name, JsonValue::Object({{"description", description},
+                                     {"membershipType", node["membershipType"].AsString()},
+                                     {"playstyle", node["playstyle"].AsString()},
+                                     {"logo", logo},
+                                     {"logoBg", logoBg},
+                                     {"langId", langId}})};
 }
 
-JsonValue GuildAnswer(const JsonValue& guild) {
-    return JsonValue::Object({{"guild", OwnGuild(guild)}});
+JsonValue GuildAnswer(Store& store, const std::string& clubId) {
+    return JsonValue::Object({{"guild", OwnGuild(store, *Clubs::Find(store, clubId))}});
 }
 
-JsonValue ApplicationsOf(Call& call, const std::string& guildId) {
+JsonValue Applications(const std::vector<ClubRequest>& requests) {
     JsonValue list = JsonValue::Array();
-    for (const JsonMember& entry : call.store.List(kApplications)) {
-        if (entry.value["guildId"].AsString() == guildId) {
-            list.Add(entry.value);
-        }
+    for (const ClubRequest& request : requests) {
+        list.Add(JsonValue::Object(
+            {{"guildId", request.clubId}, {"userId", request.userId}, {"createdAtTime", request.created}}));
     }
     return list;
 }
 
-JsonValue OwnApplications(Call& call) {
-    JsonValue list = JsonValue::Array();
-    for (const JsonMember& entry : call.store.List(kApplications)) {
-        if (entry.value["userId"].AsString() == call.Caller().Id()) {
-            list.Add(entry.value);
-        }
-    }
-    return list;
+bool IsRecent(Call& call, const char* collection, const std::string& key) {
+    const JsonValue when = call.store.Get(collection, key);
+    return !when.IsNull() && call.Now() < when.AsInt64() + kDeclineMilliseconds;
 }
 
-void DropApplicationsOf(Call& call, const std::string& userId) {
-    for (const JsonMember& entry : call.store.List(kApplications)) {
-        if (entry.value["userId"].AsString() == userId) {
-            call.store.Remove(kApplications, entry.key);
-        }
-    }
+void RequireNoClub(Call& call) {
+    Require(!Clubs::MembershipOf(call.store, call.Caller().Id()), Errors::kUserAlreadyInClub,
+            "The player is in a club already");
 }
 
-void RequireNoGuild(Call& call) {
-    if (GuildIdOf(call.store, call.Caller().Id())) {
-        throw Refusal(Codes::kUserAlreadyInGuild, "the player is in a club already");
-    }
-}
-
-void RequireRoom(const JsonValue& guild) {
-    if (SizeOf(guild) >= kMaxGuildSize) {
-        throw Refusal(Codes::kGuildFull, "the club is full");
-    }
-}
-
-void RequireRank(const JsonValue& guild, const std::string& userId, int rank) {
-    if (RankOf(guild, userId) < rank) {
-        throw Refusal(Codes::kInsufficientRank, "the player's rank does not allow it");
-    }
-}
-
-/// Joins the caller to a club that takes him, and forgets what else he asked for.
-JsonValue Admit(Call& call, JsonValue guild, const std::string& userId) {
-    SetRank(guild, userId, kMember);
-    Save(call.store, guild);
-    DropApplicationsOf(call, userId);
-    call.store.Remove(kInvitations, Key(guild["id"].AsString(), userId));
-    return guild;
+std::string TypeOf(const Club& club) {
+    return club.body["membershipType"].AsString();
 }
 
 // Founding and changing a club.
 
 JsonValue CreateGuild(Call& call) {
-    const JsonValue choices = ReadChoices(call);
-    RequireNoGuild(call);
-    const int number = call.store.Get(kCounter, "next").AsInt(0) + 1;
-    call.store.Put(kCounter, "next", number);
-    JsonValue guild = choices;
-    guild.Set("id", "c" + std::to_string(number));
-    guild.Set("leader", call.Caller().Id());
-    guild.Set("managers", JsonValue::Array());
-    guild.Set("members", JsonValue::Array());
-    guild.Set("leagueId", kFirstLeagueId);
-    guild.Set("leagueExp", 0);
-    guild.Set("points", 0);
-    guild.Set("guildMedals", JsonValue::Array());
-    guild.Set("isNew", true);
-    guild.Set("createdAt", NowMilliseconds());
-    Save(call.store, guild);
-    DropApplicationsOf(call, call.Caller().Id());
-    return GuildAnswer(guild);
+    const Choices choices = ReadChoices(call);
+    RequireNoClub(call);
+    JsonValue body = choices.body;
+    body.Set("leagueId", kFirstLeagueId);
+    body.Set("leagueExp", 0);
+    body.Set("points", 0);
+    body.Set("guildMedals", JsonValue::Array());
+    body.Set("isNew", true);
+    const std::optional<std::string> clubId =
+        Clubs::Create(call.store, choices.name, body, call.Caller().Id(), call.Now());
+    Require(clubId.has_value(), Errors::kBadParameter, "Another club has that name");
+    return GuildAnswer(call.store, *clubId);
 }
 
 JsonValue EditGuild(Call& call) {
-    const JsonValue choices = ReadChoices(call);
-    JsonValue guild = RequireOwnGuild(call);
-    RequireRank(guild, call.Caller().Id(), kLeader);
-    for (const JsonMember& choice : choices.Members()) {
-        guild.Set(choice.key, choice.value);
+    const Choices choices = ReadChoices(call);
+    const ClubMember own = Rights::OwnClubRank(call, ClubRanks::kLeader);
+    const Club club = *Clubs::Find(call.store, own.clubId);
+    Require(choices.name == club.name || Clubs::Rename(call.store, club.id, choices.name), Errors::kBadParameter,
+            "Another club has that name");
+    JsonValue body = club.body;
+    for (const JsonMember& choice : choices.body.Members()) {
+        body.Set(choice.key, choice.value);
     }
-    Save(call.store, guild);
-    if (guild["membershipType"].AsString() != "APPLY") {
-        for (const JsonValue& application : ApplicationsOf(call, guild["id"].AsString()).Items()) {
-            call.store.Remove(kApplications, Key(guild["id"].AsString(), application["userId"].AsString()));
+    Clubs::SetBody(call.store, club.id, body);
+    if (body["membershipType"].AsString() != "APPLY") {
+        for (const ClubRequest& application : Clubs::ApplicationsTo(call.store, club.id)) {
+            Clubs::RemoveApplication(call.store, club.id, application.userId);
         }
     }
-    return GuildAnswer(guild);
+    return GuildAnswer(call.store, club.id);
 }
 
+/// A leader or manager of a club that takes applications also hears of them.
 JsonValue GetPlayerGuildInfo(Call& call) {
-    const std::optional<std::string> guildId = GuildIdOf(call.store, call.Caller().Id());
-    if (!guildId) {
-        return JsonValue::Object({{"guildApplications", OwnApplications(call)}});
+    const std::optional<ClubMember> own = Clubs::MembershipOf(call.store, call.Caller().Id());
+    if (!own) {
+        return JsonValue::Object(
+            {{"guildApplications", Applications(Clubs::ApplicationsOf(call.store, call.Caller().Id()))}});
     }
-    const JsonValue guild = RequireGuild(call.store, *guildId);
-    JsonValue answer = GuildAnswer(guild);
-    if (RankOf(guild, call.Caller().Id()) >= kManager && guild["membershipType"].AsString() == "APPLY") {
-        answer.Set("guildApplications", ApplicationsOf(call, *guildId));
+    JsonValue answer = GuildAnswer(call.store, own->clubId);
+    if (own->rank >= ClubRanks::kManager && answer["guild"]["membershipType"].AsString() == "APPLY") {
+        answer.Set("guildApplications", Applications(Clubs::ApplicationsTo(call.store, own->clubId)));
     }
     return answer;
 }
 
 JsonValue GetStrangerGuildInfo(Call& call) {
-    const std::optional<std::string> guildId = GuildIdOf(call.store, call.Text("otherUserId"));
-    if (!guildId) {
-        return JsonValue::Object();
-    }
-    return JsonValue::Object({{"guild", Summary(RequireGuild(call.store, *guildId))}});
+    const std::optional<Club> club = ClubOf(call.store, call.Text("otherUserId"));
+    return club ? JsonValue::Object({{"guild", Summary(call.store, *club)}}) : JsonValue::Object();
 }
 
 /// A leader who leaves hands the club to his first manager, else to his first member; the last one out disbands it.
 JsonValue LeaveGuild(Call& call) {
-    JsonValue guild = RequireOwnGuild(call);
-    const std::string self = call.Caller().Id();
-    if (SizeOf(guild) == 1) {
-        Disband(call.store, guild);
-        for (const JsonMember& entry : call.store.List(kApplications)) {
-            if (entry.value["guildId"] == guild["id"]) {
-                call.store.Remove(kApplications, entry.key);
-            }
-        }
+    const ClubMember own = Rights::OwnClub(call);
+    const std::vector<ClubMember> members = Clubs::Members(call.store, own.clubId);
+    if (members.size() == 1) {
+        Clubs::Delete(call.store, own.clubId);
         return JsonValue::Object();
     }
-    if (RankOf(guild, self) == kLeader) {
-        const std::vector<std::string> people = People(guild);
-        const std::string heir = people.at(1);
-        SetRank(guild, heir, kLeader);
+    Clubs::RemoveMember(call.store, own.userId);
+    if (own.rank == ClubRanks::kLeader) {
+        Clubs::SetRank(call.store, Clubs::Members(call.store, own.clubId).front().userId, ClubRanks::kLeader);
     }
-    SetRank(guild, self, 0);
-    Save(call.store, guild);
     return JsonValue::Object();
 }
 
 // Joining.
 
-/// An open club takes anyone; an invitation lets him into any club.
+/// An open club takes anyone; an invitation lets one into any club.
 JsonValue JoinGuild(Call& call) {
-    const std::string guildId = call.Text("guildId");
+    const std::string clubId = call.Text("guildId");
     const std::string self = call.Caller().Id();
-    RequireNoGuild(call);
-    JsonValue guild = RequireGuild(call.store, guildId);
-    const bool invited = !call.store.Get(kInvitations, Key(guildId, self)).IsNull();
-    if (!invited && guild["membershipType"].AsString() != "OPEN") {
-        throw Refusal(Codes::kGuildTypeInvalid, "the club takes nobody who comes by himself");
-    }
-    RequireRoom(guild);
-    if (invited) {
-        call.Caller().RemoveMessages([&](const JsonValue& message) {
-            return message["_t"].AsString() == "GuildInviteMessageNode" && message["guildId"].AsString() == guildId;
-        });
-    }
-    return GuildAnswer(Admit(call, std::move(guild), self));
+    RequireNoClub(call);
+    const Club club = Rights::ExistingClub(call, clubId);
+    const std::vector<ClubRequest> invitations = Clubs::InvitationsOf(call.store, self);
+    const bool invited = std::ranges::any_of(invitations, [&](const ClubRequest& i) { return i.clubId == clubId; });
+    Require(invited || TypeOf(club) == "OPEN", Codes::kGuildTypeInvalid, "The club takes nobody who comes by himself");
+    RequireRoom(call.store, club);
+    call.Caller().RemoveMessages([&](const JsonValue& message) {
+        return message["_t"].AsString() == "GuildInviteMessageNode" && message["guildId"].AsString() == clubId;
+    });
+    Clubs::AddMember(call.store, clubId, self, ClubRanks::kMember, call.Now());
+    return GuildAnswer(call.store, clubId);
 }
 
 JsonValue ApplyToGuild(Call& call) {
-    const std::string guildId = call.Text("guildId");
+    const std::string clubId = call.Text("guildId");
     const std::string self = call.Caller().Id();
-    RequireNoGuild(call);
-    const JsonValue guild = RequireGuild(call.store, guildId);
-    if (guild["membershipType"].AsString() != "APPLY") {
-        throw Refusal(Codes::kGuildTypeInvalid, "the club takes no applications");
-    }
-    RequireRoom(guild);
-    const JsonValue declined = call.store.Get(kDeclines, Key(guildId, self));
-    if (!declined.IsNull() && NowMilliseconds() < declined.AsInt64() + kDeclineMilliseconds) {
-        throw Refusal(Codes::kUserCurrentlyDeclined, "the club declined the player a short while ago");
-    }
-    if (call.store.Get(kApplications, Key(guildId, self)).IsNull()) {
-        call.store.Put(
-            kApplications, Key(guildId, self),
-            JsonValue::Object({{"guildId", guildId}, {"userId", self}, {"createdAtTime", NowMilliseconds()}}));
-    }
+    RequireNoClub(call);
+    const Club club = Rights::ExistingClub(call, clubId);
+    Require(TypeOf(club) == "APPLY", Codes::kGuildTypeInvalid, "The club takes no applications");
+    RequireRoom(call.store, club);
+    Require(!IsRecent(call, kDeclines, Key(clubId, self)), Codes::kUserCurrentlyDeclined,
+            "The club declined the player a short while ago");
+    Clubs::RemoveApplication(call.store, clubId, self);
+    Clubs::AddApplication(call.store, {clubId, self, JsonValue::Object(), call.Now()});
     return JsonValue::Object();
 }
 
 JsonValue GetGuildApplications(Call& call) {
-    const JsonValue guild = RequireOwnGuild(call);
-    RequireRank(guild, call.Caller().Id(), kManager);
-    return JsonValue::Object({{"guildApplications", ApplicationsOf(call, guild["id"].AsString())}});
+    const ClubMember own = Rights::OwnClubRank(call, ClubRanks::kManager);
+    return JsonValue::Object({{"guildApplications", Applications(Clubs::ApplicationsTo(call.store, own.clubId))}});
 }
 
-JsonValue RequireApplication(Call& call, const JsonValue& guild, const std::string& applicant) {
-    JsonValue application = call.store.Get(kApplications, Key(guild["id"].AsString(), applicant));
-    if (application.IsNull()) {
-        throw Refusal(Codes::kMissingApplication, "there is no such application");
-    }
-    return application;
+void RequireApplication(Call& call, const std::string& clubId, const std::string& applicant) {
+    const std::vector<ClubRequest> applications = Clubs::ApplicationsTo(call.store, clubId);
+    Require(std::ranges::any_of(applications, [&](const ClubRequest& a) { return a.userId == applicant; }),
+            Codes::kMissingApplication, "There is no such application");
 }
 
 JsonValue AcceptApplication(Call& call) {
     const std::string applicant = call.Text("otherUserId");
-    JsonValue guild = RequireOwnGuild(call);
-    RequireRank(guild, call.Caller().Id(), kManager);
-    RequireApplication(call, guild, applicant);
-    if (const std::optional<std::string> other = GuildIdOf(call.store, applicant)) {
-        call.store.Remove(kApplications, Key(guild["id"].AsString(), applicant));
-        throw Refusal(*other == guild["id"].AsString() ? Codes::kApplicantInGuild : Codes::kApplicantInAnotherGuild,
-                      "the applicant is in a club already");
+    const ClubMember own = Rights::OwnClubRank(call, ClubRanks::kManager);
+    RequireApplication(call, own.clubId, applicant);
+    if (const std::optional<ClubMember> other = Clubs::MembershipOf(call.store, applicant)) {
+        throw Refusal(other->clubId == own.clubId ? Codes::kApplicantInGuild : Codes::kApplicantInAnotherGuild,
+                      "The applicant is in a club already");
     }
-    RequireRoom(guild);
-    guild = Admit(call, std::move(guild), applicant);
-    SendMessage(call.store, applicant, "GuildAcceptMessageNode", guild);
-    return GuildAnswer(guild);
+    const Club club = *Clubs::Find(call.store, own.clubId);
+    RequireRoom(call.store, club);
+    Clubs::AddMember(call.store, club.id, applicant, ClubRanks::kMember, call.Now());
+    SendMessage(call.store, applicant, "GuildAcceptMessageNode", club);
+    return GuildAnswer(call.store, club.id);
 }
 
 JsonValue DeclineApplication(Call& call) {
     const std::string applicant = call.Text("otherUserId");
-    const JsonValue guild = RequireOwnGuild(call);
-    RequireRank(guild, call.Caller().Id(), kManager);
-    RequireApplication(call, guild, applicant);
-    call.store.Remove(kApplications, Key(guild["id"].AsString(), applicant));
-    call.store.Put(kDeclines, Key(guild["id"].AsString(), applicant), NowMilliseconds());
-    SendMessage(call.store, applicant, "GuildDeclineMessageNode", guild);
-    return GuildAnswer(guild);
+    const ClubMember own = Rights::OwnClubRank(call, ClubRanks::kManager);
+    RequireApplication(call, own.clubId, applicant);
+    Clubs::RemoveApplication(call.store, own.clubId, applicant);
+    call.store.Put(kDeclines, Key(own.clubId, applicant), call.Now());
+    SendMessage(call.store, applicant, "GuildDeclineMessageNode", *Clubs::Find(call.store, own.clubId));
+    return GuildAnswer(call.store, own.clubId);
 }
 
 // Invitations.
 
 JsonValue InviteToGuild(Call& call) {
-    const std::string invitee = call.Text("otherUserId");
-    const JsonValue guild = RequireOwnGuild(call);
-    const std::string guildId = guild["id"].AsString();
-    RequireRank(guild, call.Caller().Id(), kManager);
-    if (!Player::Find(call.store, invitee)) {
-        throw Refusal(Errors::kMissingUser, "there is no such player");
+    const Player invitee = call.Other("otherUserId");
+    const ClubMember own = Rights::OwnClubRank(call, ClubRanks::kManager);
+    const Club club = *Clubs::Find(call.store, own.clubId);
+    if (const std::optional<ClubMember> theirs = Clubs::MembershipOf(call.store, invitee.Id())) {
+        Require(theirs->clubId != club.id, Errors::kUserAlreadyInClub, "The player is in the club already");
+        throw Refusal(Codes::kUserAlreadyInAnotherGuild, "The player is in another club");
     }
-    if (RankOf(guild, invitee) != 0) {
-        throw Refusal(Codes::kUserAlreadyInGuild, "the player is in the club already");
-    }
-    if (GuildIdOf(call.store, invitee)) {
-        throw Refusal(Codes::kUserAlreadyInAnotherGuild, "the player is in another club");
-    }
-    RequireRoom(guild);
-    if (call.store.Get(kInvitesOff, invitee).AsBool()) {
-        throw Refusal(Codes::kUserDisabledInvites, "the player takes no invitations");
-    }
-    if (!call.store.Get(kInvitations, Key(guildId, invitee)).IsNull()) {
-        throw Refusal(Codes::kUserAlreadyInvited, "the player is invited already");
-    }
-    const JsonValue declined = call.store.Get(kDeclines, Key(guildId, invitee));
-    if (!declined.IsNull() && NowMilliseconds() < declined.AsInt64() + kDeclineMilliseconds) {
-        throw Refusal(Codes::kUserRecentlyDeclinedInvite, "the player declined an invitation a short while ago");
-    }
-    call.store.Put(kInvitations, Key(guildId, invitee), NowMilliseconds());
-    SendMessage(call.store, invitee, "GuildInviteMessageNode", guild);
-    return GuildAnswer(guild);
+    RequireRoom(call.store, club);
+    Require(!call.store.Get(kInvitesOff, invitee.Id()).AsBool(), Codes::kUserDisabledInvites,
+            "The player takes no invitations");
+    const std::vector<ClubRequest> invitations = Clubs::InvitationsOf(call.store, invitee.Id());
+    Require(std::ranges::none_of(invitations, [&](const ClubRequest& i) { return i.clubId == club.id; }),
+            Codes::kUserAlreadyInvited, "The player is invited already");
+    Require(!IsRecent(call, kDeclines, Key(club.id, invitee.Id())), Codes::kUserRecentlyDeclinedInvite,
+            "The player declined an invitation a short while ago");
+    Clubs::AddInvitation(call.store,
+                         {club.id, invitee.Id(), JsonValue::Object({{"inviter", call.Caller().Id()}}), call.Now()});
+    SendMessage(call.store, invitee.Id(), "GuildInviteMessageNode", club);
+    return GuildAnswer(call.store, club.id);
 }
 
 JsonValue DeclineGuildInvite(Call& call) {
-    const std::string guildId = call.Text("guildId");
+    const std::string clubId = call.Text("guildId");
     const std::string self = call.Caller().Id();
-    if (call.store.Get(kInvitations, Key(guildId, self)).IsNull()) {
-        throw Refusal(Codes::kUserNotInvited, "the player has no invitation of that club");
-    }
-    call.store.Remove(kInvitations, Key(guildId, self));
-    call.store.Put(kDeclines, Key(guildId, self), NowMilliseconds());
+    Require(Clubs::RemoveInvitation(call.store, clubId, self), Codes::kUserNotInvited,
+            "The player has no invitation of that club");
+    call.store.Put(kDeclines, Key(clubId, self), call.Now());
     call.Caller().RemoveMessages([&](const JsonValue& message) {
-        return message["_t"].AsString() == "GuildInviteMessageNode" && message["guildId"].AsString() == guildId;
+        return message["_t"].AsString() == "GuildInviteMessageNode" && message["guildId"].AsString() == clubId;
     });
     return JsonValue::Object();
 }
 
 // Ranks.
 
-JsonValue KickMember(Call& call) {
-    const std::string kickee = call.Text("otherUserId");
-    JsonValue guild = RequireOwnGuild(call);
-    const std::string self = call.Caller().Id();
-    const int ownRank = RankOf(guild, self);
-    const int kickeeRank = RankOf(guild, kickee);
-    if (kickeeRank == 0) {
-        throw Refusal(Codes::kUserNotInSameGuild, "the player is not in the club");
-    }
-    if (ownRank < kManager || kickee == self || kickeeRank >= ownRank) {
-        throw Refusal(Codes::kInsufficientRank, "the player's rank does not allow it");
-    }
-    SetRank(guild, kickee, 0);
-    Save(call.store, guild);
-    call.store.Put(kDeclines, Key(guild["id"].AsString(), kickee), NowMilliseconds());
-    SendMessage(call.store, kickee, "GuildKickMessageNode", guild);
-    return GuildAnswer(guild);
+/// Someone else in the caller's club, of a lower rank than his.
+ClubMember RequireBelow(Call& call, const ClubMember& own, const Player& other) {
+    const ClubMember theirs = Rights::InSameClub(call, other);
+    Require(own.rank >= ClubRanks::kManager && theirs.rank < own.rank, Errors::kInsufficientRank,
+            "The player's rank does not allow it");
+    return theirs;
 }
 
-const char* RankName(int rank) {
-    return rank == kLeader ? "LEADER" : rank == kManager ? "MANAGER" : "MEMBER";
+JsonValue KickMember(Call& call) {
+    const Player kickee = call.Other("otherUserId");
+    const ClubMember own = Rights::OwnClub(call);
+    RequireBelow(call, own, kickee);
+    Clubs::RemoveMember(call.store, kickee.Id());
+    call.store.Put(kDeclines, Key(own.clubId, kickee.Id()), call.Now());
+    SendMessage(call.store, kickee.Id(), "GuildKickMessageNode", *Clubs::Find(call.store, own.clubId));
+    return GuildAnswer(call.store, own.clubId);
 }
 
 int ReadRank(const Call& call) {
     const int rank = call.Int("rank");
-    if (rank != kLeader && rank != kManager && rank != kMember) {
-        throw Refusal(Errors::kBadRequest, "no such rank");
-    }
+    Require(rank == ClubRanks::kLeader || rank == ClubRanks::kManager || rank == ClubRanks::kMember,
+            Errors::kBadParameter, "No such rank");
     return rank;
 }
 
-JsonValue ChangeMembershipRank(Call& call) {
-    const std::string other = call.Text("otherUserId");
-    const int rank = ReadRank(call);
-    JsonValue guild = RequireOwnGuild(call);
-    const std::string self = call.Caller().Id();
-    const int ownRank = RankOf(guild, self);
-    const int otherRank = RankOf(guild, other);
-    if (otherRank == 0) {
-        throw Refusal(Codes::kUserNotInSameGuild, "the player is not in the club");
-    }
-    if (ownRank < kManager || other == self || otherRank >= ownRank) {
-        throw Refusal(Codes::kInsufficientRank, "the player's rank does not allow it");
-    }
-    if (rank > ownRank) {
-        throw Refusal(Codes::kCannotPromoteAboveRank, "nobody gives a rank above his own");
-    }
-    if (rank == otherRank) {
-        throw Refusal(Codes::kCannotBePromoted, "the player has that rank already");
-    }
-    SetRank(guild, other, rank);
-    Save(call.store, guild);
-    SendMessage(call.store, other, "GuildPromoteMessageNode", guild, JsonValue::Object({{"rank", RankName(rank)}}));
-    return GuildAnswer(guild);
+const char* RankName(int rank) {
+    return rank == ClubRanks::kLeader ? "LEADER" : rank == ClubRanks::kManager ? "MANAGER" : "MEMBER";
 }
 
-/// Only down: a leader must hand his club to someone first, and nobody raises himself.
+/// A leader who makes another the leader becomes a manager himself.
+JsonValue ChangeMembershipRank(Call& call) {
+    const Player other = call.Other("otherUserId");
+    const int rank = ReadRank(call);
+    const ClubMember own = Rights::OwnClub(call);
+    const ClubMember theirs = RequireBelow(call, own, other);
+    Require(rank <= own.rank, Codes::kCannotPromoteAboveRank, "Nobody gives a rank above his own");
+    Require(rank != theirs.rank, Codes::kCannotBePromoted, "The player has that rank already");
+    if (rank == ClubRanks::kLeader) {
+        Clubs::SetRank(call.store, own.userId, ClubRanks::kManager);
+    }
+    Clubs::SetRank(call.store, other.Id(), rank);
+    SendMessage(call.store, other.Id(), "GuildPromoteMessageNode", *Clubs::Find(call.store, own.clubId),
+                JsonValue::Object({{"rank", RankName(rank)}}));
+    return GuildAnswer(call.store, own.clubId);
+}
+
+/// Only down: a leader hands his club to someone first, and nobody raises himself.
 JsonValue ChangeOwnRank(Call& call) {
     const int rank = ReadRank(call);
-    JsonValue guild = RequireOwnGuild(call);
-    const std::string self = call.Caller().Id();
-    const int ownRank = RankOf(guild, self);
-    if (rank >= ownRank || ownRank == kLeader) {
-        throw Refusal(Codes::kCannotBePromoted, "nobody raises his own rank, and a leader hands over first");
-    }
-    SetRank(guild, self, rank);
-    Save(call.store, guild);
-    return GuildAnswer(guild);
+    const ClubMember own = Rights::OwnClub(call);
+    Require(rank < own.rank && own.rank != ClubRanks::kLeader, Codes::kCannotBePromoted,
+            "Nobody raises his own rank, and a leader hands over first");
+    Clubs::SetRank(call.store, own.userId, rank);
+    return GuildAnswer(call.store, own.clubId);
 }
 
 void OnSetDisableGuildInvites(Call& call, const JsonValue& command) {
     const std::string self = call.Caller().Id();
-    if (command["value"].AsBool()) {
-        call.store.Put(kInvitesOff, self, true);
-        call.Caller().RemoveMessages(
-            [](const JsonValue& message) { return message["_t"].AsString() == "GuildInviteMessageNode"; });
-    } else {
+    if (!command["value"].AsBool()) {
         call.store.Remove(kInvitesOff, self);
+        return;
+    }
+    call.store.Put(kInvitesOff, self, true);
+    call.Caller().RemoveMessages(
+        [](const JsonValue& message) { return message["_t"].AsString() == "GuildInviteMessageNode"; });
+    for (const ClubRequest& invitation : Clubs::InvitationsOf(call.store, self)) {
+        Clubs::RemoveInvitation(call.store, invitation.clubId, self);
     }
 }
 

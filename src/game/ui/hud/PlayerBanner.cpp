@@ -5,6 +5,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/guilds/menus/GuildInbox.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/social/portraits/UserBadge.h"
@@ -15,6 +16,7 @@ void PlayerBanner::DeclareFields(Fields& fields) {
     fields.Add("playerLevelLabel", playerLevelLabel);
     fields.Add("playerFirstNameLabel", playerFirstNameLabel);
     fields.Add("playerLastNameLabel", playerLastNameLabel);
+    fields.Add("guildInviteButton", guildInviteButton);
 }
 
 void PlayerBanner::OnStarted() {
@@ -35,5 +37,8 @@ void PlayerBanner::ShowViewedPlayer() {
     defaultNpcPortrait->SetActive(isNpc);
     if (!isNpc) {
         playerPortrait->SetFriendNode(player->GetFriendNode());
+    }
+    if (guildInviteButton) {
+        guildInviteButton->SetFriendNode(player->IsLocal() ? nullptr : player->GetFriendNode().Get());
     }
 }

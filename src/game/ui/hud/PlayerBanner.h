@@ -2,6 +2,7 @@
 
 #include "game/foundation/utils/SingletonBehaviour.h"
 
+class GuildInviteButton;
 class Label;
 class UserBadge;
 
@@ -21,5 +22,5 @@ private:
     Ref<Label> playerLastNameLabel;
     // TODO(social): activeButton, inactiveButton and relationshipIconContainer, which add a friend as a relationship
     // or show and end the one he is; refreshed on the local player's relationship added and removed events.
-    // TODO(guilds): guildInviteButton, handed the viewed player's friend record.
+    Ref<GuildInviteButton> guildInviteButton;
 };
