@@ -1,5 +1,6 @@
 #include "backend/RegisterBackend.h"
 
+#include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
@@ -19,6 +20,7 @@ void RegisterBackend() {
     Backend::RegisterHelpFunctions();
     Backend::RegisterPurchaseFunctions();
     Backend::RegisterProcessGuildRequest();
+    Backend::RegisterChatFunctions();
 
     Backend::RegisterAnalytics();
     Backend::RegisterDownloads();

@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/social/chat/RegisterChat.h"
 #include "game/social/neighbours/NpcDescription.h"
 #include "game/social/neighbours/NpcProfiles.h"
 #include "game/social/neighbours/VisitNpcManager.h"
@@ -15,4 +16,5 @@ void RegisterSocial() {
     RegisterGroundManager<VisitNpcManager>("VisitNpcManager");
     RegisterComponent<AvatarPortraitRenderer>("AvatarPortraitRenderer");
     RegisterComponent<UserBadge>("UserBadge");
+    RegisterChat();
 }

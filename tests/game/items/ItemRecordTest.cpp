@@ -82,6 +82,7 @@ constexpr SavedItem kSavedItems[] = {
          "components":[{"_t":"StaffActorComponentNode","id":1,"staffId":3001,"firstName":"Ada","lastName":"Byron"}],
          "equippedAvatarItems":[{"_t":"EquippedAvatarItemNode","id":0,"uid":0,"itemId":4403501,"outfits":[1,2,4]}]})"},
     {"Product", "", R"({"_t":"ProductItemNode","id":62001,"uid":10,"levelIndex":1,"exp":7})"},
+    {"ChatStickerBox", "", R"({"_t":"ChatStickerBoxItemNode","id":660101,"uid":11,"typeCount":3,"countPerType":2})"},
     {"UsedPredefinedOrders", "",
      R"({"_t":"UsedPredefinedOrdersItemNode","id":230201,"uid":11,"orderId":230001,"usedIds":[2,1]})"},
     {"ServingOrder", "",

@@ -1,5 +1,6 @@
 #include "game/items/rewards/LootItemReward.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/analytics/DeltaDnaAnalyticsEvent.h"
 #include "game/foundation/audio/GameSounds.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -12,6 +13,8 @@
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/saves/BinarySaveUtils.h"
+#include "game/social/chat/ChatButton.h"
+#include "game/social/chat/stickers/ChatStickerItem.h"
 #include "game/ui/flying/FlyTargets.h"
 
 LootItemReward::LootItemReward(ItemDescription* itemDescription, int count, OptionalText iconText)
@@ -77,7 +80,11 @@ SceneObject* LootItemReward::GetRewardletTarget() const {
     if (const auto* ingredient = As<IngredientItemDescription>(itemDescription)) {
         return StorageTargets::Find(ingredient->storageId);
     }
-    // TODO(social): for a chat sticker, the ChatButton.
+    if (As<ChatStickerItemDescription>(itemDescription)) {
+        if (const ChatButton* chat = ChatButton::Instance(); chat && chat->Object()->IsActiveInScene()) {
+            return chat->Object();
+        }
+    }
     return ItemFlyTarget::Target();
 }
 

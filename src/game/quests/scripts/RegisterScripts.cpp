@@ -43,7 +43,7 @@ void RegisterScriptMenus() {
 // TODO(social): the steps "waitFriendVisitMenuLoadingDescription" and "removeShowNewsGameAction"; the finders
 // "findFriendsButton", "findHomeButton", "findCloseButtonInFriendsMenu", "findNpcFriendbarProfile",
 // "findSocialProductAvailableHelperEntry" and "findSocialProductSelectedHelperEntry"; the game actions ClaimHelpReward,
-// RelationshipLevelUp, ShowPromoGift, ShowCustomerServiceGift, ShowChatStickerBox, InviteFriends, UnlockFriendsMenu and
+// RelationshipLevelUp, ShowPromoGift, ShowCustomerServiceGift, InviteFriends, UnlockFriendsMenu and
 // ShowNews.
 //
 // TODO(guilds): the steps "speechGuildEvent" and "showGuildEventPrize"; the game actions ShowGuildEventPrize,

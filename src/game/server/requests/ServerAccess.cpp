@@ -156,13 +156,20 @@ const std::string& AnalyticsId() {
     return State().analyticsId;
 }
 
+std::vector<HttpHeader> AuthenticationHeaders() {
+    const Transport& state = State();
+    std::vector<HttpHeader> headers = {{API_KEY_HEADER, state.apiKey}, {INSTALLATION_ID_HEADER, state.installationId}};
+    if (IsLoggedIn()) {
+        headers.push_back({SESSION_TOKEN_HEADER, state.sessionToken});
+    }
+    return headers;
+}
+
 Ptr<ServerTask> CallFunctionAsync(std::string_view name, const JsonValue& parameters) {
     const Transport& state = State();
     HttpRequest request = HttpRequest::Post(state.serverURL + std::string(name), parameters.ToString());
-    request.SetHeader(API_KEY_HEADER, state.apiKey);
-    request.SetHeader(INSTALLATION_ID_HEADER, state.installationId);
-    if (IsLoggedIn()) {
-        request.SetHeader(SESSION_TOKEN_HEADER, state.sessionToken);
+    for (HttpHeader& header : AuthenticationHeaders()) {
+        request.SetHeader(std::move(header.name), std::move(header.value));
     }
     const Ptr<ServerTask> task = Make<ServerTask>();
     if (state.runner) {

@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/net/HttpRequest.h"
 
 class Component;
 class JsonValue;
@@ -36,6 +38,9 @@ const std::string& SessionToken();
 const std::string& UserId();
 const std::string& InstallationId();
 const std::string& AnalyticsId();
+
+/// The key and identity that a call to the server carries, for a client of the server's own that is not a function.
+std::vector<HttpHeader> AuthenticationHeaders();
 
 /// Posts the parameters to the server function. The task is completed in a later frame, or never.
 Ptr<ServerTask> CallFunctionAsync(std::string_view name, const JsonValue& parameters);

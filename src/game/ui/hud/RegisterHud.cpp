@@ -46,7 +46,6 @@ void RegisterHudParts() {
     RegisterComponent<PlayerBanner>("PlayerBanner");
     // TODO(market): MarketButton, with the trading stall's badge of completed sales.
     // TODO(social): OpenFriendsMenuButton, which waits for the mailbox's requirements.
-    // TODO(guilds): ChatButton, which waits for the food club building to be unpacked.
     // TODO(accounts): BackupReminderButton.
     // TODO(promotions): VipButton and BoostCancelButton.
 }

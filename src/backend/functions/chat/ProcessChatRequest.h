@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Backend {
+
+/// The chat of the food clubs, for the game's chat client: connect, subscribe with the last messages, publish and
+/// poll. The sender is always the player whom the session names.
+void RegisterProcessChatRequest();
+
+}  // namespace Backend

@@ -1,0 +1,156 @@
+#include "game/social/chat/counters/UnreadCounters.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/base/PerRun.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/records/MessageNodes.h"
+#include "game/social/chat/ChatGuild.h"
+#include "game/social/chat/ChatManager.h"
+
+namespace {
+
+struct UnreadChatCounters {
+    bool allEnabled = true;
+    std::set<UnreadChatMessageCounter*> all;
+};
+
+UnreadChatCounters& Shared() {
+    return PerRun<UnreadChatCounters>();
+}
+
+}  // namespace
+
+void UnreadChatMessageCounter::SetAllUnreadChatMessageCountersEnabled(bool enabled) {
+    const std::set<UnreadChatMessageCounter*> counters = Shared().all;
+    for (UnreadChatMessageCounter* counter : counters) {
+        counter->SetEnabled(enabled);
+    }
+    Shared().allEnabled = enabled;
+}
+
+bool UnreadChatMessageCounter::AllEnabled() {
+    return Shared().allEnabled;
+}
+
+int UnreadChatMessageCounter::GetUnreadChatCount() {
+    const std::optional<std::string> channel = ChatGuild::PlayerChannel();
+    const ChatManager* chat = ChatManager::Instance();
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!channel || !chat || !player) {
+        return 0;
+    }
+    const std::int64_t lastRead = player->LastReadChatMessageTime();
+    const std::vector<ChatMessage> messages = chat->GetMessages(*channel);
+    return static_cast<int>(
+        std::ranges::count_if(messages, [lastRead](const ChatMessage& message) { return message.Time() > lastRead; }));
+}
+
+void UnreadChatMessageCounter::OnCreated() {
+    Shared().all.insert(this);
+    if (!Shared().allEnabled) {
+        SetEnabled(false);
+    }
+}
+
+void UnreadChatMessageCounter::OnEnableAfterStart() {
+    const ChatManager* chat = ChatManager::Instance();
+    if (chat && chat->IsSubscribed()) {
+        OnSubscribed();
+    } else {
+        OnDisconnected();
+    }
+}
+
+void UnreadChatMessageCounter::OnSubscribed() {
+    if (!IsEnabled()) {
+        return;
+    }
+    DropListeners();
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->DisconnectedEvent.Subscribe(this, &UnreadChatMessageCounter::OnDisconnected);
+        chat->GetMessagesEvent.Subscribe(this, &UnreadChatMessageCounter::OnMessages);
+    }
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->lastReadChatMessageTimeUpdatedEvent.Subscribe(this, &UnreadChatMessageCounter::RefreshCount);
+    }
+    // TODO(guilds): listen to GuildManager's leave-guild event too, which without error does what a disconnection
+    // does.
+}
+
+void UnreadChatMessageCounter::OnDisconnected() {
+    DropListeners();
+    SetCount(0);
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->SubscribedEvent.Subscribe(this, &UnreadChatMessageCounter::OnSubscribed);
+    }
+}
+
+void UnreadChatMessageCounter::OnMessages(std::string& /*channelName*/, std::vector<ChatMessage>& /*messages*/) {
+    RefreshCount();
+}
+
+void UnreadChatMessageCounter::OnDisabled() {
+    DropListeners();
+    SetCount(0);
+}
+
+void UnreadChatMessageCounter::OnDestroyed() {
+    DropListeners();
+    Shared().all.erase(this);
+}
+
+void UnreadChatMessageCounter::DropListeners() {
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->DisconnectedEvent.UnsubscribeAll(this);
+        chat->SubscribedEvent.UnsubscribeAll(this);
+        chat->GetMessagesEvent.UnsubscribeAll(this);
+    }
+    if (MainController::Instance()) {
+        if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+            player->lastReadChatMessageTimeUpdatedEvent.UnsubscribeAll(this);
+        }
+    }
+}
+
+int UnreadGuildMessageCounter::GetUnreadGuildMessageCount() {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player) {
+        return 0;
+    }
+    const std::int64_t lastRead = player->LastReadGuildMessageTime();
+    const bool invitesOff = player->DisableGuildInvites();
+    const std::vector<GuildMessageNode*> messages = player->GetMessages<GuildMessageNode>();
+    return static_cast<int>(std::ranges::count_if(messages, [&](const GuildMessageNode* message) {
+        return message->time > lastRead && !(invitesOff && As<GuildInviteMessageNode>(message));
+    }));
+}
+
+void UnreadGuildMessageCounter::OnEnableAfterStart() {
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->lastReadGuildMessageTimeUpdatedEvent.Subscribe(this, &UnreadGuildMessageCounter::RefreshCount);
+        player->MessagesUpdatedEvent.Subscribe(this, &UnreadGuildMessageCounter::RefreshCount);
+    }
+    RefreshCount();
+}
+
+void UnreadGuildMessageCounter::OnDisabled() {
+    if (MainController::Instance()) {
+        if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+            player->lastReadGuildMessageTimeUpdatedEvent.UnsubscribeAll(this);
+            player->MessagesUpdatedEvent.UnsubscribeAll(this);
+        }
+    }
+}
+
+void UnreadGuildApplicationCounter::RefreshCount() {
+    SetCount(ChatGuild::GuildApplicationCount());
+}
+
+void UnreadGuildApplicationCounter::OnEnableAfterStart() {
+    // TODO(guilds): listen to GuildManager's guild-information, join-guild, accept-application,
+    // decline-application and guild-applications events, each of which recomputes the count.
+    RefreshCount();
+}

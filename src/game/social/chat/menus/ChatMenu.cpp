@@ -1,0 +1,170 @@
+#include "game/social/chat/menus/ChatMenu.h"
+
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "game/market/shop/SideSlideMenu.h"
+#include "game/social/chat/ChatGuild.h"
+#include "game/social/chat/ChatManager.h"
+#include "game/social/chat/counters/UnreadCounters.h"
+#include "game/ui/hud/HudGameObjectGroups.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/TabbedPanelMenu.h"
+
+void ChatMenu::DeclareFields(Fields& fields) {
+    MenuElement::DeclareFields(fields);
+    fields.Add("sideSlideMenu", sideSlideMenu);
+    fields.Add("chatTab", chatTab);
+    fields.Add("inboxTab", inboxTab);
+    fields.Operation("Close", &ChatMenu::Close);
+}
+
+void ChatMenu::OnCreated() {
+    if (!sideSlideMenu) {
+        sideSlideMenu = Object()->Get<SideSlideMenu>();
+    }
+}
+
+void ChatMenu::Show() {
+    if (!ChatGuild::PlayerChannel() && UnreadGuildMessageCounter::GetUnreadGuildMessageCount() != 0) {
+        ShowInbox();
+    } else {
+        ShowChat();
+    }
+}
+
+void ChatMenu::ShowChat() {
+    sideSlideMenu->TabbedMenu()->ShowTab(chatTab);
+}
+
+void ChatMenu::ShowInbox() {
+    sideSlideMenu->TabbedMenu()->ShowTab(inboxTab);
+}
+
+void ChatMenu::Close() {
+    GetMenuBase()->Deactivate();
+}
+
+void ChatMenu::OnEnabled() {
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->SaveActiveStates(HUD_GROUP_NAME);
+        hud->SetGroupActive(HUD_GROUP_NAME, false);
+    }
+}
+
+void ChatMenu::OnDisabled() {
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->RestoreActiveStates(HUD_GROUP_NAME);
+    }
+}
+
+void ChatPanel::DeclareFields(Fields& fields) {
+    MenuElement::DeclareFields(fields);
+    fields.Add("chatActivePanel", chatActivePanel);
+    fields.Add("chatNoGuildPanel", chatNoGuildPanel);
+    fields.Add("loadingPanel", loadingPanel);
+    fields.Add("panelOffset", panelOffset);
+}
+
+void ChatPanel::OnEnabled() {
+    if (auto* side = Object()->GetInParents<SideSlideMenu>()) {
+        side->SetPanelOffset(panelOffset);
+    }
+    Refresh();
+}
+
+void ChatPanel::OnDisabled() {
+    StopListening();
+    Show(nullptr);
+}
+
+void ChatPanel::Refresh() {
+    ChatManager* chat = ChatManager::Instance();
+    if (chat && chat->IsSubscribed()) {
+        Show(chatActivePanel);
+        return;
+    }
+    if (ChatGuild::HasGotPlayerGuildInfo() && !ChatGuild::PlayerChannel()) {
+        Show(chatNoGuildPanel);
+        return;
+    }
+    StopListening();
+    if (chat) {
+        chat->SubscribedEvent.Subscribe(this, &ChatPanel::OnSubscribed);
+    }
+    // TODO(guilds): listen to GuildManager's player guild information event, answered by OnGuildInfo.
+    ChatGuild::RequestPlayerGuildInfo();
+    Show(loadingPanel);
+}
+
+void ChatPanel::Show(SceneObject* panel) {
+    for (SceneObject* each : {chatActivePanel.Get(), chatNoGuildPanel.Get(), loadingPanel.Get()}) {
+        MenuUtils::SetActive(each, each == panel);
+    }
+}
+
+void ChatPanel::OnSubscribed() {
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->SubscribedEvent.UnsubscribeAll(this);
+    }
+    Show(chatActivePanel);
+}
+
+void ChatPanel::OnGuildInfo() {
+    if (!ChatGuild::PlayerChannel()) {
+        Show(chatNoGuildPanel);
+    }
+}
+
+void ChatPanel::StopListening() {
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->SubscribedEvent.UnsubscribeAll(this);
+    }
+}
+
+void ChatJoinGuildButton::DeclareFields(Fields& fields) {
+    MenuElement::DeclareFields(fields);
+    fields.Operation("OnClick", &ChatJoinGuildButton::OnClick);
+}
+
+void ChatJoinGuildButton::OnClick() {
+    if (ChatMenu* menu = Menus::chatMenu) {
+        menu->Close();
+    }
+    // TODO(guilds): open the guild menu on the guild search (GuildMenu::ShowSearchGuildPanel).
+}
+
+void ChatNotificationLabel::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("notificationContainer", notificationContainer);
+    fields.Add("notificationLabel", notificationLabel);
+    fields.Add("messageCounters", messageCounters);
+}
+
+void ChatNotificationLabel::OnStarted() {
+    for (const Ref<MessageCounter>& counter : messageCounters) {
+        if (counter) {
+            counter->CountUpdatedEvent.Subscribe(this, &ChatNotificationLabel::Refresh);
+        }
+    }
+    Refresh();
+}
+
+void ChatNotificationLabel::OnDestroyed() {
+    for (const Ref<MessageCounter>& counter : messageCounters) {
+        if (counter) {
+            counter->CountUpdatedEvent.UnsubscribeAll(this);
+        }
+    }
+}
+
+void ChatNotificationLabel::Refresh() {
+    int sum = 0;
+    for (const Ref<MessageCounter>& counter : messageCounters) {
+        sum += counter ? counter->Count() : 0;
+    }
+    MenuUtils::SetActive(notificationContainer, sum >= 1);
+    if (sum >= 1 && notificationLabel) {
+        notificationLabel->SetText(std::to_string(sum));
+    }
+}

@@ -1,0 +1,276 @@
+#include "sdk/chat/ServerChatClient.h"
+
+#include <gmock/gmock.h>
+
+#include "backend/LoopbackListener.h"
+#include "backend/Server.h"
+#include "engine/base/Json.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/FrameLoop.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr float kFrame = 0.05f;
+
+/// What a client told the game.
+struct Heard : ChatClientListener {
+    void DebugReturn(const std::string& /*message*/) override {}
+    void OnDisconnected() override { ++disconnections; }
+    void OnConnected() override { ++connections; }
+    void OnChatStateChange(ChatState /*state*/) override {}
+    void OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,
+                       const std::vector<ChatObject>& messages) override {
+        for (std::size_t i = 0; i < senders.size(); ++i) {
+            received.push_back({channel, senders[i], messages[i]});
+        }
+    }
+    void OnPrivateMessage(const std::string&, const ChatObject&, const std::string&) override {}
+    void OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) override {
+        subscribed = channels;
+        subscribeResults = results;
+    }
+    void OnUnsubscribed(const std::vector<std::string>& channels) override { unsubscribed = channels; }
+    void OnStatusUpdate(const std::string&, int, bool, const ChatObject&) override {}
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Received& each : received) {
+            const ChatValue* text = each.message ? each.message->Find("text") : nullptr;
+            texts.push_back(text && std::holds_alternative<std::string>(*text) ? std::get<std::string>(*text) : "?");
+        }
+        return texts;
+    }
+
+    struct Received {
+        std::string channel;
+        std::string sender;
+        ChatObject message;
+    };
+
+    int connections = 0;
+    int disconnections = 0;
+    std::vector<Received> received;
+    std::vector<std::string> subscribed;
+    std::vector<bool> subscribeResults;
+    std::vector<std::string> unsubscribed;
+};
+
+ChatDictionary Line(const std::string& text) {
+    return {{"time", std::int64_t{1748858400000}}, {"type", std::int32_t{1}}, {"text", text}, {"textParams", {}}};
+}
+
+class ServerChat : public testing::Test {
+protected:
+    struct Member {
+        std::string userId;
+        ChatAuthentication authentication;
+        Heard heard;
+        ServerChatClient client{heard};
+    };
+
+    ServerChat() { server.SetNewPlayer({"{}", JsonValue::Object()}); }
+
+    std::unique_ptr<Member> LogIn(const std::string& installation) {
+        auto member = std::make_unique<Member>();
+        HttpRequest request =
+            HttpRequest::Post("/api/ProcessUserRequest",
+                              R"({"method": "GetOrCreateItems", "clientVersion": "1.0", "pendingRequests": []})");
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Installation-Id", installation);
+        const JsonValue answer = JsonValue::Parse(server.Answer(request).body);
+        member->userId = answer["result"]["userId"].AsString();
+        member->authentication = {.userId = member->userId,
+                                  .serverAddress = listener.Address() + "/api/",
+                                  .headers = {{"X-API-Key", server.ApiKey()},
+                                              {"X-Installation-Id", installation},
+                                              {"X-Session-Token", answer["sessionToken"].AsString()}}};
+        return member;
+    }
+
+    void Join(const Member& member, const std::string& club) {
+        server.WithStore([&](Backend::Store& store) {
+            store.Run("INSERT OR REPLACE INTO club_members (player, club, rank, joined) VALUES (?, ?, 10, 0)",
+                      {member.userId, club});
+        });
+    }
+
+    void Leave(const Member& member) {
+        server.WithStore(
+            [&](Backend::Store& store) { store.Run("DELETE FROM club_members WHERE player = ?", {member.userId}); });
+    }
+
+    /// Frames of real time, each after the network has answered what was in flight.
+    void Run(float seconds, std::initializer_list<Member*> members) {
+        for (float left = seconds; left > 0; left -= kFrame) {
+            ASSERT_TRUE(Http::WaitForNetwork(10));
+            FrameLoop::Step(kFrame);
+            for (Member* member : members) {
+                member->client.Service();
+            }
+        }
+    }
+
+    void ConnectAndSubscribe(Member& member, int history = 50) {
+        ASSERT_TRUE(member.client.Connect("app", "1.0", member.authentication));
+        Run(0.3f, {&member});
+        ASSERT_TRUE(member.client.CanChat());
+        ASSERT_TRUE(member.client.Subscribe({"club-7"}, history));
+        Run(0.3f, {&member});
+    }
+
+    Backend::Server server{""};
+    Backend::LoopbackListener listener{[this](const HttpRequest& request) { return server.Answer(request); }};
+};
+
+}  // namespace
+
+TEST_F(ServerChat, DeliversEachMessageToEveryMemberInOrderWithItsSenderAndKinds) {
+    auto ada = LogIn("ada");
+    auto bob = LogIn("bob");
+    Join(*ada, "7");
+    Join(*bob, "7");
+    ConnectAndSubscribe(*ada);
+    ConnectAndSubscribe(*bob);
+    EXPECT_THAT(bob->heard.subscribeResults, ElementsAre(true));
+
+    ChatDictionary greeting = Line("hello");
+    greeting.Set("textParams", ChatTextMap{{"name", "Ada"}});
+    ada->client.PublishMessage("club-7", greeting, true);
+    ada->client.PublishMessage("club-7", Line("second"), true);
+    ada->client.PublishMessage("club-7", Line("third"), true);
+    Run(0.5f, {ada.get(), bob.get()});
+
+    EXPECT_THAT(bob->heard.Texts(), ElementsAre("hello", "second", "third"));
+    EXPECT_THAT(ada->heard.Texts(), ElementsAre("hello", "second", "third")) << "the sender hears his own";
+    ASSERT_FALSE(bob->heard.received.empty());
+    const Heard::Received& first = bob->heard.received.front();
+    EXPECT_EQ(first.sender, ada->userId);
+    EXPECT_EQ(first.message, greeting) << "each value keeps its kind";
+}
+
+TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
+    auto ada = LogIn("ada");
+    auto bob = LogIn("bob");
+    Join(*ada, "7");
+    Join(*bob, "7");
+    ConnectAndSubscribe(*ada);
+    ConnectAndSubscribe(*bob);
+
+    ada->client.PublishMessage("club-7", Line("quick"), false);
+    const double sent = Frame::PreciseRealTime();
+    while (bob->heard.received.empty() && Frame::PreciseRealTime() - sent < 2) {
+        Run(kFrame, {ada.get(), bob.get()});
+    }
+    EXPECT_LE(Frame::PreciseRealTime() - sent, 0.5);
+}
+
+TEST_F(ServerChat, ASubscriptionBringsTheLastMessagesOfTheChannel) {
+    auto ada = LogIn("ada");
+    auto bob = LogIn("bob");
+    Join(*ada, "7");
+    Join(*bob, "7");
+    ConnectAndSubscribe(*ada);
+    for (int i = 0; i < 60; ++i) {
+        ada->client.PublishMessage("club-7", Line(std::to_string(i)), false);
+    }
+    Run(5, {ada.get()});
+    ASSERT_EQ(ada->heard.received.size(), 60U);
+
+    ConnectAndSubscribe(*bob, 50);
+    const std::vector<std::string> texts = bob->heard.Texts();
+    ASSERT_EQ(texts.size(), 50U);
+    EXPECT_EQ(texts.front(), "10");
+    EXPECT_EQ(texts.back(), "59");
+}
+
+TEST_F(ServerChat, OnlyMembersReadOrPostOnAClubsChannel) {
+    auto ada = LogIn("ada");
+    auto eve = LogIn("eve");
+    Join(*ada, "7");
+    Join(*eve, "8");
+    ConnectAndSubscribe(*ada);
+    ConnectAndSubscribe(*eve);
+    EXPECT_THAT(eve->heard.subscribeResults, ElementsAre(false));
+    EXPECT_FALSE(eve->client.PublicChannelCount() > 0);
+
+    eve->client.PublishMessage("club-7", Line("let me in"), false);
+    Run(0.5f, {ada.get(), eve.get()});
+    EXPECT_TRUE(ada->heard.received.empty());
+
+    Leave(*ada);
+    Run(0.5f, {ada.get()});
+    EXPECT_THAT(ada->heard.unsubscribed, ElementsAre("club-7")) << "a member who leaves loses the channel";
+    EXPECT_EQ(ada->client.PublicChannelCount(), 0);
+}
+
+TEST_F(ServerChat, NobodyConnectsUnderAnothersName) {
+    auto ada = LogIn("ada");
+    auto bob = LogIn("bob");
+    ChatAuthentication forged = ada->authentication;
+    forged.userId = bob->userId;
+    ada->client.Connect("app", "1.0", forged);
+    Run(0.3f, {ada.get()});
+    EXPECT_FALSE(ada->client.CanChat());
+    EXPECT_EQ(ada->heard.disconnections, 1);
+}
+
+TEST_F(ServerChat, SpacesItsAttemptsAfterAFailure) {
+    auto ada = LogIn("ada");
+    ada->authentication.serverAddress = "http://127.0.0.1:1/api/";
+    int attempts = 0;
+    Http::AddObserver([&attempts](HttpCall&) { ++attempts; });
+    for (int i = 0; i < 4; ++i) {
+        ada->client.Connect("app", "1.0", ada->authentication);
+        Run(0.2f, {ada.get()});
+    }
+    EXPECT_EQ(attempts, 1) << "the next attempt waits a second";
+    EXPECT_EQ(ada->client.RetryPause(), 2);
+
+    Run(1, {ada.get()});
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(ada->client.RetryPause(), 4);
+    for (int i = 0; i < 10; ++i) {
+        ada->client.Connect("app", "1.0", ada->authentication);
+        Run(35, {ada.get()});
+    }
+    EXPECT_EQ(ada->client.RetryPause(), ServerChatClient::kLongestRetrySeconds);
+}
+
+TEST_F(ServerChat, RefusesWhatIsNoMessage) {
+    auto ada = LogIn("ada");
+    Join(*ada, "7");
+    const auto ask = [&](const std::string& body) {
+        HttpRequest request = HttpRequest::Post("/api/ProcessChatRequest", body);
+        for (const HttpHeader& header : ada->authentication.headers) {
+            request.SetHeader(header.name, header.value);
+        }
+        return JsonValue::Parse(server.Answer(request).body)["error"]["errorCode"].AsInt();
+    };
+    const std::string large(3000, 'x');
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": "text"})"), 1);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {"text": ")" + large + R"("}})"), 1);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": 7, "message": {}})"), 1);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + std::string(80, 'c') + R"(", "message": {}})"), 1);
+    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": "club-7", "history": 5})"), 1);
+    EXPECT_EQ(ask(R"({"method": "Poll", "after": {"club-7": "x"}})"), 1);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-8", "message": {}})"), 2101);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {}})"), 0);
+}
+
+TEST(ChatWire, ReadsOnlyTheKindsItWrites) {
+    const ChatDictionary message = {{"a", std::int32_t{-5}},
+                                    {"b", std::int64_t{1} << 40},
+                                    {"c", "text"},
+                                    {"d", {}},
+                                    {"e", ChatTextMap{{"k", "v"}}}};
+    EXPECT_EQ(ServerChatClient::Decode(ServerChatClient::Encode(message)), message);
+
+    for (const char* damaged :
+         {R"("just text")", R"({"a": 5})", R"({"a": {"int": 4294967296}})", R"({"a": {"map": {"k": 1}}})",
+          R"({"a": {"long": "1"}})", R"({"a": {"int": 1, "long": 2}})", R"({"a": [1]})"}) {
+        EXPECT_EQ(ServerChatClient::Decode(JsonValue::Parse(damaged)), std::nullopt) << damaged;
+    }
+}
