@@ -23,6 +23,7 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/server/records/ResponseNodes.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/social/chat/ChatManager.h"
 #include "game/world/ground/GameGround.h"
 
 namespace {
@@ -73,7 +74,10 @@ void GuildManager::OnCreated() {
 
 void GuildManager::OnDestroyed() {
     RemoveInstance();
-    // TODO(social): remove the listeners of the chat manager's subscribed and messages events.
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->SubscribedEvent.Unsubscribe(this, &GuildManager::OnChatSubscribed);
+        chat->GetMessagesEvent.Unsubscribe(this, &GuildManager::OnChatMessagesReceived);
+    }
     if (LocalPlayer* player = Player()) {
         player->MessagesUpdatedEvent.Unsubscribe(this, &GuildManager::OnMessagesUpdated);
     }
@@ -306,7 +310,10 @@ void GuildManager::CompleteJoin(GuildResponseNode& answer, const std::string& ac
     if (!answer.error) {
         playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
         hasGotPlayerGuildInfo = true;
-        // TODO(social): listen for the chat manager's subscribed event (once), which calls OnChatSubscribed.
+        if (ChatManager* chat = ChatManager::Instance()) {
+            chat->SubscribedEvent.Unsubscribe(this, &GuildManager::OnChatSubscribed);
+            chat->SubscribedEvent.Subscribe(this, &GuildManager::OnChatSubscribed);
+        }
         JoinChat();
         CreateGuildChangeAnalyticsEvent(actionName, Player())->Send();
         if (LocalPlayer* player = Player()) {
@@ -335,12 +342,13 @@ void GuildManager::JoinChat() {
         joinChatAfterLeave = true;
         return;
     }
-    if (isChatJoined || !playerGuild) {
+    ChatManager* chat = ChatManager::Instance();
+    if (isChatJoined || !playerGuild || !chat || chat->IsConnected()) {
         return;
     }
     isChatJoined = true;
-    // TODO(social): add the messages listener (OnChatMessages) and connect the chat manager with the player's user
-    // id as user name and playerGuild->channel as the only channel.
+    chat->GetMessagesEvent.Subscribe(this, &GuildManager::OnChatMessagesReceived);
+    chat->Connect(PlayerId(), {playerGuild->channel});
 }
 
 void GuildManager::LeaveChat() {
@@ -348,7 +356,10 @@ void GuildManager::LeaveChat() {
         return;
     }
     isChatJoined = false;
-    // TODO(social): remove the messages listener and disconnect the chat manager.
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->GetMessagesEvent.Unsubscribe(this, &GuildManager::OnChatMessagesReceived);
+        chat->Disconnect();
+    }
 }
 
 Task GuildManager::LeaveChatLater() {
@@ -366,15 +377,35 @@ void GuildManager::PublishAnnouncement(const std::string& textKey,
     if (!playerGuild) {
         return;
     }
-    // TODO(social): publish the announcement textKey with params on playerGuild->channel through the chat manager.
-    static_cast<void>(textKey);
-    static_cast<void>(params);
+    ChatManager* chat = ChatManager::Instance();
+    if (!chat) {
+        return;
+    }
+    std::optional<ChatTextMap> textParams;
+    if (!params.empty()) {
+        textParams.emplace();
+        for (const auto& [name, value] : params) {
+            textParams->Set(name, value);
+        }
+    }
+    chat->PublishAnnouncement(playerGuild->channel, textKey, std::move(textParams));
 }
 
 void GuildManager::OnChatSubscribed() {
+    if (ChatManager* chat = ChatManager::Instance()) {
+        chat->SubscribedEvent.Unsubscribe(this, &GuildManager::OnChatSubscribed);
+    }
     if (IsPlayerInGuild()) {
         PublishAnnouncement("GuildAnnouncementJoinClub", {});
     }
+}
+
+void GuildManager::OnChatMessagesReceived(std::string& channel, std::vector<ChatMessage>& messages) {
+    std::vector<Ptr<ChatMessageNode>> nodes;
+    for (const ChatMessage& message : messages) {
+        nodes.push_back(message.GetNode());
+    }
+    OnChatMessages(channel, nodes);
 }
 
 void GuildManager::OnChatMessages(const std::string& channel, const std::vector<Ptr<ChatMessageNode>>& messages) {

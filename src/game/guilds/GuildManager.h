@@ -14,6 +14,7 @@
 #include "game/guilds/records/GuildErrorMappings.h"
 #include "game/guilds/records/GuildSummary.h"
 
+class ChatMessage;
 class ChatMessageNode;
 class FriendNode;
 class GuildApplicationNode;
@@ -173,6 +174,7 @@ private:
     void PublishAnnouncement(const std::string& textKey,
                              const std::vector<std::pair<std::string, std::string>>& params);
     Task LeaveChatLater();
+    void OnChatMessagesReceived(std::string& channel, std::vector<ChatMessage>& messages);
     void OnPlayerInfoUpdated(const std::vector<Ptr<FriendNode>>& players);
 
     // Membership.

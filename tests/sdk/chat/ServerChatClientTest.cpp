@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/LoopbackListener.h"
+#include <map>
+
+#include "backend/HttpListener.h"
 #include "backend/Server.h"
+#include "backend/functions/guilds/GuildStore.h"
 #include "engine/base/Json.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Frame.h"
@@ -90,16 +93,25 @@ protected:
         return member;
     }
 
-    void Join(const Member& member, const std::string& club) {
+    /// Files the club's members as the club's functions do.
+    void SaveClub(const std::string& club) {
+        JsonValue members = JsonValue::Array();
+        for (const std::string& userId : clubs[club]) {
+            members.Add(userId);
+        }
         server.WithStore([&](Backend::Store& store) {
-            store.Run("INSERT OR REPLACE INTO club_members (player, club, rank, joined) VALUES (?, ?, 10, 0)",
-                      {member.userId, club});
+            Backend::Guilds::Save(store, JsonValue::Object({{"id", club}, {"members", members}}));
         });
     }
 
-    void Leave(const Member& member) {
-        server.WithStore(
-            [&](Backend::Store& store) { store.Run("DELETE FROM club_members WHERE player = ?", {member.userId}); });
+    void Join(const Member& member, const std::string& club) {
+        clubs[club].push_back(member.userId);
+        SaveClub(club);
+    }
+
+    void Leave(const Member& member, const std::string& club) {
+        std::erase(clubs[club], member.userId);
+        SaveClub(club);
     }
 
     /// Frames of real time, each after the network has answered what was in flight.
@@ -122,7 +134,8 @@ protected:
     }
 
     Backend::Server server{""};
-    Backend::LoopbackListener listener{[this](const HttpRequest& request) { return server.Answer(request); }};
+    Backend::HttpListener listener{[this](const HttpRequest& request) { return server.Answer(request); }};
+    std::map<std::string, std::vector<std::string>> clubs;
 };
 
 }  // namespace
@@ -200,7 +213,7 @@ TEST_F(ServerChat, OnlyMembersReadOrPostOnAClubsChannel) {
     Run(0.5f, {ada.get(), eve.get()});
     EXPECT_TRUE(ada->heard.received.empty());
 
-    Leave(*ada);
+    Leave(*ada, "7");
     Run(0.5f, {ada.get()});
     EXPECT_THAT(ada->heard.unsubscribed, ElementsAre("club-7")) << "a member who leaves loses the channel";
     EXPECT_EQ(ada->client.PublicChannelCount(), 0);
@@ -250,13 +263,13 @@ TEST_F(ServerChat, RefusesWhatIsNoMessage) {
         return JsonValue::Parse(server.Answer(request).body)["error"]["errorCode"].AsInt();
     };
     const std::string large(3000, 'x');
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": "text"})"), 1);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {"text": ")" + large + R"("}})"), 1);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": 7, "message": {}})"), 1);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + std::string(80, 'c') + R"(", "message": {}})"), 1);
-    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": "club-7", "history": 5})"), 1);
-    EXPECT_EQ(ask(R"({"method": "Poll", "after": {"club-7": "x"}})"), 1);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-8", "message": {}})"), 2101);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": "text"})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {"text": ")" + large + R"("}})"), 7);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": 7, "message": {}})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + std::string(80, 'c') + R"(", "message": {}})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": "club-7", "history": 5})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Poll", "after": {"club-7": "x"}})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-8", "message": {}})"), 6);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {}})"), 0);
 }
 

@@ -1,24 +1,39 @@
 #include "game/social/chat/ChatGuild.h"
 
-// TODO(guilds): answer from GuildManager (playerGuild, its channel and summary, hasGotPlayerGuildInfo,
-// GetPlayerGuildInfo); until the clubs are there the player is known to be in none.
+#include "game/guilds/GuildManager.h"
+
 namespace ChatGuild {
 
 std::optional<std::string> PlayerChannel() {
-    return std::nullopt;
+    const GuildManager* guilds = GuildManager::Instance();
+    const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
+    return guild ? std::optional<std::string>(guild->channel) : std::nullopt;
 }
 
 bool HasGotPlayerGuildInfo() {
-    return true;
+    const GuildManager* guilds = GuildManager::Instance();
+    return !guilds || guilds->HasGotPlayerGuildInfo();
 }
 
-void RequestPlayerGuildInfo() {}
+void RequestPlayerGuildInfo() {
+    GuildManager* guilds = GuildManager::Instance();
+    if (guilds && !guilds->IsGettingPlayerGuildInfo()) {
+        guilds->GetPlayerGuildInfo();
+    }
+}
 
 int GuildApplicationCount() {
-    return 0;
+    const GuildManager* guilds = GuildManager::Instance();
+    return guilds ? static_cast<int>(guilds->GuildApplications().size()) : 0;
 }
 
-OptionalText MemberRankName(const std::string& /*userId*/) {
+OptionalText MemberRankName(const std::string& userId) {
+    const GuildManager* guilds = GuildManager::Instance();
+    const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
+    if (!guild || !guild->GetPlayerRankType(userId)) {
+        return std::nullopt;
+    }
+    // TODO(guilds): the rank's display name, from GuildMemberRankTypeUtils::GetGuildMemberRankTypeName.
     return std::nullopt;
 }
 

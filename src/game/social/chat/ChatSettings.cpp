@@ -1,20 +1,16 @@
 #include "game/social/chat/ChatSettings.h"
 
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/GuildSettingsDescription.h"
+
 namespace ChatSettings {
-namespace {
 
-constexpr int CHAT_JOIN_HISTORY_DEFAULT = 50;
-constexpr int CHAT_MAX_TEXT_SIZE_DEFAULT = 140;
-
-}  // namespace
-
-// TODO(guilds): read both from GuildManager::guildSettingsDescription once the club settings are there.
 int ChatJoinHistory() {
-    return CHAT_JOIN_HISTORY_DEFAULT;
+    return GuildManager::guildSettingsDescription().chatJoinHistory;
 }
 
 int ChatMaxTextSize() {
-    return CHAT_MAX_TEXT_SIZE_DEFAULT;
+    return GuildManager::guildSettingsDescription().chatMaxTextSize;
 }
 
 }  // namespace ChatSettings

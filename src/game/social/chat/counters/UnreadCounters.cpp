@@ -5,6 +5,7 @@
 
 #include "engine/base/PerRun.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/chat/ChatGuild.h"
@@ -76,8 +77,15 @@ void UnreadChatMessageCounter::OnSubscribed() {
     if (LocalPlayer* player = MainController::GetLocalPlayer()) {
         player->lastReadChatMessageTimeUpdatedEvent.Subscribe(this, &UnreadChatMessageCounter::RefreshCount);
     }
-    // TODO(guilds): listen to GuildManager's leave-guild event too, which without error does what a disconnection
-    // does.
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->leaveGuildEvent.Subscribe(this, &UnreadChatMessageCounter::OnLeaveGuild);
+    }
+}
+
+void UnreadChatMessageCounter::OnLeaveGuild(ServerErrorNode* error) {
+    if (!error) {
+        OnDisconnected();
+    }
 }
 
 void UnreadChatMessageCounter::OnDisconnected() {
@@ -107,6 +115,9 @@ void UnreadChatMessageCounter::DropListeners() {
         chat->DisconnectedEvent.UnsubscribeAll(this);
         chat->SubscribedEvent.UnsubscribeAll(this);
         chat->GetMessagesEvent.UnsubscribeAll(this);
+    }
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->leaveGuildEvent.UnsubscribeAll(this);
     }
     if (MainController::Instance()) {
         if (LocalPlayer* player = MainController::GetLocalPlayer()) {
@@ -150,7 +161,22 @@ void UnreadGuildApplicationCounter::RefreshCount() {
 }
 
 void UnreadGuildApplicationCounter::OnEnableAfterStart() {
-    // TODO(guilds): listen to GuildManager's guild-information, join-guild, accept-application,
-    // decline-application and guild-applications events, each of which recomputes the count.
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->getPlayerGuildInfoEvent.Subscribe(this, &UnreadGuildApplicationCounter::RefreshCount);
+        guilds->joinGuildEvent.Subscribe(this, &UnreadGuildApplicationCounter::RefreshCount);
+        guilds->acceptApplicationEvent.Subscribe(this, &UnreadGuildApplicationCounter::RefreshCount);
+        guilds->declineApplicationEvent.Subscribe(this, &UnreadGuildApplicationCounter::RefreshCount);
+        guilds->getPlayerGuildApplicationsEvent.Subscribe(this, &UnreadGuildApplicationCounter::RefreshCount);
+    }
     RefreshCount();
+}
+
+void UnreadGuildApplicationCounter::OnDisabled() {
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &guilds->getPlayerGuildInfoEvent, &guilds->joinGuildEvent, &guilds->acceptApplicationEvent,
+                 &guilds->declineApplicationEvent, &guilds->getPlayerGuildApplicationsEvent}) {
+            event->UnsubscribeAll(this);
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "game/social/chat/ChatMessage.h"
 #include "game/social/chat/counters/MessageCounter.h"
 
+class ServerErrorNode;
+
 /// The chat's lines that are newer than the last one the player read. While the chat is in view every such counter
 /// is off, and counts 0.
 class UnreadChatMessageCounter : public MessageCounter {
@@ -28,6 +30,7 @@ private:
     void OnSubscribed();
     void OnDisconnected();
     void OnMessages(std::string& channelName, std::vector<ChatMessage>& messages);
+    void OnLeaveGuild(ServerErrorNode* error);
     void DropListeners();
 };
 
@@ -48,6 +51,8 @@ protected:
 class UnreadGuildApplicationCounter : public MessageCounter {
 public:
     void RefreshCount();
+
+    void OnDisabled() override;
 
 protected:
     void OnEnableAfterStart() override;

@@ -14,6 +14,7 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/requests/ServerRequest.h"
@@ -22,6 +23,7 @@
 #include "game/social/chat/ChatSettings.h"
 #include "game/social/chat/counters/UnreadCounters.h"
 #include "game/social/chat/menus/ChatEntries.h"
+#include "game/social/chat/menus/ChatMenu.h"
 #include "game/social/chat/menus/ChatStickerMenu.h"
 
 namespace {
@@ -62,8 +64,8 @@ void ChatActivePanel::OnCreated() {
 
 void ChatActivePanel::OnEnabled() {
     UnreadChatMessageCounter::SetAllUnreadChatMessageCountersEnabled(false);
-    // TODO(guilds): the panel's GuildInfo shows the player's club, and the entries of GuildManager's applications
-    // come first, from guildRequestEntryPrefab.
+    // TODO(guilds): the panel's GuildInfo shows the player's club (GuildInfo::SetGuild).
+    AddApplications();
     const std::optional<std::string> channel = ChatGuild::PlayerChannel();
     ChatManager* chat = ChatManager::Instance();
     if (channel && chat) {
@@ -76,12 +78,20 @@ void ChatActivePanel::OnEnabled() {
     if (chat) {
         chat->GetMessagesEvent.Subscribe(this, &ChatActivePanel::OnMessages);
     }
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->getPlayerGuildInfoEvent.Subscribe(this, &ChatActivePanel::OnPlayerGuildInfo);
+        guilds->getPlayerGuildApplicationsEvent.Subscribe(this, &ChatActivePanel::OnGuildApplications);
+    }
 }
 
 void ChatActivePanel::OnDisabled() {
     UnreadChatMessageCounter::SetAllUnreadChatMessageCountersEnabled(true);
     if (ChatManager* chat = ChatManager::Instance()) {
         chat->GetMessagesEvent.UnsubscribeAll(this);
+    }
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
+        guilds->getPlayerGuildApplicationsEvent.UnsubscribeAll(this);
     }
     if (getPlayersInfoRequest) {
         getPlayersInfoRequest->Cancel();
@@ -101,7 +111,67 @@ void ChatActivePanel::OnDisabled() {
         }
     }
     chatEntries.clear();
+    requestEntries.clear();
     allEntries.clear();
+}
+
+int ChatActivePanel::AddApplications() {
+    const GuildManager* guilds = GuildManager::Instance();
+    if (!guilds || guilds->GuildApplications().empty()) {
+        return 0;
+    }
+    int added = 0;
+    for (const Ptr<GuildApplication>& application : guilds->GuildApplications()) {
+        if (HasEntryFor(application)) {
+            continue;
+        }
+        if (auto* entry = Instantiate<ChatGuildRequestEntry>(guildRequestEntryPrefab, grid->Object())) {
+            entry->SetGuildApplication(application);
+            requestEntries.emplace_back(entry);
+            allEntries.emplace_back(entry);
+            ++added;
+        }
+    }
+    std::erase_if(requestEntries, [](const Ref<ChatGuildRequestEntry>& entry) { return !entry; });
+    std::ranges::stable_sort(
+        requestEntries, [](const Ref<ChatGuildRequestEntry>& a, const Ref<ChatGuildRequestEntry>& b) {
+            return a->GetGuildApplication()->createdAtTime > b->GetGuildApplication()->createdAtTime;
+        });
+    for (std::size_t i = 0; i < requestEntries.size(); ++i) {
+        requestEntries[i]->Object()->SetName("a" + ZeroPadded(static_cast<std::int64_t>(i), NAME_DIGITS));
+    }
+    grid->Reposition();
+    return added;
+}
+
+bool ChatActivePanel::HasEntryFor(const GuildApplication* application) const {
+    return std::ranges::any_of(requestEntries, [application](const Ref<ChatGuildRequestEntry>& entry) {
+        return entry && entry->GetGuildApplication() == application;
+    });
+}
+
+void ChatActivePanel::OnPlayerGuildInfo(ServerErrorNode* error) {
+    if (error) {
+        return;
+    }
+    if (!ChatGuild::PlayerChannel()) {
+        if (auto* panel = Object()->GetInParents<ChatPanel>()) {
+            panel->Refresh();
+        }
+        return;
+    }
+    ScrollAfterAdding(AddApplications());
+    for (const Ref<ChatEntry>& entry : chatEntries) {
+        if (auto* player = As<ChatPlayerEntry>(entry.Get())) {
+            player->RefreshRank();
+        }
+    }
+}
+
+void ChatActivePanel::OnGuildApplications(ServerErrorNode* error) {
+    if (!error) {
+        ScrollAfterAdding(AddApplications());
+    }
 }
 
 const Template* ChatActivePanel::EntryTemplateFor(const ChatMessage& message) const {
@@ -156,6 +226,7 @@ void ChatActivePanel::SortChatEntries() {
 
 void ChatActivePanel::RemoveEntry(BaseChatEntry* entry) {
     std::erase_if(chatEntries, [entry](const Ref<ChatEntry>& kept) { return kept.Get() == entry; });
+    std::erase_if(requestEntries, [entry](const Ref<ChatGuildRequestEntry>& kept) { return kept.Get() == entry; });
     std::erase_if(allEntries, [entry](const Ref<BaseChatEntry>& kept) { return kept.Get() == entry; });
     Destroy(entry->Object());
     grid->Reposition();

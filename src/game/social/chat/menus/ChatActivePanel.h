@@ -13,6 +13,8 @@ class BaseChatEntry;
 class ChatEntry;
 class ChatGuildRequestEntry;
 class FriendNode;
+class GuildApplication;
+class ServerErrorNode;
 class ChildLayout;
 class ScrollView;
 class ServerRequest;
@@ -44,6 +46,11 @@ private:
     /// The template for a message, by its type and whether the player sent it; none for what is not shown.
     const Template* EntryTemplateFor(const ChatMessage& message) const;
     void AddEntries(const std::vector<ChatMessage>& messages);
+    /// Those of the club's applications that have no entry yet. The number added.
+    int AddApplications();
+    bool HasEntryFor(const GuildApplication* application) const;
+    void OnPlayerGuildInfo(ServerErrorNode* error);
+    void OnGuildApplications(ServerErrorNode* error);
     void SortChatEntries();
     void ResetScroll();
     void ScrollAfterAdding(int added);
@@ -67,5 +74,6 @@ private:
     std::optional<Vec2> startPosition;
     Ptr<ServerRequest> getPlayersInfoRequest;
     std::vector<Ref<ChatEntry>> chatEntries;
+    std::vector<Ref<ChatGuildRequestEntry>> requestEntries;
     std::vector<Ref<BaseChatEntry>> allEntries;
 };

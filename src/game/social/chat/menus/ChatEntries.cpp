@@ -1,5 +1,7 @@
 #include "game/social/chat/menus/ChatEntries.h"
 
+#include <algorithm>
+
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/accounts/PlayerInfoCache.h"
@@ -8,10 +10,12 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/ResponseNodes.h"
 #include "game/social/chat/ChatGuild.h"
 #include "game/social/chat/menus/ChatActivePanel.h"
 #include "game/social/chat/stickers/ChatStickerItem.h"
@@ -209,22 +213,83 @@ void ChatGuildRequestEntry::DeclareFields(Fields& fields) {
     fields.Operation("OnDecline", &ChatGuildRequestEntry::OnDecline);
 }
 
-void ChatGuildRequestEntry::SetApplication(const std::string& userId, std::int64_t createdAt) {
-    applicantId = userId;
-    createdAtTime = createdAt;
-    messageDateTime = DateTime::FromEpochMilliseconds(createdAt);
+OptionalText ChatGuildRequestEntry::GetPlayerId() const {
+    return guildApplication ? OptionalText(guildApplication->userId) : std::nullopt;
+}
+
+void ChatGuildRequestEntry::SetGuildApplication(GuildApplication* application) {
+    guildApplication = application;
+    messageDateTime = DateTime::FromEpochMilliseconds(application ? application->createdAtTime : 0);
+    GuildManager* guilds = GuildManager::Instance();
+    if (guilds && !isListening) {
+        guilds->acceptApplicationEvent.Subscribe(this, &ChatGuildRequestEntry::OnAnswered);
+        guilds->declineApplicationEvent.Subscribe(this, &ChatGuildRequestEntry::OnAnswered);
+        isListening = true;
+    }
     Refresh();
 }
 
 void ChatGuildRequestEntry::Refresh() {
     BaseChatEntry::Refresh();
+    const GuildManager* guilds = GuildManager::Instance();
+    const bool isSending = guilds && guildApplication && guilds->IsSendingGuildApplication(*guildApplication);
     MenuUtils::SetActive(loadingContainer, isSending);
     MenuUtils::SetActive(buttonsContainer, !isSending);
     RefreshTime(true);
 }
 
-// TODO(guilds): GuildManager::AcceptApplication and DeclineApplication for the entry's GuildApplication, and the
-// answers through its accept and decline events (a method code of 508 shows the club's error dialog).
-void ChatGuildRequestEntry::OnAccept() {}
+void ChatGuildRequestEntry::OnAccept() {
+    Answer(true);
+}
 
-void ChatGuildRequestEntry::OnDecline() {}
+void ChatGuildRequestEntry::OnDecline() {
+    Answer(false);
+}
+
+void ChatGuildRequestEntry::Answer(bool accept) {
+    GuildManager* guilds = GuildManager::Instance();
+    // The applicant's record is what the club's list of members will show.
+    if (!guilds || !guildApplication || !FindCachedPlayer(guildApplication->userId)) {
+        return;
+    }
+    if (accept) {
+        guilds->AcceptApplication(guildApplication);
+    } else {
+        guilds->DeclineApplication(guildApplication);
+    }
+    MenuUtils::SetActive(loadingContainer, true);
+    MenuUtils::SetActive(buttonsContainer, false);
+}
+
+void ChatGuildRequestEntry::OnAnswered(ServerErrorNode* error, GuildApplication* application) {
+    if (application != guildApplication.Get()) {
+        return;
+    }
+    const GuildManager* guilds = GuildManager::Instance();
+    const bool isStillThere =
+        guilds && std::ranges::find(guilds->GuildApplications(), guildApplication) != guilds->GuildApplications().end();
+    if (error) {
+        if (error->methodCode == CLUB_FULL_METHOD_CODE) {
+            GuildManager::ShowGuildErrorDialog(error, nullptr);
+        }
+        if (isStillThere) {
+            Refresh();
+            return;
+        }
+    }
+    if (ChatActivePanel* panel = Panel()) {
+        panel->RemoveEntry(this);
+    }
+}
+
+void ChatGuildRequestEntry::OnDisabled() {
+    StopListening();
+}
+
+void ChatGuildRequestEntry::StopListening() {
+    if (GuildManager* guilds = GuildManager::Instance(); guilds && isListening) {
+        guilds->acceptApplicationEvent.Unsubscribe(this, &ChatGuildRequestEntry::OnAnswered);
+        guilds->declineApplicationEvent.Unsubscribe(this, &ChatGuildRequestEntry::OnAnswered);
+    }
+    isListening = false;
+}

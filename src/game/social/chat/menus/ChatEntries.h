@@ -9,7 +9,9 @@
 #include "game/ui/menus/MenuElement.h"
 
 class ChatActivePanel;
+class GuildApplication;
 class Label;
+class ServerErrorNode;
 class UserBadge;
 
 /// One line of the live chat: who it is about, and how long ago it was.
@@ -98,20 +100,26 @@ public:
 /// An application to join the club, with the buttons to accept or decline it.
 class ChatGuildRequestEntry : public BaseChatEntry {
 public:
-    OptionalText GetPlayerId() const override { return applicantId; }
+    static constexpr int CLUB_FULL_METHOD_CODE = 508;
+
+    OptionalText GetPlayerId() const override;
     void Refresh() override;
-    void SetApplication(const std::string& userId, std::int64_t createdAtTime);
-    std::int64_t CreatedAtTime() const { return createdAtTime; }
+    void SetGuildApplication(GuildApplication* application);
+    GuildApplication* GetGuildApplication() const { return guildApplication; }
 
     void OnAccept();
     void OnDecline();
 
     void DeclareFields(Fields& fields) override;
+    void OnDisabled() override;
 
 private:
+    void Answer(bool accept);
+    void OnAnswered(ServerErrorNode* error, GuildApplication* application);
+    void StopListening();
+
     Ref<SceneObject> loadingContainer;
     Ref<SceneObject> buttonsContainer;
-    std::string applicantId;
-    std::int64_t createdAtTime = 0;
-    bool isSending = false;
+    Ptr<GuildApplication> guildApplication;
+    bool isListening = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "game/guilds/GuildManager.h"
 #include "game/market/shop/SideSlideMenu.h"
 #include "game/social/chat/ChatGuild.h"
 #include "game/social/chat/ChatManager.h"
@@ -20,9 +21,15 @@ void ChatMenu::DeclareFields(Fields& fields) {
 }
 
 void ChatMenu::OnCreated() {
+    SideMenu();
+}
+
+SideSlideMenu* ChatMenu::SideMenu() {
+    // A resident menu is shown before its hooks have run.
     if (!sideSlideMenu) {
         sideSlideMenu = Object()->Get<SideSlideMenu>();
     }
+    return sideSlideMenu;
 }
 
 void ChatMenu::Show() {
@@ -34,11 +41,11 @@ void ChatMenu::Show() {
 }
 
 void ChatMenu::ShowChat() {
-    sideSlideMenu->TabbedMenu()->ShowTab(chatTab);
+    SideMenu()->TabbedMenu()->ShowTab(chatTab);
 }
 
 void ChatMenu::ShowInbox() {
-    sideSlideMenu->TabbedMenu()->ShowTab(inboxTab);
+    SideMenu()->TabbedMenu()->ShowTab(inboxTab);
 }
 
 void ChatMenu::Close() {
@@ -92,7 +99,9 @@ void ChatPanel::Refresh() {
     if (chat) {
         chat->SubscribedEvent.Subscribe(this, &ChatPanel::OnSubscribed);
     }
-    // TODO(guilds): listen to GuildManager's player guild information event, answered by OnGuildInfo.
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->getPlayerGuildInfoEvent.Subscribe(this, &ChatPanel::OnGuildInfo);
+    }
     ChatGuild::RequestPlayerGuildInfo();
     Show(loadingPanel);
 }
@@ -110,7 +119,10 @@ void ChatPanel::OnSubscribed() {
     Show(chatActivePanel);
 }
 
-void ChatPanel::OnGuildInfo() {
+void ChatPanel::OnGuildInfo(ServerErrorNode* /*error*/) {
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
+    }
     if (!ChatGuild::PlayerChannel()) {
         Show(chatNoGuildPanel);
     }
@@ -119,6 +131,9 @@ void ChatPanel::OnGuildInfo() {
 void ChatPanel::StopListening() {
     if (ChatManager* chat = ChatManager::Instance()) {
         chat->SubscribedEvent.UnsubscribeAll(this);
+    }
+    if (GuildManager* guilds = GuildManager::Instance()) {
+        guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
     }
 }
 

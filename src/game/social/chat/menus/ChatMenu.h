@@ -3,6 +3,7 @@
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
 
+class ServerErrorNode;
 class SideSlideMenu;
 class TabbedPanelMenuTab;
 
@@ -23,6 +24,8 @@ public:
     void OnDisabled() override;
 
 private:
+    SideSlideMenu* SideMenu();
+
     Ref<SideSlideMenu> sideSlideMenu;
     Ref<TabbedPanelMenuTab> chatTab;
     Ref<TabbedPanelMenuTab> inboxTab;
@@ -47,7 +50,7 @@ public:
 private:
     void Show(SceneObject* panel);
     void OnSubscribed();
-    void OnGuildInfo();
+    void OnGuildInfo(ServerErrorNode* error);
     void StopListening();
 
     Ref<SceneObject> chatActivePanel;

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/records/GuildNodes.h"
+#include "game/items/LocalPlayer.h"
+#include "game/social/chat/ChatManager.h"
+#include "game/social/chat/menus/ChatMenu.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::Each;
+
+namespace {
+
+class ChatJourney : public Journey {
+protected:
+    static GuildManager& Clubs() { return *GuildManager::Instance(); }
+    static ChatManager& Chat() { return *ChatManager::Instance(); }
+
+    void FoundAClub() {
+        const auto node = Make<GuildNode>();
+        node->name = "Crumpet Crew";
+        node->description = "We flip pancakes";
+        node->membershipType = "OPEN";
+        node->playstyle = "RELAXED";
+        node->langId = "en";
+        node->leader = "";
+        node->managers = {};
+        node->members = {};
+        Clubs().CreateGuild(*node);
+        game.WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "the club");
+    }
+
+    std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }
+};
+
+}  // namespace
+
+TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
+    EnterWorld({.level = 10, .coins = 5000});
+    FoundAClub();
+    game.WaitUntil([] { return Chat().IsSubscribed(); }, "the chat", 2);
+
+    Menus::chatMenu->Show();
+    game.WaitFor("Live/Write/Input");
+    game.Tap("Live/Write/Input");
+    game.Type("Who has lemons?");
+    game.Tap("Live/Write/Send");
+    game.WaitUntil([this] { return Kept().size() == 1; }, "the echo", 1);
+    game.Wait(1);
+    EXPECT_EQ(Kept().front().Text(), "Who has lemons?");
+    EXPECT_EQ(Kept().front().sender, Player().userId) << "the server names the sender";
+    EXPECT_EQ(Chat().chatMessagesSent, 1);
+    EXPECT_TRUE(game.Shows("Who has lemons?"));
+
+    game.Tap("Live/Write/Sticker");
+    game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
+    game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
+    game.WaitUntil([this] { return Kept().size() == 2; }, "the sticker", 1);
+    EXPECT_EQ(Kept().back().Type(), ChatMessageType::STICKER);
+
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    const std::vector<std::string> methods = TakeMethods();
+    EXPECT_THAT(methods, Contains("UseChatSticker"));
+    EXPECT_THAT(methods, Contains("UpdateLastReadChatMessageTime"));
+    EXPECT_EQ(Player().LastReadChatMessageTime(), Kept().back().Time());
+}
