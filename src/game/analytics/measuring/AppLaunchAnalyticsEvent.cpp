@@ -15,6 +15,7 @@
 #include "game/items/storage/IngredientStorage.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestItem.h"
+#include "game/social/chat/ChatManager.h"
 
 namespace {
 
@@ -79,8 +80,12 @@ void AddBelongings(AnalyticsEvent& event, LocalPlayer& player) {
 void AddSocialLife(AnalyticsEvent& event) {
     // TODO(promotions): the player's VIP status.
     event.AddParam(Parameter::vipStatus, "No");
-    // TODO(social): his relationships with other players, and "chatsSentThisSession".
+    // TODO(social): his relationships with other players.
     event.AddParam(Parameter::numberFriendsBookmarked, 0);
+    if (ChatManager* chat = ChatManager::Instance(); chat && chat->chatMessagesSent > 0) {
+        event.AddParam(Parameter::chatsSentThisSession, chat->chatMessagesSent);
+        chat->chatMessagesSent = 0;
+    }
     // TODO(accounts): which platforms are logged in, and the social network's demographics.
     for (const Parameter platform :
          {Parameter::facebookLoggedIn, Parameter::gameCenterLoggedIn, Parameter::googlePlayLoggedIn}) {

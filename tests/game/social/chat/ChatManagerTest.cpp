@@ -127,3 +127,13 @@ TEST_F(ChatManagerTest, PostsStickersAndCountsWhatThePlayerSent) {
     EXPECT_EQ(chat.chatMessagesSent, 3) << "two stickers and a line; no announcement";
     EXPECT_THAT(chat.GetMessages("club-1"), IsEmpty()) << "what is published is kept when it comes back";
 }
+
+TEST_F(ChatManagerTest, AManagerThatGoesTakesItsConnectionWithIt) {
+    chat.Connect("ada", {"club-1"});
+    const Ptr<ChatService> service = chat.GetChatService();
+    ASSERT_TRUE(service->IsConnected());
+    Destroy(chat.Object());
+    FrameLoop::Step();
+    EXPECT_FALSE(service->IsConnected()) << "a visit or a reload would otherwise leave it open";
+    EXPECT_EQ(ChatManager::Instance(), nullptr);
+}

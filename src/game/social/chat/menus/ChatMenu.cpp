@@ -44,6 +44,7 @@ void ChatMenu::ShowChat() {
     SideMenu()->TabbedMenu()->ShowTab(chatTab);
 }
 
+// TODO(guilds): the inbox tab's panel is the club's GuildMessageInboxPanel; until then it says that no letters came.
 void ChatMenu::ShowInbox() {
     SideMenu()->TabbedMenu()->ShowTab(inboxTab);
 }
