@@ -5,6 +5,7 @@
 #include "backend/functions/help/HelpFunctions.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/functions/platforms/GameServices.h"
+#include "backend/functions/platforms/SocialNetworkGraph.h"
 #include "backend/functions/purchases/ProcessPaymentRequest.h"
 #include "backend/functions/users/ProcessUserRequest.h"
 #include "backend/seeds/Townspeople.h"
@@ -27,6 +28,7 @@ void RegisterBackend() {
     Backend::RegisterExperiments();
     Backend::RegisterReports();
     Backend::RegisterGameServices();
+    Backend::RegisterSocialNetworkGraph();
 
     Backend::RegisterTownspeople();
 }

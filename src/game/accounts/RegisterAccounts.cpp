@@ -9,8 +9,11 @@
 #include "game/accounts/platforms/Leaderboards.h"
 #include "game/accounts/platforms/PlatformMenuElements.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
-#include "sdk/gameservices/PretendGameServices.h"
+#include "game/world/ground/GroundManagers.h"
+#include "sdk/device/PretendSheet.h"
 
 namespace {
 
@@ -30,8 +33,16 @@ void RegisterPlatforms() {
     RegisterComponent<GameCenterUnavailableMenu>("GameCenterUnavailableMenu");
     RegisterComponent<GameCircleButton>("GameCircleButton");
 
-    RegisterComponent<PretendGameServicesSheet>("PretendGameServicesSheet");
-    RegisterComponent<PretendGameServicesRow>("PretendGameServicesRow");
+    RegisterComponent<PretendSheet>("PretendSheet");
+    RegisterComponent<PretendSheetRow>("PretendSheetRow");
+}
+
+void RegisterSocialNetwork() {
+    RegisterFacebookNodes();
+    RegisterComponent<FacebookGameUserCache>("FacebookGameUserCache");
+    RegisterGroundManager<FacebookPictureGameUserCache>("FacebookPictureGameUserCache");
+    RegisterComponent<FacebookSettingsSignInButton>("FacebookSettingsSignInButton");
+    RegisterComponent<FacebookTabButton>("FacebookTabButton");
 }
 
 }  // namespace
@@ -39,4 +50,5 @@ void RegisterPlatforms() {
 void RegisterAccounts() {
     RegisterComponent<PlayersInfoLoaderManager>("PlayersInfoLoaderManager");
     RegisterPlatforms();
+    RegisterSocialNetwork();
 }

@@ -7,19 +7,13 @@
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Settings.h"
-#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/templates/Fields.h"
-#include "engine/templates/Template.h"
-#include "engine/widgets/InterfaceRoot.h"
-#include "engine/widgets/Label.h"
+#include "sdk/device/PretendSheet.h"
 
 namespace {
 
-constexpr const char* kSheetTemplate = "Sdk/GameServicesSheet";
-constexpr const char* kRowTemplate = "Sdk/GameServicesRow";
+constexpr const char* kServiceName = "GameServicesName";
 constexpr int kSheetLeaderboardRows = 25;
 
 Files::Path RememberedFile() {
@@ -153,7 +147,10 @@ void PretendGameServices::FinishSignIn(const std::optional<JsonValue>& body) {
 }
 
 void PretendGameServices::ShowPicker() {
-    openSheet = PretendGameServicesSheet::Show(PretendGameServicesSheet::Kind::Picker);
+    openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
+                                    .titleTextId = "GameServicesPickerTitle",
+                                    .extraButtonTextId = "GameServicesNewPlayer"},
+                                   [this](const PretendSheetAnswer& answer) { OnPickerAnswer(answer); });
     Ask("Logins", JsonValue::Object(), [this](const std::optional<JsonValue>& body) {
         for (const GameServicesProfile& login :
              ReadProfiles(body, "logins").value_or(std::vector<GameServicesProfile>())) {
@@ -164,12 +161,33 @@ void PretendGameServices::ShowPicker() {
     });
 }
 
-void PretendGameServices::Reshow() {
-    Later([this] {
-        if (IsAsking()) {
-            ShowPicker();
-        }
-    });
+void PretendGameServices::OnPickerAnswer(const PretendSheetAnswer& answer) {
+    switch (answer.kind) {
+        case PretendSheetAnswer::Kind::Cancelled:
+            AnswerPicker(std::nullopt, std::nullopt);
+            break;
+        case PretendSheetAnswer::Kind::Extra:
+            AnswerPicker(std::nullopt, std::string());
+            break;
+        case PretendSheetAnswer::Kind::Picked:
+            AnswerPicker(answer.picked.front(), std::nullopt);
+            break;
+        case PretendSheetAnswer::Kind::Gone:
+            // A new scene took the sheet with the old one: the question is asked again on the new one.
+            Later([this] {
+                if (IsAsking()) {
+                    ShowPicker();
+                }
+            });
+            break;
+    }
+}
+
+void PretendGameServices::ShowList(const std::string& titleTextId) {
+    if (openSheet) {
+        openSheet->Close();
+    }
+    openSheet = PretendSheet::Show({.serviceTextId = kServiceName, .titleTextId = titleTextId}, nullptr);
 }
 
 void PretendGameServices::AnswerPicker(std::optional<std::string> playerId, std::optional<std::string> newName) {
@@ -289,7 +307,7 @@ void PretendGameServices::ReportProgress(const std::string& achievementId, doubl
 }
 
 void PretendGameServices::ShowAchievementsUI() {
-    openSheet = PretendGameServicesSheet::Show(PretendGameServicesSheet::Kind::Achievements);
+    ShowList("GameServicesAchievementsTitle");
     Ask("Achievements", JsonValue::Object(), [this](const std::optional<JsonValue>& body) {
         for (const JsonValue& entry : body ? (*body)["achievements"].Items() : std::vector<JsonValue>()) {
             if (openSheet) {
@@ -300,7 +318,7 @@ void PretendGameServices::ShowAchievementsUI() {
 }
 
 void PretendGameServices::ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) {
-    openSheet = PretendGameServicesSheet::Show(PretendGameServicesSheet::Kind::Leaderboard);
+    ShowList("GameServicesLeaderboardTitle");
     const JsonValue question = JsonValue::Object(
         {{"leaderboardId", leaderboardId.value_or("")}, {"start", 0}, {"amount", kSheetLeaderboardRows}});
     Ask("Scores", question, [this](const std::optional<JsonValue>& body) {
@@ -312,80 +330,4 @@ void PretendGameServices::ShowLeaderboardUI(const std::optional<std::string>& le
             }
         }
     });
-}
-
-void PretendGameServicesSheet::DeclareFields(Fields& fields) {
-    fields.Add("titleLabel", titleLabel);
-    fields.Add("rows", rows);
-    fields.Add("newPlayerButton", newPlayerButton);
-    fields.Operation("OnCancel", &PretendGameServicesSheet::OnCancel);
-    fields.Operation("OnNewPlayer", &PretendGameServicesSheet::OnNewPlayer);
-}
-
-PretendGameServicesSheet* PretendGameServicesSheet::Show(Kind kind) {
-    if (Ref<PretendGameServicesSheet> open = PretendGameServices::Instance().openSheet) {
-        open->Close();
-    }
-    const std::vector<InterfaceRoot*> roots = FindAllInScene<InterfaceRoot>();
-    SceneObject* parent = roots.empty() ? InterfaceRoot::Create().Object() : roots.back()->Object();
-    auto* sheet = Instantiate<PretendGameServicesSheet>(kSheetTemplate, parent);
-    sheet->kind = kind;
-    static constexpr const char* kTitles[] = {"GameServicesPickerTitle", "GameServicesAchievementsTitle",
-                                              "GameServicesLeaderboardTitle"};
-    sheet->titleLabel->SetTextId(kTitles[static_cast<int>(kind)]);
-    sheet->newPlayerButton->SetActive(kind == Kind::Picker);
-    return sheet;
-}
-
-void PretendGameServicesSheet::AddRow(const std::string& text, std::optional<std::string> pickedPlayer) {
-    auto* row = Instantiate<PretendGameServicesRow>(kRowTemplate, rows.Get());
-    row->label->SetPlainText(text);
-    row->pickButton->SetActive(pickedPlayer.has_value());
-    row->playerId = std::move(pickedPlayer);
-}
-
-void PretendGameServicesSheet::OnFrame() {
-    if (Input::KeyWentDown(Key::Escape)) {
-        OnCancel();
-    }
-}
-
-void PretendGameServicesSheet::OnCancel() {
-    Close();
-    if (kind == Kind::Picker) {
-        PretendGameServices::Instance().AnswerPicker(std::nullopt, std::nullopt);
-    }
-}
-
-void PretendGameServicesSheet::OnNewPlayer() {
-    Close();
-    PretendGameServices::Instance().AnswerPicker(std::nullopt, std::string());
-}
-
-void PretendGameServicesSheet::Close() {
-    answered = true;
-    Destroy(Object());
-}
-
-void PretendGameServicesSheet::OnDestroyed() {
-    // A new scene takes the sheet with the old one; the question is asked again on the new one.
-    PretendGameServices& services = PretendGameServices::Instance();
-    if (!answered && kind == Kind::Picker && services.IsAsking()) {
-        services.Reshow();
-    }
-}
-
-void PretendGameServicesRow::DeclareFields(Fields& fields) {
-    fields.Add("label", label);
-    fields.Add("pickButton", pickButton);
-    fields.Operation("OnPick", &PretendGameServicesRow::OnPick);
-}
-
-void PretendGameServicesRow::OnPick() {
-    if (Ref<PretendGameServicesSheet> sheet = PretendGameServices::Instance().openSheet) {
-        sheet->Close();
-    }
-    if (playerId) {
-        PretendGameServices::Instance().AnswerPicker(playerId, std::nullopt);
-    }
 }

@@ -9,17 +9,15 @@
 
 #include "engine/base/Handles.h"
 #include "engine/base/Json.h"
-#include "engine/scene/Component.h"
 #include "sdk/gameservices/GameServicesSdk.h"
 
 class HttpCall;
-class Label;
-class PretendGameServicesSheet;
-class SceneObject;
+class PretendSheet;
+struct PretendSheetAnswer;
 
 /// The phone's game services, played by the game's own server: its players, codes, scores and achievements live
 /// there, so that the games on one server see each other. The phone remembers whom it signed in last (in the data
-/// folder); with nobody remembered, an interactive sign-in asks on the sheet Sdk/GameServicesSheet.
+/// folder); with nobody remembered, an interactive sign-in asks who on a sheet of its own.
 class PretendGameServices : public GameServicesSdk {
 public:
     /// What the sheet does when nobody answers it: tests and the driver pick for the player.
@@ -57,8 +55,6 @@ public:
     /// cancel.
     void AnswerPicker(std::optional<std::string> playerId, std::optional<std::string> newName);
     bool IsAsking() const { return !pickerAnswers.empty(); }
-    /// Once the sheet has gone with its scene.
-    void Reshow();
 
     /// The operations that fail until they are taken out again: "SignIn", "AuthCode", "Friends", "Players",
     /// "SubmitScore", "Scores", "Achievements", "ReportAchievement".
@@ -67,7 +63,7 @@ public:
     /// What was asked of the server, by operation.
     std::vector<std::string> sent;
     /// The one sheet on screen, if any.
-    Ref<PretendGameServicesSheet> openSheet;
+    Ref<PretendSheet> openSheet;
 
 private:
     using Answer = std::function<void(const std::optional<JsonValue>& body)>;
@@ -77,6 +73,8 @@ private:
     void Pump();
     void FinishSignIn(const std::optional<JsonValue>& body);
     void ShowPicker();
+    void OnPickerAnswer(const PretendSheetAnswer& answer);
+    void ShowList(const std::string& titleTextId);
 
     struct Waiting {
         Ptr<HttpCall> call;
@@ -93,45 +91,4 @@ private:
     /// A sign-in asked for while the sheet is up waits for the same answer.
     std::vector<std::function<void(bool)>> pickerAnswers;
     bool pumps = false;
-};
-
-/// The stand-in's own screens: the choice of player, the achievements and a leaderboard.
-class PretendGameServicesSheet : public Component {
-public:
-    enum class Kind { Picker, Achievements, Leaderboard };
-
-    static PretendGameServicesSheet* Show(Kind kind);
-
-    void DeclareFields(Fields& fields) override;
-    void OnDestroyed() override;
-
-    void AddRow(const std::string& text, std::optional<std::string> pickedPlayer);
-    void Close();
-
-protected:
-    /// The back key cancels, as on a phone.
-    void OnFrame() override;
-
-private:
-    void OnCancel();
-    void OnNewPlayer();
-
-    Ref<Label> titleLabel;
-    Ref<SceneObject> rows;
-    Ref<SceneObject> newPlayerButton;
-    Kind kind = Kind::Picker;
-    bool answered = false;
-};
-
-/// One line of the sheet; in the picker, its button signs in as that player.
-class PretendGameServicesRow : public Component {
-public:
-    void DeclareFields(Fields& fields) override;
-
-    Ref<Label> label;
-    Ref<SceneObject> pickButton;
-    std::optional<std::string> playerId;
-
-private:
-    void OnPick();
 };

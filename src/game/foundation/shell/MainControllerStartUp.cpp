@@ -2,6 +2,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/platform/AndroidNativeBarUtils.h"
@@ -119,10 +121,13 @@ void MainController::ChooseLanguage() {
 }
 
 void MainController::CreateSocialPlatformManagers() {
-    // TODO(accounts): initialise FacebookAccess where it is supported, first; then make and authenticate the Facebook
-    // manager between the default and the Apple sign-in one.
+    if (FacebookAccess::IsSupported()) {
+        FacebookAccess::Initialize(GameConstants::FACEBOOK_APP_ID.Get(), this);
+    }
     socialPlatformManager = SocialPlatformManager::CreateDefaultSocialPlatformManager();
     socialPlatformManager->Authenticate();
+    facebookSocialPlatformManager = SocialPlatformManager::Create<FacebookSocialPlatformManager>();
+    facebookSocialPlatformManager->Authenticate();
     appleSignInSocialPlatformManager = SocialPlatformManager::Create<AppleSignInSocialPlatformManager>();
     appleSignInSocialPlatformManager->Authenticate();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/saves/SerializerUtils.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-/// The default platform manager's record, then whether the social network's manager follows, and its record.
+/// The default platform manager's record, then whether the social network's manager's record follows, and that.
 void WriteSocialData(BinaryWriter& writer) {
     const MainController* controller = MainController::Instance();
     SocialPlatformManager* manager = controller ? controller->GetSocialPlatformManager() : nullptr;
@@ -23,8 +24,11 @@ void WriteSocialData(BinaryWriter& writer) {
         writer.WriteString("");
         writer.WriteInt32(0);
     }
-    // TODO(accounts): 1 and the social network manager's record, once there is one.
-    writer.WriteBool(false);
+    SocialPlatformManager* socialNetwork = controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+    writer.WriteBool(socialNetwork != nullptr);
+    if (socialNetwork) {
+        socialNetwork->WriteSaveData(writer);
+    }
 }
 
 void ReadSocialData(BinaryReader& reader) {
@@ -36,7 +40,13 @@ void ReadSocialData(BinaryReader& reader) {
         reader.ReadString();
         reader.ReadInt32();
     }
-    // TODO(accounts): unless the save ends here, a byte, and when it is 1 the social network manager's record.
+    if (reader.IsAtEnd()) {
+        return;
+    }
+    SocialPlatformManager* socialNetwork = controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+    if (reader.ReadBool() && socialNetwork) {
+        socialNetwork->ReadSaveData(reader);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,319 @@
+#include "backend/functions/platforms/SocialNetworkGraph.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "backend/Handlers.h"
+#include "backend/store/SocialNetwork.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* kPathStart = "/graph/";
+/// The permissions that each user has granted the game, by user id.
+constexpr const char* kGrants = "socialNetworkGrants";
+constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr int kIdDigits = 15;
+constexpr int kMostFriends = 5000;
+constexpr std::array kFirstNames = {"Maple", "Rowan", "Hazel", "Linden", "Juniper", "Alder", "Briar", "Sorrel"};
+constexpr std::array kLastNames = {"Brook", "Field", "Hill", "Wood", "Stone", "Meadow"};
+
+/// Thrown to answer as the network does when something is wrong.
+struct GraphError {
+    int status;
+    std::string type;
+    std::string message;
+};
+
+std::int64_t NowMilliseconds() {
+    return Clock::UtcNow().EpochMilliseconds();
+}
+
+JsonValue UserRecord(Store& store, const std::string& id) {
+    const std::optional<SocialNetwork::User> user = SocialNetwork::FindUser(store, id);
+    if (!user) {
+        return {};
+    }
+    JsonValue record = user->profile;
+    record.Set("id", id);
+    const bool hasPicture = SocialNetwork::PictureOf(store, id).has_value();
+    record.Set("picture", JsonValue::Object({{"data", JsonValue::Object({{"url", "/graph/" + id + "/picture"},
+                                                                         {"is_silhouette", !hasPicture}})}}));
+    return record;
+}
+
+std::string NewUserId() {
+    std::string id = "1";
+    const std::string random = ToHex(Random::SecureBytes(kIdDigits));
+    for (const char digit : random) {
+        if (static_cast<int>(id.size()) < kIdDigits) {
+            id += static_cast<char>('0' + digit % 10);
+        }
+    }
+    return id;
+}
+
+std::vector<std::string> AllUserIds(Store& store) {
+    std::vector<std::string> ids;
+    for (const Store::Row& row : store.Run("SELECT id FROM social_users ORDER BY rowid")) {
+        ids.push_back(row.at(0).AsString());
+    }
+    return ids;
+}
+
+/// The picker's list of everybody on the network.
+JsonValue ListUsers(Store& store, const JsonValue&) {
+    JsonValue users = JsonValue::Array();
+    for (const std::string& id : AllUserIds(store)) {
+        users.Add(UserRecord(store, id));
+    }
+    return JsonValue::Object({{"users", std::move(users)}});
+}
+
+JsonValue LogIn(Store& store, const JsonValue& body) {
+    std::string userId = body["userId"].AsString();
+    if (userId.empty()) {
+        const std::size_t count = AllUserIds(store).size();
+        const std::string first = kFirstNames[count % kFirstNames.size()];
+        const std::string last = kLastNames[count / kFirstNames.size() % kLastNames.size()];
+        userId = NewUserId();
+        const std::vector<std::string> earlier = AllUserIds(store);
+        SocialNetwork::PutUser(
+            store,
+            {.id = userId,
+             .profile = JsonValue::Object({{"first_name", first}, {"last_name", last}, {"name", first + " " + last}})});
+        for (const std::string& other : earlier) {
+            SocialNetwork::AddFriendship(store, userId, other);
+        }
+    } else if (!SocialNetwork::FindUser(store, userId)) {
+        throw GraphError{400, "GraphMethodException", "No such user"};
+    }
+    const std::int64_t expiresAt = NowMilliseconds() + kTokenLifeMilliseconds;
+    JsonValue permissions = store.Get(kGrants, userId);
+    if (!permissions.IsArray()) {
+        permissions = JsonValue::Array();
+    }
+    for (const JsonValue& permission : body["permissions"].Items()) {
+        if (permission.IsString() && std::ranges::count(permissions.Items(), permission) == 0) {
+            permissions.Add(permission.AsString());
+        }
+    }
+    store.Put(kGrants, userId, permissions);
+    const std::string token = SocialNetwork::IssueToken(store, userId, expiresAt);
+    return JsonValue::Object({{"user_id", userId},
+                              {"access_token", token},
+                              {"expiration_timestamp", expiresAt / kMillisecondsPerSecond},
+                              {"permissions", std::move(permissions)}});
+}
+
+std::string Caller(Store& store, const JsonValue& body) {
+    const std::optional<std::string> user =
+        SocialNetwork::UserOfToken(store, body["token"].AsString(), NowMilliseconds());
+    if (!user) {
+        throw GraphError{400, "OAuthException", "Error validating access token"};
+    }
+    return *user;
+}
+
+/// "/me/friends?limit=5" as its path parts and its query's values.
+struct Query {
+    std::vector<std::string> path;
+    std::map<std::string, std::string> values;
+};
+
+Query ParseQuery(std::string_view text) {
+    Query query;
+    const std::size_t mark = text.find('?');
+    for (const std::string& part : Split(text.substr(0, mark), '/')) {
+        if (!part.empty()) {
+            query.path.push_back(part);
+        }
+    }
+    if (mark != std::string_view::npos) {
+        for (const std::string& pair : Split(text.substr(mark + 1), '&')) {
+            const std::size_t equals = pair.find('=');
+            query.values[pair.substr(0, equals)] = equals == std::string::npos ? "" : pair.substr(equals + 1);
+        }
+    }
+    return query;
+}
+
+JsonValue Friends(Store& store, const std::string& me, const Query& query) {
+    const int limit =
+        std::clamp(ParseInt(query.values.contains("limit") ? query.values.at("limit") : "").value_or(kMostFriends), 0,
+                   kMostFriends);
+    JsonValue data = JsonValue::Array();
+    for (const std::string& id : SocialNetwork::FriendsOf(store, me)) {
+        if (static_cast<int>(data.Items().size()) < limit) {
+            data.Add(UserRecord(store, id));
+        }
+    }
+    return JsonValue::Object({{"data", std::move(data)}});
+}
+
+JsonValue AppRequestsOf(Store& store, const std::string& me) {
+    JsonValue data = JsonValue::Array();
+    for (const SocialNetwork::AppRequest& request : SocialNetwork::AppRequestsTo(store, me)) {
+        data.Add(JsonValue::Object({{"id", std::to_string(request.id)},
+                                    {"from", UserRecord(store, request.sender)},
+                                    {"data", request.body["data"]},
+                                    {"message", request.body["message"]}}));
+    }
+    return JsonValue::Object({{"data", std::move(data)}});
+}
+
+JsonValue Get(Store& store, const std::string& me, const Query& query) {
+    const std::vector<std::string>& path = query.path;
+    if (path.empty() && query.values.contains("ids")) {
+        JsonValue users = JsonValue::Object();
+        for (const std::string& id : Split(query.values.at("ids"), ',')) {
+            if (JsonValue user = UserRecord(store, id); !user.IsNull()) {
+                users.Set(id, std::move(user));
+            }
+        }
+        return users;
+    }
+    if (path.size() == 1 && path[0] == "me") {
+        return UserRecord(store, me);
+    }
+    if (path.size() >= 2 && path[0] == "me") {
+        if (path[1] == "friends") {
+            return Friends(store, me, query);
+        }
+        if (path[1] == "apprequests") {
+            return AppRequestsOf(store, me);
+        }
+        if (path[1] == "permissions") {
+            JsonValue data = JsonValue::Array();
+            for (const JsonValue& permission : store.Get(kGrants, me).Items()) {
+                data.Add(JsonValue::Object({{"permission", permission}, {"status", "granted"}}));
+            }
+            return JsonValue::Object({{"data", std::move(data)}});
+        }
+        if (path[1] == "achievements" || path[1] == "likes" || path[1] == "scores") {
+            return JsonValue::Object({{"data", JsonValue::Array()}});
+        }
+    }
+    throw GraphError{400, "GraphMethodException", "Unsupported get request"};
+}
+
+JsonValue Delete(Store& store, const std::string& me, const Query& query) {
+    std::vector<std::string> ids = query.path;
+    if (query.values.contains("ids")) {
+        ids = Split(query.values.at("ids"), ',');
+    }
+    JsonValue answer = JsonValue::Object();
+    for (const std::string& id : ids) {
+        const std::optional<std::int64_t> number = ParseInt64(id);
+        answer.Set(id, number && SocialNetwork::DeleteAppRequest(store, *number, me));
+    }
+    return answer;
+}
+
+JsonValue Post(const std::string& me, const Query& query) {
+    const std::vector<std::string>& path = query.path;
+    if (path.size() == 2 && path[0] == "me") {
+        if (path[1] == "scores") {
+            return JsonValue(true);
+        }
+        // A post, a photo, an achievement or a story: the network keeps nothing of them here.
+        return JsonValue::Object({{"id", me + "_" + ToHex(Random::SecureBytes(4))}});
+    }
+    throw GraphError{400, "GraphMethodException", "Unsupported post request"};
+}
+
+JsonValue Call(Store& store, const JsonValue& body) {
+    const std::string me = Caller(store, body);
+    const Query query = ParseQuery(body["query"].AsString());
+    const std::string method = body["method"].AsString("GET");
+    if (method == "DELETE") {
+        return Delete(store, me, query);
+    }
+    if (method == "POST") {
+        return Post(me, query);
+    }
+    return Get(store, me, query);
+}
+
+JsonValue SendAppRequest(Store& store, const JsonValue& body) {
+    const std::string me = Caller(store, body);
+    const std::vector<std::string> friends = SocialNetwork::FriendsOf(store, me);
+    JsonValue to = JsonValue::Array();
+    std::string firstId;
+    for (const JsonValue& recipient : body["to"].Items()) {
+        // Requests go to friends only, as on the real network.
+        if (std::ranges::count(friends, recipient.AsString()) == 0) {
+            continue;
+        }
+        const std::int64_t id = SocialNetwork::AddAppRequest(
+            store, {.sender = me,
+                    .recipient = recipient.AsString(),
+                    .body = JsonValue::Object({{"message", body["message"]}, {"data", body["data"]}}),
+                    .created = NowMilliseconds()});
+        firstId = firstId.empty() ? std::to_string(id) : firstId;
+        to.Add(recipient.AsString());
+    }
+    return JsonValue::Object({{"request", firstId}, {"to", std::move(to)}});
+}
+
+JsonValue LogAppEvent(Store& store, const JsonValue& body) {
+    Caller(store, body);
+    return JsonValue::Object();
+}
+
+HttpResponse Picture(Store& store, std::string_view userId) {
+    const std::optional<SocialNetwork::Picture> picture = SocialNetwork::PictureOf(store, userId);
+    if (!picture) {
+        return EmptyResponse(404);
+    }
+    HttpResponse response;
+    response.status = 200;
+    response.body = picture->bytes;
+    response.headers.push_back({"Content-Type", picture->contentType});
+    return response;
+}
+
+using Operation = JsonValue (*)(Store&, const JsonValue&);
+
+HttpResponse Serve(Store& store, const HttpRequest& request) {
+    std::string_view path = std::string_view(request.url).substr(std::string_view(kPathStart).size());
+    path = path.substr(0, path.find('?'));
+    if (path.ends_with("/picture")) {
+        return Picture(store, path.substr(0, path.size() - std::string_view("/picture").size()));
+    }
+    static const std::map<std::string, Operation, std::less<>> operations = {{"Users", ListUsers},
+                                                                             {"Login", LogIn},
+                                                                             {"Call", Call},
+                                                                             {"AppRequest", SendAppRequest},
+                                                                             {"AppEvent", LogAppEvent}};
+    const auto operation = operations.find(path);
+    if (operation == operations.end()) {
+        return EmptyResponse(404);
+    }
+    const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue::Object());
+    try {
+        // Each operation refuses before it changes anything.
+        return JsonResponse(operation->second(store, body));
+    } catch (const GraphError& error) {
+        return JsonResponse(
+            JsonValue::Object(
+                {{"error",
+                  JsonValue::Object({{"message", error.message}, {"type", error.type}, {"code", error.status}})}}),
+            error.status);
+    }
+}
+
+}  // namespace
+
+void RegisterSocialNetworkGraph() {
+    AddService("POST", kPathStart, Serve);
+    AddService("GET", kPathStart, Serve);
+}
+
+}  // namespace Backend

@@ -1,0 +1,298 @@
+#include "sdk/socialnetwork/PretendSocialNetwork.h"
+
+#include <utility>
+
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Settings.h"
+#include "engine/net/Http.h"
+#include "engine/scene/FrameLoop.h"
+#include "sdk/device/PretendSheet.h"
+
+namespace {
+
+constexpr const char* kServiceName = "SocialNetworkName";
+
+Files::Path SessionFile() {
+    return Files::DataFolder() / "social-network.json";
+}
+
+const char* MethodName(SocialNetworkHttpMethod method) {
+    switch (method) {
+        case SocialNetworkHttpMethod::Get:
+            return "GET";
+        case SocialNetworkHttpMethod::Post:
+            return "POST";
+        case SocialNetworkHttpMethod::Delete:
+            return "DELETE";
+    }
+    return "GET";
+}
+
+std::optional<SocialNetworkAccessToken> ReadToken(const JsonValue& record) {
+    if (!record["access_token"].IsString() || !record["user_id"].IsString()) {
+        return std::nullopt;
+    }
+    SocialNetworkAccessToken token{.userId = record["user_id"].AsString(),
+                                   .token = record["access_token"].AsString(),
+                                   .expiresAt = record["expiration_timestamp"].AsInt64()};
+    for (const JsonValue& permission : record["permissions"].Items()) {
+        token.permissions.push_back(permission.AsString());
+    }
+    return token;
+}
+
+JsonValue Names(const std::vector<std::string>& names) {
+    JsonValue list = JsonValue::Array();
+    for (const std::string& name : names) {
+        list.Add(name);
+    }
+    return list;
+}
+
+}  // namespace
+
+SocialNetworkSdk& SocialNetworkSdk::Current() {
+    return PretendSocialNetwork::Instance();
+}
+
+PretendSocialNetwork& PretendSocialNetwork::Instance() {
+    return PerRun<PretendSocialNetwork>();
+}
+
+PretendSocialNetwork::PretendSocialNetwork() {
+    session = ReadToken(JsonValue::TryParse(Files::Read(SessionFile()).value_or("")).value_or(JsonValue()));
+    if (Settings::Get("socialnetwork.picker") == "cancel") {
+        sheetMode = SheetMode::Cancel;
+    }
+}
+
+std::string PretendSocialNetwork::GraphUrl() {
+    const std::string server = Settings::Get("SERVER_URL");
+    const std::size_t hostStart = server.find("://");
+    const std::size_t pathStart = hostStart == std::string::npos ? std::string::npos : server.find('/', hostStart + 3);
+    return server.substr(0, pathStart) + "/graph/";
+}
+
+void PretendSocialNetwork::Later(std::function<void()> work) {
+    if (!std::exchange(pumps, true)) {
+        FrameLoop::Add(FrameStage::Arrivals, [this] { Pump(); });
+    }
+    later.push_back(std::move(work));
+}
+
+void PretendSocialNetwork::Pump() {
+    for (std::function<void()>& work : std::exchange(later, {})) {
+        work();
+    }
+    std::vector<Waiting> done;
+    std::erase_if(waiting, [&](Waiting& entry) {
+        if (!entry.call->IsDone()) {
+            return false;
+        }
+        done.push_back(std::move(entry));
+        return true;
+    });
+    for (const Waiting& entry : done) {
+        SocialNetworkResult result;
+        result.error = entry.call->Error();
+        if (!entry.call->Body().empty()) {
+            result.text = entry.call->Body();
+        }
+        entry.answer(result);
+    }
+}
+
+void PretendSocialNetwork::Ask(const std::string& operation, JsonValue body, Answer answer) {
+    if (failing.contains(operation)) {
+        Later([answer = std::move(answer)] { answer({.text = std::nullopt, .error = "The network is unreachable"}); });
+        return;
+    }
+    body.Set("token", session ? session->token : "");
+    HttpRequest request = HttpRequest::Post(GraphUrl() + operation, body.ToString());
+    request.SetHeader("X-API-Key", Settings::Get("SERVER_API_KEY"));
+    Later([] {});
+    waiting.push_back({Http::Send(std::move(request)), std::move(answer)});
+}
+
+void PretendSocialNetwork::Init(const std::string& id, std::function<void()> done) {
+    appId = id;
+    Later([this, done = std::move(done)] {
+        initialized = true;
+        if (done) {
+            done();
+        }
+    });
+}
+
+void PretendSocialNetwork::LogAppEvent(const std::string& name, const JsonValue& parameters) {
+    sent.push_back("EVENT " + name);
+    Ask("AppEvent", JsonValue::Object({{"name", name}, {"parameters", parameters}}), [](const SocialNetworkResult&) {});
+}
+
+void PretendSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                    std::function<void(const SocialNetworkLoginResult&)> done) {
+    LogIn(permissions, std::move(done));
+}
+
+void PretendSocialNetwork::LogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                                       std::function<void(const SocialNetworkLoginResult&)> done) {
+    LogIn(permissions, std::move(done));
+}
+
+void PretendSocialNetwork::LogIn(std::vector<std::string> permissions,
+                                 std::function<void(const SocialNetworkLoginResult&)> done) {
+    if (session) {
+        // The player is asked only for what he has not granted yet, and grants it.
+        FinishLogIn(session->userId, std::move(permissions), std::move(done));
+    } else {
+        AskWhoLogsIn(std::move(permissions), std::move(done));
+    }
+}
+
+void PretendSocialNetwork::AskWhoLogsIn(std::vector<std::string> permissions,
+                                        std::function<void(const SocialNetworkLoginResult&)> done) {
+    const auto cancelled = [done] { done({}); };
+    if (sheetMode == SheetMode::Cancel) {
+        Later(cancelled);
+        return;
+    }
+    if (openSheet) {
+        openSheet->Close();
+    }
+    openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
+                                    .titleTextId = "SocialNetworkPickerTitle",
+                                    .extraButtonTextId = "SocialNetworkNewUser"},
+                                   [this, permissions, done, cancelled](const PretendSheetAnswer& answer) {
+                                       switch (answer.kind) {
+                                           case PretendSheetAnswer::Kind::Cancelled:
+                                               Later(cancelled);
+                                               break;
+                                           case PretendSheetAnswer::Kind::Extra:
+                                               FinishLogIn("", permissions, done);
+                                               break;
+                                           case PretendSheetAnswer::Kind::Picked:
+                                               FinishLogIn(answer.picked.front(), permissions, done);
+                                               break;
+                                           case PretendSheetAnswer::Kind::Gone:
+                                               Later([this, permissions, done] { AskWhoLogsIn(permissions, done); });
+                                               break;
+                                       }
+                                   });
+    Ask("Users", JsonValue::Object(), [this](const SocialNetworkResult& result) {
+        const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
+        for (const JsonValue& user : answer["users"].Items()) {
+            if (openSheet) {
+                openSheet->AddRow(user["name"].AsString(), user["id"].AsString());
+            }
+        }
+    });
+}
+
+void PretendSocialNetwork::FinishLogIn(const std::string& userId, std::vector<std::string> permissions,
+                                       std::function<void(const SocialNetworkLoginResult&)> done) {
+    Ask("Login", JsonValue::Object({{"userId", userId}, {"permissions", Names(permissions)}}),
+        [this, done](const SocialNetworkResult& result) {
+            SocialNetworkLoginResult login{.result = result, .accessToken = std::nullopt};
+            if (result.error.empty()) {
+                login.accessToken = ReadToken(JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue()));
+            }
+            if (login.accessToken) {
+                session = login.accessToken;
+                SaveSession();
+            }
+            done(login);
+        });
+}
+
+void PretendSocialNetwork::SaveSession() const {
+    if (!session) {
+        return;
+    }
+    // Kept as the phone keeps it, in a file that only its owner can read.
+    Files::Write(SessionFile(), JsonValue::Object({{"user_id", session->userId},
+                                                   {"access_token", session->token},
+                                                   {"expiration_timestamp", session->expiresAt},
+                                                   {"permissions", Names(session->permissions)}})
+                                    .ToString());
+}
+
+void PretendSocialNetwork::LogOut() {
+    session.reset();
+    Files::Remove(SessionFile());
+}
+
+void PretendSocialNetwork::Graph(const std::string& query, SocialNetworkHttpMethod method,
+                                 const std::map<std::string, std::string>& form,
+                                 std::function<void(const SocialNetworkResult&)> done) {
+    JsonValue fields = JsonValue::Object();
+    for (const auto& [name, value] : form) {
+        fields.Set(name, value);
+    }
+    sent.push_back(std::string(MethodName(method)) + " " + query);
+    Ask("Call", JsonValue::Object({{"query", query}, {"method", MethodName(method)}, {"form", std::move(fields)}}),
+        std::move(done));
+}
+
+void PretendSocialNetwork::Graph(const std::string& query, SocialNetworkHttpMethod method, const HttpForm& form,
+                                 std::function<void(const SocialNetworkResult&)> done) {
+    std::map<std::string, std::string> fields;
+    for (const HttpForm::Field& field : form.Fields()) {
+        fields[field.name] = field.fileName.empty() ? field.value : ToBase64(field.value);
+    }
+    Graph(query, method, fields, std::move(done));
+}
+
+void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<SocialNetworkRequestAction> /*action*/,
+                                      const std::string& /*objectId*/,
+                                      const std::optional<std::vector<std::string>>& to, const std::string& data,
+                                      const std::string& title,
+                                      std::function<void(const SocialNetworkRequestDialogResult&)> done) {
+    const auto send = [this, message, data, title, done](const std::vector<std::string>& recipients) {
+        Ask("AppRequest",
+            JsonValue::Object({{"to", Names(recipients)}, {"message", message}, {"data", data}, {"title", title}}),
+            [done](const SocialNetworkResult& result) {
+                SocialNetworkRequestDialogResult dialog{.error = result.error};
+                const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
+                dialog.requestId = answer["request"].AsString();
+                std::vector<std::string> sentTo;
+                for (const JsonValue& recipient : answer["to"].Items()) {
+                    sentTo.push_back(recipient.AsString());
+                }
+                dialog.to = sentTo;
+                done(dialog);
+            });
+    };
+    if (to && !to->empty()) {
+        send(*to);
+        return;
+    }
+    if (sheetMode == SheetMode::Cancel) {
+        Later([done] { done({.cancelled = true}); });
+        return;
+    }
+    if (openSheet) {
+        openSheet->Close();
+    }
+    openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
+                                    .titleTextId = "SocialNetworkRecipientsTitle",
+                                    .extraButtonTextId = "SocialNetworkSend",
+                                    .picksMany = true},
+                                   [this, send, done](const PretendSheetAnswer& answer) {
+                                       if (answer.kind == PretendSheetAnswer::Kind::Picked && !answer.picked.empty()) {
+                                           send(answer.picked);
+                                       } else {
+                                           Later([done] { done({.cancelled = true}); });
+                                       }
+                                   });
+    Graph("/me/friends?fields=id,first_name,last_name,picture", SocialNetworkHttpMethod::Get,
+          std::map<std::string, std::string>(), [this](const SocialNetworkResult& result) {
+              const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
+              for (const JsonValue& user : answer["data"].Items()) {
+                  if (openSheet) {
+                      openSheet->AddRow(user["name"].AsString(), user["id"].AsString());
+                  }
+              }
+          });
+}

@@ -1,0 +1,192 @@
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+
+#include <gmock/gmock.h>
+
+#include "backend/Server.h"
+#include "backend/store/SocialNetwork.h"
+#include "engine/net/Http.h"
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/socialnetwork/FacebookCache.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/server/login/LoginNodes.h"
+#include "sdk/device/PretendSheet.h"
+#include "sdk/socialnetwork/PretendSocialNetwork.h"
+#include "tests/support/FoundationTesting.h"
+#include "tests/support/PlayerFixture.h"
+
+namespace {
+
+using FoundationTesting::RunFor;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<FacebookPermissionType> kReadPermissions = {FacebookPermissionType::public_profile,
+                                                              FacebookPermissionType::user_friends};
+
+/// The game's server, in this process, for the network's requests alone.
+class SocialNetwork : public PlayerFixture {
+protected:
+    SocialNetwork() {
+        Http::AddRouter([this](const HttpRequest& request, HttpRoute& route) {
+            const std::size_t path = request.url.find("/graph/");
+            if (path != std::string::npos) {
+                HttpRequest local = request;
+                local.url = request.url.substr(path);
+                route.answer = server.Answer(local);
+            }
+        });
+        FacebookAccess::loginEvent().Subscribe(this, [this](bool loggedIn) { logins.push_back(loggedIn); });
+        FacebookAccess::Initialize("100000000000001");
+        RunFor(0.1f);
+    }
+
+    /// Another user of the network, who joins first so that the player becomes his friend.
+    std::string Joins() {
+        std::string id;
+        server.WithStore([&](Backend::Store& store) {
+            id = "2000000000000" + std::to_string(++joined);
+            Backend::SocialNetwork::PutUser(store, {.id = id, .profile = JsonValue::Object({{"first_name", "Jo"}})});
+        });
+        return id;
+    }
+
+    /// Logs in as a new user on the network's own sheet.
+    void LogInAsNewUser() {
+        FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+        RunFor(0.1f);
+        ASSERT_TRUE(network.openSheet);
+        network.openSheet->Pick("");
+        RunFor(0.1f);
+    }
+
+    Backend::Server server{""};
+    PretendSocialNetwork& network = PretendSocialNetwork::Instance();
+    std::vector<bool> logins;
+    int joined = 0;
+};
+
+TEST_F(SocialNetwork, ALogInThroughTheSheetKeepsItsTokenAndGrantedPermissionsAcrossARestart) {
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    ASSERT_TRUE(network.openSheet);
+    network.openSheet->Close();
+    // The sheet's own new-user button.
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    network.openSheet->Pick("");
+    RunFor(0.2f);
+
+    EXPECT_THAT(logins, ElementsAre(true));
+    EXPECT_TRUE(FacebookAccess::IsSessionValid());
+    EXPECT_TRUE(FacebookAccess::HasPermission(FacebookPermissionType::user_friends));
+    EXPECT_FALSE(FacebookAccess::HasPermission(FacebookPermissionType::user_likes));
+
+    const FacebookCache afterARestart;
+    ASSERT_TRUE(afterARestart.HasLogin());
+    EXPECT_EQ(afterARestart.GetLogin()->user_id, FacebookAccess::GetLogin()->user_id);
+    EXPECT_EQ(afterARestart.GetLogin()->access_token, FacebookAccess::GetLogin()->access_token);
+}
+
+TEST_F(SocialNetwork, EnsuringPermissionsThatAreGrantedAsksNothing) {
+    LogInAsNewUser();
+    network.sent.clear();
+    FacebookAccess::EnsureReadPermissions({});
+    FacebookAccess::EnsureReadPermissions(kReadPermissions);
+    EXPECT_THAT(logins, ElementsAre(true, true, true));
+    EXPECT_TRUE(FacebookAccess::IsSessionValid());
+    EXPECT_THAT(network.sent, IsEmpty());
+}
+
+TEST_F(SocialNetwork, ALogInThatBringsNoTokenLeavesTheEarlierOne) {
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    network.openSheet->Close();
+    network.sheetMode = PretendSocialNetwork::SheetMode::Cancel;
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    EXPECT_THAT(logins, ElementsAre(false)) << "cancelled, with no session";
+    EXPECT_FALSE(FacebookAccess::GetLogin());
+
+    network.sheetMode = PretendSocialNetwork::SheetMode::Ask;
+    LogInAsNewUser();
+    const std::optional<std::string> token = FacebookAccess::GetLogin()->access_token;
+    network.failing.insert("Login");
+    FacebookAccess::LoginWithPublishPermissions({FacebookPermissionType::publish_actions});
+    RunFor(0.1f);
+    EXPECT_EQ(logins.back(), true) << "the session is still there";
+    EXPECT_EQ(FacebookAccess::GetLogin()->access_token, token);
+    EXPECT_TRUE(FacebookAccess::HasPermission(FacebookPermissionType::user_friends));
+    EXPECT_FALSE(FacebookAccess::HasPermission(FacebookPermissionType::publish_actions));
+}
+
+TEST_F(SocialNetwork, TheManagerLoadsThePlayerFriendsAndTheGiftsThatNameAnItem) {
+    const std::string friendId = Joins();
+    LogInAsNewUser();
+    const auto manager = SocialPlatformManager::Create<FacebookSocialPlatformManager>();
+    manager->Authenticate();
+    RunFor(0.3f);
+    ASSERT_TRUE(manager->ready());
+    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(manager), "Facebook");
+    EXPECT_THAT(manager->GetFriendIds(), ElementsAre(friendId));
+    EXPECT_FALSE(manager->localGameUser->friends.front()->profileImageUrl) << "a silhouette is no picture";
+
+    const std::string me = manager->localGameUser->uid;
+    server.WithStore([&](Backend::Store& store) {
+        for (const char* data : {"123", "abc", "99999999999", "", "-7"}) {
+            Backend::SocialNetwork::AddAppRequest(
+                store, {.sender = friendId, .recipient = me, .body = JsonValue::Object({{"data", data}})});
+        }
+    });
+    manager->LoadInbox();
+    RunFor(0.2f);
+    ASSERT_TRUE(manager->IsInboxReady());
+    ASSERT_EQ(manager->localGameUser->gifts->size(), 2U);
+    EXPECT_EQ(manager->localGameUser->gifts->front()->itemId, 123);
+    EXPECT_EQ(manager->localGameUser->gifts->front()->sender->uid, friendId);
+
+    network.sent.clear();
+    manager->DeleteGifts(*manager->localGameUser->gifts);
+    EXPECT_THAT(manager->localGameUser->gifts.value(), IsEmpty());
+    ASSERT_EQ(network.sent.size(), 1U);
+    EXPECT_TRUE(network.sent[0].starts_with("DELETE /?ids=")) << network.sent[0];
+}
+
+TEST_F(SocialNetwork, LoggingOutForgetsEverythingBeforeItSaysSo) {
+    LogInAsNewUser();
+    FacebookAccess::QueryBasicInfo(nullptr);
+    RunFor(0.1f);
+    ASSERT_TRUE(FacebookAccess::HasBasicInfo());
+    std::vector<bool> knewTheUser;
+    FacebookAccess::logoutEvent().Subscribe(this, [&] { knewTheUser.push_back(FacebookAccess::HasBasicInfo()); });
+    FacebookAccess::Logout();
+    EXPECT_THAT(knewTheUser, ElementsAre(false));
+    EXPECT_FALSE(FacebookAccess::IsSessionValid());
+    EXPECT_FALSE(FacebookCache().HasLogin());
+}
+
+TEST_F(SocialNetwork, AnAuthorisationFailureIsToldApartFromOtherErrors) {
+    const SocialResult oauth{.Text = R"({"error": {"type": "OAuthException", "code": 190}})", .Error = "400"};
+    const SocialResult other{.Text = R"({"error": {"type": "GraphMethodException"}})", .Error = "400"};
+    const SocialResult unreadable{.Text = "<html>", .Error = "500"};
+    EXPECT_EQ(FacebookAccess::GetResponseType(oauth), FacebookResponseType::OAUTH_ERROR);
+    EXPECT_EQ(FacebookAccess::GetResponseType(other), FacebookResponseType::ERROR);
+    EXPECT_EQ(FacebookAccess::GetResponseType(unreadable), FacebookResponseType::ERROR);
+    EXPECT_EQ(FacebookAccess::GetResponseType({.Text = "true", .Error = ""}), FacebookResponseType::SUCCESS);
+
+    std::optional<FacebookResponseType> answered;
+    FacebookAccess::QueryBasicInfo([&](FacebookResponseType type) { answered = type; });
+    RunFor(0.1f);
+    EXPECT_EQ(answered, FacebookResponseType::OAUTH_ERROR) << "without a log-in";
+}
+
+TEST_F(SocialNetwork, UsersWithoutAPictureRecordHaveNoPicture) {
+    const auto node = Utils::JsonNode::Create<FacebookUserNode>(R"({"id": "7", "first_name": "Kit"})");
+    EXPECT_FALSE(FacebookSocialPlatformManager::CreateGameUserFromUserNode(*node)->profileImageUrl);
+    const auto pictured = Utils::JsonNode::Create<FacebookUserNode>(
+        R"({"id": "8", "picture": {"data": {"url": "https://example.org/8.png", "is_silhouette": false}}})");
+    EXPECT_EQ(FacebookSocialPlatformManager::CreateGameUserFromUserNode(*pictured)->profileImageUrl,
+              "https://example.org/8.png");
+}
+
+}  // namespace
