@@ -6,7 +6,8 @@
 
 #include "backend/HttpListener.h"
 #include "backend/Server.h"
-#include "backend/functions/guilds/GuildStore.h"
+#include "backend/store/ChatHistory.h"
+#include "backend/store/Clubs.h"
 #include "engine/base/Json.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Frame.h"
@@ -93,25 +94,22 @@ protected:
         return member;
     }
 
-    /// Files the club's members as the club's functions do.
-    void SaveClub(const std::string& club) {
-        JsonValue members = JsonValue::Array();
-        for (const std::string& userId : clubs[club]) {
-            members.Add(userId);
-        }
+    /// The club's channel. The first to join a club founds it.
+    std::string Join(const Member& member, const std::string& club) {
         server.WithStore([&](Backend::Store& store) {
-            Backend::Guilds::Save(store, JsonValue::Object({{"id", club}, {"members", members}}));
+            if (!clubIds.contains(club)) {
+                clubIds[club] = *Backend::Clubs::Create(store, club, JsonValue::Object(), member.userId, 0);
+            } else {
+                Backend::Clubs::AddMember(store, clubIds[club], member.userId, Backend::ClubRanks::kMember, 0);
+            }
         });
+        return Backend::ChatHistory::ClubChannel(clubIds[club]);
     }
 
-    void Join(const Member& member, const std::string& club) {
-        clubs[club].push_back(member.userId);
-        SaveClub(club);
-    }
+    std::string Channel(const std::string& club) { return Backend::ChatHistory::ClubChannel(clubIds[club]); }
 
-    void Leave(const Member& member, const std::string& club) {
-        std::erase(clubs[club], member.userId);
-        SaveClub(club);
+    void Leave(const Member& member) {
+        server.WithStore([&](Backend::Store& store) { Backend::Clubs::RemoveMember(store, member.userId); });
     }
 
     /// Frames of real time, each after the network has answered what was in flight.
@@ -129,13 +127,13 @@ protected:
         ASSERT_TRUE(member.client.Connect("app", "1.0", member.authentication));
         Run(0.3f, {&member});
         ASSERT_TRUE(member.client.CanChat());
-        ASSERT_TRUE(member.client.Subscribe({"club-7"}, history));
+        ASSERT_TRUE(member.client.Subscribe({Channel("7")}, history));
         Run(0.3f, {&member});
     }
 
     Backend::Server server{""};
     Backend::HttpListener listener{[this](const HttpRequest& request) { return server.Answer(request); }};
-    std::map<std::string, std::vector<std::string>> clubs;
+    std::map<std::string, std::string> clubIds;
 };
 
 }  // namespace
@@ -151,9 +149,9 @@ TEST_F(ServerChat, DeliversEachMessageToEveryMemberInOrderWithItsSenderAndKinds)
 
     ChatDictionary greeting = Line("hello");
     greeting.Set("textParams", ChatTextMap{{"name", "Ada"}});
-    ada->client.PublishMessage("club-7", greeting, true);
-    ada->client.PublishMessage("club-7", Line("second"), true);
-    ada->client.PublishMessage("club-7", Line("third"), true);
+    ada->client.PublishMessage(Channel("7"), greeting, true);
+    ada->client.PublishMessage(Channel("7"), Line("second"), true);
+    ada->client.PublishMessage(Channel("7"), Line("third"), true);
     Run(0.5f, {ada.get(), bob.get()});
 
     EXPECT_THAT(bob->heard.Texts(), ElementsAre("hello", "second", "third"));
@@ -172,7 +170,7 @@ TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
     ConnectAndSubscribe(*ada);
     ConnectAndSubscribe(*bob);
 
-    ada->client.PublishMessage("club-7", Line("quick"), false);
+    ada->client.PublishMessage(Channel("7"), Line("quick"), false);
     const double sent = Frame::PreciseRealTime();
     while (bob->heard.received.empty() && Frame::PreciseRealTime() - sent < 2) {
         Run(kFrame, {ada.get(), bob.get()});
@@ -187,7 +185,7 @@ TEST_F(ServerChat, ASubscriptionBringsTheLastMessagesOfTheChannel) {
     Join(*bob, "7");
     ConnectAndSubscribe(*ada);
     for (int i = 0; i < 60; ++i) {
-        ada->client.PublishMessage("club-7", Line(std::to_string(i)), false);
+        ada->client.PublishMessage(Channel("7"), Line(std::to_string(i)), false);
     }
     Run(5, {ada.get()});
     ASSERT_EQ(ada->heard.received.size(), 60U);
@@ -205,17 +203,20 @@ TEST_F(ServerChat, OnlyMembersReadOrPostOnAClubsChannel) {
     Join(*ada, "7");
     Join(*eve, "8");
     ConnectAndSubscribe(*ada);
-    ConnectAndSubscribe(*eve);
+    eve->client.Connect("app", "1.0", eve->authentication);
+    Run(0.3f, {eve.get()});
+    eve->client.Subscribe({Channel("7")}, 50);
+    Run(0.3f, {eve.get()});
     EXPECT_THAT(eve->heard.subscribeResults, ElementsAre(false));
     EXPECT_FALSE(eve->client.PublicChannelCount() > 0);
 
-    eve->client.PublishMessage("club-7", Line("let me in"), false);
+    eve->client.PublishMessage(Channel("7"), Line("let me in"), false);
     Run(0.5f, {ada.get(), eve.get()});
     EXPECT_TRUE(ada->heard.received.empty());
 
-    Leave(*ada, "7");
+    Leave(*ada);
     Run(0.5f, {ada.get()});
-    EXPECT_THAT(ada->heard.unsubscribed, ElementsAre("club-7")) << "a member who leaves loses the channel";
+    EXPECT_THAT(ada->heard.unsubscribed, ElementsAre(Channel("7"))) << "a member who leaves loses the channel";
     EXPECT_EQ(ada->client.PublicChannelCount(), 0);
 }
 
@@ -263,14 +264,16 @@ TEST_F(ServerChat, RefusesWhatIsNoMessage) {
         return JsonValue::Parse(server.Answer(request).body)["error"]["errorCode"].AsInt();
     };
     const std::string large(3000, 'x');
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": "text"})"), 5);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {"text": ")" + large + R"("}})"), 7);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel("7") + R"(", "message": "text"})"), 5);
+    EXPECT_EQ(
+        ask(R"({"method": "Publish", "channel": ")" + Channel("7") + R"(", "message": {"text": ")" + large + R"("}})"),
+        7);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": 7, "message": {}})"), 5);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + std::string(80, 'c') + R"(", "message": {}})"), 5);
-    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": "club-7", "history": 5})"), 5);
-    EXPECT_EQ(ask(R"({"method": "Poll", "after": {"club-7": "x"}})"), 5);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-8", "message": {}})"), 6);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club-7", "message": {}})"), 0);
+    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": ")" + Channel("7") + R"(", "history": 5})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Poll", "after": {")" + Channel("7") + R"(": "x"}})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club/other", "message": {}})"), 6);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel("7") + R"(", "message": {}})"), 0);
 }
 
 TEST(ChatWire, ReadsOnlyTheKindsItWrites) {

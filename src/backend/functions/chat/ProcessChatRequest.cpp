@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "backend/Handlers.h"
-#include "backend/functions/guilds/GuildStore.h"
+#include "backend/functions/Rights.h"
 #include "backend/store/ChatHistory.h"
+#include "backend/store/Clubs.h"
 
 namespace Backend {
 namespace {
@@ -26,7 +27,9 @@ std::string ChannelName(const JsonValue& value) {
 }
 
 bool MayUse(Call& call, const std::string& channel) {
-    return Guilds::MayUseChannel(call.store, channel, call.Caller().Id());
+    const std::optional<std::string> clubId = ChatHistory::ClubOfChannel(channel);
+    const std::optional<ClubMember> membership = Clubs::MembershipOf(call.store, call.Caller().Id());
+    return clubId && membership && membership->clubId == *clubId;
 }
 
 JsonValue ToJson(const std::vector<ChatPost>& posts) {
@@ -64,7 +67,7 @@ JsonValue Publish(Call& call) {
     const JsonValue& message = call.Object(kMessage);
     Require(message.Size() <= kMostMessageKeys && message.ToString().size() <= kLargestMessage, Errors::kTooLarge,
             "A message is a small JSON object");
-    Require(MayUse(call, channel), Errors::kNotAllowed, "Only a club's members post on its channel");
+    Rights::MayUseChannel(call, channel);
     const ChatPost post = ChatHistory::Post(call.store, channel, call.Caller().Id(),
                                             JsonValue::Object({{kMessage, message}}), call.Now());
     return JsonValue::Object({{"id", post.id}});
