@@ -1,5 +1,6 @@
 #include "game/actors/ActorDescription.h"
 
+#include "game/accounts/socialnetwork/FacebookOpenGraph.h"
 #include "game/actors/GameActorItem.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 
@@ -7,7 +8,7 @@ void ActorDescription::DeclareFields(XmlFields& fields) {
     ItemDescription::DeclareFields(fields);
     fields.Attribute("animatorController", animatorController);
     fields.ChildText("prefabName", prefabName);
-    // TODO(accounts): read facebookOpenGraphDescription from the child "facebookOpenGraph".
+    fields.Child("facebookOpenGraph", facebookOpenGraphDescription);
 
     std::string factionName = fields.IsReading() ? "" : EnumName(faction);
     fields.ChildText("faction", factionName);

@@ -1,4 +1,5 @@
 #include "game/quests/GameEventManager.h"
+#include "game/accounts/socialnetwork/FacebookOpenGraph.h"
 #include "game/items/rewards/LootReward.h"
 #include "game/monetization/menus/PurchaseFinishedMenu.h"
 #include "game/ui/dialogs/InfoAlert.h"
@@ -207,7 +208,9 @@ void GameEventManager::NotifyShowAlert(const std::string& text, const std::strin
     Menus::infoAlert->Show(text, ok);
 }
 
-void GameEventManager::PostFacebookOpenGraphStory(FacebookOpenGraphDescription* /*description*/,
-                                                  const std::string& /*action*/) {
-    // TODO(accounts): with a description, post its story for this action, without a handler or parameters.
+void GameEventManager::PostFacebookOpenGraphStory(FacebookOpenGraphDescription* description,
+                                                  const std::string& action) {
+    if (description) {
+        description->Post(action, nullptr, nullptr);
+    }
 }

@@ -6,8 +6,10 @@
 #include "backend/store/SocialNetwork.h"
 #include "engine/net/Http.h"
 #include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/platforms/PlatformRemoteAchievements.h"
 #include "game/accounts/socialnetwork/FacebookCache.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
+#include "game/accounts/socialnetwork/FacebookOpenGraph.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/server/login/LoginNodes.h"
 #include "sdk/device/PretendSheet.h"
@@ -187,6 +189,58 @@ TEST_F(SocialNetwork, UsersWithoutAPictureRecordHaveNoPicture) {
         R"({"id": "8", "picture": {"data": {"url": "https://example.org/8.png", "is_silhouette": false}}})");
     EXPECT_EQ(FacebookSocialPlatformManager::CreateGameUserFromUserNode(*pictured)->profileImageUrl,
               "https://example.org/8.png");
+}
+
+TEST_F(SocialNetwork, AStoryIsPostedOnlyWithLeaveToPublishAndLogsInOnlyWhenItIsSharedOnPurpose) {
+    const auto stories = GameData::Parse<FacebookOpenGraphDescription>(R"(
+        <facebookOpenGraph id="1" name="Stories">
+          <story id="2" action="cook" objectType="dish" objectId="pancakes" explicitAction="true"/>
+          <story id="3" action="cook" objectType="dish" objectId="soup"/>
+          <story id="4" action="serve" objectType="order" objectId="first"/>
+        </facebookOpenGraph>)");
+    std::vector<FacebookResponseType> told;
+    const auto handler = [&](FacebookResponseType type) { told.push_back(type); };
+
+    stories->Post("serve", handler, nullptr);
+    stories->Post("dance", handler, nullptr);
+    EXPECT_THAT(told, ElementsAre(FacebookResponseType::ERROR, FacebookResponseType::DIDNT_SEND));
+    EXPECT_FALSE(network.openSheet) << "no log-in for a story that is not shared on purpose";
+    stories->Post("dance", nullptr, nullptr);
+
+    LogInAsNewUser();
+    FacebookAccess::LoginWithPublishPermissions({FacebookPermissionType::publish_actions});
+    RunFor(0.1f);
+    network.sent.clear();
+    const auto parameters = Make<FacebookStoryParameters>();
+    stories->Post("cook", handler, parameters);
+    RunFor(0.1f);
+    EXPECT_EQ(told.back(), FacebookResponseType::SUCCESS);
+    EXPECT_THAT(network.sent, ElementsAre("POST /me/zarvo:cook"));
+    EXPECT_EQ(parameters->values.at("dish"), "pancakes") << "the first story of the action";
+    EXPECT_EQ(parameters->values.at("fb:explicitly_shared"), "true");
+}
+
+TEST_F(SocialNetwork, APostWhoseTokenWasRevokedLogsOutAndTriesOnceToLogInAgain) {
+    LogInAsNewUser();
+    FacebookAccess::LoginWithPublishPermissions({FacebookPermissionType::publish_actions});
+    RunFor(0.1f);
+    server.WithStore([&](Backend::Store& store) {
+        Backend::SocialNetwork::RevokeTokens(store, *FacebookAccess::GetLogin()->user_id);
+    });
+    network.sheetMode = PretendSocialNetwork::SheetMode::Cancel;
+    std::vector<FacebookResponseType> told;
+    FacebookPoster::PostFeed("Yes", "Yes", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                             [&](FacebookResponseType type) { told.push_back(type); });
+    RunFor(0.3f);
+    EXPECT_THAT(told, ElementsAre(FacebookResponseType::ERROR)) << "the second log-in was turned down";
+    EXPECT_FALSE(FacebookAccess::GetLogin());
+}
+
+TEST(FacebookRemoteAchievementsTest, FindAnIdInAnyLetterCaseInsideACompletedAddress) {
+    Achievements::FacebookRemoteAchievements service;
+    service.completedAchievementUrls = {"https://cdn.pellbrook.example/achievements/orders_1.html"};
+    EXPECT_TRUE(service.IsAchievementCompleted("Orders_1"));
+    EXPECT_FALSE(service.IsAchievementCompleted("dishes_1"));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
+#include "game/foundation/shell/GameConstants.h"
 #include "game/quests/achievements/Achievement.h"
 #include "game/quests/achievements/AchievementDescription.h"
 #include "sdk/gameservices/GameCenterSdk.h"
@@ -122,6 +125,52 @@ void GameCenterRemoteAchievements::ReportProgress(const Achievement& achievement
     if (IsReady()) {
         GameCenterSdk::Current().ReportProgress(achievement.ServerId(), achievement.PercentCompleted(), nullptr);
     }
+}
+
+float FacebookRemoteAchievements::GetProgress(const Achievement& achievement) const {
+    constexpr float kComplete = 100;
+    return IsReady() && IsAchievementCompleted(achievement.ServerId()) ? kComplete : 0;
+}
+
+void FacebookRemoteAchievements::LoadAchievements(const std::string& forUserId) {
+    if (IsReady()) {
+        OnAchievementsLoaded(true);
+        return;
+    }
+    userId = forUserId;
+    FacebookAccess::GetAchievements(
+        Bind(this, [this](FacebookResponseType type, const Ptr<FacebookAchievementsNode>& loaded) {
+            if (type != FacebookResponseType::SUCCESS || !loaded) {
+                OnAchievementsLoaded(false);
+                return;
+            }
+            for (const Ptr<FacebookAchievementNode>& entry : loaded->data) {
+                const FacebookAchievementDataNode* data = entry ? entry->data.Get() : nullptr;
+                if (data && data->achievement && data->achievement->url && !data->achievement->url->empty()) {
+                    completedAchievementUrls.push_back(*data->achievement->url);
+                }
+            }
+            OnAchievementsLoaded(true);
+        }));
+}
+
+void FacebookRemoteAchievements::ReportProgress(const Achievement& achievement) {
+    if (!IsReady() || achievement.ProgressValue() < achievement.description->completeValue) {
+        return;
+    }
+    FacebookAccess::PostAchievement(
+        GetAchievementOpenGraphObjectId(achievement), [](FacebookResponseType, const Ptr<Managed>&) {},
+        const_cast<Achievement*>(&achievement));
+}
+
+std::string FacebookRemoteAchievements::GetAchievementOpenGraphObjectId(const Achievement& achievement) {
+    return GameConstants::FACEBOOK_ACHIEVEMENT_BASE_URL.Get() + ToLower(achievement.ServerId()) + ".html";
+}
+
+bool FacebookRemoteAchievements::IsAchievementCompleted(const std::string& achievementId) const {
+    const std::string wanted = ToLower(achievementId);
+    return std::ranges::any_of(completedAchievementUrls,
+                               [&](const std::string& url) { return ToLower(url).find(wanted) != std::string::npos; });
 }
 
 GameCenterAchievementsPlugin* GameCenterAchievementsPlugin::instance() {

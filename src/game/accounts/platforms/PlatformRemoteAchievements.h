@@ -58,6 +58,24 @@ private:
     OrderedMap<std::string, float> achievements;
 };
 
+/// The social network's achievement stories. No manager makes it.
+class FacebookRemoteAchievements : public RemoteAchievements {
+public:
+    bool SupportsGetProgress() const override { return true; }
+    /// 100 for one that the network holds as completed, else 0.
+    float GetProgress(const Achievement& achievement) const override;
+    void LoadAchievements(const std::string& forUserId) override;
+    void ReportProgress(const Achievement& achievement) override;
+    void ResetAllAchievements() override {}
+
+    /// The address of the achievement's object at the network.
+    static std::string GetAchievementOpenGraphObjectId(const Achievement& achievement);
+    /// In any letter case.
+    bool IsAchievementCompleted(const std::string& achievementId) const;
+
+    std::vector<std::string> completedAchievementUrls;
+};
+
 /// Where Game Center's native loader sends its answers, by the name of its object. It lasts across scenes.
 class GameCenterAchievementsPlugin : public Utils::SingletonBehaviour<GameCenterAchievementsPlugin> {
 public:

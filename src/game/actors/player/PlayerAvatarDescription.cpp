@@ -1,5 +1,6 @@
 #include "game/actors/player/PlayerAvatarDescription.h"
 
+#include "game/accounts/socialnetwork/FacebookOpenGraph.h"
 #include "game/actors/ActorDescription.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/player/PlayerAvatarComponent.h"
@@ -30,7 +31,7 @@ void PlayerAvatarDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("maxNameLength", maxNameLength);
     fields.Attribute("description", descriptionText);
     fields.Attribute("thoughtSlotsId", thoughtSlotsId);
-    // TODO(accounts): the child "facebookOpenGraph", as facebookOpenGraphDescription.
+    fields.Child("facebookOpenGraph", facebookOpenGraphDescription);
     Lootable::DeclareField(fields, unlockLoot, "unlockLoot");
     fields.Within("boost", [&](XmlFields& boost) { boost.Attribute("type", boostType); });
 }

@@ -5,6 +5,7 @@
 #include "engine/base/EnumNames.h"
 #include "game/gamedata/descriptions/Description.h"
 
+class FacebookOpenGraphDescription;
 class CostGroupDescription;
 class Lootable;
 class ThoughtSlotsItemDescription;
@@ -39,6 +40,7 @@ public:
     Ptr<Requirements::RequirementGroup> unlockRequirements;
     Ptr<CostGroupDescription> unlockCost;
     Ptr<Lootable> unlockLoot;
+    Ptr<FacebookOpenGraphDescription> facebookOpenGraphDescription;
 
     int defaultLevel = 0;
     int actorId = 0;

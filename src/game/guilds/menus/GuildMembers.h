@@ -32,8 +32,6 @@ public:
     void OnDisabled() override;
 
 private:
-    /// Closes the menu, and shows the club's trophies until the player goes back to it.
-    void OnLeaguesButtonClicked();
     void LoadMembers();
     void ShowMembers(const std::vector<Ptr<FriendNode>>& infos);
     void CancelRequest();

@@ -1,5 +1,6 @@
 #include "game/items/levels/LevelDescription.h"
 
+#include "game/accounts/socialnetwork/FacebookOpenGraph.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/loot/Lootable.h"
 
@@ -8,7 +9,7 @@ void LevelDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("level", level);
     fields.Attribute("exp", exp);
     Lootable::DeclareField(fields, lootable);
-    // TODO(accounts): the child "facebookOpenGraph" is facebookOpenGraphDescription.
+    fields.Child("facebookOpenGraph", facebookOpenGraphDescription);
 }
 
 Ptr<Loots> LevelDescription::CreateLevelUpLoots() const {

@@ -10,7 +10,6 @@
 #include "game/foundation/diagnostics/CrashManager.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
-#include "game/guilds/GuildManager.h"
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
@@ -70,20 +69,12 @@ bool IsVip() {
 }
 
 OptionalText GetGuildName() {
-    const GuildManager* guilds = GuildManager::Instance();
-    if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
-        return guild->name;
-    }
-    // TODO(guilds): without a guild manager, the stored food-club name dimension, once the club dimensions exist.
+    // TODO(guilds): the name of the player's guild; without a guild manager, the stored food-club name dimension.
     return {};
 }
 
 OptionalText GetGuildId() {
-    const GuildManager* guilds = GuildManager::Instance();
-    if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
-        return guild->guildId;
-    }
-    // TODO(guilds): without a guild manager, the stored food-club id dimension, once the club dimensions exist.
+    // TODO(guilds): the id of the player's guild; without a guild manager, the stored food-club id dimension.
     return {};
 }
 

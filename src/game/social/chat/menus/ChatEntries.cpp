@@ -11,7 +11,6 @@
 #include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
-#include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/server/login/UserManager.h"
@@ -166,7 +165,7 @@ void ChatPlayerEntry::OnClick() {
     FriendNode* record = FindCachedPlayer(*chatMessage.sender);
     ChatActivePanel* panel = Panel();
     if (record && panel) {
-        panel->ShowGuildMemberProfileMenu(record, ChatGuild::MemberRank(*chatMessage.sender));
+        panel->ShowGuildMemberProfileMenu(record, ChatGuild::MemberRankName(*chatMessage.sender));
     }
 }
 
@@ -199,11 +198,7 @@ void ChatPlayerStickerEntry::Refresh() {
 
 void ChatGuildEventEntry::Refresh() {
     ChatEntry::Refresh();
-    const GuildManager* guilds = GuildManager::Instance();
-    GuildInfo* info = Object()->GetInChildren<GuildInfo>(Inactive::Include);
-    if (info && guilds && guilds->PlayerGuild()) {
-        info->SetGuild(*guilds->PlayerGuild());
-    }
+    // TODO(guilds): the entry's GuildInfo shows the player's club.
     if (messageLabel) {
         messageLabel->SetText(LocalizedText());
     }
