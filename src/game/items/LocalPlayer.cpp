@@ -15,6 +15,8 @@
 #include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/production/products/ProductItem.h"
 #include "game/quests/model/QuestItem.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipItemDescription.h"
 
 using Item::BaseItem;
 using Utils::MathUtils::SafeAddIntValue;
@@ -276,8 +278,8 @@ ChefChallengeItem* LocalPlayer::GetChefChallengeItem() {
 }
 
 RelationshipItem* LocalPlayer::GetRelationshipItem() {
-    // TODO(social): FindOrAddItem of the first RelationshipItemDescription, as a RelationshipItem.
-    return nullptr;
+    const auto* description = DescriptionDatabase::FindDescription<RelationshipItemDescription>();
+    return description ? As<RelationshipItem>(FindOrAddItem(description)) : nullptr;
 }
 
 ProductItem* LocalPlayer::GetProductItem(int productId) {

@@ -2,7 +2,7 @@
 
 namespace Backend {
 
-/// Help between players: what drops a player's help messages once the game has used them.
+/// Help between players: the help batches, and what drops a player's help messages once the game has used them.
 void RegisterHelpFunctions();
 
 }  // namespace Backend

@@ -16,5 +16,4 @@ void RegisterStorage() {
     RegisterComponent<StickerStorageTarget>("StickerStorageTarget");
     RegisterComponent<ThoughtsMenuStorageTarget>("ThoughtsMenuStorageTarget");
     // TODO(events): HeatSliderTarget and BingoPointsSliderTarget, in UI/Hud/Overlay/20-StorageSliders.
-    // TODO(social): HelpExpSliderTarget, in the same template.
 }

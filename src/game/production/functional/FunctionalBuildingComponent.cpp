@@ -21,6 +21,8 @@
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/server/records/ProductionNodes.h"
+#include "game/social/help/HelpManager.h"
+#include "game/social/help/HelpService.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
@@ -209,9 +211,14 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
     ZarvoAnalyticsEvent event(AnalyticsEventName::helpFunctional, &playerHelping);
     AddCommonEventParameters(event, *functionalBuildingDescription);
     event.AddParam(Parameter::hoursRemaining, AnalyticsEventUtils::HoursToTwoDecimals(appointment->GetTimeLeft(now)));
-    // TODO(social): the helper earns the settings' socialExp for his bond with the owner, and helpPoints while his help
-    // bar takes more; the help service journals HelpWithFunctionalBuilding(ForCash) and lowers the owner's count of
-    // help requests.
+    // TODO(relationships): the helper also earns the settings' socialExp for his bond with the owner.
+    const FunctionalBuildingSettingsDescription* settings = FunctionalBuildingSettingsDescription::Instance();
+    rewards = HelpManager::CreditHelpPoints(playerHelping, settings ? settings->helpPoints : 0);
+    if (HelpService* help = HelpService::Instance()) {
+        withCash ? help->HelpWithFunctionalBuildingForCash(owner->userId, Uid(), questRewards)
+                 : help->HelpWithFunctionalBuilding(owner->userId, Uid(), questRewards);
+    }
+    HelpManager::DecrementCachedHelpRequestsCountForUser(owner->userId);
     event.Send();
     FireHelpEvent();
     if (GameEventManager* events = GameEventManager::Instance()) {

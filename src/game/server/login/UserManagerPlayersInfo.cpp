@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/UserService.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/social/relationships/RelationshipItem.h"
 
 namespace {
 
@@ -52,6 +55,14 @@ Players GetAllFriendNodes(const PlayerInfoCache& cache, const FriendBarIds& ids)
     return all;
 }
 
+/// The friend lists and the market offer them until the next answer.
+void GiveRandomFriendIds(const std::vector<std::string>& randomFriendIds) {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (RelationshipItem* relationships = player ? player->GetRelationshipItem() : nullptr) {
+        relationships->randomFriendIds = randomFriendIds;
+    }
+}
+
 }  // namespace
 
 ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids& userIds, const Ids& guildMemberIds,
@@ -65,7 +76,7 @@ ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids
     const auto onAnswer = [this, ids, stale, callback = std::move(callback)](FriendBarInfoServerResponseNode* answer) {
         isFirstRequest = false;
         if (answer) {
-            // TODO(social): hand answer->randomFriendIds to the local player's relationship item.
+            GiveRandomFriendIds(answer->randomFriendIds);
             UpdatePlayerInfoCache(&answer->friends);
             playerInfoCache->RegisterEmptyIds(SocialIdKind::Facebook, stale.facebook, NowUtc());
             playerInfoCache->RegisterEmptyIds(SocialIdKind::Google, stale.google, NowUtc());

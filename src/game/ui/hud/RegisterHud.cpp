@@ -45,7 +45,6 @@ void RegisterHudParts() {
     RegisterComponent<QuitGameButton>("QuitGameButton");
     RegisterComponent<PlayerBanner>("PlayerBanner");
     // TODO(market): MarketButton, with the trading stall's badge of completed sales.
-    // TODO(social): OpenFriendsMenuButton, which waits for the mailbox's requirements.
     // TODO(accounts): BackupReminderButton.
     // TODO(promotions): VipButton and BoostCancelButton.
 }

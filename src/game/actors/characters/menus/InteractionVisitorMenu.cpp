@@ -32,9 +32,6 @@
 
 namespace {
 
-// TODO(social): drop this once other players' worlds can be visited.
-constexpr bool kAreVisitsOpen = false;
-
 CharacterInteractionDescription* FindInteraction(int id) {
     return DescriptionDatabase::FindDescription<CharacterInteractionDescription>(id);
 }
@@ -64,7 +61,7 @@ void VisitorMenu::Show(FriendNode* node, bool canVisit) {
     MenuUtils::SetActive(helpRequestGroup, node->helpRequests > 0);
     MenuUtils::SetActive(shipHelpRequestGroup, node->helpRequests == 0 && node->shipHelpRequests > 0);
     playerPortrait->SetFriendNode(node);
-    visitEnabledContainer->SetActive(canVisit && kAreVisitsOpen);
+    visitEnabledContainer->SetActive(canVisit);
     visitDisabledContainer->SetActive(!visitEnabledContainer->IsActiveSelf());
 }
 

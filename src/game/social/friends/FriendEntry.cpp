@@ -1,0 +1,73 @@
+#include "game/social/friends/FriendEntry.h"
+
+#include <string>
+
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/social/friends/FriendNodeExtensions.h"
+#include "game/social/portraits/UserBadge.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipItemDescription.h"
+#include "game/social/relationships/RelationshipManager.h"
+#include "game/ui/menus/MenuUtils.h"
+
+void FriendEntry::DeclareFields(Fields& fields) {
+    fields.Add("playerPortrait", playerPortrait);
+    fields.Add("levelLabel", levelLabel);
+    fields.Add("nameLabel", nameLabel);
+    fields.Add("relationshipIcon", relationshipIcon);
+    fields.Add("relationshipBackground", relationshipBackground);
+    fields.Add("helpRequestGroup", helpRequestGroup);
+    fields.Add("shipHelpRequestGroup", shipHelpRequestGroup);
+    fields.Add("guildLogo", guildLogo);
+    fields.Add("guildInfo", guildInfo);
+}
+
+void FriendEntry::SetEntry(FriendNode* node) {
+    if (!node) {
+        return;
+    }
+    friendNode = node;
+    if (levelLabel) {
+        levelLabel->SetText(std::to_string(node->level));
+    }
+    if (playerPortrait) {
+        playerPortrait->SetFriendNode(node);
+    }
+    if (nameLabel) {
+        nameLabel->SetPlainText(FriendNodeExtensions::GetFullName(*node));
+    }
+    ShowRelationship();
+    ShowHelpRequests();
+    // TODO(guilds): guildLogo and guildInfo, shown with the player's guild summary when that guild counts this user.
+    for (SceneObject* guild : {guildLogo.Get(), guildInfo.Get()}) {
+        if (guild) {
+            guild->SetActive(false);
+        }
+    }
+}
+
+void FriendEntry::ShowRelationship() {
+    if (!relationshipIcon) {
+        return;
+    }
+    MenuUtils::Clear(relationshipIcon);
+    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
+    const Relationship* relationship =
+        relationships ? relationships->TryGetRelationship(friendNode->userId.value_or("")) : nullptr;
+    const bool hasIcon =
+        relationship && relationship->description && relationship->description->CreateIcon(relationshipIcon) != nullptr;
+    if (relationshipBackground) {
+        relationshipBackground->SetActive(hasIcon);
+    }
+}
+
+void FriendEntry::ShowHelpRequests() {
+    if (helpRequestGroup) {
+        helpRequestGroup->SetActive(friendNode->helpRequests > 0);
+    }
+    if (shipHelpRequestGroup) {
+        shipHelpRequestGroup->SetActive(friendNode->shipHelpRequests >= 1 && friendNode->helpRequests == 0);
+    }
+}

@@ -1,0 +1,321 @@
+#include "game/social/friends/FriendVisitMenu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/templates/Fields.h"
+#include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/server/requests/ServerRequest.h"
+#include "game/social/friends/FriendManager.h"
+#include "game/social/friends/VisitFriendEntry.h"
+#include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipManager.h"
+#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/WidgetUtils.h"
+
+namespace {
+
+using Players = std::vector<Ptr<FriendNode>>;
+
+std::string SlotName(int slot) {
+    char name[8];
+    std::snprintf(name, sizeof(name), "%03d", slot);
+    return name;
+}
+
+bool IsViewed(const FriendNode& record) {
+    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
+    return viewed && record.userId == viewed->userId;
+}
+
+}  // namespace
+
+void FriendVisitMenu::DeclareFields(Fields& fields) {
+    fields.Add("inviteFriendEntryPrefab", inviteFriendEntryPrefab);
+    fields.Add("addGameFriendEntryPrefab", addGameFriendEntryPrefab);
+    fields.Add("defaultFriendEntryPrefab", defaultFriendEntryPrefab);
+    fields.Add("defaultFriendSelectedEntryPrefab", defaultFriendSelectedEntryPrefab);
+    fields.Add("friendEntryPrefab", friendEntryPrefab);
+    fields.Add("friendSelectedEntryPrefab", friendSelectedEntryPrefab);
+    fields.Add("addFriendEntryPrefab", addFriendEntryPrefab);
+    fields.Add("emptyFriendEntryPrefab", emptyFriendEntryPrefab);
+    fields.Add("friendsGrid", friendsGrid);
+    fields.Add("scrollView", scrollView);
+    fields.Add("loadingAnimation", loadingAnimation);
+    fields.Add("closeButton", closeButton);
+}
+
+void FriendVisitMenu::Show(std::optional<std::string> npcId) {
+    arrowNpcId = std::move(npcId);
+    GetMenuBase()->Activate();
+}
+
+void FriendVisitMenu::OnStarted() {
+    started = true;
+    OnEnabled();
+}
+
+void FriendVisitMenu::OnEnabled() {
+    if (!started) {
+        return;
+    }
+    Listen(true);
+    BuildBar();
+}
+
+void FriendVisitMenu::OnDisabled() {
+    Listen(false);
+    FriendManager::Instance().FriendsReadyEvent.UnsubscribeAll(this);
+    isWaitingForFriends = false;
+    CancelRequest();
+    entriesToLoad.clear();
+    onEntriesLoadedEvent = Step::None;
+    for (SceneObject* entry : friendsGrid->Object()->Children()) {
+        Destroy(entry);
+    }
+    RemoveArrow();
+    friendsLoaded = false;
+}
+
+void FriendVisitMenu::Listen(bool on) {
+    // TODO(accounts): FacebookAccess's loginEvent (a failed log-in) and logoutEvent rebuild the bar, and the
+    // connect-to-social-network widget's log-in start shows the loading animation.
+    if (on) {
+        scrollView->DragStartedEvent.Subscribe(this, &FriendVisitMenu::TryDeselectFriendEntry);
+    } else {
+        scrollView->DragStartedEvent.UnsubscribeAll(this);
+    }
+}
+
+void FriendVisitMenu::BuildBar() {
+    entriesToLoad.clear();
+    onEntriesLoadedEvent = Step::None;
+    hasRunFriendsStep = false;
+    ClearEntries();
+    RemoveArrow();
+
+    Queue(inviteFriendEntryPrefab, 0, EntryKind::Plain);
+    Queue(addGameFriendEntryPrefab, 1, EntryKind::Plain);
+    int slot = 2;
+    for (const Ptr<FriendNode>& npc : NpcDatabase::Instance().GetFriendBarNpcFriendNodes(NowUtc())) {
+        const Template& prefab = IsViewed(*npc) ? defaultFriendSelectedEntryPrefab : defaultFriendEntryPrefab;
+        Queue(prefab, slot++, EntryKind::Npc, npc);
+    }
+    onEntriesLoadedEvent = Step::Characters;
+}
+
+void FriendVisitMenu::ClearEntries() {
+    for (SceneObject* entry : friendsGrid->Object()->Children()) {
+        DestroyNow(entry);
+    }
+    npcEntries.clear();
+    selectedFriendEntry = nullptr;
+    activated = false;
+    friendsLoaded = false;
+    // TODO(collectibles): SocialCollectiblePanel::ClearHelperEntries.
+}
+
+void FriendVisitMenu::Queue(const Template& prefab, int slot, EntryKind kind, FriendNode* record) {
+    entriesToLoad.push_back({prefab, slot, kind, record});
+}
+
+void FriendVisitMenu::OnFrame() {
+    if (!entriesToLoad.empty()) {
+        CreateNextEntry();
+    }
+}
+
+void FriendVisitMenu::CreateNextEntry() {
+    loadingAnimation->SetActive(true);
+    const QueuedFriendEntry queued = entriesToLoad.front();
+    entriesToLoad.pop_front();
+    SceneObject* entry = MenuUtils::CreateFromTemplate(queued.prefab, friendsGrid->Object());
+    if (entry) {
+        entry->SetName(SlotName(queued.slot));
+        if (queued.kind == EntryKind::Npc) {
+            auto* npcEntry = entry->GetInChildren<VisitNpcEntry>(Inactive::Include);
+            npcEntry->SetFriendNode(queued.record);
+            npcEntries.emplace_back(npcEntry);
+        } else if (queued.kind == EntryKind::Player) {
+            entry->GetInChildren<VisitFriendEntry>(Inactive::Include)->SetEntry(queued.record);
+            // TODO(collectibles): SocialCollectiblePanel::CreateHelperEntry with the user id and the entry.
+        }
+    }
+    if (queued.slot < minFriendsCount) {
+        if (entry) {
+            entry->SetActive(false);
+        }
+        activated = false;
+    } else {
+        RevealEntries();
+    }
+    friendsGrid->Reposition();
+    if (entriesToLoad.empty()) {
+        scrollView->ResetPosition();
+        RunStep(queued.slot + 1);
+    }
+}
+
+void FriendVisitMenu::RevealEntries() {
+    if (!activated) {
+        activated = true;
+        for (SceneObject* child : friendsGrid->Object()->Children()) {
+            child->SetActive(true);
+        }
+        scrollView->ResetPosition();
+    }
+    loadingAnimation->SetActive(false);
+    friendsLoaded = true;
+    friendsGrid->Reposition();
+}
+
+void FriendVisitMenu::RunStep(int nextSlot) {
+    const Step step = std::exchange(onEntriesLoadedEvent, Step::None);
+    if (step == Step::Characters) {
+        RunCharactersStep(nextSlot);
+    } else if (step == Step::FriendsLoaded) {
+        // However few entries the screen holds, the bar is complete once the friends' entries are all there.
+        RevealEntries();
+        RunFriendsLoadedStep();
+    }
+}
+
+void FriendVisitMenu::RunCharactersStep(int nextSlot) {
+    // TODO(accounts): the connect-to-social-network widget, with "FacebookLoginLabel" without a valid log-in and
+    // "FacebookFriendPermissionLabel" without the permission "user_friends".
+    pendingSlot = nextSlot;
+    if (FriendManager::Instance().IsFriendsReady()) {
+        RunFriendsReadyStep();
+        return;
+    }
+    loadingAnimation->SetActive(true);
+    isWaitingForFriends = true;
+    FriendManager::Instance().FriendsReadyEvent.Subscribe(this, &FriendVisitMenu::OnFriendsReady);
+}
+
+void FriendVisitMenu::OnFriendsReady() {
+    if (std::exchange(isWaitingForFriends, false)) {
+        RunFriendsReadyStep();
+    }
+}
+
+void FriendVisitMenu::RunFriendsReadyStep() {
+    FriendManager::Instance().FriendsReadyEvent.UnsubscribeAll(this);
+    const int slot = pendingSlot;
+    ServerRequest* request = nullptr;
+    const bool asked = FriendManager::Instance().TryGetFriendsInfo(
+        Bind(this, [this, slot](const Players&) { RunFriendsStep(slot); }), request);
+    getPlayersInfoRequest = request;
+    if (!asked || !request) {
+        RunFriendsStep(slot);
+    }
+}
+
+void FriendVisitMenu::RunFriendsStep(int nextSlot) {
+    getPlayersInfoRequest = nullptr;
+    // The answer may have come at once, inside the friends-ready step, which then tries again.
+    if (std::exchange(hasRunFriendsStep, true)) {
+        return;
+    }
+    // TODO(collectibles): SocialCollectiblePanel::TryRefreshHelpers, and a helper entry for each neighbour's entry.
+    const Players bookmarked = RelationshipManager::GetNonNpcRelationshipFriendNodes();
+    int slot = QueueFriendEntries(bookmarked, nextSlot);
+    Players others = FriendManager::Instance().GetFriendAndRandomPlayerNodes();
+    std::erase_if(others, [&](const Ptr<FriendNode>& other) {
+        return std::ranges::find(bookmarked, other.Get(), &Ptr<FriendNode>::Get) != bookmarked.end();
+    });
+    if (!others.empty()) {
+        Queue(addFriendEntryPrefab, slot++, EntryKind::Plain);
+        slot = QueueFriendEntries(others, slot);
+    }
+    QueueEmptyPlaces(slot);
+    onEntriesLoadedEvent = Step::FriendsLoaded;
+    if (entriesToLoad.empty()) {
+        RunStep(slot);
+    }
+}
+
+int FriendVisitMenu::QueueFriendEntries(std::vector<Ptr<FriendNode>> records, int nextSlot) {
+    std::ranges::stable_sort(records, std::greater<>(), [](const Ptr<FriendNode>& record) { return record->level; });
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
+    for (const Ptr<FriendNode>& record : records) {
+        const std::string userId = record->userId.value_or("");
+        const bool isOwn = player && userId == player->userId;
+        if (isOwn || (relationships && relationships->IsHidden(userId)) || !record->gameActor) {
+            continue;
+        }
+        Queue(IsViewed(*record) ? friendSelectedEntryPrefab : friendEntryPrefab, nextSlot++, EntryKind::Player, record);
+    }
+    return nextSlot;
+}
+
+int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
+    const float width = Utils::WidgetUtils::GetManualScreenSafeArea().width;
+    const float cell = friendsGrid->CellWidth();
+    const int count = cell > 0 ? static_cast<int>(std::ceil((width - cell * static_cast<float>(nextSlot)) / cell)) : 0;
+    for (int index = 0; index < count; ++index) {
+        Queue(emptyFriendEntryPrefab, nextSlot++, EntryKind::Plain);
+    }
+    return nextSlot;
+}
+
+void FriendVisitMenu::RunFriendsLoadedStep() {
+    const std::optional<std::string> npcId = std::exchange(arrowNpcId, std::nullopt);
+    // TODO(collectibles): with npcId, an arrow on the social collectible panel's available-helper entry for it
+    // (MenuUtils::CreateArrow with rotation 0 and arrowOffset), taken away after arrowDuration.
+    (void)npcId;
+}
+
+void FriendVisitMenu::RemoveArrow() {
+    if (arrow) {
+        Destroy(arrow);
+    }
+    arrow = nullptr;
+}
+
+void FriendVisitMenu::VisitUser(const FriendNode& friendNode) {
+    UserManager::Instance()->ReloadGameForPlayer(friendNode, VisitFriendSource::Friend_Bar);
+}
+
+void FriendVisitMenu::VisitDefaultNpc() {
+    UserManager::Instance()->ReloadGameForNpc(VisitFriendSource::Friend_Bar);
+}
+
+void FriendVisitMenu::SelectFriendEntry(VisitFriendEntry* friendEntry) {
+    if (selectedFriendEntry && selectedFriendEntry.Get() != friendEntry) {
+        selectedFriendEntry->SetFriendEntryActive(true, false);
+    }
+    selectedFriendEntry = friendEntry;
+    // TODO(collectibles): SocialCollectiblePanel::TryDeselectHelperEntry.
+}
+
+void FriendVisitMenu::TryDeselectFriendEntry() {
+    if (const Ref<VisitFriendEntry> selected = std::exchange(selectedFriendEntry, nullptr)) {
+        selected->SetFriendEntryActive(true, true);
+    }
+}
+
+void FriendVisitMenu::CancelRequest() {
+    if (const Ptr<ServerRequest> request = std::exchange(getPlayersInfoRequest, nullptr)) {
+        request->Cancel();
+    }
+}
+
+std::vector<VisitNpcEntry*> FriendVisitMenu::NpcEntries() const {
+    std::vector<VisitNpcEntry*> entries;
+    for (VisitNpcEntry* entry : npcEntries) {
+        if (entry) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}

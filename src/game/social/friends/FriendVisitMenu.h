@@ -1,0 +1,109 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/templates/Template.h"
+#include "game/ui/menus/MenuElement.h"
+#include "game/ui/menus/Menus.h"
+
+class FriendNode;
+class LayoutGrid;
+class ScrollView;
+class ServerRequest;
+class VisitFriendEntry;
+class VisitNpcEntry;
+
+/// The friend bar, from which the player visits other worlds: the neighbours who are about, the players he has
+/// bookmarked, then every other player he knows, and empty places to the edge of the screen. Entries are made one a
+/// frame, and shown together once the first ten are there or the last one is.
+class FriendVisitMenu : public MenuElement {
+public:
+    /// Entries in the slots below this one wait to be shown together.
+    static constexpr int minFriendsCount = 10;
+    /// In seconds.
+    static constexpr float arrowDuration = 3;
+    static constexpr Vec3 arrowOffset{0, 0.2f, 0};
+
+    /// With a neighbour's id, an arrow points at his helper's entry once the bar is complete.
+    void Show(std::optional<std::string> arrowNpcId = std::nullopt);
+    bool FriendsLoaded() const { return friendsLoaded; }
+
+    void VisitUser(const FriendNode& friendNode);
+    void VisitDefaultNpc();
+    void SelectFriendEntry(VisitFriendEntry* friendEntry);
+    void TryDeselectFriendEntry();
+    void CancelRequest();
+
+    SceneObject* CloseButton() const { return closeButton; }
+    /// The neighbours' entries of the current build.
+    std::vector<VisitNpcEntry*> NpcEntries() const;
+
+    void DeclareFields(Fields& fields) override;
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
+
+private:
+    enum class EntryKind { Plain, Npc, Player };
+    enum class Step { None, Characters, FriendsLoaded };
+
+    struct QueuedFriendEntry {
+        Template prefab;
+        int slot = 0;
+        EntryKind kind = EntryKind::Plain;
+        Ptr<FriendNode> record;
+    };
+
+    void Listen(bool on);
+    void BuildBar();
+    void ClearEntries();
+    void Queue(const Template& prefab, int slot, EntryKind kind, FriendNode* record = nullptr);
+    void CreateNextEntry();
+    void RevealEntries();
+    void RunStep(int nextSlot);
+
+    void RunCharactersStep(int nextSlot);
+    void OnFriendsReady();
+    void RunFriendsReadyStep();
+    void RunFriendsStep(int nextSlot);
+    int QueueFriendEntries(std::vector<Ptr<FriendNode>> records, int nextSlot);
+    int QueueEmptyPlaces(int nextSlot);
+    void RunFriendsLoadedStep();
+    void RemoveArrow();
+
+    Template inviteFriendEntryPrefab;
+    Template addGameFriendEntryPrefab;
+    Template defaultFriendEntryPrefab;
+    Template defaultFriendSelectedEntryPrefab;
+    Template friendEntryPrefab;
+    Template friendSelectedEntryPrefab;
+    Template addFriendEntryPrefab;
+    Template emptyFriendEntryPrefab;
+    Ref<LayoutGrid> friendsGrid;
+    Ref<ScrollView> scrollView;
+    Ref<SceneObject> loadingAnimation;
+    Ref<SceneObject> closeButton;
+
+    bool started = false;
+    std::deque<QueuedFriendEntry> entriesToLoad;
+    Step onEntriesLoadedEvent = Step::None;
+    bool activated = false;
+    bool friendsLoaded = false;
+    bool isWaitingForFriends = false;
+    /// The friends step runs once for each build.
+    bool hasRunFriendsStep = false;
+    int pendingSlot = 0;
+    std::vector<Ref<VisitNpcEntry>> npcEntries;
+    Ref<VisitFriendEntry> selectedFriendEntry;
+    Ptr<ServerRequest> getPlayersInfoRequest;
+    Ref<SceneObject> arrow;
+    std::optional<std::string> arrowNpcId;
+};
+
+namespace Menus {
+inline constexpr Resident<FriendVisitMenu> friendVisitMenu{"FriendVisitMenu"};
+}

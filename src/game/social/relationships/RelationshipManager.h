@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "game/foundation/utils/SingletonBehaviour.h"
+
+class FriendNode;
+class Relationship;
+class RelationshipItem;
+
+/// The local player's relationships, for the menus: it finds the records of the players he has bookmarked, and offers
+/// each relationship that is due a level-up.
+class RelationshipManager : public Utils::SingletonBehaviour<RelationshipManager> {
+public:
+    /// Null while there is no local player.
+    static RelationshipItem* GetRelationshipItem();
+    /// In the order of the bookmarks, without those whose record is not cached.
+    static std::vector<Ptr<FriendNode>> GetNonNpcRelationshipFriendNodes();
+
+    void TryShowLevelUpMenu(Relationship* relationship);
+
+    void OnStarted() override;
+};

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/friends/VisitFriendEntry.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class FriendBarJourney : public Journey {
+protected:
+    void OpenBar() {
+        game.Tap("FriendsButton");
+        game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    }
+
+    void Shot(const std::string& name) {
+        game.Wait(1.5);
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(FriendBarJourney, TheBarListsTheNeighboursAndTheOthersAndAVisitToMarigoldAsksTheServerNothing) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    Shot("friend-bar");
+    const JsonValue asked = game.Wire("GetFriendBarInfo").at(0).RequestJson();
+    EXPECT_TRUE(asked["refreshRandomFriends"].AsBool()) << "the first of a run picks new strangers";
+    EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/List/View/Grid/002")) << "Marigold, after the two fixed entries";
+    EXPECT_TRUE(game.Shows("Other players")) << "the server's random players follow";
+    EXPECT_EQ(Menus::friendVisitMenu->NpcEntries().size(), 1u);
+
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/002");
+    EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/List/View/Grid/002/Visit"));
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/002");
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Marigold's world");
+    WaitForWorld();
+    EXPECT_THAT(game.Wire("GetPlayerItems"), IsEmpty());
+    Shot("visiting-marigold");
+
+    game.Tap("GoHomeButton");
+    game.WaitUntil([] { return IsInWorld() && !MainController::IsVisitingFriend(); }, "home");
+}
+
+TEST_F(FriendBarJourney, ANeighbourIsVisitedWithTheSecondTapAndTheFirstOnlyTurnsHisCard) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    const std::string first = "FriendVisitMenu/Bar/List/View/Grid/004";
+    ASSERT_TRUE(game.Shows(first)) << game.DescribeScreen();
+    game.Tap(first);
+    EXPECT_TRUE(game.Shows(first + "/Visit"));
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/005");
+    EXPECT_FALSE(game.Shows(first + "/Visit")) << "one card at a time shows its visit";
+
+    game.Tap(first);
+    game.Tap(first);
+    ASSERT_THAT(game.Wire("GetPlayerItems"), Not(IsEmpty()));
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "his world");
+    WaitForWorld();
+    Shot("visiting-neighbour");
+    EXPECT_TRUE(game.Shows("PlayerBanner"));
+    game.Tap("GoHomeButton");
+    game.WaitUntil([] { return IsInWorld() && !MainController::IsVisitingFriend(); }, "home");
+}
