@@ -1,8 +1,8 @@
 #include "backend/functions/help/HelpFunctions.h"
 
 #include "backend/functions/help/FoodTruckHelp.h"
-#include "backend/functions/help/HelpBatch.h"
 #include "backend/functions/help/FunctionalBuildingHelp.h"
+#include "backend/functions/help/HelpBatch.h"
 
 void Backend::RegisterHelpFunctions() {
     RegisterFoodTruckHelp();
