@@ -6,7 +6,11 @@
 #include "engine/scene/FrameLoop.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/BaseItem.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/server/journal/ActionInProgress.h"
 #include "game/server/journal/BatchRequests.h"
 #include "game/server/journal/ValidationManager.h"
@@ -20,9 +24,27 @@
 
 namespace {
 
-/// The callbacks of these change the player, and journal nothing.
+/// The callbacks of these change the player, and journal nothing. A help's cost and rewards are the helper's own, and
+/// only a checkpoint of him keeps them.
 bool ChangesThePlayer(ServerRequest* request) {
-    return As<PaymentRequest>(request) || As<MarketRequest>(request) || As<GuildRequest>(request);
+    return As<PaymentRequest>(request) || As<MarketRequest>(request) || As<GuildRequest>(request) ||
+           As<HelpRequest>(request);
+}
+
+/// What others see of the player, with the help that his buildings take: the server checks each help against it.
+JsonValue PublicInfoOf(LocalPlayer& player) {
+    JsonValue info = Utils::JsonNode::SerializeNode(*player.GetFriendNode());
+    const DateTime now = NowUtc();
+    JsonValue helpSlots = JsonValue::Object();
+    int helpRequests = 0;
+    for (const FunctionalBuildingComponent* building : player.FindItemComponents<FunctionalBuildingComponent>()) {
+        const int slots = building->functionalBuildingDescription->socialHelpCount;
+        helpSlots.Set(std::to_string(building->GetItem()->Uid()), slots);
+        helpRequests += building->IsActive(now) && std::ssize(building->GetHelpMessages()) < slots ? 1 : 0;
+    }
+    info.Set("helpSlots", std::move(helpSlots));
+    info.Set("helpRequests", helpRequests);
+    return info;
 }
 
 }  // namespace
@@ -39,7 +61,7 @@ Backend::Snapshot CheckpointKeeper::SnapshotOf(LocalPlayer& player) {
     GlobalSerializerVersionMapper::SetCurrentVersion(GameConstants::GLOBAL_SERIALIZER_VERSION);
     const Ptr<LocalPlayerNode> record = As<LocalPlayerNode>(player.WriteSaveData());
     record->version = GameConstants::GLOBAL_SERIALIZER_VERSION;
-    return {.record = record->ToJSONString(), .publicInfo = Utils::JsonNode::SerializeNode(*player.GetFriendNode())};
+    return {.record = record->ToJSONString(), .publicInfo = PublicInfoOf(player)};
 }
 
 bool CheckpointKeeper::Save() {

@@ -6,6 +6,10 @@
 #include "game/server/records/LootNodes.h"
 #include "game/social/chat/RegisterChat.h"
 #include "game/social/friends/FriendButtons.h"
+#include "game/social/friends/bookmarks/BookmarkFriendEntry.h"
+#include "game/social/friends/bookmarks/BookmarkFriendsMenu.h"
+#include "game/social/friends/bookmarks/FriendsGridPanel.h"
+#include "game/social/friends/bookmarks/SearchPlayerPanel.h"
 #include "game/social/friends/FriendEntry.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/friends/VisitFriendEntry.h"
@@ -22,6 +26,7 @@
 #include "game/social/portraits/UserBadge.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
+#include "game/social/relationships/menus/RelationshipConfirmMenus.h"
 #include "game/world/ground/GroundManagers.h"
 
 void RegisterSocial() {
@@ -41,6 +46,18 @@ void RegisterSocial() {
     RegisterComponent<VisitNpcEntry>("VisitNpcEntry");
     RegisterComponent<OpenFriendsMenuButton>("OpenFriendsMenuButton");
     RegisterComponent<GoHomeButton>("GoHomeButton");
+    RegisterComponent<BookmarkFriendsMenu>("BookmarkFriendsMenu");
+    RegisterComponent<OpenBookmarkFriendMenuButton>("OpenBookmarkFriendMenuButton");
+    RegisterComponent<BookmarkFriendEntry>("BookmarkFriendEntry");
+    RegisterComponent<BookmarkDefaultFriendEntry>("BookmarkDefaultFriendEntry");
+    RegisterComponent<BookmarkedFriendsGridPanel>("BookmarkedFriendsGridPanel");
+    RegisterComponent<SearchPlayerPanel>("SearchPlayerPanel");
+    RegisterComponent<SearchPlayerErrorMenu>("SearchPlayerErrorMenu");
+    RegisterComponent<AddRelationshipConfirmMenu>("AddRelationshipConfirmMenu");
+    RegisterComponent<RemoveRelationshipConfirmMenu>("RemoveRelationshipConfirmMenu");
+    RegisterComponent<MaxRelationshipsDialogMenu>("MaxRelationshipsDialogMenu");
+    RegisterComponent<AddRelationshipFriendEntryButton>("AddRelationshipFriendEntryButton");
+    RegisterComponent<RemoveRelationshipFriendEntryButton>("RemoveRelationshipFriendEntryButton");
 
     XmlToTypeMappings::AddMapping<HelpExpItemDescription>("helpExp");
     LootRewardTypeIdMappings::AddRecordMapping<LootHelpExpRewardNode, LootHelpExpReward>();

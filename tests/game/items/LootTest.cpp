@@ -129,7 +129,7 @@ TEST_F(Loot, SavedListsLeaveOutWhatCannotBeReadBack) {
     Loots loots({Make<LootPaidCashReward>(1), Make<LootCoinReward>(2), Make<LootExpReward>(3),
                  Make<LootPromoCashReward>(4), Make<LootItemReward>(Kind(kKey), 5), Make<LootMultiplierReward>(6)});
     const Ptr<LootsNode> record = Utils::JsonNode::Create<LootsNode>(loots.WriteSaveData()->ToJSONString());
-    record->rewards.insert(record->rewards.begin(), {Make<LootHelpExpRewardNode>(), nullptr});
+    record->rewards.insert(record->rewards.begin(), {Make<LootHeatRewardNode>(), nullptr});
     Loots read;
     read.ReadSaveData(*record);
     EXPECT_EQ(read.WriteSaveData()->ToJSONString(), loots.WriteSaveData()->ToJSONString());

@@ -204,7 +204,7 @@ TEST_F(TownLifeJourney, TheAvatarAndANeighbourPlayTheirHalvesTogether) {
     GameActor& marigold = *GameActorManager::Instance()->FindGameActor(kMarigoldActor);
     OpenMenuOf(marigold);
     EXPECT_EQ(game.TextOf("InteractionVisitorMenu/Name"), "Marigold ");
-    EXPECT_TRUE(game.Shows("NoVisit") && game.Shows("List/003"));
+    EXPECT_TRUE(game.Shows("InteractionVisitorMenu/Visit") && game.Shows("List/003")) << "her town can be visited";
 
     game.Tap("List/001");
     EXPECT_FALSE(game.Shows("InteractionVisitorMenu"));

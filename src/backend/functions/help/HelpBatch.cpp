@@ -70,7 +70,8 @@ bool IsRunning(const JsonValue& appointment) {
 
 /// The helpers that a building takes, as its owner's game last saw it; none when it did not say.
 std::optional<int> HelpSlotsOf(const Player& owner, int uid) {
-    const JsonValue& slots = owner.PublicInfo()["helpSlots"][std::to_string(uid)];
+    const JsonValue info = owner.PublicInfo();
+    const JsonValue& slots = info["helpSlots"][std::to_string(uid)];
     return slots.IsInteger() ? std::optional<int>(slots.AsInt()) : std::nullopt;
 }
 
@@ -84,7 +85,8 @@ JsonValue HelpBuilding(Call& call, const HelpKind& kind, Player& owner, const Js
     }
     const std::string& helperId = call.Caller().Id();
     int helpers = 0;
-    for (const JsonValue& message : owner.Messages().Items()) {
+    const JsonValue messages = owner.Messages();
+    for (const JsonValue& message : messages.Items()) {
         if (message["_t"] != JsonValue(kind.message) || message["uid"].AsInt() != uid) {
             continue;
         }
@@ -114,7 +116,8 @@ JsonValue HelpTruckLine(Call& call, Player& owner, const JsonValue& command) {
     if (!line["helpRequested"].AsBool() || line["rewardCollected"].AsBool() || line.Has("acceptedHelp")) {
         throw HelpRefused{"The line does not want help"};
     }
-    for (const JsonValue& message : owner.Messages().Items()) {
+    const JsonValue messages = owner.Messages();
+    for (const JsonValue& message : messages.Items()) {
         if (message["_t"] == JsonValue("FoodTruckHelpMessageNode") && message["orderId"].AsInt() == orderId &&
             message["index"].AsInt() == index) {
             throw HelpRefused{"The line has had help"};

@@ -26,6 +26,8 @@
 #include "game/items/rewards/Loots.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
+#include "game/server/records/MessageNodes.h"
+#include "game/social/help/HelpService.h"
 #include "game/world/buildings/BuildingItem.h"
 
 namespace {
@@ -184,12 +186,22 @@ bool PetHouseBuildingComponent::TryLevelUpBond() {
     return true;
 }
 
-bool PetHouseBuildingComponent::TryHelp(DateTime /*now*/, LocalPlayer& /*playerHelping*/, bool /*withCash*/,
-                                        LootRewards& rewards) {
-    rewards.clear();
-    // TODO(social): a visitor's help: a PetHelpMessageNode, the pet settings' socialExp and helpPoints for him, and
-    // "HelpWithPet" or "HelpWithPetForCash" on the help batch. Nobody visits yet.
-    return false;
+Ptr<FunctionalBuildingHelpMessageNode> PetHouseBuildingComponent::CreateHelpMessage() const {
+    return Make<PetHelpMessageNode>();
+}
+
+int PetHouseBuildingComponent::GetHelpPoints() const {
+    const PetSettingsDescription* settings = PetSettingsDescription::Instance();
+    return settings ? settings->helpPoints : 0;
+}
+
+void PetHouseBuildingComponent::SendHelp(const std::string& ownerId, bool withCash,
+                                         const LootRewards& questRewards) const {
+    // TODO(relationships): the pet settings' socialExp for the helper's bond with the owner.
+    if (HelpService* help = HelpService::Instance()) {
+        withCash ? help->HelpWithPetForCash(ownerId, Uid(), questRewards)
+                 : help->HelpWithPet(ownerId, Uid(), questRewards);
+    }
 }
 
 bool PetHouseBuildingComponent::CanUpgrade() const {

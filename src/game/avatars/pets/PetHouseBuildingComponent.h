@@ -57,7 +57,6 @@ public:
     bool TryClaimBond(DateTime now, LootRewards& rewards);
     bool TryCollect(DateTime now, LootRewards& standardRewards, std::vector<LootFriendBonusReward>& friendsBonusRewards,
                     LootRewards& questRewards, bool withValidation) override;
-    bool TryHelp(DateTime now, LocalPlayer& playerHelping, bool withCash, LootRewards& rewards) override;
     bool TryUpgrade(DateTime now, int activeLayoutId, GridPosition newGridPosition, BuildingFacing newBuildingFacing,
                     Ptr<Item::BuildingItem>& buildingItem, bool withValidation) override;
     /// When a next level exists and the bond has reached what it asks; stockings do not count here.
@@ -94,6 +93,11 @@ public:
     using FunctionalBuildingComponent::WriteSaveData;
 
     Event<> ItemEquippedEvent;
+
+protected:
+    Ptr<FunctionalBuildingHelpMessageNode> CreateHelpMessage() const override;
+    int GetHelpPoints() const override;
+    void SendHelp(const std::string& ownerId, bool withCash, const LootRewards& questRewards) const override;
 
 private:
     bool TryLevelUpBond();

@@ -200,7 +200,7 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
     if (cost && !cost->TryDeductFromPlayer(playerHelping, nullptr)) {
         return false;
     }
-    const auto message = Make<FunctionalBuildingHelpMessageNode>();
+    const Ptr<FunctionalBuildingHelpMessageNode> message = CreateHelpMessage();
     message->helperId = playerHelping.ParseObjectId();
     message->uid = Uid();
     owner->AddMessage(message);
@@ -212,12 +212,8 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
     AddCommonEventParameters(event, *functionalBuildingDescription);
     event.AddParam(Parameter::hoursRemaining, AnalyticsEventUtils::HoursToTwoDecimals(appointment->GetTimeLeft(now)));
     // TODO(relationships): the helper also earns the settings' socialExp for his bond with the owner.
-    const FunctionalBuildingSettingsDescription* settings = FunctionalBuildingSettingsDescription::Instance();
-    rewards = HelpManager::CreditHelpPoints(playerHelping, settings ? settings->helpPoints : 0);
-    if (HelpService* help = HelpService::Instance()) {
-        withCash ? help->HelpWithFunctionalBuildingForCash(owner->userId, Uid(), questRewards)
-                 : help->HelpWithFunctionalBuilding(owner->userId, Uid(), questRewards);
-    }
+    rewards = HelpManager::CreditHelpPoints(playerHelping, GetHelpPoints());
+    SendHelp(owner->userId, withCash, questRewards);
     HelpManager::DecrementCachedHelpRequestsCountForUser(owner->userId);
     event.Send();
     FireHelpEvent();
@@ -225,6 +221,23 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
         events->NotifyFunctionalBuildingHelped(this);
     }
     return true;
+}
+
+Ptr<FunctionalBuildingHelpMessageNode> FunctionalBuildingComponent::CreateHelpMessage() const {
+    return Make<FunctionalBuildingHelpMessageNode>();
+}
+
+int FunctionalBuildingComponent::GetHelpPoints() const {
+    const FunctionalBuildingSettingsDescription* settings = FunctionalBuildingSettingsDescription::Instance();
+    return settings ? settings->helpPoints : 0;
+}
+
+void FunctionalBuildingComponent::SendHelp(const std::string& ownerId, bool withCash,
+                                           const LootRewards& questRewards) const {
+    if (HelpService* help = HelpService::Instance()) {
+        withCash ? help->HelpWithFunctionalBuildingForCash(ownerId, Uid(), questRewards)
+                 : help->HelpWithFunctionalBuilding(ownerId, Uid(), questRewards);
+    }
 }
 
 bool FunctionalBuildingComponent::CanUpgrade() const {

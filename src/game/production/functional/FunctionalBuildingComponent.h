@@ -80,6 +80,10 @@ public:
 
 protected:
     int Uid() const;
+    /// What a helper leaves in the owner's messages, earns for his help bar, and sends on the help journal.
+    virtual Ptr<FunctionalBuildingHelpMessageNode> CreateHelpMessage() const;
+    virtual int GetHelpPoints() const;
+    virtual void SendHelp(const std::string& ownerId, bool withCash, const LootRewards& questRewards) const;
     LootRewards TakeHelpBonuses(const std::vector<FunctionalBuildingHelpMessageNode*>& taken, LootRewards bonuses,
                                 std::vector<LootFriendBonusReward>& friendsBonusRewards) const;
 

@@ -7,10 +7,7 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/portraits/UserBadge.h"
-#include "game/social/relationships/RelationshipItem.h"
-#include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
-#include "game/ui/menus/MenuUtils.h"
 
 void FriendEntry::DeclareFields(Fields& fields) {
     fields.Add("playerPortrait", playerPortrait);
@@ -49,15 +46,7 @@ void FriendEntry::SetEntry(FriendNode* node) {
 }
 
 void FriendEntry::ShowRelationship() {
-    if (!relationshipIcon) {
-        return;
-    }
-    MenuUtils::Clear(relationshipIcon);
-    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
-    const Relationship* relationship =
-        relationships ? relationships->TryGetRelationship(friendNode->userId.value_or("")) : nullptr;
-    const bool hasIcon =
-        relationship && relationship->description && relationship->description->CreateIcon(relationshipIcon) != nullptr;
+    const bool hasIcon = RelationshipManager::CreateStatusIcon(relationshipIcon, friendNode->userId.value_or(""));
     if (relationshipBackground) {
         relationshipBackground->SetActive(hasIcon);
     }

@@ -13,8 +13,6 @@
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/portraits/UserBadge.h"
-#include "game/social/relationships/RelationshipItem.h"
-#include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
 #include "game/ui/menus/MenuUtils.h"
 
@@ -107,15 +105,7 @@ void VisitNpcEntry::SetFriendNode(FriendNode* node) {
     if (levelLabel) {
         levelLabel->SetText(std::to_string(node->level));
     }
-    if (relationshipIcon) {
-        MenuUtils::Clear(relationshipIcon);
-        const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
-        const Relationship* relationship =
-            relationships ? relationships->TryGetRelationship(node->userId.value_or("")) : nullptr;
-        if (relationship && relationship->description) {
-            relationship->description->CreateIcon(relationshipIcon);
-        }
-    }
+    RelationshipManager::CreateStatusIcon(relationshipIcon, node->userId.value_or(""));
     if (playerPortrait) {
         playerPortrait->SetFriendNode(node);
     }

@@ -15,6 +15,7 @@
 #include "game/server/records/JsonNode.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/SocialNodes.h"
+#include "game/social/friends/FriendManager.h"
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
 
@@ -168,6 +169,11 @@ std::vector<std::string> RelationshipItem::GetNonNpcRelationshipIds() const {
 float RelationshipItem::GetRelationshipBenefitSeconds(const std::string& userId) const {
     const Relationship* relationship = TryGetRelationship(userId);
     return relationship && relationship->description ? relationship->description->durationBenefits : 0;
+}
+
+bool RelationshipItem::IsSocialNetworkFriend(const std::string& userId) const {
+    const FriendManager& friends = FriendManager::Instance();
+    return friends.IsFacebookFriend(userId) || friends.IsPlatformFriend(userId);
 }
 
 void RelationshipItem::SetFriendVisibility(const std::string& userId, bool hidden) {

@@ -6,6 +6,8 @@
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipItemDescription.h"
+#include "game/ui/menus/MenuUtils.h"
 
 RelationshipItem* RelationshipManager::GetRelationshipItem() {
     LocalPlayer* player = MainController::GetLocalPlayer();
@@ -19,6 +21,16 @@ std::vector<Ptr<FriendNode>> RelationshipManager::GetNonNpcRelationshipFriendNod
         return {};
     }
     return users->GetPlayerInfoCache()->GetPlayers(relationships->GetNonNpcRelationshipIds());
+}
+
+bool RelationshipManager::CreateStatusIcon(SceneObject* container, const std::string& userId) {
+    if (!container) {
+        return false;
+    }
+    MenuUtils::Clear(container);
+    const RelationshipItem* relationships = GetRelationshipItem();
+    const Relationship* relationship = relationships ? relationships->TryGetRelationship(userId) : nullptr;
+    return relationship && relationship->description && relationship->description->CreateIcon(container);
 }
 
 void RelationshipManager::OnStarted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/foundation/utils/SingletonBehaviour.h"
@@ -16,6 +17,9 @@ public:
     static RelationshipItem* GetRelationshipItem();
     /// In the order of the bookmarks, without those whose record is not cached.
     static std::vector<Ptr<FriendNode>> GetNonNpcRelationshipFriendNodes();
+
+    /// Empties the container, and puts the icon of the player's bookmark with that user there; false without one.
+    static bool CreateStatusIcon(SceneObject* container, const std::string& userId);
 
     void TryShowLevelUpMenu(Relationship* relationship);
 

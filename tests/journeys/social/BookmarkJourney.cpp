@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "backend/store/Player.h"
+#include "game/items/LocalPlayer.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* kGrid = "FriendVisitMenu/Bar/List/View/Grid/";
+
+class BookmarkJourney : public Journey {
+protected:
+    std::string FriendCodeOf(const std::string& userId) {
+        std::string code;
+        game.GetServices().GetLocalBackend()->server.WithStore([&](Backend::Store& store) {
+            code = Backend::Player::Find(store, userId)->Account()["friendCode"].AsString();
+        });
+        return code;
+    }
+
+    void OpenBar() {
+        game.Tap("FriendsButton");
+        game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    }
+
+    void Search(const std::string& code) {
+        game.Tap("Search/Code");
+        game.Type(code);
+        game.Wait(0.2);
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.Wait(0.5);
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
+    void ClearCode() {
+        game.Tap("Search/Code");
+        for (int index = 0; index < 16; ++index) {
+            game.PressKey(Key::Backspace);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthersAfterARestart) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    game.Tap(std::string(kGrid) + "001");
+    game.WaitFor("BookmarkFriendsMenu");
+    EXPECT_EQ(game.TextOf("BookmarkFriendsMenu/Count"), "0 of 50 bookmarked");
+
+    Search("12345");
+    EXPECT_FALSE(game.Shows("Search/Find")) << "a code of the wrong length cannot be sent";
+    game.PressKey(Key::Return);
+    EXPECT_THAT(game.Wire("GetFriendCodePlayersInfo"), IsEmpty());
+
+    ClearCode();
+    Search(*Player().friendCode);
+    game.Tap("Search/Find");
+    EXPECT_TRUE(game.Shows("That is you!"));
+    EXPECT_THAT(game.Wire("GetFriendCodePlayersInfo"), IsEmpty());
+    game.Tap("SearchPlayerErrorMenu/Confirm");
+
+    ClearCode();
+    Search("ZZZZZZZZ");
+    game.Tap("Search/Find");
+    game.WaitFor("Nobody found");
+    game.Tap("SearchPlayerErrorMenu/Confirm");
+
+    ClearCode();
+    Search("  " + FriendCodeOf("townMei") + " ");
+    game.Tap("Search/Find");
+    game.WaitFor("Search/Found/BookmarkEntry");
+    EXPECT_EQ(game.TextOf("Search/Found/BookmarkEntry/FirstName"), "Mei");
+    Shot("bookmark-found");
+    game.Tap("Search/Found/BookmarkEntry/Add");
+    game.WaitFor("AddRelationshipConfirmMenu");
+    Shot("bookmark-confirm");
+    game.Tap("AddRelationshipConfirmMenu/Yes");
+    EXPECT_EQ(game.TextOf("BookmarkFriendsMenu/Count"), "1 of 50 bookmarked");
+    EXPECT_TRUE(game.Shows("Search/Found/BookmarkEntry/Remove"));
+    EXPECT_THAT(TakeMethods(), Contains("AddRelationship"));
+
+    RestartIntoWorld();
+    OpenBar();
+    const std::string marigoldAndMei = game.TextOf(std::string(kGrid) + "003/Name");
+    EXPECT_EQ(marigoldAndMei, "Mei Larkspur") << "bookmarked, after Marigold";
+    EXPECT_EQ(game.TextOf(std::string(kGrid) + "004/Label"), "Other players");
+    Shot("friend-bar-bookmarked");
+}

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/CheckpointKeeper.h"
+#include "app/LocalBackend.h"
+#include "backend/store/Player.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/social/help/HelpExpItem.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/Journey.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kArcade = 20001;
+constexpr int kFun = 41001;
+constexpr const char* kFriend = "bob";
+constexpr const char* kHelp = "FunctionalBuildingHelpIndicator/Cost/Bubble/Help";
+
+class HelpJourney : public Journey {
+protected:
+    static void WithArcade(LocalPlayer& player) {
+        auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
+        arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
+        arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    }
+
+    /// A friend whose town is a copy of the player's, with the arcade at work.
+    void SeedFriendWithAWorkingArcade() {
+        game.Tap("Arcade");
+        game.WaitFor("FunctionalBuildingActivationMenu", 1);
+        game.Tap("Stock it");
+        game.WaitUntilGone("FunctionalBuildingActivationMenu", 1);
+        const Backend::Snapshot snapshot = CheckpointKeeper::SnapshotOf(Player());
+        GetBackend().server.WithStore([&](Backend::Store& store) { Backend::Player::Seed(store, kFriend, snapshot); });
+    }
+
+    void VisitFriend() {
+        UserManager::Instance()->ReloadGameForPlayer(kFriend, VisitFriendSource::Friend_Bar);
+        game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "the friend's town");
+        WaitForWorld();
+    }
+
+    JsonValue FriendsMessages() {
+        JsonValue messages;
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { messages = Backend::Player::Find(store, kFriend)->Messages(); });
+        return messages;
+    }
+
+    void GoHome() {
+        game.Tap("GoHomeButton");
+        game.WaitUntil([] { return IsInWorld() && !MainController::IsVisitingFriend(); }, "home");
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
+    static int HelpPoints() { return Player().FindItemWithType<HelpExpItem>()->points; }
+};
+
+}  // namespace
+
+TEST_F(HelpJourney, AHelpAtAFriendsArcadeReachesHimOnceAndFillsTheHelpersBar) {
+    EnterWorld({.level = 6, .coins = 1000, .items = {{kFun, 30}}, .prepare = WithArcade});
+    SeedFriendWithAWorkingArcade();
+    const int fun = Player().GetItemCount(kFun);
+    VisitFriend();
+
+    game.Tap("Arcade");
+    Shot("help-offered");
+    game.Tap(kHelp);
+    game.Wait(0.6);
+    Shot("help-given");
+    game.WaitUntil([this] { return !game.Wire("ProcessHelpBatch").empty(); }, "the help batch", 20);
+    game.Wait(2);
+    const JsonValue batch = game.Wire("ProcessHelpBatch").at(0).RequestJson()["batch"];
+    ASSERT_THAT(batch.Items(), SizeIs(1));
+    EXPECT_EQ(batch[0]["method"], "HelpWithFunctionalBuilding");
+    EXPECT_EQ(batch[0]["otherUserId"], kFriend);
+    EXPECT_THAT(game.Wire("ProcessHelpBatch").at(0).ResponseJson()["successes"].Items(), SizeIs(1));
+    ASSERT_THAT(FriendsMessages().Items(), SizeIs(1));
+    EXPECT_EQ(FriendsMessages()[0]["helperId"], Player().userId);
+    EXPECT_LT(Player().GetItemCount(kFun), fun) << "the helper pays the help's cost";
+    const int points = HelpPoints();
+    EXPECT_GT(points, 0);
+
+    GoHome();
+    EXPECT_LT(Player().GetItemCount(kFun), fun) << "his own town keeps what the help cost him";
+    EXPECT_EQ(HelpPoints(), points);
+
+    VisitFriend();
+    EXPECT_FALSE(game.Shows("FunctionalBuildingHelpIndicator")) << "he has helped here already";
+    GoHome();
+}
