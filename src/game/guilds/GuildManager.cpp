@@ -567,3 +567,17 @@ void GuildManager::GetHallOfFame() {
         getHallOfFameEvent.Fire(&answer);
     }));
 }
+
+void GuildManager::GetGuildEventTopGuilds(int eventId, DateTime startTime) {
+    guildService->GetTopEventGuilds(eventId, startTime.EpochMilliseconds(),
+                                    Bind(this, [this](GuildEventTopGuildsResponseNode& answer) {
+                                        if (ShouldProcessResponse()) {
+                                            getGuildEventTopGuildsEvent.Fire(&answer);
+                                        }
+                                    }));
+}
+
+void GuildManager::GetGuildGroup() {
+    guildService->GetGuildGroup(
+        Bind(this, [this](GuildGroupResponseNode& answer) { getGuildGroupEvent.Fire(&answer); }));
+}

@@ -18,6 +18,8 @@ class ChatMessage;
 class ChatMessageNode;
 class FriendNode;
 class GuildApplicationNode;
+class GuildEventTopGuildsResponseNode;
+class GuildGroupResponseNode;
 class GuildNode;
 class GuildResponseNode;
 class GuildServiceInterface;
@@ -113,6 +115,11 @@ public:
     void GetStrangerGuildInfo(const std::string& strangerUserId);
     /// Once until the next reset.
     void GetHallOfFame();
+    void GetGuildEventTopGuilds(int eventId, DateTime startTime);
+    /// Its answer comes even while the world is not shown.
+    void GetGuildGroup();
+    // TODO(guilds): GetGuildGroupSnapshot(pendingPrizeItem) and getGuildGroupSnapshotEvent, which wait for the club
+    // events' pending prize item and their snapshot record.
 
     // Membership between players.
 
@@ -159,6 +166,8 @@ public:
     Event<ServerErrorNode*, GuildSummary*> getStrangerGuildInfoEvent;
     Event<GuildsResponseNode*> searchForGuildsEvent;
     Event<HallOfFameResponseNode*> getHallOfFameEvent;
+    Event<GuildEventTopGuildsResponseNode*> getGuildEventTopGuildsEvent;
+    Event<GuildGroupResponseNode*> getGuildGroupEvent;
     Event<> playerGuildMemberUpdatedEvent;
 
 private:

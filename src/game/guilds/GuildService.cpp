@@ -147,8 +147,8 @@ void GuildService::GetGuildApplications(Callback<GuildApplicationsResponseNode> 
     Send("GetGuildApplications", Complete(std::move(callback), ErrorSource::Answer));
 }
 
-void GuildService::GetGuildGroup(Callback<const std::string> callback) {
-    Send("GetGuildGroup", CompleteText(std::move(callback)));
+void GuildService::GetGuildGroup(Callback<GuildGroupResponseNode> callback) {
+    Send("GetGuildGroup", Complete(std::move(callback), ErrorSource::Answer));
 }
 
 void GuildService::GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime,
@@ -204,8 +204,10 @@ void GuildService::GetHallOfFame(Callback<HallOfFameResponseNode> callback) {
     Send("GetHallOfFame", Complete(std::move(callback), ErrorSource::Answer));
 }
 
-void GuildService::GetTopEventGuilds(int eventId, std::int64_t startTime, Callback<const std::string> callback) {
-    Send("GetTopEventGuilds", CompleteText(std::move(callback)), {{"eventId", eventId}, {"startTime", startTime}});
+void GuildService::GetTopEventGuilds(int eventId, std::int64_t startTime,
+                                     Callback<GuildEventTopGuildsResponseNode> callback) {
+    Send("GetTopEventGuilds", Complete(std::move(callback), ErrorSource::Answer),
+         {{"eventId", eventId}, {"startTime", startTime}});
 }
 
 void GuildService::InviteToGuild(const std::string& otherUserId, Callback<GuildResponseNode> callback) {

@@ -7,6 +7,8 @@
 #include "game/guilds/records/GuildEnums.h"
 
 class GuildApplicationsResponseNode;
+class GuildEventTopGuildsResponseNode;
+class GuildGroupResponseNode;
 class GuildNode;
 class GuildResponseNode;
 class GuildsResponseNode;
@@ -39,8 +41,8 @@ public:
     virtual void JoinGuild(const std::string& guildId, Callback<GuildResponseNode> callback) = 0;
     virtual void ApplyToGuild(const std::string& guildId, Callback<ServerResponseNode> callback) = 0;
     virtual void GetGuildApplications(Callback<GuildApplicationsResponseNode> callback) = 0;
-    /// The answer text, for the guild event's own records.
-    virtual void GetGuildGroup(Callback<const std::string> callback) = 0;
+    virtual void GetGuildGroup(Callback<GuildGroupResponseNode> callback) = 0;
+    /// The answer text, for the club event's own record of it.
     virtual void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime,
                                        Callback<const std::string> callback) = 0;
     virtual void GetRandomGuilds(const std::string& langId, Callback<GuildsResponseNode> callback) = 0;
@@ -55,7 +57,8 @@ public:
     virtual void FindGuildsByPlaystyle(GuildPlayStyle playStyle, const std::string& langId,
                                        Callback<GuildsResponseNode> callback) = 0;
     virtual void GetHallOfFame(Callback<HallOfFameResponseNode> callback) = 0;
-    virtual void GetTopEventGuilds(int eventId, std::int64_t startTime, Callback<const std::string> callback) = 0;
+    virtual void GetTopEventGuilds(int eventId, std::int64_t startTime,
+                                   Callback<GuildEventTopGuildsResponseNode> callback) = 0;
     virtual void InviteToGuild(const std::string& otherUserId, Callback<GuildResponseNode> callback) = 0;
     /// Travels as "JoinGuild", and makes no critical-code test.
     virtual void AcceptGuildInvite(const std::string& guildId, Callback<GuildResponseNode> callback) = 0;
@@ -80,7 +83,7 @@ public:
     void JoinGuild(const std::string& guildId, Callback<GuildResponseNode> callback) override;
     void ApplyToGuild(const std::string& guildId, Callback<ServerResponseNode> callback) override;
     void GetGuildApplications(Callback<GuildApplicationsResponseNode> callback) override;
-    void GetGuildGroup(Callback<const std::string> callback) override;
+    void GetGuildGroup(Callback<GuildGroupResponseNode> callback) override;
     void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime, Callback<const std::string> callback) override;
     void GetRandomGuilds(const std::string& langId, Callback<GuildsResponseNode> callback) override;
     void AcceptApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) override;
@@ -97,7 +100,8 @@ public:
     void FindGuildsByPlaystyle(const std::string& playStyle, const std::string& langId,
                                Callback<GuildsResponseNode> callback);
     void GetHallOfFame(Callback<HallOfFameResponseNode> callback) override;
-    void GetTopEventGuilds(int eventId, std::int64_t startTime, Callback<const std::string> callback) override;
+    void GetTopEventGuilds(int eventId, std::int64_t startTime,
+                           Callback<GuildEventTopGuildsResponseNode> callback) override;
     void InviteToGuild(const std::string& otherUserId, Callback<GuildResponseNode> callback) override;
     void AcceptGuildInvite(const std::string& guildId, Callback<GuildResponseNode> callback) override;
     void DeclineGuildInvite(const std::string& guildId, ErrorCallback callback) override;

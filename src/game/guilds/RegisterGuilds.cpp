@@ -5,6 +5,7 @@
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
 #include "game/guilds/leagues/LeagueDescription.h"
+#include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
 #include "game/guilds/menus/GuildDialogs.h"
 #include "game/guilds/menus/GuildEmblemMenu.h"
@@ -56,4 +57,8 @@ void RegisterGuilds() {
     RegisterComponent<ShowCreateGuildMenuButton>("ShowCreateGuildMenuButton");
     RegisterComponent<OpenMenuTabButton>("OpenMenuTabButton");
     RegisterComponent<OpenGuildInboxButton>("OpenGuildInboxButton");
+    RegisterComponent<LeaguePointEntry>("LeaguePointEntry");
+    RegisterComponent<LeagueTrophiesMenu>("LeagueTrophiesMenu");
+    RegisterComponent<LeagueTrophiesEntry>("LeagueTrophiesEntry");
+    RegisterComponent<LeagueLevelUpMenu>("LeagueLevelUpMenu");
 }

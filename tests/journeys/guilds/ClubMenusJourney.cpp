@@ -2,6 +2,7 @@
 #include "backend/store/Clubs.h"
 #include "backend/store/Store.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "tests/support/Journey.h"
@@ -101,4 +102,19 @@ TEST_F(ClubMenusJourney, AnOpenClubOfTheNeighboursIsFoundByItsStyleAndJoined) {
     ASSERT_TRUE(Clubs().IsPlayerInGuild());
     EXPECT_EQ(Clubs().PlayerGuild()->guildId, kitchen);
     EXPECT_TRUE(Clubs().ApplicationsToOtherGuilds().empty()) << "joining forgets the applications";
+
+    game.Tap("MyGuild/Current/Detail/Card/Leagues");
+    game.WaitFor("LeagueTrophiesMenu");
+    EXPECT_EQ(game.TextOf("LeagueTrophiesMenu/LeagueName"), "Bronze League");
+    const auto lit = [this] {
+        int count = 0;
+        for (const LeaguePointEntry* pip : game.Object("LeagueTrophiesMenu").GetAllInChildren<LeaguePointEntry>()) {
+            count += pip->Object()->FindChild("Lit")->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(game.Object("LeagueTrophiesMenu/Bar/Up").ChildCount(), 3) << "one pip up to the promotion";
+    EXPECT_EQ(lit(), 0) << "a new club has no league experience";
+    game.PressKey(Key::Escape);
+    game.WaitFor("MyGuild/Current");
 }

@@ -52,6 +52,7 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
     EXPECT_EQ(Kept().front().sender, Player().userId) << "the server names the sender";
     EXPECT_EQ(Chat().chatMessagesSent, 1);
     EXPECT_TRUE(game.Shows("Who has lemons?"));
+    EXPECT_TRUE(game.Shows("Crumpet Crew")) << "the live chat shows the club";
 
     game.Tap("Live/Write/Sticker");
     game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");

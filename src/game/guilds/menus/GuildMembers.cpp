@@ -15,6 +15,7 @@
 #include "game/foundation/shell/menus/LoadingMenu.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
@@ -52,6 +53,16 @@ void GuildDetailPanel::DeclareFields(Fields& fields) {
     fields.Add("entryGrid", entryGrid);
     fields.Add("scrollView", scrollView);
     fields.Add("loadingMembersPanel", loadingMembersPanel);
+    fields.Operation("OnLeaguesButtonClicked", &GuildDetailPanel::OnLeaguesButtonClicked);
+}
+
+void GuildDetailPanel::OnLeaguesButtonClicked() {
+    if (!guild) {
+        return;
+    }
+    MenuBase* menu = GetMenuBase();
+    menu->Deactivate();
+    LeagueTrophiesMenu::Create(menu, *guild);
 }
 
 void GuildDetailPanel::SetGuild(GuildSummary* value) {

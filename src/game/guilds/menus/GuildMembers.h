@@ -32,6 +32,8 @@ public:
     void OnDisabled() override;
 
 private:
+    /// Closes the menu, and shows the club's trophies until the player goes back to it.
+    void OnLeaguesButtonClicked();
     void LoadMembers();
     void ShowMembers(const std::vector<Ptr<FriendNode>>& infos);
     void CancelRequest();

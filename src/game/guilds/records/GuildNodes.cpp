@@ -67,6 +67,17 @@ void HallOfFameResponseNode::DeclareFields(RecordFields& fields) {
     fields.Add("entries", entries);
 }
 
+void GuildGroupResponseNode::DeclareFields(RecordFields& fields) {
+    ServerResponseNode::DeclareFields(fields);
+    fields.Add("guildGroupId", guildGroupId);
+    fields.Add("guilds", guilds);
+}
+
+void GuildEventTopGuildsResponseNode::DeclareFields(RecordFields& fields) {
+    ServerResponseNode::DeclareFields(fields);
+    fields.Add("guilds", guilds);
+}
+
 void RegisterGuildNodes() {
     RegisterRecord<GuildMedalNode>("GuildMedalNode");
     RegisterRecord<GuildSummaryNode>("GuildSummaryNode");
@@ -77,4 +88,6 @@ void RegisterGuildNodes() {
     RegisterRecord<GuildsResponseNode, ServerResponseNode>("GuildsResponseNode");
     RegisterRecord<GuildApplicationsResponseNode, ServerResponseNode>("GuildApplicationsResponseNode");
     RegisterRecord<HallOfFameResponseNode, ServerResponseNode>("HallOfFameResponseNode");
+    RegisterRecord<GuildGroupResponseNode, ServerResponseNode>("GuildGroupResponseNode");
+    RegisterRecord<GuildEventTopGuildsResponseNode, ServerResponseNode>("GuildEventTopGuildsResponseNode");
 }

@@ -107,4 +107,21 @@ public:
     RecordList<Ptr<TopGuildNode>> entries;
 };
 
+/// The clubs of the player's club's group in the running club event, best first.
+class GuildGroupResponseNode : public ServerResponseNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    OptionalText guildGroupId;
+    RecordList<Ptr<GuildSummaryNode>> guilds;
+};
+
+/// The best clubs of one club event.
+class GuildEventTopGuildsResponseNode : public ServerResponseNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    RecordList<Ptr<TopGuildNode>> guilds;
+};
+
 void RegisterGuildNodes();

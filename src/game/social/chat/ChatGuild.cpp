@@ -1,6 +1,9 @@
 #include "game/social/chat/ChatGuild.h"
 
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildMenu.h"
+#include "game/guilds/menus/GuildVisuals.h"
+#include "game/social/chat/menus/ChatMenu.h"
 
 namespace ChatGuild {
 
@@ -27,14 +30,35 @@ int GuildApplicationCount() {
     return guilds ? static_cast<int>(guilds->GuildApplications().size()) : 0;
 }
 
-OptionalText MemberRankName(const std::string& userId) {
+std::optional<GuildMembershipRankType> MemberRank(const std::string& userId) {
     const GuildManager* guilds = GuildManager::Instance();
     const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
-    if (!guild || !guild->GetPlayerRankType(userId)) {
-        return std::nullopt;
+    return guild ? guild->GetPlayerRankType(userId) : std::nullopt;
+}
+
+OptionalText MemberRankName(const std::string& userId) {
+    const std::optional<GuildMembershipRankType> rank = MemberRank(userId);
+    return rank ? OptionalText(GuildMemberRankTypeUtils::GetGuildMemberRankTypeName(*rank)) : std::nullopt;
+}
+
+namespace {
+
+void CloseChat() {
+    if (ChatMenu* menu = Menus::chatMenu) {
+        menu->Close();
     }
-    // TODO(guilds): the rank's display name, from GuildMemberRankTypeUtils::GetGuildMemberRankTypeName.
-    return std::nullopt;
+}
+
+}  // namespace
+
+void ShowMyGuild() {
+    CloseChat();
+    Menus::guildMenu->ShowMyGuildPanel();
+}
+
+void ShowGuildSearch() {
+    CloseChat();
+    Menus::guildMenu->ShowSearchGuildPanel();
 }
 
 }  // namespace ChatGuild

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Text.h"
+#include "game/server/records/GuildMembershipRankType.h"
 
 /// What the chat asks of the player's food club.
 namespace ChatGuild {
@@ -16,7 +17,12 @@ bool HasGotPlayerGuildInfo();
 void RequestPlayerGuildInfo();
 /// How many applications to join the player's club wait for an answer.
 int GuildApplicationCount();
+/// A member's rank, or none when he is no member.
+std::optional<GuildMembershipRankType> MemberRank(const std::string& userId);
 /// The display name of a member's rank, or none when he is no member.
 OptionalText MemberRankName(const std::string& userId);
+/// Closes the chat and opens the club's menu on the player's own club, or on the search for one.
+void ShowMyGuild();
+void ShowGuildSearch();
 
 }  // namespace ChatGuild

@@ -10,6 +10,7 @@
 #include "game/foundation/diagnostics/CrashManager.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/guilds/GuildManager.h"
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
@@ -69,12 +70,20 @@ bool IsVip() {
 }
 
 OptionalText GetGuildName() {
-    // TODO(guilds): the name of the player's guild; without a guild manager, the stored food-club name dimension.
+    const GuildManager* guilds = GuildManager::Instance();
+    if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
+        return guild->name;
+    }
+    // TODO(guilds): without a guild manager, the stored food-club name dimension, once the club dimensions exist.
     return {};
 }
 
 OptionalText GetGuildId() {
-    // TODO(guilds): the id of the player's guild; without a guild manager, the stored food-club id dimension.
+    const GuildManager* guilds = GuildManager::Instance();
+    if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
+        return guild->guildId;
+    }
+    // TODO(guilds): without a guild manager, the stored food-club id dimension, once the club dimensions exist.
     return {};
 }
 

@@ -15,6 +15,8 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildMembers.h"
+#include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/requests/ServerRequest.h"
@@ -25,6 +27,7 @@
 #include "game/social/chat/menus/ChatEntries.h"
 #include "game/social/chat/menus/ChatMenu.h"
 #include "game/social/chat/menus/ChatStickerMenu.h"
+#include "game/ui/menus/UIController.h"
 
 namespace {
 
@@ -64,7 +67,7 @@ void ChatActivePanel::OnCreated() {
 
 void ChatActivePanel::OnEnabled() {
     UnreadChatMessageCounter::SetAllUnreadChatMessageCountersEnabled(false);
-    // TODO(guilds): the panel's GuildInfo shows the player's club (GuildInfo::SetGuild).
+    ShowGuild();
     AddApplications();
     const std::optional<std::string> channel = ChatGuild::PlayerChannel();
     ChatManager* chat = ChatManager::Instance();
@@ -160,6 +163,7 @@ void ChatActivePanel::OnPlayerGuildInfo(ServerErrorNode* error) {
         }
         return;
     }
+    ShowGuild();
     ScrollAfterAdding(AddApplications());
     for (const Ref<ChatEntry>& entry : chatEntries) {
         if (auto* player = As<ChatPlayerEntry>(entry.Get())) {
@@ -238,9 +242,18 @@ ChatEntry* ChatActivePanel::FindChatEntry(const ChatMessage& message) const {
     return found == chatEntries.end() ? nullptr : found->Get();
 }
 
-void ChatActivePanel::ShowGuildMemberProfileMenu(FriendNode* /*player*/, OptionalText /*rank*/) {
-    // TODO(guilds): make the profile menu from guildMemberProfileMenuPrefab and hand it the record and the rank
-    // (GuildMemberProfileMenu::SetMember).
+void ChatActivePanel::ShowGuildMemberProfileMenu(FriendNode* player, std::optional<GuildMembershipRankType> rank) {
+    if (auto* menu = UIController::Instance()->CreateMenu<GuildMemberProfileMenu>(guildMemberProfileMenuPrefab)) {
+        menu->SetMember(player, rank);
+    }
+}
+
+void ChatActivePanel::ShowGuild() {
+    const GuildManager* guilds = GuildManager::Instance();
+    GuildInfo* info = Object()->GetInChildren<GuildInfo>(Inactive::Include);
+    if (info && guilds && guilds->PlayerGuild()) {
+        info->SetGuild(*guilds->PlayerGuild());
+    }
 }
 
 void ChatActivePanel::OnSend() {
@@ -259,7 +272,7 @@ void ChatActivePanel::OnStickerButton() {
 }
 
 void ChatActivePanel::OnGuildInfo() {
-    // TODO(guilds): close the chat menu and open GuildMenu::ShowMyGuildPanel.
+    ChatGuild::ShowMyGuild();
 }
 
 void ChatActivePanel::ResetScroll() {

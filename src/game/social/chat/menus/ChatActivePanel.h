@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/templates/Template.h"
+#include "game/server/records/GuildMembershipRankType.h"
 #include "game/social/chat/ChatMessage.h"
 #include "game/ui/menus/MenuElement.h"
 
@@ -29,7 +30,7 @@ public:
     void AddChatMessages(const std::vector<ChatMessage>& messages);
     void RemoveEntry(BaseChatEntry* entry);
     ChatEntry* FindChatEntry(const ChatMessage& message) const;
-    void ShowGuildMemberProfileMenu(FriendNode* player, OptionalText rank);
+    void ShowGuildMemberProfileMenu(FriendNode* player, std::optional<GuildMembershipRankType> rank);
 
     void OnSend();
     void OnStickerButton();
@@ -46,6 +47,7 @@ private:
     /// The template for a message, by its type and whether the player sent it; none for what is not shown.
     const Template* EntryTemplateFor(const ChatMessage& message) const;
     void AddEntries(const std::vector<ChatMessage>& messages);
+    void ShowGuild();
     /// Those of the club's applications that have no entry yet. The number added.
     int AddApplications();
     bool HasEntryFor(const GuildApplication* application) const;

@@ -11,6 +11,7 @@
 #include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/server/login/UserManager.h"
@@ -165,7 +166,7 @@ void ChatPlayerEntry::OnClick() {
     FriendNode* record = FindCachedPlayer(*chatMessage.sender);
     ChatActivePanel* panel = Panel();
     if (record && panel) {
-        panel->ShowGuildMemberProfileMenu(record, ChatGuild::MemberRankName(*chatMessage.sender));
+        panel->ShowGuildMemberProfileMenu(record, ChatGuild::MemberRank(*chatMessage.sender));
     }
 }
 
@@ -198,7 +199,11 @@ void ChatPlayerStickerEntry::Refresh() {
 
 void ChatGuildEventEntry::Refresh() {
     ChatEntry::Refresh();
-    // TODO(guilds): the entry's GuildInfo shows the player's club.
+    const GuildManager* guilds = GuildManager::Instance();
+    GuildInfo* info = Object()->GetInChildren<GuildInfo>(Inactive::Include);
+    if (info && guilds && guilds->PlayerGuild()) {
+        info->SetGuild(*guilds->PlayerGuild());
+    }
     if (messageLabel) {
         messageLabel->SetText(LocalizedText());
     }

@@ -44,7 +44,6 @@ void ChatMenu::ShowChat() {
     SideMenu()->TabbedMenu()->ShowTab(chatTab);
 }
 
-// TODO(guilds): the inbox tab's panel is the club's GuildMessageInboxPanel; until then it says that no letters came.
 void ChatMenu::ShowInbox() {
     SideMenu()->TabbedMenu()->ShowTab(inboxTab);
 }
@@ -144,10 +143,7 @@ void ChatJoinGuildButton::DeclareFields(Fields& fields) {
 }
 
 void ChatJoinGuildButton::OnClick() {
-    if (ChatMenu* menu = Menus::chatMenu) {
-        menu->Close();
-    }
-    // TODO(guilds): open the guild menu on the guild search (GuildMenu::ShowSearchGuildPanel).
+    ChatGuild::ShowGuildSearch();
 }
 
 void ChatNotificationLabel::DeclareFields(Fields& fields) {
