@@ -1,10 +1,14 @@
 #include "app/LocalBackend.h"
 #include "backend/store/Clubs.h"
+#include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/GuildMenu.h"
+#include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/journal/ValidationManager.h"
+#include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -117,4 +121,95 @@ TEST_F(ClubMenusJourney, AnOpenClubOfTheNeighboursIsFoundByItsStyleAndJoined) {
     EXPECT_EQ(lit(), 0) << "a new club has no league experience";
     game.PressKey(Key::Escape);
     game.WaitFor("MyGuild/Current");
+}
+
+TEST_F(ClubMenusJourney, AnAcceptanceFromTheNeighboursBringsTheClubAndWaitsInTheClubMail) {
+    EnterWorld({.level = 10});
+    const std::string diner = SeedClub(GetBackend(), "Dev's Diner", "APPLY", "townDev");
+    OpenClubs();
+    game.Tap("Find a club");
+    game.Tap("Dev's Diner");
+    game.Tap("SearchDetail/Buttons/Apply");
+    game.WaitFor("Applied");
+    game.ClearWire();
+
+    const std::string self = Player().userId;
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        Backend::Clubs::RemoveApplication(store, diner, self);
+        Backend::Clubs::AddMember(store, diner, self, Backend::ClubRanks::kMember, 1);
+        Backend::Player::Find(store, self)
+            ->AddMessage(JsonValue::Object({{"_t", "GuildAcceptMessageNode"},
+                                            {"guildId", diner},
+                                            {"guildName", "Dev's Diner"},
+                                            {"time", Driver::StartTime().EpochMilliseconds()}}));
+    });
+    // Any batch brings the server's messages back.
+    ValidationManager::Instance()->UpdateLastReadChatMessageTime(1);
+    FlushJournal();
+    game.Wait(2);
+    EXPECT_THAT(game.Wire("GetPlayerGuildInfo"), testing::SizeIs(1)) << "the acceptance asks for the club once";
+    ASSERT_TRUE(Clubs().IsPlayerInGuild());
+    EXPECT_EQ(Clubs().PlayerGuild()->guildId, diner);
+
+    game.PressKey(Key::Escape);
+    UIController::Instance()->CreateMenu("UI/Guild/GuildInboxMenu");
+    game.WaitFor("GuildInboxMenu/Messages");
+    EXPECT_EQ(game.TextOf("GuildInboxMenu/Messages/View/Grid/000/Message"),
+              "Welcome aboard: your application was accepted.");
+    TakeMethods();
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_THAT(TakeMethods(), testing::Contains("UpdateGuildMessages"));
+}
+
+TEST_F(ClubMenusJourney, ALeaderAcceptsPromotesAndKicksAndTheServerHearsWhom) {
+    EnterWorld({.level = 10, .coins = 5000});
+    const auto choices = Make<GuildNode>();
+    choices->name = "Waffle Works";
+    choices->membershipType = "APPLY";
+    choices->playstyle = "ACTIVE";
+    choices->langId = "en";
+    Clubs().CreateGuild(*choices);
+    game.Wait(2);
+    ASSERT_TRUE(Clubs().IsPlayerInGuild());
+    const std::string club = Clubs().PlayerGuild()->guildId;
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        for (const char* applicant : {"townMei", "townDev"}) {
+            Backend::Clubs::AddApplication(store, {club, applicant, JsonValue::Object(), 1});
+        }
+    });
+    Clubs().GetGuildApplications();
+    game.Wait(2);
+    ASSERT_EQ(Clubs().GuildApplications().size(), 2U);
+    for (const Ptr<GuildApplication>& application : std::vector(Clubs().GuildApplications())) {
+        EXPECT_TRUE(Clubs().CanAcceptApplication(*application, *Clubs().PlayerGuild()));
+        Clubs().AcceptApplication(application);
+    }
+    game.Wait(2);
+    EXPECT_EQ(Clubs().PlayerGuild()->size(), 3);
+    EXPECT_TRUE(Clubs().GuildApplications().empty());
+
+    OpenClubs();
+    game.WaitFor("MyGuild/Current/Detail/Members/View/Grid/002");
+    game.Tap("MyGuild/Current/Detail/Members/View/Grid/001/Edit");
+    game.WaitFor("EditGuildMemberMenu");
+    game.Tap("EditGuildMemberMenu/Ranks/ManagerRank/Button");
+    game.Tap("EditGuildMemberMenu/Buttons/Save");
+    game.WaitUntilGone("EditGuildMemberMenu");
+    WaitUntilAtRest();
+    EXPECT_EQ(Clubs().PlayerGuild()->managers.size(), 1U);
+
+    game.WaitFor("MyGuild/Current/Detail/Members/View/Grid/002/Edit");
+    game.Tap("MyGuild/Current/Detail/Members/View/Grid/002/Edit");
+    game.WaitFor("EditGuildMemberMenu/Buttons/Kick");
+    game.Tap("EditGuildMemberMenu/Buttons/Kick");
+    game.WaitFor("GuildConfirmMenu");
+    game.Tap("GuildConfirmMenu/Yes");
+    game.WaitUntilGone("GuildConfirmMenu");
+    WaitUntilAtRest();
+    EXPECT_EQ(Clubs().PlayerGuild()->size(), 2);
+    for (const char* method : {"AcceptApplication", "ChangeMembershipRank", "KickMember"}) {
+        ASSERT_THAT(game.Wire(method), testing::Not(testing::IsEmpty())) << method;
+        EXPECT_TRUE(game.Wire(method).front().RequestJson().Has("otherUserId")) << method;
+    }
 }
