@@ -149,10 +149,27 @@ std::vector<JsonMember> Store::List(std::string_view collection) {
     return documents;
 }
 
-std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<JsonValue> values) {
+Store::~Store() = default;
+
+sqlite3_stmt* Store::Prepare(const char* statement) {
+    // Preparing costs more than running most of them, and a function runs the same few many times.
+    if (const auto found = statements.find(statement); found != statements.end()) {
+        return found->second.get();
+    }
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(database.get(), statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    const int result = sqlite3_prepare_v2(database.get(), statement, -1, &prepared, nullptr);
+    Statement owner(prepared, sqlite3_finalize);
+    Check(result);
+    return statements.emplace(statement, std::move(owner)).first->second.get();
+}
+
+std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<JsonValue> values) {
+    sqlite3_stmt* prepared = Prepare(statement);
+    // Left as new, so that it holds no lock and no value of this call.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> resetter(prepared, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
     int position = 0;
     for (const JsonValue& value : values) {
         Check(BindValue(prepared, ++position, value));

@@ -5,12 +5,15 @@
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Backend {
 
@@ -28,6 +31,9 @@ public:
 
     /// Creates the file, readable by its owner only, when there is none. An empty path gives a store that is not kept.
     explicit Store(const std::filesystem::path& file);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
 
     /// Keeps all that `work` writes, or nothing when it throws. What is kept is on disk when this returns.
     void Transact(const std::function<void()>& work);
@@ -51,8 +57,14 @@ public:
 private:
     void Check(int result) const;
     void CreateTables();
+    sqlite3_stmt* Prepare(const char* statement);
+
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// By their text. After the database, so that they are finalised before it is closed, also when the constructor
+    /// fails.
+    std::unordered_map<std::string, Statement> statements;
 };
 
 }  // namespace Backend
