@@ -4,6 +4,8 @@
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildVisuals.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/portraits/UserBadge.h"
@@ -37,10 +39,16 @@ void FriendEntry::SetEntry(FriendNode* node) {
     }
     ShowRelationship();
     ShowHelpRequests();
-    // TODO(guilds): guildLogo and guildInfo, shown with the player's guild summary when that guild counts this user.
-    for (SceneObject* guild : {guildLogo.Get(), guildInfo.Get()}) {
-        if (guild) {
-            guild->SetActive(false);
+    const GuildManager* guilds = GuildManager::Instance();
+    const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
+    const bool inPlayersGuild = guild && guild->IsPlayerInGuild(node->userId.value_or(""));
+    for (SceneObject* shown : {guildLogo.Get(), guildInfo.Get()}) {
+        if (!shown) {
+            continue;
+        }
+        shown->SetActive(inPlayersGuild);
+        if (GuildInfo* info = inPlayersGuild ? shown->GetInChildren<GuildInfo>(Inactive::Include) : nullptr) {
+            info->SetGuild(*guild);
         }
     }
 }

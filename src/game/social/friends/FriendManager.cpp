@@ -4,7 +4,10 @@
 
 #include "engine/base/PerRun.h"
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/guilds/GuildManager.h"
+#include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
@@ -66,8 +69,16 @@ void FriendManager::CheckFriendsReady() {
 }
 
 Ids FriendManager::GetGuildPlayerIds() const {
-    // TODO(guilds): the player's guild summary's GetAllPlayerIds, without the local player's own id.
-    return {};
+    const GuildManager* guilds = GuildManager::Instance();
+    const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
+    if (!guild) {
+        return {};
+    }
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    Ids ids = guild->GetAllPlayerIds();
+    std::erase(ids, player ? player->userId : std::string());
+    std::erase(ids, std::string());
+    return ids;
 }
 
 Ids FriendManager::GetBookmarkedIds() const {
