@@ -6,6 +6,7 @@
 
 #include "backend/HttpListener.h"
 #include "backend/Server.h"
+#include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
 #include "engine/base/Json.h"
@@ -176,6 +177,21 @@ TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
         Run(kFrame, {ada.get(), bob.get()});
     }
     EXPECT_LE(Frame::PreciseRealTime() - sent, 0.5);
+}
+
+TEST_F(ServerChat, ALineThatTheServerPostsForANeighbourArrivesAsAMembersLine) {
+    auto ada = LogIn("ada");
+    Join(*ada, "7");
+    ConnectAndSubscribe(*ada);
+    server.WithStore([&](Backend::Store& store) {
+        Backend::PostChatLine(store, clubIds["7"], "neighbour-3", "Fresh buns at mine!", 1748858400000);
+    });
+    Run(0.5f, {ada.get()});
+    ASSERT_THAT(ada->heard.Texts(), ElementsAre("Fresh buns at mine!"));
+    const Heard::Received& line = ada->heard.received.front();
+    EXPECT_EQ(line.sender, "neighbour-3");
+    EXPECT_EQ(line.message->At("type"), ChatValue(std::int32_t{1}));
+    EXPECT_EQ(line.message->At("time"), ChatValue(std::int64_t{1748858400000}));
 }
 
 TEST_F(ServerChat, ASubscriptionBringsTheLastMessagesOfTheChannel) {

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace Backend {
+
+class Store;
 
 /// The chat of the food clubs, for the game's chat client: connect, subscribe with the last messages, publish and
 /// poll. The sender is always the player whom the session names, and only a club's members read or post on its
 /// channel.
 void RegisterChatFunctions();
+
+/// A line on a club's channel from someone whom the server speaks for, such as a neighbour, in the form that the
+/// game's chat client reads: it arrives as any member's line would.
+void PostChatLine(Store& store, const std::string& clubId, const std::string& sender, const std::string& text,
+                  std::int64_t now);
 
 }  // namespace Backend
