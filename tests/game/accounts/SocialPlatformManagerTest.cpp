@@ -16,6 +16,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/server/saves/BinaryStream.h"
 #include "game/server/saves/Serializer.h"
+#include "game/social/friends/FriendManager.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace {
@@ -289,6 +290,25 @@ TEST_F(Platforms, GameCenterAndAppleSignInSayAtOnceThatTheyAreNotHere) {
     apple->Logout();
     EXPECT_FALSE(Prefs::HasKey(BasePrefName::AppleSignInId));
     EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(apple), "Sign In With Apple");
+}
+
+TEST_F(Platforms, ThePlayersPlatformIdIsTheOneOfTheCurrentPlatform) {
+    FriendManager& friends = FriendManager::Instance();
+    EXPECT_FALSE(friends.GetPlatformId(&player)) << "without a platform";
+
+    const auto null = SocialPlatformManager::Create<NullSocialPlatformManager>();
+    MainController::Instance()->SetSocialPlatformManager(null);
+    null->Authenticate();
+    EXPECT_EQ(friends.GetPlatformId(&player), "Local Player");
+    friends.SetPlatformId(&player, "g-1");
+    EXPECT_FALSE(player.googleId) << "the null platform keeps no id";
+    EXPECT_FALSE(friends.GetPlatformId(nullptr));
+
+    MainController::Instance()->SetSocialPlatformManager(
+        SocialPlatformManager::Create<GameCenterSocialPlatformManager>());
+    friends.SetPlatformId(&player, "gc-1");
+    EXPECT_EQ(player.gameCenterId, "gc-1");
+    EXPECT_EQ(friends.GetPlatformId(&player), "gc-1");
 }
 
 TEST(LocalGameUsers, TakeAtMostAHundredPlayingAndFourHundredOtherFriends) {

@@ -1,9 +1,16 @@
 #include "game/social/friends/FriendManager.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/base/PerRun.h"
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/platforms/GooglePlayGameServicesSocialPlatformManager.h"
+#include "game/accounts/platforms/NullSocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
@@ -39,14 +46,42 @@ void AppendNew(Players& players, const Players& more) {
     }
 }
 
-// TODO(accounts): the friends of the social network's and of the platform's managers, which are read from their
-// localGameUser through PlayerInfoCache::GetFriends, with their GetFriendIds for the friend bar's request.
+SocialPlatformManager* SocialNetworkManager() {
+    const MainController* controller = MainController::Instance();
+    return controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+}
+
+SocialPlatformManager* PlatformManager() {
+    return SocialPlatformManager::Default();
+}
+
+/// The platform whose ids the server keeps for the platform's friends, if the current one is such.
+std::optional<SocialIdKind> PlatformIdKind() {
+    SocialPlatformManager* platform = PlatformManager();
+    if (As<GooglePlayGameServicesSocialPlatformManager>(platform)) {
+        return SocialIdKind::Google;
+    }
+    if (As<GameCenterSocialPlatformManager>(platform)) {
+        return SocialIdKind::GameCenter;
+    }
+    return std::nullopt;
+}
+
+Players FriendNodesOf(const SocialPlatformManager* manager) {
+    const PlayerInfoCache* cache = FindCache();
+    return manager && cache ? cache->GetFriends(*manager->localGameUser) : Players();
+}
+
+Ids FriendIdsOf(const SocialPlatformManager* manager) {
+    return manager ? manager->GetFriendIds() : Ids();
+}
+
 Players GetSocialNetworkFriendNodes() {
-    return {};
+    return FriendNodesOf(SocialNetworkManager());
 }
 
 Players GetPlatformFriendNodes() {
-    return {};
+    return FriendNodesOf(PlatformManager());
 }
 
 }  // namespace
@@ -55,11 +90,53 @@ FriendManager& FriendManager::Instance() {
     return PerRun<FriendManager>();
 }
 
+FriendManager::FriendManager() {
+    for (SocialPlatformManager* manager : {SocialNetworkManager(), PlatformManager()}) {
+        if (manager) {
+            manager->friendsLoadedEvent.Subscribe(lifeline, [this](bool) { CheckFriendsReady(); });
+        }
+    }
+}
+
 bool FriendManager::IsFriendsReady() const {
-    // TODO(accounts): neither platform manager's isFriendsLoading.
-    // TODO(guilds): nor the guild manager's isGettingPlayerGuildInfo; its event, and the platforms' friendsLoadedEvent,
-    // call CheckFriendsReady.
-    return true;
+    // TODO(guilds): nor the guild manager's isGettingPlayerGuildInfo; its event calls CheckFriendsReady too.
+    return std::ranges::none_of(
+        std::array{SocialNetworkManager(), PlatformManager()},
+        [](const SocialPlatformManager* manager) { return manager && manager->isFriendsLoading; });
+}
+
+std::optional<std::string> FriendManager::GetPlatformId(const LocalPlayer* localPlayer) const {
+    const SocialPlatformManager* platform = PlatformManager();
+    if (!localPlayer || !platform) {
+        return std::nullopt;
+    }
+    switch (PlatformIdKind().value_or(SocialIdKind::Facebook)) {
+        case SocialIdKind::Google:
+            return localPlayer->googleId;
+        case SocialIdKind::GameCenter:
+            return localPlayer->gameCenterId;
+        case SocialIdKind::Facebook:
+            break;
+    }
+    if (As<NullSocialPlatformManager>(platform)) {
+        return platform->localGameUser->uid;
+    }
+    return std::nullopt;
+}
+
+void FriendManager::SetPlatformId(LocalPlayer* localPlayer, const std::string& value) const {
+    if (!localPlayer) {
+        return;
+    }
+    if (const std::optional<SocialIdKind> kind = PlatformIdKind()) {
+        (*kind == SocialIdKind::Google ? localPlayer->googleId : localPlayer->gameCenterId) = value;
+    }
+}
+
+FriendNode* FriendManager::GetPlaformFriend(const GameUser& gameUser) const {
+    const PlayerInfoCache* cache = FindCache();
+    const std::optional<SocialIdKind> kind = PlatformIdKind();
+    return cache && kind ? cache->GetPlayer(*kind, gameUser) : nullptr;
 }
 
 void FriendManager::CheckFriendsReady() {
@@ -142,7 +219,8 @@ bool FriendManager::IsFriend(const std::string& userId) const {
 }
 
 bool FriendManager::ShouldGetFriendsInfo() const {
-    return ShouldGetFriendsInfo(GetUserIdsToRefresh(), {}, {});
+    return ShouldGetFriendsInfo(GetUserIdsToRefresh(), FriendIdsOf(SocialNetworkManager()),
+                                FriendIdsOf(PlatformManager()));
 }
 
 bool FriendManager::ShouldGetFriendsInfo(const Ids& userIds, const Ids& facebookFriendIds,
@@ -159,21 +237,30 @@ bool FriendManager::ShouldGetFriendsInfo(const Ids& userIds, const Ids& facebook
     }
     const PlayerInfoCache& cache = *users->GetPlayerInfoCache();
     const DateTime now = NowUtc();
-    // TODO(accounts): platformFriendIds by Google id under the platform game services, by Game Center id under Game
-    // Center, and not at all under another platform.
-    return !cache.GetInvalidatedUserIds(userIds, now).empty() ||
-           !cache.GetInvalidatedIds(SocialIdKind::Facebook, facebookFriendIds, now).empty();
+    if (cache.HasInvalidatedUserIds(userIds, now) ||
+        cache.HasInvalidatedIds(SocialIdKind::Facebook, facebookFriendIds, now)) {
+        return true;
+    }
+    const std::optional<SocialIdKind> platformKind = PlatformIdKind();
+    return platformKind && cache.HasInvalidatedIds(*platformKind, platformFriendIds, now);
 }
 
 bool FriendManager::TryGetFriendsInfo(FriendsCallback callback, ServerRequest*& request) {
     request = nullptr;
     const Ids guildIds = GetGuildPlayerIds();
     const Ids bookmarkedIds = GetBookmarkedIds();
-    if (!ShouldGetFriendsInfo(GetUserIdsToRefresh(), {}, {})) {
+    const Ids facebookIds = FriendIdsOf(SocialNetworkManager());
+    const Ids platformIds = FriendIdsOf(PlatformManager());
+    if (!ShouldGetFriendsInfo(GetUserIdsToRefresh(), facebookIds, platformIds)) {
         return false;
     }
     // TODO(market): TradingManager::ForceTradingDataAppointmentSkip, so that the market fetches its friends' sales
     // again.
-    request = UserManager::Instance()->GetFriendBarInfo(std::move(callback), bookmarkedIds, guildIds, {}, {}, {});
+    // Under another platform the server is told of no platform friends.
+    const std::optional<SocialIdKind> platformKind = PlatformIdKind();
+    const Ids googleIds = platformKind == SocialIdKind::Google ? platformIds : Ids();
+    const Ids appleIds = platformKind == SocialIdKind::GameCenter ? platformIds : Ids();
+    request = UserManager::Instance()->GetFriendBarInfo(std::move(callback), bookmarkedIds, guildIds, facebookIds,
+                                                        googleIds, appleIds);
     return true;
 }

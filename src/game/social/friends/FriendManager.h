@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/base/Handles.h"
 
 class FriendNode;
+class GameUser;
+class LocalPlayer;
 class ServerRequest;
 
 /// Who the player's friends are: those of the social network and of the platform, the members of his guild, the
@@ -22,6 +25,8 @@ public:
     using FriendsCallback = std::function<void(const Players&)>;
 
     static FriendManager& Instance();
+    /// Listens to both platforms' friend loads.
+    FriendManager();
 
     /// No source of friends is still loading.
     bool IsFriendsReady() const;
@@ -36,6 +41,14 @@ public:
     bool IsFacebookFriend(const std::string& userId) const;
     bool IsPlatformFriend(const std::string& userId) const;
     bool IsFriend(const std::string& userId) const;
+
+    /// The player's own id on the current platform: his Google or Game Center id, the local user's under the null
+    /// platform; none under another or for no player.
+    std::optional<std::string> GetPlatformId(const LocalPlayer* localPlayer) const;
+    /// Under the platform game services or Game Center; nothing under another.
+    void SetPlatformId(LocalPlayer* localPlayer, const std::string& value) const;
+    /// The record of a user of the current platform, by his Google or Game Center id; null under another.
+    FriendNode* GetPlaformFriend(const GameUser& gameUser) const;
 
     /// Whether the friend bar must ask the server: always before its first answer, and then when a record is stale.
     bool ShouldGetFriendsInfo() const;
@@ -52,4 +65,7 @@ private:
     /// The guild's, then the bookmarked, without repeats.
     Ids GetUserIdsToRefresh() const;
     void CheckFriendsReady();
+
+    /// What the platforms' events hold on to.
+    Ptr<Managed> lifeline = Make<Managed>();
 };
