@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Sprite.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/settings/SettingManager.h"
 #include "game/foundation/shell/MainController.h"
@@ -131,8 +132,14 @@ void ShowFacebookPlayerPortraitButton::DeclareFields(Fields& fields) {
 }
 
 void ShowFacebookPlayerPortraitButton::OnEnabled() {
-    // TODO(accounts): while enabled, also Refresh on the social network's login and logout events.
+    FacebookAccess::loginEvent().Subscribe(this, &ShowFacebookPlayerPortraitButton::Refresh);
+    FacebookAccess::logoutEvent().Subscribe(this, &ShowFacebookPlayerPortraitButton::Refresh);
     Refresh();
+}
+
+void ShowFacebookPlayerPortraitButton::OnDisabled() {
+    FacebookAccess::loginEvent().UnsubscribeAll(this);
+    FacebookAccess::logoutEvent().UnsubscribeAll(this);
 }
 
 void ShowFacebookPlayerPortraitButton::Refresh() {

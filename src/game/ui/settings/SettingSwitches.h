@@ -110,6 +110,7 @@ class ShowFacebookPlayerPortraitButton : public Component {
 public:
     void DeclareFields(Fields& fields) override;
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     void Refresh();
