@@ -32,6 +32,8 @@ public:
     void SetSearchType(GuildSearchType searchType);
     void OnSearchClick();
     void ShowGuildDetail(GuildSummary* guild);
+    /// Draws a search's answer, or closes the menu on its error.
+    void OnSearched(GuildsResponseNode* answer);
     /// Back from the detail to the list.
     void ShowList();
     const std::optional<std::string>& SearchLangId() const { return searchLangId; }
@@ -51,7 +53,6 @@ private:
     void RefreshLanguage();
     void RefreshSearchType();
     void DrawGuilds(Guilds list);
-    void OnSearched(GuildsResponseNode* answer);
     void OnSearchTypeClicked();
     void StepLanguage(int step);
     void OnPrevLanguage() { StepLanguage(-1); }
