@@ -221,10 +221,13 @@ void ChatActivePanel::AddEntries(const std::vector<ChatMessage>& messages) {
 void ChatActivePanel::SortChatEntries() {
     std::erase_if(chatEntries, [](const Ref<ChatEntry>& entry) { return !entry; });
     std::ranges::stable_sort(chatEntries, [](const Ref<ChatEntry>& a, const Ref<ChatEntry>& b) {
-        return a->GetChatMessage().Time() > b->GetChatMessage().Time();
+        return a->MessageDateTime() > b->MessageDateTime();
     });
     for (std::size_t i = 0; i < chatEntries.size(); ++i) {
-        chatEntries[i]->Object()->SetName("b" + ZeroPadded(static_cast<std::int64_t>(i), NAME_DIGITS));
+        std::string name = "b" + ZeroPadded(static_cast<std::int64_t>(i), NAME_DIGITS);
+        if (chatEntries[i]->Object()->Name() != name) {
+            chatEntries[i]->Object()->SetName(name);
+        }
     }
 }
 
