@@ -9,6 +9,7 @@
 #include "game/accounts/platforms/Leaderboards.h"
 #include "game/accounts/platforms/PlatformMenuElements.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
+#include "game/accounts/socialnetwork/ConnectedToFacebookRequirement.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
@@ -39,6 +40,7 @@ void RegisterPlatforms() {
 
 void RegisterSocialNetwork() {
     RegisterFacebookNodes();
+    XmlToTypeMappings::AddMapping<Requirements::ConnectedToFacebookRequirement>("connectedToFacebookRequirement");
     RegisterComponent<FacebookGameUserCache>("FacebookGameUserCache");
     RegisterGroundManager<FacebookPictureGameUserCache>("FacebookPictureGameUserCache");
     RegisterComponent<FacebookSettingsSignInButton>("FacebookSettingsSignInButton");

@@ -60,7 +60,7 @@ void RegisterRequirements() {
 //
 //
 //
-// TODO(accounts): the requirements ConnectedToFacebook and NotClaimedFacebookIncentive.
+// TODO(accounts): the requirement NotClaimedFacebookIncentive.
 //
 // TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext;
 // "news" in DynamicDataXmlToTypeMappings.

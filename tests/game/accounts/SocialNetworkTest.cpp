@@ -7,6 +7,7 @@
 #include "engine/net/Http.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
+#include "game/accounts/socialnetwork/ConnectedToFacebookRequirement.h"
 #include "game/accounts/socialnetwork/FacebookCache.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/accounts/socialnetwork/FacebookOpenGraph.h"
@@ -91,7 +92,11 @@ TEST_F(SocialNetwork, ALogInThroughTheSheetKeepsItsTokenAndGrantedPermissionsAcr
 }
 
 TEST_F(SocialNetwork, EnsuringPermissionsThatAreGrantedAsksNothing) {
+    const auto connected =
+        GameData::Parse<Requirements::ConnectedToFacebookRequirement>("<connectedToFacebookRequirement/>");
+    EXPECT_FALSE(connected->IsSatisfied());
     LogInAsNewUser();
+    EXPECT_TRUE(connected->IsSatisfied());
     network.sent.clear();
     FacebookAccess::EnsureReadPermissions({});
     FacebookAccess::EnsureReadPermissions(kReadPermissions);
