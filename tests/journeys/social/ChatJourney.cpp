@@ -6,6 +6,7 @@
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/menus/ChatMenu.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::Each;
@@ -53,6 +54,9 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
     EXPECT_EQ(Chat().chatMessagesSent, 1);
     EXPECT_TRUE(game.Shows("Who has lemons?"));
     EXPECT_TRUE(game.Shows("Crumpet Crew")) << "the live chat shows the club";
+    for (const Unfinished& unfinished : FindUnfinished()) {
+        ADD_FAILURE() << unfinished.Describe();
+    }
 
     game.Tap("Live/Write/Sticker");
     game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
