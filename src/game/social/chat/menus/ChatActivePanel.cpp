@@ -28,6 +28,7 @@
 #include "game/social/chat/menus/ChatMenu.h"
 #include "game/social/chat/menus/ChatStickerMenu.h"
 #include "game/ui/menus/UIController.h"
+#include "sdk/device/Device.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ void ChatActivePanel::OnCreated() {
     grid->SetSortByName(true);
     messageInput->SubmittedEvent.Subscribe(this, &ChatActivePanel::OnSend);
     messageInput->SetCharacterLimit(ChatSettings::ChatMaxTextSize());
+    // A phone shows its own caret in the keyboard's field.
+    if (Device::Current().Platform() != DevicePlatform::Desktop) {
+        messageInput->SetCaretColor(Color::Clear());
+    }
 }
 
 void ChatActivePanel::OnEnabled() {
