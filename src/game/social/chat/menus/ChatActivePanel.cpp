@@ -119,6 +119,7 @@ void ChatActivePanel::OnDisabled() {
         }
     }
     chatEntries.clear();
+    chatEntriesByKey.clear();
     requestEntries.clear();
     allEntries.clear();
 }
@@ -216,6 +217,7 @@ void ChatActivePanel::AddEntries(const std::vector<ChatMessage>& messages) {
             continue;
         }
         entry->SetChatMessage(message);
+        chatEntriesByKey.emplace(std::pair(message.Time(), message.Text()), entry);
         chatEntries.emplace_back(entry);
         allEntries.emplace_back(entry);
     }
@@ -237,6 +239,7 @@ void ChatActivePanel::SortChatEntries() {
 }
 
 void ChatActivePanel::RemoveEntry(BaseChatEntry* entry) {
+    std::erase_if(chatEntriesByKey, [entry](const auto& kept) { return kept.second.Get() == entry; });
     std::erase_if(chatEntries, [entry](const Ref<ChatEntry>& kept) { return kept.Get() == entry; });
     std::erase_if(requestEntries, [entry](const Ref<ChatGuildRequestEntry>& kept) { return kept.Get() == entry; });
     std::erase_if(allEntries, [entry](const Ref<BaseChatEntry>& kept) { return kept.Get() == entry; });
@@ -245,9 +248,8 @@ void ChatActivePanel::RemoveEntry(BaseChatEntry* entry) {
 }
 
 ChatEntry* ChatActivePanel::FindChatEntry(const ChatMessage& message) const {
-    const auto found = std::ranges::find_if(
-        chatEntries, [&message](const Ref<ChatEntry>& entry) { return entry && entry->GetChatMessage() == message; });
-    return found == chatEntries.end() ? nullptr : found->Get();
+    const auto found = chatEntriesByKey.find(std::pair(message.Time(), message.Text()));
+    return found == chatEntriesByKey.end() ? nullptr : found->second.Get();
 }
 
 void ChatActivePanel::ShowGuildMemberProfileMenu(FriendNode* player, std::optional<GuildMembershipRankType> rank) {

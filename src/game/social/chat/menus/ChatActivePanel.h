@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -76,6 +78,8 @@ private:
     std::optional<Vec2> startPosition;
     Ptr<ServerRequest> getPlayersInfoRequest;
     std::vector<Ref<ChatEntry>> chatEntries;
+    /// The message entries by what tells messages apart, so that a long chat finds a line in one look-up.
+    std::map<std::pair<std::int64_t, OptionalText>, Ref<ChatEntry>> chatEntriesByKey;
     std::vector<Ref<ChatGuildRequestEntry>> requestEntries;
     std::vector<Ref<BaseChatEntry>> allEntries;
 };
