@@ -197,7 +197,7 @@ int PetHouseBuildingComponent::GetHelpPoints() const {
 
 void PetHouseBuildingComponent::SendHelp(const std::string& ownerId, bool withCash,
                                          const LootRewards& questRewards) const {
-    // TODO(relationships): the pet settings' socialExp for the helper's bond with the owner.
+    // TODO(social): the pet settings' socialExp for the helper's bond with the owner.
     if (HelpService* help = HelpService::Instance()) {
         withCash ? help->HelpWithPetForCash(ownerId, Uid(), questRewards)
                  : help->HelpWithPet(ownerId, Uid(), questRewards);

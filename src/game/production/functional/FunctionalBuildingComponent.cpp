@@ -211,7 +211,7 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
     ZarvoAnalyticsEvent event(AnalyticsEventName::helpFunctional, &playerHelping);
     AddCommonEventParameters(event, *functionalBuildingDescription);
     event.AddParam(Parameter::hoursRemaining, AnalyticsEventUtils::HoursToTwoDecimals(appointment->GetTimeLeft(now)));
-    // TODO(relationships): the helper also earns the settings' socialExp for his bond with the owner.
+    // TODO(social): the helper also earns the settings' socialExp for his bond with the owner.
     rewards = HelpManager::CreditHelpPoints(playerHelping, GetHelpPoints());
     SendHelp(owner->userId, withCash, questRewards);
     HelpManager::DecrementCachedHelpRequestsCountForUser(owner->userId);

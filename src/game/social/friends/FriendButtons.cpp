@@ -10,7 +10,7 @@ void OpenFriendsMenuButton::DeclareFields(Fields& fields) {
 }
 
 void OpenFriendsMenuButton::OnEnabled() {
-    // TODO(collectibles): shown only while the bound mailbox's shop requirements hold (SetMailboxBuildingLocal).
+    // TODO(social): shown only while the bound mailbox's shop requirements hold (SetMailboxBuildingLocal).
     if (content) {
         content->SetActive(true);
     }

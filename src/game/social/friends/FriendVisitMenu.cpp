@@ -120,7 +120,7 @@ void FriendVisitMenu::ClearEntries() {
     selectedFriendEntry = nullptr;
     activated = false;
     friendsLoaded = false;
-    // TODO(collectibles): SocialCollectiblePanel::ClearHelperEntries.
+    // TODO(social): SocialCollectiblePanel::ClearHelperEntries.
 }
 
 void FriendVisitMenu::Queue(const Template& prefab, int slot, EntryKind kind, FriendNode* record) {
@@ -146,7 +146,7 @@ void FriendVisitMenu::CreateNextEntry() {
             npcEntries.emplace_back(npcEntry);
         } else if (queued.kind == EntryKind::Player) {
             entry->GetInChildren<VisitFriendEntry>(Inactive::Include)->SetEntry(queued.record);
-            // TODO(collectibles): SocialCollectiblePanel::CreateHelperEntry with the user id and the entry.
+            // TODO(social): SocialCollectiblePanel::CreateHelperEntry with the user id and the entry.
         }
     }
     if (queued.slot < minFriendsCount) {
@@ -225,7 +225,7 @@ void FriendVisitMenu::RunFriendsStep(int nextSlot) {
     if (std::exchange(hasRunFriendsStep, true)) {
         return;
     }
-    // TODO(collectibles): SocialCollectiblePanel::TryRefreshHelpers, and a helper entry for each neighbour's entry.
+    // TODO(social): SocialCollectiblePanel::TryRefreshHelpers, and a helper entry for each neighbour's entry.
     const Players bookmarked = RelationshipManager::GetNonNpcRelationshipFriendNodes();
     int slot = QueueFriendEntries(bookmarked, nextSlot);
     Players others = FriendManager::Instance().GetFriendAndRandomPlayerNodes();
@@ -270,7 +270,7 @@ int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
 
 void FriendVisitMenu::RunFriendsLoadedStep() {
     const std::optional<std::string> npcId = std::exchange(arrowNpcId, std::nullopt);
-    // TODO(collectibles): with npcId, an arrow on the social collectible panel's available-helper entry for it
+    // TODO(social): with npcId, an arrow on the social collectible panel's available-helper entry for it
     // (MenuUtils::CreateArrow with rotation 0 and arrowOffset), taken away after arrowDuration.
     (void)npcId;
 }
@@ -295,7 +295,7 @@ void FriendVisitMenu::SelectFriendEntry(VisitFriendEntry* friendEntry) {
         selectedFriendEntry->SetFriendEntryActive(true, false);
     }
     selectedFriendEntry = friendEntry;
-    // TODO(collectibles): SocialCollectiblePanel::TryDeselectHelperEntry.
+    // TODO(social): SocialCollectiblePanel::TryDeselectHelperEntry.
 }
 
 void FriendVisitMenu::TryDeselectFriendEntry() {

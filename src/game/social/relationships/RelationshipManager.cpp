@@ -34,7 +34,7 @@ bool RelationshipManager::CreateStatusIcon(SceneObject* container, const std::st
 }
 
 void RelationshipManager::OnStarted() {
-    // TODO(relationships): on the local player's applied social-experience rewards, TryShowLevelUpMenu with the
+    // TODO(social): on the local player's applied social-experience rewards, TryShowLevelUpMenu with the
     // relationship of the reward's user id.
     if (const RelationshipItem* relationships = GetRelationshipItem()) {
         for (Relationship* relationship : relationships->GetRelationships()) {
@@ -47,5 +47,5 @@ void RelationshipManager::TryShowLevelUpMenu(Relationship* relationship) {
     if (!relationship || !relationship->CanLevelUpStatus()) {
         return;
     }
-    // TODO(relationships): queue a RelationshipLevelUpGameActionDescription, which opens the level-up menu.
+    // TODO(social): queue a RelationshipLevelUpGameActionDescription, which opens the level-up menu.
 }
