@@ -73,4 +73,8 @@ TEST_F(FriendBarJourney, ANeighbourIsVisitedWithTheSecondTapAndTheFirstOnlyTurns
     EXPECT_TRUE(game.Shows("PlayerBanner"));
     game.Tap("GoHomeButton");
     game.WaitUntil([] { return IsInWorld() && !MainController::IsVisitingFriend(); }, "home");
+
+    OpenBar();
+    EXPECT_EQ(game.Wire("GetFriendBarInfo").size(), 1u) << "nobody on the bar is stale yet";
+    EXPECT_TRUE(game.Shows("Other players"));
 }

@@ -65,6 +65,8 @@ public:
     // Other players. Each returns its request, or null when the cache has already answered.
 
     PlayerInfoCache* GetPlayerInfoCache() const { return playerInfoCache; }
+    /// Those that the last friend-bar answer offered; a reload since may have left the player without them.
+    const Ids& RandomFriendIds() const { return randomFriendIds; }
     /// True until the friend bar has had its first answer.
     bool IsFirstRequest() const { return isFirstRequest; }
 
@@ -103,6 +105,8 @@ private:
 
     Ptr<UserServiceInterface> userService;
     Ptr<PlayerInfoCache> playerInfoCache;
+    /// Those of the last friend-bar answer.
+    Ids randomFriendIds;
     bool isFirstRequest = true;
     bool hasRequestedItems = false;
     bool hasGotItems = false;

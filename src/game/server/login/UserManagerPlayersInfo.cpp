@@ -76,7 +76,8 @@ ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids
     const auto onAnswer = [this, ids, stale, callback = std::move(callback)](FriendBarInfoServerResponseNode* answer) {
         isFirstRequest = false;
         if (answer) {
-            GiveRandomFriendIds(answer->randomFriendIds);
+            randomFriendIds.assign(answer->randomFriendIds.begin(), answer->randomFriendIds.end());
+            GiveRandomFriendIds(randomFriendIds);
             UpdatePlayerInfoCache(&answer->friends);
             playerInfoCache->RegisterEmptyIds(SocialIdKind::Facebook, stale.facebook, NowUtc());
             playerInfoCache->RegisterEmptyIds(SocialIdKind::Google, stale.google, NowUtc());

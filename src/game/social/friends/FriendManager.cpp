@@ -87,7 +87,18 @@ Players GetPlatformFriendNodes() {
 }  // namespace
 
 FriendManager& FriendManager::Instance() {
-    return PerRun<FriendManager>();
+    FriendManager& manager = PerRun<FriendManager>();
+    manager.ListenToGuild();
+    return manager;
+}
+
+// The guild manager comes with each world, and is heard from the first time that the friends are asked for after it.
+void FriendManager::ListenToGuild() {
+    GuildManager* guilds = GuildManager::Instance();
+    if (guilds && guilds != heardGuildManager.Get()) {
+        heardGuildManager = guilds;
+        guilds->getPlayerGuildInfoEvent.Subscribe(lifeline, [this](ServerErrorNode*) { CheckFriendsReady(); });
+    }
 }
 
 FriendManager::FriendManager() {
@@ -99,10 +110,11 @@ FriendManager::FriendManager() {
 }
 
 bool FriendManager::IsFriendsReady() const {
-    // TODO(guilds): nor the guild manager's isGettingPlayerGuildInfo; its event calls CheckFriendsReady too.
+    const GuildManager* guilds = GuildManager::Instance();
     return std::ranges::none_of(
-        std::array{SocialNetworkManager(), PlatformManager()},
-        [](const SocialPlatformManager* manager) { return manager && manager->isFriendsLoading; });
+               std::array{SocialNetworkManager(), PlatformManager()},
+               [](const SocialPlatformManager* manager) { return manager && manager->isFriendsLoading; }) &&
+           !(guilds && guilds->IsGettingPlayerGuildInfo());
 }
 
 std::optional<std::string> FriendManager::GetPlatformId(const LocalPlayer* localPlayer) const {
@@ -193,8 +205,11 @@ Players FriendManager::GetFriendAndRandomPlayerNodes() const {
     Players players = GetFriendNodes();
     const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
     const PlayerInfoCache* cache = FindCache();
+    // A reload since the friend bar's answer may have left the player without the strangers that it offered.
+    const UserManager* users = UserManager::Instance();
     if (relationships && cache) {
-        AppendNew(players, cache->GetPlayers(relationships->randomFriendIds));
+        const bool isKept = !relationships->randomFriendIds.empty() || !users;
+        AppendNew(players, cache->GetPlayers(isKept ? relationships->randomFriendIds : users->RandomFriendIds()));
     }
     return players;
 }

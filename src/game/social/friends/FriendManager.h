@@ -10,7 +10,9 @@
 
 class FriendNode;
 class GameUser;
+class GuildManager;
 class LocalPlayer;
+class ServerErrorNode;
 class ServerRequest;
 
 /// Who the player's friends are: those of the social network and of the platform, the members of his guild, the
@@ -64,8 +66,10 @@ private:
     Ids GetBookmarkedIds() const;
     /// The guild's, then the bookmarked, without repeats.
     Ids GetUserIdsToRefresh() const;
+    void ListenToGuild();
     void CheckFriendsReady();
 
     /// What the platforms' events hold on to.
     Ptr<Managed> lifeline = Make<Managed>();
+    Ref<GuildManager> heardGuildManager;
 };

@@ -6,6 +6,9 @@
 #include "engine/widgets/Picture.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/accounts/PlayersInfoLoader.h"
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/platforms/GameUserCache.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/avatars/AvatarItemUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -118,9 +121,74 @@ void UserBadge::SetFriendNode(FriendNode* friendNode) {
     CancelPlayersInfoLoader();
     ShowText(levelLabel, std::to_string(friendNode->level));
     ShowText(nameLabel, FriendNodeExtensions::GetFullName(*friendNode));
-    // TODO(accounts): SetGameUser, and the social network's picture for a record that has a facebookId and does not say
-    // useAvatarPortrait.
-    ShowAvatarPortrait(*friendNode);
+    if (friendNode->useAvatarPortrait) {
+        ShowAvatarPortrait(*friendNode);
+    } else {
+        ShowSocialNetworkPicture(*friendNode);
+    }
+}
+
+void UserBadge::ShowSocialNetworkPicture(FriendNode& friendNode) {
+    StopListening();
+    facebookId = friendNode.facebookId.value_or("");
+    FacebookPictureGameUserCache* pictures = FacebookPictureGameUserCache::instance();
+    if (facebookId.empty() || !pictures) {
+        ShowAvatarPortrait(friendNode);
+        return;
+    }
+    if (GameUser* user = pictures->GetGameUser(facebookId)) {
+        SetGameUser(user);
+        return;
+    }
+    if (GameUserLoader* loader = pictures->LoadGameUser(facebookId)) {
+        gameUserLoader = loader;
+        loader->UsersLoadedEvent.Subscribe(this, &UserBadge::OnUsersLoadedEvent);
+    }
+}
+
+void UserBadge::OnUsersLoadedEvent(bool /*success*/, GameUserLoader* loader, std::vector<Ptr<GameUser>> users) {
+    loader->UsersLoadedEvent.UnsubscribeAll(this);
+    gameUserLoader = nullptr;
+    for (GameUser* user : users) {
+        if (user && user->uid == facebookId) {
+            SetGameUser(user);
+            return;
+        }
+    }
+}
+
+void UserBadge::SetGameUser(GameUser* user) {
+    Prepare();
+    StopListening();
+    if (!user) {
+        return;
+    }
+    if (user->name) {
+        ShowText(nameLabel, *user->name);
+    }
+    if (user->profileImage) {
+        SetTexture(user->profileImage);
+        return;
+    }
+    gameUser = user;
+    user->profileImageLoaded.Subscribe(this, &UserBadge::OnProfileImageLoaded);
+    user->LoadProfileImage();
+}
+
+void UserBadge::OnProfileImageLoaded(GameUser* user) {
+    user->profileImageLoaded.UnsubscribeAll(this);
+    gameUser = nullptr;
+    SetTexture(user->profileImage);
+}
+
+void UserBadge::StopListening() {
+    CancelPlayersInfoLoader();
+    if (const Ref<GameUserLoader> loader = std::exchange(gameUserLoader, nullptr)) {
+        loader->UsersLoadedEvent.UnsubscribeAll(this);
+    }
+    if (const Ref<GameUser> user = std::exchange(gameUser, nullptr)) {
+        user->profileImageLoaded.UnsubscribeAll(this);
+    }
 }
 
 void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {

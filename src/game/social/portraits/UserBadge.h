@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/templates/Template.h"
 
 class FriendNode;
+class GameUser;
+class GameUserLoader;
 class Label;
 class Picture;
 class PlayersInfoLoader;
@@ -20,6 +23,8 @@ public:
     void SetUserId(const std::string& userId);
     /// Null changes nothing.
     void SetFriendNode(FriendNode* friendNode);
+    /// A platform user: his name, and his profile picture once it has loaded.
+    void SetGameUser(GameUser* gameUser);
     /// False, and nothing changes, for a real player.
     bool TrySetNpcBadge(const std::string& userId);
     void CancelPlayersInfoLoader();
@@ -28,12 +33,17 @@ public:
 
     void DeclareFields(Fields& fields) override;
     void OnCreated() override { Prepare(); }
-    void OnDisabled() override { CancelPlayersInfoLoader(); }
+    void OnDisabled() override { StopListening(); }
 
 private:
     void Prepare();
     void OnPlayersInfoLoaded();
     void ShowAvatarPortrait(FriendNode& friendNode);
+    void ShowSocialNetworkPicture(FriendNode& friendNode);
+    void OnUsersLoadedEvent(bool success, GameUserLoader* loader, std::vector<Ptr<GameUser>> users);
+    void OnProfileImageLoaded(GameUser* user);
+    /// Of the picture loaders and the platform user.
+    void StopListening();
     Ptr<Texture> RenderPortrait(const FriendNode& friendNode) const;
     void SetTexture(Texture* texture);
 
@@ -46,4 +56,7 @@ private:
 
     Ptr<PlayersInfoLoader> playersInfoLoader;
     std::string awaitedUserId;
+    Ref<GameUser> gameUser;
+    std::string facebookId;
+    Ref<GameUserLoader> gameUserLoader;
 };
