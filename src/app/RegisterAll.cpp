@@ -12,6 +12,7 @@
 #include "game/actors/RegisterActors.h"
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/avatars/RegisterAvatars.h"
+#include "game/events/RegisterEvents.h"
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
 #include "game/guilds/RegisterGuilds.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     RegisterBuildings();
     RegisterProduction();
     RegisterOrders();
+    RegisterEvents();
     RegisterActors();
     RegisterAvatars();
     RegisterAccounts();

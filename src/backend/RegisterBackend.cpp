@@ -1,6 +1,7 @@
 #include "backend/RegisterBackend.h"
 
 #include "backend/functions/chat/ProcessChatRequest.h"
+#include "backend/functions/events/ProcessBingoEventRequest.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
@@ -22,6 +23,7 @@ void RegisterBackend() {
     Backend::RegisterPurchaseFunctions();
     Backend::RegisterProcessGuildRequest();
     Backend::RegisterChatFunctions();
+    Backend::RegisterProcessBingoEventRequest();
 
     Backend::RegisterAnalytics();
     Backend::RegisterDownloads();

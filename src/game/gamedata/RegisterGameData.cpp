@@ -67,7 +67,7 @@ void RegisterRequirements() {
 //
 // TODO(guilds): the requirements GuildEventLevel, CanClaimGuildEventPrize and CanStartNextGuildEvent.
 //
-// TODO(events): the requirements ActiveChefChallenge and BingoBoardRewardButton.
+// TODO(events): the requirement ActiveChefChallenge.
 //
 // TODO(promotions): the requirements CanSpinDailyWheel, VipEligible and VipConfirmed.
 //

@@ -100,6 +100,17 @@ constexpr SavedItem kSavedItems[] = {
          "loots":{"rewards":[{"_t":"LootCoinRewardNode","count":7}]},"npcId":9100,"npcJobTextId":4,"pinId":5,
          "ingredients":[{"id":42001,"count":2},{"id":9999,"count":1}],
          "discard":{"startTime":1700000000123,"duration":30.5,"skipped":true}})"},
+    {"BingoEvent",
+     R"(<bingoEvent id="720100" boardSize="1"><levels><level level="1" points="10"/><level level="2" points="20"/></levels>
+        </bingoEvent>)",
+     R"({"_t":"BingoEventItemNode","id":720100,"uid":16,"points":40,"level":2,"startTime":1700000000000,
+         "board":{"templateId":0,"speedyBingo":{"points":25,"appointment":{"startTime":1700000000123,"duration":900,
+                  "skipped":false}},"orders":[{"_t":"BingoEventOrderIngredientNode","id":41001,"count":2,"difficulty":1,
+                  "isComplete":true}]},
+         "usedPredefinedBoardIds":[720201],"boardsCompleted":3,"boostId":720011,
+         "boostAppointment":{"startTime":1700000000123,"duration":3600,"skipped":false}})"},
+    {"BingoPendingPrize", "",
+     R"({"_t":"BingoEventPendingPrizeItemNode","id":140410,"uid":17,"eventId":720100,"startTime":1700000000000})"},
 };
 
 class ItemRecords : public ItemsFixture {

@@ -15,5 +15,5 @@ void RegisterStorage() {
     RegisterComponent<RawIngredientStorageTarget>("RawIngredientStorageTarget");
     RegisterComponent<StickerStorageTarget>("StickerStorageTarget");
     RegisterComponent<ThoughtsMenuStorageTarget>("ThoughtsMenuStorageTarget");
-    // TODO(events): HeatSliderTarget and BingoPointsSliderTarget, in UI/Hud/Overlay/20-StorageSliders.
+    // TODO(events): HeatSliderTarget, in UI/Hud/Overlay/20-StorageSliders.
 }

@@ -1,5 +1,8 @@
 #include "game/production/foodbuildings/FoodBuildingLocal.h"
 
+#include "game/events/bingo/BingoEventDescriptions.h"
+#include "game/events/bingo/BingoEventManager.h"
+
 #include "engine/audio/Sound.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
@@ -56,7 +59,12 @@ void FoodBuildingLocal::OnStarted() {
 
     // TODO(guilds): while a guild event runs for which HasGuildEventProduct holds, ShowEventBadge, unless the
     // building's category is GuildEvent; OnEventStopped when it stops.
-    // TODO(events): the same for a bingo event and HasBingoEventProduct, whatever the category.
+    if (BingoEventManager* bingo = BingoEventManager::Instance()) {
+        if (bingo->activeBingoEventItem) {
+            OnBingoEventStarted();
+        }
+        bingo->EventStartedEvent.Subscribe(this, &FoodBuildingLocal::OnBingoEventStarted);
+    }
 
     foodBuildingComponent->ProductReadyEvent.Subscribe(this, &FoodBuildingLocal::OnProductReadyEvent);
     foodBuildingComponent->ProductionStartedEvent.Subscribe(this, &FoodBuildingLocal::OnProductionStartedEvent);
@@ -75,6 +83,28 @@ void FoodBuildingLocal::OnDestroyed() {
     if (Building* building = GetBuilding()) {
         building->AddedToMapEvent.UnsubscribeAll(this);
     }
+    if (BingoEventManager* bingo = BingoEventManager::Instance()) {
+        bingo->EventStartedEvent.UnsubscribeAll(this);
+        bingo->EventStoppedEvent.UnsubscribeAll(this);
+    }
+}
+
+void FoodBuildingLocal::OnBingoEventStarted() {
+    BingoEventManager* bingo = BingoEventManager::Instance();
+    BingoEventItemDescription* event = bingo ? bingo->activeBingoEventItemDescription() : nullptr;
+    if (!event || !foodBuildingComponent->foodBuildingDescription->HasBingoEventProduct(event->id)) {
+        return;
+    }
+    ShowEventBadge(event);
+    bingo->EventStoppedEvent.UnsubscribeAll(this);
+    bingo->EventStoppedEvent.Subscribe(this, &FoodBuildingLocal::OnBingoEventStopped);
+}
+
+void FoodBuildingLocal::OnBingoEventStopped() {
+    if (BingoEventManager* bingo = BingoEventManager::Instance()) {
+        bingo->EventStoppedEvent.UnsubscribeAll(this);
+    }
+    OnEventStopped();
 }
 
 bool FoodBuildingLocal::ProcessClick() {

@@ -30,6 +30,8 @@ public:
     void ShowEventBadge(ItemDescription* eventDescription);
     /// For when the event's products have been removed.
     void OnEventStopped();
+    void OnBingoEventStarted();
+    void OnBingoEventStopped();
 
     /// Where the menu's row of products was left.
     std::optional<Vec2> menuScrollPosition;

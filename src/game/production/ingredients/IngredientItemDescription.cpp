@@ -1,5 +1,7 @@
 #include "game/production/ingredients/IngredientItemDescription.h"
 
+#include "game/events/bingo/BingoEventOrderIngredient.h"
+
 #include <fmt/format.h>
 
 #include "engine/scene/SceneObject.h"
@@ -38,7 +40,8 @@ void IngredientItemDescription::DeclareFields(XmlFields& fields) {
         productComponentDescription = GetItemComponentDescription<IngredientProductDescription>();
         servableComponentDescription = GetItemComponentDescription<IngredientServableDescription>();
         // TODO(guilds): keep the "guildEvent" and "guildGiftable" components.
-        // TODO(events): keep the "chefChallenge" and "bingoEvent" components.
+        ingredientBingoEventDescription = GetItemComponentDescription<IngredientBingoEventDescription>();
+        // TODO(events): keep the "chefChallenge" component.
     }
 }
 
@@ -111,9 +114,11 @@ IngredientGuildEventEntryDescription* IngredientItemDescription::FindIngredientG
 }
 
 IngredientBingoEventEntryDescription* IngredientItemDescription::FindIngredientBingoEventEntryDescription(
-    int /*bingoEventId*/) const {
-    // TODO(events): for an event ingredient, that event's entry of ingredientBingoEventDescription.
-    return nullptr;
+    int bingoEventId) const {
+    if (!IsEventIngredient() || !ingredientBingoEventDescription) {
+        return nullptr;
+    }
+    return ingredientBingoEventDescription->FindEventEntry(bingoEventId);
 }
 
 IngredientDatabase::IngredientDatabase()

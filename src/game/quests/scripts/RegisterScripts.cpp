@@ -49,11 +49,9 @@ void RegisterScriptMenus() {
 // TODO(guilds): the steps "speechGuildEvent" and "showGuildEventPrize"; the game actions ShowGuildEventPrize,
 // StartGuildEvent and ShowGuildEventEnd.
 //
-// TODO(events): the steps "speechChefChallenge", "speechCommunityEvent", "speechBingoEvent", "showChefChallengeMenu",
-// "showChefChallengePrize", "createChefChallengeTutorialGiftMenu", "showBingoEventMenu", "showBingoEventPrize" and
-// "validateBingoTutorial"; the five "findBingo..." finders; the game actions CreateBingoLevelUpMenu,
-// CreateChefChallengeLevelUpMenu, ShowChefChallengeMenu, ShowChefChallengeEnd, EndChefChallenge, StartBingoEventScript,
-// StartCommunityEvent and StopCommunityEvent.
+// TODO(events): the steps "speechChefChallenge", "speechCommunityEvent", "showChefChallengeMenu",
+// "showChefChallengePrize" and "createChefChallengeTutorialGiftMenu"; the game actions CreateChefChallengeLevelUpMenu,
+// ShowChefChallengeMenu, ShowChefChallengeEnd, EndChefChallenge, StartCommunityEvent and StopCommunityEvent.
 //
 // TODO(promotions): the steps "showDelayGift" and "showVipInvitationMenu"; the game actions ShowDelayGift and
 // VipInvitation.

@@ -72,6 +72,11 @@ void LeaderboardScoreNode::DeclareFields(RecordFields& fields) {
     fields.Add("points", points);
 }
 
+void EventGroupResponseNode::DeclareFields(RecordFields& fields) {
+    ServerResponseNode::DeclareFields(fields);
+    fields.Add("scores", scores);
+}
+
 void RegisterTimedEventNodes() {
     RegisterRecord<SpeedyBingoNode>("SpeedyBingoNode");
     RegisterRecord<BingoEventOrderIngredientNode, OrderIngredientNode>("BingoEventOrderIngredientNode");
@@ -83,4 +88,6 @@ void RegisterTimedEventNodes() {
     RegisterRecord<CommunityEventOrderIngredientNode>("CommunityEventOrderIngredientNode");
     RegisterRecord<CommunityEventItemNode, ItemNode>("CommunityEventItemNode");
     RegisterRecord<LeaderboardScoreNode>("LeaderboardScoreNode");
+    RegisterRecord<EventGroupResponseNode, ServerResponseNode>("EventGroupResponseNode");
+    RegisterRecord<BingoGroupResponseNode, EventGroupResponseNode>("BingoGroupResponseNode");
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "game/server/records/ItemNodes.h"
 #include "game/server/records/OrderNodes.h"
+#include "game/server/records/ResponseNodes.h"
 
 #include <cstdint>
 
@@ -103,5 +104,17 @@ public:
     OptionalText userId;
     int points = 0;
 };
+
+/// The answer to an event's group request: the scores of the players that the local player competes with.
+class EventGroupResponseNode : public ServerResponseNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    /// Null when the answer carries none.
+    RecordList<Ptr<LeaderboardScoreNode>> scores;
+};
+
+/// The bingo event's group, live or frozen at the event's end.
+class BingoGroupResponseNode : public EventGroupResponseNode {};
 
 void RegisterTimedEventNodes();

@@ -1,5 +1,8 @@
 #include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
 
+#include "game/events/bingo/BingoEventDescriptions.h"
+#include "game/events/bingo/BingoEventManager.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -134,7 +137,13 @@ void FoodBuildingMenu::RefreshProducts() {
     for (FoodBuildingProductDescription* product : InMenuOrder(*foodBuildingComponent->foodBuildingDescription)) {
         if (product->IsEventProduct()) {
             // TODO(guilds): an entry from guildEventProductEntryPrefab, if it has an entry for the active guild event.
-            // TODO(events): the same for the active bingo event.
+            const BingoEventManager* bingo = BingoEventManager::Instance();
+            const BingoEventItemDescription* event = bingo ? bingo->activeBingoEventItemDescription() : nullptr;
+            const IngredientItemDescription* ingredient = product->GetIngredient();
+            if (event && ingredient && ingredient->FindIngredientBingoEventEntryDescription(event->id) &&
+                guildEventProductEntryPrefab) {
+                AddProductEntry(guildEventProductEntryPrefab, product);
+            }
             continue;
         }
         if (!product->GetIngredient()->AreRequirementsSatisfied()) {

@@ -1,0 +1,195 @@
+#include "backend/functions/events/ProcessBingoEventRequest.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "backend/Handlers.h"
+#include "backend/store/EventScores.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/base/Xml.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* kFunction = "ProcessBingoEventRequest";
+constexpr int kGroupNotFound = 528;
+constexpr int kSnapshotNotReady = 529;
+constexpr const char* kGroup = "1";
+constexpr const char* kEnded = "bingoEnded";
+/// Each player's running event: its id and start, which the end no longer names.
+constexpr const char* kRuns = "bingoRuns";
+/// How long after a player's end of an event his group's standings are frozen: longer than a client waits before
+/// its first ask (a poll period and up to a minute), shorter than its second.
+constexpr std::int64_t kFreezeMilliseconds = 450'000;
+constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
+
+/// What the server knows of a bingo event from the game data: who joins the standings, and what lower levels hold.
+struct BingoRules {
+    int leaderboardPointsThreshold = 0;
+    std::map<int, int> levelPoints;
+};
+
+std::map<int, BingoRules> ReadRules() {
+    std::map<int, BingoRules> rules;
+    const std::optional<std::string> text = Files::ReadAsset("data/events/bingo.xml");
+    const XmlElement root = XmlElement::TryParse(text.value_or(""));
+    if (!root) {
+        return rules;
+    }
+    for (const XmlElement& event : root.Children("bingoEvent")) {
+        BingoRules& rule = rules[std::stoi(event.AttributeOr("id", "0"))];
+        rule.leaderboardPointsThreshold = std::stoi(event.AttributeOr("leaderboardPointsThreshold", "0"));
+        for (const XmlElement& level : event.Child("levels").Children("level")) {
+            rule.levelPoints[std::stoi(level.AttributeOr("level", "0"))] = std::stoi(level.AttributeOr("points", "0"));
+        }
+    }
+    return rules;
+}
+
+const BingoRules& RulesOf(int eventId) {
+    static const std::map<int, BingoRules> rules = ReadRules();
+    static const BingoRules none;
+    const auto found = rules.find(eventId);
+    return found == rules.end() ? none : found->second;
+}
+
+std::string RunOf(int eventId, std::int64_t startTime) {
+    return fmt::format("bingo/{}/{}", eventId, startTime);
+}
+
+/// The caller's running bingo event, as his newest checkpoint holds it.
+std::optional<JsonValue> BingoItemOf(Call& call) {
+    const JsonValue record = call.Caller().Record();
+    for (const JsonValue& item : record["items"].Items()) {
+        if (item["_t"].AsString() == "BingoEventItemNode") {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The points of the current level and the thresholds of all those below it.
+std::int64_t CumulativePoints(const JsonValue& item) {
+    const BingoRules& rules = RulesOf(item["id"].AsInt());
+    std::int64_t points = std::max(item["points"].AsInt(), 0);
+    for (int level = 1; level < item["level"].AsInt(1); ++level) {
+        const auto found = rules.levelPoints.find(level);
+        points += found == rules.levelPoints.end() ? 0 : found->second;
+    }
+    return points;
+}
+
+/// The townspeople who play the fair too. Their points grow with the hours since its start, each at his own pace.
+std::vector<std::string> Neighbours() {
+    std::vector<std::string> ids;
+    const JsonValue people = JsonValue::Parse(Files::ReadAsset("seeds/townspeople.json").value_or("[]"));
+    for (const JsonValue& person : people.Items()) {
+        ids.push_back(person["userId"].AsString());
+    }
+    return ids;
+}
+
+std::int64_t NeighbourPoints(std::size_t index, std::int64_t startTime, std::int64_t until) {
+    const std::int64_t hours = std::max<std::int64_t>(until - startTime, 0) / kMillisecondsPerHour;
+    const std::int64_t perHour = 6 + static_cast<std::int64_t>(index % 5) * 7;
+    return hours * perHour;
+}
+
+JsonValue Score(const std::string& userId, std::int64_t points) {
+    return JsonValue::Object({{"userId", userId}, {"points", points}});
+}
+
+/// Everyone in the caller's group, the neighbours' points as they stand at `until`.
+JsonValue Standings(Call& call, const std::string& run, std::int64_t startTime, std::int64_t until) {
+    JsonValue scores = JsonValue::Array();
+    for (const EventScore& entrant : EventScores::InGroup(call.store, run, kGroup)) {
+        scores.EditItems().push_back(Score(entrant.entrant, entrant.points));
+    }
+    const std::vector<std::string> neighbours = Neighbours();
+    for (std::size_t i = 0; i < neighbours.size(); ++i) {
+        scores.EditItems().push_back(Score(neighbours[i], NeighbourPoints(i, startTime, until)));
+    }
+    return JsonValue::Object({{"scores", scores}});
+}
+
+/// Keeps the caller's points where the final standings find them, since ending the event takes its item away.
+void KeepPoints(Call& call, const JsonValue& item) {
+    const int eventId = item["id"].AsInt();
+    const std::int64_t startTime = item["startTime"].AsInt64();
+    call.store.Put(kRuns, call.Caller().Id(), JsonValue::Object({{"eventId", eventId}, {"startTime", startTime}}));
+    const std::int64_t points = CumulativePoints(item);
+    if (points < RulesOf(eventId).leaderboardPointsThreshold) {
+        return;
+    }
+    EventScores::Put(call.store, {.event = RunOf(eventId, startTime),
+                                  .entrant = call.Caller().Id(),
+                                  .group = kGroup,
+                                  .points = points,
+                                  .body = JsonValue::Object(),
+                                  .updated = call.Now()});
+}
+
+JsonValue GetBingoGroup(Call& call) {
+    const std::optional<JsonValue> item = BingoItemOf(call);
+    if (!item) {
+        throw Refusal(kGroupNotFound, "the player plays no bingo event");
+    }
+    KeepPoints(call, *item);
+    const std::string run = RunOf((*item)["id"].AsInt(), (*item)["startTime"].AsInt64());
+    if (!EventScores::Find(call.store, run, call.Caller().Id())) {
+        return JsonValue::Object({{"scores", JsonValue::Array()}});
+    }
+    return Standings(call, run, (*item)["startTime"].AsInt64(), call.Now());
+}
+
+JsonValue GetBingoGroupSnapshot(Call& call) {
+    const int eventId = call.Int("eventId");
+    const std::int64_t startTime = call.Long("startTime");
+    const std::string run = RunOf(eventId, startTime);
+    const std::optional<EventScore> own = EventScores::Find(call.store, run, call.Caller().Id());
+    if (!own) {
+        throw Refusal(kGroupNotFound, "the player is in no group of that bingo event");
+    }
+    const std::int64_t ended = call.store.Get(kEnded, run + "/" + call.Caller().Id())["at"].AsInt64();
+    if (ended == 0 || call.Now() < ended + kFreezeMilliseconds) {
+        throw Refusal(kSnapshotNotReady, "the standings of that bingo event are not final yet");
+    }
+    return Standings(call, run, startTime, ended);
+}
+
+/// Whatever the caller's checkpoint holds of his points by the time a bingo command of his is accepted.
+void OnBingoCommand(Call& call, const JsonValue& /*command*/) {
+    if (const std::optional<JsonValue> item = BingoItemOf(call)) {
+        KeepPoints(call, *item);
+    }
+}
+
+/// The caller's run is over: his group's standings freeze a little later.
+void OnEndBingoEvent(Call& call, const JsonValue& command) {
+    OnBingoCommand(call, command);
+    const JsonValue run = call.store.Get(kRuns, call.Caller().Id());
+    if (!run.IsObject() || run["eventId"].AsInt() != command["eventId"].AsInt()) {
+        return;
+    }
+    const std::string key = RunOf(run["eventId"].AsInt(), run["startTime"].AsInt64()) + "/" + call.Caller().Id();
+    call.store.Put(kEnded, key, JsonValue::Object({{"at", call.Now()}}));
+}
+
+}  // namespace
+
+void RegisterProcessBingoEventRequest() {
+    AddFunction(kFunction, "GetBingoGroup", Access::Session, GetBingoGroup);
+    AddFunction(kFunction, "GetBingoGroupSnapshot", Access::Session, GetBingoGroupSnapshot);
+    for (const char* command :
+         {"CompleteBingoOrder", "CompleteBingoOrderWithCash", "AutoCompleteTripleBingoWithCash", "LevelUpBingoEvent"}) {
+        AddReaction(command, OnBingoCommand);
+    }
+    AddReaction("EndBingoEvent", OnEndBingoEvent);
+}
+
+}  // namespace Backend

@@ -1,0 +1,243 @@
+#include "game/events/bingo/BingoEventPendingPrize.h"
+
+#include "engine/base/Log.h"
+#include "game/accounts/PlayerInfoCache.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/EventLeaderboardRanks.h"
+#include "game/events/bingo/BingoEventDescriptions.h"
+#include "game/events/bingo/BingoEventLeaderboardCache.h"
+#include "game/events/bingo/BingoEventManager.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/utils/RandomUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/rewards/Loots.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/actions/ScriptGameActions.h"
+#include "game/server/ServerSettings.h"
+#include "game/server/journal/ValidationManager.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/JsonSaveUtils.h"
+#include "game/server/records/TimedEventNodes.h"
+#include "game/server/requests/ServerErrorCodes.h"
+#include "game/server/requests/ServerRequest.h"
+
+namespace {
+
+constexpr float kMaximumRandomDelaySeconds = 60;
+
+bool IsEligible(const BingoEventPendingPrizeItem& prize, const BingoGroupResponseNode& snapshot) {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const BingoEventItemDescription* event = prize.bingoEventItemDescription();
+    const LeaderboardScoreNode* score =
+        player ? EventLeaderboardRanks::FindPlayerScore(snapshot.scores, player->userId) : nullptr;
+    return event && score && score->points >= event->leaderboardPointsThreshold;
+}
+
+}  // namespace
+
+Ptr<Item::BaseItem> BingoEventPendingPrizeItemDescription::CreateItem() {
+    return CreateBingoEventPrizeItem();
+}
+
+Ptr<BingoEventPendingPrizeItem> BingoEventPendingPrizeItemDescription::CreateBingoEventPrizeItem() {
+    return Make<BingoEventPendingPrizeItem>(this);
+}
+
+BingoEventItemDescription* BingoEventPendingPrizeItem::bingoEventItemDescription() const {
+    return DescriptionDatabase::FindDescription<BingoEventItemDescription>(bingoEventId);
+}
+
+std::optional<DateTime> BingoEventPendingPrizeItem::GetEventEndTime() const {
+    const BingoEventItemDescription* event = bingoEventItemDescription();
+    return event && event->times ? event->times->GetActiveEndDateTime(startTime) : std::nullopt;
+}
+
+double BingoEventPendingPrizeItem::GetTimeSinceEventEnd(DateTime now) const {
+    const std::optional<DateTime> end = GetEventEndTime();
+    return end ? (now - *end).TotalSeconds() : 0;
+}
+
+void BingoEventPendingPrizeItem::ClaimRewards(const BingoGroupResponseNode& snapshot, LootRewards& rewards) {
+    rewards.clear();
+    LocalPlayer* owner = Owner();
+    if (!owner) {
+        return;
+    }
+    ValidationManager::Instance()->ClaimBingoEventPendingPrize(bingoEventId, startTime);
+    const int rank = EventLeaderboardRanks::GetPlayerRank(snapshot.scores, owner->userId);
+    const BingoEventItemDescription* event = bingoEventItemDescription();
+    const EventPrizeLootDescription* prize = event && rank > 0 ? event->GetPrizeLootDescription(rank) : nullptr;
+    ZarvoAnalyticsEvent received(AnalyticsEventName::bingoRewardPrizeReceived, owner);
+    if (prize) {
+        rewards = prize->CreateLoots()->AddPendingRewardsToPlayer(*owner, &received);
+    } else {
+        Log::Warning("Bingo event {} has no prize for rank {}", bingoEventId, rank);
+    }
+    received.AddParam(AnalyticsEventParameter::bingoEventRank,
+                      AnalyticsEventUtils::GetCachedBingoLeaderboardRank(owner));
+    if (const LeaderboardScoreNode* score = EventLeaderboardRanks::FindPlayerScore(snapshot.scores, owner->userId)) {
+        received.AddParam(AnalyticsEventParameter::bingoEventScore, score->points);
+    }
+    received.Send();
+    const Ptr<BingoEventPendingPrizeItem> self = this;
+    owner->RemoveItem(this, 1);
+}
+
+void BingoEventPendingPrizeItem::RemoveRewards() {
+    ValidationManager::Instance()->RemoveBingoEventPendingPrize(bingoEventId, startTime);
+    if (LocalPlayer* owner = Owner()) {
+        const Ptr<BingoEventPendingPrizeItem> self = this;
+        owner->RemoveItem(this, 1);
+    }
+}
+
+Ptr<ItemNode> BingoEventPendingPrizeItem::WriteSaveDataImpl() {
+    const auto node = Make<BingoEventPendingPrizeItemNode>();
+    node->eventId = bingoEventId;
+    node->startTime = Utils::JsonSaveUtils::WriteDateTime(startTime);
+    return node;
+}
+
+void BingoEventPendingPrizeItem::ReadSaveDataImpl(const ItemNode& record) {
+    const auto& node = RecordAs<BingoEventPendingPrizeItemNode>(record);
+    bingoEventId = node.eventId;
+    startTime = Utils::JsonSaveUtils::ReadDateTime(node.startTime);
+}
+
+void BingoEventPendingPrizeManager::OnStarted() {
+    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    BingoEventManager* manager = BingoEventManager::Instance();
+    if (!viewed || !viewed->IsLocal() || !player || !manager) {
+        return;
+    }
+    manager->getLeaderboardSnapshotEvent.Subscribe(this, &BingoEventPendingPrizeManager::OnGetLeaderboardSnapshotEvent);
+    player->ItemAddedEvent.Subscribe(this, &BingoEventPendingPrizeManager::OnItemAdded);
+    for (BingoEventPendingPrizeItem* prize : player->FindAllItemsWithType<BingoEventPendingPrizeItem>()) {
+        StartSnapshotWait(prize, true);
+    }
+}
+
+void BingoEventPendingPrizeManager::OnDestroyed() {
+    RemoveInstance();
+    if (getPlayersInfoRequest) {
+        getPlayersInfoRequest->Cancel();
+    }
+    if (BingoEventManager* manager = BingoEventManager::Instance()) {
+        manager->getLeaderboardSnapshotEvent.UnsubscribeAll(this);
+    }
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->ItemAddedEvent.UnsubscribeAll(this);
+    }
+}
+
+void BingoEventPendingPrizeManager::OnItemAdded(Item::BaseItem* item, int /*count*/) {
+    if (auto* prize = As<BingoEventPendingPrizeItem>(item)) {
+        StartSnapshotWait(prize, true);
+    }
+}
+
+void BingoEventPendingPrizeManager::StartSnapshotWait(BingoEventPendingPrizeItem* prize, bool withRandomDelay) {
+    const double poll = ServerSettings().pollBingoEventGroupDuration;
+    double wait = poll;
+    if (withRandomDelay) {
+        wait = Utils::RandomUtils::RangeFloat(0, kMaximumRandomDelaySeconds) +
+               (poll - prize->GetTimeSinceEventEnd(NowUtc()));
+    }
+    if (wait > 0) {
+        StartTask(AskForSnapshotAfter(prize, wait));
+    } else if (BingoEventManager* manager = BingoEventManager::Instance()) {
+        manager->GetLeaderboardSnapshot(prize);
+    }
+}
+
+Task BingoEventPendingPrizeManager::AskForSnapshotAfter(Ptr<BingoEventPendingPrizeItem> prize, double seconds) {
+    co_await DateTimeManager::WaitUntilDateTimeUtc(NowUtc().AddSeconds(seconds));
+    BingoEventManager* manager = BingoEventManager::Instance();
+    if (manager && prize->Owner()) {
+        manager->GetLeaderboardSnapshot(prize);
+    }
+}
+
+void BingoEventPendingPrizeManager::OnGetLeaderboardSnapshotEvent(BingoGroupResponseNode* snapshot,
+                                                                  BingoEventPendingPrizeItem* prize) {
+    if (!prize || !prize->Owner()) {
+        return;
+    }
+    if (snapshot->error) {
+        switch (snapshot->error->errorCode) {
+            case ServerErrorCodes::SNAPSHOT_NOT_READY:
+                StartSnapshotWait(prize, false);
+                break;
+            case ServerErrorCodes::GROUP_NOT_FOUND:
+                prize->RemoveRewards();
+                break;
+            default:
+                Log::Warning("The bingo snapshot of event {} failed with {}; it is asked for again at the next start",
+                             prize->bingoEventId, snapshot->error->errorCode);
+        }
+        return;
+    }
+    if (snapshot->scores.IsNull()) {
+        Log::Warning("The bingo snapshot of event {} came without scores; it is asked for again at the next start",
+                     prize->bingoEventId);
+        return;
+    }
+    if (!IsEligible(*prize, *snapshot)) {
+        prize->RemoveRewards();
+        return;
+    }
+    snapshots.emplace_back(prize, snapshot);
+    LoadPlayersInfo(prize, snapshot);
+}
+
+void BingoEventPendingPrizeManager::LoadPlayersInfo(BingoEventPendingPrizeItem* /*prize*/,
+                                                    BingoGroupResponseNode* snapshot) {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    UserManager::Ids ids;
+    for (const LeaderboardScoreNode* score : snapshot->scores) {
+        if (score->userId && *score->userId != player->userId) {
+            ids.push_back(*score->userId);
+        }
+    }
+    UserManager* users = UserManager::Instance();
+    const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
+    if (!users || !cache || !cache->HasInvalidatedUserIds(ids, NowUtc())) {
+        QueuePrize();
+        return;
+    }
+    getPlayersInfoRequest = users->GetPlayersInfo(
+        ids,
+        [self = Ref<BingoEventPendingPrizeManager>(this)](const UserManager::Players& /*players*/) {
+            if (self) {
+                self->QueuePrize();
+            }
+        },
+        true);
+    if (!getPlayersInfoRequest) {
+        QueuePrize();
+    }
+}
+
+void BingoEventPendingPrizeManager::QueuePrize() {
+    getPlayersInfoRequest = nullptr;
+    if (GameActionQueue* queue = GameActionQueue::Instance()) {
+        queue->QueueAction(Make<StartScriptGroupGameActionDescription>(ZarvoConstants::SCRIPT_BINGO_PRIZE));
+    }
+}
+
+bool BingoEventPendingPrizeManager::GetAndRemoveNextSnapshot(Ptr<BingoEventPendingPrizeItem>& pendingPrizeItem,
+                                                             Ptr<BingoGroupResponseNode>& snapshot) {
+    pendingPrizeItem = nullptr;
+    snapshot = nullptr;
+    if (snapshots.empty()) {
+        return false;
+    }
+    pendingPrizeItem = snapshots.front().first;
+    snapshot = snapshots.front().second;
+    snapshots.erase(snapshots.begin());
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/tasks/Task.h"
+#include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/items/BaseItem.h"
+
+class BingoEventItemDescription;
+class BingoEventPendingPrizeItem;
+class BingoGroupResponseNode;
+class LootReward;
+class ServerRequest;
+
+using LootRewards = std::vector<Ptr<LootReward>>;
+
+/// <bingoEventPendingPrize>, 140410: what a finished bingo event leaves behind.
+class BingoEventPendingPrizeItemDescription : public ItemDescription {
+public:
+    Ptr<Item::BaseItem> CreateItem() override;
+    Ptr<BingoEventPendingPrizeItem> CreateBingoEventPrizeItem();
+};
+
+/// The leaderboard prize of one finished bingo event, until it is claimed or dropped. The server keeps it with the
+/// player, so an unclaimed prize is taken up again at the next start.
+class BingoEventPendingPrizeItem : public Item::BaseItem {
+public:
+    explicit BingoEventPendingPrizeItem(ItemDescription* description) : BaseItem(description) {}
+
+    BingoEventItemDescription* bingoEventItemDescription() const;
+    std::optional<DateTime> GetEventEndTime() const;
+    double GetTimeSinceEventEnd(DateTime now) const;
+
+    /// Journals the claim, then credits the prize of the owner's rank, which may be none.
+    void ClaimRewards(const BingoGroupResponseNode& snapshot, LootRewards& rewards);
+    /// Journals the drop and leaves the owner.
+    void RemoveRewards();
+
+    int bingoEventId = 0;
+    DateTime startTime = DateTime::UnixEpoch();
+
+protected:
+    Ptr<ItemNode> WriteSaveDataImpl() override;
+    void ReadSaveDataImpl(const ItemNode& record) override;
+};
+
+/// Asks for the final standings of each finished bingo event once the server has frozen them, and queues the prize
+/// menus for each prize that the player qualified for.
+///  - 529 (not ready) asks again a poll period later, 528 (no group) drops the prize, any other error or an answer
+///    without scores leaves it for the next start.
+class BingoEventPendingPrizeManager : public Utils::SingletonBehaviour<BingoEventPendingPrizeManager> {
+public:
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+    /// The oldest qualified prize with its snapshot; false when none waits.
+    bool GetAndRemoveNextSnapshot(Ptr<BingoEventPendingPrizeItem>& pendingPrizeItem,
+                                  Ptr<BingoGroupResponseNode>& snapshot);
+    bool HasSnapshots() const { return !snapshots.empty(); }
+
+private:
+    void OnItemAdded(Item::BaseItem* item, int count);
+    void StartSnapshotWait(BingoEventPendingPrizeItem* prize, bool withRandomDelay);
+    Task AskForSnapshotAfter(Ptr<BingoEventPendingPrizeItem> prize, double seconds);
+    void OnGetLeaderboardSnapshotEvent(BingoGroupResponseNode* snapshot, BingoEventPendingPrizeItem* prize);
+    void LoadPlayersInfo(BingoEventPendingPrizeItem* prize, BingoGroupResponseNode* snapshot);
+    void QueuePrize();
+
+    std::vector<std::pair<Ptr<BingoEventPendingPrizeItem>, Ptr<BingoGroupResponseNode>>> snapshots;
+    Ptr<ServerRequest> getPlayersInfoRequest;
+};

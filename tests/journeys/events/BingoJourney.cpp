@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
+
+namespace {
+
+constexpr double kTwoDays = 2 * 24 * 3600;
+constexpr int kEventId = 720100;
+constexpr int kFirstBoardId = 720201;
+constexpr double kThreeDays = 3 * 24 * 3600;
+constexpr double kPollSeconds = 300;
+
+/// The real bingo event with a first milestone of 50 points, which a triple bingo reaches.
+std::string EventWithAnEasyFirstMilestone() {
+    const std::string file = Files::ReadAsset("data/events/bingo.xml").value_or("");
+    const auto start = file.find("<bingoEvent ");
+    const auto end = file.find("</bingoEvent>") + std::string("</bingoEvent>").size();
+    std::string event = file.substr(start, end - start);
+    const auto level = event.find(R"(points="300")");
+    return event.replace(level, std::string(R"(points="300")").size(), R"(points="50")");
+}
+
+std::vector<std::string> MethodsOf(const std::vector<JsonValue>& commands) {
+    std::vector<std::string> methods;
+    for (const JsonValue& command : commands) {
+        methods.push_back(command["method"].AsString());
+    }
+    return methods;
+}
+
+class BingoJourney : public Journey {
+protected:
+    /// A fair-goer with what the first row of the first board asks for.
+    void EnterAsFairGoer() {
+        EnterWorld({.level = 8,
+                    .coins = 5000,
+                    .cash = 200,
+                    .items = {{42001, 1}, {41101, 2}, {42011, 1}, {41002, 1}, {41103, 2}}});
+    }
+
+    /// From the Monday on which the driver's clock starts, into Wednesday's fair, through its opening speech.
+    void OpenTheFair() {
+        game.Skip(kTwoDays);
+        game.WaitFor("SpeechMenu/Front/Continue");
+        game.Tap("SpeechMenu/Front/Continue");
+        game.Tap("BingoEventStartMenu/Play");
+        game.WaitFor("BingoEventMenu/Active/Board/Grid/00");
+        WaitUntilAtRest();
+        ExpectFinished();
+    }
+
+    /// Nothing on the screen that a player should never see; a bar may show no number.
+    static void ExpectFinished() {
+        for (const Unfinished& found : FindUnfinished()) {
+            const bool isBareBar = found.kind == Unfinished::Kind::EmptyLabel && found.path.ends_with("Bar/Label");
+            EXPECT_TRUE(isBareBar) << found.Describe();
+        }
+    }
+
+    void Serve(const std::string& cell) {
+        game.Tap("BingoEventMenu/Active/Board/Grid/" + cell);
+        game.Tap("BingoEventOrderConfirmMenu/Serve");
+        WaitUntilAtRest();
+    }
+};
+
+TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
+    EnterAsFairGoer();
+    EXPECT_TRUE(game.Shows("event_comingsoon"));
+    EXPECT_FALSE(game.Shows("event_active"));
+    game.Tap("event_comingsoon");
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Inactive/Text"), testing::HasSubstr("1d 23h"));
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    TakeMethods();
+    OpenTheFair();
+    const std::vector<JsonValue> commands = TakeCommands();
+    ASSERT_THAT(commands, testing::SizeIs(1));
+    EXPECT_EQ(commands[0]["method"].AsString(), "StartBingoEvent");
+    EXPECT_EQ(commands[0]["eventId"].AsInt(), kEventId);
+    EXPECT_EQ(commands[0]["predefinedBoardId"].AsInt(), kFirstBoardId);
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("event_active"));
+    EXPECT_FALSE(game.Shows("event_comingsoon"));
+}
+
+TEST_F(BingoJourney, AServedRowScoresAndSweepsInANewBoardThatOutlivesARestart) {
+    EnterAsFairGoer();
+    OpenTheFair();
+    TakeMethods();
+    for (const char* cell : {"00", "01", "02", "03"}) {
+        Serve(cell);
+    }
+    EXPECT_FALSE(game.CanTap("BingoEventMenu/Active/Board/Grid/00/Content/Active"));
+    game.Tap("BingoEventMenu/Active/Board/Grid/04");
+    game.Tap("BingoEventOrderConfirmMenu/Serve");
+    game.WaitFor("BingoEventBoardRewardMenu/Collect");
+    game.Tap("BingoEventBoardRewardMenu/Collect");
+    WaitUntilAtRest();
+    game.Wait(2);  // the new board's cards appear diagonal by diagonal
+
+    const std::vector<JsonValue> commands = TakeCommands();
+    ASSERT_THAT(commands, testing::SizeIs(5));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(commands[i]["method"].AsString(), "CompleteBingoOrder");
+        EXPECT_EQ(commands[i]["orderId"].AsInt(), i);
+        EXPECT_EQ(commands[i]["predefinedBoardId"].AsInt(), kFirstBoardId);
+    }
+    // The predefined boards are used up, so the next one is generated and travels whole.
+    EXPECT_FALSE(commands[4].Has("predefinedBoardId"));
+    const std::string newBoard = commands[4]["newBoardNode"].AsString();
+    EXPECT_THAT(newBoard, testing::HasSubstr("\"templateId\":7204"));
+    const std::string cardBefore = game.TextOf("BingoEventMenu/Active/Board/Grid/12/Content/Active/Count");
+    EXPECT_NE(game.TextOf("BingoEventMenu/Active/Progress/Bar/Label"), "0/300");
+
+    RestartIntoWorld();
+    game.Tap("Pennant");
+    game.WaitFor("BingoEventMenu/Active/Board/Grid/12/Content/Active/Count");
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Board/Grid/12/Content/Active/Count"), cardBefore);
+}
+
+TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAndAPrizePaidOnce) {
+    ChangeGameData(EventWithAnEasyFirstMilestone());
+    EnterAsFairGoer();
+    OpenTheFair();
+    TakeMethods();
+
+    game.Tap("BingoEventMenu/Active/Boosts/Offered/Grid/720012");
+    game.Tap("BingoEventBoostBuyConfirmationMenu/Buy");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Boosts/Running/Description"), "Points +100%");
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Board/Grid/06/Content/Active/Boost"), testing::StartsWith("+"));
+
+    game.Tap("BingoEventMenu/Active/Board/Grid/06");
+    game.Tap("BingoEventOrderConfirmMenu/Discard");
+    WaitUntilAtRest();
+
+    // Its cash always asks for a second tap.
+    game.Tap("BingoEventMenu/Active/TripleBingo");
+    game.Tap("BingoEventMenu/Active/TripleBingo");
+    WaitUntilAtRest();
+    if (game.Shows("BingoEventBoardCompleteInfoMenu/Continue")) {
+        game.Tap("BingoEventBoardCompleteInfoMenu/Continue");
+    }
+    game.WaitFor("BingoEventBoardRewardMenu/Collect");
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("x3"));
+    ExpectFinished();
+    game.SaveScreenshot("/tmp/bingo-triple.png");
+    game.Tap("BingoEventBoardRewardMenu/Collect");
+    game.WaitFor("BingoEventLevelUpMenu/Collect");
+    game.Tap("BingoEventLevelUpMenu/Collect");
+    WaitUntilAtRest();
+    EXPECT_THAT(TakeMethods(), testing::IsSupersetOf({"BuyAndUseBingoEventBoost", "DiscardBingoOrder",
+                                                      "AutoCompleteTripleBingoWithCash", "LevelUpBingoEvent"}));
+
+    // Past the threshold the standings list the player among the townspeople.
+    if (game.Shows("SpeechMenu/Front/Continue")) {
+        game.Tap("SpeechMenu/Front/Continue");
+    }
+    game.Tap("Pennant");
+    game.Tap("BingoEventMenu/Active/Leaderboard");
+    game.WaitFor("BingoEventLeaderboardMenu/Standings/Board/View/Grid/LeaderboardEntry");
+    game.SaveScreenshot("/tmp/bingo-standings.png");
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("Tamsin Holloway"));
+    ExpectFinished();
+    game.PressKey(Key::Escape);
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    // The fair ends; its end menu ends the event, and the frozen standings bring the prize.
+    game.Skip(kThreeDays);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("BingoEventEndMenu/Collect");
+    WaitUntilAtRest();
+    EXPECT_THAT(TakeMethods(), testing::Contains("EndBingoEvent"));
+    game.Skip(kPollSeconds + 60);
+    game.Wait(1);
+    game.Skip(kPollSeconds);
+    game.Wait(1);
+    if (game.Shows("Later")) {
+        game.Tap("Later");
+    }
+    game.WaitFor("BingoEventLeaderboardSnapshotMenu/Prize");
+    const auto snapshots = game.Wire("GetBingoGroupSnapshot");
+    ASSERT_THAT(snapshots, testing::SizeIs(2));
+    EXPECT_EQ(snapshots[0].ResponseJson()["error"]["errorCode"].AsInt(), 529);
+    EXPECT_NEAR((snapshots[1].sentAt - snapshots[0].sentAt).TotalSeconds(), kPollSeconds, 2);
+    ExpectFinished();
+    game.SaveScreenshot("/tmp/bingo-snapshot.png");
+    game.Tap("BingoEventLeaderboardSnapshotMenu/Prize");
+    game.Tap("BingoEventLeaderboardPrizeMenu");
+    game.WaitFor("BingoEventLeaderboardPrizeMenu/Collect");
+    game.SaveScreenshot("/tmp/bingo-prize.png");
+    game.Tap("BingoEventLeaderboardPrizeMenu/Collect");
+    WaitUntilAtRest();
+    EXPECT_THAT(TakeMethods(), testing::Contains("ClaimBingoEventPendingPrize"));
+
+    RestartIntoWorld();
+    game.Skip(kPollSeconds * 3);
+    game.Wait(2);
+    EXPECT_THAT(MethodsOf(TakeCommands()), testing::Not(testing::Contains("ClaimBingoEventPendingPrize")));
+    EXPECT_FALSE(game.Shows("BingoEventLeaderboardSnapshotMenu"));
+}
+
+}  // namespace
