@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "app/LocalBackend.h"
+#include "backend/functions/chat/ProcessChatRequest.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/chat/ChatManager.h"
+#include "game/social/chat/counters/UnreadCounters.h"
 #include "game/social/chat/menus/ChatMenu.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
@@ -70,4 +74,28 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
     EXPECT_THAT(methods, Contains("UseChatSticker"));
     EXPECT_THAT(methods, Contains("UpdateLastReadChatMessageTime"));
     EXPECT_EQ(Player().LastReadChatMessageTime(), Kept().back().Time());
+}
+
+TEST_F(ChatJourney, AnotherMembersLinesAreUnreadUntilThePlayerHasSeenThem) {
+    EnterWorld({.level = 10, .coins = 5000});
+    FoundAClub();
+    game.WaitUntil([] { return Chat().IsSubscribed(); }, "the chat", 2);
+
+    const std::string clubId = Clubs().PlayerGuild()->guildId;
+    const std::int64_t now = NowUtc().EpochMilliseconds();
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        Backend::PostChatLine(store, clubId, "neighbour-1", "Lemons at mine!", now + 1000);
+        Backend::PostChatLine(store, clubId, "neighbour-2", "Mine too.", now + 2000);
+    });
+    game.WaitUntil([this] { return Kept().size() == 2; }, "the neighbours' lines", 1);
+    EXPECT_EQ(UnreadChatMessageCounter::GetUnreadChatCount(), 2);
+
+    Menus::chatMenu->Show();
+    game.WaitFor("Lemons at mine!");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Mine too."));
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    EXPECT_EQ(UnreadChatMessageCounter::GetUnreadChatCount(), 0);
+    EXPECT_EQ(Player().LastReadChatMessageTime(), now + 2000);
 }
