@@ -51,6 +51,10 @@ void ListForCTest(const std::filesystem::path& file) {
         for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
             const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
             const std::string name = fmt::format("{}.{}", suite.name(), test.name());
+            // Those are run by hand.
+            if (name.find("DISABLED_") != std::string::npos) {
+                continue;
+            }
             list << fmt::format("add_test(\"{0}\" ./pellbrook-tests \"--gtest_filter={0}\")\n", name);
             list << fmt::format("set_tests_properties(\"{}\" PROPERTIES LABELS \"{}\")\n", name, LabelsOf(test));
             for (const auto& [prefix, seconds] : kLongJourneys) {

@@ -69,6 +69,7 @@ JsonValue HandleOnce(const std::string& name, const Function& function, Call& ca
         return answer;
     }
     CheckBalanceVersion(call);
+    RunClockWork(call);
     answer = function.handle(call);
     call.store.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", {userId, requestId, digest, answer.ToString()});
     return answer;
@@ -88,6 +89,9 @@ JsonValue Handle(const std::string& name, const Function& function, Call& call) 
         case Access::RetryableSession:
             CheckSession(call);
             return HandleOnce(name, function, call);
+    }
+    if (call.player) {
+        RunClockWork(call);
     }
     return function.handle(call);
 }

@@ -21,6 +21,7 @@ struct Tables {
     std::multimap<std::string, Reaction> reactions;
     std::vector<ServiceEntry> services;
     std::vector<std::function<void(Store&)>> seeds;
+    std::vector<std::function<void(Call&)>> clockWork;
 };
 
 Tables& Registered() {
@@ -186,6 +187,10 @@ void AddSeed(std::function<void(Store&)> seed) {
     Registered().seeds.push_back(std::move(seed));
 }
 
+void AddClockWork(std::function<void(Call&)> work) {
+    Registered().clockWork.push_back(std::move(work));
+}
+
 const Function* FindFunction(const std::string& name, const std::string& method) {
     const auto found = Registered().functions.find({name, method});
     return found == Registered().functions.end() ? nullptr : &found->second;
@@ -220,6 +225,12 @@ void RunReactions(Call& call, const JsonValue& command) {
 void RunSeeds(Store& store) {
     for (const auto& seed : Registered().seeds) {
         seed(store);
+    }
+}
+
+void RunClockWork(Call& call) {
+    for (const auto& work : Registered().clockWork) {
+        work(call);
     }
 }
 

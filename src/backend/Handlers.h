@@ -150,6 +150,9 @@ void AddReaction(std::string command, Reaction reaction);
 void AddService(std::string httpMethod, std::string pathStart, Service service);
 /// Runs whenever a database is opened, so it adds only what is missing.
 void AddSeed(std::function<void(Store&)> seed);
+/// Runs before each function that a known player calls, in its transaction, for what lives on the server's own clock
+/// (the neighbours). A repeated request, which gets its first answer, does not run it again.
+void AddClockWork(std::function<void(Call&)> work);
 
 /// Null when there is none.
 const Function* FindFunction(const std::string& name, const std::string& method);
@@ -158,6 +161,7 @@ std::vector<std::pair<std::string, std::string>> AllFunctions();
 const Service* FindService(const HttpRequest& request);
 void RunReactions(Call& call, const JsonValue& command);
 void RunSeeds(Store& store);
+void RunClockWork(Call& call);
 
 HttpResponse JsonResponse(const JsonValue& body, int status = 200);
 HttpResponse EmptyResponse(int status);

@@ -9,13 +9,13 @@
 #include "backend/functions/platforms/SocialNetworkGraph.h"
 #include "backend/functions/purchases/ProcessPaymentRequest.h"
 #include "backend/functions/users/ProcessUserRequest.h"
-#include "backend/seeds/Townspeople.h"
+#include "backend/neighbours/Neighbours.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Downloads.h"
 #include "backend/services/Experiments.h"
 #include "backend/services/Reports.h"
 
-// One line for each folder of functions/, services/ and seeds/.
+// One line for each folder of functions/ and services/, and one for the neighbours.
 void RegisterBackend() {
     Backend::RegisterUserFunctions();
     Backend::RegisterJournalFunctions();
@@ -32,5 +32,5 @@ void RegisterBackend() {
     Backend::RegisterGameServices();
     Backend::RegisterSocialNetworkGraph();
 
-    Backend::RegisterTownspeople();
+    Backend::RegisterNeighbours();
 }

@@ -7,6 +7,7 @@
 #include "backend/FunctionCalls.h"
 #include "backend/Handlers.h"
 #include "backend/StandInPaths.h"
+#include "backend/neighbours/Neighbours.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Log.h"
@@ -92,6 +93,9 @@ Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : 
     store.Transact([this] {
         apiKey = FindOrMakeApiKey(store);
         RunSeeds(store);
+        if (this->seed != 0) {
+            SetNeighboursSeed(store, this->seed);
+        }
         store.Run("DELETE FROM stand_in_marks WHERE updated < ?",
                   {Clock::UtcNow().EpochMilliseconds() - kStandInRunsKeptMilliseconds});
         for (const Store::Row& row : store.Run("SELECT run, sequence FROM stand_in_marks")) {

@@ -220,7 +220,7 @@ TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
     EXPECT_GT(bob.Ask("GetFriendBarInfo", wanted)["friends"].Size(), 0);
     for (const char* method : {"GetRandomPlayersInfo", "GetFriendCodePlayersInfo"}) {
         std::vector<JsonValue> friends = bob.Ask(method, wanted)["friends"].Items();
-        // The seeded townspeople are among the random players too.
+        // The seeded neighbours are among the random players too.
         std::erase_if(friends, [](const JsonValue& other) { return other["userId"].AsString().starts_with("town"); });
         ASSERT_EQ(friends.size(), 1) << method;
         EXPECT_EQ(friends[0]["userId"], record["userId"]);

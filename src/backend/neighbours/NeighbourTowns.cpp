@@ -1,0 +1,107 @@
+#include "backend/neighbours/NeighbourTowns.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/base/Files.h"
+
+namespace Backend {
+namespace {
+
+constexpr std::int64_t kYearMilliseconds = 366LL * 24 * 60 * 60 * 1000;
+constexpr const char* kAvatarFields[] = {"equippedAvatarItems", "bodySize", "gender", "outfit"};
+
+std::string TownFile(const std::string& town) {
+    return fmt::format("backend/neighbours/{}.json", town);
+}
+
+bool IsOfClass(const JsonValue& record, std::string_view name) {
+    return record["_t"].AsString() == name;
+}
+
+/// His name goes where the player's was, and his looks over the player's, so that the avatar keeps its place in town.
+void PutIn(JsonValue& avatar, const JsonValue& looks) {
+    for (const char* field : kAvatarFields) {
+        avatar.Set(field, looks[field]);
+    }
+    JsonValue& components = avatar.Edit("components");
+    if (!components.IsArray()) {
+        components = JsonValue::Array();
+    }
+    std::erase_if(components.EditItems(),
+                  [](const JsonValue& component) { return IsOfClass(component, "StaffActorComponentNode"); });
+    for (const JsonValue& component : looks["components"].Items()) {
+        if (IsOfClass(component, "StaffActorComponentNode")) {
+            components.Add(component);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Neighbour> ListNeighbours() {
+    std::vector<Neighbour> neighbours;
+    const std::optional<JsonValue> people =
+        JsonValue::TryParse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
+    for (const JsonValue& person : people ? people->Items() : std::vector<JsonValue>()) {
+        const std::string town = person["town"].AsString();
+        if (person["userId"].IsString() && !town.empty() && Files::Exists(Files::AssetsFolder() / TownFile(town))) {
+            neighbours.push_back({person["userId"].AsString(), person["level"].AsInt(), town, person["gameActor"]});
+        }
+    }
+    return neighbours;
+}
+
+std::optional<JsonValue> WrittenTown(const std::string& town) {
+    std::optional<JsonValue> written = JsonValue::TryParse(Files::ReadAsset(TownFile(town)).value_or(""));
+    if (!written || !(*written)["record"].IsObject() || !(*written)["writtenAt"].IsInteger()) {
+        return std::nullopt;
+    }
+    return written;
+}
+
+Snapshot LayTown(const Neighbour& neighbour, const JsonValue& town, DateTime now) {
+    const std::int64_t writtenAt = town["writtenAt"].AsInt64();
+    JsonValue record = town["record"];
+    JsonValue info = town["publicInfo"].IsObject() ? town["publicInfo"] : JsonValue::Object();
+    MoveMoments(record, writtenAt, now.EpochMilliseconds() - writtenAt);
+    MoveMoments(info, writtenAt, now.EpochMilliseconds() - writtenAt);
+
+    JsonValue avatar = neighbour.gameActor;
+    for (JsonValue& item : record.Edit("items").EditItems()) {
+        if (IsOfClass(item, "GameActorItemNode")) {
+            PutIn(item, neighbour.gameActor);
+            avatar = item;
+            break;
+        }
+    }
+    record.Set("userId", neighbour.userId);
+    info.Set("userId", neighbour.userId);
+    info.Set("gameActor", std::move(avatar));
+    info.Set("useAvatarPortrait", true);
+    return {.record = record.ToString(), .publicInfo = std::move(info)};
+}
+
+void MoveMoments(JsonValue& value, std::int64_t around, std::int64_t by) {
+    if (value.IsInteger()) {
+        const std::int64_t number = value.AsInt64();
+        if (number > around - kYearMilliseconds && number < around + kYearMilliseconds) {
+            value = JsonValue(number + by);
+        }
+    } else if (value.IsArray()) {
+        for (JsonValue& item : value.EditItems()) {
+            MoveMoments(item, around, by);
+        }
+    } else if (value.IsObject()) {
+        std::vector<std::string> keys;
+        for (const JsonMember& member : value.Members()) {
+            keys.push_back(member.key);
+        }
+        for (const std::string& key : keys) {
+            MoveMoments(value.Edit(key), around, by);
+        }
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Backend {
+
+class Store;
+
+/// The seeded players whom nobody plays: whole towns that the game itself played up to their levels, with a name, an
+/// avatar and a friend code each. They live on the server's clock, from its seed, so that the same calls at the same
+/// times meet the same neighbours doing the same things:
+///  - Each town is laid out anew every while, as if its owner had come back and set it going again: dishes on the
+///    way, the arcade at work, the truck in town. A visit finds it busy, and the help it got was collected.
+///  - Every few minutes of a player's play, one of them takes a turn for him (NeighbourDeeds.h).
+void RegisterNeighbours();
+
+/// Their chance follows from it. Until it is set, the neighbours of every database do the same.
+void SetNeighboursSeed(Store& store, std::uint64_t seed);
+
+}  // namespace Backend

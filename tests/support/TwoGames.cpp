@@ -1,0 +1,103 @@
+#include "tests/support/TwoGames.h"
+
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/shell/GameConstants.h"
+#include "game/foundation/shell/LoadingOptimizer.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/requests/ServerAccess.h"
+#include "game/server/requests/ServerManager.h"
+
+namespace {
+
+constexpr const char* kFolders[] = {"ada", "ben"};
+/// Each game its own, so that the two installations and their ids differ.
+constexpr std::uint64_t kSeeds[] = {1, 2};
+
+bool IsInWorld() {
+    return Scenes::CurrentName() == GameConstants::MAIN_SCENE_NAME && MainController::IsPlaying() &&
+           !LoadingOptimizer::Instance()->IsLoadingMainScene();
+}
+
+}  // namespace
+
+TwoGames::TwoGames() : root(Files::DataFolder()) {}
+
+TwoGames::~TwoGames() {
+    game.reset();
+}
+
+std::filesystem::path TwoGames::FolderOf(Side side) const {
+    return root / kFolders[side];
+}
+
+void TwoGames::PutDown() {
+    if (!game) {
+        return;
+    }
+    FlushJournal();
+    const DateTime now = Clock::UtcNow();
+    game.reset();
+    // The next game reads the clock from its own folder, and both go on from where this one stopped.
+    for (const Side side : {kAda, kBen}) {
+        std::filesystem::create_directories(FolderOf(side));
+        Files::Write(FolderOf(side) / "driver-clock", now.ToXml());
+    }
+}
+
+void TwoGames::PlayAs(Side side, PreparedPlayer prepared) {
+    PutDown();
+    playing = side;
+    std::filesystem::create_directories(FolderOf(side));
+    game = std::make_unique<Driver>(
+        LaunchOptions{.dataFolder = FolderOf(side), .backendDatabase = root / "server.sqlite", .seed = kSeeds[side]});
+    game->OnEveryStart([this, prepared] {
+        GetBackend().prepareNewPlayer = [prepared](LocalPlayer& newPlayer) { Prepare(newPlayer, prepared); };
+    });
+    WaitForWorld();
+    userIds[side] = ServerAccess::UserId();
+}
+
+Driver& TwoGames::Game() {
+    if (!game) {
+        throw DriverError("No game is being played");
+    }
+    return *game;
+}
+
+void TwoGames::WaitForWorld() {
+    Game().WaitUntil(IsInWorld, "the world");
+    Game().Step();
+}
+
+LocalPlayer& TwoGames::Player() {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player) {
+        throw DriverError("No player is loaded");
+    }
+    return *player;
+}
+
+LocalBackend& TwoGames::GetBackend() {
+    return *Game().GetServices().GetLocalBackend();
+}
+
+void TwoGames::FlushJournal() {
+    ServerManager::Instance()->FlushQueues();
+    Game().WaitUntil([] { return ServerManager::Instance()->IsQueueEmpty(); }, "the server's answers");
+}
+
+std::string TwoGames::UserId(Side side) const {
+    if (userIds[side].empty()) {
+        throw DriverError("That player has not logged in yet");
+    }
+    return userIds[side];
+}
+
+void TwoGames::WithStore(const std::function<void(Backend::Store&)>& work) {
+    GetBackend().server.WithStore(work);
+}

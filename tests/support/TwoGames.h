@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/drive/Driver.h"
+#include "tools/drive/PreparedPlayer.h"
+
+class LocalBackend;
+class LocalPlayer;
+
+namespace Backend {
+class Store;
+}
+
+/// The fixture of a journey of two players on one server. Each game has a data folder, an installation and a player
+/// of its own, and both keep their towns in one backend file, as two phones on one server do. One of them plays at a
+/// time, on one clock, as if the other had put his phone down; what one does, the other sees at his next start:
+///
+///     using HelpJourney = TwoGames;
+///
+///     TEST_F(HelpJourney, ...) {
+///         PlayAs(kAda, {.level = 6});
+///         ... Ada helps Ben's arcade
+///         PlayAs(kBen);
+///         EXPECT_THAT(Player().GetMessages<FunctionalBuildingHelpMessageNode>(), testing::SizeIs(1));
+///     }
+///
+/// A tap that cannot be made, a wait that runs out and a logged failure each fail the test.
+class TwoGames : public testing::Test {
+protected:
+    enum Side { kAda, kBen };
+
+    TwoGames();
+    ~TwoGames() override;
+
+    /// Closes the other game, as a player would, and starts this one where it stood, or anew as `prepared` the first
+    /// time, and waits for his town. The clock goes on from where the other left it.
+    void PlayAs(Side side, PreparedPlayer prepared = {});
+    /// Closes the playing game as a player would. The clock stays where it was.
+    void PutDown();
+    /// The game that plays now.
+    Driver& Game();
+    Side Playing() const { return playing; }
+
+    /// Until a start or a reload has ended in the scene "main", and its components have started.
+    void WaitForWorld();
+    /// Of the playing game. Every load makes a new one, so do not keep it.
+    static LocalPlayer& Player();
+    /// The playing game's backend.
+    LocalBackend& GetBackend();
+    /// Sends the playing game's open batches and waits until the server has answered them.
+    void FlushJournal();
+    /// The user id of that side's player, once he has logged in.
+    std::string UserId(Side side) const;
+    /// Works on the shared store in a transaction, through the playing game's backend.
+    void WithStore(const std::function<void(Backend::Store&)>& work);
+
+private:
+    std::filesystem::path FolderOf(Side side) const;
+
+    std::filesystem::path root;
+    std::unique_ptr<Driver> game;
+    Side playing = kAda;
+    std::array<std::string, 2> userIds;
+};
