@@ -166,6 +166,12 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
         game.Tap("SpeechMenu/Front/Continue");
     }
     game.Tap("Pennant");
+    game.Tap("BingoEventMenu/Active/Progress/Rewards");
+    game.WaitFor("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
+    ExpectFinished();
+    game.SaveScreenshot("/tmp/bingo-progress.png");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
     game.Tap("BingoEventMenu/Active/Leaderboard");
     game.WaitFor("BingoEventLeaderboardMenu/Standings/Board/View/Grid/LeaderboardEntry");
     game.SaveScreenshot("/tmp/bingo-standings.png");
