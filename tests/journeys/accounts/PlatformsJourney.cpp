@@ -4,6 +4,8 @@
 #include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "sdk/gameservices/PretendGameServices.h"
 #include "tests/support/Journey.h"
@@ -43,6 +45,23 @@ TEST_F(PlatformsJourney, AFirstLaunchThatTurnsTheSheetDownPlaysOnWithoutGameServ
     EXPECT_TRUE(platform->finishedAuthenticating());
     EXPECT_FALSE(platform->ready());
     EXPECT_TRUE(MainController::Instance()->GetAppleSignInSocialPlatformManager());
+}
+
+TEST_F(PlatformsJourney, ALogInToTheSocialNetworkOutlivesARestart) {
+    EnterWorld();
+    FacebookAccess::LoginWithReadPermissions(
+        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+    game.WaitFor("New user");
+    game.Tap("New user");
+    const auto socialNetworkReady = [] {
+        return MainController::Instance()->GetFacebookSocialPlatformManager()->ready();
+    };
+    game.WaitUntil(socialNetworkReady, "the social network's sign-in");
+
+    RestartIntoWorld();
+    game.WaitUntil(socialNetworkReady, "the sign-in after the restart");
+    EXPECT_TRUE(FacebookAccess::HasPermission(FacebookPermissionType::user_friends));
+    EXPECT_FALSE(game.Shows("New user")) << "no one is asked again";
 }
 
 TEST_F(PlatformsJourney, AchievementsReachTheGameServicesAndShowOnTheirScreen) {
