@@ -6,13 +6,14 @@
 #include "game/server/records/LootNodes.h"
 #include "game/social/chat/RegisterChat.h"
 #include "game/social/friends/FriendButtons.h"
-#include "game/social/friends/bookmarks/BookmarkFriendEntry.h"
-#include "game/social/friends/bookmarks/BookmarkFriendsMenu.h"
-#include "game/social/friends/bookmarks/FriendsGridPanel.h"
-#include "game/social/friends/bookmarks/SearchPlayerPanel.h"
 #include "game/social/friends/FriendEntry.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/friends/VisitFriendEntry.h"
+#include "game/social/friends/bookmarks/BookmarkFriendEntry.h"
+#include "game/social/friends/bookmarks/BookmarkFriendsMenu.h"
+#include "game/social/friends/bookmarks/FriendsGridPanel.h"
+#include "game/social/friends/bookmarks/PlatformFriendsGridPanels.h"
+#include "game/social/friends/bookmarks/SearchPlayerPanel.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/help/HelpExpRewardMenu.h"
 #include "game/social/help/HelpExpSlider.h"
@@ -52,6 +53,13 @@ void RegisterSocial() {
     RegisterComponent<BookmarkDefaultFriendEntry>("BookmarkDefaultFriendEntry");
     RegisterComponent<BookmarkedFriendsGridPanel>("BookmarkedFriendsGridPanel");
     RegisterComponent<SearchPlayerPanel>("SearchPlayerPanel");
+    RegisterComponent<SocialPlatformFriendsGridPanel>("SocialPlatformFriendsGridPanel");
+    RegisterComponent<FacebookFriendsGridPanel>("FacebookFriendsGridPanel");
+    RegisterComponent<NeighbourhoodFriendsGridPanel>("NeighbourhoodFriendsGridPanel");
+    RegisterComponent<LoadNextFriendsButton>("LoadNextFriendsButton");
+    RegisterComponent<SocialPlatformFriendsPanel>("SocialPlatformFriendsPanel");
+    RegisterComponent<FacebookFriendsPanel>("FacebookFriendsPanel");
+    RegisterComponent<NeighbourhoodFriendsPanel>("NeighbourhoodFriendsPanel");
     RegisterComponent<SearchPlayerErrorMenu>("SearchPlayerErrorMenu");
     RegisterComponent<AddRelationshipConfirmMenu>("AddRelationshipConfirmMenu");
     RegisterComponent<RemoveRelationshipConfirmMenu>("RemoveRelationshipConfirmMenu");

@@ -62,6 +62,14 @@ TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthers
     game.Tap(std::string(kGrid) + "001");
     game.WaitFor("BookmarkFriendsMenu");
     EXPECT_EQ(game.TextOf("BookmarkFriendsMenu/Count"), "0 of 50 bookmarked");
+    game.Tap("ClubTab");
+    EXPECT_TRUE(game.Shows("Join a food club to see its members here."));
+    game.Tap("NetworkTab");
+    EXPECT_TRUE(game.Shows("Log in to the social network to see your friends who play."));
+    game.Tap("GamesTab");
+    EXPECT_TRUE(game.Shows("Games/Prompt") || game.Shows("Games/List"));
+    game.Tap("BookmarksTab");
+    EXPECT_TRUE(game.Shows("Bookmarked friends"));
 
     Search("12345");
     EXPECT_FALSE(game.Shows("Search/Find")) << "a code of the wrong length cannot be sent";

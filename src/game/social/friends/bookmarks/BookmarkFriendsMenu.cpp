@@ -7,10 +7,20 @@
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
+#include "game/ui/menus/TabbedPanelMenu.h"
 #include "game/ui/menus/UIController.h"
+
+namespace {
+
+constexpr const char* kBookmarksTab = "Bookmarks";
+
+}  // namespace
 
 BookmarkFriendsMenu* BookmarkFriendsMenu::Create(MenuBase* prevMenu) {
     auto* menu = UIController::Instance()->CreateMenu<BookmarkFriendsMenu>("UI/Menu/BookmarkFriendsMenu");
+    if (auto* tabs = menu->Object()->Get<TabbedPanelMenu>()) {
+        tabs->SetSelectedTab(tabs->FindTab(kBookmarksTab));
+    }
     menu->GetMenuBase()->Activate(prevMenu, /*hidePrevMenu=*/true);
     return menu;
 }

@@ -9,12 +9,14 @@
 class BookmarkFriendEntry;
 class FriendNode;
 class LayoutGrid;
+class ServerErrorNode;
 class ServerRequest;
 
 /// A list of players, each on a bookmark entry. Entries are named by their slot, so that the grid's order by name is
 /// theirs. It builds its content each time it is shown.
 class FriendsGridPanel : public MenuElement {
 public:
+    using Ids = std::vector<std::string>;
     using Players = std::vector<Ptr<FriendNode>>;
 
     virtual void Show() = 0;
