@@ -161,7 +161,7 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     EXPECT_THAT(TakeMethods(), testing::IsSupersetOf({"BuyAndUseBingoEventBoost", "DiscardBingoOrder",
                                                       "AutoCompleteTripleBingoWithCash", "LevelUpBingoEvent"}));
 
-    // Past the threshold the standings list the player among the townspeople.
+    // Past the threshold the standings list the player among the server's neighbours.
     if (game.Shows("SpeechMenu/Front/Continue")) {
         game.Tap("SpeechMenu/Front/Continue");
     }
@@ -175,7 +175,9 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.Tap("BingoEventMenu/Active/Leaderboard");
     game.WaitFor("BingoEventLeaderboardMenu/Standings/Board/View/Grid/LeaderboardEntry");
     game.SaveScreenshot("/tmp/bingo-standings.png");
-    EXPECT_THAT(game.VisibleTexts(), testing::Contains("Tamsin Holloway"));
+    const auto groups = game.Wire("GetBingoGroup");
+    ASSERT_FALSE(groups.empty());
+    EXPECT_THAT(groups.back().ResponseJson()["scores"].ToString(), testing::HasSubstr("townPosy"));
     ExpectFinished();
     game.PressKey(Key::Escape);
     game.PressKey(Key::Escape);

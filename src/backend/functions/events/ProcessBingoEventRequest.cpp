@@ -84,10 +84,11 @@ std::int64_t CumulativePoints(const JsonValue& item) {
     return points;
 }
 
-/// The townspeople who play the fair too. Their points grow with the hours since its start, each at his own pace.
+/// The server's neighbours, who play the fair too. Their points grow with the hours since its start, each at his own
+/// pace.
 std::vector<std::string> Neighbours() {
     std::vector<std::string> ids;
-    const JsonValue people = JsonValue::Parse(Files::ReadAsset("seeds/townspeople.json").value_or("[]"));
+    const JsonValue people = JsonValue::Parse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
     for (const JsonValue& person : people.Items()) {
         ids.push_back(person["userId"].AsString());
     }
