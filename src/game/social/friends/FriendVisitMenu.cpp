@@ -5,8 +5,13 @@
 #include <cstdio>
 
 #include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -51,6 +56,9 @@ void FriendVisitMenu::DeclareFields(Fields& fields) {
     fields.Add("scrollView", scrollView);
     fields.Add("loadingAnimation", loadingAnimation);
     fields.Add("closeButton", closeButton);
+    fields.Add("connectToFacebookWidgetGameObject", connectToFacebookWidgetGameObject);
+    fields.Add("facebookLoginButtonLabel", facebookLoginButtonLabel);
+    fields.Operation("OnConnectClick", &FriendVisitMenu::OnConnectClick);
 }
 
 void FriendVisitMenu::Show(std::optional<std::string> npcId) {
@@ -86,13 +94,46 @@ void FriendVisitMenu::OnDisabled() {
 }
 
 void FriendVisitMenu::Listen(bool on) {
-    // TODO(accounts): FacebookAccess's loginEvent (a failed log-in) and logoutEvent rebuild the bar, and the
-    // connect-to-social-network widget's log-in start shows the loading animation.
     if (on) {
         scrollView->DragStartedEvent.Subscribe(this, &FriendVisitMenu::TryDeselectFriendEntry);
+        FacebookAccess::loginEvent().Subscribe(this, &FriendVisitMenu::OnFacebookLogin);
+        FacebookAccess::logoutEvent().Subscribe(this, &FriendVisitMenu::BuildBar);
     } else {
         scrollView->DragStartedEvent.UnsubscribeAll(this);
+        FacebookAccess::loginEvent().UnsubscribeAll(this);
+        FacebookAccess::logoutEvent().UnsubscribeAll(this);
     }
+}
+
+void FriendVisitMenu::OnFacebookLogin(bool success) {
+    // A log-in that worked brings the friends in through the platform's own event.
+    if (!success) {
+        BuildBar();
+    }
+}
+
+void FriendVisitMenu::OnConnectClick() {
+    loadingAnimation->SetActive(true);
+    FacebookAccess::EnsureReadPermissions(
+        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+}
+
+void FriendVisitMenu::ShowConnectWidget() {
+    if (!connectToFacebookWidgetGameObject) {
+        return;
+    }
+    const MainController* controller = MainController::Instance();
+    const SocialPlatformManager* network = controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+    std::optional<std::string> textId;
+    if (!FacebookAccess::IsSessionValid()) {
+        textId = "FacebookLoginLabel";
+    } else if (network && network->ready() && !FacebookAccess::HasPermission(FacebookPermissionType::user_friends)) {
+        textId = "FacebookFriendPermissionLabel";
+    }
+    if (textId && facebookLoginButtonLabel) {
+        facebookLoginButtonLabel->SetText(Utils::LocalizationUtils::Get(*textId));
+    }
+    connectToFacebookWidgetGameObject->SetActive(textId.has_value());
 }
 
 void FriendVisitMenu::BuildBar() {
@@ -189,8 +230,7 @@ void FriendVisitMenu::RunStep(int nextSlot) {
 }
 
 void FriendVisitMenu::RunCharactersStep(int nextSlot) {
-    // TODO(accounts): the connect-to-social-network widget, with "FacebookLoginLabel" without a valid log-in and
-    // "FacebookFriendPermissionLabel" without the permission "user_friends".
+    ShowConnectWidget();
     pendingSlot = nextSlot;
     if (FriendManager::Instance().IsFriendsReady()) {
         RunFriendsReadyStep();

@@ -10,6 +10,7 @@
 #include "game/ui/menus/Menus.h"
 
 class FriendNode;
+class Label;
 class LayoutGrid;
 class ScrollView;
 class ServerRequest;
@@ -36,6 +37,8 @@ public:
     void SelectFriendEntry(VisitFriendEntry* friendEntry);
     void TryDeselectFriendEntry();
     void CancelRequest();
+    /// Logs in to the social network, for the friends there.
+    void OnConnectClick();
 
     SceneObject* CloseButton() const { return closeButton; }
     /// The neighbours' entries of the current build.
@@ -59,6 +62,8 @@ private:
     };
 
     void Listen(bool on);
+    void OnFacebookLogin(bool success);
+    void ShowConnectWidget();
     void BuildBar();
     void ClearEntries();
     void Queue(const Template& prefab, int slot, EntryKind kind, FriendNode* record = nullptr);
@@ -87,6 +92,8 @@ private:
     Ref<ScrollView> scrollView;
     Ref<SceneObject> loadingAnimation;
     Ref<SceneObject> closeButton;
+    Ref<SceneObject> connectToFacebookWidgetGameObject;
+    Ref<Label> facebookLoginButtonLabel;
 
     bool started = false;
     std::deque<QueuedFriendEntry> entriesToLoad;
