@@ -15,7 +15,7 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${test_list})
 pellbrook_sources(bench_sources tools/bench)
 add_executable(pellbrook-bench EXCLUDE_FROM_ALL ${bench_sources})
 target_link_libraries(pellbrook-bench PRIVATE
-    driver benchmark::benchmark_main PkgConfig::Formats nlohmann_json::nlohmann_json)
+    driver benchmark::benchmark_main PkgConfig::Formats PkgConfig::Backend nlohmann_json::nlohmann_json)
 target_precompile_headers(pellbrook-bench PRIVATE cmake/Precompiled.h <benchmark/benchmark.h>)
 # Some benches time the programs themselves, each start a process of its own.
 add_dependencies(pellbrook-bench pellbrook pellbrook-drive)

@@ -1,0 +1,312 @@
+// The server under the load of many players, over HTTP on this machine. Each simulated player logs in as a new one,
+// then sends a batch of the journal every second, and every ten seconds, right after a batch, a checkpoint of a
+// level-10 town, which is the record of the neighbour of that level, as a game in another process does. Each request
+// comes on a connection of its own, as the listener closes each after its answer, from one of a few threads: the
+// listener's queue of connections that are still to be taken is short, and the store answers one request at a time
+// anyway.
+//
+// "ServerUnderLoad" gives the answers per second and their 50th and 99th percentiles at 1,000 players, and
+// "ServerKnee" the load, from 25 players up, at which the 99th percentile passes 100 ms ("kneePlayers", 0 when it never
+// did). "NeighboursTown" times one
+// visit's "GetPlayerItems", and "FriendsInfo" the players' info of 500 friends.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/HttpListener.h"
+#include "backend/RegisterBackend.h"
+#include "backend/Server.h"
+#include "backend/neighbours/NeighbourTowns.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/TemporaryFolder.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kPlayers = 1000;
+constexpr int kClientThreads = 4;
+constexpr double kSecondsPerLoad = 10;
+constexpr int kBatchesPerCheckpoint = 10;
+constexpr double kKneeMilliseconds = 100;
+constexpr int kFewestPlayers = 25;
+constexpr int kMostPlayers = 8000;
+constexpr int kFriends = 500;
+constexpr int kLevel = 10;
+/// Far longer than any answer may take, so that a slow one is measured and not lost.
+constexpr std::chrono::seconds kPatience{60};
+constexpr const char* kNeighbour = "townBram";
+
+Backend::Snapshot LevelTenTown() {
+    for (const Backend::Neighbour& neighbour : Backend::ListNeighbours()) {
+        if (neighbour.level == kLevel) {
+            const JsonValue town = Backend::WrittenTown(neighbour.town).value();
+            return {.record = town["record"].ToString(), .publicInfo = town["publicInfo"]};
+        }
+    }
+    throw std::runtime_error("No neighbour has a town of level 10");
+}
+
+/// One phone: its installation, and its session once it has logged in.
+struct Phone {
+    std::string installation;
+    std::string token;
+    std::string userId;
+    int sessionId = 0;
+    int requestId = 0;
+    int checkpoints = 0;
+};
+
+/// A server with its listener, and what its players' phones know.
+class Town {
+public:
+    Town()
+        : server(folder.Path() / "server.sqlite"),
+          listener([this](const HttpRequest& request) { return server.Answer(request); },
+                   {.threads = kClientThreads + 1}) {
+        server.SetNewPlayer(snapshot);
+    }
+
+    /// Logs in phones until there are that many.
+    void Populate(int count) {
+        std::vector<std::thread> threads;
+        const int first = static_cast<int>(phones.size());
+        phones.resize(count);
+        for (int thread = 0; thread < kClientThreads; ++thread) {
+            threads.emplace_back([this, first, count, thread] {
+                httplib::Client client(listener.Address());
+                for (int index = first + thread; index < count; index += kClientThreads) {
+                    LogIn(client, phones[index], fmt::format("bench phone {}", index));
+                }
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+    }
+
+    /// The latency of every answer, from the moment it was due, while each phone plays for that long. A server that
+    /// falls behind is not waited for: what was due and not yet answered when the time is up counts as late by as long
+    /// as it has waited.
+    struct Played {
+        std::vector<double> latencies;
+        int answers = 0;
+    };
+    Played Play(double seconds) {
+        Played played;
+        std::mutex merging;
+        std::vector<std::thread> threads;
+        const auto start = Stopwatch::now();
+        const int count = static_cast<int>(phones.size());
+        for (int thread = 0; thread < kClientThreads; ++thread) {
+            threads.emplace_back([&, thread] {
+                httplib::Client client(listener.Address());
+                std::vector<double> own;
+                int answers = 0;
+                const int mine = (count - thread + kClientThreads - 1) / kClientThreads;
+                const int rounds = static_cast<int>(seconds);
+                const auto end =
+                    start + std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(seconds));
+                const auto dueAt = [&](int turn) {
+                    const int index = thread + (turn % mine) * kClientThreads;
+                    return start + std::chrono::duration_cast<Stopwatch::duration>(
+                                       std::chrono::duration<double>(turn / mine + static_cast<double>(index) / count));
+                };
+                // Every second, each phone once, spread evenly over the second.
+                for (int turn = 0; turn < mine * rounds; ++turn) {
+                    const int index = thread + (turn % mine) * kClientThreads;
+                    const int second = turn / mine;
+                    const auto due = dueAt(turn);
+                    if (Stopwatch::now() > end) {
+                        for (int late = turn; late < mine * rounds; ++late) {
+                            own.push_back(Milliseconds(Stopwatch::now() - dueAt(late)).count());
+                        }
+                        break;
+                    }
+                    std::this_thread::sleep_until(due);
+                    Phone& phone = phones[index];
+                    const JsonValue batch = SendBatch(client, phone, second);
+                    own.push_back(Milliseconds(Stopwatch::now() - due).count());
+                    ++answers;
+                    if (second % kBatchesPerCheckpoint == index % kBatchesPerCheckpoint) {
+                        const auto sent = Stopwatch::now();
+                        SendCheckpoint(client, phone, batch);
+                        own.push_back(Milliseconds(Stopwatch::now() - sent).count());
+                        ++answers;
+                    }
+                }
+                const std::lock_guard lock(merging);
+                played.latencies.insert(played.latencies.end(), own.begin(), own.end());
+                played.answers += answers;
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        return played;
+    }
+
+    JsonValue Ask(httplib::Client& client, const Phone& phone, const JsonValue& parameters) {
+        return Post(client, phone, "ProcessUserRequest", parameters);
+    }
+
+    const Phone& PhoneAt(int index) const { return phones[index]; }
+    std::string Address() const { return listener.Address(); }
+
+private:
+    JsonValue Post(httplib::Client& client, const Phone& phone, const char* function, const JsonValue& parameters) {
+        httplib::Headers headers = {{"X-API-Key", server.ApiKey()}, {"X-Installation-Id", phone.installation}};
+        if (!phone.token.empty()) {
+            headers.emplace("X-Session-Token", phone.token);
+        }
+        client.set_read_timeout(kPatience);
+        const auto answer =
+            client.Post(fmt::format("/api/{}", function), headers, parameters.ToString(), "application/json");
+        if (!answer || answer->status != 200) {
+            throw std::runtime_error(fmt::format("{} failed: {} {}", function, answer ? answer->status : 0,
+                                                 httplib::to_string(answer.error())));
+        }
+        JsonValue body = JsonValue::Parse(answer->body);
+        if (body.Has("error")) {
+            throw std::runtime_error(fmt::format("{} was refused: {}", function, body["error"].ToString()));
+        }
+        return body;
+    }
+
+    void LogIn(httplib::Client& client, Phone& phone, std::string installation) {
+        phone.installation = std::move(installation);
+        const JsonValue answer = Post(client, phone, "ProcessUserRequest",
+                                      JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "bench"}}));
+        phone.token = answer["sessionToken"].AsString();
+        phone.sessionId = answer["result"]["sessionId"].AsInt();
+        phone.userId = answer["result"]["userId"].AsString();
+    }
+
+    JsonValue SendBatch(httplib::Client& client, Phone& phone, int second) {
+        const JsonValue command = JsonValue::Object({{"method", "CollectProduction"}, {"uid", -12}, {"time", 0}});
+        const JsonValue batch = JsonValue::Object({{"sessionId", phone.sessionId},
+                                                   {"requestId", ++phone.requestId},
+                                                   {"start", second},
+                                                   {"batch", JsonValue::Array({command, command})}});
+        Post(client, phone, "ProcessValidationBatch", batch);
+        return batch;
+    }
+
+    void SendCheckpoint(httplib::Client& client, Phone& phone, const JsonValue& batch) {
+        Post(client, phone, "StandIn/Checkpoint",
+             JsonValue::Object({{"run", phone.installation},
+                                {"sequence", ++phone.checkpoints},
+                                {"sessionId", phone.sessionId},
+                                {"batches", JsonValue::Array({Backend::BatchDigest(batch)})},
+                                {"record", snapshot.record},
+                                {"publicInfo", snapshot.publicInfo}}));
+    }
+
+    TemporaryFolder folder;
+    Backend::Snapshot snapshot = LevelTenTown();
+    Backend::Server server;
+    Backend::HttpListener listener;
+    std::vector<Phone> phones;
+};
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
+    return values[rank];
+}
+
+void ServerUnderLoad(benchmark::State& state) {
+    RegisterBackend();
+    for (auto _ : state) {
+        Town town;
+        town.Populate(kPlayers);
+        const auto start = Stopwatch::now();
+        const Town::Played played = town.Play(kSecondsPerLoad);
+        const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+        state.counters["answersPerSecond"] = static_cast<double>(played.answers) / seconds;
+        state.counters["p50Ms"] = Percentile(played.latencies, 0.5);
+        state.counters["p99Ms"] = Percentile(played.latencies, 0.99);
+    }
+}
+BENCHMARK(ServerUnderLoad)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// From a light load up, doubling, until the 99th percentile passes 100 ms.
+void ServerKnee(benchmark::State& state) {
+    RegisterBackend();
+    for (auto _ : state) {
+        Town town;
+        state.counters["kneePlayers"] = 0;
+        for (int players = kFewestPlayers; players <= kMostPlayers; players *= 2) {
+            town.Populate(players);
+            const Town::Played played = town.Play(kSecondsPerLoad);
+            const double p99 = Percentile(played.latencies, 0.99);
+            state.counters[fmt::format("p99MsAt{}", players)] = p99;
+            if (p99 > kKneeMilliseconds) {
+                state.counters["kneePlayers"] = players;
+                break;
+            }
+        }
+    }
+}
+BENCHMARK(ServerKnee)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each iteration one call, on a server with a thousand players.
+void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
+    RegisterBackend();
+    Town town;
+    town.Populate(kPlayers);
+    httplib::Client client(town.Address());
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        benchmark::DoNotOptimize(town.Ask(client, town.PhoneAt(0), parameters));
+        times.push_back(Milliseconds(Stopwatch::now() - start).count());
+    }
+    state.counters["p99Ms"] = Percentile(times, 0.99);
+}
+
+void NeighboursTown(benchmark::State& state) {
+    TimeCalls(state, JsonValue::Object({{"method", "GetPlayerItems"}, {"otherUserId", kNeighbour}}));
+}
+BENCHMARK(NeighboursTown)->Unit(benchmark::kMillisecond);
+
+void FriendsInfo(benchmark::State& state) {
+    // The friends' ids are those of the first players, as the server made them.
+    RegisterBackend();
+    Town town;
+    town.Populate(kFriends + 1);
+    JsonValue ids = JsonValue::Array();
+    for (int index = 1; index <= kFriends; ++index) {
+        ids.Add(town.PhoneAt(index).userId);
+    }
+    httplib::Client client(town.Address());
+    const JsonValue parameters = JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", ids}});
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        const JsonValue answer = town.Ask(client, town.PhoneAt(0), parameters);
+        times.push_back(Milliseconds(Stopwatch::now() - start).count());
+        if (answer["friends"].Size() != kFriends) {
+            state.SkipWithError("the friends are not all there");
+        }
+    }
+    state.counters["p99Ms"] = Percentile(times, 0.99);
+}
+BENCHMARK(FriendsInfo)->Unit(benchmark::kMillisecond);
+
+}  // namespace
