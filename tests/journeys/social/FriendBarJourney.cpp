@@ -61,6 +61,7 @@ TEST_F(FriendBarJourney, ANeighbourIsVisitedWithTheSecondTapAndTheFirstOnlyTurns
     ASSERT_TRUE(game.Shows(first)) << game.DescribeScreen();
     game.Tap(first);
     EXPECT_TRUE(game.Shows(first + "/Visit"));
+    Shot("friend-bar-visit-face");
     game.Tap("FriendVisitMenu/Bar/List/View/Grid/005");
     EXPECT_FALSE(game.Shows(first + "/Visit")) << "one card at a time shows its visit";
 
