@@ -5,6 +5,7 @@
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
+#include "backend/functions/market/ProcessMarketRequest.h"
 #include "backend/functions/platforms/GameServices.h"
 #include "backend/functions/platforms/SocialNetworkGraph.h"
 #include "backend/functions/purchases/ProcessPaymentRequest.h"
@@ -24,6 +25,7 @@ void RegisterBackend() {
     Backend::RegisterProcessGuildRequest();
     Backend::RegisterChatFunctions();
     Backend::RegisterProcessBingoEventRequest();
+    Backend::RegisterMarketFunctions();
 
     Backend::RegisterAnalytics();
     Backend::RegisterDownloads();

@@ -1,12 +1,21 @@
 #include "game/production/ingredients/IngredientItem.h"
 
+#include "game/market/trading/TradableDescription.h"
+
 namespace Item {
 
 IngredientItem::IngredientItem(IngredientItemDescription* description)
     : BaseItem(description),
       ingredientItemDescription(description),
-      product(FindComponent<IngredientProductComponent>()) {
-    // TODO(market): find `tradable`, and give its description's prices as StartTradingPrice and MaxTradingPrice.
+      product(FindComponent<IngredientProductComponent>()),
+      tradable(FindComponent<TradableComponent>()) {}
+
+int IngredientItem::StartTradingPrice() const {
+    return tradable ? tradable->tradableDescription->startTradingPrice : 0;
+}
+
+int IngredientItem::MaxTradingPrice() const {
+    return tradable ? tradable->tradableDescription->maxTradingPrice : 0;
 }
 
 int IngredientItem::ProductId() const {

@@ -23,6 +23,9 @@ public:
     int ProductId() const;
     bool IsTradable() const { return tradable != nullptr; }
     TradableComponent* Tradable() const { return tradable; }
+    /// Per unit, in coins; 0 for an ingredient that cannot be sold.
+    int StartTradingPrice() const;
+    int MaxTradingPrice() const;
 
     const Ptr<IngredientItemDescription> ingredientItemDescription;
 

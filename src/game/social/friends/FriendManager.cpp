@@ -15,6 +15,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/market/trading/TradingManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
@@ -269,8 +270,10 @@ bool FriendManager::TryGetFriendsInfo(FriendsCallback callback, ServerRequest*& 
     if (!ShouldGetFriendsInfo(GetUserIdsToRefresh(), facebookIds, platformIds)) {
         return false;
     }
-    // TODO(market): TradingManager::ForceTradingDataAppointmentSkip, so that the market fetches its friends' sales
-    // again.
+    // The market fetches its friends' sales again with the new friends.
+    if (TradingManager* market = TradingManager::Instance()) {
+        market->ForceTradingDataAppointmentSkip();
+    }
     // Under another platform the server is told of no platform friends.
     const std::optional<SocialIdKind> platformKind = PlatformIdKind();
     const Ids googleIds = platformKind == SocialIdKind::Google ? platformIds : Ids();

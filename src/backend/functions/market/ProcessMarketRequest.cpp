@@ -1,0 +1,301 @@
+#include "backend/functions/market/ProcessMarketRequest.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/Handlers.h"
+#include "backend/store/MarketSales.h"
+
+namespace Backend {
+namespace {
+
+constexpr const char* kFunction = "ProcessMarketRequest";
+/// The player's slot counts, in his account.
+constexpr const char* kSlots = "market";
+/// The strangers whose stalls the player's world market shows, in his account.
+constexpr const char* kWorld = "marketWorld";
+/// A new stall's free slots, as the market's game data set them.
+constexpr int kInitialFreeSlots = 3;
+constexpr int kMostPremiumSlots = 10;
+constexpr int kMostFriendSlots = 10;
+/// The largest goods and price of one sale, well above anything the game data allow.
+constexpr int kMostItems = 10000;
+constexpr int kHighestPrice = 10000000;
+constexpr std::size_t kMostFriends = 1000;
+constexpr int kWorldStalls = 10;
+/// How long a sale waits before the characters of the town may buy it.
+constexpr std::int64_t kNpcBuyDelay = 20LL * 60 * 1000;
+/// The game's clock may run a little ahead of the server's.
+constexpr std::int64_t kClockLeeway = 60LL * 1000;
+constexpr const char* kNpcBuyerPrefix = "npc:";
+
+struct Slots {
+    int freeSlots = kInitialFreeSlots;
+    int friendSlots = 0;
+    int premiumSlots = 0;
+
+    int Total() const { return freeSlots + friendSlots + premiumSlots; }
+};
+
+Slots SlotsOf(const Player& player) {
+    const JsonValue stored = player.Account()[kSlots];
+    if (!stored.IsObject()) {
+        return {};
+    }
+    return {.freeSlots = std::clamp(stored["freeSlots"].AsInt(kInitialFreeSlots), 0, kInitialFreeSlots),
+            .friendSlots = std::clamp(stored["friendSlots"].AsInt(0), 0, kMostFriendSlots),
+            .premiumSlots = std::clamp(stored["premiumSlots"].AsInt(0), 0, kMostPremiumSlots)};
+}
+
+void StoreSlots(Player& player, const Slots& slots) {
+    player.SetAccountField(kSlots, JsonValue::Object({{"freeSlots", slots.freeSlots},
+                                                      {"friendSlots", slots.friendSlots},
+                                                      {"premiumSlots", slots.premiumSlots}}));
+}
+
+/// A MarketNode, with both arrays always there.
+JsonValue MarketOf(Store& store, const Player& player) {
+    const Slots slots = SlotsOf(player);
+    JsonValue active = JsonValue::Array();
+    JsonValue complete = JsonValue::Array();
+    for (const Sale& sale : MarketSales::OfSeller(store, player.Id())) {
+        (sale.buyer ? complete : active).Add(sale.body);
+    }
+    return JsonValue::Object({{"freeSlots", slots.freeSlots},
+                              {"friendSlots", slots.friendSlots},
+                              {"premiumSlots", slots.premiumSlots},
+                              {"active", active},
+                              {"complete", complete},
+                              {"userId", player.Id()}});
+}
+
+JsonValue FriendMarket(Store& store, const Player& player) {
+    return JsonValue::Object({{"friendNode", player.PublicInfo()}, {"marketNode", MarketOf(store, player)}});
+}
+
+JsonValue OneMarket(Store& store, const Player& player) {
+    return JsonValue::Object({{"market", MarketOf(store, player)}});
+}
+
+std::vector<std::string> FriendIds(const Call& call) {
+    std::vector<std::string> ids = call.Texts("friendIds");
+    Require(ids.size() <= kMostFriends, Errors::kTooLarge, "Too many friends at once");
+    return ids;
+}
+
+/// The markets of the named players who exist, each once, in the order given.
+JsonValue MarketsOf(Call& call, const std::vector<std::string>& ids) {
+    JsonValue markets = JsonValue::Array();
+    std::set<std::string> seen;
+    for (const std::string& id : ids) {
+        if (!seen.insert(id).second) {
+            continue;
+        }
+        if (const std::optional<Player> player = Player::Find(call.store, id)) {
+            markets.Add(FriendMarket(call.store, *player));
+        }
+    }
+    return markets;
+}
+
+/// The goods of a sale as the request names them.
+struct Goods {
+    int id = 0;
+    int count = 0;
+    int price = 0;
+    int slotId = 0;
+
+    bool Match(const JsonValue& body) const {
+        return body["id"].AsInt() == id && body["count"].AsInt() == count && body["price"].AsInt() == price &&
+               body["slotId"].AsInt() == slotId;
+    }
+};
+
+Goods ReadGoods(const Call& call) {
+    const Goods goods{
+        .id = call.Int("id"), .count = call.Int("count"), .price = call.Int("price"), .slotId = call.Int("slotId")};
+    Require(goods.count > 0 && goods.count <= kMostItems, Errors::kBadParameter, "A sale holds 1 to 10000 items");
+    Require(goods.price >= 0 && goods.price <= kHighestPrice, Errors::kBadParameter, "A sale's price is out of range");
+    Require(goods.slotId >= 0, Errors::kBadParameter, "A slot's number is never negative");
+    return goods;
+}
+
+/// The seller's sale in that slot, if it is the one the request names.
+std::optional<Sale> SaleInSlot(Store& store, const std::string& seller, const Goods& goods) {
+    for (const Sale& sale : MarketSales::OfSeller(store, seller)) {
+        if (sale.slot == goods.slotId) {
+            return goods.Match(sale.body) ? std::optional(sale) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+JsonValue GetOrCreatePlayerMarket(Call& call) {
+    return OneMarket(call.store, call.Caller());
+}
+
+JsonValue GetStrangerMarket(Call& call) {
+    return OneMarket(call.store, call.Other("strangerId"));
+}
+
+JsonValue GetFriendMarkets(Call& call) {
+    std::vector<std::string> ids = FriendIds(call);
+    std::erase(ids, call.Caller().Id());
+    return JsonValue::Object({{"markets", MarketsOf(call, ids)}});
+}
+
+JsonValue GetPlayerFriendsMarket(Call& call) {
+    std::vector<std::string> ids = FriendIds(call);
+    ids.insert(ids.begin(), call.Caller().Id());
+    return JsonValue::Object({{"markets", MarketsOf(call, ids)}});
+}
+
+JsonValue GetCurrentWorldMarkets(Call& call) {
+    std::vector<std::string> ids;
+    const JsonValue account = call.Caller().Account();
+    for (const JsonValue& id : account[kWorld].Items()) {
+        if (id.IsString() && id.AsString() != call.Caller().Id()) {
+            ids.push_back(id.AsString());
+        }
+    }
+    return JsonValue::Object({{"markets", MarketsOf(call, ids)}});
+}
+
+JsonValue RefreshWorldMarkets(Call& call) {
+    const std::vector<std::string> friends = FriendIds(call);
+    const std::vector<std::string> persistent = call.Texts("persistentUserIds");
+    Require(persistent.size() <= kMostFriends, Errors::kTooLarge, "Too many players kept at once");
+    const int refreshType = call.Int("refreshType");
+    Require(refreshType == 0 || refreshType == 1, Errors::kBadParameter, "A refresh is free or paid");
+
+    Player& caller = call.Caller();
+    const std::set<std::string> skipped(friends.begin(), friends.end());
+    std::vector<std::string> drawn;
+    const auto take = [&](const std::string& id) {
+        if (id != caller.Id() && !skipped.contains(id) && std::ranges::find(drawn, id) == drawn.end() &&
+            Player::Find(call.store, id)) {
+            drawn.push_back(id);
+        }
+    };
+    for (const std::string& id : persistent) {
+        take(id);
+    }
+    // Those with goods on offer, newest first; a few more sales than stalls, as a seller may have several.
+    for (const Sale& sale : MarketSales::OnOffer(call.store, caller.Id(), kWorldStalls * 4)) {
+        if (static_cast<int>(drawn.size()) >= kWorldStalls) {
+            break;
+        }
+        take(sale.seller);
+    }
+    caller.SetAccountField(kWorld, JsonValue::Array({drawn.begin(), drawn.end()}));
+    return JsonValue::Object();
+}
+
+JsonValue CreateSale(Call& call) {
+    const Goods goods = ReadGoods(call);
+    Player& caller = call.Caller();
+    const Slots slots = SlotsOf(caller);
+    const std::vector<Sale> own = MarketSales::OfSeller(call.store, caller.Id());
+    Require(goods.slotId < slots.Total(), Errors::kNotAllowed, "The stall has no such slot");
+    Require(static_cast<int>(own.size()) < slots.Total(), Errors::kNotAllowed, "Every slot of the stall is taken");
+    Require(std::ranges::none_of(own, [&](const Sale& sale) { return sale.slot == goods.slotId; }), Errors::kNotAllowed,
+            "That slot holds a sale already");
+    const std::int64_t now = call.Now();
+    const JsonValue body = JsonValue::Object({{"id", goods.id},
+                                              {"count", goods.count},
+                                              {"price", goods.price},
+                                              {"startTime", now},
+                                              {"npcBuyTime", now + kNpcBuyDelay},
+                                              {"slotId", goods.slotId}});
+    MarketSales::Add(call.store, caller.Id(), goods.slotId, body, now);
+    return OneMarket(call.store, caller);
+}
+
+JsonValue PurchaseSale(Call& call) {
+    const Goods goods = ReadGoods(call);
+    const Player seller = call.Other("otherUserId");
+    const std::optional<Sale> sale = SaleInSlot(call.store, seller.Id(), goods);
+    Require(sale && !sale->buyer, Errors::kSaleNotFound, "The sale has been bought or taken down");
+    // The buyer pays the seller's price, as the stall asked it: a changed price or count names no sale.
+    Require(MarketSales::Buy(call.store, sale->id, call.Caller().Id()), Errors::kSaleNotFound,
+            "The sale has been bought");
+    JsonValue body = sale->body;
+    body.Set("buyer", JsonValue::Object({{"userId", call.Caller().Id()}}));
+    MarketSales::SetBody(call.store, sale->id, body);
+    return OneMarket(call.store, seller);
+}
+
+JsonValue NPCPurchaseSale(Call& call) {
+    const Goods goods = ReadGoods(call);
+    const int npcId = call.Int("npcId");
+    Player& caller = call.Caller();
+    const std::optional<Sale> sale = SaleInSlot(call.store, caller.Id(), goods);
+    Require(sale && !sale->buyer, Errors::kUnknownId, "The stall has no such sale on offer");
+    Require(call.Now() + kClockLeeway >= sale->body["npcBuyTime"].AsInt64(), Errors::kNotAllowed,
+            "No character buys a sale this early");
+    Require(MarketSales::Buy(call.store, sale->id, kNpcBuyerPrefix + std::to_string(npcId)), Errors::kUnknownId,
+            "The sale has been bought");
+    JsonValue body = sale->body;
+    body.Set("buyer", JsonValue::Object({{"npcId", npcId}}));
+    MarketSales::SetBody(call.store, sale->id, body);
+    return OneMarket(call.store, caller);
+}
+
+JsonValue CollectSale(Call& call) {
+    const Goods goods = ReadGoods(call);
+    Player& caller = call.Caller();
+    const std::optional<Sale> sale = SaleInSlot(call.store, caller.Id(), goods);
+    Require(sale.has_value(), Errors::kUnknownId, "The stall has no such sale");
+    Require(sale->buyer.has_value(), Errors::kNotAllowed, "Nobody has bought that sale yet");
+    MarketSales::Remove(call.store, sale->id, caller.Id());
+    return OneMarket(call.store, caller);
+}
+
+JsonValue CancelSale(Call& call) {
+    const Goods goods = ReadGoods(call);
+    Player& caller = call.Caller();
+    const std::optional<Sale> sale = SaleInSlot(call.store, caller.Id(), goods);
+    Require(sale && !sale->buyer, Errors::kSaleNotFound, "The sale has been bought or taken down");
+    MarketSales::Remove(call.store, sale->id, caller.Id());
+    return OneMarket(call.store, caller);
+}
+
+JsonValue AddPremiumSlot(Call& call) {
+    Player& caller = call.Caller();
+    Slots slots = SlotsOf(caller);
+    Require(slots.premiumSlots < kMostPremiumSlots, Errors::kNotAllowed, "The stall has all its premium slots");
+    ++slots.premiumSlots;
+    StoreSlots(caller, slots);
+    return OneMarket(call.store, caller);
+}
+
+JsonValue AddFriendSlot(Call& call) {
+    Player& caller = call.Caller();
+    Slots slots = SlotsOf(caller);
+    Require(slots.friendSlots < kMostFriendSlots, Errors::kNotAllowed, "The stall has all its friends' slots");
+    ++slots.friendSlots;
+    StoreSlots(caller, slots);
+    return OneMarket(call.store, caller);
+}
+
+}  // namespace
+
+void RegisterMarketFunctions() {
+    AddFunction(kFunction, "GetOrCreatePlayerMarket", Access::Session, GetOrCreatePlayerMarket);
+    AddFunction(kFunction, "GetStrangerMarket", Access::Session, GetStrangerMarket);
+    AddFunction(kFunction, "GetFriendMarkets", Access::Session, GetFriendMarkets);
+    AddFunction(kFunction, "GetPlayerFriendsMarket", Access::Session, GetPlayerFriendsMarket);
+    AddFunction(kFunction, "GetCurrentWorldMarkets", Access::Session, GetCurrentWorldMarkets);
+    AddFunction(kFunction, "RefreshWorldMarkets", Access::RetryableSession, RefreshWorldMarkets);
+    AddFunction(kFunction, "CreateSale", Access::RetryableSession, CreateSale);
+    AddFunction(kFunction, "PurchaseSale", Access::RetryableSession, PurchaseSale);
+    AddFunction(kFunction, "NPCPurchaseSale", Access::RetryableSession, NPCPurchaseSale);
+    AddFunction(kFunction, "CollectSale", Access::RetryableSession, CollectSale);
+    AddFunction(kFunction, "CancelSale", Access::RetryableSession, CancelSale);
+    AddFunction(kFunction, "AddPremiumSlot", Access::RetryableSession, AddPremiumSlot);
+    AddFunction(kFunction, "AddFriendSlot", Access::RetryableSession, AddFriendSlot);
+}
+
+}  // namespace Backend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "game/gamedata/descriptions/Description.h"
+
+/// One <npcBuyer>: a character of the town who buys the player's goods.
+class MarketNpcBuyerEntryDescription : public Description {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    float weight = 0;
+    /// The character shown as the buyer.
+    int npcId = 0;
+};
+
+/// <marketBuyers>: the characters who buy the player's ingredients once a sale has waited, in the one record 500001.
+class MarketNpcBuyersDescription : public Description {
+public:
+    static constexpr int ID = 500001;
+    /// A buyer of this weight is always among those picked from.
+    static constexpr int MAX_WEIGHT = 100;
+
+    static MarketNpcBuyersDescription* Get();
+
+    void DeclareFields(XmlFields& fields) override;
+
+    /// The id of a buyer entry picked by weight, or 0 when there is none.
+    int SelectRandomBuyer();
+    /// Null when none has that id.
+    MarketNpcBuyerEntryDescription* GetBuyer(int entryId) const;
+
+    std::vector<Ptr<MarketNpcBuyerEntryDescription>> buyerEntries;
+    std::vector<float> buyerWeights;
+    int currentBuyerIndex = 0;
+};

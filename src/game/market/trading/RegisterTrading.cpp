@@ -1,0 +1,18 @@
+#include "game/market/trading/RegisterTrading.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/market/trading/MarketNpcBuyersDescription.h"
+#include "game/market/trading/MarketSettingsDescription.h"
+#include "game/market/trading/TradableDescription.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
+
+void RegisterTrading() {
+    XmlToTypeMappings::AddMapping<MarketSettingsDescription>("marketSettings");
+    XmlToTypeMappings::AddMapping<MarketNpcBuyersDescription>("marketBuyers");
+    ItemComponentXmlToTypeMappings::AddMapping<TradableDescription>("tradable");
+    ItemComponentXmlToTypeMappings::AddMapping<TradingStallBuildingDescription>("tradingStallBuilding");
+    RegisterComponent<TradingManager>("TradingManager");
+}

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "backend/Handlers.h"
+#include "backend/store/MarketSales.h"
+
+using namespace Backend;
+using testing::SizeIs;
+
+namespace {
+
+class MarketRequestTest : public testing::Test {
+protected:
+    MarketRequestTest()
+        : seller(Player::Create(store, "seller", {"{}", JsonValue::Object()})),
+          buyer(Player::Create(store, "buyer", {"{}", JsonValue::Object()})) {}
+
+    JsonValue Send(const char* method, const Player& caller, JsonValue given = JsonValue::Object()) {
+        parameters = std::move(given);
+        Call call{.store = store, .parameters = parameters, .player = caller, .newPlayer = newPlayer};
+        return FindFunction("ProcessMarketRequest", method)->handle(call);
+    }
+
+    /// The code it was refused with, or 0.
+    int Refusal(const char* method, const Player& caller, JsonValue given) {
+        try {
+            Send(method, caller, std::move(given));
+        } catch (const Backend::Refusal& refusal) {
+            return refusal.Record()["errorCode"].AsInt();
+        }
+        return 0;
+    }
+
+    static JsonValue Flour(int slot = 0, int price = 30) {
+        return JsonValue::Object({{"id", 110001}, {"count", 3}, {"price", price}, {"slotId", slot}});
+    }
+
+    JsonValue Bought(const Player& from) {
+        JsonValue given = Flour();
+        given.Set("otherUserId", from.Id());
+        given.Set("questRewards", "{}");
+        return given;
+    }
+
+    Store store{""};
+    Player seller;
+    Player buyer;
+    JsonValue parameters;
+    std::optional<Snapshot> newPlayer;
+};
+
+}  // namespace
+
+TEST_F(MarketRequestTest, ANewStallHasItsFreeSlotsAndBothEmptyListsOfSales) {
+    const JsonValue market = Send("GetOrCreatePlayerMarket", seller)["market"];
+    EXPECT_EQ(market["freeSlots"], 3);
+    EXPECT_EQ(market["premiumSlots"], 0);
+    EXPECT_TRUE(market["active"].IsArray());
+    EXPECT_TRUE(market["complete"].IsArray());
+    EXPECT_EQ(market["userId"], seller.Id());
+}
+
+TEST_F(MarketRequestTest, ASaleIsBoughtOnceAtItsPriceAndCollectedOnlyByItsSeller) {
+    const JsonValue created = Send("CreateSale", seller, Flour())["market"];
+    ASSERT_THAT(created["active"].Items(), SizeIs(1));
+    const JsonValue& sale = created["active"][0];
+    EXPECT_GT(sale["startTime"].AsInt64(), 0);
+    EXPECT_GT(sale["npcBuyTime"].AsInt64(), sale["startTime"].AsInt64());
+
+    EXPECT_EQ(Refusal("PurchaseSale", seller, Bought(seller)), Errors::kNotAllowed) << "nobody buys his own";
+    JsonValue cheaper = Bought(seller);
+    cheaper.Set("price", 1);
+    EXPECT_EQ(Refusal("PurchaseSale", buyer, cheaper), Errors::kSaleNotFound) << "the buyer pays the asked price";
+
+    const JsonValue sellers = Send("PurchaseSale", buyer, Bought(seller))["market"];
+    EXPECT_THAT(sellers["active"].Items(), SizeIs(0));
+    ASSERT_THAT(sellers["complete"].Items(), SizeIs(1));
+    EXPECT_EQ(sellers["complete"][0]["buyer"]["userId"], buyer.Id());
+    EXPECT_EQ(Refusal("PurchaseSale", buyer, Bought(seller)), Errors::kSaleNotFound) << "bought once";
+
+    EXPECT_NE(Refusal("CollectSale", buyer, Flour()), 0) << "the buyer has no such sale of his own";
+    EXPECT_NE(Refusal("CancelSale", seller, Flour()), 0) << "a sold sale is not taken down";
+    EXPECT_THAT(Send("CollectSale", seller, Flour())["market"]["complete"].Items(), SizeIs(0));
+    EXPECT_NE(Refusal("CollectSale", seller, Flour()), 0) << "collected once";
+}
+
+TEST_F(MarketRequestTest, OnlyTheSellerCancelsAndOnlyASaleStillOnOffer) {
+    Send("CreateSale", seller, Flour());
+    EXPECT_EQ(Refusal("CancelSale", buyer, Flour()), Errors::kSaleNotFound);
+    EXPECT_THAT(Send("CancelSale", seller, Flour())["market"]["active"].Items(), SizeIs(0));
+    EXPECT_EQ(Refusal("CancelSale", seller, Flour()), Errors::kSaleNotFound);
+}
+
+TEST_F(MarketRequestTest, ASaleNeedsAFreeSlotOfTheStallAndSaneGoods) {
+    Send("CreateSale", seller, Flour(0));
+    EXPECT_EQ(Refusal("CreateSale", seller, Flour(0)), Errors::kNotAllowed) << "the slot is taken";
+    EXPECT_EQ(Refusal("CreateSale", seller, Flour(3)), Errors::kNotAllowed) << "a fourth slot is bought first";
+    JsonValue none = Flour(1);
+    none.Set("count", 0);
+    EXPECT_EQ(Refusal("CreateSale", seller, none), Errors::kBadParameter);
+    JsonValue huge = Flour(1);
+    huge.Set("count", 2000000000);
+    EXPECT_EQ(Refusal("CreateSale", seller, huge), Errors::kBadParameter);
+
+    EXPECT_EQ(Send("AddPremiumSlot", seller)["market"]["premiumSlots"], 1);
+    Send("CreateSale", seller, Flour(3));
+    EXPECT_EQ(Send("GetOrCreatePlayerMarket", seller)["market"]["premiumSlots"], 1) << "the slot is kept";
+}
+
+TEST_F(MarketRequestTest, ACharacterBuysOnlyOnceTheSaleHasWaited) {
+    Send("CreateSale", seller, Flour());
+    JsonValue byCharacter = Flour();
+    byCharacter.Set("npcId", 7);
+    EXPECT_EQ(Refusal("NPCPurchaseSale", seller, byCharacter), Errors::kNotAllowed);
+
+    const std::vector<Sale> sales = MarketSales::OfSeller(store, seller.Id());
+    JsonValue body = sales.front().body;
+    body.Set("npcBuyTime", 0);
+    MarketSales::SetBody(store, sales.front().id, body);
+    const JsonValue market = Send("NPCPurchaseSale", seller, byCharacter)["market"];
+    ASSERT_THAT(market["complete"].Items(), SizeIs(1));
+    EXPECT_EQ(market["complete"][0]["buyer"]["npcId"], 7);
+}
+
+TEST_F(MarketRequestTest, FriendsAndWorldMarketsNameTheirSellers) {
+    Send("CreateSale", seller, Flour());
+    const JsonValue friends = Send("GetPlayerFriendsMarket", buyer,
+                                   JsonValue::Object({{"friendIds", JsonValue::Array({seller.Id(), "nobody"})}}));
+    ASSERT_THAT(friends["markets"].Items(), SizeIs(2));
+    EXPECT_EQ(friends["markets"][0]["friendNode"]["userId"], buyer.Id());
+    EXPECT_EQ(friends["markets"][1]["marketNode"]["active"][0]["id"], 110001);
+
+    EXPECT_THAT(Send("GetCurrentWorldMarkets", buyer)["markets"].Items(), SizeIs(0));
+    Send("RefreshWorldMarkets", buyer,
+         JsonValue::Object(
+             {{"friendIds", JsonValue::Array()}, {"persistentUserIds", JsonValue::Array()}, {"refreshType", 0}}));
+    const JsonValue world = Send("GetCurrentWorldMarkets", buyer)["markets"];
+    ASSERT_THAT(world.Items(), SizeIs(1));
+    EXPECT_EQ(world[0]["friendNode"]["userId"], seller.Id());
+}

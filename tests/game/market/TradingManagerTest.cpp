@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/market/trading/MarketNpcBuyersDescription.h"
+#include "game/market/trading/MarketSettingsDescription.h"
+#include "game/market/trading/TradableDescription.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/server/records/MarketNodes.h"
+#include "game/server/requests/ServerErrorCodes.h"
+#include "tests/support/PlayerFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kFlour = 41101;
+
+/// Records what the manager asks of the server, and answers nothing.
+class SpyService : public TradingService {
+public:
+    void NPCPurchaseSale(SaleNode& sale, int buyerId, SingleHandler) override {
+        sent.push_back("NPCPurchaseSale");
+        buyers.push_back(buyerId);
+    }
+    void GetOrCreatePlayerMarket(SingleHandler handler) override {
+        sent.push_back("GetOrCreatePlayerMarket");
+        onPlayerMarket = std::move(handler);
+    }
+    void CreateSale(const SaleNode&, SaleHandler) override { sent.push_back("CreateSale"); }
+    void AddPremiumSlot(ErrorHandler) override { sent.push_back("AddPremiumSlot"); }
+    std::vector<std::string> GetMarketFriendIds() const override { return {}; }
+
+    std::vector<std::string> sent;
+    std::vector<int> buyers;
+    SingleHandler onPlayerMarket;
+};
+
+Ptr<SaleNode> Sale(int itemId, int slotId, std::int64_t npcBuyTime) {
+    const Ptr<SaleNode> sale = Make<SaleNode>();
+    sale->id = itemId;
+    sale->slotId = slotId;
+    sale->count = 2;
+    sale->price = 10;
+    sale->npcBuyTime = npcBuyTime;
+    return sale;
+}
+
+class TradingManagerTest : public PlayerFixture {
+protected:
+    TradingManagerTest() {
+        SetMarket(true);
+        market = SceneObject::Create("Market")->Add<TradingManager>();
+        auto owned = std::make_unique<SpyService>();
+        spy = owned.get();
+        market->SetService(std::move(owned));
+    }
+
+    static void SetMarket(bool enabled) {
+        GameData::Load(fmt::format(R"(<serverSettings id="800001" gameEnabled="true" marketEnabled="{}"/>)", enabled));
+    }
+
+    /// The own market as the server would send it.
+    void AnswerOwnMarket(std::vector<Ptr<SaleNode>> active) {
+        SingleMarketResponseNode answer;
+        answer.market = Make<MarketNode>();
+        answer.market->freeSlots = 3;
+        answer.market->active = std::move(active);
+        spy->onPlayerMarket(answer);
+    }
+
+    TradingManager* market = nullptr;
+    SpyService* spy = nullptr;
+};
+
+}  // namespace
+
+TEST(MarketData, SettingsPriceEachPremiumSlotAndNoneBeyondTheirList) {
+    GameData::Load(R"(
+        <marketSettings id="520001">
+          <sharedSettings maxPremiumSlots="3" createSaleMaxItemCount="10">
+            <unlockPremiumSlotCost><cash amount="10"/></unlockPremiumSlotCost>
+            <unlockPremiumSlotCost><cash amount="20"/></unlockPremiumSlotCost>
+          </sharedSettings>
+          <clientSettings refreshWorldPremiumEnabled="True" tradingDataExpirationTime="300"/>
+        </marketSettings>)");
+    const MarketSettingsDescription& settings = MarketSettingsDescription::Get();
+    EXPECT_EQ(settings.maxPremiumSlots, 3);
+    EXPECT_TRUE(settings.refreshWorldPremiumEnabled);
+    EXPECT_EQ(settings.tradingDataExpirationTime, 300);
+    EXPECT_NE(settings.GetPremiumSlotCost(0), nullptr);
+    EXPECT_NE(settings.GetPremiumSlotCost(1), settings.GetPremiumSlotCost(0));
+    EXPECT_EQ(settings.GetPremiumSlotCost(2), nullptr) << "the third slot has no listed cost";
+    EXPECT_EQ(settings.GetPremiumSlotCost(-1), nullptr);
+}
+
+TEST(MarketData, ABuyerOfTheHighestWeightIsAlwaysPicked) {
+    GameData::Load(R"(
+        <marketBuyers id="500001">
+          <npcBuyer id="1" weight="20" npcId="1503"/>
+          <npcBuyer id="2" weight="100" npcId="1504"/>
+          <npcBuyer id="3" weight="30" npcId="1505"/>
+        </marketBuyers>)");
+    MarketNpcBuyersDescription& buyers = *MarketNpcBuyersDescription::Get();
+    for (int pick = 0; pick < 20; ++pick) {
+        ASSERT_EQ(buyers.SelectRandomBuyer(), 2);
+    }
+    EXPECT_EQ(buyers.GetBuyer(3)->npcId, 1505);
+    EXPECT_EQ(buyers.GetBuyer(9), nullptr);
+}
+
+TEST_F(TradingManagerTest, AnIngredientIsTradableWithItsPricesAndOneCoinProposedByDefault) {
+    GameData::Load(R"(<ingredient id="49999" name="Plain"><components><tradable id="1"/></components></ingredient>)");
+    const TradableDescription& plain = *Kind(49999)->GetItemComponentDescription<TradableDescription>();
+    EXPECT_EQ(plain.startTradingPrice, 1);
+    EXPECT_NE(Kind(kFlour)->GetItemComponentDescription<TradableDescription>(), nullptr);
+}
+
+TEST_F(TradingManagerTest, ASaleNeedsAFreeSlotTheGoodsAndAPriceWithinItsBounds) {
+    Item::BaseItem& flour = *Give(kFlour, 5);
+    market->playerMarketView().freeSlots = 1;
+    EXPECT_TRUE(market->CanCreateSale(flour, 5, 5 * 20));
+    EXPECT_FALSE(market->CanCreateSale(flour, 5, 5 * 20 + 1)) << "above the highest price";
+    EXPECT_FALSE(market->CanCreateSale(flour, 6, 6)) << "more than he owns";
+    EXPECT_FALSE(market->CanCreateSale(flour, 0, 0)) << "below the least amount";
+    market->playerMarketView().completeSales.push_back(Sale(kFlour, 0, 0));
+    EXPECT_FALSE(market->CanCreateSale(flour, 1, 1)) << "the one slot holds a sold sale";
+}
+
+TEST_F(TradingManagerTest, APremiumSlotWithoutAListedCostCannotBeAdded) {
+    MarketView& view = market->playerMarketView();
+    view.premiumSlots = 2;
+    EXPECT_TRUE(market->CanAddPremiumSlot());
+    view.premiumSlots = 3;
+    EXPECT_FALSE(market->CanAddPremiumSlot());
+    EXPECT_EQ(market->GetCurrentPremiumSlotCost(), nullptr);
+    view.premiumSlots = -4;
+    EXPECT_EQ(market->GetCurrentPremiumSlotCost(), nullptr) << "a count the server got wrong";
+}
+
+TEST_F(TradingManagerTest, CharactersBuyTheOwnIngredientSalesWhoseWaitIsOver) {
+    const std::int64_t now = NowUtc().EpochMilliseconds();
+    market->GetPlayerSales(/*ignoreError=*/true);
+    AnswerOwnMarket({Sale(kFlour, 0, now - 1000), Sale(kFlour, 1, now + 60000), Sale(1503, 2, now - 1000)});
+    EXPECT_THAT(spy->sent, ElementsAre("GetOrCreatePlayerMarket", "NPCPurchaseSale"));
+    const MarketView& view = market->playerMarketView();
+    ASSERT_EQ(view.completeSales.size(), 1U);
+    EXPECT_EQ(view.completeSales[0]->slotId, 0);
+    ASSERT_NE(view.completeSales[0]->buyer, nullptr);
+    EXPECT_EQ(view.completeSales[0]->buyer->npcId, spy->buyers[0]) << "the buyer entry's id";
+    EXPECT_EQ(view.activeSales.size(), 2U) << "one still waiting, and one that is no ingredient";
+}
+
+TEST_F(TradingManagerTest, WithNoBuyersAnOldSaleStaysOnOffer) {
+    GameData::Load(R"(<marketBuyers id="500001"/>)");
+    market->GetPlayerSales(true);
+    AnswerOwnMarket({Sale(kFlour, 0, 0)});
+    EXPECT_THAT(spy->sent, ElementsAre("GetOrCreatePlayerMarket"));
+    EXPECT_EQ(market->playerMarketView().activeSales.size(), 1U);
+}
+
+TEST_F(TradingManagerTest, WithTheMarketOffEveryOperationAnswersAtOnceWithItsError) {
+    SetMarket(false);
+    std::vector<int> codes;
+    struct Listener : Managed {
+        std::vector<int>* codes;
+        void Heard(ServerErrorNode* error) { codes->push_back(error ? error->errorCode : 0); }
+    } listener;
+    listener.codes = &codes;
+    market->createSaleEvent.Subscribe(&listener, &Listener::Heard);
+    market->addPremiumSlotEvent.Subscribe(&listener, &Listener::Heard);
+    market->getWorldSalesEvent.Subscribe(&listener, &Listener::Heard);
+    market->CreateSale(*Sale(kFlour, 0, 0));
+    market->AddPremiumSlot();
+    const int cash = player.Cash();
+    market->PremiumRefreshWorldSales();
+    EXPECT_THAT(codes, ElementsAre(ServerErrorCodes::MARKET_DISABLED, ServerErrorCodes::MARKET_DISABLED,
+                                   ServerErrorCodes::MARKET_DISABLED));
+    EXPECT_THAT(spy->sent, IsEmpty());
+    EXPECT_EQ(player.Cash(), cash) << "a refresh that was not sent costs nothing";
+    EXPECT_FALSE(market->isGettingWorldMarket);
+}
+
+TEST_F(TradingManagerTest, AnInvalidatedCacheLeavesAnEmptyOwnMarket) {
+    market->playerMarketView().activeSales.push_back(Sale(kFlour, 0, 0));
+    market->InvalidatePlayerCache();
+    EXPECT_FALSE(market->HasPlayerSales());
+    EXPECT_EQ(market->playerMarketView().GetTotalSlots(), 0);
+}
