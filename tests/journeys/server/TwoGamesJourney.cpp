@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "backend/store/Player.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
 #include "game/server/records/MessageNodes.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/ui/menus/Menus.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/TwoGames.h"
@@ -73,6 +77,55 @@ TEST_F(TwoGamesJourney, EachKeepsHisTownAndANeighboursHelpFindsTheRightOne) {
     EXPECT_EQ(Player().Coins(), 321);
     EXPECT_THAT(Player().GetMessages<FunctionalBuildingHelpMessageNode>(), IsEmpty());
     PlayAs(kAda);
+    EXPECT_EQ(Player().Coins(), paid) << "the bonus is paid once";
+    EXPECT_THAT(Arcade()->GetHelpMessages(), IsEmpty());
+}
+
+TEST_F(TwoGamesJourney, AFriendFoundByHisCodeHelpsAndIsSeenAndPaidOnce) {
+    constexpr const char* kGrid = "FriendVisitMenu/Bar/List/View/Grid/";
+    constexpr const char* kHelp = "FunctionalBuildingHelpIndicator/Cost/Bubble/Help";
+    PlayAs(kBen, {.level = 6, .coins = 1000, .items = {{kFun, 30}}, .prepare = WithArcade});
+    StockTheArcade();
+    std::string code;
+    WithStore([&](Backend::Store& store) {
+        code = Backend::Player::Find(store, UserId(kBen))->Account()["friendCode"].AsString();
+    });
+
+    PlayAs(kAda, {.level = 6, .items = {{kFun, 30}}});
+    Game().Tap("FriendsButton");
+    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    Game().Tap(std::string(kGrid) + "001");
+    Game().WaitFor("BookmarkFriendsMenu");
+    Game().Tap("Search/Code");
+    Game().Type(code);
+    Game().Tap("Search/Find");
+    Game().WaitFor("Search/Found/BookmarkEntry");
+    Game().Tap("Search/Found/BookmarkEntry/Add");
+    Game().Tap("AddRelationshipConfirmMenu/Yes");
+    PlayAs(kAda);
+    Game().Tap("FriendsButton");
+    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    Game().Tap(std::string(kGrid) + "003");
+    Game().Tap(std::string(kGrid) + "003");
+    Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "Ben's town");
+    WaitForWorld();
+    Game().Tap("Arcade");
+    Game().Tap(kHelp);
+    Game().WaitUntil([this] { return !Game().Wire("ProcessHelpBatch").empty(); }, "the help batch", 20);
+    Game().Wait(2);
+
+    PlayAs(kBen);
+    ASSERT_THAT(Arcade()->GetHelpMessages(), SizeIs(1));
+    EXPECT_EQ(*Arcade()->GetHelpMessages()[0]->helperId, UserId(kAda));
+    Game().Skip(kWorkSeconds);
+    Game().WaitFor("SocialCollectionIndicator/HelpPlayerPortrait", 1);
+    const int coins = Player().Coins();
+    Game().Tap("Arcade");
+    Game().Wait(3);
+    EXPECT_EQ(Player().Coins(), coins + kCoinsPerRound + kFirstHelpBonus);
+    const int paid = Player().Coins();
+    PutDown();
+    PlayAs(kBen);
     EXPECT_EQ(Player().Coins(), paid) << "the bonus is paid once";
     EXPECT_THAT(Arcade()->GetHelpMessages(), IsEmpty());
 }
