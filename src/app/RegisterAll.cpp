@@ -21,6 +21,7 @@
 #include "game/monetization/RegisterMonetization.h"
 #include "game/orders/RegisterOrders.h"
 #include "game/production/RegisterProduction.h"
+#include "game/promotions/RegisterPromotions.h"
 #include "game/quests/RegisterQuests.h"
 #include "game/server/RegisterServer.h"
 #include "game/social/RegisterSocial.h"
@@ -58,4 +59,5 @@ void RegisterAll() {
     RegisterMonetization();
     RegisterWorld();
     RegisterAnalytics();
+    RegisterPromotions();
 }

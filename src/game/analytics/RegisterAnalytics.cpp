@@ -38,7 +38,6 @@ void RegisterAnalytics() {
     // TODO(events): the bingo and chef-challenge notifications, and their analytics parameters.
     // TODO(guilds): the guild event, event order and guild gift notifications, and the guild event's analytics
     // parameters.
-    // TODO(promotions): the delayed gift's notification.
     RegisterBuildingNotifications();
     RegisterFunctionalItemNotifications();
     RegisterCustomDimensions();

@@ -69,7 +69,7 @@ void RegisterRequirements() {
 //
 // TODO(events): the requirement ActiveChefChallenge.
 //
-// TODO(promotions): the requirements CanSpinDailyWheel, VipEligible and VipConfirmed.
+// TODO(promotions): the requirements VipEligible and VipConfirmed.
 //
 // TODO(monetization): the offer packs' requirements HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
 // LowestPurchasedPricePointIapPack, MaxPurchasedPricePointIapPack (these three leave out a transaction of an unknown

@@ -135,7 +135,6 @@ void RegisterToolTips() {
     // TODO(social): the link ToolTipOpenFriendMenu.
     // TODO(guilds): the links ToolTipOpenGuildMenu and ToolTipOpenEventOrderMenu.
     // TODO(events): ChefChallengeTaskToolTipHook with its tooltip, and the link ToolTipOpenChefChallenge.
-    // TODO(promotions): the link ToolTipOpenDailyReward.
     // TODO(monetization): the link ToolTipOpenVideoBillboard, which must bear a missing billboard: it then moves no
     // camera, leaves input on and raises OpenEvent once.
 }

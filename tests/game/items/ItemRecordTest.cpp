@@ -111,6 +111,15 @@ constexpr SavedItem kSavedItems[] = {
          "boostAppointment":{"startTime":1700000000123,"duration":3600,"skipped":false}})"},
     {"BingoPendingPrize", "",
      R"({"_t":"BingoEventPendingPrizeItemNode","id":140410,"uid":17,"eventId":720100,"startTime":1700000000000})"},
+    {"DailyReward", "",
+     R"({"_t":"DailyRewardItemNode","id":340001,"uid":14,"spinCount":2,"freeSpinTime":1700000000123,"multiplier":2,
+         "hasSpin":true})"},
+    {"DelayGift", "",
+     R"({"_t":"DelayGiftItemNode","id":100501,"uid":15,
+         "appointment":{"startTime":1700000000123,"duration":14400,"skipped":true}})"},
+    {"AdventCalendar", "",
+     R"({"_t":"AdventCalendarItemNode","id":340101,"uid":16,"startTime":1764547200000,"endTime":1766707200000,
+         "claimedGiftIds":[1,3]})"},
 };
 
 class ItemRecords : public ItemsFixture {

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "game/monetization/menus/IapMenu.h"
 #include "game/monetization/purchases/IapEventManager.h"
+#include "game/promotions/wheel/menus/DailyRewardMenu.h"
 #include "game/ui/menus/UIController.h"
 
 void AddResourceButton::DeclareFields(Fields& fields) {
@@ -12,7 +13,9 @@ void AddResourceButton::DeclareFields(Fields& fields) {
 
 void AddResourceButton::OnClick() {
     MenuBase* active = UIController::Instance()->GetActiveMenu();
-    // TODO(promotions): do nothing while the active menu holds a daily reward wheel that is spinning.
+    if (DailyRewardMenu::IsAnySpinning()) {
+        return;
+    }
     if (!active || active == Menus::iapMenu->GetMenuBase() || !active->NoBackFromNextMenu()) {
         Menus::iapMenu->ShowAfter(active, resourceType);
     }

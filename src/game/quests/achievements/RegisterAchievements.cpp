@@ -36,7 +36,7 @@ class OwnExpansionAchievementDescription : public AchievementKindDescription<Ach
 // "spendTradeCoinAchievement"
 // (+ the price of a sale bought from a player or from the default character) and "createTradesAchievement" (+1).
 //
-// TODO(promotions): "claimDailyRewardAchievement" and "buyPrizeTentMysteryBoxAchievement", each +1.
+// TODO(promotions): "buyPrizeTentMysteryBoxAchievement", +1.
 
 void RegisterAchievements() {
     XmlToTypeMappings::AddMapping<AchievementItemDescription>("achievementItem");

@@ -6,6 +6,8 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/rewards/LootItemReward.h"
+#include "game/promotions/gifts/DelayGiftItem.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ScriptGameActions.h"
 #include "game/quests/scripts/ScriptGroupItem.h"
@@ -16,8 +18,9 @@
 namespace {
 
 bool IsDisplayable(const LootReward* reward) {
-    // TODO(promotions): nor is a DelayGiftItemDescription.
-    return !IsScriptGroupReward(reward);
+    // A delayed gift shows itself in its own menu.
+    const auto* item = As<const LootItemReward>(reward);
+    return !IsScriptGroupReward(reward) && !(item && As<DelayGiftItemDescription>(item->itemDescription));
 }
 
 void QueueScriptGroup(int id) {

@@ -43,8 +43,6 @@ void RegisterNudges() {
 //
 // TODO(events): the suggestions "gameShowChallengeSuggestion" and "gameShowTaskCompletedSuggestion".
 //
-// TODO(promotions): the suggestion "dailyRewardSuggestion".
-//
 // TODO(social): the suggestion "inviteFriendSuggestion", while the social workstation's queue is empty.
 
 void RegisterGameGuide() {

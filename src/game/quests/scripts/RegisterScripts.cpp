@@ -53,8 +53,7 @@ void RegisterScriptMenus() {
 // "showChefChallengePrize" and "createChefChallengeTutorialGiftMenu"; the game actions CreateChefChallengeLevelUpMenu,
 // ShowChefChallengeMenu, ShowChefChallengeEnd, EndChefChallenge, StartCommunityEvent and StopCommunityEvent.
 //
-// TODO(promotions): the steps "showDelayGift" and "showVipInvitationMenu"; the game actions ShowDelayGift and
-// VipInvitation.
+// TODO(promotions): the step "showVipInvitationMenu"; the game action VipInvitation.
 //
 // TODO(monetization): the steps "waitEndOfAdMenu", "createPlayYoutubeVideoMenu", "speechNewIapPack",
 // "speechNewTimedIap", "startNewIap", "startNewTimedIap" and "focusOnNewTimedIap"; the finders "findAdStand",

@@ -8,6 +8,7 @@
 #include "game/market/shop/ToolTipOpenBuildingShop.h"
 #include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/production/ProductionLinks.h"
+#include "game/promotions/wheel/DailyRewardLinks.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestRewards.h"
 #include "game/server/journal/ValidationManager.h"
@@ -89,7 +90,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
     // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.
     // TODO(guilds): for CompleteEventOrder, a ToolTipOpenEventOrderMenu.
     // TODO(events): for CompleteChefChallengeTask, a ToolTipOpenChefChallenge.
-    // TODO(promotions): for CollectDailyReward, a ToolTipOpenDailyReward.
+    if (ProgressDescription().action == QuestTaskAction::CollectDailyReward) {
+        return Make<ToolTipOpenDailyReward>();
+    }
     // TODO(monetization): for TapBillboard, a ToolTipOpenVideoBillboard on video 0.
     return nullptr;
 }

@@ -1,0 +1,61 @@
+#include "game/promotions/RegisterPromotions.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/analytics/notifications/NotificationDescription.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/promotions/calendar/AdventCalendarGift.h"
+#include "game/promotions/calendar/AdventCalendarItem.h"
+#include "game/promotions/calendar/AdventCalendarManager.h"
+#include "game/promotions/gifts/DelayGiftActions.h"
+#include "game/promotions/gifts/DelayGiftItem.h"
+#include "game/promotions/gifts/DelayGiftManager.h"
+#include "game/promotions/gifts/DelayGiftMenu.h"
+#include "game/promotions/gifts/DelayGiftNotification.h"
+#include "game/promotions/wheel/DailyRewardBuilding.h"
+#include "game/promotions/wheel/DailyRewardItemDescription.h"
+#include "game/promotions/wheel/DailyRewardLinks.h"
+#include "game/promotions/wheel/DailyRewardManager.h"
+#include "game/promotions/wheel/menus/DailyRewardMenu.h"
+#include "game/world/ground/GroundManagers.h"
+
+namespace {
+
+void RegisterDailyReward() {
+    XmlToTypeMappings::AddMapping<DailyRewardItemDescription>("dailyReward");
+    XmlToTypeMappings::AddMapping<Requirements::CanSpinDailyWheelRequirement>("canSpinDailyWheelRequirement");
+    ItemComponentXmlToTypeMappings::AddMapping<DailyRewardComponentDescription>("DailyRewardBuilding");
+    SuggestionXmlToTypeMappings::AddMapping<DailyRewardSuggestionDescription>("dailyRewardSuggestion");
+    AchievementXmlToTypeMappings::AddMapping<ClaimDailyRewardAchievementDescription>("claimDailyRewardAchievement");
+    RegisterGroundManager<DailyRewardManager>("DailyRewardManager");
+    RegisterComponent<DailyRewardBuildingIndicator>("DailyRewardBuildingIndicator");
+    RegisterComponent<DailyRewardMenu>("DailyRewardMenu");
+    RegisterComponent<WheelSlotIcon>("WheelSlotIcon");
+    RegisterComponent<BuyNewSpinButton>("BuyNewSpinButton");
+}
+
+void RegisterDelayGifts() {
+    XmlToTypeMappings::AddMapping<DelayGiftItemDescription>("delayGift");
+    ScriptXmlToTypeMappings::AddMapping<ShowDelayGiftScriptDescription>("showDelayGift");
+    NotificationXmlToTypeMappings::AddMapping<CollectDelayGiftNotificationDescription>("collectDelayGiftNotification");
+    RegisterComponent<DelayGiftManager>("DelayGiftManager");
+    RegisterComponent<DelayGiftMenu>("DelayGiftMenu");
+    RegisterComponent<DelayGiftButton>("DelayGiftButton");
+    RegisterComponent<DelayGiftFlyIconTarget>("DelayGiftFlyIconTarget");
+}
+
+void RegisterAdventCalendar() {
+    XmlToTypeMappings::AddMapping<AdventCalendarDescription>("adventCalendar");
+    RegisterComponent<AdventCalendarManager>("AdventCalendarManager");
+    RegisterComponent<AdventCalendarGift>("AdventCalendarGift");
+    RegisterComponent<AdventCalendarGiftMenu>("AdventCalendarGiftMenu");
+    RegisterComponent<ShowAdventCalendarInfoMenuButton>("ShowAdventCalendarInfoMenuButton");
+}
+
+}  // namespace
+
+void RegisterPromotions() {
+    RegisterDailyReward();
+    RegisterDelayGifts();
+    RegisterAdventCalendar();
+}

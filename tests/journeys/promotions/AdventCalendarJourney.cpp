@@ -1,0 +1,68 @@
+#include "game/items/LocalPlayer.h"
+#include "game/promotions/calendar/AdventCalendarItem.h"
+#include "game/promotions/calendar/AdventCalendarManager.h"
+#include "tests/support/Journey.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// The real calendar, moved to open on 1 June, the day before the game's clock starts, for five days.
+constexpr const char* kJuneCalendar = R"(
+  <adventCalendar id="340101" name="AdventCalendar" prefab="Buildings/Promotions/AdventCalendar"
+                  infoMenuPrefab="UI/Menu/AdventCalendarInfoMenu">
+    <times><everyYear month="6" day="1" durationDays="5"/></times>
+    <gift id="1" startTime="P0D" duration="P1D"><cost><cash amount="3"/></cost><loot><entry><coin min="150"/></entry></loot></gift>
+    <gift id="2" startTime="P1D" duration="P1D"><cost><cash amount="3"/></cost><loot><entry><coin min="200"/></entry></loot></gift>
+    <gift id="3" startTime="P2D" duration="P1D"><cost><cash amount="3"/></cost><loot><entry><coin min="250"/></entry></loot></gift>
+  </adventCalendar>)";
+
+class AdventCalendarJourney : public Journey {
+protected:
+    static AdventCalendarItem* Calendar() { return Player().FindItemWithType<AdventCalendarItem>(); }
+};
+
+TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoesAtItsEnd) {
+    ChangeGameData(kJuneCalendar);
+    EnterWorld({.level = 5, .coins = 100, .cash = 20});
+    EXPECT_THAT(TakeMethods(), ElementsAre("StartAdventCalendar"));
+    ASSERT_NE(Calendar(), nullptr);
+
+    game.Tap("AdventCalendar/Boxes/Gift2");
+    game.WaitFor("AdventCalendarGiftMenu/Stage/Tap", 3);
+    game.SaveScreenshot("/tmp/promo-calendar-open.png");
+    game.Tap("AdventCalendarGiftMenu/Stage/Tap");
+    game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
+    game.Tap("AdventCalendarGiftMenu/Collect");
+    game.WaitUntilGone("AdventCalendarGiftMenu", 5);
+    EXPECT_THAT(TakeMethods(), ElementsAre("CollectAdventCalendarGift"));
+    EXPECT_EQ(Player().Coins(), 300);
+    EXPECT_FALSE(game.Shows("AdventCalendar/Boxes/Gift2/Box"));
+
+    game.Tap("AdventCalendar/Boxes/Gift1");
+    game.WaitFor("AdventCalendarGiftMenu/Expired/Buy", 3);
+    game.SaveScreenshot("/tmp/promo-calendar-frozen.png");
+    game.Tap("AdventCalendarGiftMenu/Expired/Buy");
+    game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
+    game.Tap("AdventCalendarGiftMenu/Collect");
+    game.WaitUntilGone("AdventCalendarGiftMenu", 5);
+    EXPECT_THAT(TakeMethods(), ElementsAre("BuyAdventCalendarGift"));
+    EXPECT_EQ(Player().Cash(), 17);
+    EXPECT_EQ(Player().Coins(), 450);
+
+    game.Tap("AdventCalendar/Boxes/Gift3");
+    game.WaitFor("AdventCalendarGiftMenu/Upcoming/Label", 3);
+    EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Upcoming/Label"), "This box opens on June 3.");
+    game.Tap("AdventCalendarGiftMenu/Close");
+    WaitUntilAtRest();
+
+    RestartIntoWorld();
+    EXPECT_TRUE(game.Shows("AdventCalendar"));
+    game.Skip(4 * 24 * 60 * 60);
+    game.Wait(1);
+    EXPECT_THAT(TakeMethods(), ElementsAre("EndAdventCalendar"));
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_FALSE(game.Shows("AdventCalendar"));
+}
+
+}  // namespace
