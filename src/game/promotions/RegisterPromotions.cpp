@@ -12,6 +12,10 @@
 #include "game/promotions/gifts/DelayGiftManager.h"
 #include "game/promotions/gifts/DelayGiftMenu.h"
 #include "game/promotions/gifts/DelayGiftNotification.h"
+#include "game/promotions/tent/PrizeTentAchievements.h"
+#include "game/promotions/tent/PrizeTentBuilding.h"
+#include "game/promotions/tent/PrizeTentItem.h"
+#include "game/promotions/tent/menus/PrizeTentMenus.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
 #include "game/promotions/wheel/DailyRewardItemDescription.h"
 #include "game/promotions/wheel/DailyRewardLinks.h"
@@ -52,10 +56,28 @@ void RegisterAdventCalendar() {
     RegisterComponent<ShowAdventCalendarInfoMenuButton>("ShowAdventCalendarInfoMenuButton");
 }
 
+void RegisterPrizeTent() {
+    XmlToTypeMappings::AddMapping<PrizeTentItemDescription>("prizeTent");
+    ItemComponentXmlToTypeMappings::AddMapping<PrizeTentBuildingDescription>("prizeTentBuilding");
+    AchievementXmlToTypeMappings::AddMapping<BuyPrizeTentMysteryBoxAchievementDescription>(
+        "buyPrizeTentMysteryBoxAchievement");
+    RegisterComponent<PrizeTentBuildingIndicator>("PrizeTentBuildingIndicator");
+    RegisterComponent<PrizeTentMenu>("PrizeTentMenu");
+    RegisterComponent<PrizeTentMysteryBoxEntry>("PrizeTentMysteryBoxEntry");
+    RegisterComponent<PrizeTentMenuWheelRewardEntry>("PrizeTentMenuWheelRewardEntry");
+    RegisterComponent<PrizeTentMysteryBoxOpenButton>("PrizeTentMysteryBoxOpenButton");
+    RegisterComponent<PrizeTentMysteryBoxOpenMenu>("PrizeTentMysteryBoxOpenMenu");
+    RegisterComponent<PrizeTentMysteryBoxInfoMenu>("PrizeTentMysteryBoxInfoMenu");
+    RegisterComponent<PrizeTentLockedMenu>("PrizeTentLockedMenu");
+    RegisterComponent<MysteryBoxResetMenu>("MysteryBoxResetMenu");
+    RegisterComponent<GotoPrizeTentButton>("GotoPrizeTentButton");
+}
+
 }  // namespace
 
 void RegisterPromotions() {
     RegisterDailyReward();
     RegisterDelayGifts();
     RegisterAdventCalendar();
+    RegisterPrizeTent();
 }

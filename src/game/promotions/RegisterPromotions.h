@@ -1,4 +1,5 @@
 #pragma once
 
-/// The records, components, menus and managers of the daily wheel, the delayed gifts and the advent calendar.
+/// The records, components, menus and managers of the daily wheel, the delayed gifts, the advent calendar and the prize
+/// tent.
 void RegisterPromotions();

@@ -120,6 +120,11 @@ constexpr SavedItem kSavedItems[] = {
     {"AdventCalendar", "",
      R"({"_t":"AdventCalendarItemNode","id":340101,"uid":16,"startTime":1764547200000,"endTime":1766707200000,
          "claimedGiftIds":[1,3]})"},
+    {"PrizeTent", "",
+     R"({"_t":"PrizeTentItemNode","id":1005001,"uid":17,
+         "mysteryBoxItems":[{"_t":"MysteryBoxItemNode","id":101501,"uid":18,"resetCount":0,
+                             "bucket":{"_t":"RandomDropBucketItemNode","id":101511,"uid":0,"loots":[101521,101523]}}],
+         "viewedMysteryBoxIds":[101501]})"},
 };
 
 class ItemRecords : public ItemsFixture {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
@@ -113,6 +114,21 @@ TEST_F(DailyRewardJourney, TheMultiplierBringsOutTheDoubleWheelAndDoublesTheNext
     EXPECT_EQ(commands[0]["method"].AsString(), "ClaimDailyReward");
     EXPECT_EQ(Player().Coins(), coins + 200);
     EXPECT_TRUE(game.Shows("DailyRewardMenu/WheelContainer/Wheel"));
+}
+
+TEST_F(DailyRewardJourney, AWheelWithTooFewSlotsClosesBeforeAnySpin) {
+    std::string wheel = WheelOfOneReward("<coin min='70'/>");
+    // Slot 10 has no candidate.
+    wheel.replace(wheel.find("<slot id='10'/>"), std::string("<slot id='10'/>").size(), "<slot id='11'/>");
+    wheel.replace(wheel.find("<slot id='10'/>"), std::string("<slot id='10'/>").size(), "<slot id='11'/>");
+    ChangeGameData(wheel);
+    Enter();
+    game.Tap("DailyRewardWheel");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("DailyRewardMenu"));
+    EXPECT_THAT(Log::TakeFailures(), ElementsAre(testing::HasSubstr("drew 9 rewards")));
+    EXPECT_TRUE(TakeMethods().empty());
+    EXPECT_TRUE(Wheel().HasFreeSpin());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/items/menus/DiscardMenus.h"
+#include "game/promotions/tent/menus/PrizeTentMenu.h"
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -95,5 +96,5 @@ void StickerInfoMenu::DeclareFields(Fields& fields) {
 void StickerInfoMenu::OnPrizeTentButtonClick() {
     GetMenuBase()->Deactivate();
     // TODO(guilds): close the guild storage menu too.
-    // TODO(promotions): open the prize tent menu.
+    Menus::prizeTentMenu->Show();
 }

@@ -1,4 +1,5 @@
 #include "game/monetization/menus/NotEnoughResourcesMenu.h"
+#include "game/promotions/tent/menus/PrizeTentMenu.h"
 
 #include <stdexcept>
 
@@ -76,8 +77,8 @@ void NotEnoughStickerMenu::DeclareFields(Fields& fields) {
 
 void NotEnoughStickerMenu::Show(MenuBase* prevMenu) {
     ShowShortage(*GetMenuBase(), prevMenu, ResourceType::Stickers, std::nullopt);
-    // TODO(promotions): let `openButton` lead to the prize tent, and show it unless prevMenu is the prizeTentMenu.
-    openButton->SetActive(false);
+    // The button leads to the tent, which is no help to a player who has come from there.
+    openButton->SetActive(!prevMenu || prevMenu != Menus::prizeTentMenu->GetMenuBase());
     buttonGrid->Reposition();
 }
 

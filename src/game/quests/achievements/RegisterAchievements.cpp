@@ -35,8 +35,6 @@ class OwnExpansionAchievementDescription : public AchievementKindDescription<Ach
 // TODO(market): the trading kinds "earnTradeCoinAchievement" (+ the collected sale's price),
 // "spendTradeCoinAchievement"
 // (+ the price of a sale bought from a player or from the default character) and "createTradesAchievement" (+1).
-//
-// TODO(promotions): "buyPrizeTentMysteryBoxAchievement", +1.
 
 void RegisterAchievements() {
     XmlToTypeMappings::AddMapping<AchievementItemDescription>("achievementItem");

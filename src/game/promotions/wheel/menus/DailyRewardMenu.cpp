@@ -51,8 +51,10 @@ void WheelSlotIcon::SetReward(LootReward* value) {
         MenuUtils::SetUILayer(iconContainer);
     }
     const int count = reward ? reward->GetCount() : 0;
-    if (counterLabel) {
-        counterLabel->SetText(count >= 2 ? std::to_string(count) : std::string());
+    // A single one needs no number.
+    MenuUtils::SetActive(counterLabel ? counterLabel->Object() : nullptr, count >= 2);
+    if (count >= 2) {
+        counterLabel->SetText(std::to_string(count));
     }
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The chef challenge's manager.
+void RegisterChefChallenge();

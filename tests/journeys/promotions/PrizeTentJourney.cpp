@@ -1,0 +1,56 @@
+#include "engine/scene/SceneObject.h"
+#include "game/items/LocalPlayer.h"
+#include "game/promotions/tent/PrizeTentBuilding.h"
+#include "game/promotions/tent/PrizeTentItem.h"
+#include "tests/support/Journey.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class PrizeTentJourney : public Journey {
+protected:
+    /// The badge's count over the tent.
+    int BadgeCount() { return game.Object("PrizeTentBuildingIndicator").Get<PrizeTentBuildingIndicator>()->Count(); }
+
+    void BuyABox() {
+        game.Tap("PrizeTentMenu/Content/Open");
+        game.WaitFor("PrizeTentMysteryBoxOpenMenu", 3);
+        game.Tap("PrizeTentMysteryBoxOpenMenu");
+        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
+        game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
+        game.WaitFor("PrizeTentMenu/Content", 10);
+        WaitUntilAtRest();
+    }
+};
+
+TEST_F(PrizeTentJourney, ABoxIsLookedAtOnceAndBoughtUntilItIsSoldOut) {
+    EnterWorld({.level = 5, .coins = 2000});
+    game.SaveScreenshot("/tmp/promo-town2.png");
+    TakeCommands();
+    EXPECT_EQ(BadgeCount(), 1);
+    game.Tap("PrizeTentBuilding");
+    game.WaitFor("PrizeTentMenu/Content/Open", 3);
+    game.SaveScreenshot("/tmp/promo-tent.png");
+    EXPECT_THAT(TakeMethods(), ElementsAre("AddViewedMysteryBox"));
+
+    for (int box = 0; box < 3; ++box) {
+        BuyABox();
+    }
+    EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseMysteryBox", "PurchaseMysteryBox", "PurchaseMysteryBox"));
+    EXPECT_TRUE(game.Shows("PrizeTentMenu/Content/SoldOut"));
+    EXPECT_FALSE(game.Shows("PrizeTentMenu/Content/Open"));
+    game.SaveScreenshot("/tmp/promo-tent-soldout.png");
+    game.Tap("PrizeTentMenu/Close");
+    WaitUntilAtRest();
+    EXPECT_EQ(BadgeCount(), 0);
+}
+
+TEST_F(PrizeTentJourney, ALockedTentSaysWhenItOpens) {
+    EnterWorld({.level = 3});
+    game.Tap("PrizeTentBuilding");
+    game.WaitFor("PrizeTentLockedMenu", 3);
+    EXPECT_EQ(game.TextOf("PrizeTentLockedMenu/Level"), "Unlocks at level 4");
+}
+
+}  // namespace
