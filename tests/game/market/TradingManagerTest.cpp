@@ -4,6 +4,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
 #include "game/market/trading/MarketSettingsDescription.h"
+#include "game/market/trading/MarketWorldItem.h"
 #include "game/market/trading/TradableDescription.h"
 #include "game/market/trading/TradingManager.h"
 #include "game/server/records/MarketNodes.h"
@@ -31,6 +32,10 @@ public:
     void CreateSale(const SaleNode&, SaleHandler) override { sent.push_back("CreateSale"); }
     void AddPremiumSlot(ErrorHandler) override { sent.push_back("AddPremiumSlot"); }
     std::vector<std::string> GetMarketFriendIds() const override { return {}; }
+    void RefreshWorldMarkets(const std::vector<std::string>&, const std::vector<std::string>&, MarketWorldRefreshType,
+                             RefreshHandler) override {
+        sent.push_back("RefreshWorldMarkets");
+    }
 
     std::vector<std::string> sent;
     std::vector<int> buyers;
@@ -187,4 +192,18 @@ TEST_F(TradingManagerTest, AnInvalidatedCacheLeavesAnEmptyOwnMarket) {
     market->InvalidatePlayerCache();
     EXPECT_FALSE(market->HasPlayerSales());
     EXPECT_EQ(market->playerMarketView().GetTotalSlots(), 0);
+}
+
+TEST_F(TradingManagerTest, TheFirstWorldRefreshIsFreeAndEachRefreshRestartsItsTimer) {
+    GameData::Load(R"(<marketWorld id="510001" refreshTime="PT30M"/>)");
+    EXPECT_EQ(GameData::Find<MarketWorldDescription>(510001)->refreshTime, 1800);
+    EXPECT_TRUE(market->IsWorldMarketRefreshDue()) << "a new world market";
+    EXPECT_EQ(market->GetWorldMarketRefreshTimeLeft(), 0);
+    market->AppointmentRefreshWorldSales();
+    EXPECT_TRUE(market->isRefreshingWorldMarket);
+    EXPECT_FALSE(market->IsWorldMarketRefreshDue());
+    EXPECT_GT(market->GetWorldMarketRefreshTimeLeft(), 1700);
+    market->isRefreshingWorldMarket = false;
+    market->AppointmentRefreshWorldSales();
+    EXPECT_FALSE(market->isRefreshingWorldMarket) << "not due yet";
 }

@@ -5,6 +5,7 @@
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
 #include "game/market/trading/MarketSettingsDescription.h"
+#include "game/market/trading/MarketWorldItem.h"
 #include "game/market/trading/TradableDescription.h"
 #include "game/market/trading/TradingManager.h"
 #include "game/market/trading/TradingStallBuildingDescription.h"
@@ -12,6 +13,7 @@
 void RegisterTrading() {
     XmlToTypeMappings::AddMapping<MarketSettingsDescription>("marketSettings");
     XmlToTypeMappings::AddMapping<MarketNpcBuyersDescription>("marketBuyers");
+    XmlToTypeMappings::AddMapping<MarketWorldDescription>("marketWorld");
     ItemComponentXmlToTypeMappings::AddMapping<TradableDescription>("tradable");
     ItemComponentXmlToTypeMappings::AddMapping<TradingStallBuildingDescription>("tradingStallBuilding");
     RegisterComponent<TradingManager>("TradingManager");

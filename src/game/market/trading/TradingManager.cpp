@@ -14,6 +14,7 @@
 #include "game/items/rewards/Loots.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
 #include "game/market/trading/MarketSettingsDescription.h"
+#include "game/market/trading/MarketWorldItem.h"
 #include "game/market/trading/TradableDescription.h"
 #include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
@@ -21,6 +22,7 @@
 #include "game/quests/model/QuestItem.h"
 #include "game/quests/model/QuestTaskAction.h"
 #include "game/server/ServerSettings.h"
+#include "game/server/login/UserManager.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/LootNodes.h"
@@ -285,8 +287,13 @@ void TradingManager::RefreshWorldSales(MarketWorldRefreshType refreshType) {
         isRefreshingWorldMarket = false;
         return GetCurrentWorldSales();
     }
-    // TODO(market): the world market's refresh timer, which the player's world-market item keeps.
-    const float secondsLeft = 0;
+    MarketWorldItem* world = marketWorldItem();
+    const float secondsLeft = world ? world->refreshAppointment->GetTimeLeft(NowUtc()) : 0.0F;
+    if (world) {
+        const MarketWorldDescription* description = world->marketWorldDescription();
+        world->refreshAppointment->Reset();
+        world->refreshAppointment->Start(NowUtc(), description ? static_cast<float>(description->refreshTime) : 0.0F);
+    }
     const std::vector<std::string> friendIds = GetFriendIds();
     RefreshPersistentUserIds(friendIds);
     isRefreshingWorldMarket = true;
@@ -304,6 +311,33 @@ void TradingManager::RefreshWorldSales(MarketWorldRefreshType refreshType) {
             isRefreshingWorldMarket = false;
             GetCurrentWorldSales();
         });
+}
+
+MarketWorldItem* TradingManager::marketWorldItem() const {
+    MarketWorldItem* world = MarketWorldItem::GetMarketWorldItem();
+    return world ? world : MarketWorldItem::CreateMarketWorld();
+}
+
+float TradingManager::GetWorldMarketRefreshTimeLeft() const {
+    const MarketWorldItem* world = marketWorldItem();
+    return world ? std::max(0.0F, world->refreshAppointment->GetTimeLeft(NowUtc())) : 0.0F;
+}
+
+bool TradingManager::IsWorldMarketRefreshDue() const {
+    const MarketWorldItem* world = marketWorldItem();
+    return !world || world->refreshAppointment->IsSkipped() || world->refreshAppointment->IsCompleted(NowUtc());
+}
+
+bool TradingManager::ShouldRefreshAutomaticallyWorldSales() const {
+    const UserManager* users = UserManager::Instance();
+    return IsWorldMarketRefreshDue() && users && users->autoRefreshWorldMarketIfExpired &&
+           MainController::GetCurrentlyViewedPlayer() == MainController::GetLocalPlayer();
+}
+
+void TradingManager::AppointmentRefreshWorldSales() {
+    if (IsWorldMarketRefreshDue()) {
+        RefreshWorldSales(MarketWorldRefreshType::APPOINTMENT);
+    }
 }
 
 void TradingManager::CreateSale(const SaleNode& sale) {

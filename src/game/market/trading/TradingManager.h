@@ -16,6 +16,7 @@ class IngredientItemDescription;
 class LocalPlayer;
 class MarketNpcBuyersDescription;
 class MarketSettingsDescription;
+class MarketWorldItem;
 class SingleMarketResponseNode;
 
 namespace Item {
@@ -65,6 +66,12 @@ public:
     int GetPlayerCompleteSalesCount() const { return static_cast<int>(ownView->completeSales.size()); }
     std::vector<std::string> GetFriendIds() const { return tradingService->GetMarketFriendIds(); }
     bool IsTradingDataFresh() const;
+    /// The player's world-market item, created when he has none.
+    MarketWorldItem* marketWorldItem() const;
+    /// In seconds; 0 once the free refresh is due.
+    float GetWorldMarketRefreshTimeLeft() const;
+    bool IsWorldMarketRefreshDue() const;
+    bool ShouldRefreshAutomaticallyWorldSales() const;
 
     // Server operations.
 
@@ -75,6 +82,8 @@ public:
     void GetCurrentWorldSales();
     void RefreshWorldSales(MarketWorldRefreshType refreshType);
     void PremiumRefreshWorldSales() { RefreshWorldSales(MarketWorldRefreshType::PREMIUM); }
+    /// Only once the free refresh is due.
+    void AppointmentRefreshWorldSales();
     void CreateSale(const SaleNode& sale);
     void PurchaseSale(const std::string& sellerId, SaleNode& sale);
     void CollectSale(SaleNode& sale);
