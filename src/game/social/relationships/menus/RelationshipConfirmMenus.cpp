@@ -53,7 +53,6 @@ void RelationshipConfirmMenu::DeclareFields(Fields& fields) {
 
 void RelationshipConfirmMenu::Show(FriendNode* node) {
     friendNode = node;
-    GetMenuBase()->Activate();
     MenuUtils::Clear(friendEntryContainer);
     SceneObject* entry = MenuUtils::CreateFromTemplate(friendEntryPrefab, friendEntryContainer);
     if (auto* face = entry ? entry->GetInChildren<FriendEntry>(Inactive::Include) : nullptr) {
