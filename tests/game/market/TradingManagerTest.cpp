@@ -7,6 +7,7 @@
 #include "game/market/trading/MarketWorldItem.h"
 #include "game/market/trading/TradableDescription.h"
 #include "game/market/trading/TradingManager.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/server/requests/ServerErrorCodes.h"
 #include "tests/support/PlayerFixture.h"
@@ -206,4 +207,41 @@ TEST_F(TradingManagerTest, TheFirstWorldRefreshIsFreeAndEachRefreshRestartsItsTi
     market->isRefreshingWorldMarket = false;
     market->AppointmentRefreshWorldSales();
     EXPECT_FALSE(market->isRefreshingWorldMarket) << "not due yet";
+}
+
+namespace {
+
+/// A service whose only friend is "friend".
+class OneFriendService : public TradingService {
+public:
+    std::vector<std::string> GetMarketFriendIds() const override { return {"friend"}; }
+};
+
+Ptr<MarketFriendNode> Stall(const std::string& userId, std::vector<Ptr<SaleNode>> active) {
+    const Ptr<MarketFriendNode> entry = Make<MarketFriendNode>();
+    entry->friendNode = Make<FriendNode>();
+    entry->friendNode->userId = userId;
+    entry->marketNode = Make<MarketNode>();
+    entry->marketNode->active = std::move(active);
+    return entry;
+}
+
+}  // namespace
+
+TEST_F(TradingManagerTest, WorldStallsOfFriendsGoToTheFriendsAndABoughtSaleMovesInItsSellersStall) {
+    OneFriendService service;
+    MultipleMarketsResponseNode answer;
+    answer.markets = {Stall("stranger", {Sale(kFlour, 0, 0)}),
+                      Stall("friend", {Sale(kFlour, 4, 0), Sale(kFlour, 4, 0)})};
+    service.SortWorldMarkets(answer);
+    EXPECT_EQ(service.worldMarketCache().size(), 1U);
+    ASSERT_EQ(service.friendMarketCache().count("friend"), 1U);
+
+    const Ptr<SaleNode> bought = Sale(kFlour, 4, 0);
+    service.MoveSaleLocally("friend", *bought);
+    const MarketNode& stall = *service.friendMarketCache().at("friend")->marketNode;
+    EXPECT_TRUE(stall.active.empty()) << "both sales of the slot";
+    ASSERT_EQ(stall.complete.size(), 1U);
+    service.MoveSaleLocally("nobody", *bought);
+    EXPECT_EQ(service.worldMarketCache().at("stranger")->marketNode->active.size(), 1U);
 }

@@ -14,6 +14,7 @@
 #include "game/items/menus/InventoryEntry.h"
 #include "game/items/menus/InventoryUpgradeMenu.h"
 #include "game/items/storage/IngredientStorage.h"
+#include "game/market/trading/TradingManager.h"
 #include "game/production/ingredients/IngredientItem.h"
 #include "game/server/ServerSettings.h"
 #include "game/ui/menus/MenuBase.h"
@@ -63,13 +64,18 @@ void InventoryMenu::OnEnabled() {
         if (LocalPlayer* player = MainController::GetLocalPlayer()) {
             player->LevelUpdated.Subscribe(this, &InventoryMenu::OnLevelUpEvent);
         }
-        // TODO(market): refresh the entries whenever a sale is created, until the menu is disabled.
+        if (TradingManager* market = TradingManager::Instance()) {
+            market->createSaleEvent.Subscribe(this, &InventoryMenu::OnCreateSaleEvent);
+        }
     }
 }
 
 void InventoryMenu::OnDisabled() {
     if (LocalPlayer* player = MainController::GetLocalPlayer()) {
         player->LevelUpdated.Unsubscribe(this, &InventoryMenu::OnLevelUpEvent);
+    }
+    if (TradingManager* market = TradingManager::Instance()) {
+        market->createSaleEvent.Unsubscribe(this, &InventoryMenu::OnCreateSaleEvent);
     }
     MenuUtils::Clear(grid->Object());
 }
@@ -102,8 +108,8 @@ void InventoryMenu::RefreshButtons() {
     const bool canGrow = ingredientStorage->GetNextUpgrade() != nullptr;
     upgradeEnabledButton->SetActive(canGrow);
     upgradeDisabledButton->SetActive(!canGrow);
-    // TODO(market): TradingManager::IsMarketEnabled.
-    const bool hasMarket = false;
+    const TradingManager* market = TradingManager::Instance();
+    const bool hasMarket = market && market->IsMarketEnabled();
     goToMarketEnabledButton->SetActive(hasMarket);
     goToMarketDisabledButton->SetActive(!hasMarket);
 }

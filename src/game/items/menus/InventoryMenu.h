@@ -8,6 +8,7 @@ class IngredientStorageProgressBar;
 class InventoryEntry;
 class Label;
 class LayoutGrid;
+class ServerErrorNode;
 class ScrollView;
 
 namespace Item {
@@ -37,6 +38,7 @@ public:
     void ShowUpgradeMenu();
     void OnGoToMarketButtonClick();
     void OnLevelUpEvent() { RefreshEntries(); }
+    void OnCreateSaleEvent(ServerErrorNode* /*error*/) { RefreshEntries(); }
 
     void RemoveEntry(InventoryEntry* entry) override;
     void RefreshCapacity() override;
