@@ -106,4 +106,16 @@ TEST_F(PrizeTentItemTest, ASavedTentKeepsItsBoxesAndSkipsWhatTheGameDataLack) {
     EXPECT_FALSE(saved->viewedMysteryBoxIds.IsNull());
 }
 
+TEST_F(PrizeTentItemTest, ABoxOfStickersGivesTheStickersAndNeverTheBox) {
+    GameData::Load(R"(<prizeTent id="1005001" name="PrizeTent">
+          <mysteryBox id="1" mysteryBoxId="101599" backgroundColor="B5E8CC"/></prizeTent>
+        <mysteryBox id="101599" name="PrizeTentPicnicBox"><bucket id="101598">
+          <loot id="101597"><entry><chatStickerBox types="1" countPerType="2"/></entry></loot></bucket></mysteryBox>)");
+    PrizeTentItem& tent = Tent();
+    ASSERT_TRUE(tent.TryClaimMysteryBox(101599, now, rewards));
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->GetCount(), 2);
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("PurchaseMysteryBox", "OpenChatStickerBox"));
+}
+
 }  // namespace

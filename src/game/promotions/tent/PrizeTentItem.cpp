@@ -19,8 +19,11 @@
 #include "game/items/rewards/Loots.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/journal/ValidationManager.h"
+#include "game/server/records/LootNodes.h"
 #include "game/server/records/PromotionNodes.h"
 #include "game/server/records/RandomRewardNodes.h"
+#include "game/social/chat/stickers/ChatStickerBoxItem.h"
+#include "game/social/chat/stickers/LootChatStickerBoxReward.h"
 
 namespace {
 
@@ -207,9 +210,19 @@ bool PrizeTentItem::TryClaimMysteryBox(int mysteryBoxId, DateTime now, LootRewar
     return true;
 }
 
-void PrizeTentItem::ClaimChatStickerBoxReward(Loots& /*loots*/) {
-    // TODO(social): take each LootChatStickerBoxReward out of the loots, append the stickers that its box draws
-    // (ChatStickerBoxItem::GetChatStickerItemRewards) and journal "OpenChatStickerBox" with them.
+void PrizeTentItem::ClaimChatStickerBoxReward(Loots& loots) {
+    const LootRewards drawn = loots.rewards;
+    for (const Ptr<LootReward>& reward : drawn) {
+        auto* box = As<LootChatStickerBoxReward>(reward);
+        if (!box) {
+            continue;
+        }
+        std::erase(loots.rewards, reward);
+        const Item::ChatStickerBoxItem* stickerBox = box->ChatStickerBoxItem();
+        const LootRewards stickers = stickerBox ? stickerBox->GetChatStickerItemRewards() : LootRewards();
+        loots.rewards.insert(loots.rewards.end(), stickers.begin(), stickers.end());
+        ValidationManager::Instance()->OpenChatStickerBox(Loots::WriteLootsNode(stickers));
+    }
 }
 
 Ptr<ItemNode> PrizeTentItem::WriteSaveDataImpl() {

@@ -22,9 +22,13 @@
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/drops/MysteryBox.h"
 #include "game/items/loot/BucketLootDescription.h"
+#include "game/items/rewards/LootItemReward.h"
 #include "game/market/shop/ShowShopItemCategoriesMenu.h"
 #include "game/promotions/tent/PrizeTentItem.h"
 #include "game/promotions/tent/menus/PrizeTentMenus.h"
+#include "game/social/chat/stickers/ChatStickerBoxItem.h"
+#include "game/social/chat/stickers/ChatStickerItem.h"
+#include "game/social/chat/stickers/LootChatStickerBoxReward.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
@@ -156,7 +160,17 @@ std::vector<PrizeTentRewardChance> PrizeTentMysteryBoxEntry::GetUniqueRewardChan
             chances.push_back({reward, first.GetLootChance(reward)});
         }
     }
-    // TODO(social): a chat sticker box among them stands for each sticker it can give, at an equal share.
+    // A sticker box stands for each sticker that it can give, at an equal share.
+    const auto isStickerBox = [](const PrizeTentRewardChance& each) {
+        return As<LootChatStickerBoxReward>(each.reward) != nullptr;
+    };
+    if (std::ranges::any_of(chances, isStickerBox)) {
+        std::erase_if(chances, isStickerBox);
+        const std::vector<ChatStickerItemDescription*> stickers = Item::ChatStickerBoxItem::GetValidChatStickerItems();
+        for (ChatStickerItemDescription* sticker : stickers) {
+            chances.push_back({Make<LootItemReward>(sticker, 1), 1.0f / static_cast<float>(stickers.size())});
+        }
+    }
     return chances;
 }
 
