@@ -4,6 +4,8 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/buildings/FoodClubBuilding.h"
+#include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
@@ -15,11 +17,19 @@
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/guilds/menus/SearchGuildPanel.h"
 #include "game/guilds/records/GuildNodes.h"
+#include "game/items/ItemXmlToTypeMappings.h"
 
 void RegisterGuilds() {
     XmlToTypeMappings::AddMapping<GuildSettingsDescription>("guildSettings");
     XmlToTypeMappings::AddMapping<LeagueDescription>("league");
     RegisterGuildNodes();
+    ItemComponentXmlToTypeMappings::AddMapping<FoodClubBuildingDescription>("foodClubBuilding");
+    ItemComponentXmlToTypeMappings::AddMapping<GuildArchBuildingDescription>("guildArchBuilding");
+    RegisterComponent<FoodClubBuildingLocal>("FoodClubBuildingLocal");
+    RegisterComponent<FoodClubBuildingVisit>("FoodClubBuildingVisit");
+    RegisterComponent<GuildArchBuildingLocal>("GuildArchBuildingLocal");
+    RegisterComponent<GuildArchBuildingVisit>("GuildArchBuildingVisit");
+    RegisterComponent<FoodClubBuildingLogoPanel>("FoodClubBuildingLogoPanel");
     RegisterComponent<GuildManager>("GuildManager");
     RegisterComponent<GuildMenu>("GuildMenu");
     RegisterComponent<MyGuildPanel>("MyGuildPanel");

@@ -3,12 +3,14 @@
 #include "game/actors/GameActorItem.h"
 #include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/neighbours/NpcDatabase.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
 namespace {
 
@@ -92,6 +94,12 @@ Ptr<FriendNode> LocalPlayer::GetFriendNode() {
 }
 
 bool LocalPlayer::HasBuiltTheFoodClub() const {
-    // TODO(guilds): whether the first building with a food-club component has been unpacked.
+    for (const Item::BaseItem* item : GetOwnedItems()) {
+        if (!item->FindComponent<Item::FoodClubBuildingComponent>()) {
+            continue;
+        }
+        const auto* construction = item->FindComponent<Item::BuildableBuildingComponent>();
+        return !construction || construction->IsBuildingUnpacked();
+    }
     return false;
 }

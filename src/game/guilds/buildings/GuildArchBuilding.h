@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/world/buildings/BuildingComponentBehaviour.h"
+#include "game/world/buildings/BuildingItemComponent.h"
+
+class GuildSummary;
+class Label;
+class ServerErrorNode;
+class Sprite;
+
+/// <guildArchBuilding>: the arch that shows a town's club, in the look of its league.
+class GuildArchBuildingDescription : public ItemComponentDescription {
+public:
+    Ptr<Item::ItemComponent> CreateComponent() override;
+};
+
+namespace Item {
+
+class GuildArchBuildingComponent : public BuildingItemComponent {
+public:
+    explicit GuildArchBuildingComponent(GuildArchBuildingDescription* description)
+        : BuildingItemComponent(description) {}
+
+    Component* CreateGameObjectComponent(SceneObject* object) override;
+};
+
+}  // namespace Item
+
+/// Shows a club's emblem and name on the arch's panels.
+class FoodClubBuildingLogoPanel : public Component {
+public:
+    /// Without a club the emblem hides and the name is empty.
+    void SetGuildLogo(const GuildSummary* guild);
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    Ref<Sprite> logoTopSprite;
+    Ref<Sprite> logoBackSprite;
+    Ref<Label> nameLabel;
+};
+
+/// The arch of a town's club.
+class GuildArchBuilding : public BuildingComponentBehaviour {
+public:
+    /// The league's arch for a club that has a league, else the building's own look; and the club's emblem.
+    void RefreshGuild(const GuildSummary* guild);
+    void RefreshLogo(const GuildSummary* guild);
+    static void ShowGuildDisabledDialog();
+
+    Ptr<Item::GuildArchBuildingComponent> guildArchBuildingComponent;
+};
+
+/// The arch of the player's own town, which leads to his club.
+class GuildArchBuildingLocal : public GuildArchBuilding {
+public:
+    bool ProcessClick() override;
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    void Refresh();
+    void OnGuildChanged(ServerErrorNode* error);
+};
+
+/// The arch of a visited town, which shows the visited player's club.
+class GuildArchBuildingVisit : public GuildArchBuilding {
+public:
+    bool ProcessClick() override;
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    void OnStrangerGuild(ServerErrorNode* error, GuildSummary* guild);
+};
