@@ -44,6 +44,7 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     ASSERT_NE(Find(kHut), nullptr);
     EXPECT_EQ(Find(kArch), nullptr) << "the arch waits for the hut";
     EXPECT_FALSE(Player().HasBuiltTheFoodClub());
+    EXPECT_FALSE(game.Shows("ChatButton")) << "no chat before the hut";
     TapBuilding(*Find(kHut));
     game.Tap("BuildableRepairMenu/Build");
     game.WaitFor("BuildableBuildingIndicator");
@@ -56,6 +57,7 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     }
     game.Wait(1);
     EXPECT_TRUE(Player().HasBuiltTheFoodClub());
+    EXPECT_TRUE(game.Shows("ChatButton"));
     ASSERT_NE(Find(kArch), nullptr) << "the opened hut puts up its arch";
     EXPECT_THAT(game.Wire("GetPlayerGuildInfo"), testing::Not(testing::IsEmpty()));
 

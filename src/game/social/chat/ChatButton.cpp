@@ -1,8 +1,12 @@
 #include "game/social/chat/ChatButton.h"
 
 #include "engine/templates/Fields.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/guilds/buildings/FoodClubBuilding.h"
+#include "game/items/LocalPlayer.h"
 #include "game/social/chat/menus/ChatMenu.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
 void ChatButton::DeclareFields(Fields& fields) {
     SingletonBehaviour::DeclareFields(fields);
@@ -11,10 +15,23 @@ void ChatButton::DeclareFields(Fields& fields) {
 
 void ChatButton::OnCreated() {
     RegisterInstance();
-    // TODO(guilds): find the player's food club building (its food-club building component and buildable
-    // component); stay visible when it is unpacked, else listen to its unpacked event (OnUnpacked). Without one the
-    // button hides.
     SetActive(false);
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player || MainController::IsVisitingFriend()) {
+        return;
+    }
+    for (Item::BaseItem* item : player->GetOwnedItems()) {
+        if (!item->FindComponent<Item::FoodClubBuildingComponent>()) {
+            continue;
+        }
+        auto* construction = item->FindComponent<Item::BuildableBuildingComponent>();
+        if (!construction || construction->IsBuildingUnpacked()) {
+            SetActive(true);
+        } else {
+            construction->BuildingUnpackedEvent.Subscribe(this, &ChatButton::OnUnpacked);
+        }
+        return;
+    }
 }
 
 void ChatButton::OnDestroyed() {
