@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/items/Appointment.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
+#include "game/market/trading/MarketNpcItem.h"
 #include "game/market/trading/MarketSettingsDescription.h"
 #include "game/market/trading/MarketWorldItem.h"
 #include "game/market/trading/TradableDescription.h"
@@ -244,4 +246,33 @@ TEST_F(TradingManagerTest, WorldStallsOfFriendsGoToTheFriendsAndABoughtSaleMoves
     ASSERT_EQ(stall.complete.size(), 1U);
     service.MoveSaleLocally("nobody", *bought);
     EXPECT_EQ(service.worldMarketCache().at("stranger")->marketNode->active.size(), 1U);
+}
+
+TEST_F(TradingManagerTest, TheCharactersOfferOneSaleASlotAndKeepABoughtOneUntilTheyRenew) {
+    GameData::Load(R"(
+        <marketNpc id="500002" refreshTime="PT1H">
+          <sale id="1" itemId="41101" bucketIndex="1" quantity="5" price="40" weight="20"/>
+          <sale id="2" itemId="41102" bucketIndex="1" quantity="5" price="40" weight="100"/>
+          <sale id="3" itemId="41102" bucketIndex="2" quantity="2" price="10" weight="30"/>
+        </marketNpc>)");
+    player.AddCoins(100);
+    MarketNpcItem& npcMarket = *MarketNpcItem::CreateNpcMarket();
+    ASSERT_EQ(npcMarket.currentSales.size(), 2U) << "the third slot has no sale, and stays empty";
+    EXPECT_EQ(npcMarket.currentSales[0].saleId, 2) << "a weight of 100 always wins";
+    EXPECT_EQ(npcMarket.currentSales[1].saleId, 3) << "an item repeats when nothing else suits the slot";
+    EXPECT_FALSE(npcMarket.TryRefreshNpcMarket()) << "before its time";
+
+    const int coins = player.Coins();
+    npcMarket.BuyItem(npcMarket.currentSales[0], *npcMarket.marketNpcDescription()->FindSale(2));
+    EXPECT_EQ(player.Coins(), coins - 40);
+    EXPECT_EQ(player.GetItemCount(41102), 5);
+    EXPECT_TRUE(npcMarket.currentSales[0].complete);
+    EXPECT_TRUE(npcMarket.HasActiveSales());
+    EXPECT_THAT(journal.TakeMethods(), testing::Contains("BuyItemMarketNpc"));
+
+    const Ptr<LocalPlayer> reloaded = Reloaded();
+    const MarketNpcItem& kept = *reloaded->FindItemWithType<MarketNpcItem>();
+    ASSERT_EQ(kept.currentSales.size(), 2U);
+    EXPECT_TRUE(kept.currentSales[0].complete);
+    EXPECT_FALSE(kept.refreshSalesAppointment->IsCompleted(NowUtc()));
 }

@@ -4,6 +4,7 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
+#include "game/market/trading/MarketNpcItem.h"
 #include "game/market/trading/MarketSettingsDescription.h"
 #include "game/market/trading/MarketWorldItem.h"
 #include "game/market/trading/TradableDescription.h"
@@ -14,6 +15,7 @@ void RegisterTrading() {
     XmlToTypeMappings::AddMapping<MarketSettingsDescription>("marketSettings");
     XmlToTypeMappings::AddMapping<MarketNpcBuyersDescription>("marketBuyers");
     XmlToTypeMappings::AddMapping<MarketWorldDescription>("marketWorld");
+    XmlToTypeMappings::AddMapping<MarketNpcDescription>("marketNpc");
     ItemComponentXmlToTypeMappings::AddMapping<TradableDescription>("tradable");
     ItemComponentXmlToTypeMappings::AddMapping<TradingStallBuildingDescription>("tradingStallBuilding");
     RegisterComponent<TradingManager>("TradingManager");
