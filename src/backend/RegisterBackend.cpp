@@ -1,5 +1,6 @@
 #include "backend/RegisterBackend.h"
 
+#include "backend/functions/accounts/ProcessAccountRequest.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/functions/events/ProcessBingoEventRequest.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
@@ -19,6 +20,7 @@
 // One line for each folder of functions/ and services/, and one for the neighbours.
 void RegisterBackend() {
     Backend::RegisterUserFunctions();
+    Backend::RegisterAccountFunctions();
     Backend::RegisterJournalFunctions();
     Backend::RegisterHelpFunctions();
     Backend::RegisterPurchaseFunctions();

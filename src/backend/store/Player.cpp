@@ -135,6 +135,17 @@ std::string Player::IssueToken() {
     return token;
 }
 
+void Player::MoveToInstallation(std::string_view installationId) {
+    const std::string digest = DigestOf(installationId);
+    store->Run("UPDATE players SET installation = NULL WHERE installation = ? AND id != ?", {digest, id});
+    store->Run("UPDATE players SET installation = ? WHERE id = ?", {digest, id});
+}
+
+void Player::Retire() {
+    store->Run("UPDATE players SET installation = NULL WHERE id = ?", {id});
+    store->Run("DELETE FROM tokens WHERE player = ?", {id});
+}
+
 int Player::SessionId() const {
     return store->One("SELECT session FROM players WHERE id = ?", {id}).AsInt();
 }

@@ -40,6 +40,10 @@ public:
 
     /// Only its digest is stored.
     std::string IssueToken();
+    /// The game on that installation plays this player from now on; whoever it played before is left without one.
+    void MoveToInstallation(std::string_view installationId);
+    /// No installation plays him any more, and his session tokens are void. His record stays.
+    void Retire();
     /// 0 before the first log-in.
     int SessionId() const;
     /// Ends the last session, and forgets the checkpoints that were still waiting for its batches.

@@ -1,0 +1,170 @@
+#include "backend/functions/accounts/ProcessAccountRequest.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "backend/Handlers.h"
+#include "backend/functions/platforms/GameServices.h"
+#include "backend/store/Accounts.h"
+#include "backend/store/SocialNetwork.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Random.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kInstallationBytes = 16;
+
+/// A platform that can vouch for a player, and how its word is checked.
+struct Platform {
+    /// As the links know it.
+    std::string name;
+    /// The methods' suffix.
+    std::string suffix;
+    /// The platform's id of the player, once the platform that issued the call's token confirms it. Refuses the call
+    /// otherwise.
+    std::function<std::string(Call&)> verify;
+};
+
+std::string SocialNetworkUser(Call& call) {
+    const std::string userId = call.Text("facebookId");
+    const std::optional<std::string> owner =
+        SocialNetwork::UserOfToken(call.store, call.Text("accessToken"), call.Now());
+    Require(owner == userId, Errors::kNotAllowed, "The social network did not give that token to that user");
+    return userId;
+}
+
+std::string GameServicesUser(Call& call) {
+    const std::string playerId = call.Text("googleId");
+    const std::optional<GameServicesPlayer> owner = RedeemGameServicesCode(call.store, call.Text("accessToken"));
+    Require(owner && owner->id == playerId, Errors::kNotAllowed,
+            "The game services did not give that code to that player");
+    return playerId;
+}
+
+/// No stand-in of theirs runs on this platform, so nothing they sign can be checked.
+std::string Unchecked(Call&) {
+    throw Refusal(Errors::kNotAllowed, "That platform cannot vouch for anyone here");
+}
+
+/// The session token names him when the game is logged in; otherwise his installation does.
+std::optional<Player> CallerOf(Call& call) {
+    if (call.player) {
+        return call.player;
+    }
+    if (call.installationId.empty()) {
+        return std::nullopt;
+    }
+    return Player::FindByInstallation(call.store, call.installationId);
+}
+
+Player RequireCaller(Call& call) {
+    const std::optional<Player> caller = CallerOf(call);
+    if (!caller) {
+        throw Refusal(Errors::kMissingUser, "The caller has no account");
+    }
+    return *caller;
+}
+
+/// What the server keeps of a log-in: never the token or the code.
+JsonValue StoredAuth(const Call& call, const Platform& platform) {
+    JsonValue auth = JsonValue::Object();
+    for (const char* field : {"name", "expirationDate"}) {
+        if (const std::optional<std::string> value = call.OptionalText(field)) {
+            auth.Set(field, *value);
+        }
+    }
+    auth.Set("platform", platform.name);
+    return auth;
+}
+
+JsonValue FindLinkedAccount(Call& call, const Platform& platform) {
+    const std::string platformId = platform.verify(call);
+    const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
+    const std::optional<Player> caller = CallerOf(call);
+    const std::optional<Player> owner =
+        link && (!caller || link->userId != caller->Id()) ? Player::Find(call.store, link->userId) : std::nullopt;
+    JsonValue answer = JsonValue::Object({{"other", owner.has_value()}});
+    if (owner) {
+        const JsonValue info = owner->PublicInfo();
+        for (const char* field : {"firstName", "lastName", "level", "coins", "cash", "updateTime"}) {
+            if (info.Has(field)) {
+                answer.Set(field, info[field]);
+            }
+        }
+        answer.Set("userId", owner->Id());
+    }
+    return answer;
+}
+
+JsonValue LinkAccount(Call& call, const Platform& platform) {
+    const std::string platformId = platform.verify(call);
+    const Player caller = RequireCaller(call);
+    const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
+    Require(!link || link->userId == caller.Id(), Errors::kNotAllowed, "That identity belongs to another account");
+    PlatformLinks::Link(call.store, {platform.name, platformId, caller.Id(), StoredAuth(call, platform)});
+    return JsonValue::Object();
+}
+
+/// Logs in to the account that the identity is linked to, or to a new one linked to it, on a new installation.
+JsonValue CreateUser(Call& call, const Platform& platform) {
+    const std::string platformId = platform.verify(call);
+    const std::string installationId = ToHex(Random::SecureBytes(kInstallationBytes));
+    std::optional<Player> player;
+    if (const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId)) {
+        player = Player::Find(call.store, link->userId);
+    }
+    if (!player) {
+        if (!call.newPlayer) {
+            throw Refusal(Errors::kUnavailable, "There is no record to start a player from", kPlatformService);
+        }
+        player = Player::Create(call.store, installationId, *call.newPlayer);
+        PlatformLinks::Link(call.store, {platform.name, platformId, player->Id(), StoredAuth(call, platform)});
+    }
+    player->MoveToInstallation(installationId);
+    return JsonValue::Object({{"sessionToken", player->IssueToken()},
+                              {"userId", player->Id()},
+                              {"installationId", installationId},
+                              {"analyticsId", player->Id()}});
+}
+
+/// Only an account that nothing else could bring back is retired, and never the one the identity leads to.
+JsonValue DisableAccount(Call& call, const Platform& platform) {
+    const std::string platformId = platform.verify(call);
+    Player caller = RequireCaller(call);
+    const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
+    Require(!link || link->userId != caller.Id(), Errors::kNotAllowed, "That is the account the identity leads to");
+    Require(PlatformLinks::AllOfPlayer(call.store, caller.Id()).empty(), Errors::kNotAllowed,
+            "A linked account is never retired");
+    caller.Retire();
+    return JsonValue::Object();
+}
+
+JsonValue StoreAccountAuth(Call& call, const Platform& platform) {
+    const std::string platformId = platform.verify(call);
+    PlatformLinks::StoreAuth(call.store, platform.name, platformId, StoredAuth(call, platform));
+    return JsonValue::Object();
+}
+
+}  // namespace
+
+void RegisterAccountFunctions() {
+    const std::string function = "ProcessAccountRequest";
+    const Platform platforms[] = {{"facebook", "Facebook", SocialNetworkUser},
+                                  {"google", "Google", GameServicesUser},
+                                  {"gameCenter", "GameCenter", Unchecked},
+                                  {"appleSignIn", "AppleSignIn", Unchecked}};
+    for (const Platform& platform : platforms) {
+        const auto with = [platform](JsonValue (*handle)(Call&, const Platform&)) {
+            return [platform, handle](Call& call) { return handle(call, platform); };
+        };
+        AddFunction(function, "Find" + platform.suffix + "LinkedAccount", Access::Anyone, with(FindLinkedAccount));
+        AddFunction(function, "LinkAccount" + platform.suffix, Access::Anyone, with(LinkAccount));
+        AddFunction(function, "Create" + platform.suffix + "User", Access::Anyone, with(CreateUser));
+        AddFunction(function, "DisableAccount" + platform.suffix, Access::Anyone, with(DisableAccount));
+        AddFunction(function, "StoreAccountAuth" + platform.suffix, Access::Anyone, with(StoreAccountAuth));
+    }
+}
+
+}  // namespace Backend
