@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
+#include "game/market/trading/IngredientBuyerDescription.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
 #include "game/market/trading/MarketNpcItem.h"
 #include "game/market/trading/MarketSettingsDescription.h"
@@ -116,6 +117,20 @@ TEST(MarketData, ABuyerOfTheHighestWeightIsAlwaysPicked) {
     }
     EXPECT_EQ(buyers.GetBuyer(3)->npcId, 1505);
     EXPECT_EQ(buyers.GetBuyer(9), nullptr);
+}
+
+TEST_F(TradingManagerTest, AnIngredientsBuyerKnowsItsAmounts) {
+    GameData::Load(R"(
+        <ingredient id="49998" name="Sold">
+          <components>
+            <buyer id="1" minAmount="1" maxAmount="4"><amount ratePercentage="50" weight="3"/></buyer>
+          </components>
+        </ingredient>)");
+    const IngredientBuyerDescription& buyer = *Kind(49998)->GetItemComponentDescription<IngredientBuyerDescription>();
+    EXPECT_TRUE(buyer.IsAmountDefinedWhenIngredientNotOwned());
+    ASSERT_EQ(buyer.amounts.size(), 1U);
+    EXPECT_EQ(buyer.amounts[0]->GetWeight(), 3);
+    EXPECT_NE(buyer.ingredientItemDescription(), nullptr);
 }
 
 TEST_F(TradingManagerTest, AnIngredientIsTradableWithItsPricesAndOneCoinProposedByDefault) {

@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemXmlToTypeMappings.h"
+#include "game/market/trading/IngredientBuyerDescription.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
 #include "game/market/trading/MarketNpcItem.h"
 #include "game/market/trading/MarketSettingsDescription.h"
@@ -17,6 +18,7 @@ void RegisterTrading() {
     XmlToTypeMappings::AddMapping<MarketWorldDescription>("marketWorld");
     XmlToTypeMappings::AddMapping<MarketNpcDescription>("marketNpc");
     ItemComponentXmlToTypeMappings::AddMapping<TradableDescription>("tradable");
+    ItemComponentXmlToTypeMappings::AddMapping<IngredientBuyerDescription>("buyer");
     ItemComponentXmlToTypeMappings::AddMapping<TradingStallBuildingDescription>("tradingStallBuilding");
     RegisterComponent<TradingManager>("TradingManager");
 }
