@@ -2,8 +2,10 @@
 
 #include "game/events/bingo/RegisterBingo.h"
 #include "game/events/chefchallenge/RegisterChefChallenge.h"
+#include "game/events/community/RegisterCommunity.h"
 
 void RegisterEvents() {
     RegisterBingo();
     RegisterChefChallenge();
+    RegisterCommunity();
 }

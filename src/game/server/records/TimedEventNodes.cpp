@@ -1,6 +1,7 @@
 #include "game/server/records/TimedEventNodes.h"
 
 #include "game/server/records/ChefChallengeTaskNodes.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/RandomRewardNodes.h"
 #include "game/server/records/RecordFields.h"
 
@@ -77,6 +78,12 @@ void EventGroupResponseNode::DeclareFields(RecordFields& fields) {
     fields.Add("scores", scores);
 }
 
+void CommunityEventScoresResponseNode::DeclareFields(RecordFields& fields) {
+    ServerResponseNode::DeclareFields(fields);
+    fields.Add("globalScore", globalScore);
+    fields.Add("scores", scores);
+}
+
 void RegisterTimedEventNodes() {
     RegisterRecord<SpeedyBingoNode>("SpeedyBingoNode");
     RegisterRecord<BingoEventOrderIngredientNode, OrderIngredientNode>("BingoEventOrderIngredientNode");
@@ -90,4 +97,5 @@ void RegisterTimedEventNodes() {
     RegisterRecord<LeaderboardScoreNode>("LeaderboardScoreNode");
     RegisterRecord<EventGroupResponseNode, ServerResponseNode>("EventGroupResponseNode");
     RegisterRecord<BingoGroupResponseNode, EventGroupResponseNode>("BingoGroupResponseNode");
+    RegisterRecord<CommunityEventScoresResponseNode, ServerResponseNode>("CommunityEventScoresResponseNode");
 }

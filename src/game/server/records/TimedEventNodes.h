@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ChefChallengeTaskNode;
+class FriendNode;
 class MysteryBoxItemNode;
 
 class SpeedyBingoNode : public Utils::JsonNode {
@@ -116,5 +117,14 @@ public:
 
 /// The bingo event's group, live or frozen at the event's end.
 class BingoGroupResponseNode : public EventGroupResponseNode {};
+
+/// The community event's scores: what every player built together, and the players listed with it.
+class CommunityEventScoresResponseNode : public ServerResponseNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    std::int64_t globalScore = 0;
+    RecordList<Ptr<FriendNode>> scores;
+};
 
 void RegisterTimedEventNodes();

@@ -1,0 +1,298 @@
+#include "game/events/community/CommunityEventManager.h"
+
+#include <utility>
+
+#include "engine/base/DataError.h"
+#include "engine/base/Log.h"
+#include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventItem.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/requirements/Requirement.h"
+#include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/ServerSettings.h"
+#include "game/server/records/JsonSaveUtils.h"
+#include "game/server/records/TimedEventNodes.h"
+#include "game/server/requests/RequestKinds.h"
+#include "game/server/requests/ServerManager.h"
+#include "game/world/buildings/BuildingItemDescription.h"
+
+namespace {
+
+Ptr<CommunityEventScoresResponseNode> ReadScores(const ServerRequest& request, ServerErrorNode* error) {
+    Ptr<CommunityEventScoresResponseNode> answer;
+    const std::string text = request.Result().value_or("");
+    try {
+        answer = Utils::JsonNode::Create<CommunityEventScoresResponseNode>(text);
+    } catch (const DataError& failure) {
+        Log::Warning("The community event's scores cannot be read: {}", failure.what());
+        answer = Make<CommunityEventScoresResponseNode>();
+    }
+    if (!answer->error && error) {
+        answer->error = error;
+    }
+    if (answer->globalScore < 0) {
+        Log::Warning("The community event's global score {} is below 0: it counts as 0", answer->globalScore);
+        answer->globalScore = 0;
+    }
+    std::erase_if(answer->scores, [](const FriendNode* score) { return !score; });
+    return answer;
+}
+
+}  // namespace
+
+void CommunityEventService::GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores) {
+    const auto request =
+        Make<CommunityEventRequest>("GetCommunityEventScores", NowUtc(),
+                                    [onScores = std::move(onScores)](ServerRequest& answered, ServerErrorNode* error) {
+                                        onScores(ReadScores(answered, error));
+                                        // A feature's error never makes the game reload.
+                                        return true;
+                                    });
+    request->SetParameter("eventId", eventId);
+    request->SetParameter("startTime", startTime);
+    ServerManager::Instance()->SafelyAddRequest(request);
+}
+
+void CommunityEventManager::OnCreated() {
+    RegisterInstance();
+    communityEventService = Make<CommunityEventService>();
+}
+
+void CommunityEventManager::OnDestroyed() {
+    RemoveInstance();
+}
+
+void CommunityEventManager::OnStarted() {
+    // TODO(events): the community building 204017, its looks and its menus.
+    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player || viewed != player) {
+        return;
+    }
+    activeCommunityEventItem = player->FindItemWithType<CommunityEventItem>();
+    if (activeCommunityEventItem) {
+        if (activeCommunityEventItem->IsExpired(NowUtc())) {
+            QueueToStopCommunityEvent();
+        } else {
+            expiryWait = StartTask(WaitForExpiry());
+        }
+    }
+    // TODO(events): without an item, queue the start tutorial when ShouldAutoStartCommunityEvent, once the building
+    // and its script group are there.
+}
+
+const std::vector<Ptr<CommunityEventDescription>>& CommunityEventManager::Descriptions() const {
+    if (!descriptions) {
+        descriptions = DescriptionDatabase::FindDescriptions<CommunityEventDescription>();
+    }
+    return *descriptions;
+}
+
+CommunityEventDescription* CommunityEventManager::GetActiveCommunityEventDescription() const {
+    const DateTime now = NowUtc();
+    for (CommunityEventDescription* description : Descriptions()) {
+        if (description->times && description->times->GetActiveTime(now)) {
+            return description;
+        }
+    }
+    return nullptr;
+}
+
+CommunityEventDescription* CommunityEventManager::GetNextCommunityEventDescription() const {
+    const DateTime now = NowUtc();
+    CommunityEventDescription* next = nullptr;
+    DateTime earliest = DateTime::Max();
+    for (CommunityEventDescription* description : Descriptions()) {
+        const std::optional<DateTime> start =
+            description->times ? description->times->GetUpcomingStartDateTime(now) : std::nullopt;
+        if (start && (!next || *start < earliest)) {
+            next = description;
+            earliest = *start;
+        }
+    }
+    return next;
+}
+
+std::optional<DateTime> CommunityEventManager::GetNextCommunityEventStartTime() const {
+    const CommunityEventDescription* next = GetNextCommunityEventDescription();
+    return next ? next->times->GetUpcomingStartDateTime(NowUtc()) : std::nullopt;
+}
+
+CommunityEventDescription* CommunityEventManager::GetPreviousCommunityEventDescription() const {
+    const DateTime now = NowUtc();
+    CommunityEventDescription* previous = nullptr;
+    DateTime latest = DateTime::UnixEpoch();
+    for (CommunityEventDescription* description : Descriptions()) {
+        const std::optional<DateTime> start =
+            description->times ? description->times->GetPrevStartDateTime(now) : std::nullopt;
+        if (start && (!previous || *start > latest)) {
+            previous = description;
+            latest = *start;
+        }
+    }
+    return previous;
+}
+
+std::optional<DateTime> CommunityEventManager::GetPreviousCommunityEventStartTime() const {
+    const CommunityEventDescription* previous = GetPreviousCommunityEventDescription();
+    return previous ? previous->times->GetPrevStartDateTime(NowUtc()) : std::nullopt;
+}
+
+std::optional<double> CommunityEventManager::GetSecondsToNextCommunityEvent() const {
+    const std::optional<DateTime> start = GetNextCommunityEventStartTime();
+    return start ? std::optional((*start - NowUtc()).TotalSeconds()) : std::nullopt;
+}
+
+bool CommunityEventManager::IsNextCommunityEventComingSoon() const {
+    const std::optional<double> seconds = GetSecondsToNextCommunityEvent();
+    return seconds && IsNextCommunityEventComingSoon(*seconds);
+}
+
+DateTime CommunityEventManager::GetComingSoonTimeFromActiveTime(DateTime activeTime) {
+    return activeTime - TimeSpan::FromSeconds(COMING_SOON_SECONDS);
+}
+
+bool CommunityEventManager::IsUnlocked() const {
+    const auto* building =
+        DescriptionDatabase::FindDescription<BuildingItemDescription>(ZarvoConstants::COMMUNITY_EVENT_BUILDING_ID);
+    const auto* component =
+        building ? building->GetItemComponentDescription<CommunityEventBuildingDescription>() : nullptr;
+    return !component || Requirements::IsSatisfiedNullChecked(component->requirements);
+}
+
+bool CommunityEventManager::CanStartCommunityEvent() const {
+    return !activeCommunityEventItem && IsUnlocked() && GetActiveCommunityEventDescription();
+}
+
+bool CommunityEventManager::ShouldAutoStartCommunityEvent() const {
+    if (!CanStartCommunityEvent()) {
+        return false;
+    }
+    const std::optional<DateTime> end = GetActiveCommunityEventDescription()->times->GetActiveEndDateTime(NowUtc());
+    return end && (*end - NowUtc()).TotalSeconds() > AUTO_START_MIN_SECONDS_LEFT;
+}
+
+void CommunityEventManager::StartCommunityEvent() {
+    CommunityEventDescription* description = GetActiveCommunityEventDescription();
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!description || !player) {
+        return;
+    }
+    activeCommunityEventItem = As<CommunityEventItem>(description->CreateCommunityEventItem());
+    activeCommunityEventItem->StartCommunityEvent(*player, NowUtc());
+    expiryWait = StartTask(WaitForExpiry());
+}
+
+bool CommunityEventManager::CanStopActiveCommunityEvent() const {
+    return activeCommunityEventItem && activeCommunityEventItem->IsExpired(NowUtc());
+}
+
+void CommunityEventManager::StopActiveCommunityEvent(long long globalScore, std::optional<LootRewards>& rewards) {
+    rewards.reset();
+    if (const Ptr<CommunityEventItem> item = std::exchange(activeCommunityEventItem, nullptr)) {
+        item->StopCommunityEvent(globalScore, rewards);
+    }
+}
+
+Task CommunityEventManager::WaitForExpiry() {
+    const Ptr<CommunityEventItem> item = activeCommunityEventItem;
+    const std::optional<DateTime> end = item ? item->GetExpireTime() : std::nullopt;
+    if (!end) {
+        co_return;
+    }
+    if (*end > NowUtc()) {
+        co_await DateTimeManager::WaitUntilDateTimeUtc(*end);
+    }
+    QueueToStopCommunityEvent();
+}
+
+void CommunityEventManager::QueueToStopCommunityEvent() {
+    if (!activeCommunityEventItem) {
+        return;
+    }
+    std::optional<LootRewards> rewards;
+    if (!activeCommunityEventItem->HasReachedBadgePoints() && activeCommunityEventItem->GetCumulativePoints() <= 0) {
+        StopActiveCommunityEvent(0, rewards);
+        return;
+    }
+    // TODO(events): the end menu shows the result and stops the event when the player collects; until it is
+    // there, the final global score is asked for and the rewards are credited as it arrives.
+    stopWhenScored = true;
+    CommunityEventDescription* description = activeCommunityEventItem->communityEventDescription();
+    const DateTime startTime = activeCommunityEventItem->StartTime();
+    GetCommunityEventScores(description, startTime);
+}
+
+void CommunityEventManager::GetCommunityEventScores(CommunityEventDescription* description, DateTime startTime) {
+    if (!description || !communityEventService) {
+        return;
+    }
+    const Ptr<CommunityEventDescription> asked = description;
+    communityEventService->GetCommunityEventScores(
+        description->id, Utils::JsonSaveUtils::WriteDateTime(startTime),
+        [self = Ref<CommunityEventManager>(this), asked, startTime](Ptr<CommunityEventScoresResponseNode> node) {
+            if (self) {
+                self->OnScores(asked, startTime, node);
+            }
+        });
+}
+
+void CommunityEventManager::GetActiveCommunityEventScores() {
+    if (activeCommunityEventItem) {
+        GetCommunityEventScores(activeCommunityEventItem->communityEventDescription(),
+                                activeCommunityEventItem->StartTime());
+    }
+}
+
+void CommunityEventManager::OnScores(CommunityEventDescription* description, DateTime startTime,
+                                     const Ptr<CommunityEventScoresResponseNode>& node) {
+    if (stopWhenScored && activeCommunityEventItem &&
+        activeCommunityEventItem->communityEventDescription() == description &&
+        activeCommunityEventItem->StartTime() == startTime) {
+        // A failed answer ends the event with a global score of 0.
+        stopWhenScored = false;
+        std::optional<LootRewards> granted;
+        StopActiveCommunityEvent(node->error ? 0 : node->globalScore, granted);
+    }
+    if (node->error) {
+        GetCommunityEventScoresEvent.Fire(nullptr, node->error);
+        return;
+    }
+    if (!cache) {
+        cache = Make<CommunityEventScoresCache>();
+    }
+    cache->communityEventDescription = description;
+    cache->startTime = startTime;
+    cache->node = node;
+    cache->lastUpdatedTime = NowUtc();
+    GetCommunityEventScoresEvent.Fire(cache, nullptr);
+}
+
+bool CommunityEventManager::IsCachedCommunityEventScores(const CommunityEventDescription* description,
+                                                         DateTime startTime) const {
+    return cache && description && cache->communityEventDescription == description && cache->startTime == startTime;
+}
+
+CommunityEventScoresCache* CommunityEventManager::GetCachedCommunityEventScores(
+    const CommunityEventDescription* description, DateTime startTime) const {
+    return IsCachedCommunityEventScores(description, startTime) ? cache.Get() : nullptr;
+}
+
+CommunityEventScoresCache* CommunityEventManager::GetCachedActiveCommunityEventScores() const {
+    return activeCommunityEventItem
+               ? GetCachedCommunityEventScores(activeCommunityEventItem->communityEventDescription(),
+                                               activeCommunityEventItem->StartTime())
+               : nullptr;
+}
+
+bool CommunityEventManager::ShouldRefreshCommunityEventScores(const CommunityEventDescription* description,
+                                                              DateTime startTime) const {
+    if (!IsCachedCommunityEventScores(description, startTime)) {
+        return true;
+    }
+    return (NowUtc() - cache->lastUpdatedTime).TotalSeconds() >= ServerSettings().pollCommunityEventScoresDuration;
+}

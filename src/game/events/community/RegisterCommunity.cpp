@@ -1,0 +1,13 @@
+#include "game/events/community/RegisterCommunity.h"
+
+#include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventManager.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/ItemXmlToTypeMappings.h"
+#include "game/world/ground/GroundManagers.h"
+
+void RegisterCommunity() {
+    XmlToTypeMappings::AddMapping<CommunityEventDescription>("communityEvent");
+    ItemComponentXmlToTypeMappings::AddMapping<CommunityEventBuildingDescription>("communityEventBuilding");
+    RegisterGroundManager<CommunityEventManager>("CommunityEventManager");
+}

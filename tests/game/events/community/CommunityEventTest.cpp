@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventItem.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/levels/LevelDescription.h"
+#include "game/items/rewards/Loots.h"
+#include "game/server/records/TimedEventNodes.h"
+#include "tests/support/PlayerFixture.h"
+
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kEventId = 730100;
+
+class CommunityEvent : public PlayerFixture {
+protected:
+    CommunityEvent() {
+        player.SetLevel(GameData::Find<LevelDescription>(12008));
+        event = GameData::Find<CommunityEventDescription>(kEventId);
+        item = As<CommunityEventItem>(event->CreateCommunityEventItem());
+        item->StartCommunityEvent(player, NowUtc());
+        journal.TakeMethods();
+    }
+
+    CommunityEventDescription* event = nullptr;
+    Ptr<CommunityEventItem> item;
+};
+
+TEST_F(CommunityEvent, FindsLevelsFromPoints) {
+    int inLevel = 0;
+    EXPECT_EQ(event->GetPersonalLevelFromPoints(60, inLevel)->level, 2);
+    EXPECT_EQ(inLevel, 10);
+    EXPECT_EQ(event->GetPersonalLevelFromPoints(1000, inLevel)->level, 3);
+    EXPECT_EQ(inLevel, 1000 - 420);
+    EXPECT_EQ(event->GetGlobalLevelFromPoints(1999)->level, 1);
+    EXPECT_EQ(event->GetGlobalLevelFromPoints(2000)->level, 2);
+    EXPECT_EQ(event->GetGlobalLevelFromPoints(90000)->level, 4);
+    EXPECT_EQ(event->GetCompletedGlobalLevelFromPoints(1999), nullptr);
+    EXPECT_EQ(event->GetCompletedGlobalLevelFromPoints(8000)->level, 2);
+    EXPECT_EQ(event->CreateGlobalLoots(1999), nullptr);
+    // Two levels' coins merge into one reward, beside the experience.
+    EXPECT_THAT(event->CreateGlobalLoots(9000)->rewards, SizeIs(2));
+}
+
+TEST_F(CommunityEvent, ContributingPaysAndReplacesTheOrderAndLevelsClimb) {
+    EXPECT_THAT(item->orderIngredients, SizeIs(3));
+    CommunityEventOrderIngredient* order = item->orderIngredients[0];
+    std::optional<LootRewards> rewards;
+    EXPECT_FALSE(item->TryContribute(order, NowUtc(), rewards));
+    EXPECT_TRUE(journal.TakeMethods().empty());
+    const int itemId = order->ingredientDescription->ingredientItemDescriptionId();
+    player.AddItems(GameData::Find<ItemDescription>(itemId), order->count);
+    const int earned = order->ingredientDescription->points * order->count;
+    ASSERT_TRUE(item->TryContribute(order, NowUtc(), rewards));
+    ASSERT_TRUE(rewards);
+    EXPECT_THAT(*rewards, SizeIs(2));
+    EXPECT_EQ(item->Points(), earned);
+    EXPECT_NE(item->orderIngredients[0].Get(), order);
+    EXPECT_EQ(journal.TakeMethods(), std::vector<std::string>{"ContributeCommunityEvent"});
+
+    item->SetPoints(60);
+    EXPECT_TRUE(item->TryLevelUp(rewards));
+    EXPECT_FALSE(rewards);
+    EXPECT_EQ(item->Level(), 2);
+    EXPECT_EQ(item->GetCumulativePoints(), 60);
+    EXPECT_TRUE(item->HasReachedBadgePoints());
+}
+
+TEST_F(CommunityEvent, StoppingBelowTheBadgeGrantsNothingButStillClaims) {
+    std::optional<LootRewards> rewards;
+    item->StopCommunityEvent(50000, rewards);
+    EXPECT_FALSE(rewards);
+    EXPECT_FALSE(player.FindItemWithType<CommunityEventItem>());
+    EXPECT_EQ(journal.TakeMethods(), std::vector<std::string>{"ClaimCommunityEventGlobalRewards"});
+}
+
+TEST_F(CommunityEvent, ReadingDropsOrdersTheEventNoLongerHasAndUnknownLevels) {
+    const auto node = As<CommunityEventItemNode>(item->WriteSaveData());
+    node->level = 9;
+    node->ingredients[1]->orderId = 1;
+    const auto copy = As<CommunityEventItem>(event->CreateCommunityEventItem());
+    copy->ReadSaveData(*node);
+    EXPECT_THAT(copy->orderIngredients, SizeIs(2));
+    EXPECT_EQ(copy->Level(), 1);
+    EXPECT_EQ(copy->StartTime(), item->StartTime());
+}
+
+}  // namespace
