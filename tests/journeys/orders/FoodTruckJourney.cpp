@@ -228,8 +228,10 @@ TEST_F(FoodTruckJourney, TheNextCooldownCountsFromTheDeparture) {
     const auto arrival = GameData::Parse<FoodTruckArriveNotificationDescription>(R"(<n textId="FoodTruck"/>)");
     EXPECT_NEAR(arrival->CreatePendingNotifications().at(0).secondsFromNow, kHour, 30);
 
+    // A day and more away, but back before Wednesday's bingo fair, whose opening speech would stand in front of the
+    // truck.
     game.Quit();
-    game.Skip(100 * kHour);
+    game.Skip(30 * kHour);
     game.Start();
     WaitForWorld();
     EXPECT_NEAR(Order().duration->GetTimeLeft(NowUtc()), kStay, 30);

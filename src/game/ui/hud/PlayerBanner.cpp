@@ -30,7 +30,10 @@ void PlayerBanner::ShowViewedPlayer() {
     }
     playerLevelLabel->SetText(std::to_string(player->LevelNumber()));
     playerFirstNameLabel->SetText(player->GetFirstName().value_or(""));
-    playerLastNameLabel->SetText(player->GetLastName().value_or(""));
+    const std::string lastName = player->GetLastName().value_or("");
+    playerLastNameLabel->SetText(lastName);
+    // A neighbour may go by his first name alone, and the banner then shows no empty line under it.
+    playerLastNameLabel->Object()->SetActive(!lastName.empty());
 
     const bool isNpc = player->IsNpc();
     playerPortrait->Object()->SetActive(!isNpc);

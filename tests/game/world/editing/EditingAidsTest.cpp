@@ -72,7 +72,8 @@ TEST_F(EditingAids, ADoorFindsItsWallAndABenchNeverStraddlesOne) {
 }
 
 TEST_F(EditingAids, TheSearchGoesRoundInDiamonds) {
-    EnterPlot({});
+    // Below the bingo fair's level, so that its hall does not take the corner that the search should find.
+    EnterPlot({}, {.level = 5, .coins = 1000, .cash = 100});
     const auto search = [](GridPosition start, int index) {
         return EditingMode::FindPlaceableGridPositionForBuilding(*Kind(kFlowerBed), start, index);
     };
