@@ -15,7 +15,6 @@
 #include "game/monetization/products/ResourcePacks.h"
 #include "game/monetization/purchases/IAPManager.h"
 #include "game/monetization/purchases/IapEventManager.h"
-#include "game/monetization/rating/RateOurApp.h"
 #include "game/world/ground/GroundManagers.h"
 #include "sdk/store/PretendStore.h"
 
@@ -26,7 +25,6 @@ void RegisterMonetization() {
     XmlToTypeMappings::AddMapping<CashPackDescription>("cashPack");
     XmlToTypeMappings::AddMapping<CoinPackDescription>("coinPack");
     RegisterPurchaseRequirements();
-    RegisterRating();
 
     RegisterGroundManager<IAPManager>("IAPManager");
     RegisterGroundManager<IapEventManager>("IapEventManager");

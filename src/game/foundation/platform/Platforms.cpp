@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "game/analytics/notifications/NotificationManagers.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -11,7 +10,6 @@
 #include "sdk/device/AndroidSystem.h"
 #include "sdk/device/Device.h"
 #include "sdk/device/NativeDialogs.h"
-#include "sdk/store/StorePage.h"
 
 StandalonePlatform::StandalonePlatform() {
     notificationManager = Make<StandaloneNotificationManager>();
@@ -43,9 +41,7 @@ void AndroidPlatform::AskForReview(int launchCount, int hoursUntilFirstPrompt, i
 
 void AndroidPlatform::OpenAppPage(const AppID& app) {
     const std::string id = DictionaryExtensions::GetValueOrNull(app.ids, AppStoreIDType::GOOGLE_PLAY);
-    if (!StorePage::Current().Open(id)) {
-        Log::Warning("The store page of the app \"{}\" could not be opened", id);
-    }
+    Device::Current().OpenUrl(ASK_FOR_REVIEW_BASE_URL + id);
 }
 
 void AndroidPlatform::ShowWebPage(std::string_view url) {
