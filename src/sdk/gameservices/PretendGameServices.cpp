@@ -8,7 +8,6 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Settings.h"
 #include "engine/net/Http.h"
-#include "engine/scene/FrameLoop.h"
 #include "sdk/device/PretendSheet.h"
 
 namespace {
@@ -22,10 +21,7 @@ Files::Path RememberedFile() {
 
 /// The services' address on the game's own server, so that a remote server serves them too.
 std::string ServiceUrl(const std::string& operation) {
-    const std::string server = Settings::Get("SERVER_URL");
-    const std::size_t hostStart = server.find("://");
-    const std::size_t pathStart = hostStart == std::string::npos ? std::string::npos : server.find('/', hostStart + 3);
-    return server.substr(0, pathStart) + "/games/" + operation;
+    return StandInServerOrigin() + "/games/" + operation;
 }
 
 GameServicesProfile ReadProfile(const JsonValue& record) {
@@ -77,13 +73,6 @@ void PretendGameServices::Initialize(bool /*requestServerAuthCode*/, bool /*forc
     // Every sign-in brings a code for the game's server; there is nothing else to set up.
 }
 
-void PretendGameServices::Later(std::function<void()> work) {
-    if (!std::exchange(pumps, true)) {
-        FrameLoop::Add(FrameStage::Arrivals, [this] { Pump(); });
-    }
-    later.push_back(std::move(work));
-}
-
 void PretendGameServices::Ask(const std::string& operation, JsonValue body, Answer answer) {
     sent.push_back(operation);
     if (failing.contains(operation)) {
@@ -93,29 +82,13 @@ void PretendGameServices::Ask(const std::string& operation, JsonValue body, Answ
     body.Set("token", sessionToken);
     HttpRequest request = HttpRequest::Post(ServiceUrl(operation), body.ToString());
     request.SetHeader("X-API-Key", Settings::Get("SERVER_API_KEY"));
-    Later([] {});
-    waiting.push_back({Http::Send(std::move(request)), std::move(answer)});
-}
-
-void PretendGameServices::Pump() {
-    for (std::function<void()>& work : std::exchange(later, {})) {
-        work();
-    }
-    std::vector<Waiting> done;
-    std::erase_if(waiting, [&](Waiting& entry) {
-        if (!entry.call->IsDone()) {
-            return false;
-        }
-        done.push_back(std::move(entry));
-        return true;
-    });
-    for (const Waiting& entry : done) {
-        std::optional<JsonValue> body = JsonValue::TryParse(entry.call->Body());
-        if (!entry.call->Succeeded() || !body || !body->IsObject() || body->Find("error")) {
+    calls.Await(Http::Send(std::move(request)), [answer = std::move(answer)](const HttpCall& call) {
+        std::optional<JsonValue> body = JsonValue::TryParse(call.Body());
+        if (!call.Succeeded() || !body || !body->IsObject() || body->Find("error")) {
             body.reset();
         }
-        entry.answer(body);
-    }
+        answer(body);
+    });
 }
 
 void PretendGameServices::SignIn(bool silent, std::function<void(bool)> done) {

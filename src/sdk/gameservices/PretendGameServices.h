@@ -9,9 +9,9 @@
 
 #include "engine/base/Handles.h"
 #include "engine/base/Json.h"
+#include "sdk/device/StandInCalls.h"
 #include "sdk/gameservices/GameServicesSdk.h"
 
-class HttpCall;
 class PretendSheet;
 struct PretendSheetAnswer;
 
@@ -69,26 +69,18 @@ private:
     using Answer = std::function<void(const std::optional<JsonValue>& body)>;
 
     void Ask(const std::string& operation, JsonValue body, Answer answer);
-    void Later(std::function<void()> work);
-    void Pump();
+    void Later(std::function<void()> work) { calls.Later(std::move(work)); }
     void FinishSignIn(const std::optional<JsonValue>& body);
     void ShowPicker();
     void OnPickerAnswer(const PretendSheetAnswer& answer);
     void ShowList(const std::string& titleTextId);
-
-    struct Waiting {
-        Ptr<HttpCall> call;
-        Answer answer;
-    };
 
     std::optional<std::string> rememberedPlayer;
     std::optional<GameServicesProfile> localUser;
     std::string sessionToken;
     std::string signInCode;
     std::optional<std::vector<GameServicesProfile>> friends;
-    std::vector<Waiting> waiting;
-    std::vector<std::function<void()>> later;
+    StandInCalls calls;
     /// A sign-in asked for while the sheet is up waits for the same answer.
     std::vector<std::function<void(bool)>> pickerAnswers;
-    bool pumps = false;
 };

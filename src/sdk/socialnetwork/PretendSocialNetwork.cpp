@@ -7,7 +7,6 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/Settings.h"
 #include "engine/net/Http.h"
-#include "engine/scene/FrameLoop.h"
 #include "sdk/device/PretendSheet.h"
 
 namespace {
@@ -69,39 +68,7 @@ PretendSocialNetwork::PretendSocialNetwork() {
 }
 
 std::string PretendSocialNetwork::GraphUrl() {
-    const std::string server = Settings::Get("SERVER_URL");
-    const std::size_t hostStart = server.find("://");
-    const std::size_t pathStart = hostStart == std::string::npos ? std::string::npos : server.find('/', hostStart + 3);
-    return server.substr(0, pathStart) + "/graph/";
-}
-
-void PretendSocialNetwork::Later(std::function<void()> work) {
-    if (!std::exchange(pumps, true)) {
-        FrameLoop::Add(FrameStage::Arrivals, [this] { Pump(); });
-    }
-    later.push_back(std::move(work));
-}
-
-void PretendSocialNetwork::Pump() {
-    for (std::function<void()>& work : std::exchange(later, {})) {
-        work();
-    }
-    std::vector<Waiting> done;
-    std::erase_if(waiting, [&](Waiting& entry) {
-        if (!entry.call->IsDone()) {
-            return false;
-        }
-        done.push_back(std::move(entry));
-        return true;
-    });
-    for (const Waiting& entry : done) {
-        SocialNetworkResult result;
-        result.error = entry.call->Error();
-        if (!entry.call->Body().empty()) {
-            result.text = entry.call->Body();
-        }
-        entry.answer(result);
-    }
+    return StandInServerOrigin() + "/graph/";
 }
 
 void PretendSocialNetwork::Ask(const std::string& operation, JsonValue body, Answer answer) {
@@ -112,8 +79,14 @@ void PretendSocialNetwork::Ask(const std::string& operation, JsonValue body, Ans
     body.Set("token", session ? session->token : "");
     HttpRequest request = HttpRequest::Post(GraphUrl() + operation, body.ToString());
     request.SetHeader("X-API-Key", Settings::Get("SERVER_API_KEY"));
-    Later([] {});
-    waiting.push_back({Http::Send(std::move(request)), std::move(answer)});
+    calls.Await(Http::Send(std::move(request)), [answer = std::move(answer)](const HttpCall& call) {
+        SocialNetworkResult result;
+        result.error = call.Error();
+        if (!call.Body().empty()) {
+            result.text = call.Body();
+        }
+        answer(result);
+    });
 }
 
 void PretendSocialNetwork::Init(const std::string& id, std::function<void()> done) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/base/Handles.h"
+#include "sdk/device/StandInCalls.h"
 #include "sdk/socialnetwork/SocialNetworkSdk.h"
 
-class HttpCall;
 class PretendSheet;
 struct PretendSheetAnswer;
 
@@ -63,19 +63,11 @@ private:
     void FinishLogIn(const std::string& userId, std::vector<std::string> permissions,
                      std::function<void(const SocialNetworkLoginResult&)> done);
     void Ask(const std::string& operation, JsonValue body, Answer answer);
-    void Later(std::function<void()> work);
-    void Pump();
+    void Later(std::function<void()> work) { calls.Later(std::move(work)); }
     void SaveSession() const;
-
-    struct Waiting {
-        Ptr<HttpCall> call;
-        Answer answer;
-    };
 
     bool initialized = false;
     std::string appId;
     std::optional<SocialNetworkAccessToken> session;
-    std::vector<Waiting> waiting;
-    std::vector<std::function<void()>> later;
-    bool pumps = false;
+    StandInCalls calls;
 };
