@@ -99,20 +99,9 @@ void GameCenterSocialPlatformManager::LoadUsers(
     const std::vector<std::string>& userIds,
     std::function<void(const std::optional<std::vector<PlatformUserProfile>>&)> callback) {
     GameCenterSdk::Current().LoadUsers(
-        userIds, [callback = std::move(callback)](const std::optional<std::vector<GameCenterProfile>>& loaded) {
-            if (!callback) {
-                return;
-            }
-            if (!loaded) {
-                callback(std::nullopt);
-                return;
-            }
-            std::vector<PlatformUserProfile> profiles;
-            for (const GameCenterProfile& profile : *loaded) {
-                profiles.push_back({.id = profile.id, .userName = profile.alias, .image = nullptr, .imageUrl = {}});
-            }
-            callback(profiles);
-        });
+        userIds, AsProfiles<GameCenterProfile>(std::move(callback), [](const GameCenterProfile& profile) {
+            return PlatformUserProfile{.id = profile.id, .userName = profile.alias, .image = nullptr, .imageUrl = {}};
+        }));
 }
 
 void GameCenterSocialPlatformManager::PopulateGameUser(GameUser& gameUser, const PlatformUserProfile& profile) {

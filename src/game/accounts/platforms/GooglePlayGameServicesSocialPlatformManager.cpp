@@ -82,21 +82,7 @@ void GooglePlayGameServicesSocialPlatformManager::ShowLeaderboardUI(LeaderboardD
 void GooglePlayGameServicesSocialPlatformManager::LoadUsers(
     const std::vector<std::string>& userIds,
     std::function<void(const std::optional<std::vector<PlatformUserProfile>>&)> callback) {
-    GameServicesSdk::Current().LoadUsers(
-        userIds, [callback = std::move(callback)](const std::optional<std::vector<GameServicesProfile>>& loaded) {
-            if (!callback) {
-                return;
-            }
-            if (!loaded) {
-                callback(std::nullopt);
-                return;
-            }
-            std::vector<PlatformUserProfile> profiles;
-            for (const GameServicesProfile& profile : *loaded) {
-                profiles.push_back(ProfileOf(profile));
-            }
-            callback(profiles);
-        });
+    GameServicesSdk::Current().LoadUsers(userIds, AsProfiles<GameServicesProfile>(std::move(callback), &ProfileOf));
 }
 
 void GooglePlayGameServicesSocialPlatformManager::PopulateGameUser(GameUser& gameUser,

@@ -28,6 +28,29 @@ struct PlatformUserProfile {
     std::optional<std::string> imageUrl;
 };
 
+using PlatformUsersCallback = std::function<void(const std::optional<std::vector<PlatformUserProfile>>&)>;
+
+/// Wraps `callback` to take a platform's own list of users, made into profiles by `profileOf`; a failed load, which
+/// has no list, stays a failure.
+template <typename Loaded>
+std::function<void(const std::optional<std::vector<Loaded>>&)> AsProfiles(
+    PlatformUsersCallback callback, PlatformUserProfile (*profileOf)(const Loaded& loaded)) {
+    return [callback = std::move(callback), profileOf](const std::optional<std::vector<Loaded>>& loaded) {
+        if (!callback) {
+            return;
+        }
+        if (!loaded) {
+            callback(std::nullopt);
+            return;
+        }
+        std::vector<PlatformUserProfile> profiles;
+        for (const Loaded& user : *loaded) {
+            profiles.push_back(profileOf(user));
+        }
+        callback(profiles);
+    };
+}
+
 /// The connection to one outside platform on which the player has an identity: its sign-in, the player's identity
 /// there with friends and gifts, the game's leaderboards and the scores waiting for them, and the platform's store of
 /// achievements. What a caller may rely on:
