@@ -98,18 +98,27 @@ JsonValue Handle(const std::string& name, const Function& function, Call& call) 
 
 }  // namespace
 
-JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
-                       const std::optional<Snapshot>& newPlayer) {
+JsonValue ReadParameters(const HttpRequest& request) {
     if (request.body.size() > kMaxBodyBytes) {
         throw Refusal(Errors::kTooLarge, "The body is too large");
     }
-    const JsonValue parameters = JsonValue::TryParse(request.body).value_or(nullptr);
+    JsonValue parameters = JsonValue::TryParse(request.body).value_or(nullptr);
     if (!parameters.IsObject()) {
         throw Refusal(Errors::kBadRequest, "The body is not a JSON object");
     }
     if (DepthOf(parameters) > kMaxDepth) {
         throw Refusal(Errors::kTooLarge, "The body is nested too deep");
     }
+    return parameters;
+}
+
+JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
+                       const std::optional<Snapshot>& newPlayer) {
+    return CallFunction(store, name, request, ReadParameters(request), newPlayer);
+}
+
+JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
+                       const std::optional<Snapshot>& newPlayer) {
     const Function* function = FindFunction(name, parameters["method"].AsString());
     if (!function) {
         throw Refusal(Errors::kBadRequest, "There is no such function");

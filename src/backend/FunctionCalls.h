@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/store/Checkpoint.h"
+#include "engine/base/Json.h"
 
 struct HttpRequest;
 
@@ -11,8 +12,15 @@ namespace Backend {
 
 class Store;
 
+/// The parameters of a call, which need no store. Throws a Refusal when the body is too large, nested too deep or not
+/// a JSON object.
+JsonValue ReadParameters(const HttpRequest& request);
+
 /// Checks who calls the game server's function, and gives its answer. Throws a Refusal.
 JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
+                       const std::optional<Snapshot>& newPlayer);
+/// The same, with the parameters that ReadParameters gave.
+JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
                        const std::optional<Snapshot>& newPlayer);
 
 }  // namespace Backend

@@ -11,7 +11,8 @@
 //     });
 //     AddReaction("CollectPet", [](Call& call, const JsonValue& command) { call.Caller().RemoveMessages(...); });
 //
-// Handlers run off the main thread, one at a time, each request in a transaction: when one throws, nothing is stored.
+// Handlers run off the main thread, one at a time, each request kept whole or not at all: when one throws, nothing of
+// it is stored.
 
 #include <cstdint>
 #include <functional>

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/net/HttpRequest.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace Backend {
 
-/// Takes HTTP requests for as long as it lives, and hands them on, on threads of its own.
+/// Takes HTTP/1.1 requests for as long as it lives, and hands them on to a pool of threads of its own. One thread
+/// keeps every connection, so that a game that keeps its connection open between requests, as they all do, costs no
+/// thread while it is quiet. A connection's requests are answered one after another, in their order.
+///
+/// It refuses, and closes the connection after: a head over 64 KiB (431), a body over kMaxRequestBytes (413), a body
+/// that is chunked, compressed or of no stated length (411), and what is not HTTP (400). A connection that has been
+/// quiet for a minute, or that sends a request slower than in half a minute, is closed.
 class HttpListener {
 public:
     static constexpr std::size_t kMaxRequestBytes = std::size_t{4} << 20;
@@ -24,7 +24,8 @@ public:
         std::string host = "127.0.0.1";
         /// 0 for any free one.
         int port = 0;
-        int threads = 2;
+        /// How many requests are answered at once. 0 sizes the pool to the machine.
+        int threads = 0;
     };
 
     /// On a free port of 127.0.0.1. Throws std::runtime_error when there is none to be had.
@@ -33,18 +34,20 @@ public:
     HttpListener(std::function<HttpResponse(const HttpRequest&)> answer, const Options& options);
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
+    /// Waits for the requests that are being answered.
     ~HttpListener();
 
     /// "http://127.0.0.1:40123".
     const std::string& Address() const { return address; }
     int Port() const { return port; }
+    int Threads() const;
 
 private:
-    std::unique_ptr<httplib::Server> server;
+    class Loop;
+
+    std::unique_ptr<Loop> loop;
     std::string address;
     int port = 0;
-    std::atomic<bool> hasEnded = false;
-    std::thread thread;
 };
 
 }  // namespace Backend

@@ -144,10 +144,12 @@ HttpResponse Server::Route(const HttpRequest& request) {
 }
 
 HttpResponse Server::CallFunction(const HttpRequest& request, const std::string& name) {
+    // What needs no store is done before and after, while others use it.
+    const JsonValue parameters = ReadParameters(request);
     const std::optional<Snapshot> start = NewPlayerOf(InstallationOf(request));
-    HttpResponse response;
-    WithStore([&](Store&) { response = JsonResponse(Backend::CallFunction(store, name, request, start)); });
-    return response;
+    JsonValue answer;
+    WithStore([&](Store&) { answer = Backend::CallFunction(store, name, request, parameters, start); });
+    return JsonResponse(answer);
 }
 
 std::optional<Snapshot> Server::NewPlayerOf(const std::string& installation) {
@@ -273,9 +275,53 @@ bool Server::SaveCheckpoints() {
 }
 
 void Server::WithStore(const std::function<void(Store&)>& work) {
-    const std::lock_guard lock(storeMutex);
-    WriteCheckpoints();
-    store.Transact([&] { work(store); });
+    Share mine{.work = &work};
+    std::unique_lock lock(groupMutex);
+    nextGroup.push_back(&mine);
+    while (!mine.isDone) {
+        if (isGroupBeingWritten) {
+            groupWritten.wait(lock);
+            continue;
+        }
+        // This caller writes the group that has gathered, its own work with it, while the next one gathers.
+        const std::vector<Share*> group = std::exchange(nextGroup, {});
+        isGroupBeingWritten = true;
+        lock.unlock();
+        WriteGroup(group);
+        lock.lock();
+        for (Share* share : group) {
+            share->isDone = true;
+        }
+        isGroupBeingWritten = false;
+        groupWritten.notify_all();
+    }
+    if (mine.failure) {
+        std::rethrow_exception(mine.failure);
+    }
+}
+
+void Server::WriteGroup(const std::vector<Share*>& group) {
+    try {
+        const std::lock_guard lock(storeMutex);
+        WriteCheckpoints();
+        store.Transact([&] {
+            for (Share* share : group) {
+                try {
+                    store.Transact([&] { (*share->work)(store); });
+                } catch (...) {
+                    share->failure = std::current_exception();
+                    if (!store.IsInTransaction()) {
+                        throw StoreError("the database has dropped the work of several requests");
+                    }
+                }
+            }
+        });
+    } catch (...) {
+        // Nothing of the group is kept, not even what went well.
+        for (Share* share : group) {
+            share->failure = std::current_exception();
+        }
+    }
 }
 
 void Server::WriteCheckpoints() {

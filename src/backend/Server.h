@@ -3,12 +3,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Store.h"
@@ -44,7 +46,9 @@ public:
     void SubmitCheckpoint(Checkpoint checkpoint) override;
     bool SaveCheckpoints() override;
 
-    /// Works on the store in a transaction, as a handler does. Throws a StoreError.
+    /// Works on the store in a transaction, as a handler does, and returns once that is on disk. Throws a StoreError,
+    /// or what the work threw. The work of the callers that come while the disk is busy is written in one transaction
+    /// after, each part of it kept whole or not at all, so that many requests wait for the disk only once.
     void WithStore(const std::function<void(Store&)>& work);
 
 private:
@@ -58,6 +62,20 @@ private:
     void Advance(Store& store, const JsonValue& body);
     void WriteCheckpoints();
     void WriteInBackground();
+
+    /// One caller's work, in the group that is written next.
+    struct Share {
+        const std::function<void(Store&)>* work = nullptr;
+        std::exception_ptr failure;
+        bool isDone = false;
+    };
+    void WriteGroup(const std::vector<Share*>& group);
+
+    /// Taken before `storeMutex`, never after.
+    std::mutex groupMutex;
+    std::condition_variable groupWritten;
+    std::vector<Share*> nextGroup;
+    bool isGroupBeingWritten = false;
 
     /// Taken before `inboxMutex` and `marksMutex`, never after.
     std::mutex storeMutex;

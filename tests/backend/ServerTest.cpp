@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -263,6 +264,40 @@ TEST_F(BackendServer, AcceptsNoBatchWhileItsCheckpointCannotBeWritten) {
     other.Run("DROP TRIGGER full");
     EXPECT_EQ(ErrorOf(ada.Send(batch)), 0);
     EXPECT_EQ(ada.LogIn()["coins"], 1);
+}
+
+TEST_F(BackendServer, KeepsTheWorkOfCallersThatCameTogetherEachWholeOrNotAtAll) {
+    constexpr int kCallers = 24;
+    constexpr int kEveryRefused = 5;
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> callers;
+    for (int index = 0; index < kCallers; ++index) {
+        callers.emplace_back([&, index] {
+            try {
+                server.WithStore([index](Store& store) {
+                    store.Put("probe", fmt::format("{:02}", index), index);
+                    // Long enough for others to gather behind it.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    Backend::Require(index % kEveryRefused != 0, Backend::Errors::kNotAllowed,
+                                     fmt::format("{}", index));
+                });
+            } catch (const Backend::Refusal& refusal) {
+                EXPECT_EQ(refusal.what(), fmt::format("{}", index)) << "each hears of its own failure";
+                ++refused;
+            }
+        });
+    }
+    for (std::thread& caller : callers) {
+        caller.join();
+    }
+    EXPECT_EQ(refused, 5);
+    std::vector<int> kept;
+    server.WithStore([&kept](Store& store) {
+        for (const JsonMember& probe : store.List("probe")) {
+            kept.push_back(probe.value.AsInt());
+        }
+    });
+    EXPECT_THAT(kept, testing::ElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23));
 }
 
 TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {

@@ -1,14 +1,12 @@
 // The server under the load of many players, over HTTP on this machine. Each simulated player logs in as a new one,
 // then sends a batch of the journal every second, and every ten seconds, right after a batch, a checkpoint of a
-// level-10 town, which is the record of the neighbour of that level, as a game in another process does. Each request
-// comes on a connection of its own, as the listener closes each after its answer, from one of a few threads: the
-// listener's queue of connections that are still to be taken is short, and the store answers one request at a time
-// anyway.
+// level-10 town, which is the record of the neighbour of that level, as a game in another process does. The players
+// are shared among many threads, each with a connection that it keeps, as every game keeps its own.
 //
 // "ServerUnderLoad" gives the answers per second and their 50th and 99th percentiles at 1,000 players, and
 // "ServerKnee" the load, from 25 players up, at which the 99th percentile passes 100 ms ("kneePlayers", 0 when it never
-// did). "NeighboursTown" times one
-// visit's "GetPlayerItems", and "FriendsInfo" the players' info of 500 friends.
+// did). "NeighboursTown" times one visit's "GetPlayerItems", and "FriendsInfo" the players' info of 500 friends, each
+// until its answer has come, before the game reads it.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -37,7 +35,7 @@ using Stopwatch = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kPlayers = 1000;
-constexpr int kClientThreads = 4;
+constexpr int kClientThreads = 64;
 constexpr double kSecondsPerLoad = 10;
 constexpr int kBatchesPerCheckpoint = 10;
 constexpr double kKneeMilliseconds = 100;
@@ -74,8 +72,7 @@ class Town {
 public:
     Town()
         : server(folder.Path() / "server.sqlite"),
-          listener([this](const HttpRequest& request) { return server.Answer(request); },
-                   {.threads = kClientThreads + 1}) {
+          listener([this](const HttpRequest& request) { return server.Answer(request); }) {
         server.SetNewPlayer(snapshot);
     }
 
@@ -87,6 +84,7 @@ public:
         for (int thread = 0; thread < kClientThreads; ++thread) {
             threads.emplace_back([this, first, count, thread] {
                 httplib::Client client(listener.Address());
+                client.set_keep_alive(true);
                 for (int index = first + thread; index < count; index += kClientThreads) {
                     LogIn(client, phones[index], fmt::format("bench phone {}", index));
                 }
@@ -113,6 +111,7 @@ public:
         for (int thread = 0; thread < kClientThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 httplib::Client client(listener.Address());
+                client.set_keep_alive(true);
                 std::vector<double> own;
                 int answers = 0;
                 const int mine = (count - thread + kClientThreads - 1) / kClientThreads;
@@ -158,15 +157,17 @@ public:
         return played;
     }
 
-    JsonValue Ask(httplib::Client& client, const Phone& phone, const JsonValue& parameters) {
-        return Post(client, phone, "ProcessUserRequest", parameters);
+    /// The answer as it came, before the game reads it.
+    std::string Ask(httplib::Client& client, const Phone& phone, const JsonValue& parameters) {
+        return Exchange(client, phone, "ProcessUserRequest", parameters);
     }
 
     const Phone& PhoneAt(int index) const { return phones[index]; }
     std::string Address() const { return listener.Address(); }
 
 private:
-    JsonValue Post(httplib::Client& client, const Phone& phone, const char* function, const JsonValue& parameters) {
+    std::string Exchange(httplib::Client& client, const Phone& phone, const char* function,
+                         const JsonValue& parameters) {
         httplib::Headers headers = {{"X-API-Key", server.ApiKey()}, {"X-Installation-Id", phone.installation}};
         if (!phone.token.empty()) {
             headers.emplace("X-Session-Token", phone.token);
@@ -178,7 +179,11 @@ private:
             throw std::runtime_error(fmt::format("{} failed: {} {}", function, answer ? answer->status : 0,
                                                  httplib::to_string(answer.error())));
         }
-        JsonValue body = JsonValue::Parse(answer->body);
+        return answer->body;
+    }
+
+    JsonValue Post(httplib::Client& client, const Phone& phone, const char* function, const JsonValue& parameters) {
+        JsonValue body = JsonValue::Parse(Exchange(client, phone, function, parameters));
         if (body.Has("error")) {
             throw std::runtime_error(fmt::format("{} was refused: {}", function, body["error"].ToString()));
         }
@@ -271,11 +276,15 @@ void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
     Town town;
     town.Populate(kPlayers);
     httplib::Client client(town.Address());
+    client.set_keep_alive(true);
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = Stopwatch::now();
-        benchmark::DoNotOptimize(town.Ask(client, town.PhoneAt(0), parameters));
+        const std::string answer = town.Ask(client, town.PhoneAt(0), parameters);
         times.push_back(Milliseconds(Stopwatch::now() - start).count());
+        if (JsonValue::Parse(answer).Has("error")) {
+            state.SkipWithError("the call was refused");
+        }
     }
     state.counters["p99Ms"] = Percentile(times, 0.99);
 }
@@ -295,13 +304,14 @@ void FriendsInfo(benchmark::State& state) {
         ids.Add(town.PhoneAt(index).userId);
     }
     httplib::Client client(town.Address());
+    client.set_keep_alive(true);
     const JsonValue parameters = JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", ids}});
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = Stopwatch::now();
-        const JsonValue answer = town.Ask(client, town.PhoneAt(0), parameters);
+        const std::string answer = town.Ask(client, town.PhoneAt(0), parameters);
         times.push_back(Milliseconds(Stopwatch::now() - start).count());
-        if (answer["friends"].Size() != kFriends) {
+        if (JsonValue::Parse(answer)["friends"].Size() != kFriends) {
             state.SkipWithError("the friends are not all there");
         }
     }

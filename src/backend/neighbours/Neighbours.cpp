@@ -90,15 +90,16 @@ void SeedNeighbours(Store& store) {
 
 /// One town at a time, so that no call waits for more than one.
 void SetTheStalestTownGoing(Store& store, DateTime now) {
-    std::optional<JsonMember> stalest;
-    for (JsonMember& laid : store.List(kTowns)) {
-        if (!stalest || laid.value["laidAt"].AsInt64() < stalest->value["laidAt"].AsInt64()) {
-            stalest = std::move(laid);
-        }
+    const std::vector<Store::Row> stalest = store.Run(
+        "SELECT key, body FROM documents WHERE collection = ? ORDER BY json_extract(body, '$.laidAt'), key LIMIT 1",
+        {kTowns});
+    if (stalest.empty()) {
+        return;
     }
-    const auto laidAt = stalest ? DateTime::FromEpochMilliseconds(stalest->value["laidAt"].AsInt64()) : now;
+    const JsonValue laid = Store::Parse(stalest.front()[1]);
+    const auto laidAt = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
     if ((now - laidAt).TotalSeconds() >= kTownSeconds) {
-        Lay(store, FromLaid(stalest->key, stalest->value), now);
+        Lay(store, FromLaid(stalest.front()[0].AsString(), laid), now);
     }
 }
 
@@ -125,8 +126,9 @@ void TakeTurn(Call& call, DateTime now) {
     const std::optional<JsonValue> record = due.IsNull() ? std::nullopt : ReadableRecord(player);
     if (record) {
         std::vector<std::string> neighbours;
-        for (const JsonMember& laid : call.store.List(kTowns)) {
-            neighbours.push_back(laid.key);
+        for (const Store::Row& laid :
+             call.store.Run("SELECT key FROM documents WHERE collection = ? ORDER BY key", {kTowns})) {
+            neighbours.push_back(laid[0].AsString());
         }
         NeighbourTurn taken{call.store, player, *record, neighbours, random, now};
         OfferTurn(taken, random.Range(0, static_cast<int>(NeighbourDeedNames().size())));

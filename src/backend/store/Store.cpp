@@ -118,15 +118,35 @@ void Store::CreateTables() {
 }
 
 void Store::Transact(const std::function<void()>& work) {
-    Run("BEGIN IMMEDIATE");
+    const bool isNested = depth > 0;
+    // Some failures have rolled back already, also the transaction around this one, so the result of the roll-back
+    // says nothing.
+    const auto rollBack = [&] {
+        if (IsInTransaction()) {
+            sqlite3_exec(database.get(), isNested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr, nullptr,
+                         nullptr);
+        }
+    };
+    Run(isNested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    ++depth;
     try {
         work();
-        Run("COMMIT");
     } catch (...) {
-        // Some failures have rolled back already, so this one's result says nothing.
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        --depth;
+        rollBack();
         throw;
     }
+    --depth;
+    try {
+        Run(isNested ? "RELEASE nested" : "COMMIT");
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+}
+
+bool Store::IsInTransaction() const {
+    return sqlite3_get_autocommit(database.get()) == 0;
 }
 
 JsonValue Store::Get(std::string_view collection, std::string_view key) {

@@ -35,8 +35,11 @@ public:
     Store& operator=(const Store&) = delete;
     ~Store();
 
-    /// Keeps all that `work` writes, or nothing when it throws. What is kept is on disk when this returns.
+    /// Keeps all that `work` writes, or nothing when it throws. What is kept is on disk when this returns, unless it
+    /// was called inside another, which then keeps it or not with the rest of its own.
     void Transact(const std::function<void()>& work);
+    /// False also when a failure has rolled back the transaction that was open.
+    bool IsInTransaction() const;
 
     // Documents: JSON under a key, for a feature that needs no table of its own.
 
@@ -62,6 +65,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// How many transactions are open, one inside another.
+    int depth = 0;
     /// By their text. After the database, so that they are finalised before it is closed, also when the constructor
     /// fails.
     std::unordered_map<std::string, Statement> statements;
