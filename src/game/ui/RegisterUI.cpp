@@ -130,8 +130,6 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(market): the link ToolTipOpenMarketMenu, which must bear a disabled market: it then opens nothing, leaves
-    // input on and raises OpenEvent once.
     // TODO(social): the link ToolTipOpenFriendMenu.
     // TODO(guilds): the links ToolTipOpenGuildMenu and ToolTipOpenEventOrderMenu.
     // TODO(events): ChefChallengeTaskToolTipHook with its tooltip, and the link ToolTipOpenChefChallenge.

@@ -3,10 +3,14 @@
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/kinds/StickerComponent.h"
 #include "game/items/menus/InventoryEntry.h"
 #include "game/items/rewards/LootReward.h"
 #include "game/items/rewards/Loots.h"
+#include "game/market/trading/TradableDescription.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/market/trading/menus/MarketMenu.h"
 #include "game/production/ingredients/IngredientItem.h"
 #include "game/server/ServerSettings.h"
 #include "game/ui/menus/MenuBase.h"
@@ -45,8 +49,13 @@ void ItemDiscardConfirmMenu::DeclareFields(Fields& fields) {
 void ItemDiscardConfirmMenu::Show(InventoryEntry* entry) {
     inventoryEntry = entry;
     ShowItemOf(*entry, iconContainer);
-    // TODO(market): shown while TradingManager::IsMarketEnabled, for a tradable item whose sell requirements hold.
-    sellInMarketButton->SetActive(false);
+    const TradingManager* market = TradingManager::instance();
+    const Item::IngredientItem* item = entry->GetIngredientItem();
+    const TradableComponent* tradable = item ? item->Tradable() : nullptr;
+    const Requirements::RequirementGroup* requirements =
+        tradable ? tradable->tradableDescription->sellRequirements.Get() : nullptr;
+    sellInMarketButton->SetActive(market && market->IsMarketEnabled() && tradable &&
+                                  (!requirements || requirements->IsSatisfied()));
 }
 
 void ItemDiscardConfirmMenu::OnDiscardButtonClick() {
@@ -56,7 +65,8 @@ void ItemDiscardConfirmMenu::OnDiscardButtonClick() {
 void ItemDiscardConfirmMenu::OnSellButtonClick() {
     if (ServerSettings().isMarketEnabled) {
         GetMenuBase()->Deactivate();
-        // TODO(market): MarketMenu::TryToSell, with the entry's item.
+        Item::IngredientItem* item = inventoryEntry ? inventoryEntry->GetIngredientItem() : nullptr;
+        Menus::marketMenu->TryToSell(item);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/items/menus/InventoryUpgradeMenu.h"
 #include "game/items/storage/IngredientStorage.h"
 #include "game/market/trading/TradingManager.h"
+#include "game/market/trading/menus/MarketMenu.h"
 #include "game/production/ingredients/IngredientItem.h"
 #include "game/server/ServerSettings.h"
 #include "game/ui/menus/MenuBase.h"
@@ -132,7 +133,7 @@ void InventoryMenu::ShowUpgradeMenu() {
 void InventoryMenu::OnGoToMarketButtonClick() {
     if (ServerSettings().isMarketEnabled) {
         GetMenuBase()->Deactivate();
-        // TODO(market): open the market menu.
+        Menus::marketMenu->OpenMenu();
     }
 }
 

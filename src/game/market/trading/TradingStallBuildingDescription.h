@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/items/ItemComponent.h"
+#include "game/world/buildings/BuildingItemComponent.h"
 
 /// <tradingStallBuilding>: the building through which the player reaches the market.
 class TradingStallBuildingDescription : public ItemComponentDescription {
@@ -16,13 +16,15 @@ public:
 
 namespace Item {
 
-class TradingStallBuildingComponent : public ItemComponent {
+class TradingStallBuildingComponent : public BuildingItemComponent {
 public:
     explicit TradingStallBuildingComponent(TradingStallBuildingDescription* description)
-        : ItemComponent(description), tradingStallBuildingDescription(description) {}
+        : BuildingItemComponent(description), tradingStallBuildingDescription(description) {}
 
     /// Built and unpacked: a stall without construction counts as built.
     bool IsCompleted() const;
+    /// The own town's stall, or a visited one's.
+    Component* CreateGameObjectComponent(SceneObject* object) override;
 
     const Ptr<TradingStallBuildingDescription> tradingStallBuildingDescription;
 };

@@ -31,10 +31,6 @@ class OwnExpansionAchievementDescription : public AchievementKindDescription<Ach
 //
 // TODO(social): "befriendAchievement" with its "level", +1 for a level-up into that status level;
 // "bookmarkPlayerAchievement", "claimSocialProductAchievement" and "claimHelpRewardAchievement", each +1.
-//
-// TODO(market): the trading kinds "earnTradeCoinAchievement" (+ the collected sale's price),
-// "spendTradeCoinAchievement"
-// (+ the price of a sale bought from a player or from the default character) and "createTradesAchievement" (+1).
 
 void RegisterAchievements() {
     XmlToTypeMappings::AddMapping<AchievementItemDescription>("achievementItem");

@@ -35,9 +35,6 @@ void RegisterNudges() {
 
 // The suggestions below belong in their features' folders and Register functions.
 //
-// TODO(market): the suggestions "neighbourMarketSuggestion", "sellItemMarketSuggestion" and
-// "marketCollectSaleSuggestion", which lead to the market menu while the server settings enable the market.
-//
 // TODO(guilds): the suggestions "neighbourhoodEventSuggestion", "notInNeighbourhoodSuggestion" and
 // "neighbourhoodOrderCompletableSuggestion".
 //

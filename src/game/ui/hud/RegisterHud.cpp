@@ -44,7 +44,6 @@ void RegisterHudParts() {
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
     RegisterComponent<PlayerBanner>("PlayerBanner");
-    // TODO(market): MarketButton, with the trading stall's badge of completed sales.
     // TODO(accounts): BackupReminderButton.
     // TODO(promotions): VipButton and BoostCancelButton.
 }

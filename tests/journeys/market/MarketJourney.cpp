@@ -1,0 +1,137 @@
+#include <cstdlib>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/trading/MarketNpcItem.h"
+#include "game/market/trading/MarketView.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
+#include "game/market/trading/menus/MarketMenu.h"
+#include "game/server/records/MarketNodes.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+constexpr int kStall = 500010;
+constexpr int kFlour = 41101;
+
+class MarketJourney : public Journey {
+protected:
+    /// A player whose stall stands built, with flour to sell.
+    static PreparedPlayer Trader(int level = 6) {
+        return {
+            .level = level, .coins = 2000, .cash = 100, .items = {{kFlour, 20}}, .prepare = [](LocalPlayer& player) {
+                for (Item::BaseItem* item : player.GetOwnedItems()) {
+                    if (item->FindComponent<Item::TradingStallBuildingComponent>()) {
+                        item->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                    }
+                }
+            }};
+    }
+
+    static Building* Stall() {
+        for (Building* building : BuildingManager::Instance()->Buildings()) {
+            if (building->GetBuildingItemDescription()->id == kStall) {
+                return building;
+            }
+        }
+        return nullptr;
+    }
+
+    void TapStall() {
+        Building* stall = Stall();
+        ASSERT_NE(stall, nullptr);
+        const Vec3 place = stall->Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+            actor->SetActive(false);
+        }
+        game.Wait(0.2);
+        game.Tap(stall->Content());
+    }
+
+    void Shot(const std::string& name) {
+        game.Wait(1);
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveARestart) {
+    EnterWorld(Trader());
+    game.Wait(1);
+    Shot("market-town");
+    TapStall();
+    game.WaitFor("MarketMenu/Content");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Buy/Button")) << "the default character's offers come first";
+    EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::NPC_SALES);
+    Shot("market-npc");
+
+    game.Tap("My stall");
+    WaitUntilAtRest();
+    Shot("market-own");
+    game.Tap("Sales/View/Grid/00/Empty/Sell");
+    WaitUntilAtRest();
+    game.Tap("PantryTab");
+    WaitUntilAtRest();
+    game.Tap("Pantry/List/View/Grid/000");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("Editor/Amount/Value"), "10") << "half the flour, up to the most of one sale";
+    game.Tap("Editor/Amount/Less");
+    game.Tap("Editor/Amount/Less");
+    game.Hold("Editor/Price/More", 1.2);
+    WaitUntilAtRest();
+    const int price = std::stoi(game.TextOf("Editor/Price/Value"));
+    EXPECT_GT(price, 40) << "holding the plus raised the price";
+    EXPECT_LE(price, 8 * 20);
+    Shot("market-create");
+    game.ClearWire();
+    game.Tap("Editor/Sell");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().GetItemCount(kFlour), 25 - 8);
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Cancel")) << "the slot shows the sale";
+    EXPECT_THAT(game.Wire("CreateSale"), testing::SizeIs(1));
+    Shot("market-sale-up");
+    game.Tap("MarketMenu/Close");
+    WaitUntilAtRest();
+
+    game.Skip(21 * 60);
+    game.ClearWire();
+    RestartIntoWorld();
+    game.Wait(2);
+    EXPECT_THAT(game.Wire("NPCPurchaseSale"), testing::SizeIs(1)) << "a character bought the flour";
+    EXPECT_EQ(TradingManager::instance()->GetPlayerCompleteSalesCount(), 1);
+    EXPECT_TRUE(game.Shows("MarketButton/Sold")) << "the HUD's badge counts the sale waiting";
+    game.Tap("MarketButton");
+    game.WaitFor("MarketMenu/Content");
+    WaitUntilAtRest();
+    game.Tap("My stall");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Sold/Collect"));
+    Shot("market-sold");
+    const int coins = Player().Coins();
+    game.Tap("Sales/View/Grid/00/Sold/Collect");
+    game.Wait(1);
+    EXPECT_EQ(Player().Coins(), coins + price);
+    EXPECT_THAT(game.Wire("CollectSale"), testing::SizeIs(1));
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Empty/Sell"));
+    game.Tap("MarketMenu/Close");
+    WaitUntilAtRest();
+    FlushJournal();
+
+    RestartIntoWorld();
+    EXPECT_EQ(Player().Coins(), coins + price) << "the coins were kept";
+    EXPECT_EQ(TradingManager::instance()->GetPlayerCompleteSalesCount(), 0);
+}
