@@ -54,6 +54,7 @@ CheckpointKeeper::CheckpointKeeper(Backend::CheckpointSink& sink) : sink(sink) {
     BatchManager::BatchEndedEvent().Subscribe(this, &CheckpointKeeper::OnBatchEnded);
     ServerManager::AnswerHandledEvent().Subscribe(this, &CheckpointKeeper::OnAnswerHandled);
     ServerManager::StoringRequestsEvent().Subscribe(this, &CheckpointKeeper::Save);
+    ServerManager::UnjournalledChangeEvent().Subscribe(this, &CheckpointKeeper::MakeDue);
     FrameLoop::Add(FrameStage::FrameEnd, Bind(this, &CheckpointKeeper::OnFrameEnd));
 }
 

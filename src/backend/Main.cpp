@@ -18,6 +18,7 @@
 #include "backend/HttpListener.h"
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
+#include "backend/functions/gifts/CustomerService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -33,7 +34,29 @@ struct ServerOptions {
     std::filesystem::path database;
     Backend::HttpListener::Options listen{.host = "127.0.0.1", .port = kDefaultPort, .threads = kListenerThreads};
     std::optional<std::uint64_t> seed;
+    /// Customer service's gifts of coins to hand out at the start, as "FRIENDCODE:COINS".
+    std::vector<std::string> gifts;
 };
+
+/// Each gift is granted once, when the server starts with it.
+void GrantGifts(Backend::Server& server, const std::vector<std::string>& gifts) {
+    for (const std::string& gift : gifts) {
+        const std::size_t colon = gift.rfind(':');
+        const std::optional<int> coins = colon == std::string::npos ? std::nullopt : ParseInt(gift.substr(colon + 1));
+        const std::string friendCode = gift.substr(0, colon);
+        bool granted = false;
+        if (coins) {
+            server.WithStore([&](Backend::Store& store) {
+                granted = Backend::GrantCustomerServiceCoins(store, friendCode, *coins, std::nullopt);
+            });
+        }
+        if (granted) {
+            fmt::print("A gift of {} coins waits for {}.\n", *coins, friendCode);
+        } else {
+            fmt::print("No gift for \"{}\": no such player, or no amount.\n", friendCode);
+        }
+    }
+}
 
 void ReadListen(const std::string& text, ServerOptions& options) {
     const std::size_t colon = text.rfind(':');
@@ -112,6 +135,7 @@ int Serve(const ServerOptions& options) {
     Random::Seed(seed);
     RegisterBackend();
     Backend::Server server(options.database, seed);
+    GrantGifts(server, options.gifts);
     const Backend::HttpListener listener([&server](const HttpRequest& request) { return server.Answer(request); },
                                          options.listen);
     PrintHowToConnect(options, listener);
@@ -138,6 +162,8 @@ int main(int argc, char** argv) {
             "--seed", [&options](std::uint64_t seed) { options.seed = seed; },
             "The seed of the server's chance, so that its neighbours replay exactly")
         ->type_name("N");
+    parser.add_option("--gift", options.gifts, "Customer service's gift of coins for a player, by his friend code")
+        ->type_name("FRIENDCODE:COINS");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

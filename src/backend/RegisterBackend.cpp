@@ -3,6 +3,7 @@
 #include "backend/functions/accounts/ProcessAccountRequest.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/functions/events/ProcessBingoEventRequest.h"
+#include "backend/functions/gifts/CustomerService.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
@@ -28,6 +29,7 @@ void RegisterBackend() {
     Backend::RegisterChatFunctions();
     Backend::RegisterProcessBingoEventRequest();
     Backend::RegisterMarketFunctions();
+    Backend::RegisterCustomerServiceFunctions();
 
     Backend::RegisterAnalytics();
     Backend::RegisterDownloads();

@@ -15,6 +15,7 @@
 #include "game/production/functional/FunctionalBuildingDescription.h"
 #include "game/production/products/ProductItem.h"
 #include "game/quests/model/QuestItem.h"
+#include "game/social/gifts/GiftHistory.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
 
@@ -39,9 +40,10 @@ int Capped(int count, int maxCount) {
 
 }  // namespace
 
-// TODO(social): give the player a fresh GiftHistory here and in ResetDefault.
 LocalPlayer::LocalPlayer(IDateTimeProvider* dateTimeProvider)
-    : ownedItems(std::make_unique<OwnedItems>()), dateTimeProvider(dateTimeProvider) {}
+    : giftHistory(Make<GiftHistory>()),
+      ownedItems(std::make_unique<OwnedItems>()),
+      dateTimeProvider(dateTimeProvider) {}
 
 LocalPlayer::~LocalPlayer() = default;
 
@@ -52,6 +54,7 @@ void LocalPlayer::ResetDefault() {
         }
     }
     messages.clear();
+    giftHistory = Make<GiftHistory>();
 }
 
 BaseItem* LocalPlayer::AddItem(BaseItem* item) {

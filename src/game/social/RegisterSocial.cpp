@@ -14,6 +14,7 @@
 #include "game/social/friends/bookmarks/FriendsGridPanel.h"
 #include "game/social/friends/bookmarks/PlatformFriendsGridPanels.h"
 #include "game/social/friends/bookmarks/SearchPlayerPanel.h"
+#include "game/social/gifts/RegisterGifts.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/help/HelpExpRewardMenu.h"
 #include "game/social/help/HelpExpSlider.h"
@@ -37,6 +38,7 @@ void RegisterSocial() {
     RegisterComponent<AvatarPortraitRenderer>("AvatarPortraitRenderer");
     RegisterComponent<UserBadge>("UserBadge");
     RegisterChat();
+    RegisterGifts();
 
     XmlToTypeMappings::AddMapping<RelationshipItemDescription>("relationship");
     RegisterGroundManager<RelationshipManager>("RelationshipManager");

@@ -95,6 +95,8 @@ constexpr SavedItem kSavedItems[] = {
     {"HelpExp", "",
      R"({"_t":"HelpExpItemNode","id":140502,"uid":15,
          "cooldown":{"startTime":1700000000123,"duration":14400,"skipped":false},"points":12})"},
+    {"SingleUseCodes", "", R"({"_t":"SingleUseCodesItemNode","id":140002,"uid":16,"codes":["7","9"]})"},
+    {"PromoGiftHistory", "", R"({"_t":"PromoGiftHistoryItemNode","id":147101,"uid":17,"claimedIds":[147111,3]})"},
     {"RestaurantOrder", R"(<npc id="9100"><genericJobTexts><jobText id="4"/></genericJobTexts></npc>)",
      R"({"_t":"RestaurantOrderItemNode","id":230001,"uid":13,"menuOrder":21,"orderType":1,"predefinedOrderId":3,
          "loots":{"rewards":[{"_t":"LootCoinRewardNode","count":7}]},"npcId":9100,"npcJobTextId":4,"pinId":5,

@@ -19,6 +19,7 @@ namespace {
 struct QueueEvents {
     Event<ServerRequest*> answerHandled;
     Event<> storingRequests;
+    Event<> unjournalledChange;
 };
 
 /// The single setting where it is given, else the entry of the list that the debug menu has chosen.
@@ -61,6 +62,10 @@ Event<ServerRequest*>& ServerManager::AnswerHandledEvent() {
 
 Event<>& ServerManager::StoringRequestsEvent() {
     return PerRun<QueueEvents>().storingRequests;
+}
+
+Event<>& ServerManager::UnjournalledChangeEvent() {
+    return PerRun<QueueEvents>().unjournalledChange;
 }
 
 void ServerManager::AddRequest(ServerRequest* request) {

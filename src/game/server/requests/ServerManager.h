@@ -37,6 +37,9 @@ public:
     static Event<ServerRequest*>& AnswerHandledEvent();
     /// The batches have been flushed for a pause, a quit or a reload, and the unanswered ones are about to be stored.
     static Event<>& StoringRequestsEvent();
+    /// The player has changed in a way that no command records, as a claim of gifts does: the server must be told
+    /// the whole player again.
+    static Event<>& UnjournalledChangeEvent();
 
     // The queue.
 

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/LocalBackend.h"
+#include "backend/functions/gifts/CustomerService.h"
+#include "backend/store/Player.h"
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/records/MessageNodes.h"
+#include "tests/support/Journey.h"
+#include "tests/support/TwoGames.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr int kFriedEgg = 42002;
+constexpr const char* kMidsummer = R"(
+  <promoGift id="147111" name="PromoGiftMidsummer" customText="PromoGiftMidsummerText"
+             portraitPrefab="Portraits/neighbour" actorId="1503" animation="Happy">
+    <times><specificTime startDate="2025-06-01T00:00:00" endDate="2025-07-01T00:00:00"/></times>
+    <loot><entry><coin min="500"/></entry><entry><item itemId="42002" count="3"/></entry></loot>
+  </promoGift>)";
+
+void Shot(Driver& game, const std::string& name) {
+    game.Wait(1.5);
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+    }
+}
+
+class CustomerServiceJourney : public Journey {
+protected:
+    void GrantCoinsAndEggs() {
+        const std::string userId = Player().userId;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            std::optional<Backend::Player> player = Backend::Player::Find(store, userId);
+            Backend::CustomerServiceGift gift{.text = "Sorry about the oven!"};
+            gift.rewards.Add(JsonValue::Object({{"_t", "LootCoinRewardNode"}, {"count", 250}}));
+            gift.rewards.Add(JsonValue::Object({{"_t", "LootItemRewardNode"}, {"id", kFriedEgg}, {"count", 4}}));
+            gift.rewards.Add(JsonValue::Object({{"_t", "LootItemRewardNode"}, {"id", 999999}, {"count", 1}}));
+            Backend::GrantCustomerServiceGift(store, *player, gift);
+        });
+    }
+
+    static int Eggs() { return Player().GetItemCount(kFriedEgg); }
+};
+
+}  // namespace
+
+TEST_F(CustomerServiceJourney, ThePromotionComesFirstThenBothPagesOfTheGiftAndNeitherComesBack) {
+    ChangeGameData(kMidsummer);
+    EnterWorld({.level = 5});
+    game.WaitFor("PromoGiftMenu");
+    GrantCoinsAndEggs();
+    RestartIntoWorld();
+
+    game.WaitFor("PromoGiftMenu");
+    EXPECT_FALSE(game.Shows("CsGiftMenu")) << "the promotion goes first";
+    const int coins = Player().Coins();
+    const int eggs = Eggs();
+    Shot(game, "promo-gift");
+    game.Tap("PromoGiftMenu/Accept");
+    game.Tap("PromoGiftMenu/Accept");
+    game.WaitUntilGone("PromoGiftMenu");
+    EXPECT_THAT(TakeMethods(), Contains("ClaimPromoGift"));
+    EXPECT_EQ(Player().Coins(), coins + 500);
+
+    game.WaitFor("CsGiftMenu");
+    EXPECT_TRUE(game.Shows("Sorry about the oven!"));
+    Shot(game, "customer-service-gift");
+    game.Tap("CsGiftMenu/Accept");
+    EXPECT_EQ(Player().Coins(), coins + 750) << "the coins' page pays at its press";
+    EXPECT_TRUE(game.Shows("CsGiftMenu/Items")) << "then the eggs' page, without the unknown item";
+    game.Tap("CsGiftMenu/Accept");
+    game.WaitUntilGone("CsGiftMenu");
+    EXPECT_EQ(Eggs(), eggs + 3 + 4);
+    EXPECT_THAT(TakeMethods(), Contains("AcceptCustomerServiceMessage"));
+
+    RestartIntoWorld();
+    game.Wait(3);
+    EXPECT_FALSE(game.Shows("PromoGiftMenu"));
+    EXPECT_FALSE(game.Shows("CsGiftMenu"));
+    EXPECT_THAT(Player().GetMessages<CustomerServiceAddItemMessageNode>(), IsEmpty());
+    EXPECT_EQ(Player().Coins(), coins + 750);
+    EXPECT_EQ(Eggs(), eggs + 7);
+}
+
+namespace {
+
+class GiftsBetweenFriendsJourney : public TwoGames {
+protected:
+    static SocialPlatformManager& Network() { return *MainController::Instance()->GetFacebookSocialPlatformManager(); }
+
+    /// A new user of the social network, who is friends with everybody who joined it before him.
+    void JoinTheNetwork() {
+        FacebookAccess::LoginWithReadPermissions(
+            {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+        Game().WaitFor("New user");
+        Game().Tap("New user");
+        WaitForTheNetwork();
+    }
+
+    void WaitForTheNetwork() {
+        Game().WaitUntil([] { return Network().ready() && Network().isFriendsLoaded && Network().IsInboxReady(); },
+                         "the social network's friends and inbox");
+    }
+
+    void OpenInbox() {
+        Game().Tap("FriendsButton");
+        Game().Tap("FriendVisitMenu/Bar/Gifts");
+        Game().WaitFor("GiftInboxMenu");
+    }
+
+    static int Coins() { return Player().Coins(); }
+};
+
+}  // namespace
+
+TEST_F(GiftsBetweenFriendsJourney, AGiftAndARequestReachTheFriendWhoseAnswerIsCollectedOnce) {
+    PlayAs(kAda, {.level = 5});
+    JoinTheNetwork();
+    PlayAs(kBen, {.level = 5});
+    JoinTheNetwork();
+    ASSERT_EQ(Network().localGameUser->friends.size(), 1u);
+    OpenInbox();
+    Game().Tap("Send coins");
+    Game().Tap("Ask for coins");
+    Game().Wait(1);
+
+    PlayAs(kAda);
+    WaitForTheNetwork();
+    const int adaCoins = Coins();
+    OpenInbox();
+    Game().WaitFor("GiftInboxMenu/Inbox/View/Grid/3");
+    Shot(Game(), "gift-inbox");
+    Game().Tap("GiftInboxMenu/Inbox/View/Grid/3/Button");
+    EXPECT_EQ(Coins(), adaCoins + 100);
+    Game().WaitFor("GiftInboxMenu/Inbox/View/Grid/1");
+    EXPECT_FALSE(Game().Shows("GiftInboxMenu/Inbox/View/Grid/2")) << "only the two buttons are left";
+    Game().Wait(1);
+
+    PlayAs(kBen);
+    WaitForTheNetwork();
+    const int benCoins = Coins();
+    OpenInbox();
+    Game().WaitFor("GiftInboxMenu/Inbox/View/Grid/2");
+    Game().Tap("GiftInboxMenu/Inbox/View/Grid/2/Button");
+    EXPECT_EQ(Coins(), benCoins + 100) << "Ada's answer to his request";
+    Game().Wait(1);
+
+    PlayAs(kAda);
+    PlayAs(kBen);
+    WaitForTheNetwork();
+    EXPECT_THAT(*Network().localGameUser->gifts, IsEmpty()) << "a claimed gift is gone from the network";
+    EXPECT_EQ(Coins(), benCoins + 100);
+}
