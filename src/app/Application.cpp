@@ -9,6 +9,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Template.h"
+#include "game/debug/DebugSwitch.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/server/saves/GameSerializer.h"
@@ -43,6 +44,7 @@ void LoadFirstScene(const std::string& name) {
 
 Application::Application(const LaunchOptions& options) {
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
+    DebugSwitch::SetOn(options.isDebug);
     if (!options.dataFolder.empty()) {
         Files::SetDataFolder(options.dataFolder);
     }

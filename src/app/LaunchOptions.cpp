@@ -72,6 +72,7 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
     add("--scene", "NAME", "Start from another scene",
         [](const std::string& text, LaunchOptions& target) { target.firstScene = text; });
     parser.add_flag("--verbose", options.isVerbose, "Print the whole log, not only warnings and failures");
+    parser.add_flag("--debug", options.isDebug, "Keep the developer's debug menu, console and frame rate");
 
     try {
         parser.parse(argc, argv);

@@ -20,6 +20,8 @@ struct LaunchOptions {
     int height = 720;
     std::string firstScene = "bootstrap";
     bool isVerbose = false;
+    /// Keeps the developer's tools: the debug menu, its button, the frame rate and the console.
+    bool isDebug = false;
 };
 
 /// The program is to end at once: its help, or one line on what is wrong, has been printed.

@@ -12,6 +12,7 @@
 #include "game/actors/RegisterActors.h"
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/avatars/RegisterAvatars.h"
+#include "game/debug/RegisterDebug.h"
 #include "game/events/RegisterEvents.h"
 #include "game/foundation/RegisterFoundation.h"
 #include "game/gamedata/RegisterGameData.h"
@@ -60,4 +61,5 @@ void RegisterAll() {
     RegisterWorld();
     RegisterAnalytics();
     RegisterPromotions();
+    RegisterDebug();
 }

@@ -1,5 +1,8 @@
 #include "game/foundation/shell/ZarvoMainController.h"
 
+#include "game/debug/DebugSwitch.h"
+#include "game/debug/tools/ExperimentDebugMenu.h"
+
 #include "engine/templates/Fields.h"
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/experiments/ExperimentManager.h"
@@ -28,8 +31,11 @@ void ZarvoMainController::OnCreated() {
                                                                 opened.additionalData);
     });
 
+    // The developer's tools choose the variants themselves, in the experiments' debug menu.
     const Ptr<AbTestPlatform> abTestPlatform =
-        Make<QuillmarchAbTestPlatform>(GameConstants::ABTOOL_API_KEY.Get(), GameConstants::SERVICE_BASE_URL.Get());
+        DebugSwitch::IsOn() ? Ptr<AbTestPlatform>(Make<DebugAbTestPlatform>())
+                            : Ptr<AbTestPlatform>(Make<QuillmarchAbTestPlatform>(
+                                  GameConstants::ABTOOL_API_KEY.Get(), GameConstants::SERVICE_BASE_URL.Get()));
     mainController->SetExperimentManager(
         Make<ExperimentManager>(abTestPlatform, DynamicDescriptionManager::Instance()));
 

@@ -76,7 +76,6 @@ void RegisterSettings() {
     RegisterComponent<LanguageButton>("LanguageButton");
     RegisterComponent<ShowLanguageMenuButton>("ShowLanguageMenuButton");
     // TODO(accounts): the settings' account entries.
-    // TODO(debug): IapTesterButton.
 }
 
 void RegisterInfoLabels() {

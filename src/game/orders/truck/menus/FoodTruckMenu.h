@@ -16,6 +16,7 @@ public:
     void Show(FoodTruckBuilding* building, bool isVisiting);
     void RefreshOrders();
     void CloseMenu();
+    FoodTruckOrderDetail* OrderDetail() const { return orderDetail; }
 
     void DeclareFields(Fields& fields) override;
     void OnEnabled() override;

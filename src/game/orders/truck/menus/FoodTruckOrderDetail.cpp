@@ -16,6 +16,9 @@
 #include "game/orders/truck/menus/FoodTruckMenu.h"
 #include "game/orders/truck/menus/FoodTruckUtils.h"
 #include "game/production/ingredients/IngredientUtils.h"
+#include "game/server/menus/ServerErrorDialogMenu.h"
+#include "game/server/records/ResponseNodes.h"
+#include "game/server/requests/ServerManager.h"
 #include "game/ui/flying/FlyingPrize.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/tooltips/IngredientToolTip.h"
@@ -26,6 +29,7 @@ constexpr std::string_view kNothingSelectedText = "Select an order on the left";
 constexpr std::string_view kLineCompleteText = "Order Complete";
 constexpr std::string_view kPrizeAnchors[] = {"anchor01", "anchor02", "anchor03", "anchor04", "anchor05"};
 constexpr std::string_view kPrizeAnimation = "FTReward";
+constexpr std::string_view kHelpAlreadyReceivedText = "FoodTruckHelpAlreadyReceived";
 
 }  // namespace
 
@@ -55,6 +59,14 @@ void FoodTruckOrderDetail::OnSelectOrder(FoodTruckEntry* entry) {
     infoLabel->SetActive(false);
     contents->SetActive(true);
     SetEntry(entry);
+}
+
+void FoodTruckOrderDetail::ShowFoodTruckHelpAlreadyReceivedDialog(std::function<void()> onConfirm) {
+    if (ServerManager* server = ServerManager::Instance()) {
+        const Ptr<ServerErrorNode> error = ServerManager::GetServerErrorNode(kHelpAlreadyReceivedText, nullptr);
+        server->ShowActionFailedDialog(error, ServerErrorDialogMenu::ERROR_GENERIC, std::move(onConfirm),
+                                       /*shouldCloseOnExit=*/true, /*disabledDuration=*/0);
+    }
 }
 
 void FoodTruckOrderDetail::ShowInfo(std::string_view textId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "engine/templates/Template.h"
@@ -17,6 +19,8 @@ public:
     void SetVisiting(bool value) { isVisiting = value; }
     /// Takes null.
     void OnSelectOrder(FoodTruckEntry* entry);
+    /// Tells that a friend's help with the line came too late: it was helped already.
+    static void ShowFoodTruckHelpAlreadyReceivedDialog(std::function<void()> onConfirm);
 
     void DeclareFields(Fields& fields) override;
     void OnEnabled() override { OnSelectOrder(nullptr); }

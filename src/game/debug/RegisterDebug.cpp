@@ -1,0 +1,158 @@
+#include "game/debug/RegisterDebug.h"
+
+#include "engine/templates/ComponentRegistry.h"
+#include "game/debug/cheats/FriendCheats.h"
+#include "game/debug/cheats/OverlayCheats.h"
+#include "game/debug/cheats/PlayerCheats.h"
+#include "game/debug/cheats/ServerCheats.h"
+#include "game/debug/cheats/SocialCheats.h"
+#include "game/debug/cheats/ViewCheats.h"
+#include "game/debug/menu/DebugDescription.h"
+#include "game/debug/menu/DebugEntry.h"
+#include "game/debug/menu/DebugMenu.h"
+#include "game/debug/tools/Console.h"
+#include "game/debug/tools/DebugLabels.h"
+#include "game/debug/tools/DeveloperAids.h"
+#include "game/debug/tools/ExperimentDebugMenu.h"
+#include "game/debug/tools/IapTesterMenu.h"
+#include "game/debug/tools/InteractionMarkers.h"
+#include "game/debug/tools/NpcProfileActions.h"
+#include "game/debug/tools/RenderingStatisticsWindow.h"
+#include "game/debug/tools/WorldMapTools.h"
+
+namespace {
+
+/// In the order of the debug menu's table; the names are the game data's.
+void RegisterCheats() {
+    using Table = DebugXmlToTypeMappings;
+    Table::AddMapping<AddBingoPointsDebugDescription>("addBingoPoints");
+    Table::AddMapping<AddCashDebugDescription>("addCash");
+    Table::AddMapping<AddChatStickerDebugDescription>("addChatSticker");
+    Table::AddMapping<AddCoinsDebugDescription>("addCoins");
+    Table::AddMapping<AddCollectiblesDebugDescription>("addCollectibles");
+    Table::AddMapping<AddCommunityEventPointsDebugDescription>("addCommunityEventPoints");
+    Table::AddMapping<AddEventPointsDebugDescription>("addEventPoints");
+    Table::AddMapping<AddExpDebugDescription>("addExp");
+    Table::AddMapping<AddHeatPointsDebugDescription>("addHeatPoints");
+    Table::AddMapping<AddItemDebugDescription>("addItem");
+    Table::AddMapping<AddStickersDebugDescription>("addStickers");
+    Table::AddMapping<AddVouchersDebugDescription>("addVouchers");
+    Table::AddMapping<AudioChannelVolumeDebugDescription>("audioChannelVolume");
+    Table::AddMapping<CauseServerPlatformErrorDebugDescription>("causeServerPlatformError");
+    Table::AddMapping<CauseLogicErrorDebugDescription>("causeLogicError");
+    Table::AddMapping<CauseNoResponseErrorDebugDescription>("causeNoResponseError");
+    Table::AddMapping<CauseServerErrorDebugDescription>("causeServerError");
+    Table::AddMapping<CauseServerExceptionDebugDescription>("causeServerException");
+    Table::AddMapping<CauseAllServerExceptionsDebugDescription>("causeAllServerExceptions");
+    Table::AddMapping<CheckGiftsDebugDescription>("checkGifts");
+    Table::AddMapping<CompleteFoodTruckDebugDescription>("completeFoodTruck");
+    Table::AddMapping<CreateDefaultNpcProfileOrdersDescription>("createDefaultNpcProfileOrders");
+    Table::AddMapping<CreateHigherVersionFakeFriendsDebugDescription>("createHigherVersionFakeFriends");
+    Table::AddMapping<CreatePostmanDebugDescription>("createPostman");
+    Table::AddMapping<DeleteGiftsDebugDescription>("deleteGifts");
+    Table::AddMapping<DisplayRenderingStatisticsDebugDescription>("displayRenderingStatistics");
+    Table::AddMapping<ExportExpansionItemsDebugDescription>("exportExpansionItems");
+    Table::AddMapping<ExportMapDebugDescription>("exportMap");
+    Table::AddMapping<FillFunctionalBuildingHelpSlotsDebugDescription>("fillFunctionalBuildingHelpSlots");
+    Table::AddMapping<GenerateLateSaveGameDescription>("generateLateSaveGame");
+    Table::AddMapping<GoToLevelDebugDescription>("gotoLevel");
+    Table::AddMapping<ImportMapDebugDescription>("importMap");
+    Table::AddMapping<CreateInitialItemsJsonDebugDescription>("initialItemsJson");
+    Table::AddMapping<InputSaveDataDebugDescription>("inputSaveData");
+    Table::AddMapping<LevelUpAllProductsDebugDescription>("levelUpAllProducts");
+    Table::AddMapping<LoadNpcProfileDescription>("loadNpcProfile");
+    Table::AddMapping<LocalizeTestDebugDescription>("localizeTest");
+    Table::AddMapping<LongRequestDebugDescription>("longRequest");
+    Table::AddMapping<ModifyKeyboardPanSpeedDebugDescription>("modifyKeyboardPanSpeed");
+    Table::AddMapping<ModifyKeyboardRotationSpeedDebugDescription>("modifyKeyboardRotationSpeed");
+    Table::AddMapping<OffsetTimeDebugDescription>("offsetTime");
+    Table::AddMapping<ServerSignoutDebugDescription>("serverSignout");
+    Table::AddMapping<ReceiveSocialProductHelpMessageDebugDescription>("receiveSocialProductHelpMessage");
+    Table::AddMapping<RemoveAllCollectiblesDebugDescription>("removeAllCollectibles");
+    Table::AddMapping<RemoveFacebookIncentiveItemDebugDescription>("removeFacebookIncentiveItem");
+    Table::AddMapping<ResetBalanceDataDebugDescription>("resetBalanceData");
+    Table::AddMapping<ResetOnlineGameDebugDescription>("resetOnlineGame");
+    Table::AddMapping<ResetTimeOffsetDebugDescription>("resetTimeOffset");
+    Table::AddMapping<SaveNpcProfileDescription>("saveNpcProfile");
+    Table::AddMapping<SaveOnlineGameDebugDescription>("saveOnlineGame");
+    Table::AddMapping<SendGiftsDebugDescription>("sendGifts");
+    Table::AddMapping<SetGuildLeagueExpDebugDescription>("setGuildLeagueExp");
+    Table::AddMapping<SetGuildLeagueLevelDebugDescription>("setGuildLeagueLevel");
+    Table::AddMapping<ShowFacebookAccountConflictDebugDescription>("showFacebookAccountConflict");
+    Table::AddMapping<ShowNewsstandItemsDebugDescription>("showNewsstandItems");
+    Table::AddMapping<ReadNewsItemDebugDescription>("readNewsItem");
+    Table::AddMapping<SetBondLevelsDebugDescription>("setBondLevels");
+    Table::AddMapping<ShowVipPanelDebugDescription>("showVipPanel");
+    Table::AddMapping<ShowIapPackPopupDescription>("showIapPackPopup");
+    Table::AddMapping<ShowCustomerServiceGiftPanelDebugDescription>("showCustomerServiceGiftPanel");
+    Table::AddMapping<ShowCustomerServiceVipGiftPanelDebugDescription>("showCustomerServiceVipGiftPanel");
+    Table::AddMapping<SkipGuildApplicationCooldownDebugDescription>("skipGuildApplicationCooldown");
+    Table::AddMapping<SkipToLevelDebugDescription>("skipToLevel");
+    Table::AddMapping<SwitchWorldDebugDescription>("switchWorld");
+    Table::AddMapping<ThrowLongStackTraceExceptionDebugDescription>("throwLongStackTraceException");
+    Table::AddMapping<ThrowNullReferenceExceptionDebugDescription>("throwNullReferenceException");
+    Table::AddMapping<TimeScaleDebugDescription>("timeScale");
+    Table::AddMapping<ToggleAllShopItemsDebugDescription>("toggleAllShopItems");
+    Table::AddMapping<ToggleBingoTemplateDifficultyDebugDescription>("toggleBingoTemplateDifficulty");
+    Table::AddMapping<ToggleBuildingAnimationsMenuDebugDescription>("toggleBuildingAnimationsMenu");
+    Table::AddMapping<ToggleGoldenFoodTruckDebugDescription>("toggleGoldenFoodTruck");
+    Table::AddMapping<ToggleHudDebugDescription>("toggleHud");
+    Table::AddMapping<ToggleOrdersTypesDebugDescription>("toggleOrdersTypes");
+    Table::AddMapping<ToggleScriptsDebugDescription>("toggleScripts");
+    Table::AddMapping<ToggleSocialInteractionsMenuDebugDescription>("toggleSocialInteractionsMenu");
+    Table::AddMapping<UploadSaveDataDebugDescription>("uploadSaveData");
+    Table::AddMapping<VisitLocalPlayerDebugDescription>("visitLocalPlayer");
+    Table::AddMapping<ZeroCurrenciesDebugDescription>("zeroCurrencies");
+    Table::AddMapping<ShowHeyzapTestSuiteDebugDescription>("showHeyzapTestSuite");
+    Table::AddMapping<SkipFunctionalItemUpgradeRequirementDebugDescription>("skipFunctionalItemUpgradeRequirement");
+    Table::AddMapping<CompleteActiveQuestsDebugDescription>("completeActiveQuests");
+    Table::AddMapping<SkipGuildGiftTimerDebugDescription>("skipGuildGiftTimerDebugDescription");
+    Table::AddMapping<DelayVideoAdDebugDescription>("delayVideoAd");
+    Table::AddMapping<GenerateGuildInvitationDebugDescription>("generateGuildInvitation");
+    Table::AddMapping<GenerateGuildInvitationFullDebugDescription>("generateGuildInvitationToFullGuild");
+    Table::AddMapping<ToggleExtraShopInfoDebugDescription>("toggleExtraShopInfo");
+    Table::AddMapping<GetPlayerIdsDescription>("getPlayerIds");
+    Table::AddMapping<OpenExperimentsDescription>("openExperiments");
+    Table::AddMapping<SetQAServerDebugDescription>("setQAServer");
+    Table::AddMapping<ShowAvatarShopItemDebugDescription>("showAvatarShopItem");
+}
+
+void RegisterDebugMenu() {
+    XmlToTypeMappings::AddMapping<DebugEntryDescription>("debugEntry");
+    RegisterComponent<DebugMenu>("DebugMenu");
+    RegisterComponent<DebugCategoryTab>("DebugCategoryTab");
+    RegisterComponent<DebugActionEntry>("DebugActionEntry");
+    RegisterComponent<DebugTextEntry>("DebugTextEntry");
+    RegisterComponent<DebugValueEntry>("DebugValueEntry");
+    RegisterComponent<GotoDebugMenuButton>("GotoDebugMenuButton");
+    RegisterComponent<ShowDebugMenu>("ShowDebugMenu");
+}
+
+void RegisterTools() {
+    RegisterComponent<Console>("Console");
+    RegisterComponent<DebugText>("DebugText");
+    RegisterComponent<CurrentTimeLabel>("CurrentTimeLabel");
+    RegisterComponent<DebugExpLabel>("DebugExpLabel");
+    RegisterComponent<RenderingStatisticsWindow>("RenderingStatisticsWindow");
+    RegisterComponent<IapTesterMenu>("IapTesterMenu");
+    RegisterComponent<IapTesterButton>("IapTesterButton");
+    RegisterComponent<PngExporterScript>("PngExporterScript");
+    RegisterComponent<DebugServerManager>("DebugServerManager");
+    RegisterComponent<DebugHotkeys>("DebugHotkeys");
+    RegisterComponent<GridPositionDebug>("GridPositionDebug");
+    RegisterComponent<GenerateLateSaveGameBehaviour>("GenerateLateSaveGameBehaviour");
+    RegisterComponent<GoToLevelDebugBehaviour>("GoToLevelDebugBehaviour");
+    RegisterComponent<ExperimentDebugMenu>("ExperimentDebugMenu");
+    RegisterComponent<ExperimentDebugMenuEntry>("ExperimentDebugMenuEntry");
+    RegisterComponent<CreateInteractiveBuildingDebugMenu>("CreateInteractiveBuildingDebugMenu");
+    RegisterComponent<CreateSocialInteractionDebugMenu>("CreateSocialInteractionDebugMenu");
+    RegisterWorldMapRecords();
+}
+
+}  // namespace
+
+void RegisterDebug() {
+    RegisterCheats();
+    RegisterDebugMenu();
+    RegisterTools();
+}
