@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/LocalBackend.h"
+#include "backend/store/MarketSales.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -134,4 +136,57 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     RestartIntoWorld();
     EXPECT_EQ(Player().Coins(), coins + price) << "the coins were kept";
     EXPECT_EQ(TradingManager::instance()->GetPlayerCompleteSalesCount(), 0);
+}
+
+TEST_F(MarketJourney, TheTownsStallsAreDrawnAndASaleBoughtThereFliesToTheStorageButOneTakenMeanwhileIsNot) {
+    EnterWorld(Trader());
+    game.Tap("MarketButton");
+    game.WaitFor("MarketMenu/Content");
+    WaitUntilAtRest();
+    game.ClearWire();
+    game.Tap("Town");
+    game.WaitFor("Strangers/View/Grid/01");
+    WaitUntilAtRest();
+    EXPECT_THAT(game.Wire("RefreshWorldMarkets"), testing::SizeIs(1)) << "the first draw is free";
+    EXPECT_THAT(game.Wire("GetCurrentWorldMarkets"), testing::SizeIs(1));
+    game.Tap("Strangers/View/Grid/01");
+    WaitUntilAtRest();
+    ASSERT_TRUE(game.Shows("World/Sales/View/Grid/00/Buy"));
+    Shot("market-town-stall");
+
+    const auto& stall = TradingManager::instance()->worldMarketView();
+    const std::string seller = *Menus::marketMenu->selectedUserId;
+    const Ptr<SaleNode> first = stall.at(seller)->marketNode->active.at(0);
+    const int coins = Player().Coins();
+    const int owned = Player().GetItemCount(first->id);
+    game.ClearWire();
+    GetBackend().switches.DelayAnswer("PurchaseSale", 1);
+    game.Tap("World/Sales/View/Grid/00/Buy");
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Shows("LoadingMenu")) << "the purchase waits for the server";
+    game.WaitUntilGone("LoadingMenu");
+    game.Step();
+    EXPECT_THAT(game.Wire("PurchaseSale"), testing::SizeIs(1));
+    EXPECT_TRUE(game.Shows("MarketFlyingIcon_" + seller + std::to_string(first->slotId)))
+        << "the goods fly to the storage";
+    game.Wait(1.5);
+    EXPECT_EQ(Player().Coins(), coins - first->price);
+    EXPECT_EQ(Player().GetItemCount(first->id), owned + first->count);
+    EXPECT_TRUE(game.Shows("World/Sales/View/Grid/00/Sold"));
+    FlushJournal();
+
+    // Another player buys the next sale of a stall in the list before this one does.
+    game.Tap("Strangers/View/Grid/02");
+    WaitUntilAtRest();
+    const std::string other = *Menus::marketMenu->selectedUserId;
+    GetBackend().server.WithStore([&other](Backend::Store& store) {
+        for (const Backend::Sale& sale : Backend::MarketSales::OfSeller(store, other)) {
+            Backend::MarketSales::Buy(store, sale.id, "somebody-else");
+        }
+    });
+    const int coinsBefore = Player().Coins();
+    game.Tap("World/Sales/View/Grid/00/Buy");
+    game.WaitFor("Somebody else was quicker: that sale has gone.");
+    Shot("market-sale-gone");
+    EXPECT_EQ(Player().Coins(), coinsBefore) << "no coins move for a sale that is gone";
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "backend/Handlers.h"
+#include "backend/functions/market/MarketNeighbours.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/MarketSales.h"
 
 namespace Backend {
@@ -296,6 +298,9 @@ void RegisterMarketFunctions() {
     AddFunction(kFunction, "CancelSale", Access::RetryableSession, CancelSale);
     AddFunction(kFunction, "AddPremiumSlot", Access::RetryableSession, AddPremiumSlot);
     AddFunction(kFunction, "AddFriendSlot", Access::RetryableSession, AddFriendSlot);
+    AddSeed(MarketNeighbours::SeedStalls);
+    AddNeighbourDeed("PutUpASale", MarketNeighbours::PutUpASale);
+    AddNeighbourDeed("BuyASale", MarketNeighbours::BuyASale);
 }
 
 }  // namespace Backend

@@ -57,6 +57,8 @@ public:
     void CloseMenu();
     /// The market's error dialog, then closes.
     void HandleError(ServerErrorNode* error);
+    /// What a purchase from a friend's or a stranger's stall shows once the server has answered: the goods fly.
+    void OnPurchaseAnswered(ServerErrorNode* error, MarketNode* market, SaleNode* sale);
     void EnableVisitPlayerButton(bool value, const std::string& localizerKey);
     void SetTitleLabel(const std::string& text);
     void SetTitlePortrait(FriendNode* friendNode);

@@ -1,0 +1,770 @@
+#include "game/market/trading/menus/MarketMenu.h"
+#include "game/market/trading/menus/MarketMenuUtils.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/PerRun.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/actors/characters/NpcManager.h"
+#include "game/analytics/AnalyticsUI.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/menus/LoadingMenu.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/time/TimeUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/Appointment.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/trading/MarketNpcItem.h"
+#include "game/market/trading/MarketSettingsDescription.h"
+#include "game/market/trading/MarketView.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/market/trading/menus/CreateSaleMenu.h"
+#include "game/market/trading/menus/SaleEntries.h"
+#include "game/production/ingredients/IngredientItem.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/server/records/MarketNodes.h"
+#include "game/server/requests/ServerAccess.h"
+#include "game/server/requests/ServerErrorCodes.h"
+#include "game/server/requests/ServerManager.h"
+#include "game/server/requests/ServerRequest.h"
+#include "game/social/friends/FriendEntry.h"
+#include "game/social/friends/FriendManager.h"
+#include "game/social/friends/FriendNodeExtensions.h"
+#include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/neighbours/NpcDescription.h"
+#include "game/social/portraits/UserBadge.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/ui/menus/MenuNavigation.h"
+#include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/TabbedPanelMenu.h"
+
+using namespace MarketMenuUtils;
+
+namespace {
+
+constexpr int kRefreshTimeUnits = 3;
+
+}  // namespace
+
+// The own stall.
+
+void MyTradesMarketPanel::DeclareFields(Fields& fields) {
+    MarketPanel::DeclareFields(fields);
+    fields.Add("saleEntryTemplate", saleEntryTemplate);
+    fields.Add("playerTradesNotificationIcon", playerTradesNotificationIcon);
+    fields.Add("playerTradesNotificationLabel", playerTradesNotificationLabel);
+    fields.Add("playerEntry", playerEntry);
+    fields.Operation("OnMyTradesButtonClick", &MyTradesMarketPanel::OnMyTradesButtonClick);
+}
+
+void MyTradesMarketPanel::AddListeners() {
+    TradingManager* market = TradingManager::instance();
+    if (!market) {
+        return;
+    }
+    market->getPlayerSalesEvent.Subscribe(this, &MyTradesMarketPanel::OnGetPlayerSales);
+    market->createSaleEvent.Subscribe(this, &MyTradesMarketPanel::OnErrorCloses);
+    market->cancelSaleEvent.Subscribe(this, &MyTradesMarketPanel::OnCancelSale);
+    market->collectSaleEvent.Subscribe(this, &MyTradesMarketPanel::OnErrorCloses);
+    market->addPremiumSlotEvent.Subscribe(this, &MyTradesMarketPanel::OnErrorCloses);
+    market->addFriendSlotEvent.Subscribe(this, &MyTradesMarketPanel::OnAddFriendSlot);
+    market->npcPurchaseSaleEvent.Subscribe(this, &MyTradesMarketPanel::OnNpcPurchaseSale);
+}
+
+void MyTradesMarketPanel::RemoveListeners() {
+    TradingManager* market = TradingManager::instance();
+    if (!market) {
+        return;
+    }
+    market->getPlayerSalesEvent.UnsubscribeAll(this);
+    market->createSaleEvent.UnsubscribeAll(this);
+    market->cancelSaleEvent.UnsubscribeAll(this);
+    market->collectSaleEvent.UnsubscribeAll(this);
+    market->addPremiumSlotEvent.UnsubscribeAll(this);
+    market->addFriendSlotEvent.UnsubscribeAll(this);
+    market->npcPurchaseSaleEvent.UnsubscribeAll(this);
+}
+
+void MyTradesMarketPanel::OnRefreshEntries() {
+    UpdateMyTradesNotificationIcon();
+    const MarketMenu* menu = GetMarketMenu();
+    if (menu && menu->salesDisplayedType == MarketMenu::SalesDisplayedType::PLAYER_SALES) {
+        ShowSales();
+    }
+}
+
+void MyTradesMarketPanel::UpdateMyTradesNotificationIcon() {
+    const TradingManager* market = TradingManager::instance();
+    const int completed = market ? market->GetPlayerCompleteSalesCount() : 0;
+    if (completed >= 1) {
+        MenuUtils::SetText(playerTradesNotificationLabel, std::to_string(completed));
+    }
+    MenuUtils::SetActive(playerTradesNotificationIcon, completed >= 1);
+}
+
+SaleEntry* MyTradesMarketPanel::AddEntry(int slotId) {
+    SceneObject* object = grid ? MenuUtils::CreateFromTemplate(saleEntryTemplate, grid->Object()) : nullptr;
+    if (!object) {
+        return nullptr;
+    }
+    object->SetName(SlotName(slotId));
+    return object->GetInChildren<SaleEntry>(Inactive::Include);
+}
+
+void MyTradesMarketPanel::ShowSales() {
+    MarketMenu* menu = GetMarketMenu();
+    TradingManager* market = TradingManager::instance();
+    if (!menu || !market) {
+        return;
+    }
+    if (playerEntry) {
+        playerEntry->SetSelected();
+    }
+    menu->HideFriendsSales();
+    menu->HideWorldSales();
+    HidePlayerSales();
+    MarketView& view = market->playerMarketView();
+    const int total = view.GetTotalSlots();
+    for (int slotId = 0; slotId < total; ++slotId) {
+        SaleEntry* entry = AddEntry(slotId);
+        if (!entry) {
+            continue;
+        }
+        if (const SaleNode* active = FirstSaleOfSlot(view.activeSales, slotId, false)) {
+            entry->SetSale(const_cast<SaleNode*>(active), true);
+        } else if (const SaleNode* complete = FirstSaleOfSlot(view.completeSales, slotId, false)) {
+            entry->SetSale(const_cast<SaleNode*>(complete), false);
+        } else {
+            entry->ShowEmptySale(slotId);
+        }
+    }
+    if (market->CanAddPremiumSlot()) {
+        if (SaleEntry* entry = AddEntry(total)) {
+            entry->ShowBuySlot(total);
+        }
+    }
+    if (grid) {
+        grid->Reposition();
+    }
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    menu->HideTitlePortraits();
+    menu->SetTitleLabel(Utils::LocalizationUtils::Get("MarketTitle"));
+    if (player) {
+        const Ptr<FriendNode> own = player->GetFriendNode();
+        menu->SetTitlePortrait(own);
+    }
+    menu->EnableVisitPlayerButton(!IsViewingOwnWorld(), "MarketVisitHome");
+    menu->selectedUserId = player ? std::optional(player->userId) : std::nullopt;
+}
+
+void MyTradesMarketPanel::UnlockPremiumSlot(SaleEntry* entry) {
+    TradingManager* market = TradingManager::instance();
+    if (!entry || !market) {
+        return;
+    }
+    const int slotId = entry->GetSlotId();
+    entry->ShowEmptySale(slotId);
+    if (market->CanAddPremiumSlot()) {
+        if (SaleEntry* next = AddEntry(slotId + 1)) {
+            next->ShowBuySlot(slotId + 1);
+        }
+        if (grid) {
+            grid->Reposition();
+        }
+    }
+}
+
+void MyTradesMarketPanel::ActivatePanel() {
+    if (MarketMenu* menu = GetMarketMenu()) {
+        menu->salesDisplayedType = MarketMenu::SalesDisplayedType::PLAYER_SALES;
+    }
+    RefreshEntries();
+}
+
+void MyTradesMarketPanel::OnMyTradesButtonClick() {
+    const MarketMenu* menu = GetMarketMenu();
+    if (menu && menu->salesDisplayedType != MarketMenu::SalesDisplayedType::PLAYER_SALES) {
+        ActivatePanel();
+    }
+}
+
+void MyTradesMarketPanel::HidePlayerSales() {
+    ClearGrid(grid);
+}
+
+SaleEntry* MyTradesMarketPanel::FindEmptySaleEntry() const {
+    if (!grid) {
+        return nullptr;
+    }
+    for (SaleEntry* entry : grid->Object()->GetAllInChildren<SaleEntry>()) {
+        if (entry->type == SaleEntry::SaleEntryType::EMPTY) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+void MyTradesMarketPanel::CreateSale(Item::IngredientItem* item) {
+    ActivatePanel();
+    MarketMenu* menu = GetMarketMenu();
+    SaleEntry* empty = FindEmptySaleEntry();
+    if (!empty) {
+        if (menu) {
+            menu->forcePlayerMarket = true;
+            menu->OpenMenu();
+        }
+        return;
+    }
+    empty->OnCreateSaleButtonClick();
+    if (item) {
+        Menus::createSaleMenu->OnSaleItemSelected(item);
+    }
+}
+
+void MyTradesMarketPanel::OnGetPlayerSales(ServerErrorNode* error) {
+    MarketMenu* menu = GetMarketMenu();
+    if (error) {
+        if (menu) {
+            menu->CloseMenu();
+        }
+        return;
+    }
+    if (std::exchange(activeSaleNotFoundOnCancel, false) || std::exchange(reloadsAfterFriendSlot, false)) {
+        RefreshEntries();
+        if (menu) {
+            menu->HideMenuLoading();
+        }
+    }
+}
+
+void MyTradesMarketPanel::OnErrorCloses(ServerErrorNode* error) {
+    if (MarketMenu* menu = GetMarketMenu(); error && menu) {
+        menu->CloseMenu();
+    }
+}
+
+void MyTradesMarketPanel::OnAddFriendSlot(ServerErrorNode* error) {
+    MarketMenu* menu = GetMarketMenu();
+    if (error) {
+        if (menu) {
+            menu->CloseMenu();
+        }
+        return;
+    }
+    // The new slot comes with the stall as the server now has it.
+    reloadsAfterFriendSlot = true;
+    if (TradingManager* market = TradingManager::instance()) {
+        market->GetPlayerSales(/*ignoreError=*/false);
+    }
+}
+
+void MyTradesMarketPanel::OnCancelSale(ServerErrorNode* error) {
+    MarketMenu* menu = GetMarketMenu();
+    if (!menu) {
+        return;
+    }
+    menu->HideMenuLoading();
+    if (!error) {
+        return;
+    }
+    if (error->errorCode == ServerErrorCodes::SALE_NOT_FOUND) {
+        const Ref<MyTradesMarketPanel> self = this;
+        TradingManager::ShowMarketCancelActiveSaleNotFoundDialog([self] {
+            if (!self) {
+                return;
+            }
+            if (MarketMenu* owner = self->GetMarketMenu()) {
+                owner->ShowMenuLoading(/*hideContent=*/false);
+            }
+            self->activeSaleNotFoundOnCancel = true;
+            if (TradingManager* market = TradingManager::instance()) {
+                market->GetPlayerSales(/*ignoreError=*/false);
+            }
+        });
+        return;
+    }
+    menu->CloseMenu();
+}
+
+void MyTradesMarketPanel::OnNpcPurchaseSale(ServerErrorNode* error) {
+    MarketMenu* menu = GetMarketMenu();
+    if (error) {
+        if (menu) {
+            menu->CloseMenu();
+        }
+        return;
+    }
+    if (menu && menu->salesDisplayedType == MarketMenu::SalesDisplayedType::PLAYER_SALES) {
+        RefreshEntries();
+    }
+}
+
+// Friends.
+
+void FriendsMarketPanel::DeclareFields(Fields& fields) {
+    MarketPanel::DeclareFields(fields);
+    fields.Add("friendSalesGrid", friendSalesGrid);
+    fields.Add("draggableSalesPanel", draggableSalesPanel);
+    fields.Add("friendEntryTemplate", friendEntryTemplate);
+    fields.Add("defaultFriendEntryTemplate", defaultFriendEntryTemplate);
+    fields.Add("emptyEntryTemplate", emptyEntryTemplate);
+    fields.Add("connectEntryTemplate", connectEntryTemplate);
+    fields.Add("friendsGridGroup", friendsGridGroup);
+    fields.Add("loadingAnimation", loadingAnimation);
+}
+
+void FriendsMarketPanel::AddListeners() {
+    if (const MainController* controller = MainController::Instance()) {
+        if (SocialPlatformManager* network = controller->GetFacebookSocialPlatformManager()) {
+            network->friendsLoadedEvent.Subscribe(this, &FriendsMarketPanel::OnNetworkFriendsLoaded);
+        }
+        if (SocialPlatformManager* platform = controller->GetSocialPlatformManager()) {
+            platform->friendsLoadedEvent.Subscribe(this, &FriendsMarketPanel::OnPlatformFriendsLoaded);
+        }
+    }
+    FacebookAccess::loginEvent().Subscribe(this, &FriendsMarketPanel::OnFacebookLogin);
+    FacebookAccess::logoutEvent().Subscribe(this, &FriendsMarketPanel::OnFacebookLogout);
+    if (TradingManager* market = TradingManager::instance()) {
+        market->getFriendSalesEvent.Subscribe(this, &FriendsMarketPanel::OnGetFriendSales);
+        market->purchaseSaleEvent.Subscribe(this, &FriendsMarketPanel::OnPurchaseFriendSale);
+    }
+}
+
+void FriendsMarketPanel::RemoveListeners() {
+    if (const MainController* controller = MainController::Instance()) {
+        if (SocialPlatformManager* network = controller->GetFacebookSocialPlatformManager()) {
+            network->friendsLoadedEvent.UnsubscribeAll(this);
+        }
+        if (SocialPlatformManager* platform = controller->GetSocialPlatformManager()) {
+            platform->friendsLoadedEvent.UnsubscribeAll(this);
+        }
+    }
+    FacebookAccess::loginEvent().UnsubscribeAll(this);
+    FacebookAccess::logoutEvent().UnsubscribeAll(this);
+    if (TradingManager* market = TradingManager::instance()) {
+        market->getFriendSalesEvent.UnsubscribeAll(this);
+        market->purchaseSaleEvent.UnsubscribeAll(this);
+    }
+}
+
+void FriendsMarketPanel::HideFriendSales() {
+    ClearGrid(friendSalesGrid);
+}
+
+SceneObject* FriendsMarketPanel::PlaceEntry(const Template& entryTemplate, int place) {
+    if (!grid) {
+        return nullptr;
+    }
+    SceneObject* object = entryTemplate ? MenuUtils::CreateFromTemplate(entryTemplate, grid->Object())
+                                        : SceneObject::Create("Place", grid->Object());
+    if (object) {
+        object->SetName(PlaceName(place));
+        MenuUtils::SetUILayer(object);
+    }
+    return object;
+}
+
+void FriendsMarketPanel::OnRefreshEntries() {
+    MenuUtils::SetActive(loadingAnimation, false);
+    ClearGrid(grid);
+    if (SceneObject* object = PlaceEntry(defaultFriendEntryTemplate, 0)) {
+        if (auto* entry = object->GetInChildren<MarketDefaultFriendEntry>(Inactive::Include)) {
+            entry->SetContent(friendSalesGrid, draggableSalesPanel);
+        }
+    }
+    int place = 1;
+    if (!FacebookAccess::IsSessionValid()) {
+        if (SceneObject* object = PlaceEntry(connectEntryTemplate, 1)) {
+            if (auto* connect = object->GetInChildren<MarketConnectToFacebookButton>(Inactive::Include)) {
+                connect->clickedEvent.Subscribe(this, &FriendsMarketPanel::OnConnectClicked);
+            }
+        }
+        PlaceEntry(Template(), 2);
+        place = 3;
+    }
+    if (FriendManager::Instance().IsFriendsReady()) {
+        place = ListFriends(place);
+    }
+    const TradingManager* market = TradingManager::instance();
+    const int least = market ? market->marketSettingsDescription().minFriendsEntries : 0;
+    for (; place < least; ++place) {
+        PlaceEntry(emptyEntryTemplate, place);
+    }
+    const MarketMenu* menu = GetMarketMenu();
+    if (menu && menu->salesDisplayedType == MarketMenu::SalesDisplayedType::NPC_SALES && grid) {
+        if (auto* entry = grid->Object()->GetInChildren<MarketDefaultFriendEntry>()) {
+            entry->ShowDefaultFriendSales();
+        }
+    }
+}
+
+int FriendsMarketPanel::ListFriends(int place) {
+    TradingManager* market = TradingManager::instance();
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!market || !player) {
+        return place;
+    }
+    std::vector<MarketFriendNode*> related;
+    std::vector<MarketFriendNode*> others;
+    std::vector<std::string> relationshipIds;
+    if (RelationshipItem* relationships = const_cast<LocalPlayer*>(player)->GetRelationshipItem()) {
+        relationshipIds = relationships->GetNonNpcRelationshipIds();
+    }
+    for (const auto& [userId, friendMarket] : market->friendMarketView()) {
+        const MarketNode* stall = friendMarket ? friendMarket->marketNode.Get() : nullptr;
+        if (!stall || !friendMarket->friendNode || userId == player->userId ||
+            (stall->active.empty() && stall->complete.empty())) {
+            continue;
+        }
+        (std::ranges::find(relationshipIds, userId) != relationshipIds.end() ? related : others)
+            .push_back(friendMarket);
+    }
+    const auto byLevel = [](const MarketFriendNode* a, const MarketFriendNode* b) {
+        return a->friendNode->level > b->friendNode->level;
+    };
+    std::ranges::stable_sort(related, byLevel);
+    std::ranges::stable_sort(others, byLevel);
+    related.insert(related.end(), others.begin(), others.end());
+    const LocalPlayer* viewed = ViewedPlayer();
+    const bool visiting = viewed && viewed != player;
+    for (MarketFriendNode* friendMarket : related) {
+        const bool isVisited = visiting && UserIdOf(*friendMarket) == viewed->userId;
+        if (!isVisited && friendMarket->marketNode->active.empty()) {
+            continue;
+        }
+        SceneObject* object = PlaceEntry(friendEntryTemplate, place++);
+        auto* entry = object ? object->GetInChildren<MarketFriendEntry>(Inactive::Include) : nullptr;
+        if (!entry) {
+            continue;
+        }
+        entry->SetEntry(friendMarket, friendSalesGrid, draggableSalesPanel);
+        if (isVisited) {
+            entry->OnClick();
+        }
+    }
+    return place;
+}
+
+void FriendsMarketPanel::OnConnectClicked() {
+    ClearGrid(grid);
+    MenuUtils::SetActive(loadingAnimation, true);
+    FacebookAccess::EnsureReadPermissions(
+        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+}
+
+void FriendsMarketPanel::OnFacebookLogin(bool loggedIn) {
+    if (!loggedIn || !FriendManager::Instance().ShouldGetFriendsInfo()) {
+        RefreshEntries();
+    }
+}
+
+void FriendsMarketPanel::OnFacebookLogout() {
+    RefreshEntries();
+}
+
+void FriendsMarketPanel::OnNetworkFriendsLoaded(bool success) {
+    const MainController* controller = MainController::Instance();
+    const SocialPlatformManager* other = controller ? controller->GetSocialPlatformManager() : nullptr;
+    if (!success || (other && other->ready() && !other->isFriendsLoaded)) {
+        return;
+    }
+    OnFriendsLoaded(networkFriendsInfoRequest);
+}
+
+void FriendsMarketPanel::OnPlatformFriendsLoaded(bool success) {
+    const MainController* controller = MainController::Instance();
+    const SocialPlatformManager* other = controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+    if (!success || (other && other->ready() && !other->isFriendsLoaded)) {
+        return;
+    }
+    OnFriendsLoaded(platformFriendsInfoRequest);
+}
+
+void FriendsMarketPanel::OnFriendsLoaded(Ptr<ServerRequest>& request) {
+    const Ref<FriendsMarketPanel> self = this;
+    Ptr<ServerRequest>* slot = &request;
+    ServerRequest* started = nullptr;
+    const bool asked = FriendManager::Instance().TryGetFriendsInfo(
+        [self, slot](const FriendManager::Players& /*players*/) {
+            if (!self) {
+                return;
+            }
+            *slot = nullptr;
+            if (MainController::IsPlaying()) {
+                if (TradingManager* market = TradingManager::instance()) {
+                    market->GetFriendSales();
+                }
+            }
+        },
+        started);
+    if (!asked) {
+        if (TradingManager* market = TradingManager::instance()) {
+            market->GetFriendSales();
+        }
+    } else if (started) {
+        request = started;
+    }
+}
+
+void FriendsMarketPanel::CancelRequests() {
+    for (Ptr<ServerRequest>* pending : {&networkFriendsInfoRequest, &platformFriendsInfoRequest}) {
+        if (const Ptr<ServerRequest> request = std::exchange(*pending, nullptr)) {
+            request->Cancel();
+        }
+    }
+}
+
+void FriendsMarketPanel::OnGetFriendSales(ServerErrorNode* error) {
+    if (!MainController::IsPlaying()) {
+        return;
+    }
+    MarketMenu* menu = GetMarketMenu();
+    if (menu) {
+        menu->HideMenuLoading();
+    }
+    MenuUtils::SetActive(loadingAnimation, false);
+    if (error) {
+        TradingManager::ShowMarketError(error);
+        if (menu) {
+            menu->CloseMenu();
+        }
+        return;
+    }
+    if (IsSelectedTabPanel()) {
+        RefreshEntries();
+    }
+}
+
+void FriendsMarketPanel::OnPurchaseFriendSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale) {
+    MarketMenu* menu = GetMarketMenu();
+    if (!menu) {
+        MainController::LogAction("[FriendsMarketPanel.OnPurchaseFriendSale] marketMenu is null");
+        return;
+    }
+    if (menu->salesDisplayedType != MarketMenu::SalesDisplayedType::FRIEND_SALES) {
+        return;
+    }
+    menu->OnPurchaseAnswered(error, market, sale);
+}
+
+void FriendsMarketPanel::OnMarketPanelEnable() {
+    MenuUtils::SetActive(friendsGridGroup, true);
+}
+
+void FriendsMarketPanel::OnMarketPanelDisable() {
+    CancelRequests();
+    MenuUtils::SetActive(loadingAnimation, false);
+    MenuUtils::SetActive(friendsGridGroup, false);
+}
+
+// The town's strangers.
+
+void WorldMarketPanel::DeclareFields(Fields& fields) {
+    MarketPanel::DeclareFields(fields);
+    fields.Add("worldSalesGrid", worldSalesGrid);
+    fields.Add("draggableSalesPanel", draggableSalesPanel);
+    fields.Add("worldPlayerEntryTemplate", worldPlayerEntryTemplate);
+    fields.Add("refreshLabel", refreshLabel);
+    fields.Add("freeRefreshButton", freeRefreshButton);
+    fields.Add("paidRefreshButton", paidRefreshButton);
+    fields.Add("paidRefreshButtonDisabled", paidRefreshButtonDisabled);
+    fields.Add("worldGridGroup", worldGridGroup);
+    fields.Add("loadingAnimation", loadingAnimation);
+    fields.Operation("OnFreeRefreshButtonClick", &WorldMarketPanel::OnFreeRefreshButtonClick);
+}
+
+void WorldMarketPanel::AddListeners() {
+    if (TradingManager* market = TradingManager::instance()) {
+        market->getWorldSalesEvent.Subscribe(this, &WorldMarketPanel::OnGetWorldSales);
+        market->purchaseSaleEvent.Subscribe(this, &WorldMarketPanel::OnPurchaseWorldSale);
+    }
+}
+
+void WorldMarketPanel::RemoveListeners() {
+    if (TradingManager* market = TradingManager::instance()) {
+        market->getWorldSalesEvent.UnsubscribeAll(this);
+        market->purchaseSaleEvent.UnsubscribeAll(this);
+    }
+}
+
+void WorldMarketPanel::HideWorldSales() {
+    ClearGrid(worldSalesGrid);
+}
+
+void WorldMarketPanel::OnRefreshEntries() {
+    TradingManager* market = TradingManager::instance();
+    if (!market) {
+        return;
+    }
+    if (market->isRefreshingWorldMarket || market->isGettingWorldMarket) {
+        ClearGrid(grid);
+        MenuUtils::SetActive(loadingAnimation, true);
+    } else if (market->hasGotWorldMarket) {
+        MenuUtils::SetActive(loadingAnimation, false);
+        ListWorldPlayers();
+    } else {
+        ClearGrid(grid);
+        MenuUtils::SetActive(loadingAnimation, true);
+        if (market->ShouldRefreshAutomaticallyWorldSales()) {
+            market->AppointmentRefreshWorldSales();
+        } else {
+            market->GetCurrentWorldSales();
+        }
+        if (UserManager* users = UserManager::Instance()) {
+            users->autoRefreshWorldMarketIfExpired = false;
+        }
+    }
+}
+
+void WorldMarketPanel::ListWorldPlayers() {
+    ClearGrid(grid);
+    TradingManager* market = TradingManager::instance();
+    if (!market || !grid) {
+        return;
+    }
+    const LocalPlayer* viewed = ViewedPlayer();
+    const bool visiting = viewed && !IsViewingOwnWorld();
+    int next = 1;
+    MarketWorldPlayerEntry* visited = nullptr;
+    for (const auto& [userId, worldMarket] : market->worldMarketView()) {
+        if (!worldMarket || !worldMarket->friendNode || !worldMarket->marketNode) {
+            continue;
+        }
+        SceneObject* object = MenuUtils::CreateFromTemplate(worldPlayerEntryTemplate, grid->Object());
+        auto* entry = object ? object->GetInChildren<MarketWorldPlayerEntry>(Inactive::Include) : nullptr;
+        if (!entry) {
+            continue;
+        }
+        entry->SetEntry(worldMarket, worldSalesGrid, draggableSalesPanel);
+        if (visiting && userId == viewed->userId) {
+            object->SetName(SlotName(0));
+            visited = entry;
+        } else {
+            object->SetName(SlotName(next++));
+        }
+    }
+    if (visited) {
+        visited->OnClick();
+    }
+    grid->Reposition();
+}
+
+void WorldMarketPanel::OnGetWorldSales(ServerErrorNode* error) {
+    MarketMenu* menu = GetMarketMenu();
+    if (menu) {
+        menu->HideMenuLoading();
+    }
+    if (error) {
+        TradingManager::ShowMarketError(error);
+        if (menu) {
+            menu->CloseMenu();
+        }
+        return;
+    }
+    if (IsSelectedTabPanel()) {
+        RefreshEntries();
+    }
+}
+
+void WorldMarketPanel::OnPurchaseWorldSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale) {
+    MarketMenu* menu = GetMarketMenu();
+    if (!menu || menu->salesDisplayedType != MarketMenu::SalesDisplayedType::WORLD_SALES) {
+        return;
+    }
+    menu->OnPurchaseAnswered(error, market, sale);
+}
+
+void WorldMarketPanel::UpdateRefreshTime() {
+    const TradingManager* market = TradingManager::instance();
+    refreshSecondsLeft = market ? static_cast<int>(std::ceil(market->GetWorldMarketRefreshTimeLeft())) : 0;
+    if (refreshLabel) {
+        if (refreshSecondsLeft > 0) {
+            refreshLabel->SetText(Utils::LocalizationUtils::Get("MarketFreeRefreshIn") + " " +
+                                  TimeFormatUtils::FormatTime(static_cast<float>(refreshSecondsLeft), kRefreshTimeUnits,
+                                                              /*includeTrailingZeros=*/true, /*includeSeconds=*/true,
+                                                              Utils::TimeUnitStringFormat::OneLetterAbbreviation));
+        }
+        refreshLabel->Object()->SetActive(refreshSecondsLeft > 0);
+    }
+}
+
+void WorldMarketPanel::UpdateRefreshButtons() {
+    const TradingManager* market = TradingManager::instance();
+    if (!market) {
+        return;
+    }
+    if (refreshSecondsLeft <= 0) {
+        HideAllPaidRefreshButtons();
+        if (!market->ShouldRefreshAutomaticallyWorldSales()) {
+            MenuUtils::SetActive(freeRefreshButton, true);
+        }
+        return;
+    }
+    if (market->marketSettingsDescription().refreshWorldPremiumEnabled) {
+        EnablePaidRefreshButton(!paidRefreshButtonDisabledAppointment ||
+                                paidRefreshButtonDisabledAppointment->IsCompleted(NowUtc()));
+    } else {
+        HideAllPaidRefreshButtons();
+    }
+    MenuUtils::SetActive(freeRefreshButton, false);
+}
+
+void WorldMarketPanel::EnablePaidRefreshButton(bool value) {
+    MenuUtils::SetActive(paidRefreshButton, value);
+    MenuUtils::SetActive(paidRefreshButtonDisabled, !value);
+}
+
+void WorldMarketPanel::HideAllPaidRefreshButtons() {
+    MenuUtils::SetActive(paidRefreshButton, false);
+    MenuUtils::SetActive(paidRefreshButtonDisabled, false);
+}
+
+void WorldMarketPanel::EnableRefreshButtonColliders(bool value) {
+    for (SceneObject* button : {freeRefreshButton.Get(), paidRefreshButton.Get()}) {
+        if (button) {
+            if (auto* collider = button->Get<BoxCollider>()) {
+                collider->SetEnabled(value);
+            }
+        }
+    }
+}
+
+void WorldMarketPanel::OnFreeRefreshButtonClick() {
+    if (TradingManager* market = TradingManager::instance()) {
+        market->AppointmentRefreshWorldSales();
+    }
+    RefreshEntries();
+}
+
+void WorldMarketPanel::ResetPaidRefreshButtonEnabledAppointment() {
+    if (!paidRefreshButtonDisabledAppointment) {
+        paidRefreshButtonDisabledAppointment = Make<Item::Appointment>();
+    }
+    paidRefreshButtonDisabledAppointment->Reset();
+    paidRefreshButtonDisabledAppointment->Start(NowUtc(), static_cast<float>(PAID_REFRESH_BUTTON_DISABLED_SECONDS));
+    EnablePaidRefreshButton(false);
+}
+
+void WorldMarketPanel::OnMarketPanelEnable() {
+    EnableRefreshButtonColliders(true);
+    MenuUtils::SetActive(worldGridGroup, true);
+}
+
+void WorldMarketPanel::OnMarketPanelDisable() {
+    EnableRefreshButtonColliders(false);
+    MenuUtils::SetActive(loadingAnimation, false);
+    MenuUtils::SetActive(worldGridGroup, false);
+}
