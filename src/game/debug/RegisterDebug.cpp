@@ -15,8 +15,10 @@
 #include "game/debug/tools/DeveloperAids.h"
 #include "game/debug/tools/ExperimentDebugMenu.h"
 #include "game/debug/tools/IapTesterMenu.h"
+#include "game/debug/tools/InteractionDebugMenus.h"
 #include "game/debug/tools/InteractionMarkers.h"
 #include "game/debug/tools/NpcProfileActions.h"
+#include "game/debug/tools/NpcProfileTools.h"
 #include "game/debug/tools/RenderingStatisticsWindow.h"
 #include "game/debug/tools/WorldMapTools.h"
 
@@ -146,6 +148,17 @@ void RegisterTools() {
     RegisterComponent<ExperimentDebugMenuEntry>("ExperimentDebugMenuEntry");
     RegisterComponent<CreateInteractiveBuildingDebugMenu>("CreateInteractiveBuildingDebugMenu");
     RegisterComponent<CreateSocialInteractionDebugMenu>("CreateSocialInteractionDebugMenu");
+    RegisterComponent<CreateDefaultNpcServingOrderMenu>("CreateDefaultNpcServingOrderMenu");
+    RegisterComponent<DefaultNpcServingOrdersPanel>("DefaultNpcServingOrdersPanel");
+    RegisterComponent<DefaultNpcOrderIngredientEntry>("DefaultNpcOrderIngredientEntry");
+    RegisterComponent<LoadNpcProfileDebugMenu>("LoadNpcProfileDebugMenu");
+    RegisterComponent<LoadNpcProfileDebugEntry>("LoadNpcProfileDebugEntry");
+    RegisterComponent<SaveNpcProfileDebugMenu>("SaveNpcProfileDebugMenu");
+    RegisterComponent<EditingNpcProfileGameMode>("EditingNpcProfileGameMode");
+    RegisterComponent<UseInteractiveBuildingDebugMenu>("UseInteractiveBuildingDebugMenu");
+    RegisterComponent<AnchorTriggerDataDebugButton>("AnchorTriggerDataDebugButton");
+    RegisterComponent<SocialInteractionDebugMenu>("SocialInteractionDebugMenu");
+    RegisterComponent<SocialInteractTriggerDebugButton>("SocialInteractTriggerDebugButton");
     RegisterWorldMapRecords();
 }
 
