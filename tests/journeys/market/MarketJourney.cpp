@@ -60,6 +60,35 @@ protected:
         game.Tap(stall->Content());
     }
 
+    void OpenMarket() {
+        game.Tap("MarketButton");
+        game.WaitFor("MarketMenu/Content");
+        WaitUntilAtRest();
+    }
+
+    /// Puts half the flour up in the first slot of the own stall, at its first price.
+    void SellFlour() {
+        game.Tap("My stall");
+        WaitUntilAtRest();
+        game.Tap("Sales/View/Grid/00/Empty/Sell");
+        WaitUntilAtRest();
+        game.Tap("PantryTab");
+        WaitUntilAtRest();
+        game.Tap("Pantry/List/View/Grid/000");
+        WaitUntilAtRest();
+        game.Tap("Editor/Sell");
+        WaitUntilAtRest();
+    }
+
+    /// The market's requests of that method so far.
+    int MarketRequests(const std::string& method) const {
+        int count = 0;
+        for (const auto& exchange : game.Wire("ProcessMarketRequest")) {
+            count += exchange.RequestJson()["method"].AsString() == method ? 1 : 0;
+        }
+        return count;
+    }
+
     void Shot(const std::string& name) {
         game.Wait(1);
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
@@ -104,7 +133,7 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     WaitUntilAtRest();
     EXPECT_EQ(Player().GetItemCount(kFlour), 25 - 8);
     EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Cancel")) << "the slot shows the sale";
-    EXPECT_THAT(game.Wire("CreateSale"), testing::SizeIs(1));
+    EXPECT_EQ(MarketRequests("CreateSale"), 1);
     Shot("market-sale-up");
     game.Tap("MarketMenu/Close");
     WaitUntilAtRest();
@@ -113,7 +142,7 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     game.ClearWire();
     RestartIntoWorld();
     game.Wait(2);
-    EXPECT_THAT(game.Wire("NPCPurchaseSale"), testing::SizeIs(1)) << "a character bought the flour";
+    EXPECT_EQ(MarketRequests("NPCPurchaseSale"), 1) << "a character bought the flour";
     EXPECT_EQ(TradingManager::instance()->GetPlayerCompleteSalesCount(), 1);
     EXPECT_TRUE(game.Shows("MarketButton/Sold")) << "the HUD's badge counts the sale waiting";
     game.Tap("MarketButton");
@@ -127,7 +156,7 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     game.Tap("Sales/View/Grid/00/Sold/Collect");
     game.Wait(1);
     EXPECT_EQ(Player().Coins(), coins + price);
-    EXPECT_THAT(game.Wire("CollectSale"), testing::SizeIs(1));
+    EXPECT_EQ(MarketRequests("CollectSale"), 1);
     EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Empty/Sell"));
     game.Tap("MarketMenu/Close");
     WaitUntilAtRest();
@@ -147,8 +176,8 @@ TEST_F(MarketJourney, TheTownsStallsAreDrawnAndASaleBoughtThereFliesToTheStorage
     game.Tap("Town");
     game.WaitFor("Strangers/View/Grid/01");
     WaitUntilAtRest();
-    EXPECT_THAT(game.Wire("RefreshWorldMarkets"), testing::SizeIs(1)) << "the first draw is free";
-    EXPECT_THAT(game.Wire("GetCurrentWorldMarkets"), testing::SizeIs(1));
+    EXPECT_EQ(MarketRequests("RefreshWorldMarkets"), 1) << "the first draw is free";
+    EXPECT_EQ(MarketRequests("GetCurrentWorldMarkets"), 1);
     game.Tap("Strangers/View/Grid/01");
     WaitUntilAtRest();
     ASSERT_TRUE(game.Shows("World/Sales/View/Grid/00/Buy"));
@@ -166,7 +195,7 @@ TEST_F(MarketJourney, TheTownsStallsAreDrawnAndASaleBoughtThereFliesToTheStorage
     EXPECT_TRUE(game.Shows("LoadingMenu")) << "the purchase waits for the server";
     game.WaitUntilGone("LoadingMenu");
     game.Step();
-    EXPECT_THAT(game.Wire("PurchaseSale"), testing::SizeIs(1));
+    EXPECT_EQ(MarketRequests("PurchaseSale"), 1);
     EXPECT_TRUE(game.Shows("MarketFlyingIcon_" + seller + std::to_string(first->slotId)))
         << "the goods fly to the storage";
     game.Wait(1.5);
@@ -189,4 +218,65 @@ TEST_F(MarketJourney, TheTownsStallsAreDrawnAndASaleBoughtThereFliesToTheStorage
     game.WaitFor("Somebody else was quicker: that sale has gone.");
     Shot("market-sale-gone");
     EXPECT_EQ(Player().Coins(), coinsBefore) << "no coins move for a sale that is gone";
+}
+
+TEST_F(MarketJourney, TheDefaultCharactersOffersAreBoughtAtOnceAndRenewedWhenTheirTimeIsUp) {
+    EnterWorld(Trader());
+    OpenMarket();
+    TakeMethods();
+    const int coins = Player().Coins();
+    game.Tap("Sales/View/Grid/00/Buy/Button");
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Sold")) << "sold at once, with no server to wait for";
+    game.Wait(1);
+    EXPECT_LT(Player().Coins(), coins);
+    EXPECT_THAT(TakeMethods(), testing::Contains("BuyItemMarketNpc"));
+    game.Tap("MarketMenu/Close");
+    WaitUntilAtRest();
+
+    const std::vector<MarketNpcSaleItem> before = MarketNpcItem::GetCurrentNpcMarket()->currentSales;
+    game.Skip(4 * 3600 + 60);
+    OpenMarket();
+    game.Tap("Owners/View/Grid/000");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Sales/View/Grid/00/Sold")) << "new offers";
+    EXPECT_THAT(TakeMethods(), testing::IsSupersetOf({"RemoveMarketNpcItem", "CreateMarketNpcItem"}));
+    EXPECT_TRUE(MarketNpcItem::GetCurrentNpcMarket()->HasActiveSales());
+    EXPECT_EQ(MarketNpcItem::GetCurrentNpcMarket()->currentSales.size(), before.size());
+}
+
+TEST_F(MarketJourney, GemsBuyASlotTakeASaleDownAndDrawTheTownsStallsAnew) {
+    EnterWorld(Trader());
+    OpenMarket();
+    SellFlour();
+    const int gems = Player().Cash();
+    game.ClearWire();
+
+    game.Tap("Sales/View/Grid/03/BuySlot/Buy");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), gems - 10);
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/03/Empty/Sell")) << "the bought slot is empty";
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/04/BuySlot/Buy")) << "and the next one is for sale";
+    EXPECT_EQ(MarketRequests("AddPremiumSlot"), 1);
+
+    game.Tap("Sales/View/Grid/00/Cancel");
+    game.WaitFor("MarketCancelConfirmMenu");
+    Shot("market-take-down");
+    game.Tap("MarketCancelConfirmMenu/Buttons/Yes");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), gems - 10 - 2);
+    EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Empty/Sell"));
+    EXPECT_EQ(MarketRequests("CancelSale"), 1);
+
+    game.Tap("Town");
+    game.WaitFor("Refresh/Paid");
+    WaitUntilAtRest();
+    game.ClearWire();
+    game.Tap("Refresh/Paid");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), gems - 10 - 2 - 3);
+    EXPECT_EQ(MarketRequests("RefreshWorldMarkets"), 1);
+    EXPECT_EQ(MarketRequests("GetCurrentWorldMarkets"), 1);
+    EXPECT_TRUE(game.Shows("Refresh/PaidLater")) << "the paid button rests for a while";
+    game.Wait(16);
+    EXPECT_TRUE(game.Shows("Refresh/Paid"));
 }

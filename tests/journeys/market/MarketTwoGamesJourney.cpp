@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "backend/store/Player.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/trading/MarketView.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
+#include "game/market/trading/menus/MarketMenu.h"
+#include "game/server/records/MarketNodes.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/TwoGames.h"
+
+namespace {
+
+constexpr int kFlour = 41101;
+
+void WithStall(LocalPlayer& player) {
+    for (Item::BaseItem* item : player.GetOwnedItems()) {
+        if (item->FindComponent<Item::TradingStallBuildingComponent>()) {
+            item->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+        }
+    }
+}
+
+class MarketTwoGamesJourney : public TwoGames {
+protected:
+    std::string FriendCodeOf(Side side) {
+        std::string code;
+        WithStore([&](Backend::Store& store) {
+            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
+        });
+        return code;
+    }
+
+    void OpenMarket() {
+        Game().Tap("MarketButton");
+        Game().WaitFor("MarketMenu/Content");
+        Game().Wait(1);
+    }
+
+    void CloseMarket() {
+        Game().Tap("MarketMenu/Close");
+        Game().WaitUntilGone("MarketMenu/Content");
+    }
+};
+
+}  // namespace
+
+TEST_F(MarketTwoGamesJourney, AFriendBuysTheFlourAndItsSellerSeesWhoAndCollectsOnce) {
+    PlayAs(kAda, {.level = 6, .coins = 500, .items = {{kFlour, 10}}, .prepare = WithStall});
+    OpenMarket();
+    Game().Tap("My stall");
+    Game().Wait(0.5);
+    Game().Tap("Sales/View/Grid/00/Empty/Sell");
+    Game().Wait(1);
+    Game().Tap("PantryTab");
+    Game().Wait(1);
+    Game().Tap("Pantry/List/View/Grid/000");
+    Game().Wait(0.5);
+    const int price = std::stoi(Game().TextOf("Editor/Price/Value"));
+    const int count = std::stoi(Game().TextOf("Editor/Amount/Value"));
+    Game().Tap("Editor/Sell");
+    Game().Wait(1);
+    CloseMarket();
+    FlushJournal();
+
+    PlayAs(kBen, {.level = 6, .coins = 800, .prepare = WithStall});
+    Game().Tap("FriendsButton");
+    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
+    Game().WaitFor("BookmarkFriendsMenu");
+    Game().Tap("Search/Code");
+    Game().Type(FriendCodeOf(kAda));
+    Game().Tap("Search/Find");
+    Game().WaitFor("Search/Found/BookmarkEntry");
+    Game().Tap("Search/Found/BookmarkEntry/Add");
+    Game().WaitFor("AddRelationshipConfirmMenu");
+    Game().Tap("AddRelationshipConfirmMenu/Yes");
+    Game().WaitUntilGone("AddRelationshipConfirmMenu");
+    Game().Tap("BookmarkFriendsMenu/Close");
+    Game().Wait(1);
+    Game().PressKey(Key::Escape);
+    Game().Wait(1);
+
+    OpenMarket();
+    const int benCoins = Player().Coins();
+    const int benFlour = Player().GetItemCount(kFlour);
+    const auto& friends = TradingManager::instance()->friendMarketView();
+    ASSERT_TRUE(friends.contains(UserId(kAda))) << "her stall is among his friends'";
+    Game().Drag("Owners/View/Grid/001", "MyTradesButton");
+    Game().Wait(1);
+    Game().Tap("Owners/View/Grid/003");
+    Game().Wait(0.5);
+    EXPECT_EQ(*Menus::marketMenu->selectedUserId, UserId(kAda));
+    Game().Tap("Friends/Sales/View/Grid/00/Buy");
+    Game().Wait(2);
+    EXPECT_THAT(Game().Wire("PurchaseSale"), testing::SizeIs(1));
+    EXPECT_EQ(Player().Coins(), benCoins - price);
+    EXPECT_EQ(Player().GetItemCount(kFlour), benFlour + count);
+    CloseMarket();
+    FlushJournal();
+
+    PlayAs(kAda);
+    Game().Wait(1);
+    MarketView& own = TradingManager::instance()->playerMarketView();
+    ASSERT_EQ(own.completeSales.size(), 1U);
+    ASSERT_TRUE(own.completeSales[0]->buyer);
+    EXPECT_EQ(own.completeSales[0]->buyer->userId, UserId(kBen)) << "she sees who bought it";
+    EXPECT_THAT(Game().Wire("NPCPurchaseSale"), testing::IsEmpty());
+    const int adaCoins = Player().Coins();
+    OpenMarket();
+    Game().Tap("My stall");
+    Game().Wait(0.5);
+    Game().Tap("Sales/View/Grid/00/Sold/Collect");
+    Game().Wait(1);
+    EXPECT_EQ(Player().Coins(), adaCoins + price);
+    CloseMarket();
+    FlushJournal();
+
+    PutDown();
+    PlayAs(kAda);
+    Game().Wait(1);
+    EXPECT_EQ(Player().Coins(), adaCoins + price) << "paid once";
+    EXPECT_TRUE(TradingManager::instance()->playerMarketView().completeSales.empty());
+}
