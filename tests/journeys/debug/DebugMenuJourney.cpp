@@ -1,6 +1,9 @@
 #include "engine/scene/Frame.h"
+#include "game/analytics/experiments/ExperimentManager.h"
 #include "game/debug/tools/RenderingStatisticsWindow.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
 #include "game/server/requests/ServerAccess.h"
 #include "tests/support/Journey.h"
 
@@ -121,6 +124,40 @@ TEST_F(DebugMenuJourney, WalksThroughTheErrorDialogsWithoutAWord_ToTheServer) {
         EXPECT_FALSE(exchange.request.url.starts_with(ServerAccess::ServerURL())) << exchange.request.url;
     }
     EXPECT_THAT(TakeMethods(), IsEmpty());
+}
+
+TEST_F(DebugMenuJourney, AVariantChosenInTheExperimentsMenuIsInForceAfterTheReload) {
+    EnterWorld({.level = 5});
+    OpenDebugMenu();
+    game.Tap("DebugMenu/Tabs/Tools");
+    game.Tap("Experiments");
+    game.WaitFor("ExperimentDebugMenu/Apply", 3);
+    EXPECT_EQ(game.TextOf("ExperimentEntry/Variant/Label"), "Control");
+    game.Tap("ExperimentEntry/Variant");
+    game.Tap("frequent");
+    game.Wait(1);
+    game.SaveScreenshot("/tmp/debug-experiments.png");
+    game.Tap("ExperimentDebugMenu/Apply");
+    WaitForWorld();
+    const ExperimentManager* experiments = MainController::Instance()->GetExperimentManager();
+    EXPECT_TRUE(experiments->IsVariantActive("cookingHint", "frequent"));
+    const JsonValue segments =
+        JsonValue::Parse(game.Wire("GetOrCreateItems").back().RequestJson()["segments"].AsString())["segments"];
+    ASSERT_EQ(segments.Size(), 1);
+    EXPECT_EQ(segments[0]["variantId"].AsInt(), 9003);
+}
+
+TEST_F(DebugMenuJourney, TheSaveGoesToTheCrashLog) {
+    EnterWorld({.level = 5});
+    OpenDebugMenu();
+    game.Tap("DebugMenu/Tabs/Save");
+    game.ClearWire();
+    game.Tap("Upload the save");
+    game.Wait(2);
+    const std::vector<Exchange> uploads = game.Wire("/upload");
+    ASSERT_EQ(uploads.size(), 1U);
+    EXPECT_THAT(uploads[0].request.body, testing::HasSubstr("&data="));
+    EXPECT_THAT(uploads[0].request.body, testing::HasSubstr(Player().userId));
 }
 
 }  // namespace

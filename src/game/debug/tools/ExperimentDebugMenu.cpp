@@ -94,7 +94,9 @@ void ExperimentDebugMenu::Show() {
 }
 
 void ExperimentDebugMenu::OnDisabled() {
-    UIController::Instance()->DestroyMenu(GetMenuBase());
+    if (UIController* ui = UIController::Instance()) {
+        ui->DestroyMenu(GetMenuBase());
+    }
 }
 
 void ExperimentDebugMenu::OnApplyClick() {

@@ -50,7 +50,9 @@ void UseInteractiveBuildingDebugMenu::DeclareFields(Fields& fields) {
 }
 
 void UseInteractiveBuildingDebugMenu::OnDisabled() {
-    UIController::Instance()->DeactivateMenu(GetMenuBase());
+    if (UIController* ui = UIController::Instance()) {
+        ui->DeactivateMenu(GetMenuBase());
+    }
 }
 
 void UseInteractiveBuildingDebugMenu::Show(InteractiveBuilding* building) {
@@ -137,7 +139,9 @@ void SocialInteractionDebugMenu::DeclareFields(Fields& fields) {
 }
 
 void SocialInteractionDebugMenu::OnDisabled() {
-    UIController::Instance()->DeactivateMenu(GetMenuBase());
+    if (UIController* ui = UIController::Instance()) {
+        ui->DeactivateMenu(GetMenuBase());
+    }
 }
 
 void SocialInteractionDebugMenu::Show(AvatarBehaviour* character) {

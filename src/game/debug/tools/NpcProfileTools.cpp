@@ -195,7 +195,9 @@ void LoadNpcProfileDebugMenu::DeclareFields(Fields& fields) {
 }
 
 void LoadNpcProfileDebugMenu::OnDisabled() {
-    UIController::Instance()->DestroyMenu(GetMenuBase());
+    if (UIController* ui = UIController::Instance()) {
+        ui->DestroyMenu(GetMenuBase());
+    }
 }
 
 void LoadNpcProfileDebugEntry::DeclareFields(Fields& fields) {
@@ -238,5 +240,7 @@ void SaveNpcProfileDebugMenu::DeclareFields(Fields& fields) {
 }
 
 void SaveNpcProfileDebugMenu::OnDisabled() {
-    UIController::Instance()->DestroyMenu(GetMenuBase());
+    if (UIController* ui = UIController::Instance()) {
+        ui->DestroyMenu(GetMenuBase());
+    }
 }
