@@ -78,6 +78,9 @@ void CheckpointKeeper::OnLogInBegan() {
     Event<>& opening = ValidationManager::Instance()->AtomicBatchOpeningEvent;
     opening.Unsubscribe(this, &CheckpointKeeper::OnAtomicBatchOpening);
     opening.Subscribe(this, &CheckpointKeeper::OnAtomicBatchOpening);
+    Event<>& unjournalled = ValidationManager::Instance()->UnjournalledChangeEvent;
+    unjournalled.Unsubscribe(this, &CheckpointKeeper::MakeDue);
+    unjournalled.Subscribe(this, &CheckpointKeeper::MakeDue);
 }
 
 void CheckpointKeeper::OnBatchEnded(ServerRequest* request) {

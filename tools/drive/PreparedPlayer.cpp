@@ -2,14 +2,18 @@
 
 #include "game/actors/GameActorItem.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
+#include "game/foundation/settings/Prefs.h"
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/BaseItem.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDatabase.h"
+#include "game/monetization/offers/IapPackDescriptions.h"
 #include "game/quests/model/QuestDescription.h"
 #include "game/quests/model/QuestItem.h"
 #include "game/quests/scripts/ScriptGroupDescription.h"
+#include "game/server/records/PurchaseNodes.h"
 #include "game/server/records/QuestNodes.h"
 
 namespace {
@@ -41,6 +45,26 @@ void AddAvatar(LocalPlayer& player) {
     avatar->EquipRandomFreeAvatarItems();
 }
 
+void FinishPrompting(LocalPlayer& player) {
+    Item::BaseItem* rateApp = player.FindOrAddItem(ZarvoConstants::RATE_OUR_APP_ID);
+    const Ptr<RateOurAppItemNode> rated = As<RateOurAppItemNode>(rateApp->WriteSaveData());
+    rated->displayDialog = false;
+    rateApp->ReadSaveData(*rated);
+    // The first state of the offer packs' machine, which waits until the end of time for its first pack.
+    Item::BaseItem* packs = player.FindOrAddItem(ZarvoConstants::IAP_PACK_STATES_ID);
+    const Ptr<IapPackStatesItemNode> parked = As<IapPackStatesItemNode>(packs->WriteSaveData());
+    parked->stateMachineState = Make<IapPackStateMachineStateNode>();
+    parked->stateMachineState->id = 1;
+    parked->stateMachineState->iapPackStartTime = DateTime::Max().EpochMilliseconds();
+    packs->ReadSaveData(*parked);
+    // The offers that open by themselves count as shown on this device.
+    std::string shown;
+    for (const TimedIapDescription* offer : DescriptionDatabase::FindDescriptions<TimedIapDescription>()) {
+        shown += offer->autoShow ? std::to_string(offer->id) + "," : "";
+    }
+    Prefs::SetValue(PrefName::ShownTimedIaps, shown);
+}
+
 }  // namespace
 
 void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
@@ -62,6 +86,9 @@ void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     }
     if (prepared.isStoryDone) {
         FinishStory(player);
+    }
+    if (prepared.isPromptingDone) {
+        FinishPrompting(player);
     }
     if (prepared.prepare) {
         prepared.prepare(player);

@@ -63,7 +63,6 @@ void AppendSourceIngredients(std::vector<const IngredientItemDescription*>& sour
 // TODO(accounts): the social network's birthday, age (compare month and day as numbers; an impossible month or day
 // gives 0) and age range.
 // TODO(social): InviteFriendsAnalyticsUtils.
-// TODO(monetization): IapPackAnalyticsUtils.
 
 }  // namespace AnalyticsEventUtils
 

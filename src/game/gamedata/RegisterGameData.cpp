@@ -71,11 +71,7 @@ void RegisterRequirements() {
 //
 // TODO(promotions): the requirements VipEligible and VipConfirmed.
 //
-// TODO(monetization): the offer packs' requirements HavePurchasedIapPackInState, AveragePurchasedPricePointIapPack,
-// LowestPurchasedPricePointIapPack, MaxPurchasedPricePointIapPack (these three leave out a transaction of an unknown
-// product, and take a negative lastPurchases as 0), MaxIapPackPricePoint, IapPackGroupId, IapPackStarted,
-// IapPackLastShownInState, IapPackTimedOutInState and IapMaxPricePointChangedInState, with IapPackRequirementContext;
-// "videoCampaign" in DynamicDataXmlToTypeMappings.
+// TODO(monetization): "videoCampaign" in DynamicDataXmlToTypeMappings.
 //
 
 }  // namespace

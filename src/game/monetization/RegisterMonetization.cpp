@@ -8,6 +8,16 @@
 #include "game/monetization/menus/NotEnoughResourcesMenu.h"
 #include "game/monetization/menus/PurchaseFinishedMenu.h"
 #include "game/monetization/menus/StoreButtons.h"
+#include "game/monetization/offers/FreeOfferEntry.h"
+#include "game/monetization/offers/FreeOffers.h"
+#include "game/monetization/offers/IapIndicator.h"
+#include "game/monetization/offers/IapPackDescriptions.h"
+#include "game/monetization/offers/IapPackStateMachineManager.h"
+#include "game/monetization/offers/IapPackStates.h"
+#include "game/monetization/offers/OfferGameActions.h"
+#include "game/monetization/offers/OfferMenus.h"
+#include "game/monetization/offers/TimedIapManager.h"
+#include "game/monetization/offers/TimedIapPanel.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/monetization/products/IapItems.h"
 #include "game/monetization/products/IapLayoutsDescription.h"
@@ -15,6 +25,7 @@
 #include "game/monetization/products/ResourcePacks.h"
 #include "game/monetization/purchases/IAPManager.h"
 #include "game/monetization/purchases/IapEventManager.h"
+#include "game/monetization/rating/RateOurApp.h"
 #include "game/world/ground/GroundManagers.h"
 #include "sdk/store/PretendStore.h"
 
@@ -25,9 +36,21 @@ void RegisterMonetization() {
     XmlToTypeMappings::AddMapping<CashPackDescription>("cashPack");
     XmlToTypeMappings::AddMapping<CoinPackDescription>("coinPack");
     RegisterPurchaseRequirements();
+    RegisterRating();
+    RegisterIapPackDescriptions();
+    RegisterIapPackRequirements();
+    XmlToTypeMappings::AddMapping<IapIndicatorDescription>("iapIndicator");
+    RegisterOfferScripts();
+    RegisterOfferMenus();
+    RegisterTimedIapPanel();
+    RegisterFreeOffers();
+    RegisterComponent<FreeOfferEntry>("FreeOfferEntry");
 
     RegisterGroundManager<IAPManager>("IAPManager");
     RegisterGroundManager<IapEventManager>("IapEventManager");
+    RegisterGroundManager<IapPackStateMachineManager>("IapPackStateMachineManager");
+    RegisterGroundManager<TimedIapManager>("TimedIapManager");
+    RegisterGroundManager<IapIndicatorManager>("IapIndicatorManager");
 
     RegisterComponent<AddResourceButton>("AddResourceButton");
     RegisterComponent<BuyResourcesButton>("BuyResourcesButton");

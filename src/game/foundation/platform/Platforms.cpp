@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "game/analytics/notifications/NotificationManagers.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -10,6 +11,7 @@
 #include "sdk/device/AndroidSystem.h"
 #include "sdk/device/Device.h"
 #include "sdk/device/NativeDialogs.h"
+#include "sdk/store/StorePage.h"
 
 StandalonePlatform::StandalonePlatform() {
     notificationManager = Make<StandaloneNotificationManager>();
@@ -41,7 +43,9 @@ void AndroidPlatform::AskForReview(int launchCount, int hoursUntilFirstPrompt, i
 
 void AndroidPlatform::OpenAppPage(const AppID& app) {
     const std::string id = DictionaryExtensions::GetValueOrNull(app.ids, AppStoreIDType::GOOGLE_PLAY);
-    Device::Current().OpenUrl(ASK_FOR_REVIEW_BASE_URL + id);
+    if (!StorePage::Current().Open(id)) {
+        Log::Warning("The store page of the app \"{}\" could not be opened", id);
+    }
 }
 
 void AndroidPlatform::ShowWebPage(std::string_view url) {

@@ -61,7 +61,6 @@ void RegisterCells() {
     RegisterComponent<UnlockedPetBuildingEntry>("UnlockedPetBuildingEntry");
     RegisterComponent<PetStashedEntry>("PetStashedEntry");
     RegisterComponent<PetStashedShopEntry>("PetStashedShopEntry");
-    // TODO(monetization): FreeOfferEntry.
 }
 
 }  // namespace

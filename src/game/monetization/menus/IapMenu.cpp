@@ -6,9 +6,19 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/IapUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
 #include "game/items/loot/LootSubEntryValueDescription.h"
 #include "game/monetization/menus/IapShopEntry.h"
+#include "game/monetization/offers/FreeOfferEntry.h"
+#include "game/monetization/offers/FreeOffers.h"
+#include "game/monetization/offers/IapPackDescriptions.h"
+#include "game/monetization/offers/IapPackStateMachineManager.h"
+#include "game/monetization/offers/IapPackStates.h"
+#include "game/monetization/offers/OfferMenus.h"
+#include "game/monetization/offers/TimedIapManager.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/monetization/purchases/IAPManager.h"
 #include "game/monetization/purchases/IapEventManager.h"
@@ -22,6 +32,7 @@ void IapPanel::DeclareFields(Fields& fields) {
     fields.Add("iapPackEntryWidth", iapPackEntryWidth);
     fields.Add("timedIapEntryWidth", timedIapEntryWidth);
     fields.Add("iapShopEntryWidth", iapShopEntryWidth);
+    fields.Add("freeOfferEntryPrefab", freeOfferEntryPrefab);
     fields.Add("resourceType", resourceType);
     fields.Add("grid", grid);
     fields.Add("draggablePanel", draggablePanel);
@@ -95,11 +106,48 @@ void IapPanel::RepositionEntry(int x, SceneObject& entry) {
     entry.SetLocalPosition(Vec3(x, 0, 0));
 }
 
+std::vector<Ptr<FreeOfferItem>> IapPanel::AvailableFreeOffers() {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    std::vector<Ptr<FreeOfferItem>> offers;
+    for (FreeOfferDescription* description : DescriptionDatabase::FindDescriptions<FreeOfferDescription>()) {
+        if (!player || !description->IsAvailableOnCurrentPlatform()) {
+            continue;
+        }
+        // Until its first claim the player does not hold the offer.
+        Ptr<FreeOfferItem> offer = As<FreeOfferItem>(player->FindItem(description));
+        if (!offer) {
+            offer = As<FreeOfferItem>(description->CreateItem());
+        }
+        if (offer && offer->IsAvailable() && !offer->HasClaimedAll()) {
+            offers.push_back(offer);
+        }
+    }
+    return offers;
+}
+
 void IapPanel::RefreshEntries() {
     MenuUtils::Clear(grid);
     int x = 0;
-    // TODO(monetization): first the active offer pack and the available timed offers, `iapPackEntryWidth` and
-    // `timedIapEntryWidth` apart.
+    if (IapPackStateMachineManager* machine = IapPackStateMachineManager::Instance()) {
+        if (IapPackState* pack = machine->GetActiveIapPackState();
+            pack && !pack->description->shopEntryPrefab.empty()) {
+            if (auto* entry = CreateEntry(x, pack->description->shopEntryPrefab)->GetInChildren<IapPackEntry>()) {
+                entry->SetIapPackState(pack);
+            }
+            x += iapPackEntryWidth;
+        }
+    }
+    if (TimedIapManager* timed = TimedIapManager::Instance()) {
+        for (TimedIapDescription* offer : timed->TimedIapDescriptions()) {
+            if (offer->shopEntryPrefab.empty() || !offer->IsAvailable(MainController::GetLocalPlayer(), NowUtc())) {
+                continue;
+            }
+            if (auto* entry = CreateEntry(x, offer->shopEntryPrefab)->GetInChildren<TimedIapEntry>()) {
+                entry->Show(offer);
+            }
+            x += timedIapEntryWidth;
+        }
+    }
 
     std::vector<Ptr<IAPDescription>> products = IapDatabase::Instance().IapDescriptions();
     std::erase_if(products, [&](const IAPDescription* product) { return !IsIapDescriptionValid(*product); });
@@ -111,6 +159,12 @@ void IapPanel::RefreshEntries() {
     for (IAPDescription* product : products) {
         CreateEntry(x, iapShopEntryPrefab)->Get<IapShopEntry>()->SetIap(product, *base, false);
         x += iapShopEntryWidth;
+    }
+    if (freeOfferEntryPrefab) {
+        for (FreeOfferItem* offer : AvailableFreeOffers()) {
+            CreateEntry(x, freeOfferEntryPrefab)->Get<FreeOfferEntry>()->SetFreeOffer(offer);
+            x += iapShopEntryWidth;
+        }
     }
     draggablePanel->ResetPosition();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/items/ResourceType.h"
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
 
+class FreeOfferItem;
 class IAPDescription;
 class IapShopEntry;
 class ScrollView;
@@ -31,9 +33,13 @@ public:
 
 private:
     void RefreshEntries();
+    /// Those that the player can claim here, in the order of the game data.
+    static std::vector<Ptr<FreeOfferItem>> AvailableFreeOffers();
     void OnReceiptValidated(bool success, IAPDescription* description);
 
     Template iapShopEntryPrefab;
+    /// None for a shelf without the free offers.
+    Template freeOfferEntryPrefab;
     // How far on the next entry begins.
     int iapPackEntryWidth = 330;
     int timedIapEntryWidth = 330;

@@ -62,12 +62,13 @@ public:
     std::vector<Ptr<IAPLootDescription>> lootDescriptions;
     std::vector<std::string> tags;
 
+protected:
+    std::string skuId;
+    std::string descriptionText;
+
 private:
     const IAPDescription& Effective() const;
     void RequireNotOwned();
-
-    std::string skuId;
-    std::string descriptionText;
 };
 
 /// A first purchase that leads on to another product. No element of the game data names it, so none is made yet.

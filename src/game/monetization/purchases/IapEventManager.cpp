@@ -1,10 +1,14 @@
 #include "game/monetization/purchases/IapEventManager.h"
 
+#include "game/monetization/offers/IapPackDescriptions.h"
+#include "game/monetization/offers/IapPackStates.h"
+
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/providers/AttributionManager.h"
 #include "game/foundation/diagnostics/LogglyRequest.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootCashReward.h"
@@ -47,6 +51,16 @@ void ReportFailure(const OptionalText& error, const IAPDescription* product) {
     SendIapFailureAnalyticsEvent(error, product);
     // The game hears of it without the reason.
     GameEventManager::Instance()->NotifyIAPFailed("");
+}
+
+/// When the offer that was bought ends: a timed offer with its window, a pack with the player's appearance of it.
+std::optional<DateTime> OfferEnd(const IAPDescription& product, const LocalPlayer* player) {
+    if (const auto* timed = As<TimedIapDescription>(&product)) {
+        return timed->times ? timed->times->GetActiveEndDateTime(NowUtc()) : std::nullopt;
+    }
+    const IapPackStatesItem* packs = IapPackStatesItem::Of(player);
+    const IapPackState* state = packs && As<IapPackDescription>(&product) ? packs->GetState(product.id) : nullptr;
+    return state && state->CanExpire() ? state->GetExpireDateTime() : std::nullopt;
 }
 
 }  // namespace
@@ -163,7 +177,10 @@ void IapEventManager::Report(ZarvoAnalyticsEvent& event) const {
     event.AddParam(Parameter::transactionUISource, EnumName(transactionUISource));
     event.AddParam(Parameter::iapOfferID, validatingProduct->id);
     event.AddParam(Parameter::iapOfferName, validatingProduct->Name());
-    // TODO(monetization): "iapOfferDaysLeft", for a timed offer or an offer pack that has an end.
+    if (const std::optional<DateTime> end = OfferEnd(*validatingProduct, player)) {
+        constexpr double kSecondsInADay = 86400;
+        event.AddParam(Parameter::iapOfferDaysLeft, (*end - NowUtc()).TotalSeconds() / kSecondsInADay);
+    }
     event.AddParam(Parameter::transactionCount, IapUtils::GetTransactionCount(player));
     event.AddParam(Parameter::transactionLTVFloat, IapUtils::GetLifeTimeValue(player));
     event.AddParam(Parameter::transactionName, validatingProduct->Name());

@@ -55,10 +55,7 @@ void RegisterScriptMenus() {
 //
 // TODO(promotions): the step "showVipInvitationMenu"; the game action VipInvitation.
 //
-// TODO(monetization): the steps "waitEndOfAdMenu", "createPlayYoutubeVideoMenu", "speechNewIapPack",
-// "speechNewTimedIap", "startNewIap", "startNewTimedIap" and "focusOnNewTimedIap"; the finders "findAdStand",
-// "findNewIapPackButton" and "findNewTimedIapButton"; the game actions RateApp, ShowTimedIap and ShowNewIapPack. The
-// last two unsubscribe and complete at once when TryStartScriptGroup refuses their tutorial.
+// TODO(monetization): the steps "waitEndOfAdMenu" and "createPlayYoutubeVideoMenu"; the finder "findAdStand".
 
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");

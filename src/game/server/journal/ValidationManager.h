@@ -56,6 +56,8 @@ public:
 
     /// Everything recorded so far has been handed to the queue, and an atomic batch is about to open.
     Event<> AtomicBatchOpeningEvent;
+    /// For a change of the player that no command carries, which the server can learn only from his whole record.
+    Event<> UnjournalledChangeEvent;
 
     // Buildings.
     void PurchaseBuilding(const PlacedBuilding& building, int layoutId, const LootsNode* questRewards);

@@ -6,6 +6,7 @@
 #include "game/avatars/PuppetUtils.h"
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/monetization/rating/RateOurApp.h"
 #include "game/quests/speech/SpeechAnimationTrigger.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
@@ -35,7 +36,9 @@ void RateOurAppMenu::Answer(bool positive) {
 }
 
 void RateOurAppMenu::OnNeverAskAgainButtonClicked() {
-    // TODO(monetization): RateOurAppManager::OnNeverAskAgainButtonClicked(this).
+    if (RateOurAppManager* manager = RateOurAppManager::Instance()) {
+        manager->OnNeverAskAgainButtonClicked(this);
+    }
     GetMenuBase()->Deactivate();
 }
 

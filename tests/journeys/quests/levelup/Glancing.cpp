@@ -29,6 +29,12 @@ constexpr const char* kDismissals[] = {"Next",
                                        "StorageAlert/BuyLevel",
                                        "StorageAlert/Close",
                                        "NotEnoughProductsMenu/Close",
+                                       "PackMenu/Close",
+                                       "TimedMenu/Close",
+                                       "RateAppFirstTriggerMenu/No",
+                                       "RateAppFirstTriggerNegativeMenu/No",
+                                       "RateAppSubsequentTriggerMenu/No",
+                                       "RateAppLastTriggerMenu/No",
                                        "SpeechMenu/Continue"};
 
 /// How long a player looks at the town before he decides that nothing more is coming.
