@@ -9,7 +9,11 @@
 #include "game/debug/tools/RenderingStatisticsWindow.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/monetization/offers/IapPackDescriptions.h"
+#include "game/monetization/offers/IapPackStates.h"
+#include "game/monetization/offers/OfferMenus.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 
@@ -123,8 +127,9 @@ void ShowIapPackPopupDescription::SetText(const std::string& text) {
         throw DebugInputError("\"" + text + "\" is no offer pack's id");
     }
     iapPackId = packId;
-    // TODO(monetization/offers): open the offer-pack menu for a new pack state of the pack with this id, with the
-    // analytics action TapEntry. Until there are offer packs, no id names one.
+    if (IapPackDescription* pack = DescriptionDatabase::FindDescription<IapPackDescription>(packId)) {
+        IapPackMenu::Create(Make<IapPackState>(pack, DateTime::Min()), AnalyticsUIAction::TapEntry);
+    }
 }
 
 void DelayVideoAdDebugDescription::Start() {

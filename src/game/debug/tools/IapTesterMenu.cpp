@@ -6,6 +6,10 @@
 #include "engine/widgets/TextInput.h"
 #include "game/debug/DebugSwitch.h"
 #include "game/foundation/platform/RuntimePlatformUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/monetization/offers/IapPackDescriptions.h"
+#include "game/monetization/offers/IapPackStates.h"
+#include "game/monetization/offers/OfferMenus.h"
 #include "game/server/login/UserManager.h"
 
 void IapTesterMenu::DeclareFields(Fields& fields) {
@@ -34,10 +38,22 @@ std::string IapTesterMenu::iapId() const {
     return std::string(Trim(input->Value()));
 }
 
+namespace {
+
+template <class Offer>
+Offer* FindOffer(const std::string& skuId) {
+    for (Offer* offer : DescriptionDatabase::FindDescriptions<Offer>()) {
+        if (offer->SkuId() == skuId) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool IapTesterMenu::IsValidIap() const {
-    // TODO(monetization/offers): the timed offers and offer packs, whose store product ids are looked up here. Until
-    // there are any, no id names an offer.
-    return false;
+    return FindOffer<TimedIapDescription>(iapId()) || FindOffer<IapPackDescription>(iapId());
 }
 
 void IapTesterMenu::RefreshOKButton() {
@@ -50,9 +66,14 @@ void IapTesterMenu::TestIAP() {
     if (!IsValidIap()) {
         return;
     }
-    // TODO(monetization/offers): open the timed offer's menu, or the offer-pack menu for a new pack state, with the
-    // analytics action TapEntry.
+    // Deactivated first, so that the offer's menu comes up over the town.
     GetMenuBase()->Deactivate();
+    if (TimedIapDescription* timed = FindOffer<TimedIapDescription>(iapId())) {
+        TimedIapMenu::Create(timed, AnalyticsUIAction::TapEntry);
+    } else if (IapPackDescription* pack = FindOffer<IapPackDescription>(iapId())) {
+        IapPackMenu::Create(Make<IapPackState>(pack, DateTime::Min()), AnalyticsUIAction::TapEntry,
+                            TransactionUISource::OFFER_POPUP);
+    }
 }
 
 void IapTesterButton::DeclareFields(Fields& fields) {
