@@ -3,6 +3,7 @@
 #include "backend/functions/accounts/ProcessAccountRequest.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/functions/events/ProcessBingoEventRequest.h"
+#include "backend/functions/events/ProcessChefChallengeRequest.h"
 #include "backend/functions/gifts/CustomerService.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
@@ -39,4 +40,6 @@ void RegisterBackend() {
     Backend::RegisterSocialNetworkGraph();
 
     Backend::RegisterNeighbours();
+    // After the neighbours' own deeds, which keep their turns.
+    Backend::RegisterProcessChefChallengeRequest();
 }

@@ -1,8 +1,10 @@
 #include "game/items/LocalPlayer.h"
+
 #include "game/actors/GameActorItem.h"
 
 #include <algorithm>
 
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/IDateTimeProvider.h"
 #include "game/foundation/utils/MathUtils.h"
@@ -276,8 +278,7 @@ QuestItem* LocalPlayer::GetQuestItem() {
 }
 
 ChefChallengeItem* LocalPlayer::GetChefChallengeItem() {
-    // TODO(events): FindOrAddItem(ZarvoConstants::CHEF_CHALLENGE_ID), as a ChefChallengeItem.
-    return nullptr;
+    return As<ChefChallengeItem>(FindOrAddItem(ZarvoConstants::CHEF_CHALLENGE_ID));
 }
 
 RelationshipItem* LocalPlayer::GetRelationshipItem() {

@@ -88,7 +88,6 @@ void RegisterLoot() {
     // TODO(social): the sub-entry "socialExp", and its reward.
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryBondExpDescription>("bondExp");
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryPetItemDescription>("petItem");
-    // TODO(events): LootHeatReward.
 
     LootRewardTypeIdMappings::AddRecordMapping<LootCoinRewardNode, LootCoinReward>();
     LootRewardTypeIdMappings::AddRecordMapping<LootExpRewardNode, LootExpReward>();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "backend/Handlers.h"
+#include "backend/functions/events/EventStandings.h"
 #include "backend/store/EventScores.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -26,7 +27,6 @@ constexpr const char* kRuns = "bingoRuns";
 /// How long after a player's end of an event his group's standings are frozen: longer than a client waits before
 /// its first ask (a poll period and up to a minute), shorter than its second.
 constexpr std::int64_t kFreezeMilliseconds = 450'000;
-constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
 
 /// What the server knows of a bingo event from the game data: who joins the standings, and what lower levels hold.
 struct BingoRules {
@@ -64,13 +64,7 @@ std::string RunOf(int eventId, std::int64_t startTime) {
 
 /// The caller's running bingo event, as his newest checkpoint holds it.
 std::optional<JsonValue> BingoItemOf(Call& call) {
-    const JsonValue record = call.Caller().Record();
-    for (const JsonValue& item : record["items"].Items()) {
-        if (item["_t"].AsString() == "BingoEventItemNode") {
-            return item;
-        }
-    }
-    return std::nullopt;
+    return EventStandings::ItemOf(call.Caller().Record(), "BingoEventItemNode");
 }
 
 /// The points of the current level and the thresholds of all those below it.
@@ -84,36 +78,16 @@ std::int64_t CumulativePoints(const JsonValue& item) {
     return points;
 }
 
-/// The server's neighbours, who play the fair too. Their points grow with the hours since its start, each at his own
-/// pace.
-std::vector<std::string> Neighbours() {
-    std::vector<std::string> ids;
-    const JsonValue people = JsonValue::Parse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
-    for (const JsonValue& person : people.Items()) {
-        ids.push_back(person["userId"].AsString());
-    }
-    return ids;
-}
-
-std::int64_t NeighbourPoints(std::size_t index, std::int64_t startTime, std::int64_t until) {
-    const std::int64_t hours = std::max<std::int64_t>(until - startTime, 0) / kMillisecondsPerHour;
-    const std::int64_t perHour = 6 + static_cast<std::int64_t>(index % 5) * 7;
-    return hours * perHour;
-}
-
-JsonValue Score(const std::string& userId, std::int64_t points) {
-    return JsonValue::Object({{"userId", userId}, {"points", points}});
-}
-
 /// Everyone in the caller's group, the neighbours' points as they stand at `until`.
 JsonValue Standings(Call& call, const std::string& run, std::int64_t startTime, std::int64_t until) {
     JsonValue scores = JsonValue::Array();
     for (const EventScore& entrant : EventScores::InGroup(call.store, run, kGroup)) {
-        scores.EditItems().push_back(Score(entrant.entrant, entrant.points));
+        scores.EditItems().push_back(EventStandings::Score(entrant.entrant, entrant.points));
     }
-    const std::vector<std::string> neighbours = Neighbours();
+    const std::vector<std::string>& neighbours = EventStandings::Neighbours();
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
-        scores.EditItems().push_back(Score(neighbours[i], NeighbourPoints(i, startTime, until)));
+        scores.EditItems().push_back(
+            EventStandings::Score(neighbours[i], EventStandings::NeighbourPoints(i, startTime, until)));
     }
     return JsonValue::Object({{"scores", scores}});
 }

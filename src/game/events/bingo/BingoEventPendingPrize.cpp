@@ -1,9 +1,9 @@
 #include "game/events/bingo/BingoEventPendingPrize.h"
 
 #include "engine/base/Log.h"
-#include "game/accounts/PlayerInfoCache.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/events/EventLeaderboardRanks.h"
+#include "game/events/EventPlayersInfo.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventLeaderboardCache.h"
 #include "game/events/bingo/BingoEventManager.h"
@@ -18,7 +18,6 @@
 #include "game/quests/actions/ScriptGameActions.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/journal/ValidationManager.h"
-#include "game/server/login/UserManager.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/server/requests/ServerErrorCodes.h"
@@ -196,30 +195,11 @@ void BingoEventPendingPrizeManager::OnGetLeaderboardSnapshotEvent(BingoGroupResp
 
 void BingoEventPendingPrizeManager::LoadPlayersInfo(BingoEventPendingPrizeItem* /*prize*/,
                                                     BingoGroupResponseNode* snapshot) {
-    const LocalPlayer* player = MainController::GetLocalPlayer();
-    UserManager::Ids ids;
-    for (const LeaderboardScoreNode* score : snapshot->scores) {
-        if (score->userId && *score->userId != player->userId) {
-            ids.push_back(*score->userId);
+    getPlayersInfoRequest = LoadEventPlayersInfo(snapshot->scores, [self = Ref<BingoEventPendingPrizeManager>(this)] {
+        if (self) {
+            self->QueuePrize();
         }
-    }
-    UserManager* users = UserManager::Instance();
-    const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
-    if (!users || !cache || !cache->HasInvalidatedUserIds(ids, NowUtc())) {
-        QueuePrize();
-        return;
-    }
-    getPlayersInfoRequest = users->GetPlayersInfo(
-        ids,
-        [self = Ref<BingoEventPendingPrizeManager>(this)](const UserManager::Players& /*players*/) {
-            if (self) {
-                self->QueuePrize();
-            }
-        },
-        true);
-    if (!getPlayersInfoRequest) {
-        QueuePrize();
-    }
+    });
 }
 
 void BingoEventPendingPrizeManager::QueuePrize() {

@@ -1,4 +1,4 @@
 #pragma once
 
-/// The chef challenge's manager.
+/// The chef challenge's game data, scripts, menus, reward and managers.
 void RegisterChefChallenge();

@@ -15,5 +15,4 @@ void RegisterStorage() {
     RegisterComponent<RawIngredientStorageTarget>("RawIngredientStorageTarget");
     RegisterComponent<StickerStorageTarget>("StickerStorageTarget");
     RegisterComponent<ThoughtsMenuStorageTarget>("ThoughtsMenuStorageTarget");
-    // TODO(events): HeatSliderTarget, in UI/Hud/Overlay/20-StorageSliders.
 }

@@ -4,6 +4,9 @@
 
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
+#include "game/events/chefchallenge/LootHeatReward.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -102,15 +105,27 @@ bool RestaurantOrderItem::TryServe(LootRewards& rewards, LootRewards& questRewar
         return false;
     }
 
+    ChefChallengeItem* challenge = player->GetChefChallengeItem();
+    const bool wasQualified = challenge && challenge->HasStarted() && challenge->IsEligibleForLeaderboard();
     const Ptr<ZarvoAnalyticsEvent> event = CreateOrderAnalyticsEvent(AnalyticsEventName::orderCompleted);
-    // TODO(events): append a LootHeatReward of the description's heat, tell the chef challenge CompleteOrder, and
-    // report QualifyChefChallenge to the quests when this order has qualified the player for its leaderboard.
+    const RestaurantOrderItemDescription* description = GetRestaurantOrderItemDescription();
+    if (description && description->heat > 0) {
+        RewardLoots()->rewards.push_back(Make<LootHeatReward>(description->heat));
+    }
     rewards = RewardLoots()->CreateRewardletRewards(*player, event);
     event->Send();
     player->SetOrdersComplete(player->OrdersComplete() + 1);
+    if (challenge) {
+        challenge->NotifyTaskAction(ChefChallengeTaskAction::CompleteOrder, NowUtc());
+    }
 
     questRewards = ReportTaskAction(*player, QuestTaskAction::CompleteOrder, {ServeCost()->costs});
     rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());
+    if (challenge && !wasQualified && challenge->HasStarted() && challenge->IsEligibleForLeaderboard()) {
+        const LootRewards qualifyRewards = ReportTaskAction(*player, QuestTaskAction::QualifyChefChallenge);
+        questRewards.insert(questRewards.end(), qualifyRewards.begin(), qualifyRewards.end());
+        rewards.insert(rewards.end(), qualifyRewards.begin(), qualifyRewards.end());
+    }
     return true;
 }
 

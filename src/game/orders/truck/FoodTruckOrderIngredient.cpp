@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/events/chefchallenge/ChefChallengeItem.h"
+#include "game/events/chefchallenge/LootHeatReward.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
@@ -79,15 +81,20 @@ bool FoodTruckOrderIngredient::TryCollectReward(LocalPlayer& player, DateTime no
     hasRewardBeenCollected = true;
 
     const Ptr<ZarvoAnalyticsEvent> event = FoodTruckAnalytics::CreateCruiseJobCompleteEvent(*this, player, now);
-    // TODO(events): add a LootHeatReward of the description's heat, and after the journal's command tell the chef
-    // challenge CompleteFoodTruckOrder.
-    lootRewards = CreateRewardLoots(player)->AddPendingRewardsToPlayer(player, event);
+    const Ptr<Loots> loots = CreateRewardLoots(player);
+    if (const auto* truck = As<FoodTruckOrderItemDescription>(Order()->description); truck && truck->heat > 0) {
+        loots->rewards.push_back(Make<LootHeatReward>(truck->heat));
+    }
+    lootRewards = loots->AddPendingRewardsToPlayer(player, event);
     const LootRewards questRewards = ReportTaskAction(player, QuestTaskAction::CompleteFoodTruckOrderIngredient);
     lootRewards.insert(lootRewards.end(), questRewards.begin(), questRewards.end());
     event->Send();
 
     ValidationManager::Instance()->CompleteFoodTruckOrderIngredient(OrderId(), SlotIndex(),
                                                                     Loots::WriteLootsNode(questRewards));
+    if (ChefChallengeItem* challenge = player.GetChefChallengeItem()) {
+        challenge->NotifyTaskAction(ChefChallengeTaskAction::CompleteFoodTruckOrder, now);
+    }
     GameEventManager::Instance()->NotifyFoodTruckOrderIngredientCompleted(this);
     return true;
 }

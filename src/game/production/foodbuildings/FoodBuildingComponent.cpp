@@ -7,6 +7,7 @@
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/Appointment.h"
 #include "game/items/LocalPlayer.h"
@@ -161,7 +162,7 @@ void FoodBuildingComponent::ForceCompleteActiveProduct(DateTime now) {
     }
 }
 
-std::optional<LootRewards> FoodBuildingComponent::TryClaimCompletedProductReward(DateTime /*now*/) {
+std::optional<LootRewards> FoodBuildingComponent::TryClaimCompletedProductReward(DateTime now) {
     LocalPlayer* owner = Owner();
     if (!owner || completedProducts.empty()) {
         return std::nullopt;
@@ -180,7 +181,10 @@ std::optional<LootRewards> FoodBuildingComponent::TryClaimCompletedProductReward
     std::erase(completedProducts, claimed);
     event.Send();
 
-    // TODO(events): tell the chef challenge CollectDish at `now`, with the product's ingredient.
+    if (ChefChallengeItem* challenge = owner->GetChefChallengeItem()) {
+        challenge->NotifyTaskAction(ChefChallengeTaskAction::CollectDish, now,
+                                    {claimed->productItemDescription->GetIngredientItemDescription()});
+    }
     const LootRewards questRewards = ReportTaskAction(
         *owner, QuestTaskAction::CollectProduct, {claimed->productItemDescription->id, GetItem()->description->id});
     rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());

@@ -1,6 +1,7 @@
 #include "game/production/ingredients/IngredientItemDescription.h"
 
 #include "game/events/bingo/BingoEventOrderIngredient.h"
+#include "game/events/chefchallenge/ChefChallengeDescriptions.h"
 
 #include <fmt/format.h>
 
@@ -41,7 +42,7 @@ void IngredientItemDescription::DeclareFields(XmlFields& fields) {
         servableComponentDescription = GetItemComponentDescription<IngredientServableDescription>();
         // TODO(guilds): keep the "guildEvent" and "guildGiftable" components.
         ingredientBingoEventDescription = GetItemComponentDescription<IngredientBingoEventDescription>();
-        // TODO(events): keep the "chefChallenge" component.
+        ingredientChefChallengeDescription = GetItemComponentDescription<IngredientChefChallengeDescription>();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/production/supplyshed/ResourcesBox.h"
 
 #include "game/analytics/GemSpendAnalyticsEvent.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/items/Appointment.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CashCostDescription.h"
@@ -67,7 +68,7 @@ void ResourcesBox::TriggerOrderCompleted(DateTime now) {
     }
 }
 
-bool ResourcesBox::TryCollectSupply(LocalPlayer& player, DateTime /*now*/, LootRewards& rewards) {
+bool ResourcesBox::TryCollectSupply(LocalPlayer& player, DateTime now, LootRewards& rewards) {
     rewards.clear();
     if (itemCount < 1 || !Item::IngredientStorage::HasCapacityLeftInStorage(player, GetResourcesStorageId(), 1)) {
         return false;
@@ -75,7 +76,9 @@ bool ResourcesBox::TryCollectSupply(LocalPlayer& player, DateTime /*now*/, LootR
     --itemCount;
     rewards = Make<LootItemReward>(Ingredient(), 1)->CreateRewardletLootRewards();
     player.AddPendingLootRewards(rewards);
-    // TODO(events): tell the chef challenge the task action CollectDish, with the ingredient.
+    if (ChefChallengeItem* challenge = player.GetChefChallengeItem()) {
+        challenge->NotifyTaskAction(ChefChallengeTaskAction::CollectDish, now, {Ingredient()});
+    }
     const LootRewards questRewards = ReportTaskAction(player, QuestTaskAction::CollectBox);
     rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());
     ValidationManager::Instance()->CollectBox(supplyShedComponent->GetItem()->Uid(), slotId,

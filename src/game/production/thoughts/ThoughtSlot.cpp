@@ -4,6 +4,7 @@
 
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/Appointment.h"
@@ -115,7 +116,10 @@ bool ThoughtSlot::TryCollectingRewards(DateTime now, LootRewards& rewards) {
     }
     LocalPlayer& owner = *thoughtSlotsItem->Owner();
     const LootRewards questRewards = ReportTaskAction(owner, QuestTaskAction::CollectThought, {thoughtDescription->id});
-    // TODO(events): tell the chef challenge the task action HarvestCrop, with the ingredient.
+    if (ChefChallengeItem* challenge = owner.GetChefChallengeItem()) {
+        challenge->NotifyTaskAction(ChefChallengeTaskAction::HarvestCrop, now,
+                                    {thoughtDescription->GetContainedIngredientItemDescription()});
+    }
     ValidationManager::Instance()->CollectThought(slotId, Loots::WriteLootsNode(questRewards),
                                                   thoughtSlotsItem->description->id);
 

@@ -5,6 +5,7 @@
 #include "game/analytics/AnalyticsEventParameter.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/chefchallenge/LootHeatReward.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -147,8 +148,11 @@ void DailyRewardItem::AddPrizeToPlayer(const LootReward& prize, DateTime now, Pt
     }
 
     otherRewards.clear();
-    // TODO(events): with a heat above 0 in the description, a LootHeatReward of heat times the factor, pending, as
-    // the first of otherRewards.
+    if (const DailyRewardItemDescription* wheel = As<DailyRewardItemDescription>(description);
+        wheel && wheel->heat > 0) {
+        otherRewards.push_back(Make<LootHeatReward>(wheel->heat * factor));
+        Owner()->AddPendingLootRewards(otherRewards);
+    }
     LootRewards questRewards;
     if (QuestItem* quests = Owner()->GetQuestItem()) {
         quests->NotifyTaskAction(QuestTaskAction::CollectDailyReward, now, questRewards);

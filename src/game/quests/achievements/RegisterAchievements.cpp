@@ -25,10 +25,6 @@ class OwnExpansionAchievementDescription : public AchievementKindDescription<Ach
 
 // The kinds of the features below belong in their folders, beside the events that they count.
 //
-// TODO(events): "completeChefChallengeTaskAchievement", "reachChefChallengeMilestoneAchievement" and
-// "qualifyForChefChallengeLeaderboardAchievement", each +1; and "reachChefChallengeRankAchievement" with its "rank"
-// (1), +1 when the player's rank in the snapshot is from 1 to "rank", a snapshot without the player counting nothing.
-//
 // TODO(social): "befriendAchievement" with its "level", +1 for a level-up into that status level;
 // "bookmarkPlayerAchievement", "claimSocialProductAchievement" and "claimHelpRewardAchievement", each +1.
 

@@ -38,8 +38,6 @@ void RegisterNudges() {
 // TODO(guilds): the suggestions "neighbourhoodEventSuggestion", "notInNeighbourhoodSuggestion" and
 // "neighbourhoodOrderCompletableSuggestion".
 //
-// TODO(events): the suggestions "gameShowChallengeSuggestion" and "gameShowTaskCompletedSuggestion".
-//
 // TODO(social): the suggestion "inviteFriendSuggestion", while the social workstation's queue is empty.
 
 void RegisterGameGuide() {

@@ -49,9 +49,7 @@ void RegisterScriptMenus() {
 // TODO(guilds): the steps "speechGuildEvent" and "showGuildEventPrize"; the game actions ShowGuildEventPrize,
 // StartGuildEvent and ShowGuildEventEnd.
 //
-// TODO(events): the steps "speechChefChallenge", "speechCommunityEvent", "showChefChallengeMenu",
-// "showChefChallengePrize" and "createChefChallengeTutorialGiftMenu"; the game actions CreateChefChallengeLevelUpMenu,
-// ShowChefChallengeMenu, ShowChefChallengeEnd, EndChefChallenge, StartCommunityEvent and StopCommunityEvent.
+// TODO(events): the step "speechCommunityEvent"; the game actions StartCommunityEvent and StopCommunityEvent.
 //
 // TODO(promotions): the step "showVipInvitationMenu"; the game action VipInvitation.
 //

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/TextTable.h"
+#include "game/events/chefchallenge/ChefChallengeScripts.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/market/shop/ToolTipOpenBuildingShop.h"
@@ -89,7 +90,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
     }
     // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.
     // TODO(guilds): for CompleteEventOrder, a ToolTipOpenEventOrderMenu.
-    // TODO(events): for CompleteChefChallengeTask, a ToolTipOpenChefChallenge.
+    if (ProgressDescription().action == QuestTaskAction::CompleteChefChallengeTask) {
+        return Make<ToolTipOpenChefChallenge>();
+    }
     if (ProgressDescription().action == QuestTaskAction::CollectDailyReward) {
         return Make<ToolTipOpenDailyReward>();
     }

@@ -97,5 +97,6 @@ void RegisterTimedEventNodes() {
     RegisterRecord<LeaderboardScoreNode>("LeaderboardScoreNode");
     RegisterRecord<EventGroupResponseNode, ServerResponseNode>("EventGroupResponseNode");
     RegisterRecord<BingoGroupResponseNode, EventGroupResponseNode>("BingoGroupResponseNode");
+    RegisterRecord<ChallengeGroupResponseNode, EventGroupResponseNode>("ChallengeGroupResponseNode");
     RegisterRecord<CommunityEventScoresResponseNode, ServerResponseNode>("CommunityEventScoresResponseNode");
 }

@@ -118,6 +118,9 @@ public:
 /// The bingo event's group, live or frozen at the event's end.
 class BingoGroupResponseNode : public EventGroupResponseNode {};
 
+/// The chef challenge's group, live or frozen at the challenge's end: each player's heat of the whole challenge.
+class ChallengeGroupResponseNode : public EventGroupResponseNode {};
+
 /// The community event's scores: what every player built together, and the players listed with it.
 class CommunityEventScoresResponseNode : public ServerResponseNode {
 public:

@@ -1,0 +1,45 @@
+#include "backend/functions/events/EventStandings.h"
+
+#include <algorithm>
+
+#include "engine/base/Files.h"
+
+namespace Backend::EventStandings {
+namespace {
+
+constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
+
+}  // namespace
+
+const std::vector<std::string>& Neighbours() {
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> read;
+        const JsonValue people = JsonValue::Parse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
+        for (const JsonValue& person : people.Items()) {
+            read.push_back(person["userId"].AsString());
+        }
+        return read;
+    }();
+    return ids;
+}
+
+std::int64_t NeighbourPoints(std::size_t index, std::int64_t startTime, std::int64_t until) {
+    const std::int64_t hours = std::max<std::int64_t>(until - startTime, 0) / kMillisecondsPerHour;
+    const std::int64_t perHour = 6 + static_cast<std::int64_t>(index % 5) * 7;
+    return hours * perHour;
+}
+
+JsonValue Score(const std::string& userId, std::int64_t points) {
+    return JsonValue::Object({{"userId", userId}, {"points", points}});
+}
+
+std::optional<JsonValue> ItemOf(const JsonValue& record, std::string_view nodeClass) {
+    for (const JsonValue& item : record["items"].Items()) {
+        if (item["_t"].AsString() == nodeClass) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace Backend::EventStandings

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/events/EventLeaderboardCache.h"
+
+class ChallengeGroupResponseNode;
+class LocalPlayer;
+
+/// The chef challenge's group while a challenge runs, asked for through the chef challenge manager once the player
+/// has enough heat for the leaderboard.
+class ChefChallengeLeaderboardCache : public EventLeaderboardCache {
+public:
+    void OnDestroyed() override;
+
+    ChallengeGroupResponseNode* ChallengeResponse() const;
+
+protected:
+    bool IsPlayerEligible() const override;
+    int PollSeconds() const override;
+    void SendRequest() override;
+
+private:
+    void OnGetLeaderboardEvent(ChallengeGroupResponseNode* answer);
+};
+
+namespace AnalyticsEventUtils {
+/// 0 when the player's challenge is not eligible, -1 when no scores are cached, else his dense rank in the cache.
+int GetCachedChefChallengeLeaderboardRank(LocalPlayer* player);
+}  // namespace AnalyticsEventUtils

@@ -1,0 +1,321 @@
+#include "game/events/chefchallenge/ChefChallengeTaskKinds.h"
+
+#include <algorithm>
+
+#include "game/events/chefchallenge/ChefChallengeItem.h"
+#include "game/foundation/shell/ZarvoConstants.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
+#include "game/orders/jobs/ToolTipOpenOrderMenu.h"
+#include "game/orders/restaurant/RestaurantOrderItem.h"
+#include "game/orders/restaurant/RestaurantOrdersManager.h"
+#include "game/orders/truck/FoodTruckOrderIngredient.h"
+#include "game/orders/truck/FoodTruckOrderItem.h"
+#include "game/orders/truck/ToolTipOpenFoodTruckMenu.h"
+#include "game/production/foodbuildings/FoodBuildingDescription.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/production/thoughts/ThoughtSlotsItemDescription.h"
+#include "game/server/records/ChefChallengeTaskNodes.h"
+
+namespace {
+
+bool HasChefChallengeComponent(const IngredientItemDescription& ingredient) {
+    return ingredient.ingredientChefChallengeDescription != nullptr;
+}
+
+bool IsEventStored(const IngredientItemDescription& ingredient) {
+    return ingredient.storageId == ZarvoConstants::EVENT_STORAGE_ID;
+}
+
+bool IsMadeIn(const IngredientItemDescription& ingredient, bool (*test)(const Description*)) {
+    return test(DescriptionDatabase::FindDescription(ingredient.producerId));
+}
+
+bool IsKitchen(const Description* producer) {
+    const auto* building = As<ItemDescription>(producer);
+    return building && building->HasItemComponentDescription<FoodBuildingDescription>();
+}
+
+bool IsCropField(const Description* producer) {
+    return As<ThoughtSlotsItemDescription>(producer) != nullptr;
+}
+
+bool IsDishOfKind(const IngredientItemDescription& ingredient, bool eventDish) {
+    return HasChefChallengeComponent(ingredient) && IsEventStored(ingredient) == eventDish;
+}
+
+std::vector<IngredientItemDescription*> DishesWithComponent(bool eventDish) {
+    std::vector<IngredientItemDescription*> dishes;
+    for (IngredientItemDescription* ingredient : IngredientDatabase::Instance().ingredientItemDescriptions) {
+        if (ingredient->IsProduct() && HasChefChallengeComponent(*ingredient) &&
+            IsEventStored(*ingredient) == eventDish) {
+            dishes.push_back(ingredient);
+        }
+    }
+    return dishes;
+}
+
+}  // namespace
+
+namespace ChefChallengeUtils {
+
+std::vector<IngredientItemDescription*> GetOrderIngredients(LocalPlayer& player,
+                                                            const std::vector<OrderIngredient*>& lines) {
+    std::vector<IngredientItemDescription*> missing;
+    for (const OrderIngredient* line : lines) {
+        IngredientItemDescription* ingredient = line ? line->ingredientItemDescription.Get() : nullptr;
+        if (ingredient && !player.OwnsItem(ingredient, line->count) &&
+            std::ranges::find(missing, ingredient) == missing.end()) {
+            missing.push_back(ingredient);
+        }
+    }
+    return missing;
+}
+
+std::optional<double> GetGuildEventSecondsLeft(LocalPlayer& /*player*/, DateTime /*now*/) {
+    // TODO(guilds): the seconds left of the player's GuildEventItem (GetExpireTimeLeftInSeconds), once club events
+    // run; without one no club event task is offered.
+    return std::nullopt;
+}
+
+bool IsIngredientOfPlayerGuildEvent(LocalPlayer& player, const IngredientItemDescription& ingredient) {
+    // TODO(guilds): the entry of the player's GuildEventItem's description in the ingredient's club event
+    // component (FindGuildEventEntry), once club events run.
+    return GetGuildEventSecondsLeft(player, DateTime()) && ingredient.guildEventComponentDescription != nullptr;
+}
+
+}  // namespace ChefChallengeUtils
+
+// Descriptions.
+
+Ptr<ChefChallengeTask> CollectDishTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CollectDishTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> CollectEventDishTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CollectEventDishTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> CollectSpecificDishTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CollectSpecificDishTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> CollectSpecificEventDishTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CollectSpecificEventDishTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> CompleteEventOrderTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CompleteEventOrderTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> CompleteFoodTruckOrderTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CompleteFoodTruckOrderTask>(this, item);
+}
+
+bool CompleteFoodTruckOrderTaskDescription::IsTaskAvailable(LocalPlayer& player, DateTime now,
+                                                            const ChefChallengeTasks& existingTasks) {
+    const FoodTruckOrderItem* truck = player.FindItemWithType<FoodTruckOrderItem>();
+    return ChefChallengeFixedTaskDescription::IsTaskAvailable(player, now, existingTasks) && truck && !truck->IsAway();
+}
+
+Ptr<ChefChallengeTask> CompleteOrderTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<CompleteOrderTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> HarvestSpecificCropTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<HarvestSpecificCropTask>(this, item);
+}
+
+Ptr<ChefChallengeTask> HarvestSpecificEventCropTaskDescription::CreateTask(ChefChallengeItem* item) {
+    return Make<HarvestSpecificEventCropTask>(this, item);
+}
+
+// Dishes.
+
+std::vector<IngredientItemDescription*> CollectDishTask::GetTargetIngredients(LocalPlayer& /*player*/) const {
+    return DishesWithComponent(As<CollectEventDishTask>(this) != nullptr);
+}
+
+bool CollectDishTask::IsCountedDish(const IngredientItemDescription& ingredient) const {
+    return IsDishOfKind(ingredient, false);
+}
+
+void CollectDishTask::NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& args) {
+    if (action == ChefChallengeTaskAction::CollectDish && !args.empty() && args.front() &&
+        IsCountedDish(*args.front())) {
+        SetCount(Count() + 1);
+    }
+}
+
+Ptr<ChefChallengeTaskNode> CollectDishTask::WriteTaskSaveData() const {
+    return Make<CollectDishTaskNode>();
+}
+
+bool CollectEventDishTask::IsCountedDish(const IngredientItemDescription& ingredient) const {
+    return IsDishOfKind(ingredient, true);
+}
+
+Ptr<ChefChallengeTaskNode> CollectEventDishTask::WriteTaskSaveData() const {
+    return Make<CollectEventDishTaskNode>();
+}
+
+CollectSpecificDishTask::CollectSpecificDishTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)
+    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::CollectDish) {}
+
+bool CollectSpecificDishTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
+    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) &&
+           ingredient.storageId == ZarvoConstants::PRODUCT_STORAGE_ID;
+}
+
+Ptr<ChefChallengeIngredientTaskNode> CollectSpecificDishTask::WriteIngredientTaskSaveData() const {
+    return Make<CollectSpecificDishTaskNode>();
+}
+
+CollectSpecificEventDishTask::CollectSpecificEventDishTask(ChefChallengeTaskDescription* description,
+                                                           ChefChallengeItem* item)
+    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::CollectDish) {}
+
+bool CollectSpecificEventDishTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
+    LocalPlayer* owner = Owner();
+    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && IsEventStored(ingredient) &&
+           ingredient.IsProduct() && owner && ChefChallengeUtils::IsIngredientOfPlayerGuildEvent(*owner, ingredient) &&
+           IsMadeIn(ingredient, IsKitchen);
+}
+
+Ptr<ChefChallengeIngredientTaskNode> CollectSpecificEventDishTask::WriteIngredientTaskSaveData() const {
+    return Make<CollectSpecificEventDishTaskNode>();
+}
+
+// Orders.
+
+Ptr<ToolTipLink> CompleteEventOrderTask::CreateToolTipLink() const {
+    // TODO(guilds): a ToolTipOpenEventOrderMenu, which leads to the club event's order board.
+    return nullptr;
+}
+
+std::vector<IngredientItemDescription*> CompleteEventOrderTask::GetTargetIngredients(LocalPlayer& /*player*/) const {
+    // TODO(guilds): the missing ingredients of GuildEventOrdersManager's orders, once club events run.
+    return {};
+}
+
+void CompleteEventOrderTask::NotifyTaskAction(ChefChallengeTaskAction action,
+                                              const ChefChallengeTaskArguments& /*args*/) {
+    if (action == ChefChallengeTaskAction::CompleteEventOrder) {
+        SetCount(Count() + 1);
+    }
+}
+
+Ptr<ChefChallengeTaskNode> CompleteEventOrderTask::WriteTaskSaveData() const {
+    return Make<CompleteEventOrderTaskNode>();
+}
+
+Ptr<ToolTipLink> CompleteFoodTruckOrderTask::CreateToolTipLink() const {
+    return Make<ToolTipOpenFoodTruckMenu>();
+}
+
+std::vector<IngredientItemDescription*> CompleteFoodTruckOrderTask::GetTargetIngredients(LocalPlayer& player) const {
+    const FoodTruckOrderItem* truck = player.FindItemWithType<FoodTruckOrderItem>();
+    if (!truck || truck->OrderIngredients().empty()) {
+        return {};
+    }
+    std::vector<IngredientItemDescription*> ingredients;
+    if (!truck->IsRunning()) {
+        if (IngredientItemDescription* first = truck->OrderIngredients().front()->ingredientItemDescription) {
+            ingredients.push_back(first);
+        }
+        return ingredients;
+    }
+    for (const FoodTruckOrderIngredient* line : truck->OrderIngredients()) {
+        IngredientItemDescription* ingredient = line->ingredientItemDescription;
+        if (ingredient && !line->IsComplete() && std::ranges::find(ingredients, ingredient) == ingredients.end()) {
+            ingredients.push_back(ingredient);
+        }
+    }
+    return ingredients;
+}
+
+void CompleteFoodTruckOrderTask::NotifyTaskAction(ChefChallengeTaskAction action,
+                                                  const ChefChallengeTaskArguments& /*args*/) {
+    if (action == ChefChallengeTaskAction::CompleteFoodTruckOrder) {
+        SetCount(Count() + 1);
+    }
+}
+
+Ptr<ChefChallengeTaskNode> CompleteFoodTruckOrderTask::WriteTaskSaveData() const {
+    return Make<CompleteFoodTruckOrderTaskNode>();
+}
+
+Ptr<ToolTipLink> CompleteOrderTask::CreateToolTipLink() const {
+    return Make<ToolTipOpenOrderMenu>();
+}
+
+std::vector<IngredientItemDescription*> CompleteOrderTask::GetTargetIngredients(LocalPlayer& player) const {
+    const RestaurantOrdersManager* orders = RestaurantOrdersManager::Instance();
+    if (!orders) {
+        return {};
+    }
+    std::vector<OrderIngredient*> lines;
+    for (const RestaurantClassicOrderItem* order : orders->OrderItems()) {
+        for (OrderIngredient* line : order->OrderIngredients()) {
+            lines.push_back(line);
+        }
+    }
+    // The bonus order comes and goes; without one the classic orders are all there is.
+    if (const RestaurantBonusOrderItem* bonus = orders->BonusOrderItem()) {
+        for (OrderIngredient* line : bonus->OrderIngredients()) {
+            lines.push_back(line);
+        }
+    }
+    return ChefChallengeUtils::GetOrderIngredients(player, lines);
+}
+
+void CompleteOrderTask::NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& /*args*/) {
+    if (action == ChefChallengeTaskAction::CompleteOrder) {
+        SetCount(Count() + 1);
+    }
+}
+
+Ptr<ChefChallengeTaskNode> CompleteOrderTask::WriteTaskSaveData() const {
+    return Make<CompleteOrderTaskNode>();
+}
+
+// Crops.
+
+HarvestSpecificCropTask::HarvestSpecificCropTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)
+    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::HarvestCrop) {}
+
+bool HarvestSpecificCropTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
+    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) &&
+           ingredient.storageId == ZarvoConstants::RAW_STORAGE_ID && IsMadeIn(ingredient, IsCropField);
+}
+
+Ptr<ChefChallengeIngredientTaskNode> HarvestSpecificCropTask::WriteIngredientTaskSaveData() const {
+    return Make<CollectSpecificCropTaskNode>();
+}
+
+HarvestSpecificEventCropTask::HarvestSpecificEventCropTask(ChefChallengeTaskDescription* description,
+                                                           ChefChallengeItem* item)
+    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::HarvestCrop) {}
+
+bool HarvestSpecificEventCropTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
+    LocalPlayer* owner = Owner();
+    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && IsEventStored(ingredient) && owner &&
+           ChefChallengeUtils::IsIngredientOfPlayerGuildEvent(*owner, ingredient) && IsMadeIn(ingredient, IsCropField);
+}
+
+Ptr<ChefChallengeIngredientTaskNode> HarvestSpecificEventCropTask::WriteIngredientTaskSaveData() const {
+    return Make<CollectSpecificEventCropTaskNode>();
+}
+
+void RegisterChefChallengeTaskKinds() {
+    using Kinds = ChefChallengeTaskXmlToTypeMappings;
+    Kinds::AddMapping<CollectDishTaskDescription>("collectDish");
+    Kinds::AddMapping<CollectEventDishTaskDescription>("collectEventDish");
+    Kinds::AddMapping<CollectSpecificDishTaskDescription>("collectSpecificDish");
+    Kinds::AddMapping<CollectSpecificEventDishTaskDescription>("collectSpecificEventDish");
+    Kinds::AddMapping<CompleteEventOrderTaskDescription>("completeEventOrder");
+    Kinds::AddMapping<CompleteFoodTruckOrderTaskDescription>("completeFoodTruckOrder");
+    Kinds::AddMapping<CompleteOrderTaskDescription>("completeOrder");
+    Kinds::AddMapping<HarvestSpecificCropTaskDescription>("harvestSpecificCrop");
+    Kinds::AddMapping<HarvestSpecificEventCropTaskDescription>("harvestSpecificEventCrop");
+}
