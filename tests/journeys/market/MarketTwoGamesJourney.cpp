@@ -3,6 +3,10 @@
 #include <string>
 
 #include "backend/store/Player.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/MarketView.h"
 #include "game/market/trading/TradingManager.h"
@@ -10,12 +14,17 @@
 #include "game/market/trading/menus/MarketMenu.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/TwoGames.h"
 
 namespace {
 
 constexpr int kFlour = 41101;
+constexpr int kStall = 500010;
 
 void WithStall(LocalPlayer& player) {
     for (Item::BaseItem* item : player.GetOwnedItems()) {
@@ -39,6 +48,23 @@ protected:
         Game().Tap("MarketButton");
         Game().WaitFor("MarketMenu/Content");
         Game().Wait(1);
+    }
+
+    void TapStall() {
+        Building* stall = nullptr;
+        for (Building* building : BuildingManager::Instance()->Buildings()) {
+            if (building->GetBuildingItemDescription()->id == kStall) {
+                stall = building;
+            }
+        }
+        ASSERT_NE(stall, nullptr);
+        const Vec3 place = stall->Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+            actor->SetActive(false);
+        }
+        Game().Wait(0.2);
+        Game().Tap(stall->Content());
     }
 
     void CloseMarket() {
@@ -102,6 +128,22 @@ TEST_F(MarketTwoGamesJourney, AFriendBuysTheFlourAndItsSellerSeesWhoAndCollectsO
     EXPECT_EQ(Player().GetItemCount(kFlour), benFlour + count);
     CloseMarket();
     FlushJournal();
+
+    // On her town, her stall opens the market on her stall.
+    Game().Tap("FriendsButton");
+    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
+    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/003");
+    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/003");
+    Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "Ada's town");
+    WaitForWorld();
+    Game().Wait(1);
+    TapStall();
+    Game().WaitFor("MarketMenu/Content");
+    Game().Wait(1);
+    EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::FRIEND_SALES);
+    EXPECT_EQ(*Menus::marketMenu->selectedUserId, UserId(kAda));
+    EXPECT_TRUE(Game().Shows("Friends/Sales/View/Grid/00/Sold")) << "her flour is sold";
+    CloseMarket();
 
     PlayAs(kAda);
     Game().Wait(1);
