@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/events/EventLeaderboardRanks.h"
+#include "game/events/EventPendingPrizes.h"
 #include "game/events/EventPlayersInfo.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventLeaderboardCache.h"
@@ -211,13 +212,5 @@ void BingoEventPendingPrizeManager::QueuePrize() {
 
 bool BingoEventPendingPrizeManager::GetAndRemoveNextSnapshot(Ptr<BingoEventPendingPrizeItem>& pendingPrizeItem,
                                                              Ptr<BingoGroupResponseNode>& snapshot) {
-    pendingPrizeItem = nullptr;
-    snapshot = nullptr;
-    if (snapshots.empty()) {
-        return false;
-    }
-    pendingPrizeItem = snapshots.front().first;
-    snapshot = snapshots.front().second;
-    snapshots.erase(snapshots.begin());
-    return true;
+    return TakeNextSnapshot(snapshots, pendingPrizeItem, snapshot);
 }

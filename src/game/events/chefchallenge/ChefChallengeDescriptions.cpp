@@ -193,5 +193,9 @@ Ptr<Item::ItemComponent> ChefChallengeBuildingDescription::CreateComponent() {
 }
 
 Ptr<Item::BaseItem> ChefChallengePendingPrizeItemDescription::CreateItem() {
+    return CreateChefChallengePrizeItem();
+}
+
+Ptr<ChefChallengePendingPrizeItem> ChefChallengePendingPrizeItemDescription::CreateChefChallengePrizeItem() {
     return Make<ChefChallengePendingPrizeItem>(this);
 }

@@ -12,6 +12,7 @@
 #include "game/items/ItemDescription.h"
 
 class ChefChallengeItem;
+class ChefChallengePendingPrizeItem;
 class ChefChallengeTask;
 class ChefChallengeTaskDescription;
 class LocalPlayer;
@@ -161,4 +162,6 @@ public:
 class ChefChallengePendingPrizeItemDescription : public ItemDescription {
 public:
     Ptr<Item::BaseItem> CreateItem() override;
+    /// Not yet anybody's.
+    Ptr<ChefChallengePendingPrizeItem> CreateChefChallengePrizeItem();
 };

@@ -160,7 +160,7 @@ void ChefChallengeItem::CreatePendingPrizeItem() {
                      ZarvoConstants::CHEF_CHALLENGE_PENDING_PRIZE_ID, ChallengeIdString());
         return;
     }
-    const Ptr<ChefChallengePendingPrizeItem> prize = As<ChefChallengePendingPrizeItem>(prizeDescription->CreateItem());
+    const Ptr<ChefChallengePendingPrizeItem> prize = prizeDescription->CreateChefChallengePrizeItem();
     prize->startTime = startTime;
     Owner()->AddItem(prize);
 }

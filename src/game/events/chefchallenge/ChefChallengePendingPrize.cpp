@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/events/EventLeaderboardRanks.h"
+#include "game/events/EventPendingPrizes.h"
 #include "game/events/EventPlayersInfo.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
 #include "game/events/chefchallenge/ChefChallengeLeaderboardCache.h"
@@ -219,13 +220,5 @@ void ChefChallengePendingPrizeManager::QueueEndDisplay() {
 
 bool ChefChallengePendingPrizeManager::GetAndRemoveNextSnapshot(Ptr<ChefChallengePendingPrizeItem>& pendingPrizeItem,
                                                                 Ptr<ChallengeGroupResponseNode>& snapshot) {
-    pendingPrizeItem = nullptr;
-    snapshot = nullptr;
-    if (snapshots.empty()) {
-        return false;
-    }
-    pendingPrizeItem = snapshots.front().first;
-    snapshot = snapshots.front().second;
-    snapshots.erase(snapshots.begin());
-    return true;
+    return TakeNextSnapshot(snapshots, pendingPrizeItem, snapshot);
 }

@@ -433,7 +433,11 @@ bool ChefChallengeIngredientTask::ReadTaskSaveData(const ChefChallengeTaskNode& 
     const auto* ingredientNode = As<ChefChallengeIngredientTaskNode>(&node);
     const int ingredientId = ingredientNode ? ingredientNode->ingredientId : 0;
     ingredientItemDescription = DescriptionDatabase::FindDescription<IngredientItemDescription>(ingredientId);
-    return ingredientItemDescription != nullptr;
+    if (!ingredientItemDescription) {
+        return false;
+    }
+    ReadIngredientTaskSaveData(*ingredientNode);
+    return true;
 }
 
 // The badge.

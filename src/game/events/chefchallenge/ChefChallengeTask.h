@@ -171,6 +171,8 @@ protected:
     bool ReadTaskSaveData(const ChefChallengeTaskNode& node) override;
     /// A new, empty node of the kind's own class.
     virtual Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const = 0;
+    /// The kinds keep nothing more.
+    virtual void ReadIngredientTaskSaveData(const ChefChallengeIngredientTaskNode& /*node*/) {}
 
 private:
     ChefChallengeTaskLevelDescription* Level() const;

@@ -394,6 +394,7 @@ void ChefChallengeLeaderboardLockedPanel::OnEnabled() {
     if (avatarContainer) {
         PuppetUtils::CreateAvatar(host ? hostTemplate : hostessTemplate, avatarContainer,
                                   host ? HOST_ACTOR_ID : HOSTESS_ACTOR_ID);
+        MenuUtils::SetUILayer(avatarContainer);
     }
     DrawText();
     if (ChefChallengeItem* item = ChallengeItem()) {

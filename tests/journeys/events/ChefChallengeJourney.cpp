@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "game/events/chefchallenge/ChefChallengeItem.h"
+#include "game/events/chefchallenge/ChefChallengePendingPrize.h"
+#include "game/items/LocalPlayer.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr double kFiveDays = 5 * 24 * 3600;
+/// From a minute into the show, on Saturday at 10:01, past its end on Monday at 02:00.
+constexpr double kToTheEnd = 40 * 3600;
+/// Past the server's freezing of the final standings.
+constexpr double kToTheFinalStandings = 720;
+
+/// One slot whose task is a single order served, worth more heat than the first level asks for and than the
+/// standings' threshold.
+constexpr const char* kOneOrderShow = R"(
+  <chefChallenge id="620001" name="ChefChallengeName" maxTasks="1" taskCooldown="PT1M" leaderboardPointsThreshold="150">
+    <requirements><playerLevelRequirement level="5"/></requirements>
+    <times><everyWeek weekDay="6" hour="10" durationHours="40"/></times>
+    <levels>
+      <level id="620101" level="1" points="100" mysteryBoxId="620301"/>
+      <level id="620102" level="2" points="200" mysteryBoxId="620302"/>
+    </levels>
+    <prizeLoots>
+      <prizeLoot id="620121" rank="1"><entry><cash min="30"/></entry></prizeLoot>
+      <prizeLoot id="620124" rank="2"><entry><coin min="200"/></entry></prizeLoot>
+    </prizeLoots>
+    <tasks>
+      <completeOrder id="620202" name="ChefTaskCompleteOrder" weight="10" skipCash="3" heat="150"
+                     iconPrefab="UI/ChefChallenge/TaskIcons/CompleteOrder" tooltipKey="ChefTaskCompleteOrderTip">
+        <level id="620221" level="1" minCount="1" maxCount="1" duration="PT30M"/>
+      </completeOrder>
+    </tasks>
+  </chefChallenge>)";
+
+class ChefChallengeJourney : public Journey {
+protected:
+    /// Taps through the speeches of the crew that stand in the way.
+    void ContinueSpeeches() {
+        for (int speech = 0; speech < 4 && game.Shows("SpeechMenu/Front/Continue"); ++speech) {
+            game.Tap("SpeechMenu/Front/Continue");
+            WaitUntilAtRest();
+        }
+    }
+};
+
+TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighboursAndAPrizeOnce) {
+    ChangeGameData(kOneOrderShow);
+    EnterWorld({.level = 6, .coins = 2000, .cash = 20});
+
+    // On Monday the TV set only says when the next show starts.
+    game.Tap("ChefChallengeBuilding");
+    game.WaitFor("ChefChallengeMenu/Inactive/Text");
+    WaitUntilAtRest();
+    EXPECT_THAT(game.TextOf("ChefChallengeMenu/Inactive/Text"), HasSubstr("4d 23h"));
+    game.SaveScreenshot("/tmp/chef-menu-next.png");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("ChefChallengeButton/Button"));
+
+    game.Skip(kFiveDays + 60);
+    game.Wait(1);
+    const std::vector<std::string> started = TakeMethods();
+    EXPECT_THAT(started, Contains("StartChefChallenge"));
+    EXPECT_THAT(started, Contains("CreateChefChallengeTask"));
+    game.Tap("ChefChallengeButton/Button");
+    game.WaitFor("ChefChallengeMenu/Active/Tasks/Grid/000");
+    WaitUntilAtRest();
+    game.SaveScreenshot("/tmp/chef-menu-task.png");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    ServeAnOrder();
+    WaitUntilAtRest();
+    game.Tap("ChefChallengeButton/Button");
+    game.WaitFor("ChefChallengeMenu/Active/Tasks/Grid/000/Content/Complete");
+    WaitUntilAtRest();
+    game.Tap("ChefChallengeMenu/Active/Tasks/Grid/000/Content/Complete");
+    // The heat reaches the level and the standings: the menu makes way for the level's box and the crew.
+    game.WaitFor("ChefChallengeLevelUpMenu", 10);
+    ContinueSpeeches();
+    game.Tap("ChefChallengeLevelUpMenu");
+    game.WaitFor("ChefChallengeLevelUpMenu/Collect");
+    game.SaveScreenshot("/tmp/chef-level-box.png");
+    game.Tap("ChefChallengeLevelUpMenu/Collect");
+    game.WaitUntilGone("ChefChallengeLevelUpMenu", 5);
+    WaitUntilAtRest();
+    ContinueSpeeches();
+    const std::vector<std::string> played = TakeMethods();
+    EXPECT_THAT(played, Contains("CompleteChefChallengeTask"));
+    EXPECT_THAT(played, Contains("LevelUpChefChallenge"));
+    EXPECT_EQ(Player().GetChefChallengeItem()->Level(), 2);
+
+    // The menu comes back after the box, with the player among the neighbours.
+    game.WaitFor("ChefChallengeMenu/Active/Standings/Standings/Board", 10);
+    game.WaitFor("LeaderboardEntryFirst", 10);
+    WaitUntilAtRest();
+    game.SaveScreenshot("/tmp/chef-standings.png");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    game.Skip(kToTheEnd);
+    game.Wait(2);
+    ContinueSpeeches();
+    EXPECT_THAT(TakeMethods(), Contains("EndChefChallenge"));
+    ASSERT_NE(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr);
+
+    // Back later, the prize is asked for at once, and the standings are final by then.
+    game.Skip(kToTheFinalStandings);
+    RestartIntoWorld();
+    game.WaitFor("ChefChallengeEndLeaderboardMenu/Prize", 20);
+    WaitUntilAtRest();
+    game.SaveScreenshot("/tmp/chef-final-standings.png");
+    game.Tap("ChefChallengeEndLeaderboardMenu/Prize");
+    game.WaitFor("ChefChallengeLeaderboardPrizeMenu", 5);
+    WaitUntilAtRest();
+    game.Tap("ChefChallengeLeaderboardPrizeMenu");
+    game.WaitFor("ChefChallengeLeaderboardPrizeMenu/Collect");
+    game.Tap("ChefChallengeLeaderboardPrizeMenu/Collect");
+    game.WaitUntilGone("ChefChallengeLeaderboardPrizeMenu", 5);
+    EXPECT_THAT(TakeMethods(), Contains("ClaimChefChallengePendingPrize"));
+
+    RestartIntoWorld();
+    game.Wait(2);
+    EXPECT_EQ(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr);
+    EXPECT_FALSE(game.Shows("ChefChallengeEndLeaderboardMenu"));
+}
+
+}  // namespace
