@@ -80,6 +80,7 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     game.Tap("TimedMenu/Close");
     game.WaitUntilGone("TimedMenu", 5);
     game.WaitFor("ArrowOffer_1", 8);
+    game.Wait(1);
     game.SaveScreenshot("offers-timed-arrow.png");
     EXPECT_THAT(TakeMethods(), Contains("UpdateIapIndicator"));
     game.Wait(5);
@@ -97,6 +98,14 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     EXPECT_THAT(TakeMethods(), Contains("UpdateIapIndicator"));
     game.Tap("TimedButton");
     game.WaitFor("TimedMenu", 5);
+    game.Wait(1);
+    game.SaveScreenshot("offers-timed-menu.png");
+    game.Tap("TimedMenu/Close");
+    game.WaitUntilGone("TimedMenu", 5);
+    game.Tap("Cash/Plus");
+    game.WaitFor("IapMenu", 5);
+    game.Wait(1);
+    game.SaveScreenshot("offers-store-row.png");
 }
 
 TEST_F(OffersJourney, AFreeOfferInTheStorePaysOnceAndStaysClaimedAfterARestart) {
@@ -106,6 +115,7 @@ TEST_F(OffersJourney, AFreeOfferInTheStorePaysOnceAndStaysClaimedAfterARestart) 
     game.WaitFor("IapMenu", 5);
     game.Drag("StoreGemsChest", "StoreGemsHandful");
     game.Wait(1);
+    game.SaveScreenshot("offers-free-offer.png");
     game.Tap("FreeOfferCommunity/Claim");
     game.WaitFor("PurchaseFinishedMenu", 5);
     EXPECT_FALSE(game.Shows("FreeOfferCommunity"));

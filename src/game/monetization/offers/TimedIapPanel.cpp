@@ -431,11 +431,9 @@ void TimedIapPanel::Reposition() {
         entries[index]->SetSiblingIndex(index);
     }
     grid->Reposition();
-    // The column takes the room of two buttons at most, and none when it is empty, so that the HUD closes up.
+    // The column takes the room of its buttons, and none when it is empty, so that the HUD closes up.
     if (Widget* area = Object()->Get<Widget>()) {
-        constexpr int kVisibleEntries = 2;
-        const auto visible = static_cast<float>(std::min(static_cast<int>(entries.size()), kVisibleEntries));
-        area->SetSize(Vec2(area->Size().x, visible * grid->CellHeight()));
+        area->SetSize(Vec2(area->Size().x, static_cast<float>(entries.size()) * grid->CellHeight()));
     }
     if (gridScroller && !entries.empty()) {
         gridScroller->ScrollToEntry(0, GridScroller::Anchor::TOP_LEFT);
