@@ -160,4 +160,16 @@ TEST_F(DebugMenuJourney, TheSaveGoesToTheCrashLog) {
     EXPECT_THAT(uploads[0].request.body, testing::HasSubstr(Player().userId));
 }
 
+TEST_F(DebugMenuJourney, AnOfferPacksIdOpensItsMenu) {
+    EnterWorld({.level = 5});
+    OpenDebugMenu();
+    game.Tap("DebugMenu/Tabs/Tools");
+    Submit("TextEntry/Input", "pack");
+    EXPECT_EQ(game.TextOf("TextEntry/Input/Label"), "0");
+    Submit("TextEntry/Input", "80201");
+    game.Wait(1);
+    game.SaveScreenshot("/tmp/debug-offer-pack.png");
+    EXPECT_THAT(TakeMethods(), testing::Contains("StartIapPackState"));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/avatars/shop/AvatarShopMenu.h"
 #include "game/debug/menu/DebugMenu.h"
 #include "game/events/bingo/BingoEventManager.h"
+#include "game/events/chefchallenge/ChefChallengeManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -50,8 +51,7 @@ void AddCollectiblesDebugDescription::Start() {
 }
 
 bool AddHeatPointsDebugDescription::IsAvailable() const {
-    // TODO(events/chefchallenge): whether the chef challenge's requirements hold. Until it runs, it is locked.
-    return false;
+    return ChefChallengeManager::IsChefChallengeUnlocked();
 }
 
 void AddItemDebugDescription::SetText(const std::string& value) {

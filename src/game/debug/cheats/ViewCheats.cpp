@@ -4,11 +4,13 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/scene/Frame.h"
+#include "game/analytics/AnalyticsUI.h"
 #include "game/debug/menu/DebugMenu.h"
 #include "game/debug/tools/ExperimentDebugMenu.h"
 #include "game/debug/tools/RenderingStatisticsWindow.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/monetization/offers/IapPackDescriptions.h"

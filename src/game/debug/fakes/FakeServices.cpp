@@ -5,6 +5,8 @@
 #include "engine/base/Random.h"
 #include "game/actors/GameActorItem.h"
 #include "game/debug/fakes/FakeFriendGenerator.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
+#include "game/events/chefchallenge/ChefChallengeManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/ActorNodes.h"
@@ -119,6 +121,30 @@ void FakeBingoEventService::GetBingoGroupSnapshot(int /*eventId*/, std::int64_t 
     answer.scores.front()->userId = LocalUserId();
     if (onGetGroupSnapshot) {
         onGetGroupSnapshot(&answer);
+    }
+}
+
+void FakeChefChallengeService::GetChallengeGroup(GroupCallback onGetChallengeGroup) {
+    ChallengeGroupResponseNode answer;
+    answer.scores = FakeBingoEventService::StrangerScores();
+    answer.scores[static_cast<std::size_t>(Random::Range(0, GET_LEADERBOARD_PLAYER_COUNT))]->userId = LocalUserId();
+    if (onGetChallengeGroup) {
+        onGetChallengeGroup(&answer);
+    }
+}
+
+void FakeChefChallengeService::GetChallengeGroupSnapshot(std::int64_t /*startTime*/,
+                                                         GroupCallback onGetChallengeGroupSnapshot) {
+    ChallengeGroupResponseNode answer;
+    answer.scores = FakeBingoEventService::StrangerScores();
+    const ChefChallengeManager* challenges = ChefChallengeManager::Instance();
+    const ChefChallengeItem* challenge = challenges ? challenges->chefChallengeItem() : nullptr;
+    if (challenge && challenge->IsEligibleForLeaderboard()) {
+        answer.scores.front()->points = challenge->GetCumulativeHeatPoints();
+        answer.scores.front()->userId = LocalUserId();
+    }
+    if (onGetChallengeGroupSnapshot) {
+        onGetChallengeGroupSnapshot(&answer);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/events/bingo/BingoEventService.h"
+#include "game/events/chefchallenge/ChefChallengeService.h"
 #include "game/events/community/CommunityEventManager.h"
 #include "game/market/trading/TradingService.h"
 #include "game/server/login/UserService.h"
@@ -43,6 +44,15 @@ public:
 
     void GetBingoGroup(GroupCallback onGetGroup) override;
     void GetBingoGroupSnapshot(int eventId, std::int64_t startTime, GroupCallback onGetGroupSnapshot) override;
+};
+
+/// Eight strangers; the player takes the first place of a snapshot while his challenge counts for the leaderboard.
+class FakeChefChallengeService : public ChefChallengeServiceInterface {
+public:
+    static constexpr int GET_LEADERBOARD_PLAYER_COUNT = 8;
+
+    void GetChallengeGroup(GroupCallback onGetChallengeGroup) override;
+    void GetChallengeGroupSnapshot(std::int64_t startTime, GroupCallback onGetChallengeGroupSnapshot) override;
 };
 
 /// Twenty bookmarked fake friends and the player, who always has 1337 points.
