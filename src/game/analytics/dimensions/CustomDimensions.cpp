@@ -151,7 +151,7 @@ const OptionalText& BackedUpWithGooglePlayCustomDimensionDescription::SocialId()
 // TODO(accounts): the dimensions of the social log-in, gender, age range and friend counts, with the requirements
 // ConnectedToFacebook and ConnectedToFacebookCustomDimension.
 // TODO(guilds): the food-club and guild-event dimensions, and the joined and not-joined requirements.
-// TODO(events): the community-event and chef-challenge dimensions.
+// TODO(events): the community-event dimensions.
 // TODO(promotions): the VIP status dimension and its requirement.
 void RegisterCustomDimensions() {
     XmlToTypeMappings::AddMapping<PlayerLevelCustomDimensionDescription>("playerLevelCustomDimension");

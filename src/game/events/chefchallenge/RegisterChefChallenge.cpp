@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
+#include "game/events/chefchallenge/ChefChallengeDimensions.h"
 #include "game/events/chefchallenge/ChefChallengeLeaderboardCache.h"
 #include "game/events/chefchallenge/ChefChallengeManager.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
@@ -57,6 +58,7 @@ void RegisterChefChallengeMenus() {
 void RegisterChefChallenge() {
     RegisterChefChallengeGameData();
     RegisterChefChallengeScripts();
+    RegisterChefChallengeDimensions();
     RegisterChefChallengeMenus();
     RegisterComponent<HeatSliderTarget>("HeatSliderTarget");
     RegisterComponent<ChefChallengeLeaderboardCache>("ChefChallengeLeaderboardCache");

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "game/analytics/dimensions/CustomDimensionDescription.h"
+
+class ChefChallengeItem;
+
+/// The chef challenge's facts that go with every analytics event while a challenge runs; between challenges none.
+class ChefChallengeCustomDimensionDescription : public PersistedCustomDimensionDescription {
+protected:
+    /// Null while no challenge is active.
+    static ChefChallengeItem* ActiveItem();
+};
+
+class ChefChallengeHeatPointsCustomDimensionDescription : public ChefChallengeCustomDimensionDescription {
+public:
+    OptionalText GetValue() const override;
+};
+
+/// "CC." and the start's date.
+class ChefChallengeIdCustomDimensionDescription : public ChefChallengeCustomDimensionDescription {
+public:
+    OptionalText GetValue() const override;
+};
+
+class ChefChallengeMilestoneCustomDimensionDescription : public ChefChallengeCustomDimensionDescription {
+public:
+    OptionalText GetValue() const override;
+};
+
+class ChefChallengeQualifyCustomDimensionDescription : public ChefChallengeCustomDimensionDescription {
+public:
+    OptionalText GetValue() const override;
+};
+
+/// The player's place in the cached standings. It keeps its last value while a qualified player's standings are not
+/// at hand yet.
+class ChefChallengeRankCustomDimensionDescription : public ChefChallengeCustomDimensionDescription {
+public:
+    bool HasValue() const override;
+    OptionalText GetValue() const override;
+};
+
+/// "CC.yyyy.MM.dd".
+std::string FormatChefChallengeDateToAnalyticsId(DateTime date);
+
+void RegisterChefChallengeDimensions();
