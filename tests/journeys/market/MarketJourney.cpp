@@ -19,6 +19,7 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -89,7 +90,11 @@ protected:
         return count;
     }
 
+    /// Also fails on anything on the screen that a player should never see.
     void Shot(const std::string& name) {
+        for (const Unfinished& unfinished : FindUnfinished()) {
+            ADD_FAILURE() << name << ": " << unfinished.Describe();
+        }
         game.Wait(1);
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
@@ -137,6 +142,7 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     Shot("market-sale-up");
     game.Tap("MarketMenu/Close");
     WaitUntilAtRest();
+    Shot("market-stall-with-goods");
 
     game.Skip(21 * 60);
     game.ClearWire();
@@ -163,6 +169,7 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     FlushJournal();
 
     RestartIntoWorld();
+    Shot("market-town-after");
     EXPECT_EQ(Player().Coins(), coins + price) << "the coins were kept";
     EXPECT_EQ(TradingManager::instance()->GetPlayerCompleteSalesCount(), 0);
 }

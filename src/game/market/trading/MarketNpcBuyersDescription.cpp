@@ -10,6 +10,12 @@ void MarketNpcBuyerEntryDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("npcId", npcId, 0);
 }
 
+void MarketNpcBuyRuleEntry::DeclareFields(XmlFields& fields) {
+    Description::DeclareFields(fields);
+    fields.Attribute("maxPricePercentage", maxPricePercentage, 0);
+    fields.Attribute("incrementHours", incrementHours, 0);
+}
+
 MarketNpcBuyersDescription* MarketNpcBuyersDescription::Get() {
     return DescriptionDatabase::FindDescription<MarketNpcBuyersDescription>(ID);
 }

@@ -14,6 +14,16 @@ public:
     int npcId = 0;
 };
 
+/// A rule of how long the characters wait before they buy, by how dear a sale is. The server keeps these; the record
+/// holds a place for them, and the game makes none.
+class MarketNpcBuyRuleEntry : public Description {
+public:
+    void DeclareFields(XmlFields& fields) override;
+
+    int maxPricePercentage = 0;
+    int incrementHours = 0;
+};
+
 /// <marketBuyers>: the characters who buy the player's ingredients once a sale has waited, in the one record 500001.
 class MarketNpcBuyersDescription : public Description {
 public:
@@ -33,4 +43,7 @@ public:
     std::vector<Ptr<MarketNpcBuyerEntryDescription>> buyerEntries;
     std::vector<float> buyerWeights;
     int currentBuyerIndex = 0;
+    /// The server's: the game leaves both empty.
+    std::vector<Ptr<MarketNpcBuyRuleEntry>> buyRules;
+    int baseIncrementHours = 0;
 };

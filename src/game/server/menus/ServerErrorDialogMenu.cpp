@@ -106,7 +106,10 @@ void ServerErrorDialogMenu::Show(const ServerErrorNode& errorMessage, std::strin
     errorMessageLabel->SetText(Get(errorMessage.message.value_or("")));
     errorImage->SetSpriteName(std::string(spriteName));
     errorImage->UseNaturalSize();
-    errorCodeLabel->SetText(errorMessage.CompositeCode().value_or(""));
+    // An error that the game made itself has no code to show.
+    const std::string code = errorMessage.CompositeCode().value_or("");
+    errorCodeLabel->SetText(code);
+    errorCodeLabel->Object()->SetActive(!code.empty());
     UpdateConfirmButton();
     GetMenuBase()->Activate();
     TrySendAnalyticError(errorMessage);

@@ -192,7 +192,10 @@ void MarketDefaultFriendEntry::SetContent(LayoutGrid* grid, ScrollView* scrollVi
     NpcManager* npcs = NpcManager::Instance();
     const FriendNode* node = first && npcs ? npcs->GetNpcFriendNode(*first) : nullptr;
     MenuUtils::SetText(levelLabel, std::to_string(node ? node->level : NpcManager::NPC_DEFAULT_LEVEL));
-    MenuUtils::SetText(nameLabel, first ? Utils::LocalizationUtils::Get(first->Name()) : std::string());
+    if (nameLabel) {
+        // A character's name is his own, in every language.
+        nameLabel->SetPlainText(first ? first->Name() : std::string());
+    }
     if (portrait && first) {
         portrait->TrySetNpcBadge(first->UserId());
     }
@@ -246,7 +249,7 @@ void MarketDefaultFriendEntry::ShowDefaultFriendSales() {
         draggableSalesPanel->ResetPosition();
     }
     NpcDescription* first = NpcDatabase::Instance().FindFirstNpcDescription();
-    menu->SetTitleLabel(first ? Utils::LocalizationUtils::Get(first->Name()) : std::string());
+    menu->SetTitleLabel(first ? first->Name() : std::string());
     menu->SetDefaultFriendTitlePortrait();
     const LocalPlayer* viewed = ViewedPlayer();
     menu->EnableVisitPlayerButton(!viewed || !viewed->IsNpc(), "MarketVisitButton");
