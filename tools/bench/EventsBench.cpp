@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include "app/RegisterAll.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/bingo/BingoEventBoard.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventItem.h"
+#include "game/events/chefchallenge/ChefChallengeDescriptions.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "tools/bench/Fixtures.h"
 
@@ -80,3 +84,29 @@ void RankHundredStandings(benchmark::State& state) {
 BENCHMARK(RankHundredStandings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+/// A collected dish told to a chef challenge whose nine slots all run, as every claim of a kitchen does.
+void NotifyNineChefChallengeTasks(benchmark::State& state) {
+    constexpr int kSlots = 9;
+    constexpr int kPancakes = 42001;
+    RegisterAll();
+    ReadGameData();
+    // Saturday noon, in the weekend's show.
+    Clock::Freeze(DateTime(2025, 6, 7, 12, 0));
+    {
+        const Ptr<LocalPlayer> player = StartNewPlayer(Journal::Kept);
+        player->SetLevel(DescriptionDatabase::FindDescription<LevelDescription>(kLevelEight));
+        ChefChallengeItem* item = player->GetChefChallengeItem();
+        item->chefChallengeItemDescription()->maxTasks = kSlots;
+        item->Start(NowUtc());
+        const ChefChallengeTaskArguments dish = {
+            DescriptionDatabase::FindDescription<IngredientItemDescription>(kPancakes)};
+        for (auto _ : state) {
+            item->NotifyTaskAction(ChefChallengeTaskAction::CollectDish, NowUtc(), dish);
+        }
+        state.counters["tasks"] = static_cast<double>(item->Tasks().size());
+    }
+    Clock::Reset();
+    FrameLoop::Shutdown();
+}
+BENCHMARK(NotifyNineChefChallengeTasks)->Unit(benchmark::kMicrosecond);
