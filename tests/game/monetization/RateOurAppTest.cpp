@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/monetization/rating/RateOurApp.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/server/records/TimedEventNodes.h"
 #include "sdk/store/StorePage.h"
 #include "tests/support/MenuFixture.h"
 
@@ -105,6 +107,29 @@ TEST_F(RateOurAppTest, NeverAskAgainEndsTheDialogThenSwitchesItOff) {
     EXPECT_EQ(finished, 1);
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("PostponeRateOurApp", "DismissRateOurApp"));
     EXPECT_FALSE(Item().DisplaysDialog());
+}
+
+TEST_F(RateOurAppTest, AChefChallengeFinishedInTheTopThreeOrUnlistedAsks) {
+    auto* prizes = host.Add<ChefChallengePendingPrizeManager>();
+    Run();
+    player.userId = "me";
+    const auto snapshot = Make<ChallengeGroupResponseNode>();
+    for (const auto& [id, points] : {std::pair("ann", 90), {"bob", 80}, {"cat", 70}, {"me", 60}}) {
+        snapshot->scores.push_back(Make<LeaderboardScoreNode>());
+        snapshot->scores.back()->userId = id;
+        snapshot->scores.back()->points = points;
+    }
+    prizes->PendingPrizeItemClaimedEvent.Fire(snapshot.Get());
+    EXPECT_TRUE(GameActionQueue::Instance()->IsEmpty()) << "fourth";
+
+    snapshot->scores.back()->points = 75;
+    prizes->PendingPrizeItemClaimedEvent.Fire(snapshot.Get());
+    EXPECT_EQ(GameActionQueue::Instance()->Queue().size(), 1u) << "third";
+
+    GameActionQueue::Instance()->RemoveActions<RateAppGameActionDescription>();
+    snapshot->scores.pop_back();
+    prizes->PendingPrizeItemClaimedEvent.Fire(snapshot.Get());
+    EXPECT_EQ(GameActionQueue::Instance()->Queue().size(), 1u) << "not listed";
 }
 
 TEST_F(RateOurAppTest, WithoutAStepForTheCountNothingIsQueued) {

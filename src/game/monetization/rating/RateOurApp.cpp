@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
@@ -22,6 +23,7 @@
 #include "game/quests/speech/SpeechMenu.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/PurchaseNodes.h"
+#include "game/server/records/TimedEventNodes.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/settings/RatingMenus.h"
@@ -36,6 +38,8 @@ namespace {
 constexpr const char* kUIType = "Rate Our App";
 constexpr const char* kNeighbourPortrait = "neighbour";
 constexpr int kNeighbourActorId = 1503;
+/// A chef challenge finished this high up, or better, is a moment to ask.
+constexpr int kBestRankAsked = 3;
 
 }  // namespace
 
@@ -291,8 +295,9 @@ void RateOurAppManager::OnStarted() {
     if (GameEventManager* events = GameEventManager::Instance()) {
         events->FoodTruckOrderCompletedEvent.Subscribe(this, &RateOurAppManager::OnFoodTruckOrderCompleted);
     }
-    // TODO(events): ask after a claimed chef-challenge prize whose leaderboard snapshot ranks the player third or
-    // better (0, not listed, passes too), once the chef challenge raises its claim.
+    if (ChefChallengePendingPrizeManager* prizes = ChefChallengePendingPrizeManager::Instance()) {
+        prizes->PendingPrizeItemClaimedEvent.Subscribe(this, &RateOurAppManager::OnChefChallengePrizeClaimed);
+    }
     isListening = true;
 }
 
@@ -309,6 +314,20 @@ void RateOurAppManager::OnDestroyed() {
     }
     if (GameEventManager* events = GameEventManager::Instance()) {
         events->FoodTruckOrderCompletedEvent.UnsubscribeAll(this);
+    }
+    if (ChefChallengePendingPrizeManager* prizes = ChefChallengePendingPrizeManager::Instance()) {
+        prizes->PendingPrizeItemClaimedEvent.UnsubscribeAll(this);
+    }
+}
+
+void RateOurAppManager::OnChefChallengePrizeClaimed(ChallengeGroupResponseNode* snapshot) {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!snapshot || !player) {
+        return;
+    }
+    // A player who is not listed ranks 0, and is asked as well.
+    if (ChefChallengeUtils::GetPlayerRankInLeaderboard(snapshot->scores, *player) <= kBestRankAsked) {
+        TryQueueRateAppDialog(0);
     }
 }
 

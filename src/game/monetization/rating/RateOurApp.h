@@ -14,6 +14,7 @@
 #include "game/quests/speech/SpeechAnimationTrigger.h"
 
 class Building;
+class ChallengeGroupResponseNode;
 class FoodTruckOrderItem;
 class RateOurAppMenu;
 
@@ -102,6 +103,7 @@ private:
     void OnBuildingUnpacked(Building* building);
     void OnBonusOrderServed();
     void OnFoodTruckOrderCompleted(FoodTruckOrderItem* order);
+    void OnChefChallengePrizeClaimed(ChallengeGroupResponseNode* snapshot);
 
     Ptr<RateAppItem> item;
     bool isListening = false;
