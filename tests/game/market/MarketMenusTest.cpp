@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/LayoutGrid.h"
 #include "game/foundation/shell/menus/LoadingMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/MarketView.h"
 #include "game/market/trading/TradingManager.h"
 #include "game/market/trading/menus/CreateSaleMenu.h"
 #include "game/market/trading/menus/MarketMenu.h"
+#include "game/market/trading/menus/MarketMenuUtils.h"
 #include "game/market/trading/menus/SaleEntries.h"
 #include "game/production/ingredients/IngredientItem.h"
 #include "game/server/records/MarketNodes.h"
@@ -212,4 +216,17 @@ TEST_F(MarketMenusTest, WithoutASessionTheMarketDoesNotStayBehindItsLoadingMenu)
     Run(0.5f);
     EXPECT_FALSE(Menus::marketMenu->GetMenuBase()->IsActive());
     EXPECT_FALSE(Menus::loadingMenu->GetMenuBase()->IsActive());
+}
+
+TEST_F(MarketMenusTest, AStallOfAbsurdSlotCountsShowsNoMoreThanAScreenful) {
+    MarketView& own = market->playerMarketView();
+    own.freeSlots = std::numeric_limits<int>::max();
+    own.friendSlots = std::numeric_limits<int>::max();
+    EXPECT_EQ(own.GetTotalSlots(), std::numeric_limits<int>::max());
+    MarketMenu& menu = *Menus::marketMenu;
+    menu.GetMenuBase()->Activate();
+    Run();
+    menu.playerTradesMarketPanel()->ShowSales();
+    EXPECT_LE(menu.playerTradesMarketPanel()->SalesGrid()->Object()->Children().size(),
+              static_cast<std::size_t>(MarketMenuUtils::MOST_SLOTS_SHOWN + 1));
 }

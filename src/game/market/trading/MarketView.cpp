@@ -1,6 +1,7 @@
 #include "game/market/trading/MarketView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/server/records/MarketNodes.h"
 
@@ -51,4 +52,10 @@ void MarketView::RemoveActiveSale(int slotId) {
 
 void MarketView::RemoveCompleteSale(int slotId) {
     std::erase_if(completeSales, [slotId](const Ptr<SaleNode>& sale) { return sale->slotId == slotId; });
+}
+
+int MarketView::GetTotalSlots() const {
+    const long long total = static_cast<long long>(freeSlots) + premiumSlots + friendSlots;
+    return static_cast<int>(
+        std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

@@ -20,7 +20,8 @@ public:
     void RemoveActiveSale(int slotId);
     void RemoveCompleteSale(int slotId);
     void IncrementPremiumSlots() { ++premiumSlots; }
-    int GetTotalSlots() const { return freeSlots + premiumSlots + friendSlots; }
+    /// Saturates, since the counts come from the server.
+    int GetTotalSlots() const;
 
     int freeSlots = 0;
     int friendSlots = 0;

@@ -53,6 +53,11 @@
 
 namespace MarketMenuUtils {
 
+int SlotsShown(long long freeSlots, long long premiumSlots, long long friendSlots) {
+    return static_cast<int>(
+        std::clamp(freeSlots + premiumSlots + friendSlots, 0LL, static_cast<long long>(MOST_SLOTS_SHOWN)));
+}
+
 std::string SlotName(int slot) {
     return fmt::format("{:02}", slot);
 }

@@ -137,7 +137,7 @@ void MyTradesMarketPanel::ShowSales() {
     menu->HideWorldSales();
     HidePlayerSales();
     MarketView& view = market->playerMarketView();
-    const int total = view.GetTotalSlots();
+    const int total = SlotsShown(view.freeSlots, view.premiumSlots, view.friendSlots);
     for (int slotId = 0; slotId < total; ++slotId) {
         SaleEntry* entry = AddEntry(slotId);
         if (!entry) {

@@ -135,8 +135,7 @@ void MarketFriendEntry::ShowSales(MarketMenu::SalesDisplayedType kind) {
     menu->HideWorldSales();
     menu->HidePlayerSales();
     const MarketNode& stall = *market->marketNode;
-    // A stall's counts come from the server: a few more slots than any stall may have are never shown.
-    const int total = std::clamp(stall.freeSlots + stall.premiumSlots + stall.friendSlots, 0, 64);
+    const int total = SlotsShown(stall.freeSlots, stall.premiumSlots, stall.friendSlots);
     for (int slotId = 0; salesGrid && slotId < total; ++slotId) {
         const SaleNode* active = FirstSaleOfSlot(stall.active, slotId, true);
         const SaleNode* complete = active ? nullptr : FirstSaleOfSlot(stall.complete, slotId, true);
