@@ -1,6 +1,9 @@
 #include "backend/FunctionCalls.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "backend/Handlers.h"
 #include "backend/services/Downloads.h"
@@ -71,6 +74,9 @@ JsonValue HandleOnce(const std::string& name, const Function& function, Call& ca
     CheckBalanceVersion(call);
     RunClockWork(call);
     answer = function.handle(call);
+    if (!call.verbatim.empty()) {
+        throw std::logic_error("A function whose answer is kept for a repeat gives it all as fields");
+    }
     call.store.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", {userId, requestId, digest, answer.ToString()});
     return answer;
 }
@@ -112,13 +118,8 @@ JsonValue ReadParameters(const HttpRequest& request) {
     return parameters;
 }
 
-JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
-                       const std::optional<Snapshot>& newPlayer) {
-    return CallFunction(store, name, request, ReadParameters(request), newPlayer);
-}
-
-JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
-                       const std::optional<Snapshot>& newPlayer) {
+std::string CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
+                         const std::optional<Snapshot>& newPlayer) {
     const Function* function = FindFunction(name, parameters["method"].AsString());
     if (!function) {
         throw Refusal(Errors::kBadRequest, "There is no such function");
@@ -130,7 +131,12 @@ JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest&
                  .newPlayer = newPlayer};
     JsonValue answer = Handle(name, *function, call);
     answer.Set("serverResponseTime", Clock::UtcNow().EpochMilliseconds());
-    return answer;
+    std::string text = answer.ToString();
+    for (const auto& [key, json] : call.verbatim) {
+        text.pop_back();
+        text += fmt::format(R"({}{}:{}}})", text.size() > 1 ? "," : "", JsonValue(key).ToString(), json);
+    }
+    return text;
 }
 
 }  // namespace Backend

@@ -16,11 +16,9 @@ class Store;
 /// a JSON object.
 JsonValue ReadParameters(const HttpRequest& request);
 
-/// Checks who calls the game server's function, and gives its answer. Throws a Refusal.
-JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request,
-                       const std::optional<Snapshot>& newPlayer);
-/// The same, with the parameters that ReadParameters gave.
-JsonValue CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
-                       const std::optional<Snapshot>& newPlayer);
+/// Checks who calls the game server's function, with the parameters that ReadParameters gave, and gives its answer as
+/// JSON text. Throws a Refusal.
+std::string CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
+                         const std::optional<Snapshot>& newPlayer);
 
 }  // namespace Backend

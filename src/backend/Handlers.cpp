@@ -73,6 +73,10 @@ Player Call::Other(std::string_view name) {
     return *other;
 }
 
+void Call::Verbatim(std::string key, std::string json) {
+    verbatim.emplace_back(std::move(key), std::move(json));
+}
+
 std::string Call::Text(std::string_view name) const {
     if (!parameters[name].IsString()) {
         throw BadParameter(name);

@@ -117,6 +117,12 @@ struct Call {
     std::optional<Player> player;
     /// What a new player starts with. The game hands it over before any call that may create one.
     const std::optional<Snapshot>& newPlayer;
+
+    /// Puts JSON text into the answer as it is, under that key, after the fields that the function gives: for what
+    /// the store holds as text already, a record or the info of many players, which would take long to read and write
+    /// again. Not for a RetryableSession function, whose answer is kept for a repeat.
+    void Verbatim(std::string key, std::string json);
+    std::vector<std::pair<std::string, std::string>> verbatim = {};
 };
 
 /// Refuses the call when a check fails: `Require(sale.seller != call.Caller().Id(), Errors::kNotAllowed, "...")`.

@@ -90,6 +90,10 @@ Snapshot SnapshotOf(const JsonValue& body) {
 }  // namespace
 
 Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : store(databaseFile), seed(seed) {
+    if (!databaseFile.empty()) {
+        store.LeaveTheLogToAMover();
+        logMover.emplace(databaseFile);
+    }
     store.Transact([this] {
         apiKey = FindOrMakeApiKey(store);
         RunSeeds(store);
@@ -147,9 +151,9 @@ HttpResponse Server::CallFunction(const HttpRequest& request, const std::string&
     // What needs no store is done before and after, while others use it.
     const JsonValue parameters = ReadParameters(request);
     const std::optional<Snapshot> start = NewPlayerOf(InstallationOf(request));
-    JsonValue answer;
-    WithStore([&](Store&) { answer = Backend::CallFunction(store, name, request, parameters, start); });
-    return JsonResponse(answer);
+    HttpResponse response = JsonResponse(JsonValue::Object());
+    WithStore([&](Store&) { response.body = Backend::CallFunction(store, name, request, parameters, start); });
+    return response;
 }
 
 std::optional<Snapshot> Server::NewPlayerOf(const std::string& installation) {

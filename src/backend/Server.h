@@ -80,6 +80,8 @@ private:
     /// Taken before `inboxMutex` and `marksMutex`, never after.
     std::mutex storeMutex;
     Store store;
+    /// None for a store that is not kept.
+    std::optional<LogMover> logMover;
     std::string apiKey;
     std::uint64_t seed;
 

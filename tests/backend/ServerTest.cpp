@@ -206,15 +206,23 @@ TEST_F(BackendServer, TwoGamesShareOneDatabaseAndEachDatabaseHasItsOwnKey) {
 
 TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
     ada.Checkpoint(7, {});
-    ada.Edit([](Player& player) { player.AddMessage(JsonValue::Object({{"text", "private"}})); });
+    const JsonValue help = JsonValue::Object({{"_t", "FunctionalBuildingHelpMessageNode"}, {"helperId", "townKofi"}});
+    ada.Edit([&help](Player& player) {
+        player.AddMessage(JsonValue::Object({{"text", "private"}}));
+        player.AddMessage(help);
+    });
     Client bob{server, "bob's phone"};
     bob.LogIn();
 
     const JsonValue visited =
         bob.Ask("GetPlayerItems", JsonValue::Object({{"otherUserId", record["userId"]}}))["result"];
     EXPECT_EQ(visited["coins"], 7);
+    EXPECT_EQ(visited["userId"], record["userId"]);
+    EXPECT_EQ(visited["friendCode"], record["friendCode"]);
     EXPECT_FALSE(visited.Has("secret"));
-    EXPECT_EQ(visited["messages"].Size(), 0);
+    EXPECT_FALSE(visited.Has("facebookId")) << "the account's, not the checkpoint's";
+    EXPECT_TRUE(visited["items"].IsArray());
+    EXPECT_EQ(visited["messages"], JsonValue::Array({help})) << "only who has helped";
 
     const JsonValue wanted =
         JsonValue::Object({{"amount", 50}, {"friendCode", record["friendCode"]}, {"refreshRandomFriends", true}});
@@ -226,6 +234,7 @@ TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
         ASSERT_EQ(friends.size(), 1) << method;
         EXPECT_EQ(friends[0]["userId"], record["userId"]);
         EXPECT_EQ(friends[0]["level"], 7);
+        EXPECT_EQ(friends[0]["gameVersion"], "1.2.3");
     }
 }
 

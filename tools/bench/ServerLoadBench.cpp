@@ -85,6 +85,7 @@ public:
             threads.emplace_back([this, first, count, thread] {
                 httplib::Client client(listener.Address());
                 client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
                 for (int index = first + thread; index < count; index += kClientThreads) {
                     LogIn(client, phones[index], fmt::format("bench phone {}", index));
                 }
@@ -112,6 +113,7 @@ public:
             threads.emplace_back([&, thread] {
                 httplib::Client client(listener.Address());
                 client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
                 std::vector<double> own;
                 int answers = 0;
                 const int mine = (count - thread + kClientThreads - 1) / kClientThreads;
@@ -277,6 +279,7 @@ void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
     town.Populate(kPlayers);
     httplib::Client client(town.Address());
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = Stopwatch::now();
@@ -305,6 +308,7 @@ void FriendsInfo(benchmark::State& state) {
     }
     httplib::Client client(town.Address());
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     const JsonValue parameters = JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", ids}});
     std::vector<double> times;
     for (auto _ : state) {

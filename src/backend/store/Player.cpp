@@ -1,5 +1,7 @@
 #include "backend/store/Player.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 
 namespace Backend {
 namespace {
@@ -192,6 +195,63 @@ JsonValue Player::PublicInfo() const {
     SetOrRemove(info, "socialIdGoogle", account["googleId"]);
     SetOrRemove(info, "socialIdGameCenter", account["gameCenterId"]);
     return info;
+}
+
+namespace {
+
+/// The newest good checkpoint of the player whose column can be read as an object, which the statement names as
+/// "wanted".
+constexpr const char* kReadableCheckpoint =
+    "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good AND "
+    "CASE WHEN json_valid(wanted) THEN json_type(wanted) END = 'object' ORDER BY id DESC LIMIT 1)";
+
+std::string WithColumn(std::string_view statement, std::string_view column) {
+    return ReplaceAll(ReplaceAll(statement, "{checkpoint}", ReplaceAll(kReadableCheckpoint, "wanted", column)),
+                      "{column}", column);
+}
+
+}  // namespace
+
+std::string Player::PublicInfoText() const {
+    // A merge patch removes what is null, as the account's missing fields are.
+    static const std::string statement = WithColumn(
+        "SELECT json_patch(checkpoints.{column}, json_object("
+        "'userId', ?1, "
+        "'gameVersion', json_extract(players.account, '$.gameVersion'), "
+        "'facebookId', json_extract(players.account, '$.facebookId'), "
+        "'socialIdGoogle', json_extract(players.account, '$.googleId'), "
+        "'socialIdGameCenter', json_extract(players.account, '$.gameCenterId'))) "
+        "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
+        "public_info");
+    const JsonValue info = store->One(statement.c_str(), {id});
+    if (!info.IsString()) {
+        throw StoreError("no checkpoint of the player can be read");
+    }
+    return info.AsString();
+}
+
+std::string Player::VisitorsView() const {
+    // Each field of the account as the record has it, which a merge patch removes where it is null; only the secret
+    // stays out, and the messages are those that name a helper.
+    std::string account;
+    for (const char* field : kAccountFields) {
+        account += std::string_view(field) == "secret"
+                       ? "'secret', NULL, "
+                       : fmt::format("'{0}', json_extract(players.account, '$.{0}'), ", field);
+    }
+    static const std::string statement = WithColumn(
+        "SELECT json_set(json_patch(json_patch(json_remove(checkpoints.{column}, '$.sessionId'), json_object(" +
+            account.substr(0, account.size() - 2) +
+            ")), CASE WHEN json_type(checkpoints.{column}, '$.items') = 'array' THEN '{}' ELSE '{\"items\": []}' END), "
+            "'$.messages', json((SELECT json_group_array(json(body)) FROM (SELECT body FROM messages "
+            "WHERE player = ?1 AND json_type(body, '$.helperId') IS NOT NULL ORDER BY id)))) "
+            "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
+        "record");
+    const JsonValue record = store->One(statement.c_str(), {id});
+    if (!record.IsString()) {
+        throw StoreError("no checkpoint of the player can be read");
+    }
+    return record.AsString();
 }
 
 void Player::AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot) {

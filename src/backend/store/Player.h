@@ -54,6 +54,11 @@ public:
     /// The newest checkpoint whose batches were all accepted, with the account and the messages laid over it.
     JsonValue Record() const;
     JsonValue PublicInfo() const;
+    /// The same as JSON text, which the store writes without reading the whole of it here.
+    std::string PublicInfoText() const;
+    /// His record as a visitor sees it, as JSON text, written in the same way: without his secret, and of the
+    /// messages only those of his helpers.
+    std::string VisitorsView() const;
     void AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot);
 
     /// False, and no change, for a batch that is already in the journal.

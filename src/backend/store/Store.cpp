@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace Backend {
 namespace {
 
 constexpr int kLockPatienceMilliseconds = 3000;
+/// How often the log is moved into the file, and how far it may grow before a writer moves it himself, in pages.
+constexpr auto kLogMovedEvery = std::chrono::milliseconds(200);
+constexpr int kMostLogPages = 16000;
 
 constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS documents (collection, key, body, PRIMARY KEY (collection, key));
@@ -110,6 +115,41 @@ Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_clos
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
     Transact([this] { CreateTables(); });
+}
+
+LogMover::LogMover(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    database.reset(opened);
+    if (result != SQLITE_OK) {
+        throw StoreError(sqlite3_errmsg(opened));
+    }
+    sqlite3_busy_timeout(opened, kLockPatienceMilliseconds);
+    sqlite3_exec(opened, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    thread = std::thread([this] { Move(); });
+}
+
+LogMover::~LogMover() {
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    stopping.notify_all();
+    thread.join();
+}
+
+void LogMover::Move() {
+    std::unique_lock lock(mutex);
+    while (!stopping.wait_for(lock, kLogMovedEvery, [this] { return isStopping; })) {
+        lock.unlock();
+        // Writers go on meanwhile. What it cannot move yet, because a reader still needs it, waits for the next time.
+        sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
+
+void Store::LeaveTheLogToAMover() {
+    sqlite3_wal_autocheckpoint(database.get(), kMostLogPages);
 }
 
 void Store::CreateTables() {

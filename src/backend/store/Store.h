@@ -1,12 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +43,8 @@ public:
     void Transact(const std::function<void()>& work);
     /// False also when a failure has rolled back the transaction that was open.
     bool IsInTransaction() const;
+    /// Lets the log grow for a LogMover to move, instead of moving it at the end of a transaction now and then.
+    void LeaveTheLogToAMover();
 
     // Documents: JSON under a key, for a feature that needs no table of its own.
 
@@ -70,6 +75,26 @@ private:
     /// By their text. After the database, so that they are finalised before it is closed, also when the constructor
     /// fails.
     std::unordered_map<std::string, Statement> statements;
+};
+
+/// Moves what the write-ahead log of a store's file holds into the file itself, on a thread and a connection of its
+/// own, for as long as it lives, so that no request waits for that. The store itself does it only once the log has
+/// grown far beyond what this leaves, as when its thread cannot keep up.
+class LogMover {
+public:
+    explicit LogMover(const std::filesystem::path& file);
+    LogMover(const LogMover&) = delete;
+    LogMover& operator=(const LogMover&) = delete;
+    ~LogMover();
+
+private:
+    void Move();
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    std::mutex mutex;
+    std::condition_variable stopping;
+    bool isStopping = false;
+    std::thread thread;
 };
 
 }  // namespace Backend

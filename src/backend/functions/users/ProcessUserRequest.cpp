@@ -58,12 +58,9 @@ JsonValue GetPlayerItems(Call& call) {
     if (!other) {
         throw Refusal(Errors::kMissingUser, "There is no such player");
     }
-    JsonValue record = other->Record();
-    record.Remove("secret");
     // A visitor needs to see who has helped already, and nothing else of the mail.
-    std::erase_if(record.Edit("messages").EditItems(),
-                  [](const JsonValue& message) { return !message.Has("helperId"); });
-    return JsonValue::Object({{"result", std::move(record)}});
+    call.Verbatim("result", other->VisitorsView());
+    return JsonValue::Object();
 }
 
 /// They stay the same for as long as the caller's session does.
@@ -95,25 +92,27 @@ std::vector<Player> NamedPlayers(const Call& call) {
     return players;
 }
 
-JsonValue FriendsAnswer(const std::vector<Player>& players) {
-    JsonValue friends = JsonValue::Array();
+/// A friend bar asks for hundreds at once.
+JsonValue FriendsAnswer(Call& call, const std::vector<Player>& players) {
+    std::string friends = "[";
     for (const Player& player : players) {
-        friends.Add(player.PublicInfo());
+        friends += (friends.size() > 1 ? "," : "") + player.PublicInfoText();
     }
-    return JsonValue::Object({{"friends", std::move(friends)}});
+    call.Verbatim("friends", friends + "]");
+    return JsonValue::Object();
 }
 
 JsonValue GetRandomPlayersInfo(Call& call) {
-    return FriendsAnswer(RandomPlayers(call, call.Int("amount")));
+    return FriendsAnswer(call, RandomPlayers(call, call.Int("amount")));
 }
 
 JsonValue GetNamedPlayersInfo(Call& call) {
-    return FriendsAnswer(NamedPlayers(call));
+    return FriendsAnswer(call, NamedPlayers(call));
 }
 
 JsonValue GetFriendCodePlayersInfo(Call& call) {
     const std::optional<Player> player = Player::FindBy(call.store, "friendCode", ToUpper(call.Text("friendCode")));
-    return FriendsAnswer(player ? std::vector{*player} : std::vector<Player>());
+    return FriendsAnswer(call, player ? std::vector{*player} : std::vector<Player>());
 }
 
 JsonValue GetFriendBarInfo(Call& call) {
@@ -125,7 +124,7 @@ JsonValue GetFriendBarInfo(Call& call) {
             players.push_back(player);
         }
     }
-    JsonValue answer = FriendsAnswer(players);
+    JsonValue answer = FriendsAnswer(call, players);
     answer.Set("randomFriendIds", std::move(randomFriendIds));
     return answer;
 }
