@@ -157,6 +157,8 @@ TEST(HttpListener, AnswersManyClientsAtOnceOnConnectionsThatTheyKeep) {
 
     std::atomic<int> answered = 0;
     std::atomic<long> slowestMilliseconds = 0;
+    // The client library makes what it shares among its clients on first use: here, before they come together.
+    httplib::Client(listener.Address()).Get("/first");
     std::vector<std::thread> clients;
     for (int index = 0; index < kClients; ++index) {
         clients.emplace_back([&, index] {

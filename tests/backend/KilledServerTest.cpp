@@ -112,6 +112,8 @@ TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswe
         players.emplace_back(address, "phone " + std::to_string(index));
     }
 
+    // The client library makes what its clients share on first use: here, before they come together.
+    httplib::Client(server.Origin()).Get("/first");
     std::vector<std::thread> games;
     for (WirePlayer& player : players) {
         games.emplace_back([&player, &answered, &repeats] {
