@@ -75,7 +75,7 @@ void CreatePostmanDebugDescription::SetText(const std::string& text) {
 }
 
 void CreatePostmanDebugDescription::Grant() {
-    // TODO(guilds/events): find the club event of `eventId`, take the start of its last run before now (or the
+    // TODO(guilds): find the club event of `eventId`, take the start of its last run before now (or the
     // running event's start), and once that run has ended by pollGuildGroupDuration and SETTLING_SECONDS, put
     // the rank into FakeGuildService::guildGroupSnapshotRank and give the player a pending prize made from
     // PENDING_PRIZE_ID for that event and start. Until there are club events, no id names one.

@@ -118,7 +118,7 @@ void OpenExperimentsDescription::Start() {
 }
 
 void ShowVipPanelDebugDescription::Start() {
-    // TODO(promotions/vip): confirm VIP status with customer-service id 0, then show the VIP invitation, counted
+    // TODO(promotions): confirm VIP status with customer-service id 0, then show the VIP invitation, counted
     // neither as a pop-up nor as opened from the VIP button.
 }
 
@@ -135,5 +135,5 @@ void ShowIapPackPopupDescription::SetText(const std::string& text) {
 }
 
 void DelayVideoAdDebugDescription::Start() {
-    // TODO(monetization/ads): the video stand's ad delay, which becomes AD_DELAY_SECONDS.
+    // TODO(monetization): the video stand's ad delay, which becomes AD_DELAY_SECONDS.
 }

@@ -290,7 +290,7 @@ void FakeFriendGenerator::RefreshFakeFriends() {
                 collect(id);
             }
         }
-        // TODO(social/help): the user ids of the social workstation's uncompleted and completed social products,
+        // TODO(social): the user ids of the social workstation's uncompleted and completed social products,
         // once the player can own one.
         for (const FunctionalBuildingHelpMessageNode* help : player->GetMessages<FunctionalBuildingHelpMessageNode>()) {
             collect(help->helperId.value_or(""));

@@ -453,7 +453,7 @@ void FakeGuildService::GetHallOfFame(Callback<HallOfFameResponseNode> callback) 
         entry->name = "Fake Winner Club" + std::to_string(index);
         entry->logo = Draw(0, kMostLogo);
         entry->logoBg = Draw(0, kMostLogo);
-        // TODO(guilds/events): the id of a club event chosen among all of them; until there are any, none.
+        // TODO(guilds): the id of a club event chosen among all of them; until there are any, none.
         answer.entries.push_back(entry);
     }
     Answer(callback, answer);
