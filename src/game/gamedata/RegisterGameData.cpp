@@ -67,8 +67,6 @@ void RegisterRequirements() {
 //
 // TODO(guilds): the requirements GuildEventLevel, CanClaimGuildEventPrize and CanStartNextGuildEvent.
 //
-// TODO(promotions): the requirements VipEligible and VipConfirmed.
-//
 // TODO(monetization): "videoCampaign" in DynamicDataXmlToTypeMappings.
 //
 

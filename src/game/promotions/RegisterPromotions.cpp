@@ -4,6 +4,9 @@
 #include "game/analytics/notifications/NotificationDescription.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemXmlToTypeMappings.h"
+#include "game/promotions/boosts/BoostAgent.h"
+#include "game/promotions/boosts/BoostDescription.h"
+#include "game/promotions/boosts/BoostMode.h"
 #include "game/promotions/calendar/AdventCalendarGift.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
 #include "game/promotions/calendar/AdventCalendarManager.h"
@@ -16,6 +19,9 @@
 #include "game/promotions/tent/PrizeTentBuilding.h"
 #include "game/promotions/tent/PrizeTentItem.h"
 #include "game/promotions/tent/menus/PrizeTentMenus.h"
+#include "game/promotions/vip/VipItem.h"
+#include "game/promotions/vip/VipManager.h"
+#include "game/promotions/vip/VipStatusReports.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
 #include "game/promotions/wheel/DailyRewardItemDescription.h"
 #include "game/promotions/wheel/DailyRewardLinks.h"
@@ -73,6 +79,27 @@ void RegisterPrizeTent() {
     RegisterComponent<GotoPrizeTentButton>("GotoPrizeTentButton");
 }
 
+void RegisterBoosts() {
+    XmlToTypeMappings::AddMapping<BoostDescription>("boost");
+    ItemComponentXmlToTypeMappings::AddMapping<BoostAgentComponentDescription>("boostAgent");
+    RegisterComponent<BoostBadge>("BoostBadge");
+    RegisterComponent<BoostCancelButton>("BoostCancelButton");
+}
+
+void RegisterVip() {
+    XmlToTypeMappings::AddMapping<VipItemDescription>("vip");
+    XmlToTypeMappings::AddMapping<Requirements::VipEligibleRequirement>("vipEligibleRequirement");
+    XmlToTypeMappings::AddMapping<Requirements::VipConfirmedRequirement>("vipConfirmedRequirement");
+    XmlToTypeMappings::AddMapping<Requirements::VipStatusCustomDimensionRequirement>(
+        "vipStatusCustomDimensionRequirement");
+    XmlToTypeMappings::AddMapping<VipStatusCustomDimension>("vipStatusCustomDimension");
+    PushTagXmlToTypeMappings::AddMapping<VipStatusPushTagDescription>("vipStatus");
+    ScriptXmlToTypeMappings::AddMapping<ShowVipInvitationMenuScriptDescription>("showVipInvitationMenu");
+    RegisterGroundManager<VipManager>("VipManager");
+    RegisterComponent<VipInvitationMenu>("VipInvitationMenu");
+    RegisterComponent<VipButton>("VipButton");
+}
+
 }  // namespace
 
 void RegisterPromotions() {
@@ -80,4 +107,6 @@ void RegisterPromotions() {
     RegisterDelayGifts();
     RegisterAdventCalendar();
     RegisterPrizeTent();
+    RegisterBoosts();
+    RegisterVip();
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-/// The records, components, menus and managers of the daily wheel, the delayed gifts, the advent calendar and the prize
-/// tent.
+/// The records, components, menus and managers of the daily wheel, the delayed gifts, the advent calendar, the prize
+/// tent, the boosts and VIP.
 void RegisterPromotions();

@@ -138,6 +138,11 @@ constexpr SavedItem kSavedItems[] = {
          "mysteryBoxItems":[{"_t":"MysteryBoxItemNode","id":101501,"uid":18,"resetCount":0,
                              "bucket":{"_t":"RandomDropBucketItemNode","id":101511,"uid":0,"loots":[101521,101523]}}],
          "viewedMysteryBoxIds":[101501]})"},
+    {"Boost", "", R"({"_t":"BoostItemNode","id":140420,"uid":19,"readyAt":1700000000123})"},
+    {"Vip", "",
+     R"({"_t":"VipItemNode","id":140403,"uid":20,"confirmed":true,
+         "invitationPopupAppointment":{"startTime":1700000000123,"duration":86400,"skipped":false},
+         "showInvitationPopup":false})"},
 };
 
 class ItemRecords : public ItemsFixture {

@@ -19,8 +19,6 @@
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/world/ground/GroundManagers.h"
 
-// TODO(promotions): the activity UseStaffPerk. On any removal it asks the boost mode in which it started, if that is
-// still the current mode, to exit.
 void RegisterCharacters() {
     RegisterAvatarActivities();
     XmlToTypeMappings::AddMapping<CharacterInteractionDescription>("characterInteraction");

@@ -17,6 +17,7 @@
 #include "game/production/thoughts/ThoughtSlot.h"
 #include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/production/thoughts/menus/PlayerThoughtsMenu.h"
+#include "game/promotions/boosts/BoostAgent.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/neighbours/NpcDatabase.h"
@@ -74,7 +75,11 @@ void PlayerAvatarBehaviour::OnStarted() {
 }
 
 void PlayerAvatarBehaviour::OnClickThrough(OnClickResult* result) {
-    if (!MainController::IsVisitingFriend()) {
+    // A boost that the avatar carries has the first say.
+    if (BoostAgentBehaviour* agent = Object()->Get<BoostAgentBehaviour>()) {
+        agent->OnClickThrough(result);
+    }
+    if (!result->processed && !MainController::IsVisitingFriend()) {
         result->processed = true;
         Menus::thoughtsMenu->Show(GetGameActor());
     }

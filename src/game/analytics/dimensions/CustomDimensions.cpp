@@ -152,7 +152,6 @@ const OptionalText& BackedUpWithGooglePlayCustomDimensionDescription::SocialId()
 // ConnectedToFacebook and ConnectedToFacebookCustomDimension.
 // TODO(guilds): the food-club and guild-event dimensions, and the joined and not-joined requirements.
 // TODO(events): the community-event dimensions.
-// TODO(promotions): the VIP status dimension and its requirement.
 void RegisterCustomDimensions() {
     XmlToTypeMappings::AddMapping<PlayerLevelCustomDimensionDescription>("playerLevelCustomDimension");
     XmlToTypeMappings::AddMapping<LtvIapCustomDimension>("ltvIapCustomDimension");

@@ -13,6 +13,7 @@
 #include "game/foundation/utils/IapUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/storage/IngredientStorage.h"
+#include "game/promotions/vip/VipItem.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestItem.h"
 #include "game/social/chat/ChatManager.h"
@@ -78,8 +79,7 @@ void AddBelongings(AnalyticsEvent& event, LocalPlayer& player) {
 
 /// What the game says of a player who has not started these features.
 void AddSocialLife(AnalyticsEvent& event) {
-    // TODO(promotions): the player's VIP status.
-    event.AddParam(Parameter::vipStatus, "No");
+    event.AddParam(Parameter::vipStatus, EnumName(VipUtils::GetVipStatus(MainController::GetLocalPlayer())));
     // TODO(social): his relationships with other players.
     event.AddParam(Parameter::numberFriendsBookmarked, 0);
     if (ChatManager* chat = ChatManager::Instance(); chat && chat->chatMessagesSent > 0) {

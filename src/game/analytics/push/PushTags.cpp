@@ -140,7 +140,6 @@ void RegisterPushTags() {
     Tags::AddMapping<TutorialStatusPushTagDescription>("tutorialStatus");
     Tags::AddMapping<TestBucketPushTagDescription>("testBucket");
     Tags::AddMapping<OsVersionPushTagDescription>("osVersion");
-    // TODO(promotions): the tag "vipStatus".
 
     XmlToTypeMappings::AddMapping<PushTagsDescription>("pushTags");
     RegisterGroundManager<PushTagManager>("PushTagManager");

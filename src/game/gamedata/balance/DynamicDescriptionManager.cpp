@@ -111,8 +111,8 @@ void DynamicDescriptionManager::LoadDescriptions(std::string_view xml) {
 }
 
 void DynamicDescriptionManager::ResetDatabases() {
+    // The boosts' look-ups by type and id are among them.
     Database::RemoveInstances();
-    // TODO(promotions): call BoostDescription::ResetCache, unless that cache is a Database.
 }
 
 void DynamicDescriptionManager::SetServerBalanceVersion(const InventoryResultNode& node) {

@@ -51,8 +51,6 @@ void RegisterScriptMenus() {
 //
 // TODO(events): the step "speechCommunityEvent"; the game actions StartCommunityEvent and StopCommunityEvent.
 //
-// TODO(promotions): the step "showVipInvitationMenu"; the game action VipInvitation.
-//
 // TODO(monetization): the steps "waitEndOfAdMenu" and "createPlayYoutubeVideoMenu"; the finder "findAdStand".
 
 void RegisterScripts() {

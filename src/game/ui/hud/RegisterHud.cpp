@@ -45,7 +45,6 @@ void RegisterHudParts() {
     RegisterComponent<QuitGameButton>("QuitGameButton");
     RegisterComponent<PlayerBanner>("PlayerBanner");
     // TODO(accounts): BackupReminderButton.
-    // TODO(promotions): VipButton and BoostCancelButton.
 }
 
 void RegisterPickers() {

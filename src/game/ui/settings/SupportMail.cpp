@@ -7,6 +7,7 @@
 #include "engine/templates/Template.h"
 #include "game/analytics/AnalyticsUI.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/analytics/dimensions/CustomDimensionDescription.h"
 #include "game/foundation/diagnostics/CrashManager.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -14,6 +15,8 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/promotions/vip/VipItem.h"
+#include "game/promotions/vip/VipStatusReports.h"
 #include "game/server/GameVersion.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
@@ -65,8 +68,11 @@ std::string CreateEmailSupportFooterText() {
 }
 
 bool IsVip() {
-    // TODO(promotions): whether the VIP status is Confirmed or Eligible; without a player, the stored dimension's.
-    return false;
+    if (const LocalPlayer* player = MainController::GetLocalPlayer()) {
+        return VipUtils::GetVipStatus(player) != VipStatus::No;
+    }
+    const OptionalText stored = CustomDimensionDatabase::Stored<VipStatusCustomDimension>();
+    return stored == EnumName(VipStatus::Confirmed) || stored == EnumName(VipStatus::Eligible);
 }
 
 OptionalText GetGuildName() {

@@ -1,7 +1,10 @@
 #include "game/world/buildings/BuildingManager.h"
-#include "game/production/foodbuildings/FoodBuildingComponent.h"
 
 #include <algorithm>
+
+#include "game/actors/player/PlayerAvatarManager.h"
+#include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/promotions/boosts/BoostAgent.h"
 
 namespace {
 
@@ -14,7 +17,11 @@ void BuildingManager::OnCreated() {
     RegisterInstance();
     buildingContainer = SceneObject::Create("Buildings");
     buildingContainer->SetLocalPosition({0, kBuildingContainerY, 0});
-    // TODO(promotions): keep the avatars' boost agents, and offer each of them every building that is created.
+    if (const PlayerAvatarManager* avatars = PlayerAvatarManager::Instance()) {
+        for (BoostAgentBehaviour* agent : avatars->FindPlayerAvatarComponents<BoostAgentBehaviour>()) {
+            agents.emplace_back(agent);
+        }
+    }
 }
 
 std::vector<Building*> BuildingManager::Buildings() const {
@@ -24,6 +31,11 @@ std::vector<Building*> BuildingManager::Buildings() const {
 void BuildingManager::OnBuildingCreated(Building* building) {
     buildings.emplace_back(building);
     building->Object()->SetParent(buildingContainer);
+    for (const Ref<BoostAgentBehaviour>& agent : agents) {
+        if (agent) {
+            agent->AddCompatibleBuilding(building);
+        }
+    }
     BuildingCreatedEvent.Fire(building);
 }
 

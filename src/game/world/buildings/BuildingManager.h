@@ -9,6 +9,8 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 
+class BoostAgentBehaviour;
+
 /// Knows every building in the scene, on the grid or not, in the order they were made. Look-ups give null for none.
 class BuildingManager : public Utils::SingletonBehaviour<BuildingManager> {
 public:
@@ -77,5 +79,7 @@ public:
 
 private:
     std::vector<Ref<Building>> buildings;
+    /// The avatars' boost agents, who are offered every building that is made.
+    std::vector<Ref<BoostAgentBehaviour>> agents;
     Ref<SceneObject> buildingContainer;
 };

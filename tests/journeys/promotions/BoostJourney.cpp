@@ -1,0 +1,120 @@
+#include "game/actors/GameActor.h"
+#include "game/actors/player/PlayerAvatarManager.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/promotions/boosts/BoostAgent.h"
+#include "game/promotions/boosts/BoostItem.h"
+#include "game/promotions/boosts/BoostMode.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr int kSousChef = 140420;
+constexpr int kGriddle = 200001;
+constexpr double kCooldownSeconds = 4 * 60 * 60;
+
+/// Pancakes that take long enough for the arrow to stay up while the player looks.
+constexpr const char* kSlowPancakes = R"(
+  <product id="62001" name="Pancakes" actionVerb="VerbFlip">
+    <level id="1" cookTime="PT5M" foodTruckCoin="10" foodTruckExp="2">
+      <cookLoot><entry><item itemId="42001"/></entry><entry><exp min="1"/></entry></cookLoot>
+      <orderTypeReward servingCoin="10" servingExp="3"/>
+    </level>
+  </product>)";
+
+class BoostJourney : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        ChangeGameData(kSlowPancakes);
+    }
+
+    static BoostItem* Item() { return As<BoostItem>(Player().FindItem(kSousChef)); }
+    static GameActor& Avatar() { return *PlayerAvatarManager::Instance()->GetPlayerGameActor(); }
+    static BoostAgentBehaviour& Agent() { return *Avatar().Object()->Get<BoostAgentBehaviour>(); }
+    static Building& Griddle() { return *BuildingManager::Instance()->GetBuildingWithId(kGriddle); }
+    static Item::FoodBuildingComponent& Kitchen() {
+        return *Griddle().baseItem->FindComponent<Item::FoodBuildingComponent>();
+    }
+    static BoostMode* Mode() { return GameGround::Instance()->GetGameMode<BoostMode>(); }
+
+    void CookPancakes() {
+        game.Tap("PancakeGriddle");
+        game.Tap("Pancakes/Cook");
+        game.Tap("FoodBuildingMenu/Close");
+        WaitUntilAtRest();
+    }
+
+    /// The badge over the avatar's head, while the boost is ready: a building may hide the avatar.
+    void TapBadge() { game.Tap("BoostBadge"); }
+    void TapAvatar() { game.Tap(Avatar().ActorContent()); }
+};
+
+TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
+    EnterWorld({.level = 5, .coins = 500});
+    ASSERT_NE(Item(), nullptr);
+    EXPECT_NEAR((Item()->readyAt - NowUtc()).TotalSeconds(), kCooldownSeconds, 5);
+    EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
+
+    game.Skip(kCooldownSeconds + 1);
+    CookPancakes();
+    ASSERT_TRUE((Kitchen().ActiveProduct() != nullptr));
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("BoostBadge/Bubble"));
+    game.SaveScreenshot("/tmp/promo-boost-ready.png");
+
+    TapBadge();
+    ASSERT_NE(Mode(), nullptr);
+    EXPECT_FALSE(game.Shows("ThoughtsMenu"));
+    ASSERT_NE(Mode()->FindArrow(&Griddle()), nullptr);
+    EXPECT_TRUE(game.Shows("BoostCancel/Content/Cancel"));
+    game.Wait(0.5);
+    game.SaveScreenshot("/tmp/promo-boost-mode.png");
+
+    game.Tap("PancakeGriddle");
+    game.WaitUntil([] { return Mode() == nullptr; }, "the boost mode to end", 10);
+    WaitUntilAtRest();
+    EXPECT_FALSE((Kitchen().ActiveProduct() != nullptr));
+    EXPECT_THAT(TakeMethods(), Contains("CompleteProduction"));
+    const DateTime readyAt = Agent().boost()->TimeReady();
+    EXPECT_NEAR((readyAt - NowUtc()).TotalSeconds(), kCooldownSeconds, 30);
+    EXPECT_EQ(Item()->readyAt, readyAt);
+
+    TapAvatar();
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shows("BoostBadge/Cooldown"));
+    game.SaveScreenshot("/tmp/promo-boost-cooldown.png");
+    game.Wait(BoostAgentBehaviour::DIALOGUE_DURATION + 0.5);
+    EXPECT_FALSE(game.Shows("BoostBadge/Cooldown"));
+
+    RestartIntoWorld();
+    // The record keeps milliseconds.
+    EXPECT_NEAR((Agent().boost()->TimeReady() - readyAt).TotalSeconds(), 0, 0.001);
+    EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
+}
+
+TEST_F(BoostJourney, CancellingTheBoostModeKeepsTheBoostReady) {
+    EnterWorld({.level = 5, .coins = 500});
+    game.Skip(kCooldownSeconds + 1);
+    CookPancakes();
+    const DateTime readyAt = Agent().boost()->TimeReady();
+    TapBadge();
+    ASSERT_NE(Mode(), nullptr);
+    game.Tap("BoostCancel/Content/Cancel");
+    WaitUntilAtRest();
+    EXPECT_EQ(Mode(), nullptr);
+    EXPECT_TRUE(Agent().boost()->isReady());
+    EXPECT_EQ(Agent().boost()->TimeReady(), readyAt);
+    EXPECT_TRUE((Kitchen().ActiveProduct() != nullptr));
+    EXPECT_THAT(TakeMethods(), Not(Contains("CompleteProduction")));
+    EXPECT_TRUE(game.Shows("BoostBadge/Bubble"));
+}
+
+}  // namespace
