@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kCases = "customerService";
 constexpr const char* kLastCase = "lastCase";
+constexpr const char* kVipConfirmedPrefix = "vipConfirmed/";
 
 std::int64_t NextCaseId(Store& store) {
     const JsonValue last = store.Get(kCases, kLastCase);
@@ -39,6 +40,16 @@ std::int64_t GrantCustomerServiceGift(Store& store, Player& player, const Custom
     return caseId;
 }
 
+bool ConfirmVipByCustomerService(Store& store, Player& player) {
+    const std::string key = kVipConfirmedPrefix + player.Id();
+    if (store.Get(kCases, key).IsBool()) {
+        return false;
+    }
+    store.Put(kCases, key, JsonValue(true));
+    player.AddMessage(JsonValue::Object({{"_t", "CustomerServiceConfirmVipMessageNode"}, {"csId", NextCaseId(store)}}));
+    return true;
+}
+
 bool GrantCustomerServiceCoins(Store& store, const std::string& friendCode, int coins,
                                std::optional<std::string> text) {
     std::optional<Player> player = Player::FindByFriendCode(store, friendCode);
@@ -54,6 +65,10 @@ bool GrantCustomerServiceCoins(Store& store, const std::string& friendCode, int 
 void RegisterCustomerServiceFunctions() {
     AddReaction("AcceptCustomerServiceMessage", DropCase("CustomerServiceAddItemMessageNode"));
     AddReaction("ConfirmVip", DropCase("CustomerServiceConfirmVipMessageNode"));
+    // Customer service stands in for the team that reads the VIP's mail, and confirms him.
+    AddReaction("AcceptVipInvitation", [](Call& call, const JsonValue& /*command*/) {
+        ConfirmVipByCustomerService(call.store, call.Caller());
+    });
 }
 
 }  // namespace Backend

@@ -26,7 +26,12 @@ std::int64_t GrantCustomerServiceGift(Store& store, Player& player, const Custom
 /// has the code or the coins are not above 0.
 bool GrantCustomerServiceCoins(Store& store, const std::string& friendCode, int coins, std::optional<std::string> text);
 
-/// An accepted gift leaves the messages, so that it pays once.
+/// Confirms the player as a VIP with a message under a case id of its own, once for each player: false when he has
+/// had his confirmation already.
+bool ConfirmVipByCustomerService(Store& store, Player& player);
+
+/// An accepted gift leaves the messages, so that it pays once. The answer to a VIP's mail is the confirmation, which
+/// leaves the messages once the game has taken it.
 void RegisterCustomerServiceFunctions();
 
 }  // namespace Backend

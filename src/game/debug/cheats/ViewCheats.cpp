@@ -16,6 +16,7 @@
 #include "game/monetization/offers/IapPackDescriptions.h"
 #include "game/monetization/offers/IapPackStates.h"
 #include "game/monetization/offers/OfferMenus.h"
+#include "game/promotions/vip/VipManager.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 
@@ -118,8 +119,15 @@ void OpenExperimentsDescription::Start() {
 }
 
 void ShowVipPanelDebugDescription::Start() {
-    // TODO(promotions): confirm VIP status with customer-service id 0, then show the VIP invitation, counted
-    // neither as a pop-up nor as opened from the VIP button.
+    if (VipManager* vip = VipManager::Instance()) {
+        vip->ConfirmVip(0);
+    }
+    if (DebugMenu* menu = Menus::debugMenu) {
+        menu->GetMenuBase()->Deactivate();
+    }
+    if (VipInvitationMenu* invitation = Menus::vipInvitationMenu) {
+        invitation->Show(/*increasePopupCount=*/false, /*vipButtonTapped=*/false);
+    }
 }
 
 void ShowIapPackPopupDescription::SetText(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootItemReward.h"
+#include "game/promotions/vip/VipManager.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/MessageNodes.h"
@@ -55,7 +56,16 @@ void CustomerServiceMessageManager::HandleMessages() {
     if (!player) {
         return;
     }
-    // TODO(promotions): VipManager::ConfirmVip with the csId of a CustomerServiceConfirmVipMessageNode.
+    if (VipManager* vip = VipManager::Instance()) {
+        for (const CustomerServiceConfirmVipMessageNode* message :
+             player->GetMessages<CustomerServiceConfirmVipMessageNode>()) {
+            if (message->csId <= 0) {
+                Log::Warning("A VIP confirmation without its case is left alone");
+                continue;
+            }
+            vip->ConfirmVip(message->csId);
+        }
+    }
     GameActionQueue* queue = GameActionQueue::Instance();
     for (CustomerServiceAddItemMessageNode* message : player->GetMessages<CustomerServiceAddItemMessageNode>()) {
         if (!queue || usedCsIds.contains(message->csId)) {
