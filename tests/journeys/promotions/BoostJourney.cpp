@@ -117,4 +117,36 @@ TEST_F(BoostJourney, CancellingTheBoostModeKeepsTheBoostReady) {
     EXPECT_TRUE(game.Shows("BoostBadge/Bubble"));
 }
 
+TEST_F(BoostJourney, TheTreasureHunterDigsUpCoinsAtADecorationAndJournalsNothing) {
+    ChangeGameData(R"(
+      <playerAvatar id="3001" thoughtSlotsId="74001" name="PlayerAvatar" actorId="1001" minFirstNameLength="2"
+                    maxNameLength="14"><boost type="TREASURE_HUNTER"/></playerAvatar>
+      <boost id="140422" name="BoostTreasureHunter" type="TREASURE_HUNTER" cooldown="600" icon="🧭" randomTargets="2">
+        <l10n noTargets="BoostTreasureHunterNoTargets"/>
+        <target category="Outdoor" subcategory="Any"><loot><entry chance="100"><coin min="40"/></entry></loot></target>
+      </boost>)");
+    EnterWorld({.level = 5, .coins = 500});
+    EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
+    game.Skip(601);
+    game.Wait(1);
+    ASSERT_TRUE(game.Shows("BoostBadge/Bubble"));
+    TakeMethods();
+
+    TapBadge();
+    ASSERT_NE(Mode(), nullptr);
+    ASSERT_FALSE(Agent().availableTargets().empty());
+    Building& decoration = *Agent().availableTargets().front();
+    // A decoration cooks nothing, so its arrow stays up.
+    game.Wait(2);
+    ASSERT_NE(Mode()->FindArrow(&decoration), nullptr);
+    EXPECT_TRUE(Mode()->FindArrow(&decoration)->IsActiveSelf());
+    game.Tap(decoration.Object());
+    game.WaitUntil([] { return Mode() == nullptr; }, "the boost mode to end", 10);
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Coins(), 540);
+    FlushJournal();
+    EXPECT_THAT(TakeMethods(), testing::IsEmpty());
+    EXPECT_FALSE(Agent().boost()->isReady());
+}
+
 }  // namespace

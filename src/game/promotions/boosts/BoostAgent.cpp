@@ -129,6 +129,21 @@ void BoostAgentBehaviour::OnStarted() {
         PickRandomTargets(description->randomTargets);
         ShowIcon(true);
     }
+    if (!carried->IsCooldownOver()) {
+        ScheduleBadgeRefresh();
+    }
+}
+
+void BoostAgentBehaviour::ScheduleBadgeRefresh() {
+    badgeRefresh.Stop();
+    badgeRefresh = Utils::SceneObjectUtils::WaitAndCallFunction(
+        this,
+        [self = Ref<BoostAgentBehaviour>(this)] {
+            if (self) {
+                self->RefreshBadge();
+            }
+        },
+        carried->TimeReady());
 }
 
 void BoostAgentBehaviour::CreateBadge() {
@@ -301,15 +316,7 @@ bool BoostAgentBehaviour::UseBoost(BoostTarget* target) {
     if (carried->IsCooldownOver()) {
         return used;
     }
-    badgeRefresh.Stop();
-    badgeRefresh = Utils::SceneObjectUtils::WaitAndCallFunction(
-        this,
-        [self = Ref<BoostAgentBehaviour>(this)] {
-            if (self) {
-                self->RefreshBadge();
-            }
-        },
-        carried->TimeReady());
+    ScheduleBadgeRefresh();
     return used;
 }
 

@@ -100,6 +100,8 @@ private:
     void OnBuildingDestroyed(Building* building);
     void ForgetBuilding(Building* building);
 
+    /// The badge shows the end of the cooldown by itself.
+    void ScheduleBadgeRefresh();
     void RefreshBadge();
     void ShowIcon(bool shown);
     void ShowCooldownDialogue();
