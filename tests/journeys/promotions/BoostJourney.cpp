@@ -8,6 +8,7 @@
 #include "game/promotions/boosts/BoostMode.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 
@@ -52,9 +53,44 @@ protected:
         WaitUntilAtRest();
     }
 
-    /// The badge over the avatar's head, while the boost is ready: a building may hide the avatar.
-    void TapBadge() { game.Tap("BoostBadge"); }
-    void TapAvatar() { game.Tap(Avatar().ActorContent()); }
+    /// The avatar is called out into the open first, where no building stands in front of it.
+    void TapAvatar() {
+        GameActor& avatar = Avatar();
+        avatar.RemoveAllActivities();
+        avatar.ForceRemoveAllActions();
+        avatar.SetGridPosition(OpenCell());
+        game.Wait(0.2);
+        game.Tap(avatar.ActorContent());
+    }
+
+    /// A free cell with nothing built within three cells of it, nearest the middle of the town.
+    static GridPosition OpenCell() {
+        constexpr int kClearance = 3;
+        for (int distance = 0; distance < 20; ++distance) {
+            for (int x = 10 - distance; x <= 10 + distance; ++x) {
+                for (int y = 6 - distance; y <= 6 + distance; ++y) {
+                    if (IsOpen({x, y}, kClearance)) {
+                        return {x, y};
+                    }
+                }
+            }
+        }
+        throw std::runtime_error("The town has no open cell");
+    }
+
+    static bool IsOpen(GridPosition cell, int clearance) {
+        if (!GameGrid::IsGridPositionWalkableAndUnoccupied(cell)) {
+            return false;
+        }
+        for (int dx = -clearance; dx <= clearance; ++dx) {
+            for (int dy = -clearance; dy <= clearance; ++dy) {
+                if (GameGrid::GetBuildingAtGridPosition({cell.x + dx, cell.y + dy})) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 };
 
 TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
@@ -70,7 +106,7 @@ TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
     EXPECT_TRUE(game.Shows("BoostBadge/Bubble"));
     game.SaveScreenshot("/tmp/promo-boost-ready.png");
 
-    TapBadge();
+    TapAvatar();
     ASSERT_NE(Mode(), nullptr);
     EXPECT_FALSE(game.Shows("ThoughtsMenu"));
     ASSERT_NE(Mode()->FindArrow(&Griddle()), nullptr);
@@ -105,7 +141,7 @@ TEST_F(BoostJourney, CancellingTheBoostModeKeepsTheBoostReady) {
     game.Skip(kCooldownSeconds + 1);
     CookPancakes();
     const DateTime readyAt = Agent().boost()->TimeReady();
-    TapBadge();
+    TapAvatar();
     ASSERT_NE(Mode(), nullptr);
     game.Tap("BoostCancel/Content/Cancel");
     WaitUntilAtRest();
@@ -132,7 +168,7 @@ TEST_F(BoostJourney, TheTreasureHunterDigsUpCoinsAtADecorationAndJournalsNothing
     ASSERT_TRUE(game.Shows("BoostBadge/Bubble"));
     TakeMethods();
 
-    TapBadge();
+    TapAvatar();
     ASSERT_NE(Mode(), nullptr);
     ASSERT_FALSE(Agent().availableTargets().empty());
     Building& decoration = *Agent().availableTargets().front();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -58,17 +57,6 @@ void BoostAgentComponent::WriteSaveData(BinaryWriter& writer) {
 
 void BoostAgentComponent::ReadSaveData(BinaryReader& reader) {
     SerializerUtils::ReadDummySerializerHeader(reader);
-}
-
-void BoostBadge::RefreshTappable() {
-    // An empty badge must not stand in front of what is behind it.
-    const bool showsSomething = iconContainer->IsActiveSelf() || dialogueCooldownContainer->IsActiveSelf() ||
-                                dialogueNoTargetsContainer->IsActiveSelf();
-    if (SceneObject* root = Object()) {
-        if (auto* collider = root->Get<BoxCollider>()) {
-            collider->SetEnabled(showsSomething);
-        }
-    }
 }
 
 void BoostBadge::DeclareFields(Fields& fields) {
@@ -327,7 +315,6 @@ void BoostAgentBehaviour::RefreshBadge() {
 void BoostAgentBehaviour::ShowIcon(bool shown) {
     if (boostBadge) {
         boostBadge->iconContainer->SetActive(shown);
-        boostBadge->RefreshTappable();
     }
 }
 
@@ -340,7 +327,6 @@ void BoostAgentBehaviour::ShowCooldownDialogue() {
     ShowIcon(false);
     boostBadge->dialogueNoTargetsContainer->SetActive(false);
     boostBadge->dialogueCooldownContainer->SetActive(true);
-    boostBadge->RefreshTappable();
     cooldownUpdate = StartTask(UpdateCooldownLabel());
     dialogueHide = StartTask(HideDialoguesLater());
 }
@@ -354,7 +340,6 @@ void BoostAgentBehaviour::ShowNoTargetsDialogue() {
     ShowIcon(false);
     boostBadge->dialogueCooldownContainer->SetActive(false);
     boostBadge->dialogueNoTargetsContainer->SetActive(true);
-    boostBadge->RefreshTappable();
     dialogueHide = StartTask(HideDialoguesLater());
 }
 

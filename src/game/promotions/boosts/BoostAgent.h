@@ -40,9 +40,6 @@ public:
 class BoostBadge : public Component {
 public:
     void DeclareFields(Fields& fields) override;
-    void OnStarted() override { RefreshTappable(); }
-    /// Taps reach it only while it shows something.
-    void RefreshTappable();
 
     Ref<Sprite> iconSprite;
     Ref<SceneObject> iconContainer;
@@ -69,7 +66,7 @@ public:
     BoostDescription* boostDescription() const;
     /// From the use activity, at the building.
     bool UseBoost(BoostTarget* target);
-    /// The avatar that carries the agent hands it each tap first, the badge's included.
+    /// The avatar that carries the agent hands it each tap first.
     void OnClickThrough(OnClickResult* result);
     /// The boost mode closed without a use.
     void BoostModeCancel();
