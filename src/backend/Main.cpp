@@ -27,12 +27,11 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kDefaultPort = 8123;
-constexpr int kListenerThreads = 16;
 constexpr int kHighestPort = 65535;
 
 struct ServerOptions {
     std::filesystem::path database;
-    Backend::HttpListener::Options listen{.host = "127.0.0.1", .port = kDefaultPort, .threads = kListenerThreads};
+    Backend::HttpListener::Options listen{.host = "127.0.0.1", .port = kDefaultPort};
     std::optional<std::uint64_t> seed;
     /// Customer service's gifts of coins to hand out at the start, as "FRIENDCODE:COINS".
     std::vector<std::string> gifts;
