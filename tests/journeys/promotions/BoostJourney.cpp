@@ -1,11 +1,14 @@
+#include "engine/input/Input.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/player/PlayerAvatarManager.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/promotions/boosts/BoostAgent.h"
 #include "game/promotions/boosts/BoostItem.h"
 #include "game/promotions/boosts/BoostMode.h"
+#include "game/social/friends/FriendVisitMenu.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/ground/GameGrid.h"
@@ -129,6 +132,27 @@ TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
     game.SaveScreenshot("/tmp/promo-boost-cooldown.png");
     game.Wait(BoostAgentBehaviour::DIALOGUE_DURATION + 0.5);
     EXPECT_FALSE(game.Shows("BoostBadge/Cooldown"));
+
+    // The tap went on to the avatar's thoughts.
+    ASSERT_TRUE(game.Shows("ThoughtsMenu"));
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    // A visit makes a new agent at home, which keeps the cooldown.
+    game.Tap("FriendsButton");
+    game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/002");
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/002");
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Marigold's world");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
+    game.Tap("GoHomeButton");
+    game.WaitUntil([] { return IsInWorld() && !MainController::IsVisitingFriend(); }, "home");
+    WaitUntilAtRest();
+    EXPECT_NEAR((Agent().boost()->TimeReady() - readyAt).TotalSeconds(), 0, 0.001);
+    TapAvatar();
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shows("BoostBadge/Cooldown"));
 
     RestartIntoWorld();
     // The record keeps milliseconds.
