@@ -15,8 +15,9 @@ namespace {
 /// Smaller numbers are ids within one record, such as those of an item's components.
 constexpr int kFirstDescriptionId = 1000;
 
-/// These end in "Id", but name something outside the game data.
-constexpr std::array<std::string_view, 5> kOutsideIds = {"producerId", "appId", "appleAppId", "iTunesId", "groupId"};
+/// These end in "Id", but name something outside the game data, or a table inside each of other records.
+constexpr std::array<std::string_view, 6> kOutsideIds = {"producerId", "appId",   "appleAppId",
+                                                         "iTunesId",   "groupId", "leaguePrizeLootsId"};
 
 bool NamesDescriptions(std::string_view name) {
     return (name.ends_with("Id") || name.ends_with("Ids")) &&

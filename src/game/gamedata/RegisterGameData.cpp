@@ -65,8 +65,6 @@ void RegisterRequirements() {
 // TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext;
 // "news" in DynamicDataXmlToTypeMappings.
 //
-// TODO(guilds): the requirements GuildEventLevel, CanClaimGuildEventPrize and CanStartNextGuildEvent.
-//
 // TODO(monetization): "videoCampaign" in DynamicDataXmlToTypeMappings.
 //
 

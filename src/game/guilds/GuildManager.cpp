@@ -12,6 +12,9 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildService.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/events/GuildEventLeaderboardGroupCache.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -331,7 +334,11 @@ void GuildManager::ResetGuildEventData() {
         player->guildEventData->orders = 0;
         player->guildEventData->points = 0;
     }
-    // TODO(guilds): reset the guild event leaderboard group cache.
+    if (GuildEventManager* events = GuildEventManager::Instance()) {
+        if (GuildEventLeaderboardGroupCache* cache = events->leaderboardGroupCache()) {
+            cache->Reset();
+        }
+    }
 }
 
 // The chat channel.
@@ -575,6 +582,14 @@ void GuildManager::GetGuildEventTopGuilds(int eventId, DateTime startTime) {
                                             getGuildEventTopGuildsEvent.Fire(&answer);
                                         }
                                     }));
+}
+
+void GuildManager::GetGuildGroupSnapshot(GuildEventPendingPrizeItem* pendingPrizeItem) {
+    const Ptr<GuildEventPendingPrizeItem> prize = pendingPrizeItem;
+    guildService->GetGuildGroupSnapshot(prize->guildEventId, prize->startTime.EpochMilliseconds(),
+                                        Bind(this, [this, prize](GuildGroupSnapshotResponseNode& answer) {
+                                            getGuildGroupSnapshotEvent.Fire(&answer, prize.Get());
+                                        }));
 }
 
 void GuildManager::GetGuildGroup() {

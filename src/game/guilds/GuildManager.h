@@ -19,7 +19,9 @@ class ChatMessageNode;
 class FriendNode;
 class GuildApplicationNode;
 class GuildEventTopGuildsResponseNode;
+class GuildEventPendingPrizeItem;
 class GuildGroupResponseNode;
+class GuildGroupSnapshotResponseNode;
 class GuildNode;
 class GuildResponseNode;
 class GuildServiceInterface;
@@ -118,8 +120,8 @@ public:
     void GetGuildEventTopGuilds(int eventId, DateTime startTime);
     /// Its answer comes even while the world is not shown.
     void GetGuildGroup();
-    // TODO(guilds): GetGuildGroupSnapshot(pendingPrizeItem) and getGuildGroupSnapshotEvent, which wait for the club
-    // events' pending prize item and their snapshot record.
+    /// The frozen standings of a finished club event; its answer comes even while the world is not shown.
+    void GetGuildGroupSnapshot(GuildEventPendingPrizeItem* pendingPrizeItem);
 
     // Membership between players.
 
@@ -168,6 +170,7 @@ public:
     Event<HallOfFameResponseNode*> getHallOfFameEvent;
     Event<GuildEventTopGuildsResponseNode*> getGuildEventTopGuildsEvent;
     Event<GuildGroupResponseNode*> getGuildGroupEvent;
+    Event<GuildGroupSnapshotResponseNode*, GuildEventPendingPrizeItem*> getGuildGroupSnapshotEvent;
     Event<> playerGuildMemberUpdatedEvent;
 
 private:

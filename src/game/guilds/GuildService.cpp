@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/records/GuildNodes.h"
+#include "game/server/records/GuildEventNodes.h"
 #include "game/server/requests/RequestKinds.h"
 #include "game/server/requests/ServerErrorCodes.h"
 #include "game/server/requests/ServerManager.h"
@@ -50,16 +51,6 @@ ServerRequest::ProcessResponse Complete(GuildServiceInterface::Callback<Answer> 
         }
         if (callback) {
             callback(*answer);
-        }
-        return true;
-    };
-}
-
-ServerRequest::ProcessResponse CompleteText(GuildServiceInterface::Callback<const std::string> callback) {
-    return [callback = std::move(callback)](ServerRequest& request, ServerErrorNode* /*error*/) {
-        const std::string text = request.Result().value_or("");
-        if (callback) {
-            callback(text);
         }
         return true;
     };
@@ -152,8 +143,8 @@ void GuildService::GetGuildGroup(Callback<GuildGroupResponseNode> callback) {
 }
 
 void GuildService::GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime,
-                                         Callback<const std::string> callback) {
-    Send("GetGuildGroupSnapshot", CompleteText(std::move(callback)),
+                                         Callback<GuildGroupSnapshotResponseNode> callback) {
+    Send("GetGuildGroupSnapshot", Complete(std::move(callback), ErrorSource::Answer),
          {{"guildEventId", guildEventId}, {"startTime", startTime}});
 }
 

@@ -9,6 +9,7 @@
 class GuildApplicationsResponseNode;
 class GuildEventTopGuildsResponseNode;
 class GuildGroupResponseNode;
+class GuildGroupSnapshotResponseNode;
 class GuildNode;
 class GuildResponseNode;
 class GuildsResponseNode;
@@ -42,9 +43,8 @@ public:
     virtual void ApplyToGuild(const std::string& guildId, Callback<ServerResponseNode> callback) = 0;
     virtual void GetGuildApplications(Callback<GuildApplicationsResponseNode> callback) = 0;
     virtual void GetGuildGroup(Callback<GuildGroupResponseNode> callback) = 0;
-    /// The answer text, for the club event's own record of it.
     virtual void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime,
-                                       Callback<const std::string> callback) = 0;
+                                       Callback<GuildGroupSnapshotResponseNode> callback) = 0;
     virtual void GetRandomGuilds(const std::string& langId, Callback<GuildsResponseNode> callback) = 0;
     virtual void AcceptApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) = 0;
     virtual void DeclineApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) = 0;
@@ -84,7 +84,8 @@ public:
     void ApplyToGuild(const std::string& guildId, Callback<ServerResponseNode> callback) override;
     void GetGuildApplications(Callback<GuildApplicationsResponseNode> callback) override;
     void GetGuildGroup(Callback<GuildGroupResponseNode> callback) override;
-    void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime, Callback<const std::string> callback) override;
+    void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime,
+                               Callback<GuildGroupSnapshotResponseNode> callback) override;
     void GetRandomGuilds(const std::string& langId, Callback<GuildsResponseNode> callback) override;
     void AcceptApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) override;
     void DeclineApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) override;

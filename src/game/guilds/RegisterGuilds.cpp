@@ -6,6 +6,7 @@
 #include "game/guilds/GuildSettingsDescription.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/buildings/GuildArchBuilding.h"
+#include "game/guilds/events/RegisterGuildEvents.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
@@ -30,6 +31,7 @@ void RegisterGuilds() {
     RegisterComponent<GuildArchBuildingLocal>("GuildArchBuildingLocal");
     RegisterComponent<GuildArchBuildingVisit>("GuildArchBuildingVisit");
     RegisterComponent<FoodClubBuildingLogoPanel>("FoodClubBuildingLogoPanel");
+    RegisterComponent<FoodClubEventBoard>("FoodClubEventBoard");
     RegisterComponent<GuildManager>("GuildManager");
     RegisterComponent<GuildMenu>("GuildMenu");
     RegisterComponent<MyGuildPanel>("MyGuildPanel");
@@ -71,4 +73,5 @@ void RegisterGuilds() {
     RegisterComponent<LeagueTrophiesMenu>("LeagueTrophiesMenu");
     RegisterComponent<LeagueTrophiesEntry>("LeagueTrophiesEntry");
     RegisterComponent<LeagueLevelUpMenu>("LeagueLevelUpMenu");
+    RegisterGuildEvents();
 }

@@ -4,10 +4,12 @@
 #include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/guilds/GuildSettingsDescription.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
+#include "game/guilds/events/GuildEventItem.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/GuildEventNodes.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -90,6 +92,13 @@ Ptr<FriendNode> LocalPlayer::GetFriendNode() {
     }
     node->useAvatarPortrait = UseAvatarPortrait();
     node->disableGuildInvites = DisableGuildInvites();
+    // The running club event's score, which the members' boards show.
+    if (const GuildEventItem* event = FindItemWithType<GuildEventItem>(); event && guildEventData) {
+        node->guildEventId = event->description->id;
+        node->guildEventStartTime = event->StartTime().EpochMilliseconds();
+        node->guildEventPoints = guildEventData->points;
+        node->guildEventOrders = guildEventData->orders;
+    }
     return node;
 }
 

@@ -131,7 +131,7 @@ void RegisterToolTips() {
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
     // TODO(social): the link ToolTipOpenFriendMenu.
-    // TODO(guilds): the links ToolTipOpenGuildMenu and ToolTipOpenEventOrderMenu.
+    // TODO(guilds): the link ToolTipOpenGuildMenu.
     // TODO(monetization): the link ToolTipOpenVideoBillboard, which must bear a missing billboard: it then moves no
     // camera, leaves input on and raises OpenEvent once.
 }

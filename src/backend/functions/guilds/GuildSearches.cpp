@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "backend/functions/Rights.h"
+#include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "engine/base/Random.h"
 
 namespace Backend {
@@ -16,8 +20,14 @@ using namespace Guilds;
 constexpr const char* kFunction = "ProcessGuildRequest";
 constexpr int kMaxResults = 50;
 constexpr int kRandomResults = 20;
-constexpr int kGroupSize = 10;
 constexpr std::size_t kMaxSearchBytes = 200;
+constexpr int kSnapshotNotReady = 529;
+/// How long after a member closed a club's run its group's standings are frozen: longer than a client waits before
+/// its first ask (a poll period and up to a minute), shorter than its second.
+constexpr std::int64_t kFreezeMilliseconds = 450'000;
+/// What a neighbour's club event order is worth.
+constexpr int kNeighbourOrderPointsMin = 40;
+constexpr int kNeighbourOrderPointsMax = 120;
 
 /// The language asked for, or any when there is none.
 bool Speaks(const Club& club, const Call& call) {
@@ -78,57 +88,125 @@ JsonValue FindGuildsByPlaystyle(Call& call) {
     return GuildList(call.store, found);
 }
 
-std::vector<Club> ByPoints(std::vector<Club> clubs) {
-    std::ranges::stable_sort(clubs, std::greater<>(), [](const Club& club) { return club.body["points"].AsInt(); });
-    return clubs;
-}
-
 /// No club event has ended yet, so nobody is in the hall of fame.
 JsonValue GetHallOfFame(Call& /*call*/) {
     return JsonValue::Object({{"entries", JsonValue::Array()}});
 }
 
+/// The clubs with the most points in that run of a club event.
 JsonValue GetTopEventGuilds(Call& call) {
-    const int eventId = call.Int("eventId");
-    call.Long("startTime");
+    const ClubEvents::Run run{.eventId = call.Int("eventId"), .startTime = call.Long("startTime")};
+    std::vector<std::pair<std::int64_t, Club>> ranked;
+    for (Club& club : All(call.store)) {
+        if (const std::int64_t points = ClubEvents::ClubPoints(call.store, club.id, run); points > 0) {
+            ranked.emplace_back(points, std::move(club));
+        }
+    }
+    std::ranges::stable_sort(ranked, std::greater<>(), [](const auto& entry) { return entry.first; });
     JsonValue list = JsonValue::Array();
-    for (const Club& club : ByPoints(All(call.store))) {
+    for (const auto& [points, club] : ranked) {
         if (list.Size() >= kMaxResults) {
             break;
         }
         list.Add(JsonValue::Object({{"guildId", club.id},
                                     {"name", club.name},
-                                    {"eventId", eventId},
-                                    {"points", club.body["points"].AsInt()},
+                                    {"eventId", run.eventId},
+                                    {"points", points},
                                     {"logo", club.body["logo"].AsInt()},
                                     {"logoBg", club.body["logoBg"].AsInt()}}));
     }
     return JsonValue::Object({{"guilds", std::move(list)}});
 }
 
-/// The clubs of the caller's league, best first.
+/// The clubs of the caller's club's group in the club's running event, best first: those of its league with the points
+/// to enter. Empty while the club itself is short of them.
 JsonValue GetGuildGroup(Call& call) {
     const Club own = *Clubs::Find(call.store, Rights::OwnClub(call).clubId);
-    std::vector<Club> group;
-    for (Club& club : ByPoints(All(call.store))) {
-        if (std::ssize(group) < kGroupSize && club.body["leagueId"] == own.body["leagueId"]) {
-            group.push_back(std::move(club));
+    ClubEvents::FoldInClub(call.store, own.id, call.Now());
+    const std::optional<ClubEvents::Run> run = ClubEvents::NewestRun(call.store, own.id);
+    JsonValue list = JsonValue::Array();
+    std::string groupId;
+    if (run) {
+        for (const Club& club : ClubEvents::Group(call.store, own, *run)) {
+            JsonValue summary = Summary(call.store, club);
+            summary.Set("points", ClubEvents::ClubPoints(call.store, club.id, *run));
+            list.Add(std::move(summary));
+        }
+        if (list.Size() > 0) {
+            groupId = fmt::format("league-{}/{}", own.body["leagueId"].AsInt(), run->Key());
         }
     }
-    JsonValue answer = GuildList(call.store, group);
-    answer.Set("guildGroupId", "league-" + std::to_string(own.body["leagueId"].AsInt()));
-    return answer;
+    return JsonValue::Object({{"guildGroupId", groupId}, {"guilds", std::move(list)}});
 }
 
-/// No club event has ended yet, so there is nothing to look back on.
+/// The frozen standings of the caller's club's group in a run that has ended: 529 until they are frozen, a while after
+/// a member of the club closed the run, 528 when the club was in no group.
 JsonValue GetGuildGroupSnapshot(Call& call) {
-    call.Int("guildEventId");
-    call.Long("startTime");
-    Rights::OwnClub(call);
-    throw Refusal(Errors::kGroupNotFound, "No club event has ended");
+    const ClubEvents::Run run{.eventId = call.Int("guildEventId"), .startTime = call.Long("startTime")};
+    const Club own = *Clubs::Find(call.store, Rights::OwnClub(call).clubId);
+    const std::optional<std::int64_t> ended = ClubEvents::EndedAt(call.store, own.id, run);
+    if (ClubEvents::ClubPoints(call.store, own.id, run) <= 0 && !ended) {
+        throw Refusal(Errors::kGroupNotFound, "The club played no such club event");
+    }
+    if (!ended || call.Now() < *ended + kFreezeMilliseconds) {
+        throw Refusal(kSnapshotNotReady, "The standings of that club event are not final yet");
+    }
+    const JsonValue standings = ClubEvents::FrozenStandings(call.store, own, run);
+    if (!standings.IsObject()) {
+        throw Refusal(Errors::kGroupNotFound, "The club was in no group of that club event");
+    }
+    const JsonValue& club = standings["clubs"][own.id];
+    return JsonValue::Object(
+        {{"guildScores", standings["guildScores"]},
+         {"playerScores", club["playerScores"].IsArray() ? club["playerScores"] : JsonValue::Array()},
+         {"guildId", own.id},
+         {"leagueId", club["leagueId"].AsInt()},
+         {"startingLeagueExp", club["startingLeagueExp"].AsInt()}});
+}
+
+/// Whatever the caller's checkpoint holds of his score by the time a club event command of his is accepted.
+void FoldInCaller(Call& call, const JsonValue& /*command*/) {
+    ClubEvents::FoldIn(call.store, call.Caller().Id(), call.Caller().Record(), call.Now());
+}
+
+/// The caller has closed his club's run: its standings freeze a little later.
+void OnEndGuildEvent(Call& call, const JsonValue& command) {
+    FoldInCaller(call, command);
+    const std::optional<Club> club = ClubOf(call.store, call.Caller().Id());
+    const std::optional<ClubEvents::Run> run = club ? ClubEvents::NewestRun(call.store, club->id) : std::nullopt;
+    if (club && run && run->eventId == command["eventId"].AsInt()) {
+        ClubEvents::MarkEnded(call.store, club->id, *run, call.Now());
+    }
+}
+
+/// A neighbour in a club serves a few club event orders now and then, in the run that the player's club plays, so
+/// that the clubs of a group have rivals and team mates who score.
+bool ScoreInClubEvent(NeighbourTurn& turn) {
+    const std::optional<ClubEvents::MemberScore> own = ClubEvents::ScoreOfRecord(turn.record);
+    if (!own) {
+        return false;
+    }
+    std::vector<std::string> inClubs;
+    for (const std::string& neighbour : turn.neighbours) {
+        if (ClubOf(turn.store, neighbour)) {
+            inClubs.push_back(neighbour);
+        }
+    }
+    if (inClubs.empty()) {
+        return false;
+    }
+    const std::string& who = inClubs[turn.random.Range(0, static_cast<int>(inClubs.size()))];
+    const int orders = turn.random.Range(1, 4);
+    const int points = orders * turn.random.Range(kNeighbourOrderPointsMin, kNeighbourOrderPointsMax);
+    ClubEvents::AddScore(turn.store, who, own->run, points, orders, turn.now.EpochMilliseconds());
+    return true;
 }
 
 }  // namespace
+
+void RegisterClubEventDeeds() {
+    AddNeighbourDeed("ScoreInClubEvent", ScoreInClubEvent);
+}
 
 void RegisterGuildSearches() {
     AddFunction(kFunction, "SearchForGuilds", Access::Session, SearchForGuilds);
@@ -138,6 +216,11 @@ void RegisterGuildSearches() {
     AddFunction(kFunction, "GetTopEventGuilds", Access::Session, GetTopEventGuilds);
     AddFunction(kFunction, "GetGuildGroup", Access::Session, GetGuildGroup);
     AddFunction(kFunction, "GetGuildGroupSnapshot", Access::Session, GetGuildGroupSnapshot);
+    for (const char* command :
+         {"StartGuildEvent", "CompleteGuildEventOrder", "LevelUpGuildEvent", "ClaimGuildEventSubLevelReward"}) {
+        AddReaction(command, FoldInCaller);
+    }
+    AddReaction("EndGuildEvent", OnEndGuildEvent);
 }
 
 }  // namespace Backend

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "backend/functions/guilds/ClubEvents.h"
 #include "backend/store/ChatHistory.h"
 
 namespace Backend::Guilds {
@@ -50,6 +51,7 @@ JsonValue Summary(Store& store, const Club& club) {
     }
     node.Set("managers", std::move(managers));
     node.Set("members", std::move(members));
+    node.Set("points", ClubEvents::ClubPoints(store, club.id));
     return node;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/functions/Rights.h"
+#include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
 
@@ -136,6 +137,8 @@ JsonValue GetPlayerGuildInfo(Call& call) {
         return JsonValue::Object(
             {{"guildApplications", Applications(Clubs::ApplicationsOf(call.store, call.Caller().Id()))}});
     }
+    // The club's points count what its members have served so far.
+    ClubEvents::FoldInClub(call.store, own->clubId, call.Now());
     JsonValue answer = GuildAnswer(call.store, own->clubId);
     if (own->rank >= ClubRanks::kManager && answer["guild"]["membershipType"].AsString() == "APPLY") {
         answer.Set("guildApplications", Applications(Clubs::ApplicationsTo(call.store, own->clubId)));

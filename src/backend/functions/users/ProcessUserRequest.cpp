@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/Handlers.h"
+#include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/services/Downloads.h"
 #include "engine/base/Random.h"
@@ -96,7 +97,9 @@ std::vector<Player> NamedPlayers(const Call& call) {
 JsonValue FriendsAnswer(Call& call, const std::vector<Player>& players) {
     std::string friends = "[";
     for (const Player& player : players) {
-        friends += (friends.size() > 1 ? "," : "") + player.PublicInfoText();
+        std::string info = player.PublicInfoText();
+        ClubEvents::AddScoreToInfoText(call.store, player.Id(), info);
+        friends += (friends.size() > 1 ? "," : "") + info;
     }
     call.Verbatim("friends", friends + "]");
     return JsonValue::Object();

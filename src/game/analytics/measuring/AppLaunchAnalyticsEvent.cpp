@@ -11,6 +11,8 @@
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/IapUtils.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/storage/IngredientStorage.h"
 #include "game/promotions/vip/VipItem.h"
@@ -91,7 +93,13 @@ void AddSocialLife(AnalyticsEvent& event) {
          {Parameter::facebookLoggedIn, Parameter::gameCenterLoggedIn, Parameter::googlePlayLoggedIn}) {
         event.AddParam(platform, "False");
     }
-    // TODO(guilds): "guildGroupEventId" and "currentGuildMilestone".
+    if (const std::optional<std::string> group = GuildEventManager::GetGuildGroupId()) {
+        event.AddParam(Parameter::guildGroupEventId, *group);
+    }
+    const GuildEventManager* events = GuildEventManager::Instance();
+    if (const GuildEventItem* active = events ? events->activeGuildEventItem() : nullptr) {
+        event.AddParam(Parameter::currentGuildMilestone, active->GetCurrentMilestoneForAnalytics());
+    }
 }
 
 bool CanReport() {

@@ -1,15 +1,30 @@
 #include "game/guilds/buildings/FoodClubBuilding.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/templates/Template.h"
+#include "game/foundation/components/OnClickProxy.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventScripts.h"
+#include "game/guilds/events/menus/GuildEventLeaderboardMenu.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/actions/ScriptGameActions.h"
+#include "game/quests/scripts/ScriptManager.h"
+#include "game/ui/menus/UIController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/PlacedBuildingDescription.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/buildings/buildable/BuildableBuildingDescription.h"
 
 namespace {
 
@@ -17,6 +32,20 @@ constexpr int kDefaultLayout = 1;
 
 Ref<FoodClubBuildingLocal>& LocalHut() {
     return PerRun<Ref<FoodClubBuildingLocal>>();
+}
+
+Ref<FoodClubEventBoard>& LocalEventBoard() {
+    return PerRun<Ref<FoodClubEventBoard>>();
+}
+
+void StartGuildEventManager() {
+    if (GuildEventManager* events = GuildEventManager::Instance()) {
+        events->StartGuildEventManager();
+    }
+}
+
+bool AreBuildingRequirementsMet(const FoodClubBuildingDescription& description) {
+    return Requirements::IsSatisfiedNullChecked(description.buildingRequirements);
 }
 
 }  // namespace
@@ -60,12 +89,68 @@ bool FoodClubBuilding::IsUnpacked() const {
     return !construction || construction->IsBuildingUnpacked();
 }
 
+std::string FoodClubBuilding::StateToAnimation(GUILD_GUY_STATE state) {
+    switch (state) {
+        case GUILD_GUY_STATE::IDLE:
+            return ANIMATION_GUILD_GUY_IDLE_LOOP;
+        case GUILD_GUY_STATE::START:
+            return ANIMATION_GUILD_GUY_GUILD_EVENT_START_LOOP;
+        case GUILD_GUY_STATE::ACTIVE:
+            return ANIMATION_GUILD_GUY_GUILD_EVENT_ACTIVE_LOOP;
+    }
+    return "";
+}
+
 void FoodClubBuilding::OnStarted() {
-    if (!LoadOnStart() || !IsUnpacked()) {
+    if (!LoadOnStart()) {
+        return;
+    }
+    if (!IsUnpacked()) {
+        RefreshHutPrefab();
         return;
     }
     CreateDefaultBuildings();
-    // TODO(guilds): start the club event manager, and show the club guy and the signs of the coming or running event.
+    StartGuildEventManager();
+    RefreshGuildEventAnimation();
+}
+
+void FoodClubBuilding::RefreshHutPrefab() {
+    const FoodClubBuildingDescription* description = foodClubBuildingDescription();
+    const std::string& prefab =
+        AreBuildingRequirementsMet(*description) ? description->buildingPrefab : description->unbuiltPrefab;
+    if (!prefab.empty()) {
+        GetBuilding()->SetBuildingPrefab(prefab);
+    }
+}
+
+void FoodClubBuilding::RefreshGuildEventAnimation() {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    GUILD_GUY_STATE state = GUILD_GUY_STATE::IDLE;
+    bool comingSoon = false;
+    bool noEvent = false;
+    if (events && events->nextActiveGuildEventItem()) {
+        state = GUILD_GUY_STATE::START;
+    } else if (events && events->IsGuildEventActive()) {
+        state = GUILD_GUY_STATE::ACTIVE;
+    } else if (events && events->IsNextGuildEventComingSoon()) {
+        comingSoon = true;
+    } else {
+        noEvent = true;
+    }
+    using Utils::SceneObjectUtils::FindChildWithName;
+    if (SceneObject* guy = FindChildWithName(Object(), GUILD_GUY_GAME_OBJECT)) {
+        const std::string loop = StateToAnimation(state);
+        guy->SetActive(!loop.empty());
+        if (ClipPlayer* clips = guy->GetInChildren<ClipPlayer>(); clips && clips->HasClip(loop)) {
+            clips->Play(loop);
+        }
+    }
+    if (SceneObject* sign = FindChildWithName(Object(), GUILD_EVENT_COMING_SOON_GAME_OBJECT)) {
+        sign->SetActive(comingSoon);
+    }
+    if (SceneObject* sign = FindChildWithName(Object(), GUILD_EVENT_NO_EVENT_GAME_OBJECT)) {
+        sign->SetActive(noEvent);
+    }
 }
 
 void FoodClubBuilding::CreateDefaultBuildings() {
@@ -96,9 +181,73 @@ void FoodClubBuildingLocal::OnStarted() {
         return;
     }
     buildableBuilding = GetBuilding()->baseItem->FindComponent<Item::BuildableBuildingComponent>();
+    if (GuildEventManager* events = GuildEventManager::Instance()) {
+        events->NextActiveGuildEventCreatedEvent.Subscribe(this, &FoodClubBuilding::RefreshGuildEventAnimation);
+        events->ActiveGuildEventExpiredEvent.Subscribe(this, &FoodClubBuildingLocal::OnActiveGuildEventExpired);
+        events->GuildEventStartedEvent.Subscribe(this, &FoodClubBuilding::RefreshGuildEventAnimation);
+    }
     if (buildableBuilding && !buildableBuilding->IsBuildingUnpacked()) {
         buildableBuilding->BuildingUnpackedEvent.Subscribe(this, &FoodClubBuildingLocal::OnUnpacked);
-        // TODO(guilds): queue the hut's tutorial or preview script once its building requirements are met.
+        if (AreBuildingRequirementsMet(*foodClubBuildingDescription())) {
+            OnConstructionStarted();
+        } else if (LocalPlayer* owner = MainController::GetLocalPlayer()) {
+            owner->ExpUpdated.Subscribe(this, &FoodClubBuildingLocal::OnProgress);
+            owner->LevelUpdated.Subscribe(this, &FoodClubBuildingLocal::OnProgress);
+        }
+        return;
+    }
+    const GuildEventManager* events = GuildEventManager::Instance();
+    if (events && events->nextActiveGuildEventItem()) {
+        if (GameActionQueue* queue = GameActionQueue::Instance()) {
+            queue->QueueAction(Make<StartGuildEventGameActionDescription>());
+        }
+    } else if (events && !events->IsGuildEventActive()) {
+        comingSoonWait = StartTask(WaitForGuildEventComingSoon());
+    }
+}
+
+void FoodClubBuildingLocal::OnProgress() {
+    if (!AreBuildingRequirementsMet(*foodClubBuildingDescription())) {
+        return;
+    }
+    if (LocalPlayer* owner = MainController::GetLocalPlayer()) {
+        owner->ExpUpdated.Unsubscribe(this, &FoodClubBuildingLocal::OnProgress);
+        owner->LevelUpdated.Unsubscribe(this, &FoodClubBuildingLocal::OnProgress);
+    }
+    RefreshHutPrefab();
+    OnConstructionStarted();
+}
+
+void FoodClubBuildingLocal::OnConstructionStarted() {
+    const BuildableBuildingDescription* buildable = GetBuildableDescription();
+    if (!buildable || buildable->AreRequirementsSatisfied()) {
+        TryQueueTutorialScript(foodClubBuildingDescription()->tutorialScriptId);
+        return;
+    }
+    TryQueueTutorialScript(foodClubBuildingDescription()->previewScriptId);
+    if (LocalPlayer* owner = MainController::GetLocalPlayer()) {
+        owner->LevelUpdated.Subscribe(this, &FoodClubBuildingLocal::OnLevelForConstruction);
+    }
+}
+
+void FoodClubBuildingLocal::OnLevelForConstruction() {
+    const BuildableBuildingDescription* buildable = GetBuildableDescription();
+    if (buildable && !buildable->AreRequirementsSatisfied()) {
+        return;
+    }
+    if (LocalPlayer* owner = MainController::GetLocalPlayer()) {
+        owner->LevelUpdated.Unsubscribe(this, &FoodClubBuildingLocal::OnLevelForConstruction);
+    }
+    TryQueueTutorialScript(foodClubBuildingDescription()->tutorialScriptId);
+}
+
+void FoodClubBuildingLocal::TryQueueTutorialScript(int scriptId) {
+    const ScriptManager* scripts = ScriptManager::Instance();
+    if (scriptId <= 0 || !scripts || !scripts->CanStartPersistedScriptGroup(scriptId)) {
+        return;
+    }
+    if (GameActionQueue* queue = GameActionQueue::Instance()) {
+        queue->QueueAction(Make<TryStartPersistedScriptGameActionDescription>(scriptId));
     }
 }
 
@@ -108,7 +257,56 @@ void FoodClubBuildingLocal::OnUnpacked(Item::BuildableBuildingComponent* /*const
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->GetPlayerGuildInfo();
     }
-    // TODO(guilds): start the club event manager and refresh the club guy.
+    StartGuildEventManager();
+    RefreshGuildEventAnimation();
+}
+
+void FoodClubBuildingLocal::OnActiveGuildEventExpired() {
+    RefreshGuildEventAnimation();
+    comingSoonWait.Stop();
+    comingSoonWait = StartTask(WaitForGuildEventComingSoon());
+}
+
+Task FoodClubBuildingLocal::WaitForGuildEventComingSoon() {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    const std::optional<DateTime> comingSoon = events ? events->GetNextGuildEventComingSoonTime() : std::nullopt;
+    if (comingSoon && *comingSoon > NowUtc()) {
+        co_await DateTimeManager::WaitUntilDateTimeUtc(*comingSoon);
+        RefreshGuildEventAnimation();
+    }
+}
+
+bool FoodClubBuildingLocal::ProcessClick() {
+    // Once it may be built, its construction takes the tap.
+    if (IsUnpacked() || AreBuildingRequirementsMet(*foodClubBuildingDescription())) {
+        return false;
+    }
+    if (UIController* ui = UIController::Instance()) {
+        ui->CreateMenu(Template(LOCKED_MENU_PREFAB));
+    }
+    return true;
+}
+
+bool FoodClubBuildingLocal::OnEventBoardClicked() {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    if (!events) {
+        return false;
+    }
+    if (events->CanStartNextActiveGuildEvent()) {
+        StartGuildEventStartTutorial();
+        return true;
+    }
+    if (events->CanStopActiveGuildEvent()) {
+        return false;
+    }
+    GuildEventLeaderboardMenu::Show();
+    return true;
+}
+
+void FoodClubBuildingLocal::StartGuildEventStartTutorial() {
+    if (ScriptManager* scripts = ScriptManager::Instance()) {
+        scripts->TryStartScriptGroup(foodClubBuildingDescription()->guildEventStartScriptId);
+    }
 }
 
 void FoodClubBuildingLocal::OnDestroyed() {
@@ -117,5 +315,44 @@ void FoodClubBuildingLocal::OnDestroyed() {
     }
     if (buildableBuilding) {
         buildableBuilding->BuildingUnpackedEvent.UnsubscribeAll(this);
+    }
+    if (LocalPlayer* owner = MainController::GetLocalPlayer()) {
+        owner->ExpUpdated.UnsubscribeAll(this);
+        owner->LevelUpdated.UnsubscribeAll(this);
+    }
+    if (GuildEventManager* events = GuildEventManager::Instance()) {
+        events->NextActiveGuildEventCreatedEvent.UnsubscribeAll(this);
+        events->ActiveGuildEventExpiredEvent.UnsubscribeAll(this);
+        events->GuildEventStartedEvent.UnsubscribeAll(this);
+    }
+}
+
+FoodClubEventBoard* FoodClubEventBoard::instance() {
+    return LocalEventBoard();
+}
+
+void FoodClubEventBoard::DeclareFields(Fields& fields) {
+    fields.Operation("OnClickThrough", &FoodClubEventBoard::OnClickThrough);
+}
+
+void FoodClubEventBoard::OnCreated() {
+    LocalEventBoard() = this;
+}
+
+void FoodClubEventBoard::OnDestroyed() {
+    if (LocalEventBoard().Get() == this) {
+        LocalEventBoard() = nullptr;
+    }
+}
+
+void FoodClubEventBoard::OnClickThrough(OnClickResult* result) {
+    if (result->processed) {
+        return;
+    }
+    for (SceneObject* object = Object(); object; object = object->Parent()) {
+        if (FoodClubBuilding* hut = object->Get<FoodClubBuilding>()) {
+            result->processed = hut->OnEventBoardClicked();
+            return;
+        }
     }
 }

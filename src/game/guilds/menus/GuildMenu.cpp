@@ -8,6 +8,7 @@
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/events/GuildEventUtils.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
 #include "game/guilds/menus/GuildDialogs.h"
 #include "game/guilds/menus/GuildMembers.h"
@@ -179,9 +180,11 @@ void MyGuildDetailPanel::OnLeaveButtonClicked() {
     }
     std::string textId =
         guild->size() == 1 ? "LeaveGuildConfirmDescriptionLastMember" : "LeaveGuildConfirmDescriptionDefault";
-    // TODO(guilds): append "LoseEventBadge" while a club event runs and the player would get its prize, or "LosePrize"
-    // after one whose prize he would get in this club.
-    GuildConfirmMenu::Create(Texts::Get("LeaveGuildConfirmTitle"), Texts::Get(textId),
+    std::string text = Texts::Get(textId);
+    if (const std::optional<std::string> warning = GuildEventUtils::LeaveWarningTextId()) {
+        text += "\n" + Texts::Get(*warning);
+    }
+    GuildConfirmMenu::Create(Texts::Get("LeaveGuildConfirmTitle"), text,
                              Bind(this, &MyGuildDetailPanel::OnLeaveConfirmed));
 }
 

@@ -17,6 +17,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/events/GuildEventUtils.h"
 #include "game/guilds/menus/GuildDialogs.h"
 #include "game/guilds/menus/GuildMembers.h"
 #include "game/guilds/menus/GuildMenu.h"
@@ -344,9 +345,10 @@ void SearchGuildDetailPanel::StopListening() {
 
 std::string SearchGuildDetailPanel::ConfirmationText() const {
     std::string textId = way == Way::Join ? "JoinGuildConfirmDescription" : "ApplyGuildConfirmDescription";
-    // TODO(guilds): append "LoseEventBadge" while a club event runs and the player would get its prize, or "LosePrize"
-    // after one whose prize he would get in his current club.
     std::string text = Texts::Get(textId);
+    if (const std::optional<std::string> warning = GuildEventUtils::LeaveWarningTextId()) {
+        text += "\n" + Texts::Get(*warning);
+    }
     const Guild* current = GuildManager::Instance()->PlayerGuild();
     if (current && current->size() == 1) {
         text += "\n" + Texts::Get("GuildConfirmDescriptionDisbandWarning");

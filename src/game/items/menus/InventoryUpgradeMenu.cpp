@@ -1,4 +1,5 @@
 #include "game/items/menus/InventoryUpgradeMenu.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <fmt/format.h>
 
@@ -80,10 +81,10 @@ void InventoryUpgradeMenu::RefreshTexts() {
 }
 
 CostEntry* InventoryUpgradeMenu::CreateCostEntry(CostDescription* cost) {
-    // TODO(guilds): the active guild event's level.
     const auto event =
         Make<GemSpendAnalyticsEvent>(MainController::GetLocalPlayer(), GemSpendGameAction::StorageUpgradePurchaseItems,
-                                     GemSpendType::ProductionCapacity, GemSpendGameFeature::CoreLoop_Storage);
+                                     GemSpendType::ProductionCapacity, GemSpendGameFeature::CoreLoop_Storage,
+                                     GuildEventManager::GetActiveGuildEventLevel());
     event->AddParam(AnalyticsEventParameter::storageName, ingredientStorage->description->Name());
     auto* entry = Instantiate(costEntryPrefab, grid)->Get<CostEntry>();
     entry->SetGemSpendEvent(event);

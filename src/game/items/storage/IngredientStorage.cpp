@@ -1,4 +1,5 @@
 #include "game/items/storage/IngredientStorage.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -159,9 +160,9 @@ bool IngredientStorage::TryPay(const CostGroupDescription& costs, ZarvoAnalytics
     if (costs.GetCashCost() < 1) {
         return costs.TryDeductFromPlayer(*Owner(), &upgradeEvent);
     }
-    // TODO(guilds): the active guild event's level.
     GemSpendAnalyticsEvent gemEvent(Owner(), GemSpendGameAction::StorageUpgradePurchaseDirectSpend,
-                                    GemSpendType::ProductionCapacity, GemSpendGameFeature::CoreLoop_Storage);
+                                    GemSpendType::ProductionCapacity, GemSpendGameFeature::CoreLoop_Storage,
+                                    GuildEventManager::GetActiveGuildEventLevel());
     gemEvent.AddParam(Parameter::storageName, description->Name());
     if (!costs.TryDeductFromPlayer(*Owner(), &gemEvent)) {
         return false;

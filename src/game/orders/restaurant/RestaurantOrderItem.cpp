@@ -1,4 +1,5 @@
 #include "game/orders/restaurant/RestaurantOrderItem.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <algorithm>
 
@@ -232,9 +233,8 @@ bool RestaurantClassicOrderItem::TryServeClassicOrder(DateTime /*now*/, LootRewa
 
 bool RestaurantClassicOrderItem::TryBuySkipDiscard(DateTime now) {
     LocalPlayer* player = Owner();
-    // TODO(guilds): the active guild event's level.
     GemSpendAnalyticsEvent event(player, GemSpendGameAction::SkipWaitTimeAfterDiscard, GemSpendType::SkipTime,
-                                 GemSpendGameFeature::CoreLoop_Orders);
+                                 GemSpendGameFeature::CoreLoop_Orders, GuildEventManager::GetActiveGuildEventLevel());
     if (!player || !player->OwnsItem(this) || !IsDiscarded() || !discardAppointment->TryBuySkip(*player, now, &event)) {
         return false;
     }

@@ -1,4 +1,5 @@
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <algorithm>
 #include <ranges>
@@ -139,8 +140,8 @@ bool FoodBuildingComponent::TryBuySkipActiveProduct(LocalPlayer& player, DateTim
     if (!activeProduct) {
         return false;
     }
-    // TODO(guilds): the active guild event's level, here and in CreateQueueSlotEvent.
-    GemSpendAnalyticsEvent event(&player, GemSpendGameAction::SkipTimeWorkstation, GemSpendType::SkipTime, kFeature);
+    GemSpendAnalyticsEvent event(&player, GemSpendGameAction::SkipTimeWorkstation, GemSpendType::SkipTime, kFeature,
+                                 GuildEventManager::GetActiveGuildEventLevel());
     if (!productAppointment->TryBuySkip(player, now, &event)) {
         return false;
     }
@@ -312,7 +313,8 @@ bool FoodBuildingComponent::TryBuyQueueSlot() {
 Ptr<AnalyticsEvent> FoodBuildingComponent::CreateQueueSlotEvent(const CostGroupDescription& cost) const {
     if (cost.GetCashCost() > 0) {
         return Make<GemSpendAnalyticsEvent>(Owner(), GemSpendGameAction::BuySlotWorkstation,
-                                            GemSpendType::ProductionCapacity, kFeature);
+                                            GemSpendType::ProductionCapacity, kFeature,
+                                            GuildEventManager::GetActiveGuildEventLevel());
     }
     if (!AnalyticsEventUtils::DoesCostContainTokens(&cost)) {
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/events/bingo/BingoEventOrderIngredient.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +41,8 @@ void IngredientItemDescription::DeclareFields(XmlFields& fields) {
     if (fields.IsReading()) {
         productComponentDescription = GetItemComponentDescription<IngredientProductDescription>();
         servableComponentDescription = GetItemComponentDescription<IngredientServableDescription>();
-        // TODO(guilds): keep the "guildEvent" and "guildGiftable" components.
+        guildEventComponentDescription = GetItemComponentDescription<IngredientGuildEventDescription>();
+        // TODO(guilds): keep the "guildGiftable" component.
         ingredientBingoEventDescription = GetItemComponentDescription<IngredientBingoEventDescription>();
         ingredientChefChallengeDescription = GetItemComponentDescription<IngredientChefChallengeDescription>();
     }
@@ -109,9 +111,11 @@ int IngredientItemDescription::GetLevelRequirement() const {
 }
 
 IngredientGuildEventEntryDescription* IngredientItemDescription::FindIngredientGuildEventEntryDescription(
-    int /*guildEventId*/) const {
-    // TODO(guilds): for an event ingredient, that event's entry of guildEventComponentDescription.
-    return nullptr;
+    int guildEventId) const {
+    if (!IsEventIngredient() || !guildEventComponentDescription) {
+        return nullptr;
+    }
+    return guildEventComponentDescription->FindGuildEventEntry(guildEventId);
 }
 
 IngredientBingoEventEntryDescription* IngredientItemDescription::FindIngredientBingoEventEntryDescription(

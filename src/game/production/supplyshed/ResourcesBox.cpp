@@ -1,4 +1,5 @@
 #include "game/production/supplyshed/ResourcesBox.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
@@ -90,9 +91,9 @@ bool ResourcesBox::TryCollectSupply(LocalPlayer& player, DateTime now, LootRewar
 }
 
 bool ResourcesBox::TrySkipOrderCooldown(LocalPlayer& player, DateTime now) {
-    // TODO(guilds): the active guild event's level.
     GemSpendAnalyticsEvent event(&player, GemSpendGameAction::SkipTimeForItemSupplyShed, GemSpendType::SkipTime,
-                                 GemSpendGameFeature::CoreLoop_Production_SupplyShed);
+                                 GemSpendGameFeature::CoreLoop_Production_SupplyShed,
+                                 GuildEventManager::GetActiveGuildEventLevel());
     if (IsBlank() || IsCompleted(now) || !appointment->TryBuySkip(player, now, &event)) {
         return false;
     }

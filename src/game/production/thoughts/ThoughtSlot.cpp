@@ -1,4 +1,5 @@
 #include "game/production/thoughts/ThoughtSlot.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <algorithm>
 
@@ -93,9 +94,9 @@ bool ThoughtSlot::TryBuySkipThought(DateTime now) {
         return false;
     }
     LocalPlayer& owner = *thoughtSlotsItem->Owner();
-    // TODO(guilds): the active guild event's level.
     GemSpendAnalyticsEvent event(&owner, GemSpendGameAction::SkipTimeThoughtUI, GemSpendType::SkipTime,
-                                 GemSpendGameFeature::CoreLoop_Production_Thoughts);
+                                 GemSpendGameFeature::CoreLoop_Production_Thoughts,
+                                 GuildEventManager::GetActiveGuildEventLevel());
     event.AddParam(AnalyticsEventParameter::collectibleName, thoughtDescription->Name());
     const IngredientItemDescription* ingredient = thoughtDescription->GetContainedIngredientItemDescription();
     if (ingredient && ingredient->IsEventIngredient()) {

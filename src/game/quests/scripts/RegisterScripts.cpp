@@ -46,9 +46,6 @@ void RegisterScriptMenus() {
 // RelationshipLevelUp, ShowPromoGift, ShowCustomerServiceGift, InviteFriends, UnlockFriendsMenu and
 // ShowNews.
 //
-// TODO(guilds): the steps "speechGuildEvent" and "showGuildEventPrize"; the game actions ShowGuildEventPrize,
-// StartGuildEvent and ShowGuildEventEnd.
-//
 // TODO(events): the step "speechCommunityEvent"; the game actions StartCommunityEvent and StopCommunityEvent.
 //
 // TODO(monetization): the steps "waitEndOfAdMenu" and "createPlayYoutubeVideoMenu"; the finder "findAdStand".

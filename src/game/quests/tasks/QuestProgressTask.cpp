@@ -6,6 +6,7 @@
 #include "game/events/chefchallenge/ChefChallengeScripts.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/guilds/events/menus/ToolTipOpenEventOrderMenu.h"
 #include "game/market/shop/ToolTipOpenBuildingShop.h"
 #include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/production/ProductionLinks.h"
@@ -89,7 +90,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
         return Make<ToolTipOpenBuildingShop>(ItemCategory::Construction, ItemSubcategory::Room);
     }
     // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.
-    // TODO(guilds): for CompleteEventOrder, a ToolTipOpenEventOrderMenu.
+    if (ProgressDescription().action == QuestTaskAction::CompleteEventOrder) {
+        return Make<ToolTipOpenEventOrderMenu>();
+    }
     if (ProgressDescription().action == QuestTaskAction::CompleteChefChallengeTask) {
         return Make<ToolTipOpenChefChallenge>();
     }

@@ -49,7 +49,26 @@ void TopGuildNode::DeclareFields(RecordFields& fields) {
     fields.Add("logoBg", logoBg);
 }
 
+void GuildScoreSnapshotNode::DeclareFields(RecordFields& fields) {
+    fields.Add("id", id);
+    fields.Add("logo", logo);
+    fields.Add("logoBg", logoBg);
+    fields.Add("name", name);
+    fields.Add("points", points);
+}
+
+void GuildGroupSnapshotResponseNode::DeclareFields(RecordFields& fields) {
+    ServerResponseNode::DeclareFields(fields);
+    fields.Add("guildScores", guildScores);
+    fields.Add("playerScores", playerScores);
+    fields.Add("guildId", guildId);
+    fields.Add("leagueId", leagueId);
+    fields.Add("startingLeagueExp", startingLeagueExp);
+}
+
 void RegisterGuildEventNodes() {
+    RegisterRecord<GuildScoreSnapshotNode>("GuildScoreSnapshotNode");
+    RegisterRecord<GuildGroupSnapshotResponseNode>("GuildGroupSnapshotResponseNode");
     RegisterRecord<GuildEventItemNode, ItemNode>("GuildEventItemNode");
     RegisterRecord<GuildEventPendingPrizeItemNode, ItemNode>("GuildEventPendingPrizeItemNode");
     RegisterRecord<GuildEventDataNode>("GuildEventDataNode");

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "game/server/records/ItemNodes.h"
+#include "game/server/records/ResponseNodes.h"
 
 #include <cstdint>
 
@@ -71,6 +72,32 @@ public:
     int points = 0;
     int logo = 0;
     int logoBg = 0;
+};
+
+/// One club of a frozen group.
+class GuildScoreSnapshotNode : public Utils::JsonNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    OptionalText id;
+    int logo = 0;
+    int logoBg = 0;
+    OptionalText name;
+    int points = 0;
+};
+
+/// The frozen standings of the player's club's group after a club event.
+class GuildGroupSnapshotResponseNode : public ServerResponseNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    /// Best first.
+    RecordList<Ptr<GuildScoreSnapshotNode>> guildScores;
+    /// The members of the player's club.
+    RecordList<Ptr<PlayerScoreSnapshotNode>> playerScores;
+    OptionalText guildId;
+    int leagueId = 0;
+    int startingLeagueExp = 0;
 };
 
 void RegisterGuildEventNodes();

@@ -1,4 +1,5 @@
 #include "game/orders/restaurant/menus/OrderMenuUtils.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
@@ -40,9 +41,9 @@ void OfferMissingIngredients(const OrderItem& order, MenuBase* prevMenu, std::fu
     if (!player) {
         return;
     }
-    // TODO(guilds): the active guild event's level.
     const auto event = Make<GemSpendAnalyticsEvent>(player, GemSpendGameAction::BuyMissingIngredientsOrderMenu,
-                                                    GemSpendType::Ingredients, GemSpendGameFeature::CoreLoop_Orders);
+                                                    GemSpendType::Ingredients, GemSpendGameFeature::CoreLoop_Orders,
+                                                    GuildEventManager::GetActiveGuildEventLevel());
     event->AddParam(AnalyticsEventParameter::progressRemainingPerc,
                     IngredientUtils::GetMissingIngredientsRatioFromCost(*order.ServeCost(), *player));
     IngredientUtils::TryShowBuyMissingIngredientsFromCost(

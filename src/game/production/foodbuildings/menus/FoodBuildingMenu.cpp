@@ -1,4 +1,5 @@
 #include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventManager.h"
@@ -230,10 +231,9 @@ void FoodBuildingMenu::BounceWayOutOfFullQueue() {
 
 bool FoodBuildingMenu::TryShowBuyMissingIngredients(FoodBuildingProductDescription* product) {
     LocalPlayer& player = *MainController::GetLocalPlayer();
-    // TODO(guilds): the active guild event's level.
-    const auto event =
-        Make<GemSpendAnalyticsEvent>(&player, GemSpendGameAction::BuyMissingIngredientsWorkstation,
-                                     GemSpendType::Ingredients, GemSpendGameFeature::CoreLoop_Production_Workstation);
+    const auto event = Make<GemSpendAnalyticsEvent>(
+        &player, GemSpendGameAction::BuyMissingIngredientsWorkstation, GemSpendType::Ingredients,
+        GemSpendGameFeature::CoreLoop_Production_Workstation, GuildEventManager::GetActiveGuildEventLevel());
     event->AddParam(AnalyticsEventParameter::workstationName, foodBuildingComponent->GetItem()->description->Name());
     if (product->IsEventProduct()) {
         event->AddParam(AnalyticsEventParameter::eventFlag, true);

@@ -1,4 +1,5 @@
 #include "game/production/supplyshed/menus/ResourcesBoxOrderEntry.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <fmt/format.h>
 
@@ -91,10 +92,9 @@ bool ResourcesBoxOrderEntry::TryShowBuyMissingCosts() {
     if (!costs || costs->CanAfford(player)) {
         return false;
     }
-    // TODO(guilds): the active guild event's level.
-    const auto event =
-        Make<GemSpendAnalyticsEvent>(&player, GemSpendGameAction::BuyMissingIngredientsSupplyShed,
-                                     GemSpendType::Ingredients, GemSpendGameFeature::CoreLoop_Production_SupplyShed);
+    const auto event = Make<GemSpendAnalyticsEvent>(
+        &player, GemSpendGameAction::BuyMissingIngredientsSupplyShed, GemSpendType::Ingredients,
+        GemSpendGameFeature::CoreLoop_Production_SupplyShed, GuildEventManager::GetActiveGuildEventLevel());
     const auto onBought = Bind(this, [this](ZarvoAnalyticsEvent*) { Order(); });
     if (!IngredientUtils::TryShowBuyMissingIngredientsFromCost(costs, player, GetMenuBase(), event, onBought, true)) {
         costs->GotoFirstNotEnoughMenu(GetMenuBase());

@@ -9,6 +9,8 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
+#include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/guilds/events/GuildEventRequirements.h"
 #include "game/items/menus/ItemCountLabel.h"
 #include "game/items/menus/StorageAlert.h"
 #include "game/items/storage/IngredientStorage.h"
@@ -186,9 +188,18 @@ void ThoughtSlotLevelRequirementEntry::DeclareFields(Fields& fields) {
 }
 
 void ThoughtSlotLevelRequirementEntry::RefreshEntry() {
-    const Requirements::PlayerLevelRequirement* required = thoughtSlot->thoughtSlotDescription->playerLevelRequirement;
-    // TODO(guilds): else, for a guild event level requirement, "GuildEventMilestone" with that level minus one.
-    levelLabel->SetText(required ? LevelText(required->level) : "");
+    const ThoughtSlotDescription& slot = *thoughtSlot->thoughtSlotDescription;
+    const Requirements::PlayerLevelRequirement* required = slot.playerLevelRequirement;
+    const auto* milestone =
+        slot.requirements ? slot.requirements->FindRequirement<Requirements::GuildEventLevelRequirement>() : nullptr;
+    if (required) {
+        levelLabel->SetText(LevelText(required->level));
+    } else if (milestone) {
+        Texts::SetTempReplacementText("milestone", milestone->level - 1);
+        levelLabel->SetText(Texts::Get("GuildEventMilestone"));
+    } else {
+        levelLabel->SetText("");
+    }
 }
 
 void ThoughtSlotLevelRequirementEntry::SetLevelShown(bool isShown) {

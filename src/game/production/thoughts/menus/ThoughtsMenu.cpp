@@ -1,4 +1,5 @@
 #include "game/production/thoughts/menus/ThoughtsMenu.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include <fmt/format.h>
 
@@ -241,9 +242,9 @@ void ThoughtsMenu::OfferBuyAndPlant(ThoughtUnlockedEntry* entry) {
 
 bool ThoughtsMenu::TryBuyOne(ItemDescription* item) {
     LocalPlayer* player = MainController::GetLocalPlayer();
-    // TODO(guilds): the active guild event's level.
     GemSpendAnalyticsEvent event(player, GemSpendGameAction::BuyMissingThoughtThoughtUI, GemSpendType::Ingredients,
-                                 GemSpendGameFeature::CoreLoop_Production_Thoughts);
+                                 GemSpendGameFeature::CoreLoop_Production_Thoughts,
+                                 GuildEventManager::GetActiveGuildEventLevel());
     if (player->PurchaseItems(item, 1, &event).empty()) {
         return false;
     }

@@ -1,4 +1,5 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/guilds/events/GuildEventManager.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
@@ -122,9 +123,8 @@ GemSpendAnalyticsEvent BuildableBuildingComponent::CreateSkipBuildGemSpendEvent(
         functional->AddCommonEventParameters(event, *functional->functionalBuildingDescription);
         return event;
     }
-    // TODO(guilds): pass the active guild-event level.
     return {Owner(), GemSpendGameAction::SkipTimeBuildWorkstation, GemSpendType::SkipTime,
-            GemSpendGameFeature::CoreLoop_Production_Workstation};
+            GemSpendGameFeature::CoreLoop_Production_Workstation, GuildEventManager::GetActiveGuildEventLevel()};
 }
 
 LootRewards BuildableBuildingComponent::UnpackBuilding(DateTime /*now*/) {

@@ -1,0 +1,75 @@
+#pragma once
+
+// The club events' standings on the server. A member's points and orders come from his newest checkpoint, whose
+// club event item names the run (its event and start) and whose guild event data holds his score in it; the server
+// keeps each member's last score of each run, so that what he scored stays once his item is gone. A club's points in
+// a run are its members' sum.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
+
+namespace Backend {
+
+class Store;
+struct Club;
+
+namespace ClubEvents {
+
+/// One run of a club event: its id and the start of its window, in milliseconds.
+struct Run {
+    int eventId = 0;
+    std::int64_t startTime = 0;
+
+    std::string Key() const;
+};
+
+/// The run that a player's record plays, and his points and orders in it; none without a club event item.
+struct MemberScore {
+    Run run;
+    std::int64_t points = 0;
+    int orders = 0;
+};
+std::optional<MemberScore> ScoreOfRecord(const JsonValue& record);
+
+/// Keeps what the record holds of the player's score, for his club of now.
+void FoldIn(Store& store, const std::string& userId, const JsonValue& record, std::int64_t now);
+/// Folds in every member's newest checkpoint.
+void FoldInClub(Store& store, const std::string& clubId, std::int64_t now);
+/// Adds to a player's score in a run, for his club of now; a neighbour scores this way.
+void AddScore(Store& store, const std::string& userId, const Run& run, int points, int orders, std::int64_t now);
+
+/// Gives a player's info his score in his club's newest run, as the members' boards read it, unless his own game
+/// reported a newer one.
+void AddScoreToInfo(Store& store, const std::string& userId, JsonValue& info);
+/// The same on the info's text, which is read only for a player in a club.
+void AddScoreToInfoText(Store& store, const std::string& userId, std::string& infoText);
+
+/// The newest run in which any member of the club scored.
+std::optional<Run> NewestRun(Store& store, const std::string& clubId);
+/// The sum of the members' points in the run.
+std::int64_t ClubPoints(Store& store, const std::string& clubId, const Run& run);
+/// In the club's newest run; 0 without one.
+std::int64_t ClubPoints(Store& store, const std::string& clubId);
+/// The members' scores in the run, as "id", "points" and "orders".
+JsonValue MemberScores(Store& store, const std::string& clubId, const Run& run);
+
+/// The points that a club needs to join the groups of that event, from the game data.
+int EntryThreshold(int eventId);
+/// The clubs of the club's league that have the points to enter, best first; empty when the club itself has not.
+std::vector<Club> Group(Store& store, const Club& own, const Run& run);
+
+/// The run has ended for the club: one of its members has closed it.
+void MarkEnded(Store& store, const std::string& clubId, const Run& run, std::int64_t now);
+/// When that was; none before.
+std::optional<std::int64_t> EndedAt(Store& store, const std::string& clubId, const Run& run);
+
+/// The frozen standings of the club's group, made the first time they are asked for, when the clubs' leagues,
+/// league experience and medals move once. Null when the club was in no group.
+JsonValue FrozenStandings(Store& store, const Club& own, const Run& run);
+
+}  // namespace ClubEvents
+}  // namespace Backend

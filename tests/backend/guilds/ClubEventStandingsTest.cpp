@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "backend/Server.h"
+#include "backend/store/Checkpoint.h"
+#include "engine/base/Files.h"
+#include "engine/net/HttpRequest.h"
+
+namespace {
+
+constexpr int kEventId = 490001;
+constexpr std::int64_t kStart = 1'748'865'600'000;
+
+/// One game that logs in, keeps checkpoints and asks for club operations.
+struct Cook {
+    JsonValue Post(const std::string& function, JsonValue parameters) {
+        parameters.Set("sessionId", sessionId);
+        parameters.Set("requestId", requestId++);
+        parameters.Set("start", 1);
+        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Installation-Id", installation);
+        if (!token.empty()) {
+            request.SetHeader("X-Session-Token", token);
+        }
+        return JsonValue::Parse(server.Answer(request).body);
+    }
+
+    void LogIn() {
+        const JsonValue answer = Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
+        token = answer["sessionToken"].AsString();
+        sessionId = answer["result"]["sessionId"].AsInt();
+        id = answer["result"]["userId"].AsString();
+    }
+
+    JsonValue Club(const char* method, JsonValue parameters = JsonValue::Object()) {
+        parameters.Set("method", method);
+        return Post("ProcessGuildRequest", std::move(parameters));
+    }
+
+    /// What his game holds of the club event: its item, and his points and orders in it.
+    void Plays(std::int64_t points, int orders, int eventId = kEventId) {
+        const JsonValue item =
+            JsonValue::Object({{"_t", "GuildEventItemNode"}, {"id", eventId}, {"uid", -5}, {"startTime", kStart}});
+        const JsonValue record = JsonValue::Object(
+            {{"items", JsonValue::Array({item})},
+             {"guildEventData", JsonValue::Object({{"id", kEventId}, {"orders", orders}, {"points", points}})}});
+        server.SubmitCheckpoint({token, sessionId, {}, {record.ToString(), JsonValue::Object({{"level", 10}})}});
+    }
+
+    int SnapshotError() {
+        const JsonValue parameters = JsonValue::Object({{"guildEventId", kEventId}, {"startTime", kStart}});
+        return Club("GetGuildGroupSnapshot", parameters)["error"]["errorCode"].AsInt();
+    }
+
+    Backend::Server& server;
+    std::string installation;
+    std::string token;
+    std::string id;
+    int sessionId = 0;
+    int requestId = 0;
+};
+
+class ClubEventStandings : public testing::Test {
+protected:
+    ClubEventStandings() {
+        server.SetNewPlayer({"{}", JsonValue::Object({{"level", 10}})});
+        for (Cook* cook : {&ada, &bob, &cy}) {
+            cook->LogIn();
+        }
+        const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
+                                                  {"membershipType", "OPEN"},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"logo", 2},
+                                                  {"logoBg", 3},
+                                                  {"langId", "en"}});
+        clubId = ada.Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
+        bob.Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
+    }
+
+    Backend::Server server{Files::DataFolder() / "backend.sqlite"};
+    Cook ada{server, "ada's phone"};
+    Cook bob{server, "bob's phone"};
+    Cook cy{server, "cy's phone"};
+    std::string clubId;
+};
+
+}  // namespace
+
+TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsGroupAtTheThreshold) {
+    ada.Plays(200, 4);
+    EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 200);
+    JsonValue group = ada.Club("GetGuildGroup");
+    EXPECT_TRUE(group["guilds"].Items().empty()) << "below the threshold of 300 there is no group";
+    EXPECT_EQ(group["guildGroupId"].AsString(), "");
+
+    bob.Plays(150, 2);
+    EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 350) << "the members' sum";
+    group = ada.Club("GetGuildGroup");
+    ASSERT_EQ(group["guilds"].Items().size(), 1u);
+    EXPECT_EQ(group["guilds"][0]["id"].AsString(), clubId);
+    EXPECT_EQ(group["guilds"][0]["points"].AsInt(), 350);
+    EXPECT_NE(group["guildGroupId"].AsString(), "");
+
+    // Data of another event count for nothing, and a member who has left takes his points along.
+    cy.Plays(900, 9, 490099);
+    EXPECT_EQ(cy.Club("GetGuildGroup")["error"]["errorCode"].AsInt(), 507) << "cy is in no club";
+    const JsonValue top =
+        ada.Club("GetTopEventGuilds", JsonValue::Object({{"eventId", kEventId}, {"startTime", kStart}}));
+    ASSERT_EQ(top["guilds"].Items().size(), 1u);
+    EXPECT_EQ(top["guilds"][0]["points"].AsInt(), 350);
+}
+
+TEST_F(ClubEventStandings, TheSnapshotWaitsForTheEndAndNamesNoGroupOfAClubThatPlayedNone) {
+    EXPECT_EQ(ada.SnapshotError(), 528) << "the club played no such event";
+    EXPECT_EQ(cy.SnapshotError(), 507) << "a player without a club";
+    ada.Plays(400, 5);
+    ada.Club("GetPlayerGuildInfo");
+    EXPECT_EQ(ada.SnapshotError(), 529) << "the event has not ended";
+    const JsonValue batch = JsonValue::Object(
+        {{"batch", JsonValue::Array({JsonValue::Object({{"method", "EndGuildEvent"}, {"eventId", kEventId}})})}});
+    ada.Post("ProcessValidationBatch", batch);
+    EXPECT_EQ(ada.SnapshotError(), 529) << "the standings freeze a while after the end";
+}
+
+TEST_F(ClubEventStandings, ThePlayersInfoCarriesTheirScoreInTheirClubsRun) {
+    bob.Plays(120, 3);
+    bob.Club("GetPlayerGuildInfo");
+    const JsonValue info =
+        ada.Post("ProcessUserRequest",
+                 JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array({bob.id})}}));
+    ASSERT_EQ(info["friends"].Items().size(), 1u);
+    EXPECT_EQ(info["friends"][0]["guildEventId"].AsInt(), kEventId);
+    EXPECT_EQ(info["friends"][0]["guildEventStartTime"].AsInt64(), kStart);
+    EXPECT_EQ(info["friends"][0]["guildEventPoints"].AsInt(), 120);
+    EXPECT_EQ(info["friends"][0]["guildEventOrders"].AsInt(), 3);
+}

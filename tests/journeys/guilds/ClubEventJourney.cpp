@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/LocalBackend.h"
+#include "backend/store/Clubs.h"
+#include "backend/store/Store.h"
+#include "engine/base/Json.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventOrderItem.h"
+#include "game/guilds/events/GuildEventOrdersManager.h"
+#include "game/guilds/events/menus/GuildEventOrdersPanel.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/records/GuildEventNodes.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/Journey.h"
+
+namespace {
+
+constexpr int kHut = 250303;
+constexpr int kBoard = 250310;
+constexpr int kEventId = 490001;
+/// From the driver's Monday morning into the club event's window, which opens at noon.
+constexpr double kToTheWindow = 2 * 3600 + 60;
+/// The window lasts 45 hours.
+constexpr double kWindowSeconds = 45 * 3600;
+
+/// A cook at level 10 whose club hut stands open, with plenty of the dishes that the club's orders ask for.
+PreparedPlayer ClubCook() {
+    PreparedPlayer cook{.level = 10, .coins = 5000, .cash = 200};
+    for (const int dish : {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051}) {
+        cook.items.emplace_back(dish, 15);
+    }
+    cook.prepare = [](LocalPlayer& player) {
+        for (Item::BaseItem* item : player.FindAllItems(kHut)) {
+            if (auto* construction = item->FindComponent<Item::BuildableBuildingComponent>()) {
+                construction->SetBuilt();
+            }
+        }
+    };
+    return cook;
+}
+
+class ClubEventJourney : public Journey {
+protected:
+    static Building* Find(int kind) {
+        for (Building* building : BuildingManager::Instance()->Buildings()) {
+            if (building->GetBuildingItemDescription()->id == kind) {
+                return building;
+            }
+        }
+        return nullptr;
+    }
+
+    void TapBuilding(Building& building) {
+        const Vec3 place = building.Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+            actor->SetActive(false);
+        }
+        game.Wait(0.2);
+        game.Tap(building.Content());
+    }
+
+    /// The player founds a club on the server, and the game hears of it.
+    void JoinAClub() {
+        const std::string userId = Player().userId;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
+                                                      {"playstyle", "RELAXED"},
+                                                      {"logo", 2},
+                                                      {"logoBg", 5},
+                                                      {"leagueId", 495001},
+                                                      {"langId", "en"}});
+            Backend::Clubs::Create(store, "Pancake Pals", body, userId, 1);
+        });
+        GuildManager::Instance()->GetPlayerGuildInfo();
+        game.WaitUntil([] { return GuildManager::Instance()->IsPlayerInGuild(); }, "the club");
+    }
+
+    /// Into the window, through the start speech and the start menu.
+    void StartTheEvent() {
+        game.Skip(kToTheWindow);
+        game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
+        TapBuilding(*Find(kBoard));
+        game.WaitFor("SpeechMenu/Front/Continue");
+        game.Tap("SpeechMenu/Front/Continue");
+        game.WaitFor("GuildEventStartMenu/Play");
+        Shoot("club-event-start.png");
+        game.Tap("GuildEventStartMenu/Play");
+        WaitUntilAtRest();
+    }
+
+    void Shoot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::filesystem::path(folder) / name);
+        }
+    }
+
+    void OpenTheBoard() {
+        TapBuilding(*Find(kBoard));
+        game.WaitFor("GuildEventBoardMenu/Active/Orders/List/View/Grid/00");
+        WaitUntilAtRest();
+    }
+
+    static GuildEventOrderItem* OrderAt(int slot) {
+        for (GuildEventOrderItem* order : GuildEventOrdersManager::Instance()->orderItems()) {
+            if (order->menuOrder == slot) {
+                return order;
+            }
+        }
+        return nullptr;
+    }
+
+    static GuildEventItem* Active() { return GuildEventManager::Instance()->activeGuildEventItem(); }
+};
+
+}  // namespace
+
+TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFillsTheBoard) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    EXPECT_EQ(Find(kBoard), nullptr) << "no board before the window";
+    const int coins = Player().Coins();
+    TakeMethods();
+    StartTheEvent();
+
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Player().Coins(), coins + 200) << "the start loot";
+    const std::vector<JsonValue> commands = TakeCommands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands[0]["method"].AsString(), "StartGuildEvent");
+    EXPECT_EQ(commands[0]["eventId"].AsInt(), kEventId);
+    ASSERT_TRUE(commands[0]["itemUids"].IsArray());
+    EXPECT_EQ(commands[0]["itemUids"].Size(), 2);
+    EXPECT_LT(commands[0]["itemUids"][0].AsInt(), 0) << "the game's own uids";
+
+    OpenTheBoard();
+    Shoot("club-event-board.png");
+    EXPECT_THAT(game.TextOf("GuildEventBoardMenu/TitleBar/Title"), testing::HasSubstr("Harvest Feast"));
+    EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::HasSubstr("Ends in"));
+    EXPECT_EQ(GuildEventOrdersManager::Instance()->orderItems().size(), 4u);
+    EXPECT_THAT(TakeMethods(), testing::Contains("CreateGuildEventOrder").Times(4));
+}
+
+TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackAfterItsWait) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    TakeMethods();
+
+    // The seed's first order is the express one, worth more than the first sub-level.
+    GuildEventOrderItem* first = OrderAt(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->isExpressOrder());
+    const int points = first->CalculateRewardEventPoints() + first->GetMasteryBonusPoints();
+    EXPECT_EQ(game.TextOf("Grid/00/Content/Points/Label"),
+              GuildEventOrderEntry::PointsText(first->CalculateRewardEventPoints(), first->GetMasteryBonusPoints()));
+    const int uid = first->Uid();
+    game.Tap("Grid/00/Content/Serve");
+    game.WaitFor("GuildEventMysteryBoxMenu", 20);
+    EXPECT_EQ(Active()->Points(), points);
+    EXPECT_EQ(Player().guildEventData->orders, 1);
+    EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->points, points) << "the club's points grow with the player's";
+    WaitUntilAtRest();
+    game.Tap("GuildEventMysteryBoxMenu");
+    Shoot("club-event-box.png");
+    game.Tap("GuildEventMysteryBoxMenu/Collect");
+    game.WaitUntilGone("GuildEventMysteryBoxMenu", 10);
+    EXPECT_EQ(Active()->SubLevelDescription()->id, 2) << "the first sub-level is claimed";
+    EXPECT_EQ(Active()->Points(), points) << "a sub-level spends no points";
+    FlushJournal();
+    bool served = false;
+    bool claimed = false;
+    for (const JsonValue& command : TakeCommands()) {
+        claimed = claimed || command["method"].AsString() == "ClaimGuildEventSubLevelReward";
+        if (command["method"].AsString() == "CompleteGuildEventOrder") {
+            served = true;
+            EXPECT_EQ(command["uid"].AsInt(), uid);
+            EXPECT_EQ(command["guildId"].AsString(), GuildManager::Instance()->PlayerGuild()->guildId);
+            EXPECT_TRUE(command.Has("qualifyWeeklyChallengeQuestRewards"));
+        }
+    }
+    EXPECT_TRUE(served);
+    EXPECT_TRUE(claimed);
+    EXPECT_EQ(GuildEventOrdersManager::Instance()->orderItems().size(), 4u) << "a new order takes its place";
+
+    OpenTheBoard();
+    game.Tap("Grid/01/Content/Discard");
+    game.Tap("ConfirmMenu/Yes");
+    game.WaitFor("Grid/01/Content/Skip", 10);
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Grid/01/Content/Skip"));
+    Shoot("club-event-discarded.png");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    game.Skip(601);
+    OpenTheBoard();
+    EXPECT_TRUE(game.Shows("Grid/01/Content/Serve")) << "a new order after the wait";
+    FlushJournal();
+    EXPECT_THAT(TakeMethods(),
+                testing::IsSupersetOf({"DiscardGuildEventOrder", "RemoveGuildEventOrder", "CreateGuildEventOrder"}));
+
+    RestartIntoWorld();
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->Points(), points) << "the points outlive a restart";
+    EXPECT_EQ(Active()->SubLevelDescription()->id, 2);
+    EXPECT_NE(Find(kBoard), nullptr) << "and so do the buildings";
+}
+
+TEST_F(ClubEventJourney, TheEndOfTheWindowTakesTheBuildingsAwayAndTheEndMenuStopsTheEvent) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    TakeMethods();
+    game.Skip(kWindowSeconds);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    EXPECT_EQ(Find(kBoard), nullptr) << "the board goes with the window";
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitFor("GuildEventEndMenu/Collect");
+    Shoot("club-event-end.png");
+    game.Tap("GuildEventEndMenu/Collect");
+    WaitUntilAtRest();
+    EXPECT_EQ(GuildEventManager::Instance()->activeGuildEventItem(), nullptr);
+    EXPECT_NE(Player().FindItem(140405), nullptr) << "the prize waits for the standings";
+    EXPECT_THAT(TakeMethods(), testing::Contains("EndGuildEvent"));
+}
