@@ -237,3 +237,94 @@ TEST_F(ClubEventJourney, TheEndOfTheWindowTakesTheBuildingsAwayAndTheEndMenuStop
     EXPECT_NE(Player().FindItem(140405), nullptr) << "the prize waits for the standings";
     EXPECT_THAT(TakeMethods(), testing::Contains("EndGuildEvent"));
 }
+
+TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndShowTheGroup) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    // The player has served enough for the prize and the group; one more order takes it to the server.
+    Player().guildEventData->orders = 5;
+    Player().guildEventData->points = 400;
+    GuildEventOrderItem* normal = OrderAt(1);
+    ASSERT_FALSE(normal->isExpressOrder());
+    game.Tap("Grid/01/Content/Serve");
+    WaitUntilAtRest();
+    FlushJournal();
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    game.Skip(kWindowSeconds);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("GuildEventEndMenu/Collect");
+    WaitUntilAtRest();
+    FlushJournal();
+    TakeMethods();
+    game.Skip(360);
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("GuildEventPrizeMenu")) << "the standings are not frozen yet";
+    game.Skip(300);
+    game.WaitFor("GuildEventPrizeMenu/GiftBox/Box", 20);
+    const auto snapshots = game.Wire("GetGuildGroupSnapshot");
+    EXPECT_GE(snapshots.size(), 2u) << "not ready, then the standings";
+    game.Wait(1);
+    const int cash = Player().Cash();
+    game.Tap("GuildEventPrizeMenu/GiftBox/Box");
+    game.WaitFor("GuildEventPrizeMenu/Rewards/Ok", 10);
+    WaitUntilAtRest();
+    Shoot("club-event-prize.png");
+    EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Rank/Label"), "1");
+    EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/Rewards/Trophies/Gold"));
+    game.Tap("GuildEventPrizeMenu/Rewards/Ok");
+    game.WaitFor("GuildEventResultLeaderboardMenu/Ok", 10);
+    WaitUntilAtRest();
+    Shoot("club-event-results.png");
+    game.Tap("GuildEventResultLeaderboardMenu/Ok");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), cash + 20) << "the event's prize and the league's";
+    EXPECT_EQ(Player().FindItem(140405), nullptr);
+    FlushJournal();
+    EXPECT_THAT(TakeMethods(), testing::Contains("ClaimGuildEventRewards"));
+
+    RestartIntoWorld();
+    game.Skip(900);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("GuildEventPrizeMenu")) << "a prize is paid once";
+}
+
+TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndItsMembers) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
+    game.WaitFor("EventGroup/Active/Clubs/Unavailable/Label");
+    WaitUntilAtRest();
+    EXPECT_THAT(game.TextOf("EventGroup/Active/Clubs/Unavailable/Label"), testing::HasSubstr("300"));
+    EXPECT_EQ(game.TextOf("Clubs/List/View/Grid/EventClubRow/Rank"), "...");
+    EXPECT_THAT(game.Wire("GetGuildGroup"), testing::IsEmpty()) << "no group is asked for below the threshold";
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    // The club has the points now, and one more order takes them to the server.
+    Player().guildEventData->points = 400;
+    GuildManager::Instance()->PlayerGuild()->points = 400;
+    game.Tap("Grid/03/Content/Serve");
+    WaitUntilAtRest();
+    FlushJournal();
+    game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
+    game.WaitFor("Clubs/List/View/Grid/EventClubRow/Rank");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("Clubs/List/View/Grid/EventClubRow/Rank"), "1");
+    EXPECT_FALSE(game.Shows("EventGroup/Active/Clubs/Unavailable"));
+    Shoot("club-event-leaderboard.png");
+    game.Tap("EventGroup/Active/MembersTab");
+    game.WaitFor("Members/List/View/Grid/EventPlayerMemberRow/Rank");
+    EXPECT_EQ(game.TextOf("Members/List/View/Grid/EventPlayerMemberRow/Rank"), "1");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
+    game.WaitFor("Clubs/List/View/Grid/EventClubRow/Rank");
+    EXPECT_THAT(game.Wire("GetGuildGroup"), testing::SizeIs(1)) << "one request a poll period";
+}

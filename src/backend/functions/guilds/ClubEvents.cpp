@@ -11,6 +11,7 @@
 #include "backend/store/EventScores.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Xml.h"
 
@@ -24,6 +25,11 @@ constexpr const char* kEnded = "clubEventEnded";
 /// The frozen standings of a group, by the run and the group.
 constexpr const char* kFrozen = "clubEventFrozen";
 constexpr int kGroupSize = 10;
+constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
+/// The longest window of a club event, beyond which a neighbour scores no more.
+constexpr std::int64_t kWindowHours = 45;
+/// What a neighbour's club order is worth.
+constexpr std::int64_t kNeighbourOrderPoints = 60;
 
 int ToInt(const std::string& text) {
     try {
@@ -31,6 +37,32 @@ int ToInt(const std::string& text) {
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+/// The server's neighbours, in the order of their list.
+std::vector<std::string> ReadNeighbours() {
+    std::vector<std::string> ids;
+    const JsonValue people = JsonValue::Parse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
+    for (const JsonValue& person : people.Items()) {
+        ids.push_back(person["userId"].AsString());
+    }
+    return ids;
+}
+
+/// A neighbour in a club serves the club's orders at a pace of his own, from the run's start on, for the length of a
+/// window at most: his points and orders by then.
+std::optional<std::pair<std::int64_t, int>> NeighbourScore(const std::string& userId, const Run& run,
+                                                           std::int64_t now) {
+    static const std::vector<std::string> neighbours = ReadNeighbours();
+    const auto found = std::ranges::find(neighbours, userId);
+    if (found == neighbours.end()) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::int64_t>(found - neighbours.begin());
+    const std::int64_t hours = std::clamp<std::int64_t>((now - run.startTime) / kMillisecondsPerHour, 0, kWindowHours);
+    const std::int64_t perHour = 8 + (index % 5) * 9;
+    const std::int64_t points = hours * perHour;
+    return std::pair{points, static_cast<int>(points / kNeighbourOrderPoints)};
 }
 
 std::map<int, int> ReadThresholds() {
@@ -236,6 +268,13 @@ void AddScore(Store& store, const std::string& userId, const Run& run, int point
 void AddScoreToInfo(Store& store, const std::string& userId, JsonValue& info) {
     const std::optional<Club> club = Guilds::ClubOf(store, userId);
     const std::optional<Run> run = club ? NewestRun(store, club->id) : std::nullopt;
+    if (const auto neighbour = run ? NeighbourScore(userId, *run, Clock::UtcNow().EpochMilliseconds()) : std::nullopt) {
+        info.Set("guildEventId", run->eventId);
+        info.Set("guildEventStartTime", run->startTime);
+        info.Set("guildEventPoints", neighbour->first);
+        info.Set("guildEventOrders", neighbour->second);
+        return;
+    }
     const std::optional<EventScore> score = run ? EventScores::Find(store, run->Key(), userId) : std::nullopt;
     if (!score) {
         return;
@@ -265,6 +304,12 @@ std::int64_t ClubPoints(Store& store, const std::string& clubId, const Run& run)
     for (const EventScore& score : EventScores::InGroup(store, run.Key(), clubId)) {
         points += score.points;
     }
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    for (const std::string& member : Guilds::People(store, clubId)) {
+        if (const auto neighbour = NeighbourScore(member, run, now)) {
+            points += neighbour->first;
+        }
+    }
     return points;
 }
 
@@ -278,6 +323,13 @@ JsonValue MemberScores(Store& store, const std::string& clubId, const Run& run) 
     for (const EventScore& score : EventScores::InGroup(store, run.Key(), clubId)) {
         scores.Add(JsonValue::Object(
             {{"id", score.entrant}, {"points", score.points}, {"orders", score.body["orders"].AsInt()}}));
+    }
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    for (const std::string& member : Guilds::People(store, clubId)) {
+        if (const auto neighbour = NeighbourScore(member, run, now)) {
+            scores.Add(
+                JsonValue::Object({{"id", member}, {"points", neighbour->first}, {"orders", neighbour->second}}));
+        }
     }
     return scores;
 }

@@ -2,8 +2,8 @@
 
 // The club events' standings on the server. A member's points and orders come from his newest checkpoint, whose
 // club event item names the run (its event and start) and whose guild event data holds his score in it; the server
-// keeps each member's last score of each run, so that what he scored stays once his item is gone. A club's points in
-// a run are its members' sum.
+// keeps each member's last score of each run, so that what he scored stays once his item is gone. A neighbour in a
+// club serves its orders at a pace of his own from the run's start. A club's points in a run are its members' sum.
 
 #include <cstdint>
 #include <optional>

@@ -9,7 +9,6 @@
 #include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
-#include "backend/neighbours/NeighbourDeeds.h"
 #include "engine/base/Random.h"
 
 namespace Backend {
@@ -25,9 +24,6 @@ constexpr int kSnapshotNotReady = 529;
 /// How long after a member closed a club's run its group's standings are frozen: longer than a client waits before
 /// its first ask (a poll period and up to a minute), shorter than its second.
 constexpr std::int64_t kFreezeMilliseconds = 450'000;
-/// What a neighbour's club event order is worth.
-constexpr int kNeighbourOrderPointsMin = 40;
-constexpr int kNeighbourOrderPointsMax = 120;
 
 /// The language asked for, or any when there is none.
 bool Speaks(const Club& club, const Call& call) {
@@ -169,6 +165,14 @@ void FoldInCaller(Call& call, const JsonValue& /*command*/) {
     ClubEvents::FoldIn(call.store, call.Caller().Id(), call.Caller().Record(), call.Now());
 }
 
+/// A club member's newest checkpoint is folded in before each of his calls, so that what he served before his
+/// event's end counts, though the end takes his event item away.
+void FoldInClubMember(Call& call) {
+    if (call.player && Clubs::MembershipOf(call.store, call.player->Id())) {
+        ClubEvents::FoldIn(call.store, call.player->Id(), call.player->Record(), call.Now());
+    }
+}
+
 /// The caller has closed his club's run: its standings freeze a little later.
 void OnEndGuildEvent(Call& call, const JsonValue& command) {
     FoldInCaller(call, command);
@@ -179,34 +183,7 @@ void OnEndGuildEvent(Call& call, const JsonValue& command) {
     }
 }
 
-/// A neighbour in a club serves a few club event orders now and then, in the run that the player's club plays, so
-/// that the clubs of a group have rivals and team mates who score.
-bool ScoreInClubEvent(NeighbourTurn& turn) {
-    const std::optional<ClubEvents::MemberScore> own = ClubEvents::ScoreOfRecord(turn.record);
-    if (!own) {
-        return false;
-    }
-    std::vector<std::string> inClubs;
-    for (const std::string& neighbour : turn.neighbours) {
-        if (ClubOf(turn.store, neighbour)) {
-            inClubs.push_back(neighbour);
-        }
-    }
-    if (inClubs.empty()) {
-        return false;
-    }
-    const std::string& who = inClubs[turn.random.Range(0, static_cast<int>(inClubs.size()))];
-    const int orders = turn.random.Range(1, 4);
-    const int points = orders * turn.random.Range(kNeighbourOrderPointsMin, kNeighbourOrderPointsMax);
-    ClubEvents::AddScore(turn.store, who, own->run, points, orders, turn.now.EpochMilliseconds());
-    return true;
-}
-
 }  // namespace
-
-void RegisterClubEventDeeds() {
-    AddNeighbourDeed("ScoreInClubEvent", ScoreInClubEvent);
-}
 
 void RegisterGuildSearches() {
     AddFunction(kFunction, "SearchForGuilds", Access::Session, SearchForGuilds);
@@ -221,6 +198,7 @@ void RegisterGuildSearches() {
         AddReaction(command, FoldInCaller);
     }
     AddReaction("EndGuildEvent", OnEndGuildEvent);
+    AddClockWork(FoldInClubMember);
 }
 
 }  // namespace Backend

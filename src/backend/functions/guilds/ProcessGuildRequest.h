@@ -5,7 +5,5 @@ namespace Backend {
 /// The clubs: founding, joining, applying, inviting, ranks, searches and standings. The server checks every right
 /// itself: who may accept, kick, promote, invite or edit.
 void RegisterProcessGuildRequest();
-/// The neighbours' deed in the club events, after their own deeds.
-void RegisterClubEventDeeds();
 
 }  // namespace Backend
