@@ -26,7 +26,8 @@ struct Cook {
     }
 
     void LogIn() {
-        const JsonValue answer = Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
+        const JsonValue answer =
+            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
         token = answer["sessionToken"].AsString();
         sessionId = answer["result"]["sessionId"].AsInt();
         id = answer["result"]["userId"].AsString();

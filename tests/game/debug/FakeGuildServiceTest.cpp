@@ -2,6 +2,7 @@
 #include "game/debug/fakes/FakeGuildService.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/records/GuildEventNodes.h"
 #include "game/server/records/ResponseNodes.h"
 #include "tests/support/PlayerFixture.h"
 
@@ -71,12 +72,13 @@ TEST_F(FakeGuildServiceTest, AFullClubTakesNobody) {
 
 TEST_F(FakeGuildServiceTest, TheSnapshotRankIsUsedOnce) {
     FakeGuildService::guildGroupSnapshotRank() = 3;
-    JsonValue answer;
-    service.GetGuildGroupSnapshot(0, 0, [&](const std::string& text) { answer = JsonValue::Parse(text); });
-    ASSERT_EQ(answer["guildScores"].Size(), 20);
-    EXPECT_EQ(answer["guildScores"][2]["id"].AsString(), "42");
-    EXPECT_GE(answer["guildScores"][1]["points"].AsInt(), answer["guildScores"][2]["points"].AsInt());
-    EXPECT_EQ(answer["guildId"].AsString(), "42");
+    Ptr<GuildGroupSnapshotResponseNode> answer;
+    service.GetGuildGroupSnapshot(0, 0, [&](GuildGroupSnapshotResponseNode& snapshot) { answer = &snapshot; });
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->guildScores.size(), 20u);
+    EXPECT_EQ(answer->guildScores[2]->id, "42");
+    EXPECT_GE(answer->guildScores[1]->points, answer->guildScores[2]->points);
+    EXPECT_EQ(answer->guildId, "42");
     EXPECT_EQ(FakeGuildService::guildGroupSnapshotRank(), 0);
 }
 

@@ -325,7 +325,7 @@ void FakeGuildService::GetGuildGroup(Callback<GuildGroupResponseNode> callback) 
 }
 
 void FakeGuildService::GetGuildGroupSnapshot(int /*guildEventId*/, std::int64_t /*startTime*/,
-                                             Callback<const std::string> callback) {
+                                             Callback<GuildGroupSnapshotResponseNode> callback) {
     constexpr int kMostGuildPoints = 99999;
     constexpr int kMostPlayerPoints = 999;
     constexpr int kMostOrders = 49;
@@ -373,9 +373,10 @@ void FakeGuildService::GetGuildGroupSnapshot(int /*guildEventId*/, std::int64_t 
         answer.Set("leagueId", JsonValue(league->id));
         answer.Set("startingLeagueExp", JsonValue(ExpWithin(*league)));
     }
-    const std::string text = answer.ToString();
+    const Ptr<GuildGroupSnapshotResponseNode> snapshot =
+        Utils::JsonNode::Create<GuildGroupSnapshotResponseNode>(answer.ToString());
     if (callback) {
-        callback(text);
+        callback(*snapshot);
     }
 }
 

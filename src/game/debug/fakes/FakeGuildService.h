@@ -48,7 +48,8 @@ public:
     void ApplyToGuild(const std::string& guildId, Callback<ServerResponseNode> callback) override;
     void GetGuildApplications(Callback<GuildApplicationsResponseNode> callback) override;
     void GetGuildGroup(Callback<GuildGroupResponseNode> callback) override;
-    void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime, Callback<const std::string> callback) override;
+    void GetGuildGroupSnapshot(int guildEventId, std::int64_t startTime,
+                               Callback<GuildGroupSnapshotResponseNode> callback) override;
     void GetRandomGuilds(const std::string& langId, Callback<GuildsResponseNode> callback) override;
     void AcceptApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) override;
     void DeclineApplication(const std::string& otherUserId, Callback<GuildResponseNode> callback) override;

@@ -502,7 +502,8 @@ void GuildEventLeaderboardMemberEntry::SetMember(int rank, const FriendNode* inf
     if (playerPortrait && info) {
         playerPortrait->SetFriendNode(const_cast<FriendNode*>(info));
     }
-    eventBadge->SetActive(orders >= (league ? league->prizeOrderThreshold : 0));
+    // Without a known league there is no badge to earn.
+    eventBadge->SetActive(league && orders >= league->prizeOrderThreshold);
 }
 
 void GuildEventLeaderboardMembersPanelBase::DeclareFields(Fields& fields) {
