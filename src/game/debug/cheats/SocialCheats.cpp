@@ -6,9 +6,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/debug/fakes/FakeGuildService.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventPendingPrize.h"
+#include "game/items/LocalPlayer.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 
@@ -74,11 +82,30 @@ void CreatePostmanDebugDescription::SetText(const std::string& text) {
     Grant();
 }
 
+bool CreatePostmanDebugDescription::IsAvailable() const {
+    return !DescriptionDatabase::FindDescriptions<GuildEventDescription>().empty();
+}
+
 void CreatePostmanDebugDescription::Grant() {
-    // TODO(guilds): find the club event of `eventId`, take the start of its last run before now (or the
-    // running event's start), and once that run has ended by pollGuildGroupDuration and SETTLING_SECONDS, put
-    // the rank into FakeGuildService::guildGroupSnapshotRank and give the player a pending prize made from
-    // PENDING_PRIZE_ID for that event and start. Until there are club events, no id names one.
+    const GuildEventDescription* event = DescriptionDatabase::FindDescription<GuildEventDescription>(eventId);
+    auto* prizes = DescriptionDatabase::FindDescription<GuildEventPendingPrizeItemDescription>(PENDING_PRIZE_ID);
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!event || !event->times || !prizes || !player) {
+        return;
+    }
+    // The running event's start, else that of its last run before now.
+    const GuildEventItem* running = player->FindItemWithType<GuildEventItem>();
+    std::optional<DateTime> start = running && running->description->id == eventId
+                                        ? std::optional(running->StartTime())
+                                        : event->times->GetPrevStartDateTime(NowUtc());
+    if (!start) {
+        return;
+    }
+    FakeGuildService::guildGroupSnapshotRank() = rank;
+    const Ptr<GuildEventPendingPrizeItem> prize = prizes->CreateGuildEventPrizeItem();
+    prize->guildEventId = eventId;
+    prize->startTime = *start;
+    player->AddItem(prize);
 }
 
 bool SetGuildLeagueExpDebugDescription::IsAvailable() const {

@@ -62,7 +62,8 @@ public:
     static constexpr int LOWEST_RANK = 20;
     static constexpr int SETTLING_SECONDS = 60;
 
-    bool IsAvailable() const override { return false; }
+    /// While the game data have a club event.
+    bool IsAvailable() const override;
     void SetText(const std::string& text) override;
     std::string GetText() const override;
 

@@ -9,6 +9,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventPrizeLootDescription.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/records/GuildNodes.h"
@@ -454,7 +455,9 @@ void FakeGuildService::GetHallOfFame(Callback<HallOfFameResponseNode> callback) 
         entry->name = "Fake Winner Club" + std::to_string(index);
         entry->logo = Draw(0, kMostLogo);
         entry->logoBg = Draw(0, kMostLogo);
-        // TODO(guilds): the id of a club event chosen among all of them; until there are any, none.
+        if (const auto events = DescriptionDatabase::FindDescriptions<GuildEventDescription>(); !events.empty()) {
+            entry->eventId = events[static_cast<std::size_t>(Draw(0, static_cast<int>(events.size()) - 1))]->id;
+        }
         answer.entries.push_back(entry);
     }
     Answer(callback, answer);

@@ -5,6 +5,11 @@
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventOrderItem.h"
+#include "game/guilds/events/GuildEventOrdersManager.h"
+#include "game/guilds/events/menus/ToolTipOpenEventOrderMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
@@ -72,16 +77,16 @@ std::vector<IngredientItemDescription*> GetOrderIngredients(LocalPlayer& player,
     return missing;
 }
 
-std::optional<double> GetGuildEventSecondsLeft(LocalPlayer& /*player*/, DateTime /*now*/) {
-    // TODO(guilds): the seconds left of the player's GuildEventItem (GetExpireTimeLeftInSeconds), once club events
-    // run; without one no club event task is offered.
-    return std::nullopt;
+std::optional<double> GetGuildEventSecondsLeft(LocalPlayer& player, DateTime now) {
+    // Without a club event no club event task is offered.
+    const GuildEventItem* event = player.FindItemWithType<GuildEventItem>();
+    return event ? event->GetExpireTimeLeftInSeconds(now) : std::nullopt;
 }
 
 bool IsIngredientOfPlayerGuildEvent(LocalPlayer& player, const IngredientItemDescription& ingredient) {
-    // TODO(guilds): the entry of the player's GuildEventItem's description in the ingredient's club event
-    // component (FindGuildEventEntry), once club events run.
-    return GetGuildEventSecondsLeft(player, DateTime()) && ingredient.guildEventComponentDescription != nullptr;
+    const GuildEventItem* event = player.FindItemWithType<GuildEventItem>();
+    return event && ingredient.guildEventComponentDescription &&
+           ingredient.guildEventComponentDescription->FindGuildEventEntry(event->description->id);
 }
 
 }  // namespace ChefChallengeUtils
@@ -189,13 +194,21 @@ Ptr<ChefChallengeIngredientTaskNode> CollectSpecificEventDishTask::WriteIngredie
 // Orders.
 
 Ptr<ToolTipLink> CompleteEventOrderTask::CreateToolTipLink() const {
-    // TODO(guilds): a ToolTipOpenEventOrderMenu, which leads to the club event's order board.
-    return nullptr;
+    return Make<ToolTipOpenEventOrderMenu>();
 }
 
-std::vector<IngredientItemDescription*> CompleteEventOrderTask::GetTargetIngredients(LocalPlayer& /*player*/) const {
-    // TODO(guilds): the missing ingredients of GuildEventOrdersManager's orders, once club events run.
-    return {};
+std::vector<IngredientItemDescription*> CompleteEventOrderTask::GetTargetIngredients(LocalPlayer& player) const {
+    const GuildEventOrdersManager* orders = GuildEventOrdersManager::Instance();
+    if (!orders) {
+        return {};
+    }
+    std::vector<OrderIngredient*> lines;
+    for (const GuildEventOrderItem* order : orders->orderItems()) {
+        for (OrderIngredient* line : order->OrderIngredients()) {
+            lines.push_back(line);
+        }
+    }
+    return ChefChallengeUtils::GetOrderIngredients(player, lines);
 }
 
 void CompleteEventOrderTask::NotifyTaskAction(ChefChallengeTaskAction action,
