@@ -188,3 +188,31 @@ std::string AnalyticEventHelper::GetValueBucketRange(int value, int bucketSize, 
     const int bucket = (value - 1) / bucketSize;
     return fmt::format("{}-{}", bucketSize * bucket + 1, bucketSize * (bucket + 1));
 }
+
+namespace Utils::InviteFriendsAnalyticsUtils {
+namespace {
+
+constexpr const char* kInviteFriend = "Invite Friend";
+
+void Send(AnalyticsUIAction uiAction, std::optional<int> inviteCount) {
+    ZarvoAnalyticsEvent event(AnalyticsEventName::uiInteraction, MainController::GetLocalPlayer());
+    event.AddParam(AnalyticsEventParameter::UIName, kInviteFriend);
+    event.AddParam(AnalyticsEventParameter::UIAction, DisplayText(uiAction));
+    event.AddParam(AnalyticsEventParameter::UIType, kInviteFriend);
+    if (inviteCount) {
+        event.AddParam(AnalyticsEventParameter::numberFriendsInvited, *inviteCount);
+    }
+    event.Send();
+}
+
+}  // namespace
+
+void SendAnalyticsEvent(AnalyticsUIAction uiAction) {
+    Send(uiAction, std::nullopt);
+}
+
+void SendInviteViaFacebookSuccessEvent(int inviteCount) {
+    Send(AnalyticsUIAction::InviteFacebookSuccess, inviteCount);
+}
+
+}  // namespace Utils::InviteFriendsAnalyticsUtils

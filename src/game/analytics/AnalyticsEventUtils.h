@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Handles.h"
 #include "game/analytics/AnalyticsEventName.h"
+#include "game/analytics/AnalyticsUI.h"
 #include "game/analytics/AnalyticsValues.h"
 
 class CostGroupDescription;
@@ -62,9 +63,17 @@ void AppendSourceIngredients(std::vector<const IngredientItemDescription*>& sour
 
 // TODO(accounts): the social network's birthday, age (compare month and day as numbers; an impossible month or day
 // gives 0) and age range.
-// TODO(social): InviteFriendsAnalyticsUtils.
 
 }  // namespace AnalyticsEventUtils
+
+namespace Utils::InviteFriendsAnalyticsUtils {
+
+/// "uiInteraction" of "Invite Friend", with the action's text.
+void SendAnalyticsEvent(AnalyticsUIAction uiAction);
+/// The same for a dialog that went out, with the number of friends it went to.
+void SendInviteViaFacebookSuccessEvent(int inviteCount);
+
+}  // namespace Utils::InviteFriendsAnalyticsUtils
 
 namespace AnalyticEventHelper {
 

@@ -62,8 +62,7 @@ void RegisterRequirements() {
 //
 // TODO(accounts): the requirement NotClaimedFacebookIncentive.
 //
-// TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext;
-// "news" in DynamicDataXmlToTypeMappings.
+// TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext.
 //
 // TODO(monetization): "videoCampaign" in DynamicDataXmlToTypeMappings.
 //

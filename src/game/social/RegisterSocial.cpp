@@ -21,9 +21,11 @@
 #include "game/social/help/HelpManager.h"
 #include "game/social/help/HelpService.h"
 #include "game/social/help/LootHelpExpReward.h"
+#include "game/social/invites/RegisterInvites.h"
 #include "game/social/neighbours/NpcDescription.h"
 #include "game/social/neighbours/NpcProfiles.h"
 #include "game/social/neighbours/VisitNpcManager.h"
+#include "game/social/news/RegisterNews.h"
 #include "game/social/portraits/AvatarPortraitRenderer.h"
 #include "game/social/portraits/UserBadge.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
@@ -39,6 +41,8 @@ void RegisterSocial() {
     RegisterComponent<UserBadge>("UserBadge");
     RegisterChat();
     RegisterGifts();
+    RegisterInvites();
+    RegisterNews();
 
     XmlToTypeMappings::AddMapping<RelationshipItemDescription>("relationship");
     RegisterGroundManager<RelationshipManager>("RelationshipManager");

@@ -132,7 +132,7 @@ TEST_F(BalanceData, ABadDownloadStoresNothingAndLeavesTheGameWithData) {
     }
 }
 
-TEST_F(BalanceData, NewsReplaceTheLastOnesAndStopAtTheFirstBadRecord) {
+TEST_F(BalanceData, NewsReplaceTheLastOnesAndLeaveOutOnlyABadRecord) {
     int announcements = 0;
     news->DataLoadedEvent.Subscribe(this, [&] { ++announcements; });
 
@@ -141,7 +141,7 @@ TEST_F(BalanceData, NewsReplaceTheLastOnesAndStopAtTheFirstBadRecord) {
     EXPECT_THAT(BulletinIds(), ElementsAre(11, 13));
 
     DownloadNews("<group><bulletin id='13'/><bulletin id='170000'/><bulletin id='14'/></group>");
-    EXPECT_THAT(BulletinIds(), ElementsAre(13));
+    EXPECT_THAT(BulletinIds(), ElementsAre(13, 14)) << "the id that the game data has already is left out";
 
     DownloadNews("<feed><bulletin id='11'/></feed>");
     DownloadNews("<group><bulletin id='11'/></group>", 500);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Shield.h"
@@ -71,20 +73,26 @@ Task DynamicDataLoader::Download() {
     isDownloading = false;
 }
 
-/// The records before the first bad one are kept.
+/// A record that cannot be read is left out, and the others are kept.
 void DynamicDataLoader::LoadDataDescriptions(std::string_view xml) {
+    std::optional<XmlElement> root;
     try {
-        const XmlElement root = XmlElement::Parse(xml, "news");
-        if (root.Name() != DescriptionGroup::kElementName) {
-            return;
-        }
-        for (const XmlElement& child : root.Children()) {
+        root = XmlElement::Parse(xml, "news");
+    } catch (const std::exception& error) {
+        Log::Warning("The news cannot be read: {}", error.what());
+        return;
+    }
+    if (root->Name() != DescriptionGroup::kElementName) {
+        return;
+    }
+    for (const XmlElement& child : root->Children()) {
+        try {
             if (const Ptr<Description> description = DynamicDataXmlToTypeMappings::ParseXmlElement(child)) {
                 DescriptionDatabase::RegisterDescription(description);
                 descriptionsLoaded.push_back(description);
             }
+        } catch (const std::exception& error) {
+            Log::Warning("A record of the news is left out: {}", error.what());
         }
-    } catch (const std::exception& error) {
-        Log::Warning("The news cannot be read to the end: {}", error.what());
     }
 }
