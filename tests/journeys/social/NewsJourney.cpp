@@ -6,9 +6,13 @@
 
 #include "app/LocalBackend.h"
 #include "backend/services/Downloads.h"
+#include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/news/NewsManager.h"
 #include "game/social/news/NewsStates.h"
+#include "game/social/news/Newsstand.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -36,6 +40,15 @@ constexpr const char* kNews = R"(<group>
 
 class NewsJourney : public Journey {
 protected:
+    /// Brings the newsstand to the middle of the screen, clear of its neighbours, and taps it.
+    void TapTheNewsstand() {
+        const Vec3 stand = NewsstandBuilding::instance()->Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(stand.x, stand.z, {}, {}, {}, 0);
+        game.Wait(0.3);
+        game.Tap("NewsstandBuilding");
+        game.WaitFor("NewsstandMenu/Pages/View/Grid/00");
+    }
+
     void Shot(const std::string& name) {
         game.Wait(1.5);
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
@@ -59,8 +72,7 @@ TEST_F(NewsJourney, TheNewsstandOpensOnceByItselfAndWhatWasReadStaysRead) {
     std::vector<std::string> methods = TakeMethods();
     EXPECT_EQ(std::ranges::count(methods, "UpdateNewsStates"), 1) << "the showing and the reads";
     Shot("newsstand-in-town");
-    game.Tap("NewsstandBuilding");
-    game.WaitFor("NewsstandMenu/Pages/View/Grid/00");
+    TapTheNewsstand();
 
     game.Drag("NewsstandMenu/Pages/View/Grid/00", "NewsstandMenu/Pages/View/Grid/01");
     game.Wait(1);
@@ -74,8 +86,7 @@ TEST_F(NewsJourney, TheNewsstandOpensOnceByItselfAndWhatWasReadStaysRead) {
     RestartIntoWorld();
     game.Wait(3);
     EXPECT_FALSE(game.Shows("NewsstandMenu/Pages")) << "the news has had its one showing";
-    game.Tap("NewsstandBuilding");
-    game.WaitFor("NewsstandMenu/Pages/View/Grid/00");
+    TapTheNewsstand();
     EXPECT_FALSE(game.Shows("NewsstandMenu/Pages/View/Grid/00/New"));
     EXPECT_FALSE(game.Shows("NewsstandMenu/Pages/View/Grid/01/New"));
     const Item::NewsState* fair = NewsManager::Instance()->newsStatesItem()->GetState(920101);

@@ -74,6 +74,10 @@ public:
                                     const Ids& facebookIds, const Ids& googleIds, const Ids& appleIds);
     /// Finds nobody on a platform without a kind of id.
     ServerRequest* GetFriendsFinderInfo(PlayersCallback callback, std::optional<SocialIdKind> platform, const Ids& ids);
+    /// The same, telling whether the records are fresh: the server answered, or the cache needed nothing from it.
+    using CheckedPlayersCallback = std::function<void(const Players& players, bool isFresh)>;
+    ServerRequest* GetCheckedFriendsFinderInfo(CheckedPlayersCallback callback, std::optional<SocialIdKind> platform,
+                                               const Ids& ids);
     ServerRequest* GetPlayersInfo(const Ids& userIds, PlayersCallback callback, bool forceUpdateAllIds = false);
     ServerRequest* GetRandomPlayersInfo(int amount, SearchCallback callback);
     ServerRequest* GetFriendCodePlayersInfo(const std::string& friendCode, SearchCallback callback);

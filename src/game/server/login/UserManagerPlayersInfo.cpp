@@ -91,20 +91,30 @@ ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids
 
 ServerRequest* UserManager::GetFriendsFinderInfo(PlayersCallback callback, std::optional<SocialIdKind> platform,
                                                  const Ids& ids) {
+    return GetCheckedFriendsFinderInfo(
+        [callback = std::move(callback)](const Players& players, bool /*isFresh*/) { callback(players); }, platform,
+        ids);
+}
+
+ServerRequest* UserManager::GetCheckedFriendsFinderInfo(CheckedPlayersCallback callback,
+                                                        std::optional<SocialIdKind> platform, const Ids& ids) {
     if (!platform) {
-        callback({});
+        callback({}, false);
         return nullptr;
     }
     const SocialIdKind kind = *platform;
     const Ids stale = playerInfoCache->GetInvalidatedIds(kind, ids, NowUtc());
     if (stale.empty()) {
-        callback(playerInfoCache->GetPlayers(kind, ids));
+        callback(playerInfoCache->GetPlayers(kind, ids), true);
         return nullptr;
     }
     const auto onAnswer = [this, kind, ids, stale, callback = std::move(callback)](const Players* players) {
-        UpdatePlayerInfoCache(players);
-        playerInfoCache->RegisterEmptyIds(kind, stale, NowUtc());
-        callback(playerInfoCache->GetPlayers(kind, ids));
+        // A failed request leaves the stale records as they were, and says so.
+        if (players) {
+            UpdatePlayerInfoCache(players);
+            playerInfoCache->RegisterEmptyIds(kind, stale, NowUtc());
+        }
+        callback(playerInfoCache->GetPlayers(kind, ids), players != nullptr);
     };
     const auto staleOf = [&](SocialIdKind wanted) { return wanted == kind ? stale : Ids(); };
     return userService->GetFriendsFinderInfo(staleOf(SocialIdKind::Facebook), staleOf(SocialIdKind::Google),

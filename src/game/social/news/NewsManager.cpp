@@ -1,10 +1,13 @@
 #include "game/social/news/NewsManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -20,6 +23,37 @@
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/layouts/LayoutManager.h"
+
+namespace {
+
+/// The news have a chance of their own, so that a document with groups leaves the town's other chances as they were:
+/// it follows from the clock and the player, and replays like them.
+std::uint64_t ChanceSeed() {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const std::uint64_t who = std::hash<std::string>()(player ? player->userId : "");
+    return who ^ static_cast<std::uint64_t>(NowUtc().Ticks());
+}
+
+/// Null when the weights add up to 0.
+NewsDescription* PickByWeight(const std::vector<NewsDescription*>& group, RandomStream& chance) {
+    int total = 0;
+    for (const NewsDescription* news : group) {
+        total += news->GetWeight();
+    }
+    if (total <= 0) {
+        return nullptr;
+    }
+    int roll = chance.Range(0, total);
+    for (NewsDescription* news : group) {
+        if (roll < news->GetWeight()) {
+            return news;
+        }
+        roll -= news->GetWeight();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void NewsManager::OnStarted() {
     if (MainController::GetCurrentlyViewedPlayer() != MainController::GetLocalPlayer()) {
@@ -104,11 +138,12 @@ std::vector<Ptr<NewsDescription>> NewsManager::RandomizedNewsDescriptions() {
         }
         groups[news->groupId].push_back(news);
     }
+    RandomStream chance(ChanceSeed());
     for (const int groupId : groupOrder) {
         std::vector<NewsDescription*>& group = groups[groupId];
         int taken = 0;
         while (!group.empty() && taken < GROUPED_NEWS_COUNT) {
-            NewsDescription* picked = Utils::RandomUtils::PickRandomWeightable(group);
+            NewsDescription* picked = PickByWeight(group, chance);
             // Weights of 0 pick nothing, and then the group has had its turn.
             if (!picked) {
                 break;
