@@ -1,6 +1,8 @@
 #include "backend/functions/gifts/CustomerService.h"
 
 #include "backend/Handlers.h"
+#include "backend/functions/gifts/NeighbourGifts.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 
@@ -69,6 +71,7 @@ void RegisterCustomerServiceFunctions() {
     AddReaction("AcceptVipInvitation", [](Call& call, const JsonValue& /*command*/) {
         ConfirmVipByCustomerService(call.store, call.Caller());
     });
+    AddNeighbourDeed("SendAGift", SendAGift);
 }
 
 }  // namespace Backend
