@@ -30,8 +30,8 @@ bool GrantCustomerServiceCoins(Store& store, const std::string& friendCode, int 
 /// had his confirmation already.
 bool ConfirmVipByCustomerService(Store& store, Player& player);
 
-/// An accepted gift leaves the messages, so that it pays once, and the neighbours send gifts now and then. The answer to a VIP's mail is the confirmation, which
-/// leaves the messages once the game has taken it.
+/// An accepted gift leaves the messages, so that it pays once, and the neighbours send gifts now and then. The answer
+/// to a VIP's mail is the confirmation, which leaves the messages once the game has taken it.
 void RegisterCustomerServiceFunctions();
 
 }  // namespace Backend
