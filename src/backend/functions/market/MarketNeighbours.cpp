@@ -95,12 +95,19 @@ bool PutUpASale(NeighbourTurn& turn) {
     if (level < kStallLevel) {
         return false;
     }
-    // What has been bought is taken down first, as a player collects his coins.
+    // What has been bought is taken down first, as a player collects his coins. A stall that still has all its goods
+    // waits: restocking it would take a turn that could have helped the player.
     std::vector<Sale> sold;
+    int onOffer = 0;
     for (const Sale& sale : MarketSales::OfSeller(turn.store, seller)) {
         if (sale.buyer) {
             sold.push_back(sale);
+        } else {
+            ++onOffer;
         }
+    }
+    if (sold.empty() && onOffer > 0) {
+        return false;
     }
     std::vector<Goods> grown;
     std::ranges::copy_if(kGoods, std::back_inserter(grown),
