@@ -15,10 +15,22 @@ namespace {
 struct DurationField {
     std::string_view letter;
     std::int64_t ticks;
+    /// Months fold into years: twelve of them make a year of 365 days, the rest count 30 days each.
+    bool isMonths = false;
 };
 
+constexpr std::int64_t kTicksPerYear = 365 * TimeSpan::kTicksPerDay;
+constexpr std::int64_t kTicksPerMonth = 30 * TimeSpan::kTicksPerDay;
+
 constexpr DurationField kDateFields[] = {
-    {"Y", 365 * TimeSpan::kTicksPerDay}, {"M", 30 * TimeSpan::kTicksPerDay}, {"D", TimeSpan::kTicksPerDay}};
+    {"Y", kTicksPerYear}, {"M", kTicksPerMonth, true}, {"D", TimeSpan::kTicksPerDay}};
+
+__int128 FieldTicks(const DurationField& field, std::int64_t count) {
+    if (field.isMonths) {
+        return static_cast<__int128>(count / 12) * kTicksPerYear + static_cast<__int128>(count % 12) * kTicksPerMonth;
+    }
+    return static_cast<__int128>(count) * field.ticks;
+}
 constexpr DurationField kTimeFields[] = {
     {"H", TimeSpan::kTicksPerHour}, {"M", TimeSpan::kTicksPerMinute}, {"S", TimeSpan::kTicksPerSecond}};
 
@@ -30,7 +42,7 @@ std::optional<__int128> TakeFields(TextScanner& scanner, std::span<const Duratio
         const std::optional<std::int64_t> count = ParseInt64(ahead.TakeDigits());
         const std::int64_t fraction = field.letter == "S" ? ahead.TakeFraction(field.ticks) : 0;
         if (count && ahead.Take(field.letter)) {
-            total = total.value_or(0) + static_cast<__int128>(*count) * field.ticks + fraction;
+            total = total.value_or(0) + FieldTicks(field, *count) + fraction;
             scanner = ahead;
         }
     }

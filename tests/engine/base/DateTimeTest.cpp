@@ -49,8 +49,16 @@ TEST(DateTime, ReadsXmlDates) {
 
 TEST(TimeSpan, ReadsAndWritesXmlDurations) {
     const std::tuple<const char*, double, const char*> cases[] = {
-        {"PT90M", 5400, "PT1H30M"},      {"P1D", 86400, "P1D"}, {"-P1DT0.5S", -86400.5, "-P1DT0.5S"},
-        {"P1Y1M", 395 * 86400, "P395D"}, {"PT0S", 0, "PT0S"},   {"PT10S", 10, "PT10S"},
+        {"PT90M", 5400, "PT1H30M"},
+        {"P1D", 86400, "P1D"},
+        {"-P1DT0.5S", -86400.5, "-P1DT0.5S"},
+        {"P1Y1M", 395 * 86400, "P395D"},
+        {"PT0S", 0, "PT0S"},
+        {"PT10S", 10, "PT10S"},
+        {"P14M", 425 * 86400, "P425D"},
+        {"P12M", 365 * 86400, "P365D"},
+        {"P11M", 330 * 86400, "P330D"},
+        {"P1Y24M", 1095 * 86400, "P1095D"},
     };
     for (const auto& [text, seconds, written] : cases) {
         const TimeSpan span = TimeSpan::ParseXml(text).value_or(TimeSpan::Max());
