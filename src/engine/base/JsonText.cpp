@@ -190,6 +190,10 @@ JsonValue JsonValue::Parse(std::string_view text) {
     if (text.size() > kMaxSize) {
         throw DataError("JSON is too large");
     }
+    // No JSON text holds a raw NUL byte, and the library would stop reading at one and take what came before.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw DataError("Malformed JSON at byte " + std::to_string(nul));
+    }
     ValueBuilder builder;
     LibraryJson::sax_parse(ToValidUtf8(text), &builder);
     return builder.TakeResult();

@@ -88,6 +88,11 @@ TEST(Json, RefusesBadDocuments) {
                                                             Repeated("[", 50000) + Repeated("]", 50000)}) {
         EXPECT_FALSE(JsonValue::TryParse(text)) << text.substr(0, 20);
     }
+    using namespace std::string_literals;
+    for (const std::string& text : {"{}\0{\"coins\":9}"s, "1\0 2"s, "[1]\0"s, "\0"s, "\"a\0b\""s}) {
+        EXPECT_FALSE(JsonValue::TryParse(text)) << text.substr(0, 20);
+    }
+    EXPECT_EQ(JsonValue::TryParse("[1] \r\n\t"), JsonValue::Parse("[1]"));
 }
 
 TEST(Compression, RoundTripsAndRefusesDamageAndBombs) {
