@@ -18,12 +18,22 @@
 
 namespace {
 
+void LoadSettingsFile(const Files::Path& file) {
+    const std::string serverBefore = GameConstants::SERVER_URL.Get();
+    Settings::Load(file);
+    // The server's address gets the same check as the one given with --server.
+    if (const std::string server = GameConstants::SERVER_URL.Get();
+        server != serverBefore && !server.empty() && !IsServerAddress(server)) {
+        throw std::runtime_error(fmt::format("{}: SERVER_URL must start with https:// or http://", file.string()));
+    }
+}
+
 void LoadSettings(const LaunchOptions& options) {
     if (const Files::Path ownFile = Files::DataFolder() / "settings.xml"; Files::Exists(ownFile)) {
-        Settings::Load(ownFile);
+        LoadSettingsFile(ownFile);
     }
     if (!options.settingsFile.empty()) {
-        Settings::Load(options.settingsFile);
+        LoadSettingsFile(options.settingsFile);
     }
 }
 

@@ -36,7 +36,7 @@ void ReadSeed(const std::string& text, LaunchOptions& options) {
 
 void ReadServer(const std::string& text, LaunchOptions& options) {
     constexpr std::string_view kSchemeEnd = "://";
-    if (!text.starts_with("https://") && !text.starts_with("http://")) {
+    if (!IsServerAddress(text)) {
         throw CLI::ValidationError("--server", "give an address that starts with https:// or http://");
     }
     options.serverUrl = text.ends_with('/') ? text : text + "/";
@@ -49,6 +49,10 @@ void ReadServer(const std::string& text, LaunchOptions& options) {
 
 }  // namespace
 
+bool IsServerAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
 std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,
                                                         const std::string& description) {
     LaunchOptions options;
@@ -60,8 +64,12 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
                 name, [&options, read](const auto& text) { read(text, options); }, help)
             ->type_name(value);
     };
-    add("--data-dir", "DIR", "Where the player's files are kept",
-        [](const std::string& text, LaunchOptions& target) { target.dataFolder = text; });
+    add("--data-dir", "DIR", "Where the player's files are kept", [](const std::string& text, LaunchOptions& target) {
+        if (Trim(text).empty()) {
+            throw CLI::ValidationError("--data-dir", "give a folder; an empty name would lose the player's files");
+        }
+        target.dataFolder = text;
+    });
     add("--settings", "FILE", "Addresses and keys to use instead of the built-in ones",
         [](const std::string& text, LaunchOptions& target) { target.settingsFile = text; });
     add("--server", "URL", "Play on a remote game server instead of the local one", ReadServer);

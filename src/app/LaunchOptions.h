@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 /// How to start the game: the command line of `pellbrook` and of `pellbrook-drive`.
@@ -28,6 +29,9 @@ struct LaunchOptions {
 struct EarlyExit {
     int code = 0;
 };
+
+/// Whether an address can name a game server: it speaks HTTPS, or plain HTTP to a stand-in.
+bool IsServerAddress(std::string_view url);
 
 std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,
                                                         const std::string& description);

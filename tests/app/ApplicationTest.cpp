@@ -6,6 +6,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 
+#include <fmt/core.h>
+
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -33,7 +35,8 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
             << "a stand-in server's bare address";
     }
 
-    for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir", "--what", "stray"}) {
+    for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir",
+                            "--data-dir=", "--data-dir= ", "--what", "stray"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<EarlyExit>(Parse({bad})).code, 0) << bad;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;
@@ -59,6 +62,18 @@ TEST(Application, SaysWhyItCannotStart) {
     ExpectRefusal({.dataFolder = file / "data"}, "Cannot write to the data folder");
     ExpectRefusal({.settingsFile = file}, "broken.xml:2");
     ExpectRefusal({.settingsFile = "missing.xml"}, "missing.xml");
+    const Files::Path empty = Files::DataFolder() / "empty.xml";
+    const Files::Path server = Files::DataFolder() / "server.xml";
+    for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
+             {"<settings/>", "empty.xml: holds no setting"},
+             {"<settings>\n  <!-- nothing yet -->\n</settings>", "empty.xml: holds no setting"}}) {
+        Files::Write(empty, text);
+        ExpectRefusal({.settingsFile = empty}, reason);
+    }
+    for (const char* url : {"game.pellbrook.example/api/", "ftp://a.b/", "file:///etc/"}) {
+        Files::Write(server, fmt::format(R"(<settings><setting name="SERVER_URL" value="{}"/></settings>)", url));
+        ExpectRefusal({.settingsFile = server}, "server.xml: SERVER_URL must start with https:// or http://");
+    }
     ExpectRefusal({.firstScene = "nowhere"}, "nowhere");
 }
 

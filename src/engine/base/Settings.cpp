@@ -54,6 +54,10 @@ void Set(std::string_view name, std::string_view value) {
 }
 
 void Load(const std::filesystem::path& file) {
+    // A document with no setting in it is surely not the file that was meant.
+    if (XmlElement::Load(file).Children().empty()) {
+        throw DataError(file.string() + ": holds no setting");
+    }
     PerRun<Table>().Read(file);
 }
 
