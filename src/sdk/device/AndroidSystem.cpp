@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/FrameLoop.h"
@@ -41,7 +44,16 @@ AndroidSystem::AdvertisingInfo DesktopAndroidSystem::GetAdvertisingInfo() {
 }
 
 std::string DesktopAndroidSystem::PackageName() {
-    return Settings::Get("APP_PACKAGE_NAME");
+    // The name becomes a folder and a file name in the shared storage, so it must be a plain name.
+    std::string name = Settings::Get("APP_PACKAGE_NAME");
+    const bool isPlain = !name.empty() && !name.starts_with('.') && std::ranges::all_of(name, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '.' || letter == '_';
+    });
+    if (!isPlain) {
+        Log::Warning("APP_PACKAGE_NAME is not a plain package name, so none is used");
+        return "";
+    }
+    return name;
 }
 
 std::filesystem::path DesktopAndroidSystem::ExternalStorageDirectory() {

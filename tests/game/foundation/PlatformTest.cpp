@@ -68,6 +68,23 @@ TEST_F(AndroidTest, TellsItsLanguageGroupsAndAdvertisingId) {
     EXPECT_TRUE(AndroidUtils::GetAdvertisingId());
 }
 
+TEST_F(AndroidTest, TakesOnlyAPlainPackageNameForItsFiles) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"example.quillmarch.pellbrook", "example.quillmarch.pellbrook"},
+        {"org.example_2.game", "org.example_2.game"},
+        {"../../escaped", ""},
+        {"..", ""},
+        {"/tmp/elsewhere", ""},
+        {"a/b", ""},
+        {"a\\b", ""},
+        {"", ""},
+    };
+    for (const auto& [setting, name] : cases) {
+        Settings::Set("APP_PACKAGE_NAME", setting);
+        EXPECT_EQ(phone.PackageName(), name) << setting;
+    }
+}
+
 TEST_F(AndroidTest, TheBarsEndWithTheLatestFlags) {
     using namespace AndroidNativeBarUtils;
     Initialize();
