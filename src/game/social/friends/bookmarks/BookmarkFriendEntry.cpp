@@ -70,7 +70,10 @@ void BookmarkFriendEntry::Refresh() {
         face->SetEntry(friendNode);
     }
     firstNameLabel->SetPlainText(FriendNodeExtensions::GetFirstName(*friendNode));
-    lastNameLabel->SetPlainText(FriendNodeExtensions::GetLastName(*friendNode));
+    const std::string lastName = FriendNodeExtensions::GetLastName(*friendNode);
+    lastNameLabel->SetPlainText(lastName);
+    // A neighbour may go by his first name alone.
+    lastNameLabel->Object()->SetActive(!lastName.empty());
     if (hideButton && unhideButton) {
         const bool isHidden = relationships && relationships->IsHidden(userId);
         unhideButton->SetActive(isHidden);
@@ -106,7 +109,10 @@ void BookmarkDefaultFriendEntry::OnEnabled() {
         return;
     }
     firstNameLabel->SetPlainText(FriendNodeExtensions::GetFirstName(*node));
-    lastNameLabel->SetPlainText(FriendNodeExtensions::GetLastName(*node));
+    const std::string lastName = FriendNodeExtensions::GetLastName(*node);
+    lastNameLabel->SetPlainText(lastName);
+    // A neighbour may go by his first name alone.
+    lastNameLabel->Object()->SetActive(!lastName.empty());
     levelLabel->SetText(std::to_string(node->level));
     RelationshipManager::CreateStatusIcon(relationshipIcon, UserIdOf(node));
 }
