@@ -13,6 +13,8 @@ using testing::SizeIs;
 namespace {
 
 constexpr int kEventId = 730100;
+// A Monday noon: inside the weekly event, and a whole minute, so it saves and reads back exactly.
+const DateTime kDuringTheEvent(2025, 6, 9, 12, 0);
 
 class CommunityEvent : public PlayerFixture {
 protected:
@@ -20,7 +22,7 @@ protected:
         player.SetLevel(GameData::Find<LevelDescription>(12008));
         event = GameData::Find<CommunityEventDescription>(kEventId);
         item = As<CommunityEventItem>(event->CreateCommunityEventItem());
-        item->StartCommunityEvent(player, NowUtc());
+        item->StartCommunityEvent(player, kDuringTheEvent);
         journal.TakeMethods();
     }
 
@@ -48,12 +50,12 @@ TEST_F(CommunityEvent, ContributingPaysAndReplacesTheOrderAndLevelsClimb) {
     EXPECT_THAT(item->orderIngredients, SizeIs(3));
     CommunityEventOrderIngredient* order = item->orderIngredients[0];
     std::optional<LootRewards> rewards;
-    EXPECT_FALSE(item->TryContribute(order, NowUtc(), rewards));
+    EXPECT_FALSE(item->TryContribute(order, kDuringTheEvent, rewards));
     EXPECT_TRUE(journal.TakeMethods().empty());
     const int itemId = order->ingredientDescription->ingredientItemDescriptionId();
     player.AddItems(GameData::Find<ItemDescription>(itemId), order->count);
     const int earned = order->ingredientDescription->points * order->count;
-    ASSERT_TRUE(item->TryContribute(order, NowUtc(), rewards));
+    ASSERT_TRUE(item->TryContribute(order, kDuringTheEvent, rewards));
     ASSERT_TRUE(rewards);
     EXPECT_THAT(*rewards, SizeIs(2));
     EXPECT_EQ(item->Points(), earned);
@@ -85,6 +87,7 @@ TEST_F(CommunityEvent, ReadingDropsOrdersTheEventNoLongerHasAndUnknownLevels) {
     EXPECT_THAT(copy->orderIngredients, SizeIs(2));
     EXPECT_EQ(copy->Level(), 1);
     EXPECT_EQ(copy->StartTime(), item->StartTime());
+    EXPECT_EQ(item->StartTime(), DateTime(2025, 6, 8, 10, 0));
 }
 
 }  // namespace
