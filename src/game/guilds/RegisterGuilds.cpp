@@ -13,6 +13,7 @@
 #include "game/guilds/menus/GuildDialogs.h"
 #include "game/guilds/menus/GuildEmblemMenu.h"
 #include "game/guilds/menus/GuildInbox.h"
+#include "game/guilds/menus/GuildLeaderboards.h"
 #include "game/guilds/menus/GuildMembers.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/guilds/menus/GuildVisuals.h"
@@ -55,6 +56,9 @@ void RegisterGuilds() {
     RegisterComponent<GuildEntry>("GuildEntry");
     RegisterComponent<GuildSearchTypeMenu>("GuildSearchTypeMenu");
     RegisterComponent<GuildSearchTypeEntry>("GuildSearchTypeEntry");
+    RegisterComponent<GuildLeaderboardHallOfFamePanel>("GuildLeaderboardHallOfFamePanel");
+    RegisterComponent<GuildLeaderboardHallOfFamePanelBase>("GuildLeaderboardHallOfFamePanelBase");
+    RegisterComponent<GuildLeaderboardHallOfFameClubEntry>("GuildLeaderboardHallOfFameClubEntry");
     RegisterComponent<GuildMessageInboxPanel>("GuildMessageInboxPanel");
     RegisterComponent<InboxEntry>("InboxEntry");
     RegisterComponent<InboxInviteEntry>("InboxInviteEntry");

@@ -4,10 +4,12 @@
 #include "backend/store/Store.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/leagues/LeagueMenus.h"
+#include "game/guilds/menus/GuildLeaderboards.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
+#include "game/server/records/GuildEventNodes.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
 
@@ -212,4 +214,35 @@ TEST_F(ClubMenusJourney, ALeaderAcceptsPromotesAndKicksAndTheServerHearsWhom) {
         ASSERT_THAT(game.Wire(method), testing::Not(testing::IsEmpty())) << method;
         EXPECT_TRUE(game.Wire(method).front().RequestJson().Has("otherUserId")) << method;
     }
+}
+
+TEST_F(ClubMenusJourney, TheHallOfFameIsFetchedOnceAndListsItsClubsWithoutAnEventThatIsNotDescribed) {
+    EnterWorld({.level = 10, .coins = 5000});
+    OpenClubs();
+    game.Tap("Hall of fame");
+    game.WaitFor("HallOfFame/Unavailable");
+    EXPECT_EQ(game.TextOf("HallOfFame/Unavailable"),
+              "No club has made the hall of fame yet. Win a club event to be the first!");
+    EXPECT_FALSE(game.Shows("HallOfFame/Loading"));
+    game.Tap("Find a club");
+    game.Tap("Hall of fame");
+    game.WaitFor("HallOfFame/Unavailable");
+    EXPECT_THAT(game.Wire("GetHallOfFame"), testing::SizeIs(1)) << "the list is kept once it has come";
+
+    std::vector<Ptr<TopGuildNode>> entries;
+    for (const char* name : {"Mei's Kitchen", "Dev's Diner"}) {
+        const auto entry = Make<TopGuildNode>();
+        entry->name = name;
+        entry->eventId = 999999;
+        entries.push_back(entry);
+    }
+    auto* rows = game.Object("HallOfFame").Get<GuildLeaderboardHallOfFamePanelBase>();
+    rows->RefreshHallOfFame(entries);
+    game.Wait(1);
+    SceneObject& grid = game.Object("HallOfFame/Rows/View/Grid");
+    EXPECT_EQ(grid.ChildCount(), 2);
+    EXPECT_EQ(game.TextOf("HallOfFame/Rows/View/Grid/001/Name"), "Dev's Diner");
+    EXPECT_EQ(game.TextOf("HallOfFame/Rows/View/Grid/001/Event"), "") << "an event without a description is not named";
+    game.Tap("Find a club");
+    EXPECT_EQ(grid.ChildCount(), 0) << "the rows go with the panel";
 }
