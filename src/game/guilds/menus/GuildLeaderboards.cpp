@@ -6,7 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/server/records/GuildEventNodes.h"
@@ -44,9 +46,9 @@ void GuildLeaderboardHallOfFamePanelBase::RefreshHallOfFame(const std::vector<Pt
         if (!entry) {
             continue;
         }
-        // TODO(guilds/events): name the club event of entry->eventId from its description; until club events are
-        // described, no entry names one.
-        const std::string eventNameKey;
+        // The event the club won, by its shown name; an event the game data no longer describe names none.
+        const auto* event = DescriptionDatabase::FindDescription<GuildEventDescription>(entry->eventId);
+        const std::string eventNameKey = event ? event->Name() : std::string();
         SceneObject* row = MenuUtils::CreateFromTemplate(entryPrefab, entryGrid->Object());
         if (!row) {
             continue;
