@@ -1,7 +1,6 @@
 #include "engine/base/Text.h"
 
 #include <fmt/core.h>
-#include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -239,18 +238,7 @@ int Utf16Length(std::string_view text) {
 std::string TruncateUtf16(std::string_view text, int maxUnits) {
     icu::UnicodeString units = ToUnicode(text);
     if (units.length() > maxUnits) {
-        // The cut falls between the characters a reader sees, never between a letter and its accent or within a
-        // joined emoji.
-        const int limit = std::max(maxUnits, 0);
-        UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<icu::BreakIterator> clusters(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_SUCCESS(status)) {
-            clusters->setText(units);
-            units.truncate(clusters->preceding(limit + 1));
-        } else {
-            units.truncate(units.getChar32Start(limit));
-        }
+        units.truncate(units.getChar32Start(std::max(maxUnits, 0)));
     }
     return FromUnicode(units);
 }

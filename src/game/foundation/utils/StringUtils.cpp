@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/base/Text.h"
-#include "engine/text/TypedText.h"
 
 namespace Utils::StringUtils {
 
@@ -28,11 +27,10 @@ int ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
 }
 
 std::string RemoveEmojiCharacters(std::string_view s) {
-    return RemoveEmoji(s);
-}
-
-std::string CleanTypedName(std::string_view s) {
-    return TrimInvisible(RemoveEmoji(s));
+    constexpr char32_t kLastOfBasicPlane = 0xFFFF;
+    std::u32string characters = DecodeUtf8(s);
+    std::erase_if(characters, [](char32_t character) { return character > kLastOfBasicPlane; });
+    return EncodeUtf8(characters);
 }
 
 }  // namespace Utils::StringUtils

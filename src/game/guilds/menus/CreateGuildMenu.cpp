@@ -238,7 +238,7 @@ void CreateGuildMenu::OnSloganChanged() {
 }
 
 CreateGuildMenu::Texts CreateGuildMenu::ReadInputs() const {
-    return {Utils::StringUtils::CleanTypedName(nameInput->Value()), Trim(sloganInput->Value())};
+    return {Trim(RemoveEmojiCharacters(nameInput->Value())), Trim(sloganInput->Value())};
 }
 
 bool CreateGuildMenu::Validate() {
