@@ -55,7 +55,7 @@ protected:
     /// A pup house that stands built and named at 10, 5.
     static void WithPup(LocalPlayer& player) {
         auto* house = As<Item::BuildingItem>(player.FindOrAddItem(kPupHouse));
-        house->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
+        house->SetDefaultLayout({12, 6}, BuildingFacing::LEFT);
         house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
         auto* pet = house->FindComponent<PetHouseBuildingComponent>();
         pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnut));
@@ -79,7 +79,7 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     ASSERT_TRUE(shown);
     game.Wait(kColorPreviewSeconds);
     EXPECT_NE(cell->PetColorItemSelected(), shown) << "the coats take turns";
-    game.Drag(game.Object("PupHouse").FindChild("Icon"), Vec2(800, 400));
+    game.Drag(game.Object("PupHouse").FindChild("Icon"), Vec2(660, 460));
     Shot("dragged");
     ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>());
     ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
@@ -227,7 +227,7 @@ TEST_F(PetJourney, AStashedPetComesBackUnderItsOwnName) {
     game.Wait(1);
     Shot("stashed");
     EXPECT_EQ(game.TextOf("000/Name"), "Rex");
-    game.Drag(game.Object("000").FindChild("Icon"), Vec2(800, 400));
+    game.Drag(game.Object("000").FindChild("Icon"), Vec2(660, 460));
     game.Tap("BuildingEditButtons/OK");
     game.Wait(1);
     EXPECT_THAT(TakeMethods(), testing::Contains("UnstashBuildingItem"));
