@@ -152,8 +152,13 @@ std::vector<Target> LevelUpJourney::SpotsOn(Building& building) {
 
 void LevelUpJourney::GoBackFrom(const char* menu) {
     const std::string close = fmt::format("{}/Close", menu);
-    for (int key = 0; key < 4 && game.Shows(close); ++key) {
-        game.PressKey(Key::Escape);
+    for (int key = 0; key < 6 && game.Shows(close); ++key) {
+        // A neighbour who speaks up in front of the menu, as after an answer to the rating prompt, is heard out first.
+        if (game.CanTap("SpeechMenu/Continue")) {
+            game.Tap("SpeechMenu/Continue");
+        } else {
+            game.PressKey(Key::Escape);
+        }
         game.Wait(0.6);
     }
     if (game.Shows(close)) {
