@@ -4,6 +4,7 @@
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/functions/events/ProcessBingoEventRequest.h"
 #include "backend/functions/events/ProcessChefChallengeRequest.h"
+#include "backend/functions/events/ProcessCommunityEventRequest.h"
 #include "backend/functions/gifts/CustomerService.h"
 #include "backend/functions/guilds/ProcessGuildRequest.h"
 #include "backend/functions/help/HelpFunctions.h"
@@ -29,6 +30,7 @@ void RegisterBackend() {
     Backend::RegisterProcessGuildRequest();
     Backend::RegisterChatFunctions();
     Backend::RegisterProcessBingoEventRequest();
+    Backend::RegisterProcessCommunityEventRequest();
     Backend::RegisterMarketFunctions();
     Backend::RegisterCustomerServiceFunctions();
 
