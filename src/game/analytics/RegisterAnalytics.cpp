@@ -35,7 +35,6 @@ void RegisterAnalytics() {
 
     RegisterGroundManager<LevelAnalyticsStateManager>("LevelAnalyticsStateManager");
 
-    // TODO(events): the bingo and chef-challenge notifications, and their analytics parameters.
     // TODO(guilds): the guild event, event order and guild gift notifications, and the guild event's analytics
     // parameters.
     RegisterBuildingNotifications();

@@ -151,7 +151,6 @@ const OptionalText& BackedUpWithGooglePlayCustomDimensionDescription::SocialId()
 // TODO(accounts): the dimensions of the social log-in, gender, age range and friend counts, with the requirements
 // ConnectedToFacebook and ConnectedToFacebookCustomDimension.
 // TODO(guilds): the food-club and guild-event dimensions, and the joined and not-joined requirements.
-// TODO(events): the community-event dimensions.
 void RegisterCustomDimensions() {
     XmlToTypeMappings::AddMapping<PlayerLevelCustomDimensionDescription>("playerLevelCustomDimension");
     XmlToTypeMappings::AddMapping<LtvIapCustomDimension>("ltvIapCustomDimension");

@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/events/bingo/BingoEventBuilding.h"
+#include "game/events/bingo/BingoEventNotifications.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventLeaderboardCache.h"
 #include "game/events/bingo/BingoEventManager.h"
@@ -31,6 +32,7 @@ void RegisterBingoGameData() {
     XmlToTypeMappings::AddMapping<BingoEventPendingPrizeItemDescription>("bingoEventPendingPrize");
     ItemComponentXmlToTypeMappings::AddMapping<BingoEventBuildingDescription>("bingoEventBuilding");
     ItemComponentXmlToTypeMappings::AddMapping<IngredientBingoEventDescription>("bingoEvent");
+    RegisterBingoEventNotifications();
 }
 
 void RegisterBingoMenus() {

@@ -5,6 +5,7 @@
 #include "game/events/chefchallenge/ChefChallengeDimensions.h"
 #include "game/events/chefchallenge/ChefChallengeLeaderboardCache.h"
 #include "game/events/chefchallenge/ChefChallengeManager.h"
+#include "game/events/chefchallenge/ChefChallengeNotifications.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/events/chefchallenge/ChefChallengeScripts.h"
 #include "game/events/chefchallenge/ChefChallengeTaskKinds.h"
@@ -24,6 +25,7 @@ void RegisterChefChallengeGameData() {
     ItemComponentXmlToTypeMappings::AddMapping<IngredientChefChallengeDescription>("chefChallenge");
     ItemComponentXmlToTypeMappings::AddMapping<ChefChallengeBuildingDescription>("chefChallengeBuilding");
     RegisterChefChallengeTaskKinds();
+    RegisterChefChallengeNotifications();
 }
 
 void RegisterChefChallengeMenus() {

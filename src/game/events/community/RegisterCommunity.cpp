@@ -1,6 +1,7 @@
 #include "game/events/community/RegisterCommunity.h"
 
 #include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventDimensions.h"
 #include "game/events/community/CommunityEventManager.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemXmlToTypeMappings.h"
@@ -10,4 +11,5 @@ void RegisterCommunity() {
     XmlToTypeMappings::AddMapping<CommunityEventDescription>("communityEvent");
     ItemComponentXmlToTypeMappings::AddMapping<CommunityEventBuildingDescription>("communityEventBuilding");
     RegisterGroundManager<CommunityEventManager>("CommunityEventManager");
+    RegisterCommunityEventDimensions();
 }
