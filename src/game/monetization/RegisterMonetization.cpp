@@ -2,6 +2,10 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/monetization/ads/AdConfig.h"
+#include "game/monetization/ads/VideoAdItem.h"
+#include "game/monetization/ads/VideoAdStand.h"
+#include "game/monetization/ads/VideoAds.h"
 #include "game/monetization/menus/IapLootEntry.h"
 #include "game/monetization/menus/IapMenu.h"
 #include "game/monetization/menus/IapShopEntry.h"
@@ -45,6 +49,10 @@ void RegisterMonetization() {
     RegisterTimedIapPanel();
     RegisterFreeOffers();
     RegisterComponent<FreeOfferEntry>("FreeOfferEntry");
+    RegisterAdConfig();
+    RegisterVideoAds();
+    RegisterVideoAdStand();
+    XmlToTypeMappings::AddMapping<VideoAdDescription>("videoAd");
 
     RegisterGroundManager<IAPManager>("IAPManager");
     RegisterGroundManager<IapEventManager>("IapEventManager");

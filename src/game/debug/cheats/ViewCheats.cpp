@@ -13,6 +13,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/monetization/ads/VideoAdStand.h"
 #include "game/monetization/offers/IapPackDescriptions.h"
 #include "game/monetization/offers/IapPackStates.h"
 #include "game/monetization/offers/OfferMenus.h"
@@ -143,5 +144,5 @@ void ShowIapPackPopupDescription::SetText(const std::string& text) {
 }
 
 void DelayVideoAdDebugDescription::Start() {
-    // TODO(monetization): the video stand's ad delay, which becomes AD_DELAY_SECONDS.
+    VideoAdStand::adDelay() = AD_DELAY_SECONDS;
 }

@@ -4,14 +4,19 @@
 
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/loot/Lootable.h"
+#include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootReward.h"
 #include "game/items/rewards/Loots.h"
+#include "game/monetization/ads/AdConfig.h"
+#include "game/monetization/ads/VideoAds.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/PurchaseNodes.h"
@@ -229,19 +234,62 @@ Ptr<Item::BaseItem> VideoFreeOfferDescription::CreateItem() {
 }
 
 bool VideoFreeOfferItem::IsAvailable() const {
-    // TODO(monetization): its own video-ad manager, filled from the ad group 10003 with the videos that this device
-    // plays, and available when it has a supported provider; until then it has none.
-    return false;
+    return GetVideoAdManager()->HasSupportedAdProviders();
+}
+
+VideoAdManager* VideoFreeOfferItem::GetVideoAdManager() const {
+    if (videoAdManager) {
+        return videoAdManager.Get();
+    }
+    videoAdManager = Make<VideoAdManager>();
+    auto* group =
+        DescriptionDatabase::FindDescription<AdConfigGroupDescription>(GameConstants::VIDEO_AD_CONFIG_GROUP_ID);
+    const std::optional<std::vector<Ptr<VideoAd>>> videoAds = group ? group->CreateVideoAds() : std::nullopt;
+    for (const Ptr<VideoAd>& videoAd : videoAds.value_or(std::vector<Ptr<VideoAd>>())) {
+        if (videoAd->IsSupported()) {
+            videoAdManager->AddVideoAd(videoAd);
+        }
+    }
+    return videoAdManager.Get();
+}
+
+VideoAd* VideoFreeOfferItem::GetCurrentVideoAd() const {
+    if (!currentVideoAd) {
+        currentVideoAd = GetVideoAdManager()->GetFirstAvailableVideo();
+    }
+    return currentVideoAd.Get();
+}
+
+LootReward* VideoFreeOfferItem::GetLootReward() const {
+    const VideoAd* videoAd = currentVideoAd.Get();
+    if (videoAd && videoAd->GetRewardCurrency() > 0) {
+        videoReward = Make<LootCoinReward>(videoAd->GetRewardCurrency());
+        return videoReward.Get();
+    }
+    return FreeOfferItem::GetLootReward();
 }
 
 void VideoFreeOfferItem::OpenFreeOfferImpl() {
-    // TODO(monetization): show the manager's first available video, and claim when it completes; its reward is the
-    // video's coins when above 0. Until then there is no video to show.
+    if (VideoAd* videoAd = GetCurrentVideoAd()) {
+        videoAd->CompletedEvent.Subscribe(this, &VideoFreeOfferItem::OnVideoAdCompleted);
+        videoAd->Show();
+        return;
+    }
     if (GameEventManager* events = GameEventManager::Instance()) {
         events->NotifyShowAlert(Utils::LocalizationUtils::Get("Sponsored video not available"),
                                 Utils::LocalizationUtils::Get("OK"));
     }
     ClaimRewardFailed();
+}
+
+void VideoFreeOfferItem::OnVideoAdCompleted(VideoAd* videoAd, bool success) {
+    videoAd->CompletedEvent.UnsubscribeAll(this);
+    if (success) {
+        ClaimReward();
+    } else {
+        ClaimRewardFailed();
+    }
+    currentVideoAd = nullptr;
 }
 
 void RegisterFreeOffers() {

@@ -9,6 +9,8 @@
 #include "game/items/BaseItem.h"
 
 class Lootable;
+class VideoAd;
+class VideoAdManager;
 class LootReward;
 
 /// A reward for something done outside the game's economy: following a page or a link, installing another app,
@@ -169,14 +171,30 @@ public:
     Ptr<Item::BaseItem> CreateItem() override;
 };
 
+/// Plays a sponsored video of the ad group of free offers, and pays once it has been watched.
 class VideoFreeOfferItem : public FreeOfferItem {
 public:
     using FreeOfferItem::FreeOfferItem;
 
+    /// When the ad group makes a video that this device plays.
     bool IsAvailable() const override;
+    /// The video's own coins when it pays any, else the offer's reward.
+    LootReward* GetLootReward() const override;
+
+    /// Filled on first use.
+    VideoAdManager* GetVideoAdManager() const;
+    /// The manager's first available video, kept until it completes; null without one.
+    VideoAd* GetCurrentVideoAd() const;
 
 protected:
     void OpenFreeOfferImpl() override;
+
+private:
+    void OnVideoAdCompleted(VideoAd* videoAd, bool success);
+
+    mutable Ptr<VideoAdManager> videoAdManager;
+    mutable Ptr<VideoAd> currentVideoAd;
+    mutable Ptr<LootReward> videoReward;
 };
 
 void RegisterFreeOffers();
