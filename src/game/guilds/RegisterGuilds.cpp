@@ -59,6 +59,9 @@ void RegisterGuilds() {
     RegisterComponent<GuildLeaderboardHallOfFamePanel>("GuildLeaderboardHallOfFamePanel");
     RegisterComponent<GuildLeaderboardHallOfFamePanelBase>("GuildLeaderboardHallOfFamePanelBase");
     RegisterComponent<GuildLeaderboardHallOfFameClubEntry>("GuildLeaderboardHallOfFameClubEntry");
+    RegisterComponent<GuildLeaderboardTopGuildsPanel>("GuildLeaderboardTopGuildsPanel");
+    RegisterComponent<GuildLeaderboardTopGuildsPanelBase>("GuildLeaderboardTopGuildsPanelBase");
+    RegisterComponent<GuildLeaderboardTopGuildsEntry>("GuildLeaderboardTopGuildsEntry");
     RegisterComponent<GuildMessageInboxPanel>("GuildMessageInboxPanel");
     RegisterComponent<InboxEntry>("InboxEntry");
     RegisterComponent<InboxInviteEntry>("InboxInviteEntry");
@@ -77,5 +80,6 @@ void RegisterGuilds() {
     RegisterComponent<LeagueTrophiesMenu>("LeagueTrophiesMenu");
     RegisterComponent<LeagueTrophiesEntry>("LeagueTrophiesEntry");
     RegisterComponent<LeagueLevelUpMenu>("LeagueLevelUpMenu");
+    RegisterComponent<LeagueResultMenu>("LeagueResultMenu");
     RegisterGuildEvents();
 }

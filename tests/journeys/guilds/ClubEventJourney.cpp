@@ -281,6 +281,12 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     WaitUntilAtRest();
     Shoot("club-event-results.png");
     game.Tap("GuildEventResultLeaderboardMenu/Ok");
+    game.WaitFor("LeagueResultMenu/Update", 10);
+    EXPECT_EQ(game.TextOf("LeagueResultMenu/Points"), "+2") << "the first place's league experience";
+    game.Tap("LeagueResultMenu/Update");
+    WaitUntilAtRest();
+    Shoot("league-result.png");
+    game.Tap("LeagueResultMenu/Ok");
     WaitUntilAtRest();
     EXPECT_EQ(Player().Cash(), cash + 20) << "the event's prize and the league's";
     EXPECT_EQ(Player().FindItem(140405), nullptr);

@@ -1,8 +1,18 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/LocalBackend.h"
+#include "backend/functions/guilds/ClubEvents.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/time/TimeGroupDescription.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/GuildLeaderboards.h"
 #include "game/guilds/menus/GuildMenu.h"
@@ -33,6 +43,12 @@ std::string SeedClub(LocalBackend& backend, const char* name, const char* type, 
 
 class ClubMenusJourney : public Journey {
 protected:
+    void Shoot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::filesystem::path(folder) / name);
+        }
+    }
+
     /// Where the club hut's arch will lead.
     void OpenClubs() {
         Menus::guildMenu->ShowMyGuildPanel();
@@ -245,4 +261,153 @@ TEST_F(ClubMenusJourney, TheHallOfFameIsFetchedOnceAndListsItsClubsWithoutAnEven
     EXPECT_EQ(game.TextOf("HallOfFame/Rows/View/Grid/001/Event"), "") << "an event without a description is not named";
     game.Tap("Find a club");
     EXPECT_EQ(grid.ChildCount(), 0) << "the rows go with the panel";
+}
+
+TEST_F(ClubMenusJourney, TheTopClubsAreAskedForOnceAPollPeriodAndTheOwnClubIsMarkedAndScrolledTo) {
+    EnterWorld({.level = 10, .coins = 5000});
+    const std::string self = Player().userId;
+    DateTime lastStart;
+    const GuildEventDescription* event = GuildEventManager::Instance()->GetTopGuildsEventDescription(lastStart);
+    ASSERT_NE(event, nullptr) << "the last club event";
+    const Backend::ClubEvents::Run run{.eventId = event->id, .startTime = lastStart.EpochMilliseconds()};
+    std::string own;
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"logo", 2},
+                                                  {"logoBg", 5},
+                                                  {"leagueId", 495001},
+                                                  {"langId", "en"}});
+        own = *Backend::Clubs::Create(store, "Pancake Pals", body, self, 1);
+        Backend::ClubEvents::AddScore(store, self, run, 900, 9, 1);
+    });
+    const std::pair<const char*, int> others[] = {{"Dev's Diner", 1200}, {"Mei's Kitchen", 400}};
+    for (const auto& [name, points] : others) {
+        const std::string leader = std::string("lead") + name;
+        SeedClub(GetBackend(), name, "OPEN", leader.c_str());
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { Backend::ClubEvents::AddScore(store, leader, run, points, 5, 1); });
+    }
+    OpenClubs();
+    game.WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "the club");
+    game.Tap("Top clubs");
+    game.WaitFor("TopClubs/Rows/View/Grid/002");
+    WaitUntilAtRest();
+    Shoot("club-top-clubs.png");
+    EXPECT_FALSE(game.Shows("TopClubs/Unavailable"));
+    EXPECT_FALSE(game.Shows("TopClubs/Loading"));
+    EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/000/Name"), "Dev's Diner");
+    EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/001/Rank"), "2");
+    EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/001/Points/Label"), "900");
+    EXPECT_TRUE(game.Object("TopClubs/Rows/View/Grid/001").FindChild("Own")->IsActiveSelf()) << "the player's row";
+    EXPECT_FALSE(game.Object("TopClubs/Rows/View/Grid/000").FindChild("Own")->IsActiveSelf());
+    game.Tap("Find a club");
+    game.Tap("Top clubs");
+    game.WaitFor("TopClubs/Rows/View/Grid/002");
+    EXPECT_FALSE(game.Shows("TopClubs/Loading")) << "the cached list, at once";
+    EXPECT_THAT(game.Wire("GetTopEventGuilds"), testing::SizeIs(1)) << "once a poll period";
+
+    std::vector<Ptr<TopGuildNode>> entries;
+    for (int index = 0; index < 50; ++index) {
+        const auto entry = Make<TopGuildNode>();
+        entry->guildId = index == 36 ? own : "club" + std::to_string(index);
+        entry->name = index == 36 ? "Pancake Pals" : "Club " + std::to_string(index + 1);
+        entry->points = 5000 - index * 10;
+        entries.push_back(entry);
+    }
+    auto* rows = game.Object("TopClubs").Get<GuildLeaderboardTopGuildsPanelBase>();
+    rows->RefreshTopGuilds(entries, nullptr);
+    game.Wait(1);
+    SceneObject& grid = game.Object("TopClubs/Rows/View/Grid");
+    EXPECT_EQ(grid.ChildCount(), 50);
+    EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/036/Rank"), "37");
+    EXPECT_TRUE(game.Object("TopClubs/Rows/View/Grid/036").FindChild("Own")->IsActiveSelf());
+    EXPECT_TRUE(game.Shows("TopClubs/Rows/View/Grid/036/Name")) << "scrolled into view";
+    EXPECT_FALSE(game.Shows("TopClubs/Rows/View/Grid/000/Name"));
+
+    game.Tap("Hall of fame");
+    EXPECT_EQ(grid.ChildCount(), 0) << "the rows go with the panel";
+}
+
+TEST_F(ClubMenusJourney, ALeagueResultOfAnOlderEventShowsTheClubsLeagueAsItIsWithOnlyTheOkButton) {
+    EnterWorld({.level = 10});
+    const std::string self = Player().userId;
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"leagueId", 495002},
+                                                  {"leagueExp", -1},
+                                                  {"langId", "en"}});
+        Backend::Clubs::Create(store, "Pancake Pals", body, self, 1);
+    });
+    Clubs().GetPlayerGuildInfo();
+    game.WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "the club");
+
+    LeagueResultMenu::Create(nullptr, nullptr);
+    game.WaitFor("LeagueResultMenu/Ok");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("LeagueResultMenu/LeagueName"), "Silver League");
+    EXPECT_FALSE(game.Shows("LeagueResultMenu/Update"));
+    EXPECT_EQ(game.Object("LeagueResultMenu/Bar/Up").ChildCount(), 3);
+    EXPECT_EQ(game.Object("LeagueResultMenu/Bar/Down").ChildCount(), 2);
+    EXPECT_TRUE(game.Object("LeagueResultMenu/Bar/Up/103/Arrow").IsActiveSelf()) << "a gold league lies above";
+    EXPECT_TRUE(game.Object("LeagueResultMenu/Bar/Down/098/Arrow").IsActiveSelf()) << "a bronze league lies below";
+    EXPECT_TRUE(game.Object("LeagueResultMenu/Bar/Down/099/Lit").IsActiveSelf());
+    EXPECT_FALSE(game.Object("LeagueResultMenu/Bar/Down/098").FindChild("Lit")->IsActiveSelf());
+    game.Tap("LeagueResultMenu/Ok");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("LeagueResultMenu"));
+    EXPECT_FALSE(game.Shows("LeagueLevelUpMenu"));
+}
+
+TEST_F(ClubMenusJourney, TheLastEventsLeagueResultAddsTheRanksExperienceAndAnnouncesTheLeagueAboveWhenReached) {
+    EnterWorld({.level = 10});
+    GuildEventDescription* event = GuildEventManager::Instance()->guildEventDescriptions().front();
+    const std::optional<DateTime> lastStart = event->times->GetPrevStartDateTime(NowUtc());
+    ASSERT_TRUE(lastStart.has_value());
+    const auto prize = Make<GuildEventPendingPrizeItem>(
+        DescriptionDatabase::FindDescription<GuildEventPendingPrizeItemDescription>(140405));
+    prize->guildEventId = event->id;
+    prize->startTime = *lastStart;
+    const auto snapshot = Make<GuildGroupSnapshotResponseNode>();
+    snapshot->guildId = "ours";
+    snapshot->leagueId = 495001;
+    snapshot->startingLeagueExp = 1;
+    for (const char* id : {"theirs", "ours"}) {
+        const auto score = Make<GuildScoreSnapshotNode>();
+        score->id = id;
+        snapshot->guildScores.push_back(score);
+    }
+    const auto lit = [this] {
+        int count = 0;
+        for (const LeaguePointEntry* pip : game.Object("LeagueResultMenu").GetAllInChildren<LeaguePointEntry>()) {
+            count += pip->Object()->FindChild("Lit")->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+
+    LeagueResultMenu::Create(prize, snapshot);
+    game.WaitFor("LeagueResultMenu/Update");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("LeagueResultMenu/Points"), "+1") << "the second place's league experience";
+    EXPECT_FALSE(game.Shows("LeagueResultMenu/Ok"));
+    EXPECT_EQ(game.Object("LeagueResultMenu/Bar/Down").ChildCount(), 0) << "bronze has nothing below zero";
+    EXPECT_EQ(lit(), 1) << "the experience that the club started the event with";
+    game.Tap("LeagueResultMenu/Update");
+    WaitUntilAtRest();
+    EXPECT_EQ(lit(), 2);
+    EXPECT_FALSE(game.Shows("LeagueLevelUpMenu"));
+    game.Tap("LeagueResultMenu/Ok");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("LeagueLevelUpMenu")) << "two of three pips stay in bronze";
+
+    snapshot->startingLeagueExp = 2;
+    LeagueResultMenu::Create(prize, snapshot);
+    game.WaitFor("LeagueResultMenu/Update");
+    game.Tap("LeagueResultMenu/Update");
+    WaitUntilAtRest();
+    EXPECT_EQ(lit(), 3);
+    game.Tap("LeagueResultMenu/Ok");
+    game.WaitFor("LeagueLevelUpMenu/Name");
+    EXPECT_EQ(game.TextOf("LeagueLevelUpMenu/Name"), "Silver League");
 }

@@ -6,13 +6,23 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/events/GuildEventPrizeLootDescription.h"
+#include "game/guilds/events/GuildEventUtils.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/guilds/records/GuildSummary.h"
 #include "game/items/loot/LootSubEntryMarkerDescription.h"
+#include "game/server/records/GuildEventNodes.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
@@ -35,6 +45,10 @@ void ShowIcon(SceneObject* container, const LeagueDescription* league) {
     if (league) {
         MenuUtils::SetUILayer(league->CreateIcon(container));
     }
+}
+
+LeagueDescription* FindLeague(int leagueId) {
+    return leagueId < 1 ? nullptr : DescriptionDatabase::FindDescription<LeagueDescription>(leagueId);
 }
 
 }  // namespace
@@ -140,12 +154,175 @@ void LeagueTrophiesEntry::Set(const LeagueDescription& league, int gold, int sil
     bronzeLabel->SetText(std::to_string(bronze));
 }
 
+// After an event.
+
+LeagueResultMenu* LeagueResultMenu::Create(GuildEventPendingPrizeItem* pendingPrizeItem,
+                                           GuildGroupSnapshotResponseNode* snapshot) {
+    auto* menu = UIController::Instance()->CreateMenu<LeagueResultMenu>(TEMPLATE);
+    menu->Show(pendingPrizeItem, snapshot);
+    menu->GetMenuBase()->Activate();
+    return menu;
+}
+
+void LeagueResultMenu::DeclareFields(Fields& fields) {
+    fields.Add("rightPointPrefab", rightPointPrefab);
+    fields.Add("leftPointPrefab", leftPointPrefab);
+    fields.Add("rankUpPointPrefab", rankUpPointPrefab);
+    fields.Add("rankDownPointPrefab", rankDownPointPrefab);
+    fields.Add("rightPointGrid", rightPointGrid);
+    fields.Add("leftPointGrid", leftPointGrid);
+    fields.Add("updateButton", updateButton);
+    fields.Add("okButton", okButton);
+    fields.Add("leagueIconContainer", leagueIconContainer);
+    fields.Add("leagueNameLabel", leagueNameLabel);
+    fields.Add("pointsLabel", pointsLabel);
+    fields.Operation("OnUpdateButtonClicked", &LeagueResultMenu::OnUpdateButtonClicked);
+    fields.Operation("OnOKButtonClicked", &LeagueResultMenu::OnOKButtonClicked);
+}
+
+bool LeagueResultMenu::IsPendingPrizeFromLastActiveGuildEvent(const GuildEventPendingPrizeItem& pendingPrizeItem) {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    if (!events) {
+        return false;
+    }
+    const GuildEventItem* active = events->activeGuildEventItem();
+    const DateTime reference = active ? active->StartTime() : NowUtc();
+    const GuildEventDescription* last = nullptr;
+    DateTime lastStart = DateTime::Min();
+    for (const Ptr<GuildEventDescription>& description : events->guildEventDescriptions()) {
+        const std::optional<DateTime> start =
+            description->times ? description->times->GetPrevStartDateTime(reference) : std::nullopt;
+        if (start && (!last || *start > lastStart)) {
+            last = description;
+            lastStart = *start;
+        }
+    }
+    return last && pendingPrizeItem.guildEventDescription() == last && pendingPrizeItem.startTime == lastStart;
+}
+
+void LeagueResultMenu::Show(GuildEventPendingPrizeItem* prize, GuildGroupSnapshotResponseNode* standings) {
+    pendingPrizeItem = prize;
+    snapshot = standings;
+    addedLeagueExp = 0;
+    pointsLabel->SetText("");
+    if (prize && standings && IsPendingPrizeFromLastActiveGuildEvent(*prize)) {
+        SetLeague(standings->leagueId, standings->startingLeagueExp);
+        if (leagueDescription) {
+            addedLeagueExp = leagueDescription->GetRewardLeagueExp(GuildEventUtils::GetPlayerGuildRank(*standings));
+        }
+        if (addedLeagueExp != 0) {
+            pointsLabel->SetText(addedLeagueExp < 0 ? std::to_string(addedLeagueExp)
+                                                    : "+" + std::to_string(addedLeagueExp));
+            ShowButtons(true);
+            return;
+        }
+    } else {
+        const GuildManager* guilds = GuildManager::Instance();
+        const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
+        SetLeague(guild ? guild->leagueId : 0, guild ? guild->leagueExp : 0);
+    }
+    ShowButtons(false);
+}
+
+void LeagueResultMenu::ShowButtons(bool update) {
+    MenuUtils::SetActive(updateButton, update);
+    MenuUtils::SetActive(okButton, !update);
+}
+
+void LeagueResultMenu::SetLeague(int leagueId, int exp) {
+    leagueDescription = FindLeague(leagueId);
+    leagueExp = exp;
+    ShowIcon(leagueIconContainer, leagueDescription);
+    leagueNameLabel->SetText(leagueDescription ? Texts::Get(leagueDescription->Name()) : "");
+    MenuUtils::Clear(rightPointGrid->Object());
+    MenuUtils::Clear(leftPointGrid->Object());
+    pointEntries.clear();
+    if (leagueDescription) {
+        const LeagueDatabase& leagues = LeagueDatabase::Instance();
+        const bool canRankUp = leagues.HasNextLeague(*leagueDescription);
+        const bool canRankDown = leagues.HasPrevLeague(*leagueDescription);
+        const auto add = [this](const Template& pip, LayoutGrid& pipGrid, int point) {
+            SceneObject* made = MenuUtils::CreateFromTemplate(pip, pipGrid.Object());
+            made->SetName(fmt::format("{:03}", point + 100));
+            LeaguePointEntry* entry = made->Get<LeaguePointEntry>();
+            entry->SetPoint(point);
+            pointEntries.emplace_back(entry);
+        };
+        const int top = leagueDescription->promoteExpThreshold;
+        const int bottom = leagueDescription->demoteExpThreshold;
+        for (int point = 1; point <= top; ++point) {
+            add(point == top && canRankUp ? rankUpPointPrefab : rightPointPrefab, *rightPointGrid, point);
+        }
+        for (int point = bottom; point <= -1; ++point) {
+            add(point == bottom && canRankDown ? rankDownPointPrefab : leftPointPrefab, *leftPointGrid, point);
+        }
+        // A side without pips keeps its layout.
+        if (top >= 1) {
+            rightPointGrid->Reposition();
+        }
+        if (bottom <= -1) {
+            leftPointGrid->Reposition();
+        }
+    }
+    ShowPoints(leagueExp);
+}
+
+void LeagueResultMenu::ShowPoints(int exp) {
+    for (const Ref<LeaguePointEntry>& entry : pointEntries) {
+        entry->ShowPoints(exp);
+    }
+}
+
+LeagueDescription* LeagueResultMenu::NewLeague() const {
+    if (!leagueDescription) {
+        return nullptr;
+    }
+    return LeagueDatabase::Instance().GetNewLeague(*leagueDescription,
+                                                   leagueDescription->GetNewLeagueExp(leagueExp, addedLeagueExp));
+}
+
+void LeagueResultMenu::OnUpdateButtonClicked() {
+    if (!leagueDescription) {
+        ShowButtons(false);
+        return;
+    }
+    ShowPoints(leagueDescription->GetNewLeagueExp(leagueExp, addedLeagueExp));
+    ShowButtons(false);
+
+    const LeagueDescription* newLeague = NewLeague();
+    const GuildManager* guilds = GuildManager::Instance();
+    const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr;
+    ZarvoAnalyticsEvent event(AnalyticsEventName::guildLeagueResult, MainController::GetLocalPlayer());
+    event.AddParam(AnalyticsEventParameter::leaguePipsChange, addedLeagueExp);
+    const GuildEventDescription* guildEvent = pendingPrizeItem ? pendingPrizeItem->guildEventDescription() : nullptr;
+    event.AddParam(AnalyticsEventParameter::guildEventName, guildEvent ? guildEvent->Name() : std::string());
+    event.AddParam(AnalyticsEventParameter::guildNumberOfMembers,
+                   snapshot ? static_cast<int>(snapshot->playerScores.size()) : 0);
+    event.AddParam(AnalyticsEventParameter::leagueLevelOld, leagueDescription->Name());
+    event.AddParam(AnalyticsEventParameter::leagueLevel, newLeague ? newLeague->Name() : leagueDescription->Name());
+    if (guild) {
+        event.AddParam(AnalyticsEventParameter::guildPlayStyle, EnumName(guild->playstyle));
+        event.AddParam(AnalyticsEventParameter::guildType, EnumName(guild->type));
+    }
+    event.Send();
+}
+
+void LeagueResultMenu::OnOKButtonClicked() {
+    LeagueDescription* newLeague = addedLeagueExp != 0 ? NewLeague() : nullptr;
+    const bool movedUp = newLeague && newLeague != leagueDescription;
+    GetMenuBase()->Deactivate();
+    if (movedUp) {
+        LeagueLevelUpMenu::Create(*newLeague);
+    }
+}
+
 // Moving up.
 
 LeagueLevelUpMenu* LeagueLevelUpMenu::Create(const LeagueDescription& league) {
     auto* menu = UIController::Instance()->CreateMenu<LeagueLevelUpMenu>(TEMPLATE);
     ShowIcon(menu->iconContainer, &league);
     menu->nameLabel->SetText(Texts::Get(league.Name()));
+    menu->GetMenuBase()->Activate();
     return menu;
 }
 

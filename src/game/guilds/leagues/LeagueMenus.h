@@ -5,6 +5,8 @@
 #include "engine/templates/Template.h"
 #include "game/ui/menus/MenuElement.h"
 
+class GuildEventPendingPrizeItem;
+class GuildGroupSnapshotResponseNode;
 class GuildSummary;
 class Label;
 class LayoutGrid;
@@ -25,6 +27,53 @@ public:
 private:
     int point = 0;
     Ref<SceneObject> active;
+};
+
+/// After a club event: the club's league bar at the experience it started the event with, and the experience that
+/// its rank adds, shown by a tap on the update button. A prize of an older event than the last shows the club's
+/// league as it is now, with only the OK button.
+class LeagueResultMenu : public MenuElement {
+public:
+    static constexpr const char* TEMPLATE = "UI/Guild/LeagueResultMenu";
+
+    static LeagueResultMenu* Create(GuildEventPendingPrizeItem* pendingPrizeItem,
+                                    GuildGroupSnapshotResponseNode* snapshot);
+    void Show(GuildEventPendingPrizeItem* pendingPrizeItem, GuildGroupSnapshotResponseNode* snapshot);
+    /// Whether the prize is of the club event whose latest window started last before the running event's start,
+    /// or before now when none runs.
+    static bool IsPendingPrizeFromLastActiveGuildEvent(const GuildEventPendingPrizeItem& pendingPrizeItem);
+    void SetLeague(int leagueId, int leagueExp);
+    void OnUpdateButtonClicked();
+    void OnOKButtonClicked();
+
+    LeagueDescription* shownLeague() const { return leagueDescription; }
+    int shownLeagueExp() const { return leagueExp; }
+    int AddedLeagueExp() const { return addedLeagueExp; }
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    void ShowPoints(int exp);
+    void ShowButtons(bool update);
+    LeagueDescription* NewLeague() const;
+
+    Ptr<GuildEventPendingPrizeItem> pendingPrizeItem;
+    Ptr<GuildGroupSnapshotResponseNode> snapshot;
+    LeagueDescription* leagueDescription = nullptr;
+    int leagueExp = 0;
+    int addedLeagueExp = 0;
+    std::vector<Ref<LeaguePointEntry>> pointEntries;
+    Template rightPointPrefab;
+    Template leftPointPrefab;
+    Template rankUpPointPrefab;
+    Template rankDownPointPrefab;
+    Ref<LayoutGrid> rightPointGrid;
+    Ref<LayoutGrid> leftPointGrid;
+    Ref<SceneObject> updateButton;
+    Ref<SceneObject> okButton;
+    Ref<SceneObject> leagueIconContainer;
+    Ref<Label> leagueNameLabel;
+    Ref<Label> pointsLabel;
 };
 
 /// The trophies of a club, league by league, under the bar of its own league.

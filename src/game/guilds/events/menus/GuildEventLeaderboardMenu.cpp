@@ -22,6 +22,7 @@
 #include "game/guilds/events/GuildEventUtils.h"
 #include "game/guilds/events/menus/GuildEventBoardMenu.h"
 #include "game/guilds/leagues/LeagueDescription.h"
+#include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/guilds/records/GuildSummary.h"
@@ -655,8 +656,12 @@ void GuildEventResultLeaderboardMenu::DeclareFields(Fields& fields) {
 }
 
 void GuildEventResultLeaderboardMenu::OnOKButtonClick() {
+    const Ptr<GuildEventPendingPrizeItem> prize = pendingPrizeItem;
+    const Ptr<GuildGroupSnapshotResponseNode> standings = snapshot;
     GetMenuBase()->Deactivate();
-    // TODO(guilds): the league result menu of the club's pips and its level-up, for the prize and snapshot.
+    if (GuildManager* guilds = GuildManager::Instance(); guilds && guilds->IsPlayerInGuild()) {
+        LeagueResultMenu::Create(prize, standings);
+    }
 }
 
 void GuildEventResultLeaderboardMembersPanel::OnStarted() {
