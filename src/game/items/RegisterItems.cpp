@@ -85,7 +85,7 @@ void RegisterLoot() {
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryGroupDescription>("group");
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryGuildTrophyDescription>("guildTrophy");
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryLeagueExpDescription>("leagueExp");
-    // TODO(social): the sub-entry "socialExp", and its reward.
+    LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntrySocialExpDescription>("socialExp");
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryBondExpDescription>("bondExp");
     LootSubEntryXmlToTypeMappings::AddMapping<LootSubEntryPetItemDescription>("petItem");
 

@@ -22,6 +22,7 @@
 #include "game/social/help/HelpService.h"
 #include "game/social/help/LootHelpExpReward.h"
 #include "game/social/invites/RegisterInvites.h"
+#include "game/social/mailbox/MailboxBuilding.h"
 #include "game/social/neighbours/NpcDescription.h"
 #include "game/social/neighbours/NpcProfiles.h"
 #include "game/social/neighbours/VisitNpcManager.h"
@@ -31,6 +32,10 @@
 #include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
 #include "game/social/relationships/menus/RelationshipConfirmMenus.h"
+#include "game/social/relationships/menus/RelationshipSliderTarget.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
+#include "game/items/ItemXmlToTypeMappings.h"
 #include "game/world/ground/GroundManagers.h"
 
 void RegisterSocial() {
@@ -80,4 +85,14 @@ void RegisterSocial() {
     RegisterComponent<HelpExpRewardMenu>("HelpExpRewardMenu");
     RegisterComponent<HelpExpSlider>("HelpExpSlider");
     RegisterComponent<HelpExpSliderTarget>("HelpExpSliderTarget");
+    RegisterComponent<RelationshipSliderTarget>("RelationshipSliderTarget");
+
+    XmlToTypeMappings::AddMapping<SocialWorkstationItemDescription>("socialWorkstation");
+    XmlToTypeMappings::AddMapping<SocialProductDescription>("socialProduct");
+    RegisterGroundManager<SocialCollectibleManager>("SocialCollectibleManager");
+    RegisterComponent<SocialCollectibleHelpExpMenu>("SocialCollectibleHelpExpMenu");
+    RegisterComponent<SocialProductCompletedPanel>("SocialProductCompletedPanel");
+    RegisterComponent<MailboxBuildingLocal>("MailboxBuildingLocal");
+    RegisterComponent<MailboxBuildingVisit>("MailboxBuildingVisit");
+    ItemComponentXmlToTypeMappings::AddMapping<MailboxBuildingDescription>("mailboxBuilding");
 }

@@ -9,6 +9,7 @@
 #include "game/items/rewards/LootCashReward.h"
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootExpReward.h"
+#include "game/social/relationships/LootSocialExpReward.h"
 
 void LootSubEntryValueDescription::DeclareFields(XmlFields& fields) {
     LootSubEntryDescription::DeclareFields(fields);
@@ -63,6 +64,14 @@ Ptr<LootReward> LootSubEntryBondExpDescription::CreateLootRewardWithAmount(int a
 
 bool LootSubEntryBondExpDescription::RewardTypeEquals(const LootReward* reward) const {
     return reward && typeid(*reward) == typeid(LootBondExpReward);
+}
+
+Ptr<LootReward> LootSubEntrySocialExpDescription::CreateLootRewardWithAmount(int amount) const {
+    return Make<LootSocialExpReward>(amount);
+}
+
+bool LootSubEntrySocialExpDescription::RewardTypeEquals(const LootReward* reward) const {
+    return As<LootSocialExpReward>(reward) != nullptr;
 }
 
 Ptr<LootReward> LootSubEntryPromoCashDescription::CreateLootRewardWithAmount(int amount) const {

@@ -46,6 +46,14 @@ public:
     bool RewardTypeEquals(const LootReward* reward) const override;
 };
 
+/// <socialExp>: social experience for the relationship with the friend whom the grant names.
+class LootSubEntrySocialExpDescription : public LootSubEntryValueDescription {
+public:
+    std::string GetLootDiffToolDisplay() const override { return RangeDisplay("SocialExp"); }
+    Ptr<LootReward> CreateLootRewardWithAmount(int amount) const override;
+    bool RewardTypeEquals(const LootReward* reward) const override;
+};
+
 /// <cash>, which is promotional cash.
 class LootSubEntryPromoCashDescription : public LootSubEntryValueDescription {
 public:

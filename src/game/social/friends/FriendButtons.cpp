@@ -3,16 +3,35 @@
 #include "engine/templates/Fields.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/mailbox/MailboxBuilding.h"
 
 void OpenFriendsMenuButton::DeclareFields(Fields& fields) {
     fields.Add("content", content);
     fields.Operation("OnClick", &OpenFriendsMenuButton::OnClick);
 }
 
+void OpenFriendsMenuButton::OnCreated() {
+    RegisterInstance();
+}
+
+void OpenFriendsMenuButton::OnDestroyed() {
+    RemoveInstance();
+}
+
 void OpenFriendsMenuButton::OnEnabled() {
-    // TODO(social): shown only while the bound mailbox's shop requirements hold (SetMailboxBuildingLocal).
+    RefreshContent();
+}
+
+void OpenFriendsMenuButton::SetMailboxBuildingLocal(MailboxBuildingLocal* mailbox) {
+    mailboxBuildingLocal = mailbox;
+    RefreshContent();
+}
+
+void OpenFriendsMenuButton::RefreshContent() {
+    // Until a mailbox is bound, the button shows as it always did.
+    const bool shown = !mailboxBuildingLocal || mailboxBuildingLocal->AreShopRequirementsSatisfied();
     if (content) {
-        content->SetActive(true);
+        content->SetActive(shown);
     }
 }
 

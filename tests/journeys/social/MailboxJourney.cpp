@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/LocalBackend.h"
+#include "backend/store/Player.h"
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/social/help/HelpExpItem.h"
+#include "game/social/mailbox/MailboxBuilding.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+class MailboxJourney : public Journey {
+protected:
+    void TapTheMailbox() {
+        const Vec3 mailbox = MailboxBuildingLocal::instance()->Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(mailbox.x, mailbox.z, {}, {}, {}, 0);
+        game.Wait(0.3);
+        game.Tap("Mailbox");
+    }
+
+    void Shot(const std::string& name) {
+        game.Wait(1);
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
+    JsonValue MessagesOf(const std::string& userId) {
+        JsonValue messages;
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { messages = Backend::Player::Find(store, userId)->Messages(); });
+        return messages;
+    }
+
+    void GiveHelpMessages(int count) {
+        const std::string me = Player().userId;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            Backend::Player player = *Backend::Player::Find(store, me);
+            for (int i = 0; i < count; ++i) {
+                player.AddMessage(JsonValue::Object({{"_t", "SocialProductHelpMessageNode"},
+                                                     {"helperId", "helper-" + std::to_string(i % 2)}}));
+            }
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(MailboxJourney, TheMailboxStandsInTownAndOpensTheFriendBar) {
+    EnterWorld({.level = 5});
+    ASSERT_NE(MailboxBuildingLocal::instance(), nullptr);
+    Shot("mailbox");
+    TapTheMailbox();
+    game.WaitFor("FriendVisitMenu");
+    Shot("mailbox-friend-bar");
+}
+
+TEST_F(MailboxJourney, HelpMessagesShowOnTheMailboxAndAreClaimedOnce) {
+    EnterWorld({.level = 5});
+    GiveHelpMessages(8);
+    ReloadIntoWorld();
+    ASSERT_NE(MailboxBuildingLocal::instance(), nullptr);
+    game.WaitUntil([] { return MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr; }, "the indicator");
+    Shot("mailbox-help-points");
+    const int before = Player().FindItemWithType<HelpExpItem>()->points;
+    TapTheMailbox();
+    game.WaitFor("SocialCollectibleHelpExpMenu");
+    Shot("mailbox-help-menu");
+    EXPECT_TRUE(game.Shows("8")) << "eight messages of 2 points, capped at 8 a day";
+    game.Tap("SocialCollectibleHelpExpMenu/Collect");
+    game.WaitUntilGone("SocialCollectibleHelpExpMenu", 2);
+    game.Wait(3);
+    EXPECT_EQ(Player().FindItemWithType<HelpExpItem>()->points, before + 8);
+    EXPECT_THAT(TakeMethods(), Contains("CollectSocialProductHelpExp"));
+    FlushJournal();
+    EXPECT_THAT(MessagesOf(Player().userId).Items(), IsEmpty()) << "every help message goes, also those past the cap";
+    EXPECT_EQ(MailboxBuildingLocal::instance()->HelpPointsIndicator(), nullptr);
+}
