@@ -34,6 +34,7 @@
 #include "game/social/relationships/menus/RelationshipConfirmMenus.h"
 #include "game/social/relationships/menus/RelationshipSliderTarget.h"
 #include "game/social/workstation/SocialCollectibleManager.h"
+#include "game/social/workstation/SocialCollectiblePanel.h"
 #include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/world/ground/GroundManagers.h"
@@ -92,6 +93,15 @@ void RegisterSocial() {
     RegisterGroundManager<SocialCollectibleManager>("SocialCollectibleManager");
     RegisterComponent<SocialCollectibleHelpExpMenu>("SocialCollectibleHelpExpMenu");
     RegisterComponent<SocialProductCompletedPanel>("SocialProductCompletedPanel");
+    RegisterComponent<SocialCollectiblePanel>("SocialCollectiblePanel");
+    RegisterComponent<SocialProductAvailableHelperEntry>("SocialProductAvailableHelperEntry");
+    RegisterComponent<SocialProductSelectedHelperEntry>("SocialProductSelectedHelperEntry");
+    RegisterComponent<SocialProductQueuedHelperEntry>("SocialProductQueuedHelperEntry");
+    RegisterComponent<SocialWorkstationBaseQueueEntry>("SocialWorkstationBaseQueueEntry");
+    RegisterComponent<SocialWorkstationActiveQueueEntry>("SocialWorkstationActiveQueueEntry");
+    RegisterComponent<SocialWorkstationEmptyQueueEntry>("SocialWorkstationEmptyQueueEntry");
+    RegisterComponent<SocialWorkstationExpandQueueEntry>("SocialWorkstationExpandQueueEntry");
+    RegisterComponent<SocialWorkstationSkipQueueButton>("SocialWorkstationSkipQueueButton");
     RegisterComponent<MailboxBuildingLocal>("MailboxBuildingLocal");
     RegisterComponent<MailboxBuildingVisit>("MailboxBuildingVisit");
     ItemComponentXmlToTypeMappings::AddMapping<MailboxBuildingDescription>("mailboxBuilding");

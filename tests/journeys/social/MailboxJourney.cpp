@@ -7,6 +7,7 @@
 #include "backend/store/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/help/HelpExpItem.h"
@@ -14,6 +15,8 @@
 #include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -35,6 +38,15 @@ protected:
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
         }
+    }
+
+    void OpenBar() {
+        game.Tap("FriendsButton");
+        game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    }
+
+    static SocialWorkstationItem& Workstation() {
+        return *SocialCollectibleManager::Instance()->socialWorkstationItem();
     }
 
     JsonValue MessagesOf(const std::string& userId) {
@@ -87,4 +99,51 @@ TEST_F(MailboxJourney, HelpMessagesShowOnTheMailboxAndAreClaimedOnce) {
     FlushJournal();
     EXPECT_THAT(MessagesOf(Player().userId).Items(), IsEmpty()) << "every help message goes, also those past the cap";
     EXPECT_EQ(MailboxBuildingLocal::instance()->HelpPointsIndicator(), nullptr);
+}
+
+TEST_F(MailboxJourney, ANeighbourHelpsWithAFavourThatArrivesAtTheMailbox) {
+    EnterWorld({.level = 5, .coins = 1000, .items = {{41001, 10}, {41002, 10}}});
+    OpenBar();
+    Shot("favours-bar");
+    const std::string npcEntry = "FriendVisitMenu/Bar/List/View/Grid/002";
+    game.Tap(npcEntry + "/AvailableHelperEntry");
+    game.WaitFor("SelectedHelperEntry");
+    Shot("favours-selected");
+    const int coins = Player().Coins();
+    game.Tap("SelectedHelperEntry/Produce");
+    game.Wait(2);
+    Shot("favours-queued");
+    EXPECT_THAT(TakeMethods(), Contains("QueueSocialProduct"));
+    EXPECT_LT(Player().Coins(), coins) << "the favour's cost is paid";
+    ASSERT_EQ(Workstation().GetUncompleteSocialProductCount(NowUtc()), 1);
+    EXPECT_TRUE(game.Shows("ActiveQueueEntry"));
+    EXPECT_TRUE(game.Shows(npcEntry + "/QueuedHelperEntry")) << "the neighbour now helps";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+
+    game.Skip(3600);
+    game.Wait(1);
+    EXPECT_THAT(TakeMethods(), Contains("CompleteSocialProduct"));
+    ASSERT_NE(Workstation().GetFirstSocialProductCompleted(NowUtc()), nullptr);
+    Shot("mailbox-full");
+    const int pantry = Player().GetItemCount(43001) + Player().GetItemCount(43002) + Player().GetItemCount(43003) +
+                       Player().GetItemCount(43004);
+    if (Workstation().HasAvailableHelpPoints(NowUtc())) {
+        // A neighbour's help that came meanwhile is claimed first.
+        TapTheMailbox();
+        game.WaitFor("SocialCollectibleHelpExpMenu");
+        game.Tap("SocialCollectibleHelpExpMenu/Collect");
+        game.WaitUntilGone("SocialCollectibleHelpExpMenu", 2);
+        game.Wait(2);
+    }
+    TapTheMailbox();
+    game.Wait(3);
+    Shot("mailbox-collected");
+    EXPECT_THAT(TakeMethods(), Contains("CollectSocialProduct"));
+    EXPECT_EQ(Player().GetItemCount(43001) + Player().GetItemCount(43002) + Player().GetItemCount(43003) +
+                  Player().GetItemCount(43004),
+              pantry + 1);
+    EXPECT_TRUE(Workstation().queue().empty());
+    TapTheMailbox();
+    game.WaitFor("FriendVisitMenu");  // with nothing to collect, the mailbox opens the bar
 }

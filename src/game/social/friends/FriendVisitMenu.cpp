@@ -23,6 +23,7 @@
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/social/relationships/RelationshipManager.h"
+#include "game/social/workstation/SocialCollectiblePanel.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/WidgetUtils.h"
 
@@ -58,6 +59,7 @@ void FriendVisitMenu::DeclareFields(Fields& fields) {
     fields.Add("closeButton", closeButton);
     fields.Add("connectToFacebookWidgetGameObject", connectToFacebookWidgetGameObject);
     fields.Add("facebookLoginButtonLabel", facebookLoginButtonLabel);
+    fields.Add("socialCollectiblePanel", socialCollectiblePanel);
     fields.Operation("OnConnectClick", &FriendVisitMenu::OnConnectClick);
 }
 
@@ -161,7 +163,9 @@ void FriendVisitMenu::ClearEntries() {
     selectedFriendEntry = nullptr;
     activated = false;
     friendsLoaded = false;
-    // TODO(social): SocialCollectiblePanel::ClearHelperEntries.
+    if (socialCollectiblePanel) {
+        socialCollectiblePanel->ClearHelperEntries();
+    }
 }
 
 void FriendVisitMenu::Queue(const Template& prefab, int slot, EntryKind kind, FriendNode* record) {
@@ -187,7 +191,9 @@ void FriendVisitMenu::CreateNextEntry() {
             npcEntries.emplace_back(npcEntry);
         } else if (queued.kind == EntryKind::Player) {
             entry->GetInChildren<VisitFriendEntry>(Inactive::Include)->SetEntry(queued.record);
-            // TODO(social): SocialCollectiblePanel::CreateHelperEntry with the user id and the entry.
+            if (socialCollectiblePanel && queued.record) {
+                socialCollectiblePanel->CreateHelperEntry(queued.record->userId.value_or(""), entry);
+            }
         }
     }
     if (queued.slot < minFriendsCount) {
@@ -265,7 +271,14 @@ void FriendVisitMenu::RunFriendsStep(int nextSlot) {
     if (std::exchange(hasRunFriendsStep, true)) {
         return;
     }
-    // TODO(social): SocialCollectiblePanel::TryRefreshHelpers, and a helper entry for each neighbour's entry.
+    if (socialCollectiblePanel) {
+        socialCollectiblePanel->TryRefreshHelpers();
+        for (VisitNpcEntry* npc : NpcEntries()) {
+            if (const FriendNode* record = npc->GetFriendNode()) {
+                socialCollectiblePanel->CreateHelperEntry(record->userId.value_or(""), npc->Object());
+            }
+        }
+    }
     const Players bookmarked = RelationshipManager::GetNonNpcRelationshipFriendNodes();
     int slot = QueueFriendEntries(bookmarked, nextSlot);
     Players others = FriendManager::Instance().GetFriendAndRandomPlayerNodes();
@@ -310,9 +323,20 @@ int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
 
 void FriendVisitMenu::RunFriendsLoadedStep() {
     const std::optional<std::string> npcId = std::exchange(arrowNpcId, std::nullopt);
-    // TODO(social): with npcId, an arrow on the social collectible panel's available-helper entry for it
-    // (MenuUtils::CreateArrow with rotation 0 and arrowOffset), taken away after arrowDuration.
-    (void)npcId;
+    auto* helper = npcId && socialCollectiblePanel
+                       ? socialCollectiblePanel->GetSocialProductHelperEntryComponent<SocialProductAvailableHelperEntry>(
+                             *npcId)
+                       : nullptr;
+    if (helper) {
+        RemoveArrow();
+        arrow = MenuUtils::CreateArrow(helper->Object(), 0, arrowOffset);
+        StartTask(RemoveArrowLater());
+    }
+}
+
+Task FriendVisitMenu::RemoveArrowLater() {
+    co_await Seconds(arrowDuration);
+    RemoveArrow();
 }
 
 void FriendVisitMenu::RemoveArrow() {
@@ -335,7 +359,9 @@ void FriendVisitMenu::SelectFriendEntry(VisitFriendEntry* friendEntry) {
         selectedFriendEntry->SetFriendEntryActive(true, false);
     }
     selectedFriendEntry = friendEntry;
-    // TODO(social): SocialCollectiblePanel::TryDeselectHelperEntry.
+    if (socialCollectiblePanel) {
+        socialCollectiblePanel->TryDeselectHelperEntry();
+    }
 }
 
 void FriendVisitMenu::TryDeselectFriendEntry() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "engine/templates/Template.h"
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
@@ -14,6 +15,7 @@ class Label;
 class LayoutGrid;
 class ScrollView;
 class ServerRequest;
+class SocialCollectiblePanel;
 class VisitFriendEntry;
 class VisitNpcEntry;
 
@@ -79,6 +81,7 @@ private:
     int QueueEmptyPlaces(int nextSlot);
     void RunFriendsLoadedStep();
     void RemoveArrow();
+    Task RemoveArrowLater();
 
     Template inviteFriendEntryPrefab;
     Template addGameFriendEntryPrefab;
@@ -94,6 +97,7 @@ private:
     Ref<SceneObject> closeButton;
     Ref<SceneObject> connectToFacebookWidgetGameObject;
     Ref<Label> facebookLoginButtonLabel;
+    Ref<SocialCollectiblePanel> socialCollectiblePanel;
 
     bool started = false;
     std::deque<QueuedFriendEntry> entriesToLoad;
