@@ -24,6 +24,10 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/buildings/buildable/BuildableBuildingLocal.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/mailbox/MailboxBuilding.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
 
 namespace {
 
@@ -40,7 +44,11 @@ ToolTipOpenIngredientProducer::ToolTipOpenIngredientProducer(int ingredientId)
       producer(ingredient ? DescriptionDatabase::FindDescription(ingredient->producerId) : nullptr) {}
 
 void ToolTipOpenIngredientProducer::Open() {
-    // TODO(social): for a social workstation, the friend-visit menu without an arrow.
+    if (As<SocialWorkstationItemDescription>(producer.Get())) {
+        Menus::friendVisitMenu->Show();
+        FireOpenEvent();
+        return;
+    }
     if (!producer || TryOpenThoughtsMenu()) {
         FireOpenEvent();
         return;
@@ -82,8 +90,21 @@ void ToolTipOpenIngredientProducer::OpenMenuOf(Building& building) const {
         }
     } else if (auto* shed = object->Get<SupplyShed>()) {
         SupplyShedMenu::Create()->Show(shed);
+    } else if (object->Get<MailboxBuildingLocal>() && !HasSocialProductWaiting()) {
+        Menus::friendVisitMenu->Show();
     }
-    // TODO(social): at the mailbox the friend-visit menu, unless a completed social product yields the ingredient.
+}
+
+bool ToolTipOpenIngredientProducer::HasSocialProductWaiting() const {
+    SocialCollectibleManager* manager = SocialCollectibleManager::Instance();
+    const SocialWorkstationItem* workstation = manager ? manager->socialWorkstationItem() : nullptr;
+    if (!workstation) {
+        return false;
+    }
+    return std::ranges::any_of(workstation->GetSocialProductsCompleted(NowUtc()), [&](const SocialProduct* product) {
+        const std::vector<ItemDescription*> items = product->socialProductDescription->GetLootItemDescriptions();
+        return !ingredient || std::ranges::find(items, ingredient.Get()) != items.end();
+    });
 }
 
 bool ToolTipOpenIngredientProducer::HasProductWaiting(const FoodBuildingLocal& foodBuilding) const {

@@ -21,6 +21,8 @@ private:
     bool TryOpenThoughtsMenu() const;
     void OpenMenuOf(Building& building) const;
     bool HasProductWaiting(const FoodBuildingLocal& foodBuilding) const;
+    /// A completed social product that gives the ingredient waits at the mailbox.
+    bool HasSocialProductWaiting() const;
 
     Ptr<IngredientItemDescription> ingredient;
     Ptr<Description> producer;

@@ -67,7 +67,8 @@ TEST_F(FriendBarJourney, ANeighbourIsVisitedWithTheSecondTapAndTheFirstOnlyTurns
 
     game.Tap(first);
     game.Tap(first);
-    ASSERT_THAT(game.Wire("GetPlayerItems"), Not(IsEmpty()));
+    // The favours that the bar dealt are journalled, and go out before the visit.
+    game.WaitUntil([this] { return !game.Wire("GetPlayerItems").empty(); }, "the visit's request");
     game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "his world");
     WaitForWorld();
     Shot("visiting-neighbour");

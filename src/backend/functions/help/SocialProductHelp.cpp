@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "backend/Handlers.h"
 #include "backend/store/Player.h"
@@ -21,6 +22,23 @@ JsonValue HelpMessage(const std::string& helperId) {
 
 bool IsHelpMessage(const JsonValue& message) {
     return message["_t"] == JsonValue(kMessageType);
+}
+
+/// The neighbours whom the player's workstation offers as helpers: those who know him well enough to ask back.
+std::vector<std::string> NeighboursInThePool(const JsonValue& record, const std::vector<std::string>& neighbours) {
+    std::vector<std::string> known;
+    for (const JsonValue& item : record["items"].Items()) {
+        if (item["_t"] != JsonValue("SocialWorkstationItemNode")) {
+            continue;
+        }
+        for (const JsonValue& helper : item["helpers"].Items()) {
+            const std::string id = helper["userId"].AsString();
+            if (std::ranges::find(neighbours, id) != neighbours.end() && std::ranges::find(known, id) == known.end()) {
+                known.push_back(id);
+            }
+        }
+    }
+    return known;
 }
 
 int LevelIdOf(const JsonValue& record) {
@@ -52,14 +70,15 @@ void OnCollectHelpExp(Call& call, const JsonValue& /*command*/) {
 }  // namespace
 
 bool AskForAFavour(NeighbourTurn& turn) {
-    if (turn.neighbours.empty() || LevelIdOf(turn.record) < kFirstLevelId) {
+    const std::vector<std::string> known = NeighboursInThePool(turn.record, turn.neighbours);
+    if (known.empty() || LevelIdOf(turn.record) < kFirstLevelId) {
         return false;
     }
     const auto& messages = turn.record["messages"].Items();
     if (std::ranges::count_if(messages, IsHelpMessage) >= kMostWaitingFromNeighbours) {
         return false;
     }
-    const std::string& neighbour = turn.neighbours[turn.random.Range(0, static_cast<int>(turn.neighbours.size()))];
+    const std::string& neighbour = known[static_cast<std::size_t>(turn.random.Range(0, static_cast<int>(known.size())))];
     turn.player.AddMessage(HelpMessage(neighbour));
     return true;
 }

@@ -9,8 +9,9 @@ namespace Backend {
 /// then, as a friend would.
 void RegisterSocialProductHelp();
 
-/// The neighbour's deed: one help message for a player past the level at which the mailbox takes help, while fewer
-/// than three of them wait.
+/// The neighbour's deed: a neighbour whom the player's workstation offers as a helper asks him for a favour, which
+/// leaves one help message, while the player is past the level at which the mailbox takes help and fewer than three
+/// of them wait.
 bool AskForAFavour(NeighbourTurn& turn);
 
 }  // namespace Backend

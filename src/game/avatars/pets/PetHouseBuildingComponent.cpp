@@ -190,6 +190,11 @@ Ptr<FunctionalBuildingHelpMessageNode> PetHouseBuildingComponent::CreateHelpMess
     return Make<PetHelpMessageNode>();
 }
 
+int PetHouseBuildingComponent::GetHelpSocialExp() const {
+    const PetSettingsDescription* settings = PetSettingsDescription::Instance();
+    return settings ? settings->socialExp : 0;
+}
+
 int PetHouseBuildingComponent::GetHelpPoints() const {
     const PetSettingsDescription* settings = PetSettingsDescription::Instance();
     return settings ? settings->helpPoints : 0;
@@ -197,7 +202,6 @@ int PetHouseBuildingComponent::GetHelpPoints() const {
 
 void PetHouseBuildingComponent::SendHelp(const std::string& ownerId, bool withCash,
                                          const LootRewards& questRewards) const {
-    // TODO(social): the pet settings' socialExp for the helper's bond with the owner.
     if (HelpService* help = HelpService::Instance()) {
         withCash ? help->HelpWithPetForCash(ownerId, Uid(), questRewards)
                  : help->HelpWithPet(ownerId, Uid(), questRewards);

@@ -97,6 +97,7 @@ public:
 protected:
     Ptr<FunctionalBuildingHelpMessageNode> CreateHelpMessage() const override;
     int GetHelpPoints() const override;
+    int GetHelpSocialExp() const override;
     void SendHelp(const std::string& ownerId, bool withCash, const LootRewards& questRewards) const override;
 
 private:

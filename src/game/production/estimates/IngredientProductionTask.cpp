@@ -11,8 +11,13 @@
 #include "game/production/products/ProductItemDescription.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
 #include "game/production/thoughts/ThoughtDescription.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
 
 namespace {
+
+/// Friendship and a helping hand, which an estimate leaves out.
+constexpr int kFriendshipProductId = 346001;
+constexpr int kHelpingHandProductId = 346002;
 
 template <class T>
 const T* FindComponentOf(int itemId) {
@@ -89,12 +94,28 @@ const FoodBuildingProductDescription* IngredientProductionTask::GetFoodBuildingP
     return building ? building->FindProduct(ingredientProduced.productComponentDescription->productId) : nullptr;
 }
 
-// TODO(social): GetSocialProductDescription, the first recipe that can give the ingredient and is neither friendship
-// (346001) nor a helping hand (346002). Below, it gives its cost, and its duration times the items its loot can give.
+const SocialProductDescription* IngredientProductionTask::GetSocialProductDescription() const {
+    if (!ingredientProduced.IsSocialProduct()) {
+        return nullptr;
+    }
+    for (const Ptr<SocialProductDescription>& product : DescriptionDatabase::FindDescriptions<SocialProductDescription>()) {
+        if (product->id == kFriendshipProductId || product->id == kHelpingHandProductId) {
+            continue;
+        }
+        const std::vector<ItemDescription*> items = product->GetLootItemDescriptions();
+        if (std::ranges::find(items, &ingredientProduced) != items.end()) {
+            return product.Get();
+        }
+    }
+    return nullptr;
+}
 
 const CostGroupDescription* IngredientProductionTask::FindRecipe() const {
     if (const ResourcesBoxDescription* box = GetResourcesBoxDescription()) {
         return box->costs;
+    }
+    if (const SocialProductDescription* social = GetSocialProductDescription()) {
+        return social->cost.Get();
     }
     const FoodBuildingProductDescription* product = IsGrownAsThought() ? nullptr : GetFoodBuildingProductDescription();
     return product ? product->cost.Get() : nullptr;
@@ -103,6 +124,9 @@ const CostGroupDescription* IngredientProductionTask::FindRecipe() const {
 float IngredientProductionTask::FindProductionTime() const {
     if (const ResourcesBoxDescription* box = GetResourcesBoxDescription()) {
         return box->orderDuration;
+    }
+    if (const SocialProductDescription* social = GetSocialProductDescription()) {
+        return static_cast<float>(social->duration) * static_cast<float>(social->GetLootItemDescriptions().size());
     }
     if (IsGrownAsThought()) {
         const ThoughtDescription* thought = ThoughtDatabase::Instance().FindThoughtDescription(&ingredientProduced);

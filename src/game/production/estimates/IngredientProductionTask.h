@@ -9,6 +9,7 @@ class FoodBuildingDescription;
 class FoodBuildingProductDescription;
 class IngredientItemDescription;
 class IngredientProductionTask;
+class SocialProductDescription;
 class ResourcesBoxDescription;
 class SupplyShedDescription;
 
@@ -52,6 +53,9 @@ public:
     const ResourcesBoxDescription* GetResourcesBoxDescription() const;
     const FoodBuildingDescription* GetFoodBuildingDescription() const;
     const FoodBuildingProductDescription* GetFoodBuildingProductDescription() const;
+    /// The first product of the mailbox that can give the ingredient, other than friendship and a helping hand; null
+    /// for any other ingredient.
+    const SocialProductDescription* GetSocialProductDescription() const;
     /// In seconds.
     float GetProductionTime() const { return productionTime; }
 

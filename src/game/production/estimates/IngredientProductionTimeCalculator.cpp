@@ -9,6 +9,7 @@
 #include "game/production/foodbuildings/FoodBuildingDescription.h"
 #include "game/production/supplyshed/SupplyShedDescription.h"
 #include "game/production/thoughts/ThoughtSlotsItemDescription.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
 
 namespace IngredientProductionTimeCalculator {
 
@@ -63,7 +64,9 @@ IngredientProductionWorker CreateWorker(const IngredientProductionTask& task) {
     if (const FoodBuildingDescription* building = task.GetFoodBuildingDescription()) {
         return {id, 1, building->queueSize + 1};
     }
-    // TODO(social): for a social product, one queue with the social workstation's initialSlots.
+    if (const auto* workstation = DescriptionDatabase::FindDescription<SocialWorkstationItemDescription>(id)) {
+        return {id, 1, std::max(workstation->initialSlots, 1)};
+    }
     return {id, 1, 1};
 }
 

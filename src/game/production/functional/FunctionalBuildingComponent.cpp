@@ -25,6 +25,8 @@
 #include "game/social/help/HelpService.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/items/rewards/LootContext.h"
+#include "game/social/relationships/LootSocialExpReward.h"
 
 namespace {
 
@@ -211,8 +213,14 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
     ZarvoAnalyticsEvent event(AnalyticsEventName::helpFunctional, &playerHelping);
     AddCommonEventParameters(event, *functionalBuildingDescription);
     event.AddParam(Parameter::hoursRemaining, AnalyticsEventUtils::HoursToTwoDecimals(appointment->GetTimeLeft(now)));
-    // TODO(social): the helper also earns the settings' socialExp for his bond with the owner.
     rewards = HelpManager::CreditHelpPoints(playerHelping, GetHelpPoints());
+    // The helper's bond with the owner grows too, when he has one.
+    if (const int socialExp = GetHelpSocialExp(); socialExp > 0) {
+        const auto context = Make<SocialExpLootContext>(playerHelping, owner->userId);
+        const LootRewards bond = Make<Loots>(LootRewards{Make<LootSocialExpReward>(socialExp)})
+                                     ->AddPendingRewardsToPlayer(playerHelping, nullptr, context.Get());
+        rewards.insert(rewards.end(), bond.begin(), bond.end());
+    }
     SendHelp(owner->userId, withCash, questRewards);
     HelpManager::DecrementCachedHelpRequestsCountForUser(owner->userId);
     event.Send();
@@ -225,6 +233,11 @@ bool FunctionalBuildingComponent::TryHelp(DateTime now, LocalPlayer& playerHelpi
 
 Ptr<FunctionalBuildingHelpMessageNode> FunctionalBuildingComponent::CreateHelpMessage() const {
     return Make<FunctionalBuildingHelpMessageNode>();
+}
+
+int FunctionalBuildingComponent::GetHelpSocialExp() const {
+    const FunctionalBuildingSettingsDescription* settings = FunctionalBuildingSettingsDescription::Instance();
+    return settings ? settings->socialExp : 0;
 }
 
 int FunctionalBuildingComponent::GetHelpPoints() const {

@@ -83,6 +83,8 @@ protected:
     /// What a helper leaves in the owner's messages, earns for his help bar, and sends on the help journal.
     virtual Ptr<FunctionalBuildingHelpMessageNode> CreateHelpMessage() const;
     virtual int GetHelpPoints() const;
+    /// What the helper's bond with the owner earns for one help.
+    virtual int GetHelpSocialExp() const;
     virtual void SendHelp(const std::string& ownerId, bool withCash, const LootRewards& questRewards) const;
     LootRewards TakeHelpBonuses(const std::vector<FunctionalBuildingHelpMessageNode*>& taken, LootRewards bonuses,
                                 std::vector<LootFriendBonusReward>& friendsBonusRewards) const;
