@@ -1,6 +1,7 @@
 #include "engine/base/Text.h"
 
 #include <fmt/core.h>
+#include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -238,7 +239,25 @@ int Utf16Length(std::string_view text) {
 std::string TruncateUtf16(std::string_view text, int maxUnits) {
     icu::UnicodeString units = ToUnicode(text);
     if (units.length() > maxUnits) {
-        units.truncate(units.getChar32Start(std::max(maxUnits, 0)));
+        // The cut falls between the characters a reader sees, never between a letter and its accent or within a
+        // joined emoji.
+        const int limit = std::max(maxUnits, 0);
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::BreakIterator> clusters(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_SUCCESS(status)) {
+            // Walked from the start: asked for the edge before a place within a surrogate pair, the iterator would
+            // first step back to the pair's start and so cut one character too many.
+            clusters->setText(units);
+            int32_t cut = 0;
+            for (int32_t edge = clusters->first(); edge != icu::BreakIterator::DONE && edge <= limit;
+                 edge = clusters->next()) {
+                cut = edge;
+            }
+            units.truncate(cut);
+        } else {
+            units.truncate(units.getChar32Start(limit));
+        }
     }
     return FromUnicode(units);
 }

@@ -45,6 +45,20 @@ TEST(Text, KnowsUnicode) {
     EXPECT_EQ(Utf16Length("é🍰"), 3);
     EXPECT_EQ(TruncateUtf16("é🍰x", 2), "é");
     EXPECT_EQ(TruncateUtf16("é🍰x", 3), "é🍰");
+    const std::tuple<const char*, int, const char*> cuts[] = {
+        {"Zoe\u0301y", 3, "Zo"},  // a letter keeps its accent
+        {"Zoe\u0301y", 4, "Zoe\u0301"},
+        {"Ann👩‍🍳", 5, "Ann"},  // a joined emoji goes whole
+        {"Ann👩‍🍳", 8, "Ann👩‍🍳"},
+        {"🇪🇸🇫🇷", 6, "🇪🇸"},    // a flag is never halved
+        {"rav🍅", 3, "rav"},  // a cut that falls within an emoji's pair keeps all before it
+        {"rav🍅", 4, "rav"},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+    };
+    for (const auto& [text, units, cut] : cuts) {
+        EXPECT_EQ(TruncateUtf16(text, units), cut) << text << " at " << units;
+    }
     EXPECT_EQ(ToValidUtf8("a\xFF\xC3"), "a\uFFFD\uFFFD");
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("é🍰")), "é🍰");
     EXPECT_EQ(EncodeUtf8(U""), "");

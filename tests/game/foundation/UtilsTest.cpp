@@ -88,7 +88,36 @@ TEST(CodecsTest, ShortensIds) {
 }
 
 TEST(StringUtilsTest, WorksOnCharactersRatherThanBytes) {
-    EXPECT_EQ(StringUtils::RemoveEmojiCharacters("Zoë🍕!"), "Zoë!");
+    const std::pair<const char*, const char*> emoji[] = {
+        {"Zoë🍕!", "Zoë!"},
+        {"Ann👩‍🍳", "Ann"},                             // a joined emoji, with its joiner
+        {"Tom👍🏽 ☕x", "Tom x"},                              // a skin tone, and an emoji of the basic plane
+        {"❤️Mia", "Mia"},                                       // a pictograph in emoji style, with its selector
+        {"🇪🇸Lola🏴󠁧󠁢󠁳󠁣󠁴󠁿", "Lola"},  // flags, by regions and by tags
+        {"𠮷野家", "𠮷野家"},                                  // a rarer Chinese character
+        {"𝒜lice 𐌰𐌱", "𝒜lice 𐌰𐌱"},                              // mathematical and historic letters
+        {"No. #1 *", "No. #1 *"},                              // digits and signs that can start a keycap
+        {"क्‍ष", "क्‍ष"},                      // a joiner within a word
+        {"Bo\u200D🍳b", "Bob"},                                // a joiner that led into an emoji
+        {"Li\uFE0Fz\uFE0E", "Liz"},                            // selectors that style no pictograph
+        {"\u2615\uFE0E", ""},                                  // a pictograph asked for as text is still an emoji
+    };
+    for (const auto& [name, kept] : emoji) {
+        EXPECT_EQ(StringUtils::RemoveEmojiCharacters(name), kept) << name;
+    }
+    const std::pair<const char*, const char*> names[] = {
+        {" Zoë ", "Zoë"},
+        {"\u00A0\u3000Mia\u2003", "Mia"},  // spaces of other scripts
+        {"\u0085\u009F", ""},              // C1 controls
+        {"\u200B\u2060\u00AD\u200E", ""},  // format characters
+        {"\u200D\uFE0F", ""},              // a joiner and a selector left alone
+        {"👩‍🍳\u200D", ""},         // what is left once the emoji are out
+        {"\u3164\u115F", ""},              // fillers that show as nothing
+        {"\u200Bक्\u200Dष", "क्\u200Dष"},    // a joiner within a word stays
+    };
+    for (const auto& [typed, name] : names) {
+        EXPECT_EQ(StringUtils::CleanTypedName(typed), name) << typed;
+    }
     EXPECT_EQ(StringUtils::ComputeLevenshteinDistance("kittén", "sitting"), 3);
     EXPECT_EQ(PathExtensions::CombinePaths({"a", "/b/", "c", "d"}), "/b/c/d");
 }

@@ -99,7 +99,7 @@ void AvatarInfoPanel::OnLastNameFocus(bool focused) {
 }
 
 std::string AvatarInfoPanel::FinishTyping(TextInput& input) {
-    input.SetValue(Trim(RemoveEmojiCharacters(input.Value())));
+    input.SetValue(Utils::StringUtils::CleanTypedName(input.Value()));
     RefreshHints();
     return input.Value();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/Text.h"
+#include "engine/text/TypedText.h"
 
 namespace Utils::StringUtils {
 
@@ -27,10 +28,11 @@ int ComputeLevenshteinDistance(std::string_view s, std::string_view t) {
 }
 
 std::string RemoveEmojiCharacters(std::string_view s) {
-    constexpr char32_t kLastOfBasicPlane = 0xFFFF;
-    std::u32string characters = DecodeUtf8(s);
-    std::erase_if(characters, [](char32_t character) { return character > kLastOfBasicPlane; });
-    return EncodeUtf8(characters);
+    return RemoveEmoji(s);
+}
+
+std::string CleanTypedName(std::string_view s) {
+    return TrimInvisible(RemoveEmoji(s));
 }
 
 }  // namespace Utils::StringUtils

@@ -12,8 +12,11 @@ namespace Utils::StringUtils {
 
 /// Counted in UTF-16 units.
 int ComputeLevenshteinDistance(std::string_view s, std::string_view t);
-/// Drops every character above U+FFFF.
+/// Drops the emoji, with the joiners, selectors, modifiers and tags that belong to them; letters of every plane stay.
 std::string RemoveEmojiCharacters(std::string_view s);
+/// A finished name: without emoji and without the invisible characters around it, so that a name with nothing
+/// visible in it is empty.
+std::string CleanTypedName(std::string_view s);
 
 }  // namespace Utils::StringUtils
 

@@ -60,7 +60,7 @@ void PetNameInput::OnFocus(bool focused) {
     if (focused || !petHouseBuildingComponent) {
         return;
     }
-    const std::string typed = Trim(RemoveEmojiCharacters(nameInput->Value()));
+    const std::string typed = Utils::StringUtils::CleanTypedName(nameInput->Value());
     if (petHouseBuildingComponent->TryChangeName(typed)) {
         nameInput->SetValue(typed);
         NameUpdatedEvent.Fire();
