@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char* kFallbackFile = "DejaVuSans-Bold.ttf";
+/// Chinese, Japanese and Korean. Without it their letters show as boxes.
+constexpr const char* kEastAsianFile = "DroidSansFallbackFull.ttf";
 
 struct FontShelf {
     std::array<Font, 3> fonts{Font("Bold", "Quicksand-Bold.ttf"), Font("Medium", "Quicksand-Medium.ttf"),
@@ -53,5 +55,13 @@ void Font::SetReplacement(Font* font) {
 
 Typeface& Font::FaceFor(char32_t letter) const {
     Typeface& own = Typeface::Installed(replacement ? replacement->file : file);
-    return own.Has(letter) ? own : Typeface::Installed(kFallbackFile);
+    if (own.Has(letter)) {
+        return own;
+    }
+    Typeface& fallback = Typeface::Installed(kFallbackFile);
+    if (fallback.Has(letter)) {
+        return fallback;
+    }
+    Typeface* eastAsian = Typeface::IfInstalled(kEastAsianFile);
+    return eastAsian && eastAsian->Has(letter) ? *eastAsian : fallback;
 }

@@ -5,13 +5,17 @@
 #include "engine/text/Font.h"
 #include "engine/text/Typeface.h"
 
+#include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ushape.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +30,9 @@ constexpr float kUnlimited = std::numeric_limits<float>::max();
 constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kFirstNonAscii = 0x80;
+/// Stands for an emoji or a line break where the letters go to the algorithms of the script.
+constexpr char32_t kObject = 0xFFFC;
+constexpr char32_t kLastOfBasicPlane = 0xFFFF;
 
 /// Finds one kind of boundary in UTF-8 text.
 class BoundaryFinder {
@@ -182,6 +189,41 @@ std::vector<Item> ReadItems(std::string_view text, const Font& font, bool markup
     return items;
 }
 
+bool IsArabic(char32_t letter) {
+    const UBlockCode block = ublock_getCode(static_cast<UChar32>(letter));
+    return block == UBLOCK_ARABIC || block == UBLOCK_ARABIC_SUPPLEMENT || block == UBLOCK_ARABIC_EXTENDED_A;
+}
+
+/// Arabic letters take the forms that join them to their neighbours. Where two letters become one, the second stays
+/// as a space of no width, so that every item keeps its place in the text.
+void JoinArabicLetters(std::vector<Item>& items, const Font& font) {
+    if (std::ranges::none_of(items, [](const Item& item) { return IsArabic(item.glyph.letter); })) {
+        return;
+    }
+    std::u16string letters;
+    for (const Item& item : items) {
+        const char32_t letter = item.glyph.letter;
+        letters += static_cast<char16_t>(letter == 0 || letter > kLastOfBasicPlane ? kObject : letter);
+    }
+    std::u16string joined(letters.size(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const auto length = static_cast<int32_t>(letters.size());
+    u_shapeArabic(letters.data(), length, joined.data(), length,
+                  U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
+    if (U_FAILURE(status)) {
+        return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (joined[i] == letters[i]) {
+            continue;
+        }
+        PlacedGlyph& glyph = items[i].glyph;
+        glyph.letter = joined[i];
+        glyph.face = &font.FaceFor(glyph.letter);
+        glyph.advance = joined[i] == u' ' ? 0 : glyph.face->Advance(glyph.letter);
+    }
+}
+
 struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -261,8 +303,66 @@ void EndWithEllipsis(std::vector<Item>& items, Line& line, float room, const Fon
     items.push_back(ellipsis);
 }
 
-void PlaceLines(const std::vector<Item>& items, const std::vector<Line>& lines, TextAlignment alignment,
-                TextLayout& layout) {
+/// The embedding level of each item by the bidirectional algorithm, each paragraph taking the direction of its first
+/// strong letter. Empty when no letter is written right to left.
+std::vector<UBiDiLevel> DirectionLevels(const std::vector<Item>& items) {
+    const bool hasRightToLeft = std::ranges::any_of(items, [](const Item& item) {
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(item.glyph.letter));
+        return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+    });
+    if (!hasRightToLeft) {
+        return {};
+    }
+    icu::UnicodeString letters;
+    std::vector<int32_t> starts;
+    for (const Item& item : items) {
+        starts.push_back(letters.length());
+        letters.append(static_cast<UChar32>(item.isLineBreak    ? U'\n'
+                                            : item.glyph.letter ? item.glyph.letter
+                                                                : kObject));
+    }
+    std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), ubidi_close);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), letters.getBuffer(), letters.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* unitLevels = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+    if (!unitLevels || U_FAILURE(status)) {
+        return {};
+    }
+    std::vector<UBiDiLevel> levels;
+    for (const int32_t start : starts) {
+        levels.push_back(unitLevels[start]);
+    }
+    return levels;
+}
+
+/// The items of the line from left to right, spaces at its end last. A letter set right to left takes its mirror
+/// image, as brackets do.
+std::vector<std::size_t> VisualOrder(std::vector<Item>& items, const std::vector<UBiDiLevel>& levels, Line line) {
+    std::vector<std::size_t> order(line.end - line.begin);
+    std::iota(order.begin(), order.end(), line.begin);
+    if (levels.empty()) {
+        return order;
+    }
+    std::size_t shown = line.end;
+    while (shown > line.begin && items[shown - 1].IsSpace()) {
+        --shown;
+    }
+    const auto count = static_cast<int32_t>(shown - line.begin);
+    std::vector<int32_t> map(count);
+    ubidi_reorderVisual(levels.data() + line.begin, count, map.data());
+    for (int32_t i = 0; i < count; ++i) {
+        order[i] = line.begin + map[i];
+        PlacedGlyph& glyph = items[order[i]].glyph;
+        if (levels[order[i]] % 2 == 1 && glyph.face) {
+            const auto mirrored = static_cast<char32_t>(u_charMirror(static_cast<UChar32>(glyph.letter)));
+            glyph.letter = glyph.face->Has(mirrored) ? mirrored : glyph.letter;
+        }
+    }
+    return order;
+}
+
+/// The glyphs stay in the order of the text; only their places follow the direction of each script.
+void PlaceLines(std::vector<Item>& items, const std::vector<Line>& lines, TextAlignment alignment, TextLayout& layout) {
     const float fontSize = layout.fontSize;
     for (const Line& line : lines) {
         layout.size.x = std::max(layout.size.x, WidthOf(items, line) * fontSize);
@@ -271,14 +371,19 @@ void PlaceLines(const std::vector<Item>& items, const std::vector<Line>& lines, 
     layout.size.y = static_cast<float>(lines.size()) * TextLayout::kLineHeight * fontSize;
 
     const float share = alignment == TextAlignment::Left ? 0 : alignment == TextAlignment::Center ? 0.5f : 1;
+    const std::vector<UBiDiLevel> levels = DirectionLevels(items);
+    std::vector<float> across(items.size());
     Vec2 pen{0, -TextLayout::kBaseline * fontSize};
     for (const Line& line : lines) {
         pen.x = (layout.size.x - WidthOf(items, line) * fontSize) * share;
+        for (const std::size_t i : VisualOrder(items, levels, line)) {
+            across[i] = pen.x;
+            pen.x += items[i].glyph.advance * fontSize;
+        }
         for (std::size_t i = line.begin; i < line.end; ++i) {
             PlacedGlyph& glyph = layout.glyphs.emplace_back(items[i].glyph);
-            glyph.pen = pen;
+            glyph.pen = {across[i], pen.y};
             glyph.advance *= fontSize;
-            pen.x += glyph.advance;
         }
         pen.y -= TextLayout::kLineHeight * fontSize;
     }
@@ -294,6 +399,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextFormat& format) {
     }
     const Font& font = format.font ? *format.font : Font::Default();
     std::vector<Item> items = ReadItems(text, font, format.markup);
+    JoinArabicLetters(items, font);
 
     const float smallest = std::max(format.smallestFontSize.value_or(layout.fontSize), 1.0f);
     while (layout.fontSize > smallest && !FitsWell(items, format, layout.fontSize)) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -42,6 +43,7 @@ struct Library {
     FT_Library freeType = nullptr;
     bool hasFontLibrary = false;
     std::map<std::string, std::unique_ptr<Typeface>, std::less<>> faces;
+    std::set<std::string, std::less<>> missing;
 };
 
 /// FreeType's 26.6 fixed point, in whole pixels.
@@ -213,6 +215,22 @@ Typeface& Typeface::Installed(std::string_view fileName) {
         found = faces.emplace(fileName, std::make_unique<Typeface>(fileName)).first;
     }
     return *found->second;
+}
+
+Typeface* Typeface::IfInstalled(std::string_view fileName) {
+    Library& library = PerRun<Library>();
+    if (const auto found = library.faces.find(fileName); found != library.faces.end()) {
+        return found->second.get();
+    }
+    if (library.missing.contains(fileName)) {
+        return nullptr;
+    }
+    try {
+        return &Installed(fileName);
+    } catch (const std::runtime_error&) {
+        library.missing.emplace(fileName);
+        return nullptr;
+    }
 }
 
 Typeface& Typeface::Emoji() {

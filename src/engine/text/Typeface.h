@@ -22,6 +22,8 @@ class Typeface {
 public:
     /// Each file is opened once. Throws std::runtime_error when it is not installed.
     static Typeface& Installed(std::string_view fileName);
+    /// Null when it is not installed; it is looked for once.
+    static Typeface* IfInstalled(std::string_view fileName);
     static Typeface& Emoji();
 
     explicit Typeface(std::string_view fileName);

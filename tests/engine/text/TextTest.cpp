@@ -5,6 +5,9 @@
 #include "engine/text/TextImage.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTable.h"
+#include "engine/text/Typeface.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,70 @@ TEST(TextLayout, JoinedEmojiAreOneGlyphAndOtherScriptsFallBack) {
     EXPECT_EQ(layout.glyphs[0].emoji, "👩‍🍳");
     EXPECT_EQ(layout.glyphs[2].face, &Font::Find("International")->FaceFor('a'));
     EXPECT_NE(layout.glyphs[1].face, layout.glyphs[2].face);
+}
+
+/// The letters of the text from left to right as they are placed.
+std::u32string SeenFromTheLeft(const TextLayout& layout) {
+    std::vector<PlacedGlyph> glyphs = layout.glyphs;
+    std::ranges::stable_sort(glyphs, [](const PlacedGlyph& a, const PlacedGlyph& b) {
+        return a.pen.y != b.pen.y ? a.pen.y > b.pen.y : a.pen.x < b.pen.x;
+    });
+    std::u32string letters;
+    for (const PlacedGlyph& glyph : glyphs) {
+        letters += glyph.emoji.empty() ? glyph.letter : U'E';
+    }
+    return letters;
+}
+
+TEST(TextLayout, RightToLeftScriptsRunRightToLeftWithinTheLine) {
+    const std::pair<const char*, const char32_t*> cases[] = {
+        {"abc", U"abc"},
+        {"\u05D0\u05D1\u05D2", U"\u05D2\u05D1\u05D0"},                          // Hebrew alone
+        {"Ada: \u05E9\u05DC\u05D5\u05DD!", U"Ada: \u05DD\u05D5\u05DC\u05E9!"},  // in an English line
+        {"\u05D0\u05D1 12", U"12 \u05D1\u05D0"},                                // numbers keep their order
+        {"\u05D0(\u05D1)", U"(\u05D1)\u05D0"},                                  // brackets turn to face their words
+        {"\u05D0\u05D1\n\u05D2x", U"\u05D1\u05D0x\u05D2"},                      // each line on its own
+        {"\u05D0\u05D1🍅", U"E\u05D1\u05D0"},                                   // an emoji goes with its words
+    };
+    for (const auto& [text, seen] : cases) {
+        const TextLayout layout = TextLayout::Make(text, {});
+        EXPECT_EQ(SeenFromTheLeft(layout), std::u32string(seen)) << text;
+        // The glyphs keep the text's order, which the caret of a text field follows.
+        EXPECT_TRUE(std::ranges::is_sorted(layout.glyphs, {}, &PlacedGlyph::offset)) << text;
+    }
+    const TextLayout alone = TextLayout::Make("\u05D0\u05D1  ", {});
+    EXPECT_NEAR(alone.glyphs[1].pen.x, 0, 0.01f);  // spaces at the end do not push the words aside
+}
+
+TEST(TextLayout, ArabicLettersJoin) {
+    const std::pair<const char*, const char32_t*> cases[] = {
+        {"\u0628", U"\uFE8F"},                          // alone
+        {"\u0628\u0628\u0628", U"\uFE90\uFE92\uFE91"},  // end, middle and start, seen from the left
+        {"\u0644\u0627", U"\uFEFB"},                    // lam and alef become one
+        {"\u0628\u062F", U"\uFEAA\uFE91"},              // a letter that joins only to what comes before it
+        {"\u062F\u0628", U"\uFE8F\uFEA9"},
+    };
+    for (const auto& [text, seen] : cases) {
+        std::u32string shown = SeenFromTheLeft(TextLayout::Make(text, {}));
+        std::erase(shown, U' ');
+        EXPECT_EQ(shown, std::u32string(seen)) << text;
+    }
+}
+
+TEST(TextLayout, ChineseJapaneseAndKoreanHaveAFontOfTheirOwn) {
+    const Font& font = Font::Default();
+    for (const char32_t letter : {U'\u4E2D', U'\u3042', U'\uAC00'}) {
+        Typeface& face = font.FaceFor(letter);
+        if (!Typeface::IfInstalled("DroidSansFallbackFull.ttf")) {
+            // Without the font the letters still have a place, as boxes.
+            EXPECT_EQ(&face, &Font::Find("International")->FaceFor('a'));
+            continue;
+        }
+        EXPECT_TRUE(face.Has(letter)) << static_cast<int>(letter);
+        EXPECT_GT(face.Advance(letter), 0.5f);
+    }
+    EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
+    EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
 }
 
 TEST(TextLayout, SurvivesOddTextInNoRoom) {
