@@ -192,6 +192,36 @@ TEST_F(InteractiveBuildings, AGoneBenchTakesBackTheUseWaitingForIt) {
     EXPECT_TRUE(Finishes(walker));
 }
 
+TEST_F(InteractiveBuildings, AUseWhoseSeatIsTakenBeforeItStartsMovesToTheOtherAndFreesTheFirst) {
+    InteractiveBuilding& bench = Place({5, 5});
+    const std::vector<ArcadeAnchor*> seats = bench.GetAllAnchors();
+    ASSERT_EQ(seats.size(), 2U);
+    ASSERT_NE(seats[0]->GetEntryPosition(), seats[1]->GetEntryPosition());
+    GameActor& walker = Spawn({0, 0});
+    walker.Object()->Add<FakeTriggerSource>();
+    walker.QueueActivity(Make<StandIdleActorActivityDescription>());
+    Step();
+    const auto user = Make<BuildingInteractor>(&walker, nullptr, AnimationTags());
+    user->interactiveBuilding = &bench;
+    user->anchor = seats[0];
+    user->entryPosition = seats[0]->GetEntryPosition();
+    walker.QueueActivity(Make<UseInteractiveBuildingDescription>(user, false, false));
+    const GridPosition firstEntry = user->entryPosition;
+    ASSERT_TRUE(GameGrid::IsGridPositionOccupied(firstEntry));
+
+    // Someone sits down there while the walker still stands about.
+    GameActor& sitter = Spawn({0, 3});
+    seats[0]->SetOccupier(&sitter);
+    walker.RemoveCurrentActivity();
+    ASSERT_TRUE(RunUntil([&] { return walker.ActivityQueue().empty() && walker.CurrentActivity(); }));
+
+    EXPECT_EQ(user->anchor.Identity(), seats[1]);
+    EXPECT_EQ(seats[1]->GameActorReserving(), &walker);
+    EXPECT_NE(seats[0]->GameActorReserving(), &walker);
+    EXPECT_FALSE(GameGrid::IsGridPositionOccupied(firstEntry));
+    EXPECT_TRUE(GameGrid::IsGridPositionOccupied(user->entryPosition));
+}
+
 TEST_F(InteractiveBuildings, ASharedUseThatIsCalledOffFreesBothSeats) {
     InteractiveBuilding& bench = Place({5, 5});
     const std::vector<ArcadeAnchor*> seats = bench.GetAllAnchors();

@@ -44,18 +44,24 @@ TEST_F(MenusTest, ALockedMenuCanBeOnTopButIsNotStackedOn) {
 }
 
 TEST_F(MenusTest, OnePressOfTheBackKeyClosesOneMenu) {
-    // The lower menu is the younger, so that it polls the key after the upper one has closed.
-    MenuBase& upper = BuildMenu("Upper");
-    upper.Deactivate();
-    MenuBase& lower = BuildMenu("Lower");
-    lower.ActivateNextMenu(&upper, /*hideCurrentMenu=*/false);
+    // Whichever of the two looks at the key first, only the one that was on top when it went down goes back.
+    for (const bool isUpperOlder : {true, false}) {
+        const std::string upperName = isUpperOlder ? "Upper" : "YoungerUpper";
+        const std::string lowerName = isUpperOlder ? "Lower" : "OlderLower";
+        MenuBase* lower = isUpperOlder ? nullptr : &BuildMenu(lowerName);
+        MenuBase& upper = BuildMenu(upperName);
+        upper.Deactivate();
+        lower = lower ? lower : &BuildMenu(lowerName);
+        lower->ActivateNextMenu(&upper, /*hideCurrentMenu=*/false);
+        ASSERT_EQ(TopMenu(), upperName);
 
-    PressBack();
-    EXPECT_EQ(TopMenu(), "Lower");
-    PressBack();
-    EXPECT_EQ(TopMenu(), "");
-    EXPECT_EQ(ui.GetMenuAtFrameStart(), &lower);
-    EXPECT_EQ(ShadeDepth(), 0);
+        PressBack();
+        EXPECT_EQ(TopMenu(), lowerName) << upperName;
+        PressBack();
+        EXPECT_EQ(TopMenu(), "") << upperName;
+        EXPECT_EQ(ui.GetMenuAtFrameStart(), lower);
+        EXPECT_EQ(ShadeDepth(), 0);
+    }
 }
 
 TEST_F(MenusTest, GoingBackFollowsOneLinkAndClosingAllTheWholeChain) {

@@ -150,6 +150,23 @@ TEST_F(FoodTruckJourney, IsBuiltFilledSentOffAndCalledBack) {
     EXPECT_THAT(TruckMethods(), ElementsAre("SkipFoodTruckCooldown"));
 }
 
+TEST_F(FoodTruckJourney, ALinkToATruckThatIsNotThereOpensNothingAndHoldsNothingUp) {
+    EnterWorld({.level = 12});
+    Building* truck = BuildingManager::Instance()->GetBuildingWithId(kTruck);
+    ASSERT_NE(truck, nullptr);
+    truck->RemoveFromMap(true);
+    DestroyNow(truck->Object());
+    const auto link = Make<ToolTipOpenFoodTruckMenu>();
+    int opened = 0;
+    link->OpenEvent.Subscribe(link.Get(), [&] { ++opened; });
+    GameActionQueue::Instance()->QueueAction(Make<OpenToolTipLinkGameActionDescription>(link));
+    game.Wait(1.5);
+    EXPECT_FALSE(GameActionQueue::Instance()->CurrentGameAction());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(game.Shows("FoodTruckMenu"));
+    EXPECT_TRUE(game.CanTap("EditButton"));
+}
+
 TEST_F(FoodTruckJourney, AnUpgradeDuringAStayBringsAGoldenTruckThatStaysItsFullTime) {
     EnterWithTruck(3);
     game.Skip(kHour);

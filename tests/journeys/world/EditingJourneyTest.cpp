@@ -291,6 +291,16 @@ TEST_F(ReplacingJourney, OnlyASpotThatFitsCanBeConfirmed) {
     EXPECT_EQ(BuildingManager::Instance()->GetBuildingWithId(kAppleTree), nullptr);
 }
 
+TEST_F(ReplacingJourney, LeavingInTheMiddleOfADragLetsTheCameraPanAgain) {
+    StartReplacingTheBench();
+    game.Press(At({6, 6}));
+    game.MoveTo(At({9, 7}));
+    ASSERT_FALSE(GameGround::Instance()->IsDragEnabled());
+    GameGround::Instance()->StartDefaultPlayingMode();
+    game.Release();
+    EXPECT_TRUE(GameGround::Instance()->IsDragEnabled());
+}
+
 TEST_F(ReplacingJourney, LeavingBringsTheOldBuildingBack) {
     StartReplacingTheBench();
     game.Drag(At({6, 6}), At({10, 8}));

@@ -23,6 +23,7 @@ namespace {
 
 using enum BuildingFacing;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int kFence = 250002;
 constexpr int kBench = 250003;
@@ -96,10 +97,13 @@ TEST_F(Buildings, ATurnedBuildingIsCentredOnItsSwappedFootprintAndMovesItsItem) 
     bench->SetFacing(RIGHT);
     bench->SetPosition({7, 1});
     EXPECT_EQ(moves, 1);
-    EXPECT_EQ(GameData::Write(*PlacedBuildingDescription::Create(*bench->GetBuildingItem(), 1), "building"),
-              GameData::Write(
-                  *GameData::Parse<PlacedBuildingDescription>(R"(<building itemId="250003" x="7" y="1" facing="2"/>)"),
-                  "building"));
+    // The facing is written as the number that the game data is read in, so that an exported world reads back.
+    const std::string exported =
+        GameData::Write(*PlacedBuildingDescription::Create(*bench->GetBuildingItem(), 1), "building");
+    EXPECT_THAT(exported, HasSubstr(R"(facing="2")"));
+    const auto readBack = GameData::Parse<PlacedBuildingDescription>(exported);
+    EXPECT_EQ(readBack->facing, RIGHT);
+    EXPECT_EQ((GridPosition{readBack->gridX, readBack->gridY}), (GridPosition{7, 1}));
 
     DestroyNow(bench->Object());
     EXPECT_FALSE(BuildingManager::Instance()->GetBuildingWithId(kBench));
