@@ -12,10 +12,13 @@
 #include "game/actors/activities/SocialStandActorActivity.h"
 #include "game/actors/activities/StandingActivities.h"
 #include "game/actors/activities/WanderingActivities.h"
+#include "game/actors/behaviours/AvatarBehaviour.h"
 #include "game/actors/behaviours/VisitorBehaviour.h"
 #include "game/actors/characters/FriendCharacterManager.h"
 #include "game/actors/characters/NpcManager.h"
 #include "game/actors/townsfolk/WanderingBehaviours.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/quests/model/QuestItem.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/ActorNodes.h"
@@ -283,6 +286,27 @@ TEST_F(TownLifeJourney, AFriendCanBeCalledOverAndInvitedOntoTheBench) {
     EXPECT_EQ(Furniture(kBench).GetFreeAnchors().size(), 2);
     EXPECT_EQ(CountClaimedCells(), 0);
     EXPECT_THAT(FriendCharacterManager::Instance()->FriendCharacters(), testing::IsEmpty());
+}
+
+TEST_F(TownLifeJourney, AMeetingWhoseGreetingsAllWeighNothingIsNotArranged) {
+    EnterPlot({}, {.level = 1});
+    GameActor& guest = BringFriend("townKofi");
+    Park(Avatar(), {4, 4});
+    Park(guest, {6, 4});
+    game.Step();
+    auto& avatar = *Avatar().Object()->Get<AvatarBehaviour>();
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    const TriggerRequest request{.type = AnimationTriggerType::Social, .tags = {AnimationTagName::Basic}};
+    ASSERT_TRUE(SocialStandActorActivity::TryCreateActivity(player, avatar, NowUtc(), request)) << "they would meet";
+
+    std::vector<std::pair<TriggerDescription*, float>> weights;
+    for (const Ptr<TriggerDescription>& trigger : *Avatar().Triggers()) {
+        weights.emplace_back(trigger.Get(), std::exchange(trigger->weight, 0.0f));
+    }
+    EXPECT_FALSE(SocialStandActorActivity::TryCreateActivity(player, avatar, NowUtc(), request));
+    for (const auto& [trigger, weight] : weights) {
+        trigger->weight = weight;
+    }
 }
 
 TEST_F(TownLifeJourney, AnHourOfRearrangingLeavesNothingHeld) {
