@@ -8,8 +8,8 @@
 namespace {
 
 constexpr const char* kFallbackFile = "DejaVuSans-Bold.ttf";
-/// Chinese, Japanese and Korean. Without it their letters show as boxes.
-constexpr const char* kEastAsianFile = "DroidSansFallbackFull.ttf";
+/// Chinese and Japanese, then the Korean syllables that the first lacks. Without them the letters show as boxes.
+constexpr std::array<const char*, 2> kEastAsianFiles{"DroidSansFallbackFull.ttf", "NanumSquareRoundB.ttf"};
 
 struct FontShelf {
     std::array<Font, 3> fonts{Font("Bold", "Quicksand-Bold.ttf"), Font("Medium", "Quicksand-Medium.ttf"),
@@ -62,6 +62,10 @@ Typeface& Font::FaceFor(char32_t letter) const {
     if (fallback.Has(letter)) {
         return fallback;
     }
-    Typeface* eastAsian = Typeface::IfInstalled(kEastAsianFile);
-    return eastAsian && eastAsian->Has(letter) ? *eastAsian : fallback;
+    for (const char* eastAsianFile : kEastAsianFiles) {
+        if (Typeface* eastAsian = Typeface::IfInstalled(eastAsianFile); eastAsian && eastAsian->Has(letter)) {
+            return *eastAsian;
+        }
+    }
+    return fallback;
 }

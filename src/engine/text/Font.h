@@ -8,7 +8,7 @@ class Typeface;
 
 /// A font of the interface: "Bold", "Medium", or "International" for scripts that the first two lack.
 /// The fonts last as long as the engine runs. A letter that a font lacks comes from "International", and one that
-/// this lacks too from the font of Chinese, Japanese and Korean, when that is installed.
+/// this lacks too from the fonts of Chinese, Japanese and Korean, when they are installed.
 class Font {
 public:
     Font(std::string name, std::string file);

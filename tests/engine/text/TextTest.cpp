@@ -113,15 +113,24 @@ TEST(TextLayout, ArabicLettersJoin) {
 
 TEST(TextLayout, ChineseJapaneseAndKoreanHaveAFontOfTheirOwn) {
     const Font& font = Font::Default();
-    for (const char32_t letter : {U'\u4E2D', U'\u3042', U'\uAC00'}) {
-        Typeface& face = font.FaceFor(letter);
-        if (!Typeface::IfInstalled("DroidSansFallbackFull.ttf")) {
-            // Without the font the letters still have a place, as boxes.
-            EXPECT_EQ(&face, &Font::Find("International")->FaceFor('a'));
+    for (const char32_t letter : {U'\u4E2D', U'\u3042', U'\u30AB', U'\uAC00', U'\uB808', U'\uD7A3'}) {
+        Typeface* drawing = nullptr;
+        for (const char* file : {"DroidSansFallbackFull.ttf", "NanumSquareRoundB.ttf"}) {
+            Typeface* face = Typeface::IfInstalled(file);
+            if (!drawing && face && face->Has(letter)) {
+                drawing = face;
+            }
+        }
+        if (!drawing) {
+            // Without the fonts the letters still have a place, as boxes.
+            EXPECT_EQ(&font.FaceFor(letter), &Font::Find("International")->FaceFor('a'));
             continue;
         }
-        EXPECT_TRUE(face.Has(letter)) << static_cast<int>(letter);
-        EXPECT_GT(face.Advance(letter), 0.5f);
+        EXPECT_EQ(&font.FaceFor(letter), drawing) << static_cast<int>(letter);
+        EXPECT_GT(drawing->Advance(letter), 0.5f);
+    }
+    if (Typeface* korean = Typeface::IfInstalled("NanumSquareRoundB.ttf")) {
+        EXPECT_TRUE(korean->Has(U'\uB808'));
     }
     EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
     EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/LocalBackend.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -74,6 +77,28 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
     EXPECT_THAT(methods, Contains("UseChatSticker"));
     EXPECT_THAT(methods, Contains("UpdateLastReadChatMessageTime"));
     EXPECT_EQ(Player().LastReadChatMessageTime(), Kept().back().Time());
+}
+
+TEST_F(ChatJourney, LinesInOtherScriptsArriveAndShowAsTheyWereWritten) {
+    EnterWorld({.level = 10, .coins = 5000});
+    FoundAClub();
+    game.WaitUntil([] { return Chat().IsSubscribed(); }, "the chat", 2);
+    Menus::chatMenu->Show();
+    game.WaitFor("Live/Write/Input");
+    const std::vector<std::string> lines{"谁有柠檬？我有糖。", "من لديه ليمون؟", "레몬 있어요?"};
+    for (const std::string& line : lines) {
+        game.Tap("Live/Write/Input");
+        game.Type(line);
+        game.Tap("Live/Write/Send");
+        game.WaitUntil([&] { return !Kept().empty() && Kept().back().Text() == line; }, "the echo", 2);
+    }
+    game.Wait(1);
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(game.Shows(line)) << line;
+    }
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::filesystem::path(folder) / "chat-in-other-scripts.png");
+    }
 }
 
 TEST_F(ChatJourney, AnotherMembersLinesAreUnreadUntilThePlayerHasSeenThem) {
