@@ -11,6 +11,7 @@ namespace {
 
 struct EnabledListeners {
     std::vector<SoundListener*> all;
+    float masterVolume = 1;
 };
 
 }  // namespace
@@ -18,6 +19,14 @@ struct EnabledListeners {
 SoundListener* SoundListener::Current() {
     const std::vector<SoundListener*>& all = PerRun<EnabledListeners>().all;
     return all.empty() ? nullptr : all.back();
+}
+
+float SoundListener::MasterVolume() {
+    return PerRun<EnabledListeners>().masterVolume;
+}
+
+void SoundListener::SetMasterVolume(float volume) {
+    PerRun<EnabledListeners>().masterVolume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void SoundListener::OnEnabled() {
@@ -105,12 +114,13 @@ float SoundSource::HeardVolume() const {
     if (muted) {
         return 0;
     }
+    const float master = SoundListener::MasterVolume();
     const SoundListener* listener = SoundListener::Current();
     if (!listener || maxDistance <= minDistance) {
-        return volume;
+        return master * volume;
     }
     const float distance = glm::distance(Object()->Position(), listener->Object()->Position());
-    return volume * InverseLerp(maxDistance, minDistance, distance);
+    return master * volume * InverseLerp(maxDistance, minDistance, distance);
 }
 
 void SoundSource::Tick() {

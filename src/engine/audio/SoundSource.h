@@ -10,6 +10,9 @@ class SoundListener : public Component {
 public:
     /// The one that was enabled last, or null.
     static SoundListener* Current();
+    /// What every source is heard at, from 0 to 1: 1 unless the game silences itself.
+    static float MasterVolume();
+    static void SetMasterVolume(float volume);
 
     void OnEnabled() override;
     void OnDisabled() override;

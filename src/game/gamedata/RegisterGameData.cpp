@@ -64,8 +64,6 @@ void RegisterRequirements() {
 //
 // TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext.
 //
-// TODO(monetization): "videoCampaign" in DynamicDataXmlToTypeMappings.
-//
 
 }  // namespace
 

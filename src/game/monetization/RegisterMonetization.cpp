@@ -30,6 +30,9 @@
 #include "game/monetization/purchases/IAPManager.h"
 #include "game/monetization/purchases/IapEventManager.h"
 #include "game/monetization/rating/RateOurApp.h"
+#include "game/monetization/video/VideoBillboardMenus.h"
+#include "game/monetization/video/VideoCampaigns.h"
+#include "game/monetization/video/VideoMenus.h"
 #include "game/world/ground/GroundManagers.h"
 #include "sdk/store/PretendStore.h"
 
@@ -52,6 +55,9 @@ void RegisterMonetization() {
     RegisterAdConfig();
     RegisterVideoAds();
     RegisterVideoAdStand();
+    RegisterVideoMenus();
+    RegisterVideoCampaigns();
+    RegisterVideoBillboardMenus();
     XmlToTypeMappings::AddMapping<VideoAdDescription>("videoAd");
 
     RegisterGroundManager<IAPManager>("IAPManager");

@@ -132,8 +132,6 @@ void RegisterToolTips() {
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
     // TODO(social): the link ToolTipOpenFriendMenu.
     // TODO(guilds): the link ToolTipOpenGuildMenu.
-    // TODO(monetization): the link ToolTipOpenVideoBillboard, which must bear a missing billboard: it then moves no
-    // camera, leaves input on and raises OpenEvent once.
 }
 
 void RegisterNotifications() {

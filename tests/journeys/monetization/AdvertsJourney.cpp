@@ -3,15 +3,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/LocalBackend.h"
+#include "backend/services/Downloads.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/gamedata/balance/DynamicDataLoader.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/monetization/ads/VideoAdItem.h"
 #include "game/monetization/ads/VideoAdStand.h"
+#include "game/monetization/video/VideoCampaigns.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "sdk/ads/AdMediationSdk.h"
+#include "sdk/video/VideoSitePlayer.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -116,4 +124,129 @@ TEST_F(AdvertsJourney, TheStandStaysDarkBelowTheFirstRowAndLightsWhenItIsReached
     game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
     game.Tap("Collect Rewards");
     WaitUntilLit();
+}
+
+namespace {
+
+class BillboardJourney : public AdvertsJourney {
+protected:
+    static Building& Billboard() {
+        Building* building = BuildingManager::Instance()->GetBuildingWithComponent<VideoBillboardBuilding>();
+        EXPECT_TRUE(building) << "the billboard stands in the town";
+        return *building;
+    }
+
+    void TapTheBillboard() {
+        game.WaitUntil([] { return DynamicDataLoader::Instance()->IsDataLoaded(); }, "the news");
+        const Vec3 billboard = Billboard().Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(billboard.x, billboard.z, {}, {}, {}, 0);
+        Shot("billboard-in-town");
+        game.Tap("VideoBillboard");
+    }
+
+    /// Picks the lemonade film and says yes to the warning.
+    void PlayTheFirstVideo() {
+        TapTheBillboard();
+        game.WaitFor("CampaignMenu");
+        game.Tap("11_LemonadeStand/Watch");
+        game.WaitFor("VideoBillboardWarningConfirmMenu");
+        game.Tap("VideoBillboardWarningConfirmMenu/Yes");
+        game.WaitFor("VideoPlayerCard");
+    }
+};
+
+}  // namespace
+
+TEST_F(BillboardJourney, AWatchedPartnerVideoEndsOnItsLinks) {
+    EnterWorld({.level = 5});
+    game.WaitUntil([] { return DynamicDataLoader::Instance()->IsDataLoaded(); }, "the news");
+    game.Wait(1);
+    EXPECT_EQ(Billboard().Content()->Name(), "Buildings/Adverts/BillboardActive") << "a campaign runs";
+    TapTheBillboard();
+    game.WaitFor("CampaignMenu");
+    EXPECT_TRUE(game.Shows("The Lemonade Stand"));
+    EXPECT_TRUE(game.Shows("A Day in the Orchard"));
+    Shot("billboard-campaign");
+    game.Tap("11_LemonadeStand/Watch");
+    game.WaitFor("VideoBillboardWarningConfirmMenu");
+    Shot("billboard-warning");
+    game.Tap("VideoBillboardWarningConfirmMenu/Yes");
+    game.WaitFor("VideoPlayerCard");
+    EXPECT_EQ(SoundListener::MasterVolume(), 0) << "the town is silent while the video plays";
+    Shot("billboard-player");
+    game.WaitFor("PlayedVideoBillboardMenu", PretendVideoSitePlayer::VIDEO_SECONDS + 5);
+    EXPECT_EQ(SoundListener::MasterVolume(), 1);
+    EXPECT_TRUE(game.Shows("Get the recipe"));
+    EXPECT_TRUE(game.Shows("Visit Fizzwell"));
+    Shot("billboard-played");
+    EXPECT_THAT(PretendVideoSitePlayer::Desktop().playedVideoIds, Contains("pellbrook-lemonade"));
+}
+
+TEST_F(BillboardJourney, AVideoStoppedHalfWayGivesTheTownBackAndStillThanksThePlayer) {
+    EnterWorld({.level = 5});
+    PlayTheFirstVideo();
+    game.Wait(PretendVideoSitePlayer::VIDEO_SECONDS / 2);
+    game.Tap("VideoPlayerCard/Sheet/Stop");
+    game.WaitFor("PlayedVideoBillboardMenu");
+    EXPECT_EQ(SoundListener::MasterVolume(), 1);
+    EXPECT_THAT(TakeMethods(), Not(Contains("ViewBillboardVideo"))) << "no quest asked for it";
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    game.Tap("12_OrchardDay/Watch");
+    game.WaitFor("VideoBillboardWarningConfirmMenu");
+}
+
+TEST_F(BillboardJourney, TheLockedBillboardOpensOnlyItsInactiveMenu) {
+    EnterWorld({.level = 3});
+    game.WaitUntil([] { return DynamicDataLoader::Instance()->IsDataLoaded(); }, "the news");
+    game.Wait(1);
+    EXPECT_EQ(Billboard().Content()->Name(), "Buildings/Adverts/BillboardLocked");
+    TapTheBillboard();
+    game.WaitFor("VideoBillboardInactiveMenu");
+    Shot("billboard-inactive");
+}
+
+namespace {
+
+constexpr const char* kOverlappingCampaigns = R"(<group>
+  <videoCampaign id="920591" name="Morning" menuPrefab="UI/VideoCampaigns/CampaignMenu">
+    <times><specificTime startDate="2025-06-02T09:00:00" endDate="2025-06-02T11:00:00"/></times>
+    <videos><video id="21" name="Sunrise" videoPrefab="UI/VideoCampaigns/VideoEntry" youtubeId="a"/></videos>
+  </videoCampaign>
+  <videoCampaign id="920592" name="Noon" menuPrefab="UI/VideoCampaigns/CampaignMenu">
+    <times><specificTime startDate="2025-06-02T10:30:00" endDate="2025-06-02T13:00:00"/></times>
+    <videos><video id="31" name="Lunch" videoPrefab="UI/VideoCampaigns/VideoEntry" youtubeId="b"/></videos>
+  </videoCampaign>
+  <videoCampaign id="920593" name="Empty" menuPrefab="UI/VideoCampaigns/CampaignMenu">
+    <times><specificTime startDate="2025-06-02T12:30:00" endDate="2025-06-02T14:00:00"/></times>
+  </videoCampaign>
+</group>)";
+
+}  // namespace
+
+TEST_F(BillboardJourney, TheBillboardTurnsWithItsCampaignsAndShowsOnlyTheRunningOnesVideos) {
+    GetBackend().server.WithStore(
+        [](Backend::Store& store) { Backend::Publish(store, "/news/news.xml", kOverlappingCampaigns); });
+    EnterWorld({.level = 5});
+    game.WaitUntil([] { return DynamicDataLoader::Instance()->IsDataLoaded(); }, "the news");
+    game.Wait(1);
+    auto* billboard = Billboard().Object()->Get<VideoBillboardBuilding>();
+    const auto previewId = [billboard] { return billboard->PreviewVideo() ? billboard->PreviewVideo()->id : 0; };
+    EXPECT_EQ(previewId(), 21);
+
+    game.Skip(3600 + 5);
+    game.Wait(1);
+    EXPECT_EQ(billboard->GetActiveCampaign()->id, 920592);
+    EXPECT_EQ(previewId(), 31) << "the next campaign shows a video of its own";
+
+    game.Skip(2 * 3600);
+    game.Wait(1);
+    EXPECT_EQ(Billboard().Content()->Name(), "Buildings/Adverts/BillboardActive");
+    EXPECT_EQ(previewId(), 0) << "a campaign without videos shows no preview";
+
+    game.Skip(3600);
+    game.Wait(1);
+    EXPECT_EQ(Billboard().Content()->Name(), "Buildings/Adverts/Billboard") << "no campaign runs";
+    TapTheBillboard();
+    game.WaitFor("VideoBillboardInactiveMenu");
 }

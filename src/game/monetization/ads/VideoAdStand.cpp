@@ -14,12 +14,15 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/IapUtils.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/LocalPlayer.h"
 #include "game/monetization/ads/VideoAdItem.h"
 #include "game/monetization/ads/VideoAds.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ScriptGameActions.h"
+#include "game/quests/finders/FindGameObjectDescription.h"
 #include "game/quests/scripts/InputScriptDescriptions.h"
+#include "game/quests/scripts/ScriptDescription.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/dialogs/ConfirmMenu.h"
 #include "game/ui/flying/FlyIcon.h"
@@ -339,7 +342,45 @@ void VideoAdRewardMenu::OnDisabled() {
     }
 }
 
+namespace {
+
+bool IsMenuShown(MenuElement* menu) {
+    return menu && menu->Object()->IsActiveInScene();
+}
+
+/// <waitEndOfAdMenu>: waits until neither the video-ad menu nor its reward menu is open.
+class WaitEndOfAdMenuScript : public ScriptBehaviour {
+public:
+    void OnStarted() override { StartTask(Wait()); }
+
+private:
+    Task Wait() {
+        while (IsMenuShown(Menus::videoAdMenu.Get()) || IsMenuShown(Menus::videoAdRewardMenu.Get())) {
+            co_await EndOfFrame();
+        }
+        Finish();
+    }
+};
+
+class WaitEndOfAdMenuScriptDescription : public ScriptDescription {
+protected:
+    ScriptBehaviour* StartImpl(SceneObject* parent) override { return AddBehaviour<WaitEndOfAdMenuScript>(parent); }
+};
+
+/// <findAdStand/>: the video stand of the shown town.
+class FindAdStandDescription : public FindGameObjectDescription {
+public:
+    SceneObject* FindGameObject() const override {
+        VideoAdStand* stand = VideoAdStand::instance();
+        return stand ? stand->Object() : nullptr;
+    }
+};
+
+}  // namespace
+
 void RegisterVideoAdStand() {
+    ScriptXmlToTypeMappings::AddMapping<WaitEndOfAdMenuScriptDescription>("waitEndOfAdMenu");
+    FindGameObjectXmlToTypeMappings::AddMapping<FindAdStandDescription>("findAdStand");
     RegisterComponent<VideoAdStand>("VideoAdStand");
     RegisterComponent<VideoAdRewardMenu>("VideoAdRewardMenu");
 }

@@ -47,8 +47,6 @@ void RegisterScriptMenus() {
 // ShowNews.
 //
 // TODO(events): the step "speechCommunityEvent"; the game actions StartCommunityEvent and StopCommunityEvent.
-//
-// TODO(monetization): the steps "waitEndOfAdMenu" and "createPlayYoutubeVideoMenu"; the finder "findAdStand".
 
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");

@@ -8,6 +8,7 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/guilds/events/menus/ToolTipOpenEventOrderMenu.h"
 #include "game/market/shop/ToolTipOpenBuildingShop.h"
+#include "game/monetization/video/VideoCampaigns.h"
 #include "game/orders/jobs/ToolTipOpenOrderMenu.h"
 #include "game/production/ProductionLinks.h"
 #include "game/promotions/wheel/DailyRewardLinks.h"
@@ -99,7 +100,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
     if (ProgressDescription().action == QuestTaskAction::CollectDailyReward) {
         return Make<ToolTipOpenDailyReward>();
     }
-    // TODO(monetization): for TapBillboard, a ToolTipOpenVideoBillboard on video 0.
+    if (ProgressDescription().action == QuestTaskAction::TapBillboard) {
+        return Make<ToolTipOpenVideoBillboard>(0);
+    }
     return nullptr;
 }
 

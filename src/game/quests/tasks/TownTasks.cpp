@@ -6,6 +6,7 @@
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/items/BaseItem.h"
 #include "game/market/shop/ToolTipOpenBuildingShop.h"
+#include "game/monetization/video/VideoCampaigns.h"
 #include "game/server/records/QuestNodes.h"
 #include "game/world/catalogue/ShopItemDescription.h"
 
@@ -95,8 +96,7 @@ bool ViewBillboardVideoTask::TryNotifyTaskAction(LootRewards& rewards, const Que
 }
 
 Ptr<ToolTipLink> ViewBillboardVideoTask::CreateToolTipLink() const {
-    // TODO(monetization): a ToolTipOpenVideoBillboard on the videoId.
-    return nullptr;
+    return Make<ToolTipOpenVideoBillboard>(DescriptionAs<ViewBillboardVideoTaskDescription>().videoId);
 }
 
 void BingoMilestoneTaskDescription::DeclareFields(XmlFields& fields) {

@@ -17,7 +17,10 @@
 #include "game/monetization/menus/IapMenu.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/monetization/purchases/IAPManager.h"
+#include "game/monetization/video/VideoCampaigns.h"
 #include "game/monetization/video/YoutubePlayerManager.h"
+#include "game/quests/actions/BasicGameActions.h"
+#include "game/quests/actions/GameActionQueue.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/VisitFriendSource.h"
 #include "game/social/friends/FriendVisitMenu.h"
@@ -193,7 +196,9 @@ void NewsLinkRestaurantDescription::OpenLink(MenuBase* /*prevMenu*/) {
 
 void NewsLinkVideoBillboardDescription::OpenLink(MenuBase* prevMenu) {
     Close(prevMenu);
-    // TODO(monetization): queue an OpenToolTipLinkGameActionDescription with a ToolTipOpenVideoBillboard of video 0.
+    if (GameActionQueue* queue = GameActionQueue::Instance()) {
+        queue->QueueAction(Make<OpenToolTipLinkGameActionDescription>(Make<ToolTipOpenVideoBillboard>(0)));
+    }
 }
 
 void NewsLinkYoutubeDescription::DeclareFields(XmlFields& fields) {
@@ -202,7 +207,9 @@ void NewsLinkYoutubeDescription::DeclareFields(XmlFields& fields) {
 }
 
 void NewsLinkYoutubeDescription::OpenLink(MenuBase* /*prevMenu*/) {
-    YoutubePlayerManager::Create(videoId);
+    if (YoutubePlayerManager* player = YoutubePlayerManager::instance(); player && !videoId.empty()) {
+        player->Create(videoId);
+    }
 }
 
 void NewsLinkInviteFriendMenuDescription::OpenLink(MenuBase* prevMenu) {
