@@ -6,12 +6,15 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
 #include "game/market/trading/MarketNpcItem.h"
 #include "game/market/trading/MarketView.h"
 #include "game/market/trading/TradingManager.h"
 #include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/market/trading/menus/MarketMenu.h"
+#include "game/quests/scripts/ScriptManager.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -286,4 +289,68 @@ TEST_F(MarketJourney, GemsBuyASlotTakeASaleDownAndDrawTheTownsStallsAnew) {
     EXPECT_TRUE(game.Shows("Refresh/PaidLater")) << "the paid button rests for a while";
     game.Wait(16);
     EXPECT_TRUE(game.Shows("Refresh/Paid"));
+}
+
+namespace {
+
+constexpr int kStallTutorial = 300004;
+
+/// A player of that level whose stall still stands bare and who has not yet been shown it.
+PreparedPlayer NotShownTheStall(int level) {
+    return {.level = level, .prepare = [](LocalPlayer& player) { player.RemoveItem(kStallTutorial, 1); }};
+}
+
+bool HasSeenTheStall() {
+    const Item::BaseItem* run = MainController::GetLocalPlayer()->FindItem(kStallTutorial);
+    return run && !ScriptManager::Instance()->IsScriptActive(kStallTutorial);
+}
+
+}  // namespace
+
+TEST_F(MarketJourney, MarigoldShowsTheBareStallOnceItsLevelIsReachedAndNeverAgain) {
+    EnterWorld(NotShownTheStall(4));
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("SpeechMenu/Front/Continue")) << "the stall cannot be built yet";
+    EXPECT_EQ(Player().FindItem(kStallTutorial), nullptr);
+
+    Player().AddExp(Player().Level()->exp - Player().Exp());
+    // She speaks once the level's news has been read.
+    for (const char* button : {"Next", "Collect Rewards"}) {
+        game.WaitFor(button, 5);
+        game.Tap(button);
+        game.Wait(0.5);
+    }
+    game.WaitFor("SpeechMenu/Front/Continue", 10);
+    Shot("market-stall-tutorial");
+    for (int line = 0; line < 2; ++line) {
+        game.WaitFor("SpeechMenu/Front/Continue", 5);
+        game.Tap("SpeechMenu/Front/Continue");
+        game.Wait(0.6);
+    }
+    game.WaitUntil([] { return HasSeenTheStall(); }, "the stall's tutorial to end", 10);
+    EXPECT_FALSE(game.Shows("SpeechMenu/Front/Continue"));
+
+    RestartIntoWorld();
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("SpeechMenu/Front/Continue"));
+    EXPECT_TRUE(HasSeenTheStall());
+}
+
+TEST_F(MarketJourney, APlayerPastTheStallsLevelIsShownItAsTheTownOpens) {
+    EnterWorld(NotShownTheStall(8));
+    game.WaitFor("SpeechMenu/Front/Continue", 10);
+    EXPECT_TRUE(ScriptManager::Instance()->IsScriptActive(kStallTutorial));
+}
+
+TEST_F(MarketJourney, AStallAlreadyBuiltIsNotShown) {
+    PreparedPlayer built = Trader(8);
+    const auto buildIt = built.prepare;
+    built.prepare = [buildIt](LocalPlayer& player) {
+        buildIt(player);
+        player.RemoveItem(kStallTutorial, 1);
+    };
+    EnterWorld(built);
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("SpeechMenu/Front/Continue"));
+    EXPECT_EQ(Player().FindItem(kStallTutorial), nullptr);
 }
