@@ -238,6 +238,33 @@ TEST_F(BackendServer, ShowsOthersOnlyWhatIsPublic) {
     }
 }
 
+TEST_F(BackendServer, AFriendsInfoFollowsHisNewestCheckpointAndAccountAndForgetsWhatWasTakenBack) {
+    Client bob{server, "bob's phone"};
+    bob.LogIn();
+    const auto info = [&] {
+        const JsonValue friends =
+            bob.Ask("GetPlayersInfo", JsonValue::Object({{"userIds", JsonValue::Array({record["userId"]})}}));
+        return friends["friends"].Size() == 1 ? friends["friends"].Items()[0] : JsonValue();
+    };
+    ada.Checkpoint(7, {});
+    EXPECT_EQ(info()["level"], 7);
+    ada.Checkpoint(9, {});
+    EXPECT_EQ(info()["level"], 9);
+    ada.Edit([](Player& player) { player.SetAccountField("gameVersion", "2.0.0"); });
+    EXPECT_EQ(info()["gameVersion"], "2.0.0");
+
+    // A checkpoint that is read and then taken back with the rest of its transaction.
+    EXPECT_THROW(ada.Edit([](Player& player) {
+        player.AddCheckpoint({}, WithCoins(11));
+        EXPECT_NE(player.PublicInfoText().find("11"), std::string::npos);
+        throw std::runtime_error("taken back");
+    }),
+                 std::runtime_error);
+    ada.Checkpoint(12, {});
+    EXPECT_EQ(info()["level"], 12);
+    EXPECT_EQ(info()["gameVersion"], "2.0.0");
+}
+
 TEST_F(BackendServer, StoresNothingOfAMalformedRequest) {
     const std::string deep = std::string(40, '[') + std::string(40, ']');
     const std::pair<std::string, int> malformed[] = {

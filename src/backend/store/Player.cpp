@@ -223,9 +223,24 @@ std::string Player::PublicInfoText() const {
         "'socialIdGameCenter', json_extract(players.account, '$.gameCenterId'))) "
         "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
         "public_info");
+    // Laying the account over the info reads all of it as JSON, hundreds of times for one friend bar, so the text is
+    // kept for as long as his newest good checkpoint and his account stay the same.
+    static const char* const version =
+        "SELECT (SELECT id FROM checkpoints WHERE player = ?1 AND is_good ORDER BY id DESC LIMIT 1) || ' ' || account "
+        "FROM players WHERE id = ?1";
+    const JsonValue current = store->One(version, {id});
+    const std::string name = "publicInfo/" + id;
+    if (current.IsString()) {
+        if (const std::string* kept = store->FindKept(name, current.AsString())) {
+            return *kept;
+        }
+    }
     const JsonValue info = store->One(statement.c_str(), {id});
     if (!info.IsString()) {
         throw StoreError("no checkpoint of the player can be read");
+    }
+    if (current.IsString()) {
+        store->Keep(name, current.AsString(), info.AsString());
     }
     return info.AsString();
 }

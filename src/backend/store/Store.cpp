@@ -162,6 +162,7 @@ void Store::Transact(const std::function<void()>& work) {
     // Some failures have rolled back already, also the transaction around this one, so the result of the roll-back
     // says nothing.
     const auto rollBack = [&] {
+        kept.clear();
         if (IsInTransaction()) {
             sqlite3_exec(database.get(), isNested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr, nullptr,
                          nullptr);
@@ -210,6 +211,15 @@ std::vector<JsonMember> Store::List(std::string_view collection) {
 }
 
 Store::~Store() = default;
+
+const std::string* Store::FindKept(const std::string& name, const std::string& version) const {
+    const auto found = kept.find(name);
+    return found != kept.end() && found->second.first == version ? &found->second.second : nullptr;
+}
+
+void Store::Keep(const std::string& name, std::string version, std::string text) {
+    kept[name] = {std::move(version), std::move(text)};
+}
 
 sqlite3_stmt* Store::Prepare(const char* statement) {
     // Preparing costs more than running most of them, and a function runs the same few many times.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Json.h"
@@ -62,6 +63,14 @@ public:
     /// Reads a column that holds JSON.
     static JsonValue Parse(const JsonValue& column);
 
+    // Texts that a reader makes from what the store holds, kept under a name for as long as the reader finds the same
+    // `version` of what it is made from. A roll-back forgets them all, since a row that it takes back may come again
+    // under the same id with other content.
+
+    /// Null when none is kept, or it was kept for another version.
+    const std::string* FindKept(const std::string& name, const std::string& version) const;
+    void Keep(const std::string& name, std::string version, std::string text);
+
 private:
     void Check(int result) const;
     void CreateTables();
@@ -75,6 +84,8 @@ private:
     /// By their text. After the database, so that they are finalised before it is closed, also when the constructor
     /// fails.
     std::unordered_map<std::string, Statement> statements;
+    /// By name: the version, and the text.
+    std::unordered_map<std::string, std::pair<std::string, std::string>> kept;
 };
 
 /// Moves what the write-ahead log of a store's file holds into the file itself, on a thread and a connection of its
