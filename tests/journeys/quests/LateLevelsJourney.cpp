@@ -5,11 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <map>
 #include <ranges>
 #include <set>
 #include <string>
 
+#include "engine/base/Random.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
@@ -311,5 +313,35 @@ TEST_F(LateLevelsJourney, APlayerAtLevelTwelvePlaysTheStoryToTheFairAtLevelFifte
     EXPECT_TRUE(Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest)) << "the story stopped short of the fair";
     ExpectEveryBatchAccepted();
 }
+
+/// The server's neighbours beyond the story are his town at these levels, written down as NeighbourTowns.cpp tells,
+/// in a run of each seed.
+constexpr int kLaterTownLevels[] = {16, 17, 18, 19, 20};
+constexpr int kMostLaterRounds = 900;
+constexpr int kRoundsBetweenReports = 10;
+
+class LaterTowns : public LateLevelsJourney, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(LaterTowns, DISABLED_PlaysOnPastTheStoryAndWritesDownTheLaterTowns) {
+    Random::Seed(GetParam());
+    EnterWorld(LevelTwelvePlayer());
+    int round = 0;
+    for (const int level : kLaterTownLevels) {
+        while (round < kMostLaterRounds && Player().LevelNumber() < level) {
+            PlayOn(++round);
+            if (round % kRoundsBetweenReports == 0) {
+                ReportProgress(round);
+            }
+            if (round % kRoundsBetweenRestarts == 0) {
+                RestartIntoWorld();
+            }
+        }
+        ASSERT_GE(Player().LevelNumber(), level) << "after " << round << " rounds: " << game.DescribeScreen();
+        Liven();
+        WriteDown(level, GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LaterTowns, testing::Values(53, 59));
 
 }  // namespace

@@ -35,7 +35,10 @@ constexpr const char* kDismissals[] = {"Next",
                                        "RateAppFirstTriggerNegativeMenu/No",
                                        "RateAppSubsequentTriggerMenu/No",
                                        "RateAppLastTriggerMenu/No",
-                                       "SpeechMenu/Continue"};
+                                       "SpeechMenu/Continue",
+                                       // The chef challenge's level box, which opens at a tap and is then collected.
+                                       "ChefChallengeLevelUpMenu/Collect",
+                                       "ChefChallengeLevelUpMenu"};
 
 /// How long a player looks at the town before he decides that nothing more is coming.
 constexpr double kGlanceSeconds = 0.3;

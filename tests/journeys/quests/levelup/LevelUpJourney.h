@@ -4,6 +4,7 @@
 // whatever the board asks for, cooks what the story wants, thinks and orders supplies for it, buys each kitchen
 // once it is open to him and he can pay for it, and hands in and collects his quests. He never buys cash.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -60,6 +61,18 @@ protected:
     void ExpectEveryBatchAccepted();
     /// One stay in the town, and the time until he comes back.
     void Play(int round);
+
+    // His town as the server's neighbours have it (WritingDown.cpp).
+
+    /// What a visitor should find: dishes on the way, the arcade at work and the truck asking for a hand.
+    void Liven();
+    void StockTheArcade();
+    void AskForHelpWithTheTruck();
+    /// As the server keeps him, less what is his account's, into neighbour-towns/ in the folder the run is in, named
+    /// by the level and the run's seed.
+    void WriteDown(int level, std::uint64_t seed);
+    /// His level, experience, coins and orders so far, for whoever watches a long run.
+    static void ReportProgress(int round);
 
     // His eyes and hands (Glancing.cpp).
 
