@@ -11,6 +11,7 @@
 #include "game/gamedata/balance/DynamicDataLoader.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/market/shop/ShopHelp.h"
 #include "game/monetization/ads/VideoAdItem.h"
 #include "game/monetization/ads/VideoAdStand.h"
 #include "game/monetization/video/VideoCampaigns.h"
@@ -249,4 +250,23 @@ TEST_F(BillboardJourney, TheBillboardTurnsWithItsCampaignsAndShowsOnlyTheRunning
     EXPECT_EQ(Billboard().Content()->Name(), "Buildings/Adverts/Billboard") << "no campaign runs";
     TapTheBillboard();
     game.WaitFor("VideoBillboardInactiveMenu");
+}
+
+TEST_F(BillboardJourney, TheDecoratingGuidePlaysItsVideoAfterTheWarning) {
+    EnterWorld({.level = 5});
+    DecorShopInfoMenu::Create();
+    game.WaitFor("DecorShopInfoMenu");
+    game.Drag("DecorShopInfoMenu/Pages/View/Grid/Move", "DecorShopInfoMenu/Pages/View/Grid/Drag");
+    game.Wait(1);
+    game.Drag("DecorShopInfoMenu/Pages/View/Grid/Paint", "DecorShopInfoMenu/Pages/View/Grid/Move");
+    game.Wait(1);
+    Shot("decor-guide-watch");
+    game.Tap("Paint/Watch");
+    game.WaitFor("VideoBillboardWarningConfirmMenu");
+    game.Tap("VideoBillboardWarningConfirmMenu/Yes");
+    game.WaitFor("VideoPlayerCard");
+    EXPECT_THAT(PretendVideoSitePlayer::Desktop().playedVideoIds, Contains("pellbrook-decorating"));
+    game.Tap("VideoPlayerCard/Sheet/Stop");
+    game.Wait(1);
+    EXPECT_EQ(SoundListener::MasterVolume(), 1);
 }

@@ -69,6 +69,7 @@ void RegisterShop() {
     RegisterGroundManager<BadgedItemManager>("BadgedItemManager");
     RegisterComponent<BuildButton>("BuildButton");
     RegisterComponent<ShopHelpButton>("ShopHelpButton");
+    RegisterComponent<DecorShopInfoWatchButton>("DecorShopInfoWatchButton");
     RegisterComponent<DecorShopInfoMenu>("DecorShopInfoMenu");
     RegisterComponent<ShopMenu>("ShopMenu");
     RegisterComponent<ShowShopItemCategoriesMenu>("ShowShopItemCategoriesMenu");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/foundation/utils/SingletonBehaviour.h"
 #include "game/ui/showcase/CarouselInfoMenu.h"
 
@@ -9,7 +11,17 @@ public:
     static void Create() { CarouselInfoMenu::Create("UI/Menu/DecorShopInfoMenu", 0); }
 };
 
-// TODO(monetization): DecorShopInfoWatchButton on the last of those pages, with the video warning menu and player.
+/// Plays the decorating guide's video, after the warning that it plays on the video site.
+class DecorShopInfoWatchButton : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+
+    /// A text id whose text is the video's id.
+    std::string youtubeIdToken;
+
+private:
+    void OnClick();
+};
 
 class ShopHelpButton : public Utils::SingletonBehaviour<ShopHelpButton> {
 public:
