@@ -15,9 +15,11 @@
 #include "game/guilds/events/GuildEventLeaderboardGroupCache.h"
 #include "game/guilds/events/GuildEventManager.h"
 #include "game/guilds/events/GuildEventPendingPrize.h"
+#include "game/guilds/gifts/GuildGiftManager.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
+#include "game/server/journal/ValidationManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
 #include "game/server/records/ChatMessageNode.h"
@@ -151,7 +153,12 @@ void GuildManager::OnGetPlayerGuildInfo(GuildResponseNode& answer) {
             MergeApplications(guildApplications, answer.guildApplications);
             StartWaitToRefreshGuildApplications();
             RaiseLastReadChatTimePastAcceptMessages();
-            // TODO(guilds): journal "ResetGuildGiftAfterApply" when the gift manager's reset after applying says so.
+            if (GuildGiftManager* gifts = GuildGiftManager::Instance();
+                gifts && gifts->TryResetOnJoinGuildAfterApply()) {
+                if (ValidationManager* journal = ValidationManager::Instance()) {
+                    journal->ResetGuildGiftAfterApply();
+                }
+            }
             JoinChat();
         } else {
             MergeApplications(applicationsToOtherGuilds, answer.guildApplications);
@@ -227,7 +234,9 @@ void GuildManager::OnCreateGuild(GuildResponseNode& answer) {
         StartWaitToRefreshGuildApplications();
         JoinChat();
         ResetGuildEventData();
-        // TODO(guilds): reset the guild gift item for the newly joined guild.
+        if (GuildGiftManager* gifts = GuildGiftManager::Instance()) {
+            gifts->ResetOnJoinGuild();
+        }
     }
     createGuildEvent.Fire(answer.error);
 }
@@ -323,7 +332,9 @@ void GuildManager::CompleteJoin(GuildResponseNode& answer, const std::string& ac
             player->SetLastReadChatMessageTime(NowUtc());
         }
         ResetGuildEventData();
-        // TODO(guilds): reset the guild gift item for the newly joined guild.
+        if (GuildGiftManager* gifts = GuildGiftManager::Instance()) {
+            gifts->ResetOnJoinGuild();
+        }
     }
     joinGuildEvent.Fire(answer.error);
 }

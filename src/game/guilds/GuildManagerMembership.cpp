@@ -9,6 +9,7 @@
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildService.h"
 #include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/gifts/GuildGiftManager.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/ServerSettings.h"
@@ -116,7 +117,9 @@ void GuildManager::ApplyToGuild(const GuildSummary& guild) {
                 StartListeningForAcceptMessage();
                 SendGuildActionOther("Apply");
                 ResetGuildEventData();
-                // TODO(guilds): mark the guild gift item as applied to a guild.
+                if (GuildGiftManager* gifts = GuildGiftManager::Instance()) {
+                    gifts->ApplyToGuild();
+                }
             }
             applyToGuildEvent.Fire(answer.error);
         }));

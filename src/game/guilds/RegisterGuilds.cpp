@@ -7,6 +7,8 @@
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/events/RegisterGuildEvents.h"
+#include "game/guilds/gifts/GuildGiftDescriptions.h"
+#include "game/guilds/gifts/GuildGiftManager.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
@@ -20,10 +22,13 @@
 #include "game/guilds/menus/SearchGuildPanel.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/ItemXmlToTypeMappings.h"
+#include "game/world/ground/GroundManagers.h"
 
 void RegisterGuilds() {
     XmlToTypeMappings::AddMapping<GuildSettingsDescription>("guildSettings");
     XmlToTypeMappings::AddMapping<LeagueDescription>("league");
+    XmlToTypeMappings::AddMapping<GuildGiftItemDescription>("guildGift");
+    ItemComponentXmlToTypeMappings::AddMapping<GuildGiftableDescription>("guildGiftable");
     RegisterGuildNodes();
     ItemComponentXmlToTypeMappings::AddMapping<FoodClubBuildingDescription>("foodClubBuilding");
     ItemComponentXmlToTypeMappings::AddMapping<GuildArchBuildingDescription>("guildArchBuilding");
@@ -34,6 +39,7 @@ void RegisterGuilds() {
     RegisterComponent<FoodClubBuildingLogoPanel>("FoodClubBuildingLogoPanel");
     RegisterComponent<FoodClubEventBoard>("FoodClubEventBoard");
     RegisterComponent<GuildManager>("GuildManager");
+    RegisterGroundManager<GuildGiftManager>("GuildGiftManager");
     RegisterComponent<GuildMenu>("GuildMenu");
     RegisterComponent<MyGuildPanel>("MyGuildPanel");
     RegisterComponent<MyGuildDetailPanel>("MyGuildDetailPanel");

@@ -4,6 +4,7 @@
 
 #include "backend/functions/Rights.h"
 #include "backend/functions/guilds/ClubEvents.h"
+#include "backend/functions/guilds/ClubGifts.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
 
@@ -348,6 +349,7 @@ void OnSetDisableGuildInvites(Call& call, const JsonValue& command) {
 void RegisterGuildSearches();
 
 void RegisterProcessGuildRequest() {
+    ClubGifts::RegisterClubGifts();
     AddFunction(kFunction, "CreateGuild", Access::RetryableSession, CreateGuild);
     AddFunction(kFunction, "EditGuild", Access::Session, EditGuild);
     AddFunction(kFunction, "GetPlayerGuildInfo", Access::Session, GetPlayerGuildInfo);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/Handlers.h"
+#include "backend/functions/guilds/ClubGifts.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
 #include "engine/base/Clock.h"
 
@@ -145,6 +146,9 @@ JsonValue ApplyHelp(Call& call, const JsonValue& command, bool& succeeded) {
             throw HelpRefused{"There is no such player"};
         }
         const std::string_view plain = PlainMethod(method);
+        if (plain == "DonateGuildGift") {
+            return ClubGifts::Donate(call, *owner, command, succeeded);
+        }
         JsonValue success;
         if (plain == "HelpWithFoodTruckOrder") {
             success = HelpTruckLine(call, *owner, command);
@@ -188,7 +192,8 @@ JsonValue ProcessHelpBatch(Call& call) {
 
 void RegisterHelpBatch() {
     AddFunction("ProcessHelpBatch", "", Access::RetryableSession, ProcessHelpBatch);
-    for (const std::string_view method : {"HelpWithFoodTruckOrder", "HelpWithFunctionalBuilding", "HelpWithPet"}) {
+    for (const std::string_view method :
+         {"HelpWithFoodTruckOrder", "HelpWithFunctionalBuilding", "HelpWithPet", "DonateGuildGift"}) {
         AddReaction(std::string(method), ReactToHelp);
         AddReaction(std::string(method) + std::string(kCashSuffix), ReactToHelp);
     }

@@ -4,6 +4,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/functions/guilds/ClubEvents.h"
+#include "backend/functions/guilds/ClubGifts.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/services/Downloads.h"
 #include "engine/base/Random.h"
@@ -99,6 +100,7 @@ JsonValue FriendsAnswer(Call& call, const std::vector<Player>& players) {
     for (const Player& player : players) {
         std::string info = player.PublicInfoText();
         ClubEvents::AddScoreToInfoText(call.store, player.Id(), info);
+        ClubGifts::AddGiftToInfoText(call.store, player.Id(), call.Caller().Id(), info);
         friends += (friends.size() > 1 ? "," : "") + info;
     }
     call.Verbatim("friends", friends + "]");

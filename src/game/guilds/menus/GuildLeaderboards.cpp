@@ -81,8 +81,8 @@ void GuildLeaderboardTopGuildsEntry::DeclareFields(Fields& fields) {
     fields.Add("iconContainer", iconContainer);
 }
 
-void GuildLeaderboardTopGuildsEntry::SetGuild(const std::string& guildName, int logoIndex, int logoBgIndex,
-                                              int points, int rank, GuildEventDescription* guildEventDescription) {
+void GuildLeaderboardTopGuildsEntry::SetGuild(const std::string& guildName, int logoIndex, int logoBgIndex, int points,
+                                              int rank, GuildEventDescription* guildEventDescription) {
     if (auto* info = Object()->Get<GuildInfo>()) {
         info->SetGuild(guildName, logoIndex, logoBgIndex);
     }

@@ -3,6 +3,7 @@
 #include "game/events/bingo/BingoEventOrderIngredient.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/gifts/GuildGiftDescriptions.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +43,7 @@ void IngredientItemDescription::DeclareFields(XmlFields& fields) {
         productComponentDescription = GetItemComponentDescription<IngredientProductDescription>();
         servableComponentDescription = GetItemComponentDescription<IngredientServableDescription>();
         guildEventComponentDescription = GetItemComponentDescription<IngredientGuildEventDescription>();
-        // TODO(guilds): keep the "guildGiftable" component.
+        guildGiftableComponentDescription = GetItemComponentDescription<GuildGiftableDescription>();
         ingredientBingoEventDescription = GetItemComponentDescription<IngredientBingoEventDescription>();
         ingredientChefChallengeDescription = GetItemComponentDescription<IngredientChefChallengeDescription>();
     }

@@ -18,6 +18,12 @@ OptionalText ServerErrorNode::CompositeCode() const {
     return std::to_string(serviceCode) + "-" + std::to_string(methodCode) + "-" + std::to_string(errorCode);
 }
 
+void GuildGiftHelpSuccessNode::DeclareFields(RecordFields& fields) {
+    HelpSuccessNode::DeclareFields(fields);
+    fields.Add("itemId", itemId);
+    fields.Add("donated", donated);
+}
+
 void ServerInstructionNode::DeclareFields(RecordFields& fields) {
     fields.Add("requestRestartClient", requestRestartClient);
 }
@@ -78,5 +84,6 @@ void RegisterResponseNodes() {
     RegisterRecord<HelpSuccessNode>("HelpSuccessNode");
     RegisterRecord<FoodTruckHelpSuccessNode, HelpSuccessNode>("FoodTruckHelpSuccessNode");
     RegisterRecord<FunctionalBuildingHelpSuccessNode, HelpSuccessNode>("FunctionalBuildingHelpSuccessNode");
+    RegisterRecord<GuildGiftHelpSuccessNode, HelpSuccessNode>("GuildGiftHelpSuccessNode");
     RegisterRecord<HelpResultNode, ServerResponseNode>("HelpResultNode");
 }

@@ -100,6 +100,15 @@ protected:
 class FoodTruckHelpSuccessNode : public HelpSuccessNode {};
 class FunctionalBuildingHelpSuccessNode : public HelpSuccessNode {};
 
+/// A gift to a club member's request, with the units that the server took.
+class GuildGiftHelpSuccessNode : public HelpSuccessNode {
+public:
+    void DeclareFields(RecordFields& fields) override;
+
+    int itemId = 0;
+    int donated = 0;
+};
+
 /// The answer to a help batch.
 class HelpResultNode : public ServerResponseNode {
 public:

@@ -1,0 +1,29 @@
+#pragma once
+
+// Club gifts: a member's request for an ingredient, the units that the other members of his club give to it, and what
+// his club mates see of it in his player info.
+
+#include <string>
+
+#include "engine/base/Json.h"
+
+namespace Backend {
+
+struct Call;
+class Player;
+class Store;
+
+namespace ClubGifts {
+
+/// A gift of "DonateGuildGift" or "DonateGuildGiftForCash" to the owner's open request: the success record, or the
+/// error record that the help answer lists. Only a member of the owner's club may give, no more than the request still
+/// needs and no more than his own share; the units go to the owner as a message.
+JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succeeded);
+
+/// The request's ingredient, start and units received, and what the caller gave to it, for a player in a club.
+void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText);
+
+void RegisterClubGifts();
+
+}  // namespace ClubGifts
+}  // namespace Backend

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "backend/Server.h"
+#include "engine/base/Files.h"
+#include "engine/net/HttpRequest.h"
+
+namespace {
+
+/// A thought that club members may ask for: 10 a request, 3 from each member.
+constexpr int kFun = 41001;
+
+/// One game that logs in and sends its journal, its help and its club operations.
+struct Cook {
+    JsonValue Post(const std::string& function, JsonValue parameters) {
+        parameters.Set("sessionId", sessionId);
+        parameters.Set("requestId", requestId++);
+        parameters.Set("start", ++start);
+        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Installation-Id", installation);
+        if (!token.empty()) {
+            request.SetHeader("X-Session-Token", token);
+        }
+        return JsonValue::Parse(server.Answer(request).body);
+    }
+
+    /// Gives the messages that the log-in brings.
+    JsonValue LogIn() {
+        const JsonValue answer =
+            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
+        if (answer["sessionToken"].IsString()) {
+            token = answer["sessionToken"].AsString();
+        }
+        sessionId = answer["result"]["sessionId"].AsInt();
+        id = answer["result"]["userId"].AsString();
+        return answer["result"]["messages"];
+    }
+
+    JsonValue Club(const char* method, JsonValue parameters = JsonValue::Object()) {
+        parameters.Set("method", method);
+        return Post("ProcessGuildRequest", std::move(parameters));
+    }
+
+    JsonValue Journal(JsonValue command) {
+        return Post("ProcessValidationBatch", JsonValue::Object({{"batch", JsonValue::Array({std::move(command)})}}));
+    }
+
+    JsonValue Give(const Cook& owner, int count, const char* method = "DonateGuildGift") {
+        const JsonValue command =
+            JsonValue::Object({{"method", method}, {"otherUserId", owner.id}, {"itemId", kFun}, {"count", count}});
+        return Post("ProcessHelpBatch", JsonValue::Object({{"batch", JsonValue::Array({command})}}));
+    }
+
+    JsonValue InfoOf(const Cook& other) {
+        return Post("ProcessUserRequest", JsonValue::Object({{"method", "GetPlayersInfo"},
+                                                             {"userIds", JsonValue::Array({other.id})}}))["friends"][0];
+    }
+
+    Backend::Server& server;
+    std::string installation;
+    std::string token;
+    std::string id;
+    int sessionId = 0;
+    int requestId = 0;
+    int start = 0;
+};
+
+class ClubGifts : public testing::Test {
+protected:
+    ClubGifts() {
+        server.SetNewPlayer({"{}", JsonValue::Object({{"level", 10}})});
+        for (Cook* cook : {&ada, &bob, &cy, &dot}) {
+            cook->LogIn();
+        }
+        const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
+                                                  {"membershipType", "OPEN"},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"logo", 2},
+                                                  {"logoBg", 3},
+                                                  {"langId", "en"}});
+        const std::string clubId =
+            ada.Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
+        for (Cook* member : {&bob, &dot}) {
+            member->Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
+        }
+    }
+
+    static std::vector<std::pair<int, int>> Errors(const JsonValue& answer) {
+        std::vector<std::pair<int, int>> codes;
+        for (const JsonValue& error : answer["errors"].Items()) {
+            codes.emplace_back(error["methodCode"].AsInt(), error["errorCode"].AsInt());
+        }
+        return codes;
+    }
+
+    Backend::Server server{Files::DataFolder() / "backend.sqlite"};
+    Cook ada{server, "ada's phone"};
+    Cook bob{server, "bob's phone"};
+    Cook cy{server, "cy's phone"};
+    Cook dot{server, "dot's phone"};
+};
+
+}  // namespace
+
+TEST_F(ClubGifts, MembersGiveWithinTheirShareAndWhatTheRequestStillNeedsAndOnlyToAnOpenRequest) {
+    EXPECT_EQ(Errors(bob.Give(ada, 2)), (std::vector<std::pair<int, int>>{{404, 2006}})) << "no request yet";
+    ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+
+    const JsonValue first = bob.Give(ada, 5);
+    ASSERT_EQ(first["successes"].Items().size(), 1u);
+    EXPECT_EQ(first["successes"][0]["_t"], "GuildGiftHelpSuccessNode");
+    EXPECT_EQ(first["successes"][0]["donated"], 3) << "a member's share is 3";
+    EXPECT_EQ(Errors(bob.Give(ada, 1, "DonateGuildGiftForCash")), (std::vector<std::pair<int, int>>{{405, 401}}));
+    EXPECT_EQ(Errors(cy.Give(ada, 1)), (std::vector<std::pair<int, int>>{{404, 402}})) << "cy is in no club";
+
+    const JsonValue info = dot.InfoOf(ada);
+    EXPECT_EQ(info["guildGiftItemId"], kFun);
+    EXPECT_GT(info["guildGiftStartTime"].AsInt64(), 0);
+    EXPECT_EQ(info["guildGiftsReceived"], 3);
+    EXPECT_EQ(info["guildGiftsReceivedFromMe"], 0);
+    EXPECT_EQ(bob.InfoOf(ada)["guildGiftsReceivedFromMe"], 3);
+
+    const JsonValue messages = ada.LogIn();
+    ASSERT_EQ(messages.Items().size(), 1u);
+    EXPECT_EQ(messages[0]["_t"], "GuildGiftHelpMessageNode");
+    EXPECT_EQ(messages[0]["helperId"], bob.id);
+    EXPECT_EQ(messages[0]["count"], 3);
+
+    ada.Journal(JsonValue::Object({{"method", "ClaimGuildGift"}, {"guildGiftsToClaim", "{}"}}));
+    EXPECT_TRUE(ada.LogIn().Items().empty()) << "a claim takes the gifts' messages";
+}
