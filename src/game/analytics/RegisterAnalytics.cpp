@@ -35,8 +35,7 @@ void RegisterAnalytics() {
 
     RegisterGroundManager<LevelAnalyticsStateManager>("LevelAnalyticsStateManager");
 
-    // TODO(guilds): the guild event, event order and guild gift notifications, and the guild event's analytics
-    // parameters.
+    // TODO(guilds): the guild event and event order notifications, and the guild event's analytics parameters.
     RegisterBuildingNotifications();
     RegisterFunctionalItemNotifications();
     RegisterCustomDimensions();

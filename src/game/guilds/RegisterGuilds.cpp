@@ -9,6 +9,7 @@
 #include "game/guilds/events/RegisterGuildEvents.h"
 #include "game/guilds/gifts/GuildGiftDescriptions.h"
 #include "game/guilds/gifts/GuildGiftManager.h"
+#include "game/guilds/gifts/GuildGiftNotifications.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
@@ -40,6 +41,7 @@ void RegisterGuilds() {
     RegisterComponent<FoodClubEventBoard>("FoodClubEventBoard");
     RegisterComponent<GuildManager>("GuildManager");
     RegisterGroundManager<GuildGiftManager>("GuildGiftManager");
+    RegisterGuildGiftNotifications();
     RegisterComponent<GuildMenu>("GuildMenu");
     RegisterComponent<MyGuildPanel>("MyGuildPanel");
     RegisterComponent<MyGuildDetailPanel>("MyGuildDetailPanel");

@@ -129,3 +129,13 @@ TEST_F(ClubGifts, MembersGiveWithinTheirShareAndWhatTheRequestStillNeedsAndOnlyT
     ada.Journal(JsonValue::Object({{"method", "ClaimGuildGift"}, {"guildGiftsToClaim", "{}"}}));
     EXPECT_TRUE(ada.LogIn().Items().empty()) << "a claim takes the gifts' messages";
 }
+
+TEST_F(ClubGifts, ARequestIsForTheClubItWasMadeInAndOnlyAMemberOfOneMayMakeIt) {
+    cy.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    EXPECT_FALSE(ada.InfoOf(cy).Has("guildGiftItemId")) << "cy is in no club";
+    bob.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    EXPECT_EQ(ada.InfoOf(bob)["guildGiftItemId"], kFun);
+    bob.Club("LeaveGuild");
+    EXPECT_FALSE(ada.InfoOf(bob).Has("guildGiftItemId"));
+    EXPECT_EQ(Errors(ada.Give(bob, 1)), (std::vector<std::pair<int, int>>{{404, 402}}));
+}

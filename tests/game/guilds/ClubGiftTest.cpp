@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "game/analytics/notifications/NotificationDescription.h"
+#include "game/analytics/notifications/NotificationsDescription.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/gifts/GuildGiftDescriptions.h"
@@ -224,4 +226,25 @@ TEST_F(ClubGiftDonation, ARefusalIsReadByItsCodeOnlyUnderTheGiftsMethodCodes) {
     refuse(405, 401);
     EXPECT_EQ(member->guildGiftsReceived, 10) << "already given: the request is full";
     EXPECT_THAT(finished, testing::ElementsAre(std::pair(-1, 0), std::pair(-1, 0)));
+}
+
+TEST_F(ClubGift, TheCooldownsEndIsNotifiedOnlyWhileItRunsAfterARequest) {
+    const auto wanted = [] {
+        const auto notifications = GameData::Parse<NotificationsDescription>(
+            "<notifications><notifications><guildGiftCooldownExpiredNotification id=\"1\" "
+            "textId=\"NotifyClubGiftAgain\"/></notifications></notifications>");
+        std::vector<float> minutes;
+        for (const PendingNotification& notification :
+             notifications->notificationDescriptions.front()->CreatePendingNotifications()) {
+            minutes.push_back(notification.secondsFromNow / 60);
+        }
+        return minutes;
+    };
+    EXPECT_THAT(wanted(), testing::IsEmpty()) << "no request";
+    ASSERT_TRUE(gift->TryCreateRequest(Ingredient(kFun), NowUtc() - TimeSpan::FromHours(1)));
+    const std::vector<float> minutes = wanted();
+    ASSERT_EQ(minutes.size(), 1u);
+    EXPECT_NEAR(minutes[0], 180, 1);
+    gift->ResetOnJoinGuild(NowUtc() - TimeSpan::FromHours(5));
+    EXPECT_THAT(wanted(), testing::IsEmpty()) << "a cooldown that has run out";
 }

@@ -93,7 +93,9 @@ JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
     JsonValue request = call.store.Get(kCollection, owner.Id());
     const int itemId = command["itemId"].AsInt();
     const Giftable* giftable = FindGiftable(itemId);
-    if (!request.IsObject() || !giftable || request["itemId"].AsInt() != itemId || !IsOpen(request, call.Now())) {
+    // A request is for the club that the member was in when he made it.
+    if (!request.IsObject() || !giftable || request["itemId"].AsInt() != itemId ||
+        request["clubId"] != JsonValue(ownerClub->clubId) || !IsOpen(request, call.Now())) {
         throw Refused{kRequestExpired, "The request is not open"};
     }
     const int received = request["received"].AsInt();
@@ -121,14 +123,17 @@ void OnRequest(Call& call, const JsonValue& command) {
     Player& caller = call.Caller();
     caller.RemoveMessages([](const JsonValue& message) { return message["_t"] == JsonValue(kMessage); });
     const int itemId = command["itemId"].AsInt();
-    if (!FindGiftable(itemId) || !Clubs::MembershipOf(call.store, caller.Id())) {
+    const std::optional<ClubMember> club = Clubs::MembershipOf(call.store, caller.Id());
+    if (!FindGiftable(itemId) || !club) {
         call.store.Remove(kCollection, caller.Id());
         return;
     }
-    call.store.Put(
-        kCollection, caller.Id(),
-        JsonValue::Object(
-            {{"itemId", itemId}, {"startTime", call.Now()}, {"received", 0}, {"donors", JsonValue::Object()}}));
+    call.store.Put(kCollection, caller.Id(),
+                   JsonValue::Object({{"itemId", itemId},
+                                      {"clubId", club->clubId},
+                                      {"startTime", call.Now()},
+                                      {"received", 0},
+                                      {"donors", JsonValue::Object()}}));
 }
 
 void OnClaim(Call& call, const JsonValue& /*command*/) {
@@ -169,6 +174,10 @@ JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succ
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText) {
     const JsonValue request = store.Get(kCollection, userId);
     if (!request.IsObject() || request["startTime"].AsInt64() <= 0) {
+        return;
+    }
+    const std::optional<ClubMember> club = Clubs::MembershipOf(store, userId);
+    if (!club || request["clubId"] != JsonValue(club->clubId)) {
         return;
     }
     JsonValue info = JsonValue::Parse(infoText);
