@@ -1,8 +1,8 @@
 // The market of a player with 200 friends, each with a stall that has something on it. "OpenMarketOfManyFriends" times
 // the market from the tap that opens it until the friends' stalls are listed, their answer given at once, once it
 // has been opened before, and counts the requests for the friends' stalls that the later openings within the data's
-// lifetime send ("requestsOnReopen", which should be 0). "FrameOfMarketOfManyFriends" times a frame with it open, and gives beside
-// it a frame of the same interface with the market closed ("closedFrameMs").
+// lifetime send ("requestsOnReopen", which should be 0). "FrameOfMarketOfManyFriends" times a frame with it open, and
+// gives beside it a frame of the same interface with the market closed ("closedFrameMs").
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>

@@ -19,15 +19,15 @@
 #include "game/production/thoughts/menus/PlayerThoughtsMenu.h"
 #include "game/quests/actions/BasicGameActions.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/mailbox/MailboxBuilding.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/buildings/buildable/BuildableBuildingLocal.h"
-#include "game/social/friends/FriendVisitMenu.h"
-#include "game/social/mailbox/MailboxBuilding.h"
-#include "game/social/workstation/SocialCollectibleManager.h"
-#include "game/social/workstation/SocialWorkstationItem.h"
 
 namespace {
 

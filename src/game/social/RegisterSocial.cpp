@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/items/ItemXmlToTypeMappings.h"
 #include "game/items/rewards/LootRewardTypeIdMappings.h"
 #include "game/server/records/LootNodes.h"
 #include "game/social/chat/RegisterChat.h"
@@ -36,7 +37,6 @@
 #include "game/social/workstation/SocialCollectibleManager.h"
 #include "game/social/workstation/SocialCollectiblePanel.h"
 #include "game/social/workstation/SocialWorkstationItem.h"
-#include "game/items/ItemXmlToTypeMappings.h"
 #include "game/world/ground/GroundManagers.h"
 
 void RegisterSocial() {

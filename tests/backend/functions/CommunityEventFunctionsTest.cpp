@@ -50,9 +50,9 @@ protected:
     }
 
     JsonValue Scores(std::int64_t startTime = kStart, int eventId = kEvent) {
-        return Post("ProcessCommunityEventRequest", JsonValue::Object({{"method", "GetCommunityEventScores"},
-                                                                       {"eventId", eventId},
-                                                                       {"startTime", startTime}}));
+        return Post(
+            "ProcessCommunityEventRequest",
+            JsonValue::Object({{"method", "GetCommunityEventScores"}, {"eventId", eventId}, {"startTime", startTime}}));
     }
 
     std::int64_t PointsOf(const JsonValue& answer, const std::string& user) {
@@ -119,9 +119,9 @@ TEST_F(CommunityEventFunctions, RefusesAnUnknownEventAndAWindowNotBegun) {
     LogIn(WithEvent(kStart, 30, 1));
     EXPECT_EQ(Scores(kStart, 12345)["error"]["errorCode"].AsInt(), 8);
     EXPECT_EQ(Scores(kStart + 100 * kHour)["error"]["errorCode"].AsInt(), 5);
-    EXPECT_EQ(Post("ProcessCommunityEventRequest", JsonValue::Object({{"method", "GetCommunityEventScores"}}))
-                  ["error"]["errorCode"]
-                      .AsInt(),
+    EXPECT_EQ(Post("ProcessCommunityEventRequest",
+                   JsonValue::Object({{"method", "GetCommunityEventScores"}}))["error"]["errorCode"]
+                  .AsInt(),
               5);
 }
 

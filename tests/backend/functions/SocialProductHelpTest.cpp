@@ -16,9 +16,9 @@ TEST(SocialProductHelp, ANeighbourOfThePlayersPoolAsksHimForFavoursAFewAtATimePa
         const auto recordAt = [&](int levelId, const char* helper = "mei") {
             const JsonValue pool = JsonValue::Array({JsonValue::Object({{"userId", helper}, {"productId", 346001}})});
             return JsonValue::Object(
-                {{"items", JsonValue::Array(
-                               {JsonValue::Object({{"_t", "PlayerPropertiesItemNode"}, {"levelId", levelId}}),
-                                JsonValue::Object({{"_t", "SocialWorkstationItemNode"}, {"helpers", pool}})})},
+                {{"items",
+                  JsonValue::Array({JsonValue::Object({{"_t", "PlayerPropertiesItemNode"}, {"levelId", levelId}}),
+                                    JsonValue::Object({{"_t", "SocialWorkstationItemNode"}, {"helpers", pool}})})},
                  {"messages", ada.Messages()}});
         };
         const JsonValue stranger = recordAt(12005, "bo");

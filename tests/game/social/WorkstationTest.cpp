@@ -87,7 +87,8 @@ TEST_F(WorkstationTest, TheTutorialGivesTheFirstNeighbourItsProductAndLeavesTheO
 }
 
 TEST_F(WorkstationTest, WithNothingOnOfferNobodyGetsAProductThatCannotBeQueued) {
-    GameData::Load(R"(<socialProduct id="346001" name="SocialProductHug"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
+    GameData::Load(
+        R"(<socialProduct id="346001" name="SocialProductHug"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
                       <socialProduct id="346002" name="A"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
                       <socialProduct id="346003" name="B"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
                       <socialProduct id="346004" name="C"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
@@ -137,7 +138,8 @@ TEST_F(WorkstationTest, ASkipStartsTheNextNowAndJournalsTheSkippedHelpersNewProd
 }
 
 TEST_F(WorkstationTest, AProductWithoutAnItemNeedsNoRoomAndAHeadIsCollectedFirst) {
-    GameData::Load(R"(<socialProduct id="346001" name="SocialProductHug" duration="PT10M"><loot><entry><exp min="3"/></entry></loot></socialProduct>
+    GameData::Load(
+        R"(<socialProduct id="346001" name="SocialProductHug" duration="PT10M"><loot><entry><exp min="3"/></entry></loot></socialProduct>
                       <socialProduct id="346002" name="A"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
                       <socialProduct id="346003" name="B"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>
                       <socialProduct id="346004" name="C"><requirements><playerLevelRequirement level="99"/></requirements></socialProduct>

@@ -82,9 +82,12 @@ TEST_F(FavourTwoGamesJourney, AFavourThatAdaAsksOfBenEarnsHimHelpPointsOnce) {
 
     PlayAs(kBen);
     ASSERT_EQ(HelpFrom(UserId(kAda)), 1) << "Ada's favour reached Ben as help";
-    Game().WaitUntil([] { return MailboxBuildingLocal::instance() &&
-                                 MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr; },
-                     "the help points over Ben's mailbox");
+    Game().WaitUntil(
+        [] {
+            return MailboxBuildingLocal::instance() &&
+                   MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr;
+        },
+        "the help points over Ben's mailbox");
     const int points = Player().FindItemWithType<HelpExpItem>()->points;
     TapTheMailbox();
     Game().WaitFor("SocialCollectibleHelpExpMenu");

@@ -10,13 +10,13 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
+#include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/mailbox/MailboxBuilding.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
 #include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
-#include "game/social/friends/FriendVisitMenu.h"
-#include "game/social/workstation/SocialCollectibleManager.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -61,8 +61,8 @@ protected:
         GetBackend().server.WithStore([&](Backend::Store& store) {
             Backend::Player player = *Backend::Player::Find(store, me);
             for (int i = 0; i < count; ++i) {
-                player.AddMessage(JsonValue::Object({{"_t", "SocialProductHelpMessageNode"},
-                                                     {"helperId", "helper-" + std::to_string(i % 2)}}));
+                player.AddMessage(JsonValue::Object(
+                    {{"_t", "SocialProductHelpMessageNode"}, {"helperId", "helper-" + std::to_string(i % 2)}}));
             }
         });
     }

@@ -130,15 +130,14 @@ struct Contribution {
 };
 
 /// The players' kept points and the neighbours' pace until the window closes, best first.
-std::vector<Contribution> Contributions(Store& store, const CommunityRules& rules, int eventId,
-                                        std::int64_t startTime, std::int64_t now) {
+std::vector<Contribution> Contributions(Store& store, const CommunityRules& rules, int eventId, std::int64_t startTime,
+                                        std::int64_t now) {
     const std::string run = RunOf(eventId, startTime);
     std::vector<Contribution> all;
     for (const EventScore& score : EventScores::InGroup(store, run, kPlayers)) {
         all.push_back({score.entrant, score.points});
     }
-    const std::int64_t until =
-        rules.windowMilliseconds > 0 ? std::min(now, startTime + rules.windowMilliseconds) : now;
+    const std::int64_t until = rules.windowMilliseconds > 0 ? std::min(now, startTime + rules.windowMilliseconds) : now;
     const std::vector<std::string>& neighbours = EventStandings::Neighbours();
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
         const std::int64_t points = EventStandings::NeighbourPoints(i, startTime, until);

@@ -78,7 +78,8 @@ bool AskForAFavour(NeighbourTurn& turn) {
     if (std::ranges::count_if(messages, IsHelpMessage) >= kMostWaitingFromNeighbours) {
         return false;
     }
-    const std::string& neighbour = known[static_cast<std::size_t>(turn.random.Range(0, static_cast<int>(known.size())))];
+    const std::string& neighbour =
+        known[static_cast<std::size_t>(turn.random.Range(0, static_cast<int>(known.size())))];
     turn.player.AddMessage(HelpMessage(neighbour));
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/events/bingo/BingoEventBuilding.h"
-#include "game/events/bingo/BingoEventNotifications.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventLeaderboardCache.h"
 #include "game/events/bingo/BingoEventManager.h"
+#include "game/events/bingo/BingoEventNotifications.h"
 #include "game/events/bingo/BingoEventOrderIngredient.h"
 #include "game/events/bingo/BingoEventPendingPrize.h"
 #include "game/events/bingo/BingoScripts.h"

@@ -97,8 +97,7 @@ bool IsChallengeEventDish(const IngredientItemDescription* dish, const Ingredien
 
 /// When the kitchens will have cooked the dishes that the task still lacks; none when dishes waiting to be
 /// collected finish it already, or the kitchens are not cooking enough of them.
-std::optional<float> DishWait(const ChefChallengeTask& task, const Kitchens& kitchens, DishTest passes,
-                              DateTime now) {
+std::optional<float> DishWait(const ChefChallengeTask& task, const Kitchens& kitchens, DishTest passes, DateTime now) {
     int remaining = task.countLeft();
     const IngredientItemDescription* asked = task.Ingredient();
     for (const Item::FoodBuildingComponent* kitchen : kitchens) {

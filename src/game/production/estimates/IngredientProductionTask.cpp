@@ -98,7 +98,8 @@ const SocialProductDescription* IngredientProductionTask::GetSocialProductDescri
     if (!ingredientProduced.IsSocialProduct()) {
         return nullptr;
     }
-    for (const Ptr<SocialProductDescription>& product : DescriptionDatabase::FindDescriptions<SocialProductDescription>()) {
+    for (const Ptr<SocialProductDescription>& product :
+         DescriptionDatabase::FindDescriptions<SocialProductDescription>()) {
         if (product->id == kFriendshipProductId || product->id == kHelpingHandProductId) {
             continue;
         }

@@ -23,10 +23,9 @@
 #include "game/server/records/ProductionNodes.h"
 #include "game/social/help/HelpManager.h"
 #include "game/social/help/HelpService.h"
+#include "game/social/relationships/LootSocialExpReward.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
-#include "game/items/rewards/LootContext.h"
-#include "game/social/relationships/LootSocialExpReward.h"
 
 namespace {
 

@@ -323,10 +323,10 @@ int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
 
 void FriendVisitMenu::RunFriendsLoadedStep() {
     const std::optional<std::string> npcId = std::exchange(arrowNpcId, std::nullopt);
-    auto* helper = npcId && socialCollectiblePanel
-                       ? socialCollectiblePanel->GetSocialProductHelperEntryComponent<SocialProductAvailableHelperEntry>(
-                             *npcId)
-                       : nullptr;
+    auto* helper =
+        npcId && socialCollectiblePanel
+            ? socialCollectiblePanel->GetSocialProductHelperEntryComponent<SocialProductAvailableHelperEntry>(*npcId)
+            : nullptr;
     if (helper) {
         RemoveArrow();
         arrow = MenuUtils::CreateArrow(helper->Object(), 0, arrowOffset);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/accounts/PlayersInfoLoader.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
@@ -17,7 +18,6 @@
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/items/storage/IngredientStorage.h"
-#include "game/accounts/PlayersInfoLoader.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/friends/FriendButtons.h"
@@ -161,7 +161,7 @@ void MailboxBuildingLocal::OnStarted() {
     started = true;
     SocialWorkstationItem* workstation = socialWorkstationItem();
     SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(Template(PRODUCT_COMPLETED_PANEL_PREFAB),
-                                                                        Object(), UI_PRODUCTS_ANCHOR_NAME);
+                                                                       Object(), UI_PRODUCTS_ANCHOR_NAME);
     collectiblesCompletedPanel = badge ? badge->GetInChildren<SocialProductCompletedPanel>(Inactive::Include) : nullptr;
     if (collectiblesCompletedPanel) {
         collectiblesCompletedPanel->socialWorkstationItem = workstation;
@@ -228,8 +228,9 @@ void MailboxBuildingLocal::OnDestroyed() {
     if (manager) {
         manager->SocialProductCompletedEvent.UnsubscribeAll(this);
     }
-    SocialWorkstationItem* workstation =
-        manager ? manager->socialWorkstationItem() : (player ? player->FindItemWithType<SocialWorkstationItem>() : nullptr);
+    SocialWorkstationItem* workstation = manager
+                                             ? manager->socialWorkstationItem()
+                                             : (player ? player->FindItemWithType<SocialWorkstationItem>() : nullptr);
     if (workstation) {
         workstation->HelpCooldownModifiedEvent.UnsubscribeAll(this);
     }
@@ -261,7 +262,8 @@ void MailboxBuildingLocal::RefreshBuildingPrefab() {
     std::string model = mailboxBuildingComponent->prefab();
     const SocialWorkstationItem* workstation = socialWorkstationItem();
     const std::string waiting = mailboxBuildingComponent->activePrefab();
-    if (!model.empty() && !waiting.empty() && workstation && !workstation->GetSocialProductsCompleted(NowUtc()).empty()) {
+    if (!model.empty() && !waiting.empty() && workstation &&
+        !workstation->GetSocialProductsCompleted(NowUtc()).empty()) {
         model = waiting;
     }
     if (!model.empty()) {
@@ -330,7 +332,8 @@ bool MailboxBuildingLocal::ProcessClick() {
     if (manager && manager->IsUnlocked() && head && player) {
         // A product that gives no item needs no room.
         const int storageId = head->GetProductStorageId();
-        Item::IngredientStorage* storage = storageId ? Item::IngredientStorage::FindStorage(*player, storageId) : nullptr;
+        Item::IngredientStorage* storage =
+            storageId ? Item::IngredientStorage::FindStorage(*player, storageId) : nullptr;
         if (storage && storage->GetCapacityLeft() < head->GetProductCount()) {
             Menus::storageAlert->Show(storage, nullptr);
             return true;

@@ -9,10 +9,10 @@
 #include "engine/widgets/LayoutGrid.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/measuring/VisitPlayerAnalyticsEvent.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/time/TimeUtils.h"
-#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/events/GuildEventManager.h"
 #include "game/items/LocalPlayer.h"
@@ -84,8 +84,8 @@ void SocialProductBaseHelperEntry::DeclareFields(Fields& fields) {
 void SocialProductBaseHelperEntry::SetSocialProductHelperNode(SocialProductHelperNode* node, ClickCallback callback) {
     socialProductHelperNode = node;
     clickCallback = std::move(callback);
-    socialProductDescription = node ? DescriptionDatabase::FindDescription<SocialProductDescription>(node->productId)
-                                    : nullptr;
+    socialProductDescription =
+        node ? DescriptionDatabase::FindDescription<SocialProductDescription>(node->productId) : nullptr;
     ReplaceIcon(iconContainer, socialProductDescription);
 }
 
@@ -107,7 +107,7 @@ void SocialProductSelectedHelperEntry::DeclareFields(Fields& fields) {
 }
 
 void SocialProductSelectedHelperEntry::SetSocialProductHelperNode(SocialProductHelperNode* node,
-                                                                 ClickCallback callback) {
+                                                                  ClickCallback callback) {
     SocialProductBaseHelperEntry::SetSocialProductHelperNode(node, std::move(callback));
     costEntries.clear();
     const SocialProductDescription* product = socialProductDescription;
@@ -375,16 +375,17 @@ void SocialCollectiblePanel::CreateHelperEntry(const std::string& userId, SceneO
     SceneObject* entry = nullptr;
     if (SocialProduct* queued = workstation->GetSocialProductQueued(userId, NowUtc())) {
         entry = MenuUtils::CreateFromTemplate(queuedHelperEntryPrefab, parent);
-        if (auto* queuedEntry = entry ? entry->GetInChildren<SocialProductQueuedHelperEntry>(Inactive::Include)
-                                      : nullptr) {
+        if (auto* queuedEntry =
+                entry ? entry->GetInChildren<SocialProductQueuedHelperEntry>(Inactive::Include) : nullptr) {
             queuedEntry->SetSocialProduct(queued);
         }
     } else {
         entry = MenuUtils::CreateFromTemplate(availableHelperEntryPrefab, parent);
-        if (auto* available = entry ? entry->GetInChildren<SocialProductAvailableHelperEntry>(Inactive::Include)
-                                    : nullptr) {
-            available->SetSocialProductHelperNode(
-                helper, Bind(this, [this](SocialProductBaseHelperEntry* tapped) { OnAvailableHelperEntryClicked(tapped); }));
+        if (auto* available =
+                entry ? entry->GetInChildren<SocialProductAvailableHelperEntry>(Inactive::Include) : nullptr) {
+            available->SetSocialProductHelperNode(helper, Bind(this, [this](SocialProductBaseHelperEntry* tapped) {
+                                                      OnAvailableHelperEntryClicked(tapped);
+                                                  }));
         }
     }
     if (entry) {
@@ -575,8 +576,8 @@ SceneObject* SocialCollectiblePanel::PlaceQueueEntry(int index, const Template& 
             DestroyNow(child);
         }
     } else {
-        SceneObject* holder = SceneObject::Create(index < 10 ? "0" + std::to_string(index) : std::to_string(index),
-                                                  slotsGrid->Object());
+        SceneObject* holder =
+            SceneObject::Create(index < 10 ? "0" + std::to_string(index) : std::to_string(index), slotsGrid->Object());
         MenuUtils::SetUILayer(holder);
         if (at >= queueEntries.size()) {
             queueEntries.resize(at + 1);
@@ -596,8 +597,10 @@ void SocialCollectiblePanel::RefreshQueue() {
     for (int index = 0; index < slots; ++index) {
         if (index < static_cast<int>(uncompleted.size())) {
             SocialProduct* product = uncompleted[static_cast<std::size_t>(index)];
-            SceneObject* made = PlaceQueueEntry(index, product->HasStarted() ? activeQueueEntryPrefab : queuedEntryPrefab);
-            if (auto* entry = made ? made->GetInChildren<SocialWorkstationBaseQueueEntry>(Inactive::Include) : nullptr) {
+            SceneObject* made =
+                PlaceQueueEntry(index, product->HasStarted() ? activeQueueEntryPrefab : queuedEntryPrefab);
+            if (auto* entry =
+                    made ? made->GetInChildren<SocialWorkstationBaseQueueEntry>(Inactive::Include) : nullptr) {
                 entry->SetSocialProduct(workstation, product);
             }
         } else {

@@ -414,7 +414,8 @@ DateTime SocialWorkstationItem::GetHelpCooldownCompleteTime() const {
 }
 
 std::vector<SocialProductHelpMessageNode*> SocialWorkstationItem::GetSocialProductHelpMessages() const {
-    return Owner() ? Owner()->GetMessages<SocialProductHelpMessageNode>() : std::vector<SocialProductHelpMessageNode*>{};
+    return Owner() ? Owner()->GetMessages<SocialProductHelpMessageNode>()
+                   : std::vector<SocialProductHelpMessageNode*>{};
 }
 
 int SocialWorkstationItem::HelpPointsClaimedInWindow(DateTime now) const {
@@ -455,9 +456,8 @@ bool SocialWorkstationItem::TryRefreshHelpers(const std::vector<std::string>& us
         if (!firstNpc.empty()) {
             helpers.push_back(HelperEntry(firstNpc, TUTORIAL_SOCIAL_PRODUCT_ID));
         }
-        std::erase_if(deck, [](const SocialProductDescription* product) {
-            return product->id == TUTORIAL_SOCIAL_PRODUCT_ID;
-        });
+        std::erase_if(
+            deck, [](const SocialProductDescription* product) { return product->id == TUTORIAL_SOCIAL_PRODUCT_ID; });
     }
     for (const std::string& userId : userIds) {
         if (isTutorial && npcs.IsNpc(userId)) {
@@ -544,7 +544,8 @@ bool SocialWorkstationItem::TryQueueSocialProduct(const std::string& userId, Dat
         return false;
     }
     const SocialProductHelperNode* helper = FindHelper(userId);
-    auto* product = helper ? DescriptionDatabase::FindDescription<SocialProductDescription>(helper->productId) : nullptr;
+    auto* product =
+        helper ? DescriptionDatabase::FindDescription<SocialProductDescription>(helper->productId) : nullptr;
     if (!product) {
         return false;
     }
@@ -564,8 +565,9 @@ bool SocialWorkstationItem::TryQueueSocialProduct(const std::string& userId, Dat
     ZarvoAnalyticsEvent event(AnalyticsEventName::inviteOverPlayer, player);
     event.AddParam(AnalyticsEventParameter::friendID, npc ? "NPC " + npc->Name() : userId);
     event.AddParam(AnalyticsEventParameter::bookmarkedFriend, relationship != nullptr);
-    event.AddParam(AnalyticsEventParameter::relationshipStatus,
-                   relationship && relationship->description ? relationship->description->Name() : std::string(kStranger));
+    event.AddParam(AnalyticsEventParameter::relationshipStatus, relationship && relationship->description
+                                                                    ? relationship->description->Name()
+                                                                    : std::string(kStranger));
     if (friendSource) {
         event.AddParam(AnalyticsEventParameter::visitSource, EnumName(*friendSource));
     }
@@ -576,8 +578,8 @@ bool SocialWorkstationItem::TryQueueSocialProduct(const std::string& userId, Dat
 
     if (ValidationManager* journal = ValidationManager::Instance()) {
         const Ptr<LootsNode> loot = Loots::WriteLootsNode(queued->loots ? queued->loots->rewards : LootRewards{});
-        journal->QueueSocialProduct(npc ? OptionalText() : OptionalText(userId), npc ? OptionalText(userId) : OptionalText(),
-                                    loot.Get());
+        journal->QueueSocialProduct(npc ? OptionalText() : OptionalText(userId),
+                                    npc ? OptionalText(userId) : OptionalText(), loot.Get());
     }
     socialProductsQueue.push_back(queued);
     SocialProductQueuedEvent.Fire(queued.Get());
@@ -679,10 +681,9 @@ bool SocialWorkstationItem::TryCollectSocialProduct(DateTime now, LootRewards& l
 
 bool SocialWorkstationItem::TryBuyQueueSlot() {
     LocalPlayer* player = Owner();
-    GemSpendAnalyticsEvent event(player, GemSpendGameAction::BuySlotSocialCollectiblesQueue,
-                                 GemSpendType::ProductionCapacity,
-                                 GemSpendGameFeature::CoreLoop_Production_SocialCollectibles,
-                                 GuildEventManager::GetActiveGuildEventLevel());
+    GemSpendAnalyticsEvent event(
+        player, GemSpendGameAction::BuySlotSocialCollectiblesQueue, GemSpendType::ProductionCapacity,
+        GemSpendGameFeature::CoreLoop_Production_SocialCollectibles, GuildEventManager::GetActiveGuildEventLevel());
     const SocialWorkstationQueueSlotDescription* slot = GetNextQueueSlotDescription();
     if (!player || !slot) {
         return false;

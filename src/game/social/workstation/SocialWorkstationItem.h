@@ -153,7 +153,7 @@ public:
 
     bool TryRefreshHelpers(const std::vector<std::string>& userIds, DateTime now, bool isTutorial);
     std::vector<Ptr<SocialProductHelperNode>> SelectProductsForHelper(const std::vector<std::string>& userIds,
-                                                                     bool validation);
+                                                                      bool validation);
     int PickLeastProductId() const;
     bool TryQueueSocialProduct(const std::string& userId, DateTime now, bool isNeighborhoodFriend,
                                std::optional<VisitFriendSource> friendSource);

@@ -103,9 +103,10 @@ TEST_F(ChefChallengeNotifications, ATaskAboutToRunOutIsToldWhenNearlyDoneOrFarEn
     };
     for (const Case& example : {Case{2, 100, true}, Case{1, 30, true}, Case{1, 40, false}, Case{0, 0, true}}) {
         task->SetCount(example.count);
-        const auto wanted = Wanted(fmt::format("chefChallengeTaskAlmostExpiredNotification taskTimeLeft=\"PT10M\" "
-                                               "minCompletionInPercent=\"{}\"",
-                                               example.minCompletion));
+        const auto wanted =
+            Wanted(fmt::format("chefChallengeTaskAlmostExpiredNotification taskTimeLeft=\"PT10M\" "
+                               "minCompletionInPercent=\"{}\"",
+                               example.minCompletion));
         const float minutes = (task->ActiveAppointment().GetTimeLeft(NowUtc()) - 10 * kMinute) / kMinute;
         if (example.told) {
             EXPECT_THAT(wanted, ElementsAre(Pair("NotifyChefTaskReady", minutes))) << example.count;

@@ -17,28 +17,14 @@
 namespace {
 
 /// What closes the menus that pop up by themselves, frontmost first.
-constexpr const char* kDismissals[] = {"Next",
-                                       "Collect Rewards",
-                                       "LevelUpMenu/Confirm",
-                                       "ProductMasteryUnlockMenu/OK",
-                                       "ProductLevelUnlockMenu/Upgrade",
-                                       "ProductLevelUpMenu/OK",
-                                       "WorkstationLevelUpMenu/OK",
-                                       "QuestCompleteMenu/Confirm",
-                                       "QuestMenu/Close",
-                                       "StorageAlert/BuyLevel",
-                                       "StorageAlert/Close",
-                                       "NotEnoughProductsMenu/Close",
-                                       "PackMenu/Close",
-                                       "TimedMenu/Close",
-                                       "RateAppFirstTriggerMenu/No",
-                                       "RateAppFirstTriggerNegativeMenu/No",
-                                       "RateAppSubsequentTriggerMenu/No",
-                                       "RateAppLastTriggerMenu/No",
-                                       "SpeechMenu/Continue",
-                                       // The chef challenge's level box, which opens at a tap and is then collected.
-                                       "ChefChallengeLevelUpMenu/Collect",
-                                       "ChefChallengeLevelUpMenu"};
+constexpr const char* kDismissals[] = {
+    "Next", "Collect Rewards", "LevelUpMenu/Confirm", "ProductMasteryUnlockMenu/OK", "ProductLevelUnlockMenu/Upgrade",
+    "ProductLevelUpMenu/OK", "WorkstationLevelUpMenu/OK", "QuestCompleteMenu/Confirm", "QuestMenu/Close",
+    "StorageAlert/BuyLevel", "StorageAlert/Close", "NotEnoughProductsMenu/Close", "PackMenu/Close", "TimedMenu/Close",
+    "RateAppFirstTriggerMenu/No", "RateAppFirstTriggerNegativeMenu/No", "RateAppSubsequentTriggerMenu/No",
+    "RateAppLastTriggerMenu/No", "SpeechMenu/Continue",
+    // The chef challenge's level box, which opens at a tap and is then collected.
+    "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu"};
 
 /// How long a player looks at the town before he decides that nothing more is coming.
 constexpr double kGlanceSeconds = 0.3;
