@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/monetization/purchases/IAPManager.h"
+#include "game/monetization/purchases/IapEventManager.h"
 #include "game/monetization/purchases/PurchaseManagers.h"
 #include "sdk/store/PretendStore.h"
 #include "tests/support/PlayerFixture.h"
@@ -149,6 +152,28 @@ TEST_F(PurchaseFlowTest, TheOfflineStoreSellsAnythingASecondLater) {
     EXPECT_EQ(receipts[0].quantity, 2);
     EXPECT_EQ(receipts[0].receiptData, "receipt id:coins_sack quantity:2");
     EXPECT_FALSE(receipts[0].transactionId.empty());
+}
+
+TEST_F(PurchaseFlowTest, OnTheIPhoneAPromotedOfferShowsInTheStoresPagesJustWhileItIsOnSale) {
+    Settings::Set("device.platform", "IPhone");
+    Clock::Freeze(DateTime(2025, 6, 7, 12, 0));
+    FrameLoop::Step();
+    const auto manager = Make<StorePurchaseManager>();
+    IAPManager::SetPurchaseManager(manager.Get());
+    SceneObject::Create("Ground")->Add<IapEventManager>();
+    EXPECT_THAT(PretendStore::Instance().promotionVisibilities, IsEmpty()) << "the store has not started";
+
+    manager->Initialize();
+    EXPECT_THAT(PretendStore::Instance().promotionVisibilities,
+                ElementsAre(testing::Pair("weekend_brunch", StorePromotionVisibility::Show)))
+        << "only the brunch is promoted, and it is on sale on Saturdays";
+
+    Clock::Freeze(DateTime(2025, 6, 9, 12, 0));
+    FrameLoop::Step();
+    player.LevelUpdated.Fire();
+    EXPECT_THAT(PretendStore::Instance().promotionVisibilities,
+                ElementsAre(testing::Pair("weekend_brunch", StorePromotionVisibility::Hide)));
+    Clock::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/IapUtils.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootCashReward.h"
 #include "game/items/rewards/LootCoinReward.h"
@@ -19,6 +20,7 @@
 #include "game/monetization/products/IapItems.h"
 #include "game/monetization/purchases/IAPManager.h"
 #include "game/monetization/purchases/PaymentManager.h"
+#include "game/monetization/purchases/PurchaseManagers.h"
 #include "game/quests/GameEventManager.h"
 #include "game/server/records/ResponseNodes.h"
 #include "sdk/device/Device.h"
@@ -72,8 +74,47 @@ void IapEventManager::OnCreated() {
     store.purchaseSuccessful.Subscribe(this, &IapEventManager::OnPurchaseSuccessful);
     store.purchaseCancelled.Subscribe(this, &IapEventManager::OnPurchaseCancelled);
     store.purchaseFailed.Subscribe(this, &IapEventManager::OnPurchaseFailed);
-    // TODO(monetization): on the iPhone, reset the promotion visibility of the promoted timed offers once the store is
-    // initialised, at each level-up, and after a purchase.
+    if (const StorePurchaseManager* phoneStore = PhoneStoreWithPromotions()) {
+        if (phoneStore->IsInitialized()) {
+            OnPurchaseManagerInitialized(true);
+        } else {
+            store.initialized.Subscribe(this, &IapEventManager::OnPurchaseManagerInitialized);
+        }
+    }
+}
+
+StorePurchaseManager* IapEventManager::PhoneStoreWithPromotions() {
+    auto* store = As<StorePurchaseManager>(&IAPManager::GetPurchaseManager());
+    return store && store->CanSetStorePromotionVisibility() ? store : nullptr;
+}
+
+void IapEventManager::OnPurchaseManagerInitialized(bool success) {
+    if (!success) {
+        return;
+    }
+    IAPManager::GetPurchaseManager().initialized.UnsubscribeAll(this);
+    ResetStorePromotionVisibilities();
+    if (LocalPlayer* player = MainController::GetLocalPlayer(); player && !listensToLevel) {
+        player->LevelUpdated.Subscribe(this, &IapEventManager::ResetStorePromotionVisibilities);
+        listensToLevel = true;
+    }
+}
+
+void IapEventManager::ResetStorePromotionVisibilities() {
+    for (const TimedIapDescription* offer : DescriptionDatabase::FindDescriptions<TimedIapDescription>()) {
+        ResetStorePromotionVisibility(*offer);
+    }
+}
+
+void IapEventManager::ResetStorePromotionVisibility(const IAPDescription& description) {
+    const auto* offer = As<const TimedIapDescription>(&description);
+    StorePurchaseManager* store = PhoneStoreWithPromotions();
+    if (!offer || !offer->isApplePromoted || !store) {
+        return;
+    }
+    const bool available = offer->IsAvailable(MainController::GetLocalPlayer(), NowUtc());
+    store->SetStorePromotionVisibility(offer->SkuId(),
+                                       available ? StorePromotionVisibility::Show : StorePromotionVisibility::Hide);
 }
 
 void IapEventManager::OnDestroyed() {
@@ -83,7 +124,13 @@ void IapEventManager::OnDestroyed() {
     store.purchaseSuccessful.UnsubscribeAll(this);
     store.purchaseCancelled.UnsubscribeAll(this);
     store.purchaseFailed.UnsubscribeAll(this);
+    store.initialized.UnsubscribeAll(this);
     PaymentManager::Instance().purchaseGemsEvent.UnsubscribeAll(this);
+    if (listensToLevel && MainController::Instance()) {
+        if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+            player->LevelUpdated.UnsubscribeAll(this);
+        }
+    }
 }
 
 void IapEventManager::OnPurchaseSuccessful(const PurchaseReceipt& receipt) {
@@ -160,6 +207,7 @@ void IapEventManager::OnPurchaseGemsSuccess(bool applyChanges) {
     GameEventManager::Instance()->NotifyIAPPurchased(validatingProduct, &*validatingReceipt);
     ReceiptValidatedEvent.Fire(true, validatingProduct);
     Menus::purchaseFinishedMenu->Show(rewards);
+    ResetStorePromotionVisibility(*validatingProduct);
     ValidateNextReceiptInQueue();
 }
 

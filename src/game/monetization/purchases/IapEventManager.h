@@ -9,6 +9,7 @@
 
 class LootReward;
 class ServerErrorNode;
+class StorePurchaseManager;
 class ZarvoAnalyticsEvent;
 
 /// Has the server check each receipt, one at a time, and only then grants the product and confirms it to the store.
@@ -26,6 +27,12 @@ public:
     TransactionUISource transactionUISource = TransactionUISource::OTHER;
 
 private:
+    /// The phone's store, on a phone whose store shows promoted offers in its own pages; null elsewhere.
+    static StorePurchaseManager* PhoneStoreWithPromotions();
+    void OnPurchaseManagerInitialized(bool success);
+    /// A promoted timed offer shows in the store's pages just while the player can buy it in the game.
+    void ResetStorePromotionVisibilities();
+    void ResetStorePromotionVisibility(const IAPDescription& description);
     void ValidateReceipt(const PurchaseReceipt& receipt);
     void ValidateNextReceiptInQueue();
     void OnPurchaseGemsEvent(ServerErrorNode* error);
@@ -41,4 +48,5 @@ private:
     std::optional<PurchaseReceipt> validatingReceipt;
     Ptr<IAPDescription> validatingProduct;
     std::deque<PurchaseReceipt> queuedReceipts;
+    bool listensToLevel = false;
 };
