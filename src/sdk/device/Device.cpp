@@ -50,6 +50,10 @@ std::optional<std::string> DesktopDevice::SystemLanguage() const {
     return language.empty() ? std::nullopt : std::optional(language);
 }
 
+bool DesktopDevice::HasNetworkConnection() const {
+    return Settings::Get("device.network") != "none";
+}
+
 void DesktopDevice::OpenUrl(std::string_view url) {
     openedUrls.emplace_back(url);
     Browser::Open(url);

@@ -26,6 +26,8 @@ public:
     virtual std::optional<std::string> SystemLanguage() const = 0;
     virtual Vec3 Acceleration() const = 0;
     virtual void OpenUrl(std::string_view url) = 0;
+    /// Whether any network can be reached, as the phone tells it; it says nothing of whether a server answers.
+    virtual bool HasNetworkConnection() const = 0;
 };
 
 /// A desktop computer that passes for an Android phone, or for what "device.platform" and "device.language" say.
@@ -38,6 +40,8 @@ public:
     std::optional<std::string> SystemLanguage() const override;
     Vec3 Acceleration() const override { return {}; }
     void OpenUrl(std::string_view url) override;
+    /// Connected unless "device.network" is "none".
+    bool HasNetworkConnection() const override;
 
     /// Oldest first, with those that the desktop has no program for.
     std::vector<std::string> openedUrls;

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/net/Http.h"
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/settings/Prefs.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/monetization/ads/AdConfig.h"
 #include "game/monetization/ads/InterstitialAds.h"
@@ -152,6 +155,49 @@ TEST_F(AdsTest, TheSponsoredVideoGroupMakesNoVideos) {
     ASSERT_TRUE(videos.has_value());
     EXPECT_TRUE(videos->empty());
     EXPECT_TRUE(group->AreRequirementsSatisfied());
+}
+
+constexpr const char* kRemoteAdConfig = "https://ads.test/adconfig_android.xml";
+
+/// An ad configuration of one group.
+std::string AdConfigOf(int groupId) {
+    return fmt::format(
+        R"(<group><adConfigGroup id="{}" name="Group"><adConfig><admob/></adConfig></adConfigGroup></group>)", groupId);
+}
+
+TEST_F(AdsTest, ADownloadedConfigurationTakesThePlaceOfTheGroupsAndIsWhatTheNextStartReads) {
+    Prefs::DeleteKey(AdConfigManager::CACHED_ADCONFIG_XML_PREFS_ID);
+    std::string remote = AdConfigOf(10092);
+    std::vector<std::string> asked;
+    Http::AddRouter([&](const HttpRequest& request, HttpRoute& route) {
+        if (request.url.starts_with(kRemoteAdConfig)) {
+            asked.push_back(request.url);
+            route.answer = HttpResponse{.status = 200, .body = remote};
+        }
+    });
+    const auto has = [](int groupId) {
+        return DescriptionDatabase::FindDescription<AdConfigGroupDescription>(groupId);
+    };
+    SceneObject& runner = *SceneObject::Create("Runner");
+    const auto first = Make<AdConfigManager>();
+    first->Init(AdConfigOf(10091), kRemoteAdConfig, runner.Add<Component>());
+    EXPECT_TRUE(has(10091)) << "the built-in text, while nothing is cached";
+    Run(1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_THAT(asked[0], testing::MatchesRegex(".*\\?[0-9]+")) << "the clock's ticks keep caches from answering";
+    EXPECT_FALSE(has(10091));
+    EXPECT_TRUE(has(10092));
+    EXPECT_EQ(Prefs::GetString(AdConfigManager::CACHED_ADCONFIG_XML_PREFS_ID), remote);
+
+    remote = R"(<group><adConfigGroup name="NoId"><adConfig><admob/></adConfig></adConfigGroup></group>)";
+    const auto second = Make<AdConfigManager>();
+    second->Init(AdConfigOf(10091), kRemoteAdConfig, runner.Add<Component>());
+    EXPECT_TRUE(has(10092)) << "the cached text comes before the built-in one";
+    EXPECT_FALSE(has(10091));
+    Run(1);
+    EXPECT_FALSE(has(10092)) << "a download that fails to load leaves the groups removed";
+    EXPECT_EQ(Prefs::GetString(AdConfigManager::CACHED_ADCONFIG_XML_PREFS_ID), AdConfigOf(10092))
+        << "the cache keeps the last good text";
 }
 
 /// Loads when told to, and reports its showing.

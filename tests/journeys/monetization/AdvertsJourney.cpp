@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/LocalBackend.h"
 #include "backend/services/Downloads.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
@@ -51,6 +54,18 @@ protected:
         game.WaitFor("AdvertCard");
     }
 
+    /// What the player did at the stand or the billboard, as analytics heard it, oldest first.
+    std::vector<std::string> ActionsOn(std::string_view uiType) {
+        std::vector<std::string> actions;
+        for (const JsonValue& event : Collected("uiInteraction")) {
+            if (event["UIType"].AsString() == uiType) {
+                actions.push_back(event["UIAction"].AsString());
+            }
+        }
+        return actions;
+    }
+    std::vector<std::string> StandActions() { return ActionsOn("Advert Billboard"); }
+
     void Shot(const std::string& name) {
         game.Wait(1.5);
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
@@ -91,6 +106,9 @@ TEST_F(AdvertsJourney, AWatchedVideoPaysOnceAndTheStandIsDarkUntilItsWaitEnds) {
     EXPECT_FALSE(Stand().IsLit()) << "ten minutes between videos";
     game.Skip(90);
     WaitUntilLit();
+    // Counting waits for the analytics to go out, which takes time of its own.
+    EXPECT_EQ(CountReported("adGift"), 1);
+    EXPECT_THAT(StandActions(), testing::ElementsAre("Entry Tap", "Watch START"));
 
     ReloadIntoWorld();
     const auto* reloaded = Stand().videoAdItem();
@@ -112,6 +130,29 @@ TEST_F(AdvertsJourney, AnAdvertClosedEarlyPaysNothingAndGivesTheTownBack) {
     LookAtTheStand();
     game.Tap("VideoStand");
     game.WaitFor("VideoAdMenu");
+}
+
+TEST_F(AdvertsJourney, AnAdvertThatWillNotLoadIsAskedForFourTimesAndTheStandStaysDark) {
+    PretendAdMediation::Desktop().failsToLoad = true;
+    EnterWorld({.level = 5});
+    game.Wait(5);
+    EXPECT_FALSE(Stand().IsLit());
+    EXPECT_EQ(PretendAdMediation::Desktop().requestedAdUnitIds.size(), 4u) << "one load and three more tries";
+}
+
+TEST_F(AdvertsJourney, WithoutANetworkAConfirmedTapShowsNothingAndTheStandStaysLit) {
+    EnterWorld({.level = 5});
+    WaitUntilLit();
+    Settings::Set("device.network", "none");
+    LookAtTheStand();
+    game.Tap("VideoStand");
+    game.WaitFor("VideoAdMenu");
+    game.Tap("VideoAdMenu/Yes");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("AdvertCard"));
+    EXPECT_TRUE(Stand().IsLit());
+    Settings::Set("device.network", "");
+    StartAVideo();
 }
 
 TEST_F(AdvertsJourney, TheStandStaysDarkBelowTheFirstRowAndLightsWhenItIsReached) {
@@ -181,6 +222,9 @@ TEST_F(BillboardJourney, AWatchedPartnerVideoEndsOnItsLinks) {
     EXPECT_TRUE(game.Shows("Visit Fizzwell"));
     Shot("billboard-played");
     EXPECT_THAT(PretendVideoSitePlayer::Desktop().playedVideoIds, Contains("pellbrook-lemonade"));
+    EXPECT_THAT(ActionsOn("Partner Billboard"), testing::ElementsAre("Entry Tap", "Watch START", "Watch FINISH"));
+    game.Tap("PlayedVideoBillboardMenu/Links/00");
+    EXPECT_THAT(ActionsOn("Partner Billboard"), Contains("Tap Link"));
 }
 
 TEST_F(BillboardJourney, AVideoStoppedHalfWayGivesTheTownBackAndStillThanksThePlayer) {
@@ -191,6 +235,11 @@ TEST_F(BillboardJourney, AVideoStoppedHalfWayGivesTheTownBackAndStillThanksThePl
     game.WaitFor("PlayedVideoBillboardMenu");
     EXPECT_EQ(SoundListener::MasterVolume(), 1);
     EXPECT_THAT(TakeMethods(), Not(Contains("ViewBillboardVideo"))) << "no quest asked for it";
+    const std::vector<JsonValue> events = Collected("uiInteraction");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["UIAction"].AsString(), "Exit Video Early");
+    EXPECT_NEAR(events.back()["progressRemainingPerc"].AsDouble(), 50, 15);
+    EXPECT_EQ(events.back()["playVideoInBrowser"].AsString(), "False");
     game.PressKey(Key::Escape);
     game.Wait(1);
     game.Tap("12_OrchardDay/Watch");

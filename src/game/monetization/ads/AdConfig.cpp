@@ -193,8 +193,15 @@ bool AdConfigManager::LoadAdConfigXml(const std::string& xmlText) {
         const auto group = Make<AdConfigGroupDescription>();
         try {
             group->SetXmlElement(child);
+            // Read now, so that a group that cannot be read is refused here rather than failing whoever uses it.
+            group->TryInitialize();
         } catch (const DataError& error) {
             Log::Warning("An ad group of the ad configuration cannot be read: {}", error.what());
+            loaded = false;
+            continue;
+        }
+        if (group->id <= 0) {
+            Log::Warning("An ad group of the ad configuration has no id, and is left out");
             loaded = false;
             continue;
         }

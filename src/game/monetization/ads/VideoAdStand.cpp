@@ -29,6 +29,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/notifications/RewardEntry.h"
+#include "sdk/device/Device.h"
 
 namespace {
 
@@ -273,6 +274,10 @@ void VideoAdStand::OnVideoAdMenuFinished(bool confirmed) {
 }
 
 void VideoAdStand::ShowAd() {
+    if (!Device::Current().HasNetworkConnection()) {
+        Log::Info("No network: the video stand shows no advert, and stays lit");
+        return;
+    }
     VideoAd* ad = survey->IsAvailable() ? survey.Get() : video.Get();
     ad->CompletedEvent.Subscribe(this, &VideoAdStand::OnVideoAdCompletedEvent);
     DisableInputsScriptDescription::Execute();
