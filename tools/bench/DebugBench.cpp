@@ -7,6 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
 #include "game/debug/DebugSwitch.h"
+#include "game/debug/staging/StagingBuilding.h"
+#include "game/debug/staging/StagingFloor.h"
+#include "game/debug/staging/StagingStage.h"
 #include "game/debug/tools/Console.h"
 #include "game/debug/tools/RenderingStatisticsWindow.h"
 #include "game/debug/tools/WorldMapTools.h"
@@ -78,5 +81,33 @@ void ExportMapOfAFullTown(benchmark::State& state) {
     FrameLoop::Shutdown();
 }
 BENCHMARK(ExportMapOfAFullTown)->Unit(benchmark::kMillisecond);
+
+/// A staged town of a thousand buildings on a tiled floor, set up afresh as after the author changed its stage and
+/// every building: the season's ground, the land, the placeholders back on the grid and the floor drawn again.
+void RefreshAStagedFullTown(benchmark::State& state) {
+    constexpr int kKinds[] = {250001, 250002, 250101, 250006};
+    constexpr int kPerRow = 40;
+    constexpr int kTile = 250512;
+    RegisterAll();
+    ReadGameData();
+    auto* stage = SceneObject::Create("Stage")->Add<MovieStudio::Stage>();
+    std::vector<MovieStudio::Building*> placeholders;
+    for (int index = 0; index < 1000; ++index) {
+        const GridPosition cell{index % kPerRow, index / kPerRow};
+        placeholders.push_back(stage->AddBuilding(cell, BuildingFacing::LEFT, kKinds[index % std::size(kKinds)]));
+        stage->SetTile(cell, kTile);
+    }
+    FrameLoop::Step();
+    for (auto _ : state) {
+        stage->Validate();
+        for (MovieStudio::Building* placeholder : placeholders) {
+            placeholder->Validate();
+        }
+        stage->floor->dirty = true;
+        FrameLoop::Step();
+    }
+    FrameLoop::Shutdown();
+}
+BENCHMARK(RefreshAStagedFullTown)->Unit(benchmark::kMillisecond);
 
 }  // namespace

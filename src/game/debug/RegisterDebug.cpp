@@ -10,6 +10,17 @@
 #include "game/debug/menu/DebugDescription.h"
 #include "game/debug/menu/DebugEntry.h"
 #include "game/debug/menu/DebugMenu.h"
+#include "game/debug/staging/MovieActorDescription.h"
+#include "game/debug/staging/MovieStudioUtils.h"
+#include "game/debug/staging/StagingActor.h"
+#include "game/debug/staging/StagingBuilding.h"
+#include "game/debug/staging/StagingClubPoses.h"
+#include "game/debug/staging/StagingFloor.h"
+#include "game/debug/staging/StagingMenu.h"
+#include "game/debug/staging/StagingPoses.h"
+#include "game/debug/staging/StagingPreviews.h"
+#include "game/debug/staging/StagingRoom.h"
+#include "game/debug/staging/StagingStage.h"
 #include "game/debug/tools/Console.h"
 #include "game/debug/tools/DebugLabels.h"
 #include "game/debug/tools/DeveloperAids.h"
@@ -162,10 +173,43 @@ void RegisterTools() {
     RegisterWorldMapRecords();
 }
 
+/// The staging tool's parts, named as a staged scene's file names them.
+void RegisterStaging() {
+    XmlToTypeMappings::AddMapping<MovieStudio::MovieActorDescription>("movieActor");
+    // After the cheats: the debug menu's way into a staged scene.
+    DebugXmlToTypeMappings::AddMapping<OpenStagingDebugDescription>("openStaging");
+    RegisterComponent<MovieStudio::Stage>("MovieStudio.Stage");
+    RegisterComponent<MovieStudio::Floor>("MovieStudio.Floor");
+    RegisterComponent<MovieStudio::Room>("MovieStudio.Room");
+    RegisterComponent<MovieStudio::Building>("MovieStudio.Building");
+    RegisterComponent<MovieStudio::MovieActor>("MovieStudio.MovieActor");
+    RegisterComponent<MovieStudio::Buildings::CruiseShip>("MovieStudio.Buildings.CruiseShip");
+    RegisterComponent<MovieStudio::Buildings::Mailbox>("MovieStudio.Buildings.Mailbox");
+    RegisterComponent<MovieStudio::Buildings::Newsstand>("MovieStudio.Buildings.Newsstand");
+    RegisterComponent<MovieStudio::Buildings::ChefChallenge>("MovieStudio.Buildings.ChefChallenge");
+    RegisterComponent<MovieStudio::Buildings::DailyRewardWheel>("MovieStudio.Buildings.DailyRewardWheel");
+    RegisterComponent<MovieStudio::Buildings::Fountain>("MovieStudio.Buildings.Fountain");
+    RegisterComponent<MovieStudio::Buildings::PrizeTent>("MovieStudio.Buildings.PrizeTent");
+    RegisterComponent<MovieStudio::Buildings::TradingStall>("MovieStudio.Buildings.TradingStall");
+    RegisterComponent<MovieStudio::Buildings::VideoBillboard>("MovieStudio.Buildings.VideoBillboard");
+    RegisterComponent<MovieStudio::Buildings::FoodClub>("MovieStudio.Buildings.FoodClub");
+    RegisterComponent<MovieStudio::Buildings::GuildArch>("MovieStudio.Buildings.GuildArch");
+    RegisterComponent<MovieStudio::Buildings::IngredientStorage>("MovieStudio.Buildings.IngredientStorage");
+    RegisterComponent<MovieStudio::Shared::ActorPreview>("MovieStudio.Shared.ActorPreview");
+    RegisterComponent<MovieStudio::Shared::BuildingPreview>("MovieStudio.Shared.BuildingPreview");
+    RegisterComponent<MovieStudio::Shared::RoomPreview>("MovieStudio.Shared.RoomPreview");
+    RegisterComponent<MovieStudio::Shared::TilePreview>("MovieStudio.Shared.TilePreview");
+    RegisterComponent<MovieStudio::Shared::WallpaperPreview>("MovieStudio.Shared.WallpaperPreview");
+    RegisterComponent<MovieStudio::Shared::StagingOutlines>("MovieStudio.Shared.StagingOutlines");
+    RegisterComponent<MovieStudio::Shared::EditorFlags>("MovieStudio.Shared.EditorFlags");
+    RegisterComponent<MovieStudio::StagingMenu>("StagingMenu");
+}
+
 }  // namespace
 
 void RegisterDebug() {
     RegisterCheats();
     RegisterDebugMenu();
     RegisterTools();
+    RegisterStaging();
 }

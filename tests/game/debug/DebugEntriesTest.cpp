@@ -41,11 +41,13 @@ TEST(DebugEntriesTest, AnEntryWithoutAUsableActionIsKeptWithoutOne) {
 
 TEST(DebugEntriesTest, TheActionTableHoldsTheNinetyNamesInOrder) {
     const std::vector<std::string> names = DebugXmlToTypeMappings::Instance().Names();
-    ASSERT_EQ(names.size(), 90U);
+    // The staging tool's way in comes after the ninety.
+    ASSERT_EQ(names.size(), 91U);
     EXPECT_EQ(names.front(), "addBingoPoints");
     EXPECT_EQ(names[18], "causeAllServerExceptions");
     EXPECT_EQ(names[81], "skipGuildGiftTimerDebugDescription");
-    EXPECT_EQ(names.back(), "showAvatarShopItem");
+    EXPECT_EQ(names[89], "showAvatarShopItem");
+    EXPECT_EQ(names.back(), "openStaging");
 }
 
 TEST(DebugEntriesTest, TypedNumbersReadAsTheDebugFieldsReadThem) {

@@ -137,6 +137,10 @@ void FoodClubBuilding::RefreshGuildEventAnimation() {
     } else {
         noEvent = true;
     }
+    RefreshGuildEventAnimation(state, noEvent, comingSoon);
+}
+
+void FoodClubBuilding::RefreshGuildEventAnimation(GUILD_GUY_STATE state, bool noEventVisible, bool comingSoonVisible) {
     using Utils::SceneObjectUtils::FindChildWithName;
     if (SceneObject* guy = FindChildWithName(Object(), GUILD_GUY_GAME_OBJECT)) {
         const std::string loop = StateToAnimation(state);
@@ -146,10 +150,10 @@ void FoodClubBuilding::RefreshGuildEventAnimation() {
         }
     }
     if (SceneObject* sign = FindChildWithName(Object(), GUILD_EVENT_COMING_SOON_GAME_OBJECT)) {
-        sign->SetActive(comingSoon);
+        sign->SetActive(comingSoonVisible);
     }
     if (SceneObject* sign = FindChildWithName(Object(), GUILD_EVENT_NO_EVENT_GAME_OBJECT)) {
-        sign->SetActive(noEvent);
+        sign->SetActive(noEventVisible);
     }
 }
 
@@ -182,9 +186,11 @@ void FoodClubBuildingLocal::OnStarted() {
     }
     buildableBuilding = GetBuilding()->baseItem->FindComponent<Item::BuildableBuildingComponent>();
     if (GuildEventManager* events = GuildEventManager::Instance()) {
-        events->NextActiveGuildEventCreatedEvent.Subscribe(this, &FoodClubBuilding::RefreshGuildEventAnimation);
+        constexpr auto refresh =
+            static_cast<void (FoodClubBuilding::*)()>(&FoodClubBuilding::RefreshGuildEventAnimation);
+        events->NextActiveGuildEventCreatedEvent.Subscribe(this, refresh);
         events->ActiveGuildEventExpiredEvent.Subscribe(this, &FoodClubBuildingLocal::OnActiveGuildEventExpired);
-        events->GuildEventStartedEvent.Subscribe(this, &FoodClubBuilding::RefreshGuildEventAnimation);
+        events->GuildEventStartedEvent.Subscribe(this, refresh);
     }
     if (buildableBuilding && !buildableBuilding->IsBuildingUnpacked()) {
         buildableBuilding->BuildingUnpackedEvent.Subscribe(this, &FoodClubBuildingLocal::OnUnpacked);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-
 #include <vector>
-#include "engine/scene/Component.h"
 
+#include "engine/base/EnumNames.h"
+#include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "game/world/buildings/BuildingComponentBehaviour.h"
 #include "game/world/buildings/BuildingItemComponent.h"
@@ -59,7 +59,7 @@ public:
     static constexpr const char* ANIMATION_GUILD_GUY_GUILD_EVENT_START_LOOP = "SGPresentLoop";
     static constexpr const char* ANIMATION_GUILD_GUY_GUILD_EVENT_ACTIVE_LOOP = "SGOutsideKiosk";
 
-    enum class GUILD_GUY_STATE { IDLE = 0, START = 1, ACTIVE = 2 };
+    NAMED_ENUM(GUILD_GUY_STATE, IDLE = 0, START = 1, ACTIVE = 2);
     /// Empty for a state without a loop.
     static std::string StateToAnimation(GUILD_GUY_STATE state);
 
@@ -70,12 +70,16 @@ public:
     void OnStarted() override;
     /// Whether the tap on the hut's event board was taken.
     virtual bool OnEventBoardClicked() { return false; }
+    /// From the club events of the town.
     void RefreshGuildEventAnimation();
+    /// The club guy's loop of that state, and the two signs as given.
+    void RefreshGuildEventAnimation(GUILD_GUY_STATE state, bool noEventVisible, bool comingSoonVisible);
+    /// Once: the hut's own buildings stand around it on the map.
+    void CreateDefaultBuildings();
 
     Ptr<Item::FoodClubBuildingComponent> foodClubBuildingComponent;
 
 protected:
-    void CreateDefaultBuildings();
     void RefreshHutPrefab();
 
 private:

@@ -1,0 +1,193 @@
+#include "game/debug/staging/StagingStage.h"
+
+#include <cmath>
+
+#include "engine/base/PerRun.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/templates/Template.h"
+#include "game/debug/staging/MovieStudioUtils.h"
+#include "game/debug/staging/StagingActor.h"
+#include "game/debug/staging/StagingBuilding.h"
+#include "game/debug/staging/StagingFloor.h"
+#include "game/debug/staging/StagingPreviews.h"
+#include "game/debug/staging/StagingRoom.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/world/expansions/ExpansionDescription.h"
+#include "game/world/ground/GameGrid.h"
+#include "game/world/ground/SeasonDescription.h"
+
+namespace MovieStudio {
+
+namespace {
+
+struct CurrentStage {
+    Ref<Stage> stage;
+};
+
+Ref<Stage>& Current() {
+    return PerRun<CurrentStage>().stage;
+}
+
+float ToEven(float value) {
+    return std::nearbyint(value);
+}
+
+}  // namespace
+
+Stage* Stage::instance() {
+    if (!Current()) {
+        for (SceneObject* root : RootObjects()) {
+            if (Stage* found = root->GetInChildren<Stage>(Inactive::Include)) {
+                Current() = found;
+                break;
+            }
+        }
+    }
+    return Current();
+}
+
+void Stage::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("season", season);
+    fields.Add("showDailyRewardBuilding", showDailyRewardBuilding);
+    fields.Add("showChefChallengeBuilding", showChefChallengeBuilding);
+    fields.Add("showPrizeTentBuilding", showPrizeTentBuilding);
+    fields.Add("showPartnerVideoBillboard", showPartnerVideoBillboard);
+}
+
+void Stage::OnCreated() {
+    Validate();
+}
+
+void Stage::Validate() {
+    Current() = this;
+    Object()->GetOrAdd<GameGrid>();
+    SetUp();
+    floor = Object()->GetOrAdd<Floor>();
+    Object()->GetOrAdd<Shared::StagingOutlines>();
+}
+
+void Stage::OnDestroyed() {
+    TearDown();
+}
+
+void Stage::TearDown() {
+    while (SceneObject* decor = Shared::MovieStudioUtils::FindTagged(*Object(), DECOR_TAG)) {
+        Shared::MovieStudioUtils::SafeDestroyImmediate(decor);
+    }
+}
+
+void Stage::SetUp() {
+    TearDown();
+    floor = Object()->Get<Floor>();
+    if (const auto* seasonDescription = DescriptionDatabase::FindDescription<SeasonDescription>(season)) {
+        if (SceneObject* decor = Instantiate(Template(seasonDescription->worldPrefab), Object())) {
+            decor->SetTag(DECOR_TAG);
+            Shared::MovieStudioUtils::DisableGameObject(decor, false, true);
+        }
+    }
+    for (const ExpansionDescription* expansion : DescriptionDatabase::FindDescriptions<ExpansionDescription>()) {
+        GameGrid::SetUnlocked(expansion->bounds, true, GroundLayer::Default);
+    }
+    RefreshBuilding(CHEF_CHALLENGE_BUILDING, showChefChallengeBuilding);
+    RefreshBuilding(PRIZE_TENT_BUILDING, showPrizeTentBuilding);
+    RefreshBuilding(DAILY_REWARD_BUILDING, showDailyRewardBuilding);
+    RefreshBuilding(PARTNER_VIDEO_BILLBOARD, showPartnerVideoBillboard);
+}
+
+void Stage::OnFrame() {
+    PlaceObjects();
+}
+
+void Stage::PlaceObjects() {
+    for (Room* room : Object()->GetAllInChildren<Room>()) {
+        SceneObject& object = *room->Object();
+        const Vec3 at = object.LocalPosition();
+        const Vec3 snapped(ToEven(at.x), 0, ToEven(at.z));
+        if (snapped != at) {
+            object.SetLocalPosition(snapped);
+            object.SetLocalEuler({0, 0, 0});
+            object.SetLocalScale({1, 1, 1});
+            room->dirty = true;
+        }
+    }
+}
+
+SceneObject* Stage::MakeObject(std::string_view name, GridPosition cell) {
+    SceneObject* object = SceneObject::Create(name, Object());
+    object->SetPosition(GameGrid::ToWorldPosition(cell, 0.0f));
+    return object;
+}
+
+IRoom* Stage::AddRoom(GridPosition cell, Vec2Int size) {
+    auto* room = MakeObject("Room", cell)->Add<Room>();
+    room->setSize(size);
+    room->Validate();
+    return room;
+}
+
+Building* Stage::AddBuilding(GridPosition cell, BuildingFacing facing, int id) {
+    SceneObject* object = MakeObject("building", cell);
+    auto* placeholder = object->Add<Building>();
+    placeholder->setId(id);
+    placeholder->setPosition(cell);
+    placeholder->setFacing(facing);
+    placeholder->Validate();
+    return placeholder;
+}
+
+MovieActor* Stage::AddActor(GridPosition cell, int actorDescriptionId) {
+    SceneObject* object = MakeObject("actor", cell);
+    auto* actor = object->Add<MovieActor>();
+    actor->id = actorDescriptionId;
+    return actor;
+}
+
+void Stage::SetTile(GridPosition cell, int tileId) {
+    if (floor) {
+        floor->SetTile(cell, tileId);
+    }
+}
+
+void Stage::CreateBuilding(int buildingId) {
+    if (HasBuilding(buildingId)) {
+        return;
+    }
+    const auto* building = DescriptionDatabase::FindDescription<BuildingItemDescription>(buildingId);
+    if (!building) {
+        return;
+    }
+    const auto* pinned = building->GetItemComponentDescription<OverridePositionDescription>();
+    AddBuilding(pinned ? GridPosition{pinned->x, pinned->y} : GridPosition::Zero(),
+                pinned ? pinned->facing : BuildingFacing::LEFT, buildingId);
+}
+
+void Stage::RemoveBuilding(int buildingId) {
+    if (Building* placeholder = FindBuilding(buildingId)) {
+        Shared::MovieStudioUtils::SafeDestroyImmediate(placeholder->Object());
+    }
+}
+
+void Stage::RefreshBuilding(int buildingId, bool visible) {
+    if (visible) {
+        CreateBuilding(buildingId);
+    } else {
+        RemoveBuilding(buildingId);
+    }
+}
+
+bool Stage::HasBuilding(int buildingId) const {
+    return FindBuilding(buildingId) != nullptr;
+}
+
+Building* Stage::FindBuilding(int buildingId) const {
+    for (Building* placeholder : Object()->GetAllInChildren<Building>(Inactive::Include)) {
+        if (placeholder->id() == buildingId) {
+            return placeholder;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace MovieStudio
