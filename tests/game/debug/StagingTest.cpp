@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/FrameLoop.h"
+#include "game/actors/ActorDescription.h"
+#include "game/actors/behaviours/HumanBehaviour.h"
+#include "game/actors/townsfolk/NpcComponent.h"
 #include "game/avatars/AvatarItemDescription.h"
+#include "game/avatars/DefaultCustomizationDescription.h"
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/MovieActorDescription.h"
+#include "game/debug/staging/StagingActor.h"
 #include "game/debug/staging/StagingFloor.h"
 #include "game/debug/staging/StagingPreviews.h"
 #include "game/debug/staging/StagingRoom.h"
+#include "game/items/references/ItemIdsDescription.h"
 #include "game/world/editing/tiles/FloorTileHandler.h"
 #include "game/world/rooms/IRoomExtension.h"
 #include "tests/support/GridFixture.h"
@@ -220,6 +226,29 @@ TEST_F(StagingTest, AnActorDescriptionKeepsOnlyKnownItems) {
     EXPECT_EQ(written.find("bodySize"), std::string::npos) << written;
 
     EXPECT_ANY_THROW(GameData::Parse<MovieStudio::MovieActorDescription>(R"(<movieActor id="9000003" items="cap"/>)"));
+}
+
+TEST_F(StagingTest, AStagedCharacterIsAMemberOfStaffInExactlyItsClothes) {
+    const auto* actor = GameData::Find<MovieStudio::MovieActorDescription>(9000001).Get();
+    const Ptr<ActorDescription> game = MovieStudio::MovieActor::CreateActorDescription(*actor);
+    EXPECT_EQ(game->faction, ActorFaction::Staff);
+    EXPECT_EQ(game->prefabName, "Actors/customer");
+    const auto* npc = game->GetItemComponentDescription<NpcComponentDescription>();
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->id, 6);
+    EXPECT_EQ(npc->animationTriggersId, 1950);
+    ASSERT_EQ(npc->defaultCustomizationDescriptions.size(), 1U);
+    const DefaultCustomizationDescription& look = *npc->defaultCustomizationDescriptions.front();
+    EXPECT_EQ(look.gender, Gender::MALE);
+    EXPECT_EQ(look.bodySize, 70);
+    // The unknown item is left out.
+    ASSERT_EQ(look.itemIdsDescriptions.size(), 1U);
+    EXPECT_THAT(look.itemIdsDescriptions.front()->itemIds, ElementsAre(181001));
+    const auto* human = game->GetItemComponentDescription<HumanComponentDescription>();
+    ASSERT_NE(human, nullptr);
+    EXPECT_EQ(human->id, 5);
+    EXPECT_EQ(human->maleAnimatorController, "Actors/Controllers/AvatarMaleController");
+    EXPECT_EQ(human->femaleAnimatorController, "Actors/Controllers/AvatarFemaleController");
 }
 
 }  // namespace

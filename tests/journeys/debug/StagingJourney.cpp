@@ -65,7 +65,7 @@ TEST_F(StagingJourney, AStagedRoomGrowsATileChangesAndNothingGoesOnTheWire) {
     ASSERT_NE(truck, nullptr);
     EXPECT_EQ(truck->Content()->Name(), "Buildings/FoodTruck/Away");
     EXPECT_TRUE(truck->Object()->GetInChildren<FoodTruckSign>(Inactive::Include)->Object()->IsActiveSelf());
-    EXPECT_NE(Scenes::Find("Stage/Ada")->Get<MovieStudio::MovieActor>()->puppet(), nullptr);
+    EXPECT_NE(Scenes::Find("Stage/Ada")->Get<MovieStudio::MovieActor>()->gameActor(), nullptr);
     Shot("staging-scene");
 
     game.Tap("Wider room");

@@ -3,17 +3,27 @@
 #include "engine/scene/Component.h"
 #include "game/debug/staging/StagingInterfaces.h"
 
+class ActorDescription;
 class AvatarItemDescription;
 class BodyParts;
+class GameActor;
+
+namespace Item {
+class GameActorItem;
+}
 
 namespace MovieStudio {
 
 class MovieActorDescription;
 
-/// A character of a staged scene: the customers' model, dressed as its actor description says, standing in the
-/// middle of its cell and turned to its facing.
+/// A character of a staged scene: a game actor on the customers' model, dressed as its actor description says,
+/// standing in the middle of its cell and turned to its facing. It stays where it is put.
 class MovieActor : public Component, public Shared::IMovable, public Shared::IRotatable {
 public:
+    /// The game's description of such a character: a member of staff in exactly these clothes.
+    static Ptr<ActorDescription> CreateActorDescription(const MovieActorDescription& actor);
+    static Ptr<Item::GameActorItem> CreateGameActorItem(ActorDescription& description);
+
     void DeclareFields(Fields& fields) override;
     void OnStarted() override;
 
@@ -28,7 +38,8 @@ public:
     void setDescription(MovieActorDescription* value);
     /// Puts one more item on, in place of those it clashes with.
     void OnChangeItem(AvatarItemDescription* item);
-    SceneObject* puppet() const { return _puppet; }
+    /// Null without a description.
+    GameActor* gameActor() const { return _gameActor; }
 
     int id = 0;
 
@@ -36,7 +47,10 @@ private:
     void Show();
     BodyParts* bodyParts();
 
-    Ref<SceneObject> _puppet;
+    Ptr<ActorDescription> actorDescription;
+    Ptr<Item::GameActorItem> actorItem;
+    Ref<GameActor> _gameActor;
+    Ref<SceneObject> _holder;
     Ref<BodyParts> _bodyParts;
     Ptr<MovieActorDescription> _description;
     BuildingFacing _facing = BuildingFacing::DOWN;

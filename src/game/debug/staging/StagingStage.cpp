@@ -6,12 +6,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
+#include "game/actors/GameActorManager.h"
 #include "game/debug/staging/MovieStudioUtils.h"
 #include "game/debug/staging/StagingActor.h"
 #include "game/debug/staging/StagingBuilding.h"
 #include "game/debug/staging/StagingFloor.h"
 #include "game/debug/staging/StagingPreviews.h"
 #include "game/debug/staging/StagingRoom.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/world/expansions/ExpansionDescription.h"
 #include "game/world/ground/GameGrid.h"
@@ -56,7 +58,14 @@ void Stage::DeclareFields(Fields& fields) {
     fields.Add("showPartnerVideoBillboard", showPartnerVideoBillboard);
 }
 
+// Its characters are game actors, which want the game's actor manager and clock.
 void Stage::OnCreated() {
+    if (!GameActorManager::Instance()) {
+        Object()->Add<GameActorManager>();
+    }
+    if (!DateTimeManager::Instance()) {
+        Object()->Add<DateTimeManager>();
+    }
     Validate();
 }
 
