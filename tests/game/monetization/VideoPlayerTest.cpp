@@ -2,7 +2,9 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/SceneObject.h"
+#include "game/monetization/video/VideoMenus.h"
 #include "game/monetization/video/YoutubePlayerManager.h"
+#include "sdk/device/Device.h"
 #include "sdk/video/VideoSitePlayer.h"
 #include "tests/support/MenuFixture.h"
 
@@ -59,6 +61,30 @@ TEST_F(VideoPlayerTest, AVideoSilencesTheTownUntilThePlayerReportsBackByName) {
 TEST_F(VideoPlayerTest, TheWatchPageIsOnTheVideoSite) {
     EXPECT_THAT(YoutubePlayerManager::WatchPageUrl("a b"), testing::EndsWith("/watch?v=a%20b"));
     EXPECT_THAT(YoutubePlayerManager::WatchPageUrl("x"), testing::StartsWith("https://"));
+}
+
+TEST_F(VideoPlayerTest, TheTutorialsVideoMenuPlaysOnlyAfterTheWarningAndSendsAnUnplayedVideoToTheSite) {
+    ASSERT_TRUE(PlayYoutubeVideoMenu::Create(Template("UI/VideoCampaigns/PlayVideoMenu"), "abc", "", ""));
+    Tap("PlayVideoMenu/Play");
+    Tap("VideoBillboardWarningConfirmMenu/No");
+    Run();
+    EXPECT_THAT(player.played, testing::IsEmpty());
+    EXPECT_TRUE(IsShown("PlayVideoMenu")) << "declining the warning leaves the offer open";
+
+    Tap("PlayVideoMenu/Play");
+    Tap("VideoBillboardWarningConfirmMenu/Yes");
+    EXPECT_THAT(player.played, ElementsAre("abc to " + std::string(host.Name())));
+    host.Send("OnYoutubeVideoStopped", std::string("0"));
+    Run();
+    EXPECT_FALSE(IsShown("PlayVideoMenu"));
+    EXPECT_THAT(static_cast<DesktopDevice&>(Device::Current()).openedUrls,
+                ElementsAre(YoutubePlayerManager::WatchPageUrl("abc")));
+
+    ASSERT_TRUE(PlayYoutubeVideoMenu::Create(Template("UI/VideoCampaigns/PlayVideoMenu"), "def", "", ""));
+    Tap("PlayVideoMenu/No");
+    Run();
+    EXPECT_FALSE(IsShown("PlayVideoMenu"));
+    EXPECT_EQ(player.played.size(), 1u);
 }
 
 }  // namespace
