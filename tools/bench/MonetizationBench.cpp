@@ -16,6 +16,7 @@
 #include "game/items/levels/LevelDescription.h"
 #include "game/monetization/menus/IapMenu.h"
 #include "game/monetization/menus/IapShopEntry.h"
+#include "game/monetization/offers/IapPackDescriptions.h"
 #include "game/monetization/offers/IapPackStateMachineManager.h"
 #include "game/monetization/offers/IapPackStates.h"
 #include "game/monetization/offers/OfferMenus.h"
@@ -85,12 +86,15 @@ IapPanel& OpenTheGemsStore(const Ptr<FakePurchaseManager>& store) {
     RegisterAll();
     ReadGameData(BalanceWithThirtyProducts());
     Clock::Freeze(kSaturday);
+    // The game's clock reads the frozen one at the next frame.
+    FrameLoop::Step();
     const Ptr<LocalPlayer> player = StartNewPlayer(Journal::Kept);
     player->SetLevel(DescriptionDatabase::FindDescription<LevelDescription>(kLevelTen));
     auto* packs = As<IapPackStatesItem>(player->FindOrAddItem(ZarvoConstants::IAP_PACK_STATES_ID));
-    // Its two days are nearly over, so that its countdown shows the seconds.
-    constexpr double kPackHoursGone = 47.5;
-    packs->TryCreateIapPackState(NowUtc())->Start(NowUtc().AddHours(-kPackHoursGone));
+    // Whichever pack it is, its time is nearly over, so that its countdown shows the seconds.
+    constexpr double kPackSecondsLeft = 30 * 60;
+    IapPackState* pack = packs->TryCreateIapPackState(NowUtc());
+    pack->Start(NowUtc().AddSeconds(kPackSecondsLeft - pack->description->duration));
     StartInterfaceWithoutHud();
     IAPManager::SetPurchaseManager(store.Get());
     SceneObject* managers = SceneObject::Create("Managers");
