@@ -147,18 +147,19 @@ TEST_F(DialogsTest, MissingProductsArePricedTogether) {
 }
 
 TEST_F(DialogsTest, ATimerCountsDownWithItsPriceAndCancelsWhenItIsUp) {
-    const Ptr<Item::Appointment> timer = Timer(61.7f);
-    const auto pass = [&](double seconds) {
-        timer->SetStartTime(timer->StartTime() - TimeSpan::FromSeconds(seconds));
+    const Ptr<Item::Appointment> timer = Timer(61.9f);
+    // Leaves the timer so many seconds from now: the clock runs on while a loaded machine draws the frames.
+    const auto leave = [&](double seconds) {
+        timer->SetStartTime(NowUtc() - TimeSpan::FromSeconds(61.9 - seconds));
         Run();
     };
     Menus::appointmentSkipMenu->Show(timer, "Oven", confirm, cancel);
     EXPECT_EQ(TextOf("AppointmentSkipMenu/Time"), "1m 2s");
     EXPECT_EQ(TextOf("AppointmentSkipMenu/Skip"), "2");
-    pass(10);
+    leave(51.9);
     EXPECT_EQ(TextOf("AppointmentSkipMenu/Time"), "52s");
     EXPECT_EQ(TextOf("AppointmentSkipMenu/Skip"), "1");
-    pass(60);
+    leave(-1);
     EXPECT_EQ(TopMenu(), "");
     EXPECT_EQ(cancelled, 1);
 

@@ -7,6 +7,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/descriptions/DescriptionXml.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/device/Device.h"
@@ -161,10 +162,7 @@ VideoAd* VideoAdManager::GetFirstAvailableVideo() const {
 
 void AdsUnsupportedDevicesDescription::InitializeFromXml(const XmlElement& element) {
     Description::InitializeFromXml(element);
-    unsupportedDevices.clear();
-    for (const XmlElement& child : element.Children()) {
-        unsupportedDevices.push_back(child.InnerText());
-    }
+    unsupportedDevices = ParseStringsFromChildXmlElement(element, "device");
 }
 
 bool VideoAdUtil::IsDeviceModelSupported() {

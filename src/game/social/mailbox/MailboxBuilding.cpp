@@ -103,10 +103,9 @@ void SocialProductCompletedPanel::Refresh() {
     for (SceneObject* child : panel->Children()) {
         DestroyNow(child);
     }
-    if (!socialWorkstationItem) {
-        return;
-    }
-    const std::vector<SocialProduct*> completed = socialWorkstationItem->GetSocialProductsCompleted(NowUtc());
+    const std::vector<SocialProduct*> completed = socialWorkstationItem
+                                                      ? socialWorkstationItem->GetSocialProductsCompleted(NowUtc())
+                                                      : std::vector<SocialProduct*>{};
     std::vector<SceneObject*> icons;
     std::vector<std::string> helperIds;
     std::set<std::string> seen;
@@ -128,6 +127,10 @@ void SocialProductCompletedPanel::Refresh() {
         }
     }
     Utils::SceneObjectUtils::PositionInGrid(icons, {}, spacing, 0, 0);
+    // An empty badge would still take the presses meant for what stands behind it.
+    if (SceneObject* badge = panel->Parent()) {
+        badge->SetActive(!icons.empty());
+    }
     if (UIFollow* follows = uiFollow()) {
         follows->ForceRefresh();
     }
