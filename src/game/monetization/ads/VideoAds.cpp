@@ -7,7 +7,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/gamedata/descriptions/DescriptionXml.h"
+#include "game/gamedata/descriptions/XmlReadObserver.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/device/Device.h"
@@ -162,7 +162,12 @@ VideoAd* VideoAdManager::GetFirstAvailableVideo() const {
 
 void AdsUnsupportedDevicesDescription::InitializeFromXml(const XmlElement& element) {
     Description::InitializeFromXml(element);
-    unsupportedDevices = ParseStringsFromChildXmlElement(element, "device");
+    // One model per child, whatever the child's name.
+    unsupportedDevices.clear();
+    for (const XmlElement& child : element.Children()) {
+        NoteElementRead(child);
+        unsupportedDevices.push_back(child.InnerText());
+    }
 }
 
 bool VideoAdUtil::IsDeviceModelSupported() {
