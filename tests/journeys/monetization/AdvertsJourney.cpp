@@ -18,6 +18,8 @@
 #include "game/monetization/ads/VideoAdItem.h"
 #include "game/monetization/ads/VideoAdStand.h"
 #include "game/monetization/video/VideoCampaigns.h"
+#include "game/quests/model/Quest.h"
+#include "game/quests/model/QuestItem.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -26,7 +28,9 @@
 #include "sdk/video/VideoSitePlayer.h"
 #include "tests/support/Journey.h"
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -244,6 +248,52 @@ TEST_F(BillboardJourney, AVideoStoppedHalfWayGivesTheTownBackAndStillThanksThePl
     game.Wait(1);
     game.Tap("12_OrchardDay/Watch");
     game.WaitFor("VideoBillboardWarningConfirmMenu");
+}
+
+TEST_F(BillboardJourney, AQuestsTapAndFilmAreJournalledOnceEachWithTheirRewards) {
+    ChangeGameData(R"(<storyQuest id="310001" name="QuestBillboard" actorId="1503">
+        <tasks>
+          <questProgress id="1" action="TapBillboard" count="1" skipCash="1"/>
+          <viewBillboardVideo id="2" action="ViewBillboardVideo" count="1" videoCampaignId="920501" videoId="11"
+                              skipCash="1"/>
+        </tasks>
+        <loot><entry><coin min="5"/></entry></loot></storyQuest>)");
+    EnterWorld({.level = 5, .isStoryDone = false});
+    game.WaitUntil([] { return Player().GetQuestItem()->GetActiveQuest(310001) != nullptr; }, "the quest");
+    game.Wait(2);
+    TakeCommands();
+    // Each of the billboard's commands, as it reached the server.
+    const auto journalled = [this] {
+        std::vector<std::string> found;
+        for (const JsonValue& command : TakeCommands()) {
+            const std::string method = command["method"].AsString();
+            if (method == "TapPartnerBillboard" || method == "ViewBillboardVideo") {
+                found.push_back(command.ToString());
+            }
+        }
+        return found;
+    };
+
+    PlayTheFirstVideo();
+    EXPECT_THAT(
+        journalled(),
+        testing::ElementsAre(
+            AllOf(HasSubstr("TapPartnerBillboard"), HasSubstr("questRewards"), HasSubstr("LootQuestTaskRewardNode")),
+            AllOf(HasSubstr("ViewBillboardVideo"), HasSubstr("questRewards"), HasSubstr("LootQuestTaskRewardNode"))))
+        << "the film's task is paid when it starts, however little of it is watched";
+    game.Tap("VideoPlayerCard/Sheet/Stop");
+    game.WaitFor("PlayedVideoBillboardMenu");
+    game.WaitUntil([] { return Player().GetPendingLootRewards().empty(); }, "the rewards reached the quest");
+    EXPECT_TRUE(Player().GetQuestItem()->GetActiveQuest(310001)->CanComplete());
+
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    game.PressKey(Key::Escape);
+    game.Wait(1);
+    PlayTheFirstVideo();
+    game.Tap("VideoPlayerCard/Sheet/Stop");
+    game.WaitFor("PlayedVideoBillboardMenu");
+    EXPECT_THAT(journalled(), testing::IsEmpty()) << "done tasks hand nothing back";
 }
 
 TEST_F(BillboardJourney, TheLockedBillboardOpensOnlyItsInactiveMenu) {
