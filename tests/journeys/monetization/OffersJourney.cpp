@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -43,6 +45,13 @@ protected:
         game.Tap("Collect Rewards");
     }
 
+    /// A picture of the moment, only when the journeys are asked for them.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
     static int Count(const std::vector<std::string>& methods, std::string_view method) {
         return static_cast<int>(std::ranges::count(methods, method));
     }
@@ -52,7 +61,7 @@ TEST_F(OffersJourney, APackOpensByItselfAtItsLevelCountsDownOnTheHudAndMovesTheM
     Enter({.level = 4});
     LevelUp();
     game.WaitFor("PackMenu", 20);
-    game.SaveScreenshot("offers-pack-menu.png");
+    Shot("offers-pack-menu");
     EXPECT_EQ(game.TextOf("PackMenu/TitleBar/Title"), "A Head Start for Your Kitchen");
     game.Tap("PackMenu/Close");
     game.WaitUntilGone("PackMenu", 5);
@@ -81,7 +90,7 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     game.WaitUntilGone("TimedMenu", 5);
     game.WaitFor("ArrowOffer_1", 8);
     game.Wait(1);
-    game.SaveScreenshot("offers-timed-arrow.png");
+    Shot("offers-timed-arrow");
     EXPECT_THAT(TakeMethods(), Contains("UpdateIapIndicator"));
     game.Wait(5);
     EXPECT_FALSE(game.Shows("ArrowOffer_1")) << "it shows for four seconds";
@@ -99,13 +108,13 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     game.Tap("TimedButton");
     game.WaitFor("TimedMenu", 5);
     game.Wait(1);
-    game.SaveScreenshot("offers-timed-menu.png");
+    Shot("offers-timed-menu");
     game.Tap("TimedMenu/Close");
     game.WaitUntilGone("TimedMenu", 5);
     game.Tap("Cash/Plus");
     game.WaitFor("IapMenu", 5);
     game.Wait(1);
-    game.SaveScreenshot("offers-store-row.png");
+    Shot("offers-store-row");
 }
 
 TEST_F(OffersJourney, AFreeOfferInTheStorePaysOnceAndStaysClaimedAfterARestart) {
@@ -115,7 +124,7 @@ TEST_F(OffersJourney, AFreeOfferInTheStorePaysOnceAndStaysClaimedAfterARestart) 
     game.WaitFor("IapMenu", 5);
     game.Drag("StoreGemsChest", "StoreGemsHandful");
     game.Wait(1);
-    game.SaveScreenshot("offers-free-offer.png");
+    Shot("offers-free-offer");
     game.Tap("FreeOfferCommunity/Claim");
     game.WaitFor("PurchaseFinishedMenu", 5);
     EXPECT_FALSE(game.Shows("FreeOfferCommunity"));
@@ -154,7 +163,7 @@ TEST_F(OffersJourney, AfterABonusOrderTheNeighbourAsksOnceAndARatingOpensTheStor
         game.Wait(1);
     }
     game.WaitFor("RateAppFirstTriggerMenu", 20);
-    game.SaveScreenshot("offers-rate-app.png");
+    Shot("offers-rate-app");
     game.Tap("RateAppFirstTriggerMenu/Yes");
     game.WaitFor("SpeechMenu", 5);
     game.Tap("SpeechMenu/Continue");
