@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/monetization/ads/VideoAds.h"
 #include "game/monetization/offers/FreeOffers.h"
 #include "sdk/device/Device.h"
 #include "tests/support/MenuFixture.h"
@@ -57,6 +58,32 @@ TEST_F(FreeOffersTest, TheOfferWallAndAMissingVideoPayNothing) {
         EXPECT_FALSE(offer->IsClaiming());
         EXPECT_EQ(results, std::string_view(element) == "videoFreeOffer" ? std::vector{false} : std::vector<bool>());
     }
+}
+
+TEST_F(FreeOffersTest, AWatchedSponsoredVideoPaysTheOffersRewardAndTheNextOpeningTakesTheNextVideo) {
+    const Ptr<FreeOfferItem> offer = Offer("videoFreeOffer", 0);
+    auto* video = As<VideoFreeOfferItem>(offer.Get());
+    ASSERT_TRUE(video);
+    const auto unwatched = Make<FakeVideoAd>(false);
+    const auto first = Make<FakeVideoAd>(true);
+    video->GetVideoAdManager()->AddVideoAd(unwatched);
+    video->GetVideoAdManager()->AddVideoAd(first);
+    EXPECT_TRUE(offer->IsAvailable());
+    EXPECT_EQ(video->GetCurrentVideoAd(), first.Get()) << "the first that is ready";
+
+    std::vector<bool> results;
+    offer->ClaimedEvent.Subscribe(this, [&](bool success) { results.push_back(success); });
+    const int coins = player.Coins();
+    offer->OpenFreeOffer();
+    EXPECT_EQ(player.Coins(), coins + 25) << "the video pays no coins of its own, so the offer's reward is given";
+    EXPECT_FALSE(offer->IsClaiming());
+
+    unwatched->MakeAvailable();
+    EXPECT_EQ(video->GetCurrentVideoAd(), unwatched.Get()) << "the watched one is forgotten";
+    offer->OpenFreeOffer();
+    EXPECT_EQ(player.Coins(), coins + 50);
+    EXPECT_EQ(results, (std::vector{true, true}));
+    EXPECT_EQ(offer->ClaimCount(), 2);
 }
 
 }  // namespace
