@@ -8,6 +8,7 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Downloads.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/shell/MainController.h"
@@ -294,6 +295,31 @@ TEST_F(BillboardJourney, AQuestsTapAndFilmAreJournalledOnceEachWithTheirRewards)
     game.Tap("VideoPlayerCard/Sheet/Stop");
     game.WaitFor("PlayedVideoBillboardMenu");
     EXPECT_THAT(journalled(), testing::IsEmpty()) << "done tasks hand nothing back";
+}
+
+TEST_F(BillboardJourney, APictureThatIsNoPictureLeavesItsPlaceEmptyAndTheFilmStillPlays) {
+    GetBackend().server.WithStore([](Backend::Store& store) {
+        Backend::Publish(store, "/news/images/lemonade-preview.png", "no picture at all");
+    });
+    std::vector<std::string> missing;
+    const Log::ListenerId listener = Log::AddListener([&missing](Log::Level, const std::string& line) {
+        if (line.find("picture did not come") != std::string::npos) {
+            missing.push_back(line);
+        }
+    });
+    EnterWorld({.level = 5});
+    TapTheBillboard();
+    game.WaitFor("CampaignMenu");
+    game.Wait(2);
+    Log::RemoveListener(listener);
+    EXPECT_THAT(missing, Contains(HasSubstr("lemonade-preview.png"))) << "the screen's and the entry's";
+    EXPECT_FALSE(game.Shows("11_LemonadeStand/Loading")) << "the spinner goes when the download ends";
+    EXPECT_TRUE(game.Shows("11_LemonadeStand/Image"));
+    EXPECT_TRUE(game.CanTap("12_OrchardDay/Watch"));
+    game.Tap("11_LemonadeStand/Watch");
+    game.WaitFor("VideoBillboardWarningConfirmMenu");
+    game.Tap("VideoBillboardWarningConfirmMenu/Yes");
+    game.WaitFor("PlayedVideoBillboardMenu", PretendVideoSitePlayer::VIDEO_SECONDS + 5);
 }
 
 TEST_F(BillboardJourney, TheLockedBillboardOpensOnlyItsInactiveMenu) {
