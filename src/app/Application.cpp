@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Template.h"
 #include "game/debug/DebugSwitch.h"
+#include "game/debug/fakes/OfflineServices.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/server/saves/GameSerializer.h"
@@ -55,6 +56,9 @@ void LoadFirstScene(const std::string& name) {
 Application::Application(const LaunchOptions& options) {
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
     DebugSwitch::SetOn(options.isDebug);
+    if (options.isDebug && options.useFakes) {
+        OfflineServices::PutInPlace();
+    }
     if (!options.dataFolder.empty()) {
         Files::SetDataFolder(options.dataFolder);
     }

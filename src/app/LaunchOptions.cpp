@@ -80,7 +80,12 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
     add("--scene", "NAME", "Start from another scene",
         [](const std::string& text, LaunchOptions& target) { target.firstScene = text; });
     parser.add_flag("--verbose", options.isVerbose, "Print the whole log, not only warnings and failures");
-    parser.add_flag("--debug", options.isDebug, "Keep the developer's debug menu, console and frame rate");
+    CLI::Option* debug =
+        parser.add_flag("--debug", options.isDebug, "Keep the developer's debug menu, console and frame rate");
+    parser
+        .add_flag("--fakes", options.useFakes,
+                  "Make up the other players, their markets, the clubs and the event scores instead of asking a server")
+        ->needs(debug);
 
     try {
         parser.parse(argc, argv);

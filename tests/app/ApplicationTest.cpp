@@ -35,8 +35,10 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
             << "a stand-in server's bare address";
     }
 
+    EXPECT_TRUE(std::get<LaunchOptions>(Parse({"--debug", "--fakes"})).useFakes);
+
     for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir",
-                            "--data-dir=", "--data-dir= ", "--what", "stray"}) {
+                            "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<EarlyExit>(Parse({bad})).code, 0) << bad;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;

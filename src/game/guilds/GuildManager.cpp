@@ -19,6 +19,7 @@
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
+#include "game/server/ServiceFactories.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
@@ -73,7 +74,11 @@ const GuildSettingsDescription& GuildManager::guildSettingsDescription() {
 
 void GuildManager::OnCreated() {
     RegisterInstance();
-    guildService = std::make_unique<GuildService>();
+    if (const auto& made = ServiceFactories::Get().guild) {
+        guildService = made();
+    } else {
+        guildService = std::make_unique<GuildService>();
+    }
     Reset();
 }
 

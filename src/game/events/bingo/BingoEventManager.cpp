@@ -24,6 +24,7 @@
 #include "game/quests/scripts/ScriptGroupItem.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/server/ServerSettings.h"
+#include "game/server/ServiceFactories.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/world/buildings/Building.h"
@@ -62,7 +63,11 @@ std::optional<GridPosition> FindFreeSpot(Vec2Int size) {
 
 void BingoEventManager::OnCreated() {
     RegisterInstance();
-    bingoEventService = Make<BingoEventService>();
+    if (const auto& made = ServiceFactories::Get().bingoEvent) {
+        bingoEventService = made();
+    } else {
+        bingoEventService = Make<BingoEventService>();
+    }
     leaderboardCache = Object()->Add<BingoEventLeaderboardCache>();
 }
 

@@ -22,6 +22,7 @@
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ScriptGameActions.h"
 #include "game/quests/scripts/ScriptManager.h"
+#include "game/server/ServiceFactories.h"
 #include "game/ui/notifications/SlidingNotification.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
@@ -44,7 +45,11 @@ void QueueAction(Ptr<GameActionDescription> action) {
 
 void ChefChallengeManager::OnCreated() {
     RegisterInstance();
-    chefChallengeService = Make<ChefChallengeService>();
+    if (const auto& made = ServiceFactories::Get().chefChallenge) {
+        chefChallengeService = made();
+    } else {
+        chefChallengeService = Make<ChefChallengeService>();
+    }
     leaderboardCache = Object()->Add<ChefChallengeLeaderboardCache>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/ServerSettings.h"
+#include "game/server/ServiceFactories.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/server/requests/RequestKinds.h"
@@ -59,7 +60,11 @@ void CommunityEventService::GetCommunityEventScores(int eventId, std::int64_t st
 
 void CommunityEventManager::OnCreated() {
     RegisterInstance();
-    communityEventService = Make<CommunityEventService>();
+    if (const auto& made = ServiceFactories::Get().communityEvent) {
+        communityEventService = made();
+    } else {
+        communityEventService = Make<CommunityEventService>();
+    }
 }
 
 void CommunityEventManager::OnDestroyed() {

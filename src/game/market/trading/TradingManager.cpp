@@ -22,6 +22,7 @@
 #include "game/quests/model/QuestItem.h"
 #include "game/quests/model/QuestTaskAction.h"
 #include "game/server/ServerSettings.h"
+#include "game/server/ServiceFactories.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
 #include "game/server/records/FriendNodes.h"
@@ -84,7 +85,11 @@ void TradingManager::OnCreated() {
     isRefreshingWorldMarket = false;
     isGettingWorldMarket = false;
     hasGotWorldMarket = false;
-    tradingService = std::make_unique<TradingService>();
+    if (const auto& made = ServiceFactories::Get().trading) {
+        tradingService = made();
+    } else {
+        tradingService = std::make_unique<TradingService>();
+    }
     ownView = std::make_unique<MarketView>();
     tradingDataExpiredAppointment = Make<Item::Appointment>();
     tradingDataExpiredAppointment->SetSkipped(true);

@@ -4,6 +4,7 @@
 
 #include "engine/base/PerRun.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/server/ServiceFactories.h"
 #include "game/server/login/LoginNodes.h"
 #include "game/server/records/ResponseNodes.h"
 #include "game/server/requests/RequestKinds.h"
@@ -167,5 +168,8 @@ public:
 }  // namespace
 
 AccountServiceInterface& AccountServiceFactory::GetAccountService() {
+    if (const auto& made = ServiceFactories::Get().account) {
+        return *made();
+    }
     return PerRun<AccountService>();
 }

@@ -13,6 +13,7 @@
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/ServerSettings.h"
+#include "game/server/ServiceFactories.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/login/UserService.h"
 #include "game/server/menus/ServerErrorDialogMenu.h"
@@ -37,7 +38,11 @@ Event<>& UserManager::LogInBeganEvent() {
 
 void UserManager::OnCreated() {
     RegisterInstance();
-    userService = Make<UserService>();
+    if (const auto& made = ServiceFactories::Get().user) {
+        userService = made();
+    } else {
+        userService = Make<UserService>();
+    }
     playerInfoCache = Make<PlayerInfoCache>();
 
     MainController* controller = MainController::Instance();

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/debug/fakes/FakeFriendGenerator.h"
+#include "game/debug/fakes/FakeGuildService.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildMenu.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/trading/MarketView.h"
+#include "game/market/trading/TradingManager.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/server/records/MarketNodes.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/ui/menus/UIController.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/Journey.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+/// A developer's game started with `--debug --fakes`.
+class OfflineFakesJourney : public Journey {
+protected:
+    OfflineFakesJourney() : Journey(LaunchOptions{.isDebug = true, .useFakes = true}) {}
+
+    void Shot(const std::string& name) {
+        game.Wait(1.5);
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(OfflineFakesJourney, TheFriendBarShowsMadeUpPlayersAndAVisitToOneAsksNoServer) {
+    EnterWorld({.level = 5});
+    game.Tap("FriendsButton");
+    game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    WaitUntilAtRest();
+    Shot("fakes-friend-bar");
+    EXPECT_THAT(game.Wire("GetFriendBarInfo"), IsEmpty());
+    EXPECT_THAT(game.Wire("GetRandomPlayersInfo"), IsEmpty());
+    ASSERT_FALSE(FakeFriendGenerator::fakeFriendsGenerated().empty()) << "the bar's strangers are made up";
+    const std::string card = "FriendVisitMenu/Bar/List/View/Grid/003";
+    EXPECT_EQ(game.TextOf(card + "/Name"), "Gen 21") << "after the two fixed entries and Marigold";
+
+    // The fakes keep no towns: a visit to a made-up player finds nobody, without a word to a server.
+    game.Tap(card);
+    game.Tap(card);
+    game.WaitFor("Nobody is at home there just now. Please try again later.", 5);
+    Shot("fakes-visit");
+    EXPECT_THAT(game.Wire("GetPlayerItems"), IsEmpty());
+    EXPECT_FALSE(MainController::IsVisitingFriend());
+    game.Tap("OK");
+    WaitUntilAtRest();
+    EXPECT_TRUE(IsInWorld());
+}
+
+TEST_F(OfflineFakesJourney, TheTownsStallsAreMadeUpAndAskNoServer) {
+    EnterWorld({.level = 6, .coins = 2000, .prepare = [](LocalPlayer& player) {
+                    for (Item::BaseItem* item : player.GetOwnedItems()) {
+                        if (item->FindComponent<Item::TradingStallBuildingComponent>()) {
+                            item->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                        }
+                    }
+                }});
+    game.Tap("MarketButton");
+    game.WaitFor("MarketMenu/Content");
+    WaitUntilAtRest();
+    game.Tap("Town");
+    game.WaitFor("Strangers/View/Grid/01");
+    WaitUntilAtRest();
+    game.Tap("Strangers/View/Grid/01");
+    WaitUntilAtRest();
+    Shot("fakes-market");
+    EXPECT_THAT(game.Wire("ProcessMarketRequest"), IsEmpty());
+    const auto& stalls = TradingManager::instance()->worldMarketView();
+    ASSERT_FALSE(stalls.empty());
+    for (const auto& [seller, stall] : stalls) {
+        for (const Ptr<SaleNode>& sale : stall->marketNode->active) {
+            EXPECT_GE(sale->id, 41001);
+            EXPECT_LE(sale->id, 41010);
+        }
+    }
+}
+
+TEST_F(OfflineFakesJourney, AClubSearchFindsMadeUpClubsAndOneIsJoinedWithoutAServer) {
+    EnterWorld({.level = 10, .coins = 5000});
+    Menus::guildMenu->ShowMyGuildPanel();
+    WaitUntilAtRest();
+    game.Wait(1);
+    game.Tap("Find a club");
+    WaitUntilAtRest();
+    game.Wait(1);
+    Shot("fakes-club-search");
+    const std::string first = "GuildMenu/Search/List/Results/View/Grid/000";
+    const std::string name = game.TextOf(first + "/Name");
+    EXPECT_EQ(name.rfind("Fake Guild ", 0), 0u) << name;
+    ASSERT_EQ(game.TextOf(first + "/Type"), "Open to all");
+
+    game.Tap(first);
+    game.Tap("SearchDetail/Buttons/Join");
+    game.WaitFor("MyGuild/Current");
+    WaitUntilAtRest();
+    Shot("fakes-club-joined");
+    ASSERT_TRUE(GuildManager::Instance()->IsPlayerInGuild());
+    EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->name, name);
+    for (const char* method : {"GetPlayerGuildInfo", "FindGuildsByPlaystyle", "SearchForGuilds", "JoinGuild"}) {
+        EXPECT_THAT(game.Wire(method), IsEmpty()) << method;
+    }
+}
