@@ -153,6 +153,7 @@ void RegisterTools() {
     RegisterComponent<DebugServerManager>("DebugServerManager");
     RegisterComponent<DebugHotkeys>("DebugHotkeys");
     RegisterComponent<GridPositionDebug>("GridPositionDebug");
+    RegisterComponent<DebugBuildingAreas>("DebugBuildingAreas");
     RegisterComponent<GenerateLateSaveGameBehaviour>("GenerateLateSaveGameBehaviour");
     RegisterComponent<GoToLevelDebugBehaviour>("GoToLevelDebugBehaviour");
     RegisterComponent<ExperimentDebugMenu>("ExperimentDebugMenu");

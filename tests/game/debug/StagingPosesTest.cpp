@@ -2,9 +2,12 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/FrameLoop.h"
+#include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/StagingBuilding.h"
 #include "game/debug/staging/StagingClubPoses.h"
 #include "game/debug/staging/StagingPoses.h"
+#include "game/debug/staging/StagingPreviews.h"
+#include "game/debug/tools/DeveloperAids.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/events/GuildEventBuildings.h"
@@ -175,6 +178,38 @@ TEST_F(StagingPoses, AStorageShowsTheLookOfItsLevel) {
     EXPECT_EQ(Shown(fridge->shownBuilding()), "Buildings/Fridge/Level2");
     Posed<IngredientStorage>(fridge, [](IngredientStorage& pose) { pose.level = 4; });
     EXPECT_EQ(Shown(fridge->shownBuilding()), "Buildings/Fridge/Level3");
+}
+
+using DebugBuildingAreasTest = BuildingFixture;
+
+TEST_F(DebugBuildingAreasTest, OutlinesEveryBuildingInRedWhileSwitchedOn) {
+    using MovieStudio::Shared::EditorGizmos;
+    EditorGizmos::Instance().TakeLines();
+    Building* truck = Place(kFoodTruck, {2, 2});
+    Building* fridge = Place(kFridge, {10, 6}, BuildingFacing::UP);
+    SceneObject* stage = SceneObject::Create("Stage");
+    SceneObject* aid = SceneObject::Create("Areas", stage);
+    aid->Add<DebugBuildingAreas>();
+
+    MovieStudio::Shared::StagingOutlines::DrawAll(*stage);
+    const std::vector<EditorGizmos::Line> lines = EditorGizmos::Instance().TakeLines();
+    ASSERT_EQ(lines.size(), 16U) << "a wire box of eight lines each";
+    for (std::size_t building = 0; building < 2; ++building) {
+        const Building* drawn = building == 0 ? truck : fridge;
+        const GridRect area = drawn->GetBoundsOnGrid();
+        const Vec3 centre = drawn->Object()->Position();
+        // The first line of each box runs from its low corner along z, the second along y.
+        const EditorGizmos::Line& first = lines[building * 8];
+        EXPECT_EQ(first.color, EditorGizmos::Instance().invalidColor);
+        EXPECT_FLOAT_EQ(first.from.x, centre.x - area.width / 2.0f);
+        EXPECT_FLOAT_EQ(first.from.z, centre.z - area.height / 2.0f);
+        EXPECT_FLOAT_EQ(first.to.z - first.from.z, static_cast<float>(area.height));
+        EXPECT_FLOAT_EQ(lines[building * 8 + 1].to.y - first.from.y, DebugBuildingAreas::BOX_HEIGHT);
+    }
+
+    aid->SetActive(false);
+    MovieStudio::Shared::StagingOutlines::DrawAll(*stage);
+    EXPECT_TRUE(EditorGizmos::Instance().TakeLines().empty()) << "switched off, it draws nothing";
 }
 
 }  // namespace

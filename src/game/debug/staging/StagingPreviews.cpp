@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/MovieStudioUtils.h"
+#include "game/debug/tools/DeveloperAids.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/rooms/IRoomExtension.h"
 
@@ -190,6 +191,9 @@ void StagingOutlines::DrawAll(const SceneObject& root) {
     }
     for (const WallpaperPreview* preview : root.GetAllInChildren<WallpaperPreview>()) {
         preview->DrawGizmos();
+    }
+    for (const DebugBuildingAreas* areas : root.GetAllInChildren<DebugBuildingAreas>()) {
+        areas->DrawGizmos();
     }
 }
 

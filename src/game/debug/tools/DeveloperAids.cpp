@@ -9,6 +9,8 @@
 #include "engine/render/Pictures.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "game/debug/staging/EditorGizmos.h"
+#include "game/world/buildings/BuildingManager.h"
 
 namespace {
 
@@ -61,4 +63,17 @@ void GridPositionDebug::DeclareFields(Fields& fields) {
     fields.Add("width", width);
     fields.Add("height", height);
     fields.Add("color", color);
+}
+
+void DebugBuildingAreas::DrawGizmos() const {
+    const BuildingManager* buildings = BuildingManager::Instance();
+    if (!buildings) {
+        return;
+    }
+    auto& gizmos = MovieStudio::Shared::EditorGizmos::Instance();
+    for (const Building* building : buildings->Buildings()) {
+        const GridRect area = building->GetBoundsOnGrid();
+        const Vec3 size(static_cast<float>(area.width), BOX_HEIGHT, static_cast<float>(area.height));
+        gizmos.DrawRect(building->Object()->Position() - size * 0.5f, size, /*valid=*/false);
+    }
 }

@@ -39,3 +39,12 @@ public:
     int height = 20;
     Color color{1, 0, 1, 1};
 };
+
+/// Every building of the scene outlined in red, centred on it and as wide and deep as it stands on the grid: an aid
+/// for laying out a staged scene, drawn with the staging tool's outlines while its object is switched on.
+class DebugBuildingAreas : public Component {
+public:
+    static constexpr float BOX_HEIGHT = 0.1f;
+
+    void DrawGizmos() const;
+};
