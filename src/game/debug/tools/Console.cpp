@@ -42,7 +42,13 @@ void Console::OnLateFrame() {
         return;
     }
     isChanged = false;
+    // One allocation for the whole text: growing it line by line costs more than the rest of the frame.
+    std::size_t length = textBuffer.size();
+    for (const std::string& line : textBuffer) {
+        length += line.size();
+    }
     std::string text;
+    text.reserve(length);
     for (const std::string& line : textBuffer) {
         if (!text.empty()) {
             text += '\n';
