@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
+#include "game/foundation/shell/LoadLevel.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
 #include "game/items/LocalPlayer.h"
@@ -21,6 +22,8 @@
 #include "game/monetization/video/VideoCampaigns.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestItem.h"
+#include "game/server/login/VisitFriendSource.h"
+#include "game/server/records/LocalPlayerNode.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -171,6 +174,23 @@ TEST_F(AdvertsJourney, TheStandStaysDarkBelowTheFirstRowAndLightsWhenItIsReached
     game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
     game.Tap("Collect Rewards");
     WaitUntilLit();
+}
+
+TEST_F(AdvertsJourney, InAFriendsTownTheStandStaysDarkThoughAVideoIsReady) {
+    EnterWorld({.level = 5});
+    WaitUntilLit();
+    JsonValue friendsTown = game.Player();
+    friendsTown.Set("userId", "neighbour");
+    LoadLevel::ReloadGameWithData(Utils::JsonNode::Create<LocalPlayerNode>(friendsTown.ToString()),
+                                  VisitFriendSource::Other);
+    WaitForWorld();
+    ASSERT_TRUE(MainController::IsVisitingFriend());
+    game.Wait(5);
+    ASSERT_TRUE(VideoAdStand::instance()) << "the friend's town has its stand";
+    EXPECT_FALSE(Stand().IsLit());
+    Stand().OnClick();
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("VideoAdMenu")) << "a tap asks nothing";
 }
 
 namespace {
