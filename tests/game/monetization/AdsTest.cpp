@@ -242,4 +242,35 @@ TEST_F(AdsTest, TheInterstitialManagerTriesEachAdvertInTurnAndShowsAsSoonAsAsked
     InterstitialAdManager::Reset();
 }
 
+TEST_F(AdsTest, AGroupThatIsLoadingOrReadyIsNotLoadedAgainAndOneNotForThePlayerLoadsNothing) {
+    EXPECT_GT(InterstitialAdManager::MinutesSinceLastDisplayedAd(), 1e9) << "measured from the first time there is";
+    ASSERT_TRUE(AdConfigManager::LoadAdConfigXml(R"(<group>
+        <adConfigGroup id="10094" name="Open"><adConfig><admob/></adConfig></adConfigGroup>
+        <adConfigGroup id="10095" name="Closed"><requirements><falseRequirement/></requirements>
+          <adConfig><admob/></adConfig></adConfigGroup></group>)"));
+    auto* group = DescriptionDatabase::FindDescription<AdConfigGroupDescription>(10094);
+    ASSERT_TRUE(group);
+    std::vector<std::string> log;
+    std::vector<bool> answers;
+    InterstitialAdManager::PreloadCompletedEvent().Subscribe(this, [&](bool success) { answers.push_back(success); });
+    const auto ad = Make<TestInterstitial>(log, "ad");
+    ad->adConfigGroupDescription = group;
+
+    InterstitialAdManager::PreloadInterstitialAd({ad}, false);
+    EXPECT_TRUE(InterstitialAdManager::IsAdConfigGroupPreloading(10094));
+    InterstitialAdManager::PreloadInterstitialAd(10094, true);
+    EXPECT_TRUE(answers.empty()) << "the answer comes when its load ends";
+    ad->Load(true);
+    EXPECT_TRUE(InterstitialAdManager::IsAdConfigGroupPreloaded(10094));
+    EXPECT_TRUE(InterstitialAdManager::ArePreloadedAdRequirementsSatisfied());
+    InterstitialAdManager::PreloadInterstitialAd(10094, true);
+    EXPECT_THAT(answers, ElementsAre(true, true));
+    EXPECT_THAT(log, ElementsAre("ad loads")) << "loaded once, and shown by nobody";
+
+    InterstitialAdManager::PreloadInterstitialAd(10095, false);
+    EXPECT_THAT(answers, ElementsAre(true, true, false));
+    EXPECT_TRUE(InterstitialAdManager::IsAdConfigGroupPreloaded(10094)) << "the ready one stays";
+    InterstitialAdManager::Reset();
+}
+
 }  // namespace
