@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextTable.h"
 #include "game/monetization/video/VideoMenus.h"
 #include "game/monetization/video/YoutubePlayerManager.h"
 #include "sdk/device/Device.h"
@@ -56,6 +57,19 @@ TEST_F(VideoPlayerTest, AVideoSilencesTheTownUntilThePlayerReportsBackByName) {
     EXPECT_THAT(stopped, ElementsAre(0.25f));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(SoundListener::MasterVolume(), 1);
+}
+
+TEST_F(VideoPlayerTest, TheVideoSiteSpeaksTheFirstTagOfTheLastDescriptionOfTheLanguage) {
+    const std::string before = TextTable::Language();
+    GameData::Load(
+        R"(<localization id="5091" name="Deutsch" langId="German"><tag>de</tag><tag>de-de</tag></localization>)");
+    TextTable::SetLanguage("German");
+    EXPECT_EQ(YoutubePlayerManager::LanguageCode(), "de");
+    GameData::Load(R"(<localization id="5092" name="Österreich" langId="German"><tag>de-at</tag></localization>)");
+    EXPECT_EQ(YoutubePlayerManager::LanguageCode(), "de-at");
+    TextTable::SetLanguage("Klingon");
+    EXPECT_EQ(YoutubePlayerManager::LanguageCode(), "en") << "a language without a description";
+    TextTable::SetLanguage(before);
 }
 
 TEST_F(VideoPlayerTest, TheWatchPageIsOnTheVideoSite) {

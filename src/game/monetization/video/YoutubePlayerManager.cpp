@@ -11,6 +11,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/quests/scripts/InputScriptDescriptions.h"
 #include "sdk/video/VideoSitePlayer.h"
 
@@ -29,7 +30,15 @@ std::string YoutubePlayerManager::WatchPageUrl(const std::string& videoId) {
 }
 
 std::string YoutubePlayerManager::LanguageCode() {
-    const LocalizationDescription* language = Utils::LocalizationUtils::GetCurrentLocalizationDescription();
+    // Of several descriptions of the current language, the last one counts.
+    const std::string current = Utils::LocalizationUtils::GetCurrentLanguage();
+    const LocalizationDescription* language = nullptr;
+    for (const LocalizationDescription* description :
+         DescriptionDatabase::FindDescriptions<LocalizationDescription>()) {
+        if (description->langId == current) {
+            language = description;
+        }
+    }
     return language && !language->tags.empty() ? language->tags.front() : DEFAULT_LANGUAGE_TAG;
 }
 
