@@ -20,10 +20,12 @@
 #include "game/monetization/ads/VideoAdItem.h"
 #include "game/monetization/ads/VideoAdStand.h"
 #include "game/monetization/video/VideoCampaigns.h"
+#include "game/monetization/video/YoutubePlayerManager.h"
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestItem.h"
 #include "game/server/login/VisitFriendSource.h"
 #include "game/server/records/LocalPlayerNode.h"
+#include "game/ui/menus/KeyboardShortcutSettings.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -340,6 +342,30 @@ TEST_F(BillboardJourney, APictureThatIsNoPictureLeavesItsPlaceEmptyAndTheFilmSti
     game.WaitFor("VideoBillboardWarningConfirmMenu");
     game.Tap("VideoBillboardWarningConfirmMenu/Yes");
     game.WaitFor("PlayedVideoBillboardMenu", PretendVideoSitePlayer::VIDEO_SECONDS + 5);
+}
+
+TEST_F(BillboardJourney, AReportWhileTheTownLoadsStillGivesTheSoundAndTheKeysBack) {
+    EnterWorld({.level = 5});
+    PlayTheFirstVideo();
+    ASSERT_EQ(SoundListener::MasterVolume(), 0);
+    ASSERT_TRUE(KeyboardShortcutSettings::AreKeyboardShortcutsDisabled());
+    JsonValue friendsTown = game.Player();
+    friendsTown.Set("userId", "neighbour");
+    LoadLevel::ReloadGameWithData(Utils::JsonNode::Create<LocalPlayerNode>(friendsTown.ToString()),
+                                  VisitFriendSource::Other);
+    ASSERT_FALSE(MainController::IsPlaying());
+    int stopped = 0;
+    YoutubePlayerManager* player = YoutubePlayerManager::instance();
+    ASSERT_TRUE(player);
+    const auto listener = Make<Managed>();
+    player->YoutubeVideoStoppedEvent.Subscribe(listener.Get(), [&stopped](float) { ++stopped; });
+    player->Object()->Send("OnYoutubeVideoStopped", std::string("0.5"));
+    EXPECT_EQ(SoundListener::MasterVolume(), 1);
+    EXPECT_FALSE(KeyboardShortcutSettings::AreKeyboardShortcutsDisabled());
+    EXPECT_EQ(stopped, 0) << "nobody hears of it while the town loads";
+    player->YoutubeVideoStoppedEvent.UnsubscribeAll(listener.Get());
+    WaitForWorld();
+    EXPECT_FALSE(game.Shows("PlayedVideoBillboardMenu"));
 }
 
 TEST_F(BillboardJourney, TheLockedBillboardOpensOnlyItsInactiveMenu) {
