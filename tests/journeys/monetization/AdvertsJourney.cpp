@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -163,6 +164,40 @@ TEST_F(AdvertsJourney, WithoutANetworkAConfirmedTapShowsNothingAndTheStandStaysL
     EXPECT_TRUE(Stand().IsLit());
     Settings::Set("device.network", "");
     StartAVideo();
+}
+
+/// The stand's video ad with one row from level 3, and only the requirements given.
+std::string VideoAdWith(std::string_view requirements) {
+    return fmt::format(R"(<videoAd id="450001" name="VideoAd" playDelay="PT10M" spenderPlayDelay="PT5M">
+        <rewards level="3" videosPerDay="3" spenderVideosPerDay="4"><coin min="60"/><coin min="90"/></rewards>
+        {}</videoAd>)",
+                       requirements);
+}
+
+TEST_F(AdvertsJourney, WithoutSurveyRequirementsTheStandWaitsForASurveyThatNeverComes) {
+    ChangeGameData(VideoAdWith("<skipVideoRequirements><havePurchasedIAPRequirement/></skipVideoRequirements>"));
+    EnterWorld({.level = 5});
+    game.Wait(10);
+    EXPECT_FALSE(Stand().IsLit());
+    EXPECT_TRUE(PretendAdMediation::Desktop().requestedAdUnitIds.empty()) << "no advert is asked for";
+}
+
+TEST_F(AdvertsJourney, WithoutSkipRequirementsEveryoneTakesTheRewardWithoutAVideo) {
+    ChangeGameData(VideoAdWith("<surveyRequirements><falseRequirement/></surveyRequirements>"));
+    EnterWorld({.level = 5});
+    WaitUntilLit();
+    LookAtTheStand();
+    game.Tap("VideoStand");
+    game.WaitFor("A Treat for You");
+    const int coins = Player().Coins();
+    game.Tap("VideoAdMenu/Yes");
+    game.WaitFor("VideoAdRewardMenu");
+    EXPECT_FALSE(game.Shows("AdvertCard"));
+    EXPECT_TRUE(PretendAdMediation::Desktop().requestedAdUnitIds.empty());
+    EXPECT_THAT(TakeMethods(), Contains("CompleteVideoAd"));
+    game.Tap("Collect");
+    game.WaitUntil([coins] { return Player().Coins() > coins; }, "the reward");
+    EXPECT_FALSE(Stand().IsLit()) << "the next waits for its delay";
 }
 
 TEST_F(AdvertsJourney, TheStandStaysDarkBelowTheFirstRowAndLightsWhenItIsReached) {
