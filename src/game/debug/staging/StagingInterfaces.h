@@ -49,4 +49,11 @@ public:
     virtual bool isValid() const = 0;
 };
 
+/// What the outline pass draws once a frame, found in one walk of the scene.
+class IOutlined {
+public:
+    virtual ~IOutlined() = default;
+    virtual void DrawGizmos() const = 0;
+};
+
 }  // namespace MovieStudio::Shared

@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/MovieStudioUtils.h"
-#include "game/debug/tools/DeveloperAids.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/rooms/IRoomExtension.h"
 
@@ -176,24 +175,10 @@ void WallpaperPreview::DrawGizmos() const {
     }
 }
 
+// One walk of the scene: a staged town holds a great many objects, and each walk asks every component of them.
 void StagingOutlines::DrawAll(const SceneObject& root) {
-    for (const ActorPreview* preview : root.GetAllInChildren<ActorPreview>()) {
-        preview->DrawGizmos();
-    }
-    for (const BuildingPreview* preview : root.GetAllInChildren<BuildingPreview>()) {
-        preview->DrawGizmos();
-    }
-    for (const RoomPreview* preview : root.GetAllInChildren<RoomPreview>()) {
-        preview->DrawGizmos();
-    }
-    for (const TilePreview* preview : root.GetAllInChildren<TilePreview>()) {
-        preview->DrawGizmos();
-    }
-    for (const WallpaperPreview* preview : root.GetAllInChildren<WallpaperPreview>()) {
-        preview->DrawGizmos();
-    }
-    for (const DebugBuildingAreas* areas : root.GetAllInChildren<DebugBuildingAreas>()) {
-        areas->DrawGizmos();
+    for (const IOutlined* outlined : root.GetAllInChildren<IOutlined>()) {
+        outlined->DrawGizmos();
     }
 }
 

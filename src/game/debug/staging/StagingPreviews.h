@@ -25,11 +25,14 @@ protected:
     GridPosition cell;
 };
 
-class ActorPreview : public DescriptionAwareComponent<MovieActorDescription>, public IToolPreview, public PreviewCell {
+class ActorPreview : public DescriptionAwareComponent<MovieActorDescription>,
+                     public IToolPreview,
+                     public IOutlined,
+                     public PreviewCell {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
-    void DrawGizmos() const;
+    void DrawGizmos() const override;
 
     GridPosition position() const { return cell; }
     void setPosition(GridPosition value) { cell = value; }
@@ -39,11 +42,12 @@ public:
 
 class BuildingPreview : public DescriptionAwareComponent<BuildingItemDescription>,
                         public IToolPreview,
+                        public IOutlined,
                         public PreviewCell {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
-    void DrawGizmos() const;
+    void DrawGizmos() const override;
 
     GridPosition position() const { return cell; }
     /// A wall building turns to a facing that fits there.
@@ -52,11 +56,11 @@ public:
     BuildingFacing facing = BuildingFacing::LEFT;
 };
 
-class RoomPreview : public Component, public IToolPreview, public PreviewCell {
+class RoomPreview : public Component, public IToolPreview, public IOutlined, public PreviewCell {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
-    void DrawGizmos() const;
+    void DrawGizmos() const override;
 
     GridPosition position() const { return cell; }
     void setPosition(GridPosition value) { cell = value; }
@@ -66,11 +70,12 @@ public:
 
 class TilePreview : public DescriptionAwareComponent<FloorTileItemDescription>,
                     public IToolPreview,
+                    public IOutlined,
                     public PreviewCell {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
-    void DrawGizmos() const;
+    void DrawGizmos() const override;
 
     GridPosition position() const { return cell; }
     void setPosition(GridPosition value) { cell = value; }
@@ -78,13 +83,14 @@ public:
 
 class WallpaperPreview : public DescriptionAwareComponent<WallpaperItemDescription>,
                          public IToolPreview,
+                         public IOutlined,
                          public PreviewCell {
 public:
     using Wall = std::tuple<const IRoom*, BuildingFacing, RoomWallSide>;
 
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
-    void DrawGizmos() const;
+    void DrawGizmos() const override;
 
     GridPosition position() const { return cell; }
     void setPosition(GridPosition value) { cell = value; }

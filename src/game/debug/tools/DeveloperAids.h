@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
+#include "game/debug/staging/StagingInterfaces.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
 
 /// Photographs the children of its object one at a time, each alone, into the documents folder.
@@ -42,9 +43,9 @@ public:
 
 /// Every building of the scene outlined in red, centred on it and as wide and deep as it stands on the grid: an aid
 /// for laying out a staged scene, drawn with the staging tool's outlines while its object is switched on.
-class DebugBuildingAreas : public Component {
+class DebugBuildingAreas : public Component, public MovieStudio::Shared::IOutlined {
 public:
     static constexpr float BOX_HEIGHT = 0.1f;
 
-    void DrawGizmos() const;
+    void DrawGizmos() const override;
 };
