@@ -101,9 +101,14 @@ JsonValue FriendsAnswer(Call& call, const std::vector<Player>& players) {
         std::string info = player.PublicInfoText();
         ClubEvents::AddScoreToInfoText(call.store, player.Id(), info);
         ClubGifts::AddGiftToInfoText(call.store, player.Id(), call.Caller().Id(), info);
-        friends += (friends.size() > 1 ? "," : "") + info;
+        // Appended as they are, and the answer moved on: for a friend bar of 500 it is over a megabyte.
+        if (friends.size() > 1) {
+            friends += ',';
+        }
+        friends += info;
     }
-    call.Verbatim("friends", friends + "]");
+    friends += ']';
+    call.Verbatim("friends", std::move(friends));
     return JsonValue::Object();
 }
 
