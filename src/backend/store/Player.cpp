@@ -156,7 +156,7 @@ int Player::SessionId() const {
 void Player::StartSession() {
     // No two players share a number, so a batch that was stored under another account is known for what it is.
     store->Run("UPDATE players SET session = (SELECT max(session) + 1 FROM players) WHERE id = ?", {id});
-    store->Run("DELETE FROM checkpoints WHERE player = ? AND NOT is_good", {id});
+    store->Run("DELETE FROM checkpoints WHERE player = ? AND is_good = 0", {id});
     store->Run("DELETE FROM answers WHERE player = ?", {id});
 }
 
@@ -172,7 +172,7 @@ JsonValue Player::NewestGood(const char* statement) const {
 
 JsonValue Player::Record() const {
     JsonValue record =
-        NewestGood("SELECT record FROM checkpoints WHERE player = ? AND is_good ORDER BY id DESC LIMIT 1 OFFSET ?");
+        NewestGood("SELECT record FROM checkpoints WHERE player = ? AND is_good = 1 ORDER BY id DESC LIMIT 1 OFFSET ?");
     const JsonValue account = Account();
     for (const char* field : kAccountFields) {
         SetOrRemove(record, field, account[field]);
@@ -187,7 +187,7 @@ JsonValue Player::Record() const {
 
 JsonValue Player::PublicInfo() const {
     JsonValue info = NewestGood(
-        "SELECT public_info FROM checkpoints WHERE player = ? AND is_good ORDER BY id DESC LIMIT 1 OFFSET ?");
+        "SELECT public_info FROM checkpoints WHERE player = ? AND is_good = 1 ORDER BY id DESC LIMIT 1 OFFSET ?");
     const JsonValue account = Account();
     info.Set("userId", id);
     SetOrRemove(info, "gameVersion", account["gameVersion"]);
@@ -202,7 +202,7 @@ namespace {
 /// The newest good checkpoint of the player whose column can be read as an object, which the statement names as
 /// "wanted".
 constexpr const char* kReadableCheckpoint =
-    "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good AND "
+    "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good = 1 AND "
     "CASE WHEN json_valid(wanted) THEN json_type(wanted) END = 'object' ORDER BY id DESC LIMIT 1)";
 
 std::string WithColumn(std::string_view statement, std::string_view column) {
@@ -226,8 +226,8 @@ std::string Player::PublicInfoText() const {
     // Laying the account over the info reads all of it as JSON, hundreds of times for one friend bar, so the text is
     // kept for as long as his newest good checkpoint and his account stay the same.
     static const char* const version =
-        "SELECT (SELECT id FROM checkpoints WHERE player = ?1 AND is_good ORDER BY id DESC LIMIT 1) || ' ' || account "
-        "FROM players WHERE id = ?1";
+        "SELECT (SELECT id FROM checkpoints WHERE player = ?1 AND is_good = 1 ORDER BY id DESC LIMIT 1) || ' ' || "
+        "account FROM players WHERE id = ?1";
     const JsonValue current = store->One(version, {id});
     const std::string name = "publicInfo/" + id;
     if (current.IsString()) {
@@ -282,7 +282,7 @@ bool Player::HasAccepted(const JsonValue& digest) const {
 
 void Player::SettleCheckpoints() {
     for (const Store::Row& waiting :
-         store->Run("SELECT id, batches FROM checkpoints WHERE player = ? AND NOT is_good ORDER BY id", {id})) {
+         store->Run("SELECT id, batches FROM checkpoints WHERE player = ? AND is_good = 0 ORDER BY id", {id})) {
         const JsonValue digests = Store::Parse(waiting[1]);
         if (std::ranges::all_of(digests.Items(), [this](const JsonValue& digest) { return HasAccepted(digest); })) {
             store->Run("UPDATE checkpoints SET is_good = 1 WHERE id = ?", {waiting[0]});
@@ -290,7 +290,7 @@ void Player::SettleCheckpoints() {
     }
     store->Run(
         "DELETE FROM checkpoints WHERE player = ?1 AND id < "
-        "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good = 1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
         {id, kGoodCheckpointsKept - 1});
 }
 

@@ -26,6 +26,8 @@ constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS batches (id INTEGER PRIMARY KEY, player, session, request, digest, body);
     CREATE INDEX IF NOT EXISTS batches_by_digest ON batches (player, digest);
     CREATE TABLE IF NOT EXISTS checkpoints (id INTEGER PRIMARY KEY, player, is_good, batches, public_info, record);
+    -- is_good is 0 or 1, and is asked for by its value: a player's checkpoints then come from this index in order,
+    -- with no sort of its own for every log-in, visit and friend.
     CREATE INDEX IF NOT EXISTS checkpoints_by_player ON checkpoints (player, is_good);
     CREATE INDEX IF NOT EXISTS players_by_friend_code ON players (json_extract(account, '$.friendCode'));
     CREATE INDEX IF NOT EXISTS players_by_facebook ON players (json_extract(account, '$.facebookId'));
