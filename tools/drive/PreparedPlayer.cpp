@@ -1,5 +1,6 @@
 #include "tools/drive/PreparedPlayer.h"
 
+#include "game/accounts/socialnetwork/FacebookIncentive.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
 #include "game/foundation/settings/Prefs.h"
@@ -63,6 +64,12 @@ void FinishPrompting(LocalPlayer& player) {
         shown += offer->autoShow ? std::to_string(offer->id) + "," : "";
     }
     Prefs::SetValue(PrefName::ShownTimedIaps, shown);
+    // The reminder to back the town up was shown a moment ago, for all time to come, and the reward for connecting to
+    // the social network has been claimed.
+    Prefs::SetValue(PrefName::GameLoginLastReminderTime, DateTime::Max());
+    if (const auto* incentive = DescriptionDatabase::FindDescription<FacebookIncentiveItemDescription>()) {
+        player.FindOrAddItem(incentive);
+    }
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ struct PreparedPlayer {
     bool isTutorialDone = true;
     /// Every story quest counts as finished, so that none starts.
     bool isStoryDone = true;
-    /// The prompt to rate the game has been answered for good, the offer packs wait and the timed offers have been
-    /// announced on this device: none of them opens by itself in front of the taps.
+    /// The prompt to rate the game has been answered for good, the offer packs wait, the timed offers have been
+    /// announced, the reminder to back the town up has been shown on this device and the reward for connecting to the
+    /// social network is claimed: none of them opens by itself in front of the taps.
     bool isPromptingDone = true;
     /// Any other change. It runs last, during the log-in, when no world exists yet.
     std::function<void(LocalPlayer&)> prepare;

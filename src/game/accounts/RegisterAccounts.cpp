@@ -1,7 +1,12 @@
 #include "game/accounts/RegisterAccounts.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "game/accounts/AccountManager.h"
+#include "game/accounts/GameLoginDescription.h"
+#include "game/accounts/GameLoginPopups.h"
 #include "game/accounts/PlayersInfoLoader.h"
+#include "game/accounts/menus/GameLoginMenu.h"
+#include "game/accounts/menus/SwitchAccountMenus.h"
 #include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
 #include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
 #include "game/accounts/platforms/GameUserCache.h"
@@ -10,9 +15,11 @@
 #include "game/accounts/platforms/PlatformMenuElements.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
 #include "game/accounts/socialnetwork/ConnectedToFacebookRequirement.h"
+#include "game/accounts/socialnetwork/FacebookIncentive.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/quests/actions/GameAction.h"
 #include "game/world/ground/GroundManagers.h"
 #include "sdk/device/PretendSheet.h"
 
@@ -47,10 +54,52 @@ void RegisterSocialNetwork() {
     RegisterComponent<FacebookTabButton>("FacebookTabButton");
 }
 
+void RegisterAccountManager() {
+    RegisterGroundManager<AccountManager>("AccountManager");
+    RegisterGroundManager<GameLoginPopupManager>("GameLoginPopupManager");
+    XmlToTypeMappings::AddMapping<GameLoginDescription>("gameLogin");
+    RegisterComponent<BackupReminderMenu>("BackupReminderMenu");
+
+    RegisterComponent<GameLoginMenu>("GameLoginMenu");
+    RegisterComponent<GameLoginMenuSocialPlatformEntry>("GameLoginMenuSocialPlatformEntry");
+    RegisterComponent<GameLoginMenuFacebookEntry>("GameLoginMenuFacebookEntry");
+    RegisterComponent<GameCenterSetting>("GameCenterSetting");
+    RegisterComponent<GameLoginGameCenterSetting>("GameLoginGameCenterSetting");
+    RegisterComponent<GooglePlaySetting>("GooglePlaySetting");
+    RegisterComponent<GameLoginGooglePlaySetting>("GameLoginGooglePlaySetting");
+    RegisterComponent<GameLoginSetting>("GameLoginSetting");
+    RegisterComponent<SocialPlatformSyncAccountButton>("SocialPlatformSyncAccountButton");
+    RegisterComponent<ConfirmGooglePlayLogoutButton>("ConfirmGooglePlayLogoutButton");
+    RegisterComponent<ConnectToFacebookWidget>("ConnectToFacebookWidget");
+    RegisterComponent<ConnectToFacebookButton>("ConnectToFacebookButton");
+
+    RegisterComponent<SocialPlatformEntry>("SocialPlatformEntry");
+    RegisterComponent<AccountEntry>("AccountEntry");
+    RegisterComponent<SwitchAccountMenu>("SwitchAccountMenu");
+    RegisterComponent<SwitchAccountToggleButton>("SwitchAccountToggleButton");
+    RegisterComponent<SwitchAccountConfirmMenu>("SwitchAccountConfirmMenu");
+    RegisterComponent<SwitchAccountCancelMenu>("SwitchAccountCancelMenu");
+    RegisterComponent<NewGameMenu>("NewGameMenu");
+    RegisterComponent<BackupConfirmMenu>("BackupConfirmMenu");
+    RegisterComponent<BackupSuccessMenu>("BackupSuccessMenu");
+}
+
+void RegisterIncentive() {
+    XmlToTypeMappings::AddMapping<FacebookIncentiveItemDescription>("facebookIncentive");
+    XmlToTypeMappings::AddMapping<Requirements::NotClaimedFacebookIncentiveRequirement>(
+        "notClaimedFacebookIncentiveRequirement");
+    GameActionXmlToTypeMappings::AddMapping<FacebookIncentiveGameActionDescription>("facebookIncentive");
+    RegisterGroundManager<FacebookIncentiveManager>("FacebookIncentiveManager");
+    RegisterComponent<FacebookIncentiveMenu>("FacebookIncentiveMenu");
+    RegisterComponent<FacebookIncentiveEntry>("FacebookIncentiveEntry");
+}
+
 }  // namespace
 
 void RegisterAccounts() {
     RegisterComponent<PlayersInfoLoaderManager>("PlayersInfoLoaderManager");
     RegisterPlatforms();
     RegisterSocialNetwork();
+    RegisterAccountManager();
+    RegisterIncentive();
 }

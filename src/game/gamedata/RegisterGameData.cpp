@@ -60,7 +60,7 @@ void RegisterRequirements() {
 //
 //
 //
-// TODO(accounts): the requirement NotClaimedFacebookIncentive.
+//
 //
 // TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext.
 //

@@ -142,3 +142,25 @@ TEST_F(AccountRequests, StoreAuthAcknowledgesAndKeepsTheLinkWithoutItsToken) {
     EXPECT_EQ(link->auth["name"], "x");
     EXPECT_THAT(link->auth.ToString(), testing::Not(testing::HasSubstr(adaToken)));
 }
+
+TEST_F(AccountRequests, FindNamesTheFigureAndCountsTheResourcesOfTheGamesOwnRecord) {
+    // As a game writes them: the figure's names in its public record, the coins and gems among the items.
+    const JsonValue figure = JsonValue::Object(
+        {{"components", JsonValue::Array({JsonValue::Object({{"firstName", "Lucia"}, {"lastName", "Fern"}})})}});
+    const auto resource = [](int id, int count) {
+        return JsonValue::Object(
+            {{"id", id}, {"components", JsonValue::Array({JsonValue::Object({{"count", count}})})}});
+    };
+    const JsonValue items = JsonValue::Object(
+        {{"items", JsonValue::Array({resource(11001, 777), resource(11003, 20), resource(11004, 5)})}});
+    Player cy =
+        Player::Create(store, "cy-phone", {items.ToString(), JsonValue::Object({{"level", 4}, {"gameActor", figure}})});
+    PlatformLinks::Link(store, {"facebook", "fb-new", cy.Id(), JsonValue::Object()});
+
+    const JsonValue found = Send("FindFacebookLinkedAccount", "bob-phone", "fb-new", newToken);
+    EXPECT_EQ(found["firstName"], "Lucia");
+    EXPECT_EQ(found["lastName"], "Fern");
+    EXPECT_EQ(found["level"], 4);
+    EXPECT_EQ(found["coins"], 777);
+    EXPECT_EQ(found["cash"], 25);
+}

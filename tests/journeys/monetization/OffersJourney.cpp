@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/foundation/settings/Prefs.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
@@ -30,6 +31,13 @@ class OffersJourney : public Journey {
 protected:
     void Enter(PreparedPlayer player) {
         player.isPromptingDone = false;
+        // The offers' journeys are not about backing the town up.
+        player.prepare = [earlier = std::move(player.prepare)](LocalPlayer& newPlayer) {
+            Prefs::SetValue(PrefName::GameLoginLastReminderTime, DateTime::Max());
+            if (earlier) {
+                earlier(newPlayer);
+            }
+        };
         EnterWorld(std::move(player));
         FlushJournal();
         TakeMethods();

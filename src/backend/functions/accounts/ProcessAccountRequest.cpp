@@ -8,6 +8,7 @@
 #include "backend/functions/platforms/GameServices.h"
 #include "backend/store/Accounts.h"
 #include "backend/store/SocialNetwork.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
 
@@ -15,6 +16,10 @@ namespace Backend {
 namespace {
 
 constexpr int kInstallationBytes = 16;
+// The resources of the game data that an account entry counts.
+constexpr int kCoinsId = 11001;
+constexpr int kPromoCashId = 11003;
+constexpr int kPaidCashId = 11004;
 
 /// A platform that can vouch for a player, and how its word is checked.
 struct Platform {
@@ -79,23 +84,71 @@ JsonValue StoredAuth(const Call& call, const Platform& platform) {
     return auth;
 }
 
+/// The count that the player's newest checkpoint holds of one of his resources.
+int CountOf(const JsonValue& record, int resourceId) {
+    int count = 0;
+    const JsonValue* items = record.Find("items");
+    if (!items || !items->IsArray()) {
+        return 0;
+    }
+    for (const JsonValue& item : items->Items()) {
+        if (item["id"].AsInt() != resourceId || !item["components"].IsArray()) {
+            continue;
+        }
+        for (const JsonValue& component : item["components"].Items()) {
+            count += component["count"].AsInt();
+        }
+    }
+    return count;
+}
+
+/// The first and last name of the player's own figure, as his public record shows it.
+void AddNames(JsonValue& answer, const JsonValue& info) {
+    const JsonValue& components = info["gameActor"]["components"];
+    if (!components.IsArray()) {
+        return;
+    }
+    for (const JsonValue& component : components.Items()) {
+        for (const char* field : {"firstName", "lastName"}) {
+            if (component[field].IsString() && !answer.Has(field)) {
+                answer.Set(field, component[field]);
+            }
+        }
+    }
+}
+
+/// What the log-in menus show of the account that an identity leads to: who plays it, how far, and when last. A
+/// public record that carries a field gives it; the game's own record names the figure and counts the resources.
+JsonValue OtherAccount(const Player& owner) {
+    JsonValue answer = JsonValue::Object({{"other", true}, {"userId", owner.Id()}});
+    const JsonValue info = owner.PublicInfo();
+    for (const char* field : {"firstName", "lastName", "level", "coins", "cash", "updateTime"}) {
+        if (info.Has(field)) {
+            answer.Set(field, info[field]);
+        }
+    }
+    AddNames(answer, info);
+    const JsonValue record = owner.Record();
+    if (!answer.Has("coins")) {
+        answer.Set("coins", CountOf(record, kCoinsId));
+    }
+    if (!answer.Has("cash")) {
+        answer.Set("cash", CountOf(record, kPromoCashId) + CountOf(record, kPaidCashId));
+    }
+    const std::vector<JsonValue> batches = owner.Journal();
+    if (!answer.Has("updateTime") && !batches.empty() && batches.back()["sendTime"].IsNumber()) {
+        answer.Set("updateTime", DateTime::FromEpochMilliseconds(batches.back()["sendTime"].AsInt64()).ToXml());
+    }
+    return answer;
+}
+
 JsonValue FindLinkedAccount(Call& call, const Platform& platform) {
     const std::string platformId = platform.verify(call);
     const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
     const std::optional<Player> caller = CallerOf(call);
     const std::optional<Player> owner =
         link && (!caller || link->userId != caller->Id()) ? Player::Find(call.store, link->userId) : std::nullopt;
-    JsonValue answer = JsonValue::Object({{"other", owner.has_value()}});
-    if (owner) {
-        const JsonValue info = owner->PublicInfo();
-        for (const char* field : {"firstName", "lastName", "level", "coins", "cash", "updateTime"}) {
-            if (info.Has(field)) {
-                answer.Set(field, info[field]);
-            }
-        }
-        answer.Set("userId", owner->Id());
-    }
-    return answer;
+    return owner ? OtherAccount(*owner) : JsonValue::Object({{"other", false}});
 }
 
 JsonValue LinkAccount(Call& call, const Platform& platform) {

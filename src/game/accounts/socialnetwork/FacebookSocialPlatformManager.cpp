@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "game/accounts/AccountManager.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/Leaderboards.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
@@ -285,7 +286,9 @@ void FacebookSettingsSignInButton::DeclareFields(Fields& fields) {
 }
 
 void FacebookSettingsSignInButton::OnClick() {
-    // TODO(accounts): have the account manager watch for the social network's log-in (CheckForFacebookLogin).
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->CheckForFacebookLogin();
+    }
     FacebookAccess::EnsureReadPermissions(kRequiredReadPermissions);
     if (auto* collider = Object()->Get<BoxCollider>()) {
         collider->SetEnabled(false);

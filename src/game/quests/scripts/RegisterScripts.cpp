@@ -38,7 +38,7 @@ void RegisterScriptMenus() {
 // The kinds below belong in their features' folders and Register functions.
 //
 //
-// TODO(accounts): the game action FacebookIncentive.
+//
 //
 // TODO(social): the steps "waitFriendVisitMenuLoadingDescription" and "removeShowNewsGameAction"; the finders
 // "findFriendsButton", "findHomeButton", "findCloseButtonInFriendsMenu", "findNpcFriendbarProfile",

@@ -1,6 +1,7 @@
 #include "game/social/invites/InviteFriendsMenu.h"
 
 #include "engine/templates/Fields.h"
+#include "game/accounts/menus/GameLoginMenu.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/analytics/AnalyticsEventUtils.h"
@@ -106,11 +107,18 @@ void InviteFriendsInviteButton::OnClick() {
 }
 
 void InviteFacebookFriendEntry::DeclareFields(Fields& fields) {
+    fields.Add("facebookWidget", facebookWidget);
     fields.Operation("OnClick", &InviteFacebookFriendEntry::OnClick);
 }
 
+void InviteFacebookFriendEntry::SetWidget(ConnectToFacebookWidget* widget) {
+    facebookWidget = widget;
+}
+
 void InviteFacebookFriendEntry::OnClick() {
-    // TODO(accounts): with a ConnectToFacebookWidget set and no valid session, its Connect with the required read
-    // permissions instead.
-    FacebookInviteDialog::Open();
+    if (!facebookWidget || FacebookAccess::IsSessionValid()) {
+        FacebookInviteDialog::Open();
+        return;
+    }
+    facebookWidget->Connect({FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
 }

@@ -2,6 +2,7 @@
 
 #include "game/ui/menus/MenuElement.h"
 
+class ConnectToFacebookWidget;
 class FacebookRequestDialogResponseNode;
 
 /// The social network's dialog that offers the game to the friends who do not play it yet.
@@ -46,5 +47,10 @@ public:
 class InviteFacebookFriendEntry : public Component {
 public:
     void DeclareFields(Fields& fields) override;
+    void SetWidget(ConnectToFacebookWidget* widget);
+    /// Without a session, a set widget connects to the social network first.
     void OnClick();
+
+private:
+    Ref<ConnectToFacebookWidget> facebookWidget;
 };

@@ -74,7 +74,8 @@ void RegisterSettings() {
     RegisterComponent<ShowFacebookPlayerPortraitButton>("ShowFacebookPlayerPortraitButton");
     RegisterComponent<LanguageButton>("LanguageButton");
     RegisterComponent<ShowLanguageMenuButton>("ShowLanguageMenuButton");
-    // TODO(accounts): the settings' account entries.
+    // TODO(accounts): the settings' entries of the social network, the game services and Apple's sign-in; the log-in
+    // menu's entry is GameLoginSetting.
 }
 
 void RegisterInfoLabels() {

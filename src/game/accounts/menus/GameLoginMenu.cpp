@@ -1,0 +1,479 @@
+#include "game/accounts/menus/GameLoginMenu.h"
+
+#include "engine/tasks/Task.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "game/accounts/AccountManager.h"
+#include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/platforms/GooglePlayGameServicesAccess.h"
+#include "game/accounts/platforms/GooglePlayGameServicesSocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/social/friends/FriendManager.h"
+#include "game/social/portraits/UserBadge.h"
+#include "game/ui/dialogs/ConfirmMenu.h"
+#include "game/ui/menus/UIController.h"
+
+namespace {
+
+const std::vector<FacebookPermissionType> kRequiredReadPermissions = {FacebookPermissionType::public_profile,
+                                                                      FacebookPermissionType::user_friends};
+constexpr float kGooglePlayRefreshDelay = 0.5F;
+
+Ref<GameLoginMenu>& OpenMenu() {
+    static Ref<GameLoginMenu> open;
+    return open;
+}
+
+SocialPlatformManager* Platform() {
+    MainController* controller = MainController::Instance();
+    return controller ? controller->GetSocialPlatformManager() : nullptr;
+}
+
+FacebookSocialPlatformManager* Facebook() {
+    MainController* controller = MainController::Instance();
+    return controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+}
+
+bool IsGooglePlay(const SocialPlatformManager* manager) {
+    return dynamic_cast<const GooglePlayGameServicesSocialPlatformManager*>(manager) != nullptr;
+}
+
+bool IsGameCenter(const SocialPlatformManager* manager) {
+    return dynamic_cast<const GameCenterSocialPlatformManager*>(manager) != nullptr;
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+// ---- The menu
+
+void GameLoginMenu::Create() {
+    if (OpenMenu()) {
+        return;
+    }
+    if (UIController* controller = UIController::Instance()) {
+        controller->CreateMenu(MENU_TEMPLATE);
+    }
+}
+
+GameLoginMenu* GameLoginMenu::instance() {
+    return OpenMenu() ? OpenMenu().Get() : nullptr;
+}
+
+void GameLoginMenu::DeclareFields(Fields& fields) {
+    MenuElement::DeclareFields(fields);
+    fields.Add("backedUpOkGameObject", backedUpOkGameObject);
+    fields.Add("backedUpWarningGameObject", backedUpWarningGameObject);
+    fields.Add("facebookOnlyOkGameObject", facebookOnlyOkGameObject);
+    fields.Add("facebookOnlyWarningGameObject", facebookOnlyWarningGameObject);
+    fields.Add("backedUpOkLabel", backedUpOkLabel);
+    fields.Add("socialPlatformEntry", socialPlatformEntry);
+    fields.Add("facebookEntry", facebookEntry);
+    fields.Operation("OnCancel", &GameLoginMenu::OnCancel);
+}
+
+void GameLoginMenu::OnCreated() {
+    OpenMenu() = this;
+}
+
+void GameLoginMenu::OnEnabled() {
+    Refresh();
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->linkedUserSuccessfullyEvent.Subscribe(this, &GameLoginMenu::Refresh);
+    }
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Subscribe(this, &GameLoginMenu::OnAuthenticated);
+    }
+    if (FacebookSocialPlatformManager* facebook = Facebook()) {
+        facebook->authenticatedEvent.Subscribe(this, &GameLoginMenu::OnAuthenticated);
+    }
+    if (socialPlatformEntry) {
+        socialPlatformEntry->ShowPlatformIcon();
+    }
+}
+
+void GameLoginMenu::OnDisabled() {
+    if (OpenMenu().Get() == this) {
+        OpenMenu() = nullptr;
+    }
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->linkedUserSuccessfullyEvent.Unsubscribe(this, &GameLoginMenu::Refresh);
+    }
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Unsubscribe(this, &GameLoginMenu::OnAuthenticated);
+    }
+    if (FacebookSocialPlatformManager* facebook = Facebook()) {
+        facebook->authenticatedEvent.Unsubscribe(this, &GameLoginMenu::OnAuthenticated);
+    }
+    if (UIController* controller = GetUIController()) {
+        controller->DestroyMenu(GetMenuBase());
+    }
+}
+
+void GameLoginMenu::OnDestroyed() {
+    if (OpenMenu().Get() == this) {
+        OpenMenu() = nullptr;
+    }
+}
+
+void GameLoginMenu::OnAuthenticated(bool success) {
+    if (success) {
+        Refresh();
+    }
+}
+
+void GameLoginMenu::OnCancel() {
+    if (MenuBase* menu = GetMenuBase()) {
+        menu->Deactivate();
+    }
+}
+
+void GameLoginMenu::Refresh() {
+    const AccountManager* accounts = AccountManager::instance();
+    const bool backedUp = accounts && accounts->IsAccountBackedUp();
+    SetShown(backedUpOkGameObject, backedUp);
+    SetShown(backedUpWarningGameObject, !backedUp);
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const bool onFacebook = player && player->facebookId;
+    SetShown(facebookOnlyOkGameObject, onFacebook);
+    SetShown(facebookOnlyWarningGameObject, !onFacebook);
+    if (backedUpOkLabel) {
+        Utils::LocalizationUtils::SetTempReplacementText(
+            "socialPlatform", Utils::SocialPlatformNameUtils::GetPlatformName(Platform()).value_or(""));
+        backedUpOkLabel->SetText(Utils::LocalizationUtils::Get("GameLoginLabel1_OK"));
+    }
+    if (socialPlatformEntry) {
+        socialPlatformEntry->RefreshContent();
+    }
+    if (facebookEntry) {
+        facebookEntry->RefreshContent();
+    }
+}
+
+// ---- Its entries
+
+void GameLoginMenuSocialPlatformBaseEntry::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("label", label);
+    fields.Add("userBadge", userBadge);
+}
+
+void GameLoginMenuSocialPlatformBaseEntry::ShowName(const std::optional<std::string>& name) {
+    if (!label) {
+        return;
+    }
+    if (!name) {
+        label->SetText(Utils::LocalizationUtils::Get("GameLoginNotBackedUpLabel"));
+        return;
+    }
+    Utils::LocalizationUtils::SetTempReplacementText("playerName", name->empty() ? "?" : *name);
+    label->SetText(Utils::LocalizationUtils::Get("GameLoginBackedUpLabel"));
+}
+
+void GameLoginMenuSocialPlatformBaseEntry::ShowPortrait(GameUser* user) {
+    if (!userBadge) {
+        return;
+    }
+    // The badge's picture sits in a frame of its own, which goes with it.
+    SceneObject* frame = userBadge->Object()->Parent() ? userBadge->Object()->Parent() : userBadge->Object();
+    frame->SetActive(user != nullptr);
+    if (user) {
+        userBadge->SetGameUser(user);
+    }
+}
+
+void GameLoginMenuSocialPlatformEntry::DeclareFields(Fields& fields) {
+    GameLoginMenuSocialPlatformBaseEntry::DeclareFields(fields);
+    fields.Add("gameCenterIcon", gameCenterIcon);
+    fields.Add("googlePlayIcon", googlePlayIcon);
+}
+
+void GameLoginMenuSocialPlatformEntry::ShowPlatformIcon() {
+    SetShown(googlePlayIcon, IsGooglePlay(Platform()));
+    SetShown(gameCenterIcon, IsGameCenter(Platform()));
+}
+
+void GameLoginMenuSocialPlatformEntry::RefreshContent() {
+    const AccountManager* accounts = AccountManager::instance();
+    SocialPlatformManager* platform = Platform();
+    if (accounts && platform && accounts->IsSocialPlatformLoggedInAndLinked()) {
+        ShowName(platform->localGameUser->name.value_or(""));
+        ShowPortrait(platform->localGameUser.Get());
+        return;
+    }
+    ShowPortrait(nullptr);
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    if (player && IsGooglePlay(platform) && player->googleId && !player->googleId->empty()) {
+        ShowName(player->googleName.value_or(""));
+    } else if (player && IsGameCenter(platform) && player->gameCenterId && !player->gameCenterId->empty()) {
+        ShowName(player->gameCenterName.value_or(""));
+    } else {
+        ShowName(std::nullopt);
+    }
+}
+
+void GameLoginMenuFacebookEntry::DropLoader() {
+    if (facebookGameUserLoader) {
+        facebookGameUserLoader->UsersLoadedEvent.Unsubscribe(this, &GameLoginMenuFacebookEntry::OnUsersLoaded);
+        facebookGameUserLoader = nullptr;
+    }
+}
+
+void GameLoginMenuFacebookEntry::RefreshContent() {
+    StopAllTasks();
+    DropLoader();
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player || !player->facebookId || player->facebookId->empty()) {
+        ShowPortrait(nullptr);
+        ShowName(std::nullopt);
+        return;
+    }
+    FacebookPictureGameUserCache* cache = FacebookPictureGameUserCache::instance();
+    if (GameUser* cached = cache ? cache->GetGameUser(*player->facebookId) : nullptr) {
+        ShowPortrait(cached);
+        ShowName(cached->name.value_or(""));
+        return;
+    }
+    if (FacebookSocialPlatformManager* facebook = Facebook(); facebook && facebook->ready()) {
+        ShowPortrait(facebook->localGameUser.Get());
+        ShowName(facebook->localGameUser->name.value_or(""));
+        return;
+    }
+    if (GameUserLoader* loader = cache ? cache->LoadGameUser(*player->facebookId) : nullptr) {
+        facebookGameUserLoader = loader;
+        loader->UsersLoadedEvent.Subscribe(this, &GameLoginMenuFacebookEntry::OnUsersLoaded);
+    }
+}
+
+void GameLoginMenuFacebookEntry::OnUsersLoaded(bool /*success*/, GameUserLoader* /*loader*/,
+                                               std::vector<Ptr<GameUser>> users) {
+    DropLoader();
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    GameUser* found = nullptr;
+    for (GameUser* user : users) {
+        if (player && user && user->uid == player->facebookId) {
+            found = user;
+        }
+    }
+    ShowPortrait(found);
+}
+
+// ---- The game services' entries
+
+void GameCenterSetting::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("gameCenterLoggedInButton", gameCenterLoggedInButton);
+    fields.Add("gameCenterLoginButton", gameCenterLoginButton);
+}
+
+void GameCenterSetting::OnEnabled() {
+    if (!IsGameCenter(Platform())) {
+        Object()->SetActive(false);
+        return;
+    }
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Subscribe(this, &GameCenterSetting::OnAuthenticated);
+    }
+    Refresh();
+}
+
+void GameCenterSetting::OnDisabled() {
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Unsubscribe(this, &GameCenterSetting::OnAuthenticated);
+    }
+}
+
+void GameCenterSetting::OnPauseChanged(bool paused) {
+    if (!paused) {
+        Refresh();
+    }
+}
+
+void GameCenterSetting::Refresh() {
+    const SocialPlatformManager* platform = Platform();
+    const bool signedIn = platform && platform->ready();
+    SetShown(gameCenterLoggedInButton, signedIn);
+    SetShown(gameCenterLoginButton, !signedIn);
+}
+
+void GameLoginGameCenterSetting::DeclareFields(Fields& fields) {
+    GameCenterSetting::DeclareFields(fields);
+    fields.Add("syncButton", syncButton);
+}
+
+void GameLoginGameCenterSetting::Refresh() {
+    const AccountManager* accounts = AccountManager::instance();
+    if (accounts && accounts->IsSocialPlatformLoggedInAndLinked()) {
+        SetShown(gameCenterLoggedInButton, true);
+        SetShown(gameCenterLoginButton, false);
+        SetShown(syncButton, false);
+        return;
+    }
+    SetShown(gameCenterLoggedInButton, false);
+    const bool wrongUser = accounts && !accounts->IsSocialPlatformLoggedInAndNotLinked() &&
+                           accounts->IsSocialPlatformLoggedInAndLinkedToWrongUser();
+    SetShown(syncButton, wrongUser);
+    SetShown(gameCenterLoginButton, !wrongUser);
+}
+
+void GooglePlaySetting::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("signInButton", signInButton);
+    fields.Add("signedInButton", signedInButton);
+}
+
+void GooglePlaySetting::RefreshButtons() {
+    const SocialPlatformManager* platform = Platform();
+    const bool signedIn = IsGooglePlay(platform) && platform->ready();
+    SetShown(signedInButton, signedIn);
+    SetShown(signInButton, !signedIn);
+}
+
+void GooglePlaySetting::OnSignedOut() {
+    SetShown(signedInButton, false);
+    StartTask(RefreshLater());
+}
+
+Task GooglePlaySetting::RefreshLater() {
+    co_await Seconds(kGooglePlayRefreshDelay);
+    RefreshButtons();
+}
+
+void GameLoginGooglePlaySetting::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("loggedInContent", loggedInContent);
+    fields.Add("logoutButton", logoutButton);
+}
+
+void GameLoginGooglePlaySetting::OnEnabled() {
+    Refresh();
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->linkedUserSuccessfullyEvent.Subscribe(this, &GameLoginGooglePlaySetting::Refresh);
+    }
+}
+
+void GameLoginGooglePlaySetting::OnDisabled() {
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->linkedUserSuccessfullyEvent.Unsubscribe(this, &GameLoginGooglePlaySetting::Refresh);
+    }
+}
+
+void GameLoginGooglePlaySetting::Refresh() {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const bool linked = player && FriendManager::Instance().GetPlatformId(player);
+    SetShown(loggedInContent, !linked);
+    SetShown(logoutButton, linked);
+}
+
+void GameLoginSetting::DeclareFields(Fields& fields) {
+    MenuElement::DeclareFields(fields);
+    fields.Operation("OnClick", &GameLoginSetting::OnClick);
+}
+
+void GameLoginSetting::OnClick() {
+    if (MenuBase* menu = GetMenuBase()) {
+        menu->Deactivate();
+    }
+    GameLoginMenu::Create();
+}
+
+void SocialPlatformSyncAccountButton::DeclareFields(Fields& fields) {
+    MenuElement::DeclareFields(fields);
+    fields.Operation("OnClick", &SocialPlatformSyncAccountButton::OnClick);
+}
+
+void SocialPlatformSyncAccountButton::OnClick() {
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->TrySyncWithSocialPlatform();
+    }
+}
+
+void ConfirmGooglePlayLogoutButton::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Operation("OnClick", &ConfirmGooglePlayLogoutButton::OnClick);
+}
+
+void ConfirmGooglePlayLogoutButton::OnClick() {
+    Menus::confirmMenu->Show(Utils::LocalizationUtils::Get("GooglePlayLogoutConfirmation"),
+                             Bind(this, &ConfirmGooglePlayLogoutButton::OnAnswer));
+}
+
+void ConfirmGooglePlayLogoutButton::OnAnswer(bool confirmed) {
+    if (!confirmed) {
+        return;
+    }
+    GooglePlayGameServicesAccess::SignOut();
+    if (GooglePlaySetting* setting = Object()->GetInParents<GooglePlaySetting>()) {
+        setting->OnSignedOut();
+    }
+}
+
+// ---- The connect widget
+
+void ConnectToFacebookWidget::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("loginPanel", loginPanel);
+    fields.Add("loadingPanel", loadingPanel);
+}
+
+void ConnectToFacebookWidget::OnStarted() {
+    connectButton = Object()->GetInChildren<ConnectToFacebookButton>(Inactive::Include);
+    if (connectButton) {
+        connectButton->facebookWidget = this;
+    }
+}
+
+void ConnectToFacebookWidget::OnEnabled() {
+    FacebookAccess::loginEvent().Subscribe(this, &ConnectToFacebookWidget::OnLogin);
+    ShowLoginPanel();
+}
+
+void ConnectToFacebookWidget::OnDisabled() {
+    FacebookAccess::loginEvent().Unsubscribe(this, &ConnectToFacebookWidget::OnLogin);
+}
+
+void ConnectToFacebookWidget::ShowLoginPanel() {
+    SetShown(loginPanel, true);
+    SetShown(loadingPanel, false);
+}
+
+void ConnectToFacebookWidget::Connect(const std::vector<FacebookPermissionType>& permissions) {
+    loginStartEvent.Fire();
+    if (AccountManager* accounts = AccountManager::instance()) {
+        accounts->CheckForFacebookLogin();
+    }
+    FacebookAccess::EnsureReadPermissions(permissions);
+    SetShown(loginPanel, false);
+    SetShown(loadingPanel, true);
+}
+
+void ConnectToFacebookWidget::OnLogin(bool isLoggedIn) {
+    FacebookAccess::loginEvent().Unsubscribe(this, &ConnectToFacebookWidget::OnLogin);
+    if (isLoggedIn) {
+        Object()->SetActive(false);
+        return;
+    }
+    FacebookAccess::loginEvent().Subscribe(this, &ConnectToFacebookWidget::OnLogin);
+    ShowLoginPanel();
+}
+
+void ConnectToFacebookButton::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Operation("OnClick", &ConnectToFacebookButton::OnClick);
+}
+
+void ConnectToFacebookButton::OnClick() {
+    if (facebookWidget) {
+        facebookWidget->Connect(kRequiredReadPermissions);
+    }
+}

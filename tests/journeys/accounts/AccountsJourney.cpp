@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "game/accounts/AccountManager.h"
+#include "game/accounts/menus/GameLoginMenu.h"
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookIncentive.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/foundation/settings/Prefs.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/LoginNodes.h"
+#include "game/server/requests/ServerAccess.h"
+#include "sdk/device/PretendSheet.h"
+#include "sdk/gameservices/PretendGameServices.h"
+#include "tests/support/Journey.h"
+#include "tests/support/TwoGames.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+using AccountsJourney = Journey;
+
+/// A player who has not been reminded yet, at the level from which the reminder comes.
+PreparedPlayer Unreminded(int level = 4) {
+    return {.level = level,
+            .prepare = [](LocalPlayer&) { Prefs::SetValue(PrefName::GameLoginLastReminderTime, DateTime::Min()); }};
+}
+
+bool AccountFlowFinished() {
+    const AccountManager* accounts = AccountManager::instance();
+    return accounts && accounts->isFinished();
+}
+
+}  // namespace
+
+TEST_F(AccountsJourney, ATownWithoutBackupIsRemindedOnceAndYesOpensTheLogInWithItsWarning) {
+    EnterWorld(Unreminded());
+    game.WaitFor("BackupReminderMenu");
+    EXPECT_THAT(game.Wire("ProcessAccountRequest"), IsEmpty()) << "no platform is signed in";
+    game.Tap("Back it up");
+    game.WaitFor("GameLoginMenu");
+    EXPECT_TRUE(game.Shows("Your town is not backed up yet. Connect it, and it is never lost, even on a new phone."));
+    EXPECT_TRUE(game.Shows("Not connected"));
+    game.Tap("GameLoginMenu/Close");
+    WaitUntilAtRest();
+
+    RestartIntoWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("BackupReminderMenu")) << "within the cooldown";
+}
+
+TEST_F(AccountsJourney, ConnectingTheSocialNetworkLinksTheTownAndPaysItsRewardOnce) {
+    // The reward not claimed yet, as for any new town.
+    EnterWorld({.level = 4, .cash = 0, .prepare = [](LocalPlayer& player) {
+                    if (auto* claimed = player.FindItemWithType<Item::FacebookIncentiveItem>()) {
+                        player.RemoveItem(claimed);
+                    }
+                }});
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    GameLoginMenu::Create();
+    game.Tap("GameLoginMenu/Network/Connect/Login");
+    game.WaitFor("New user");
+    game.Tap("New user");
+    game.WaitUntil([] { return MainController::GetLocalPlayer()->facebookId.has_value(); }, "the link");
+    TakeMethods();
+    const std::vector<Exchange> found = game.Wire("FindFacebookLinkedAccount");
+    const std::vector<Exchange> linked = game.Wire("LinkAccountFacebook");
+    ASSERT_EQ(found.size(), 1U);
+    ASSERT_EQ(linked.size(), 1U);
+    EXPECT_LT(found[0].sentAt, linked[0].sentAt);
+    WaitUntilAtRest();
+    const std::string name =
+        MainController::Instance()->GetFacebookSocialPlatformManager()->localGameUser->name.value_or("");
+    EXPECT_TRUE(game.Shows("Connected as " + name)) << "the entry shows who is connected";
+
+    game.Tap("GameLoginMenu/Close");
+    game.WaitFor("FacebookRewardMenu");
+    const int cashBefore = Player().Cash();
+    game.Tap("Claim");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), cashBefore + 10);
+    EXPECT_THAT(TakeMethods(), Contains("ClaimFacebookIncentive"));
+
+    RestartIntoWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check after the restart");
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("FacebookRewardMenu")) << "the reward is paid once";
+    EXPECT_THAT(game.Wire("LinkAccountFacebook"), testing::SizeIs(1)) << "a linked login is not linked again";
+}
+
+namespace {
+
+class SwitchAccountJourney : public TwoGames {
+protected:
+    /// Connects the playing game to the social network as the user of that id, or a new one, and gives his id.
+    std::string ConnectSocialNetwork(const std::string& userId = "") {
+        Game().WaitUntil(AccountFlowFinished, "the account check");
+        GameLoginMenu::Create();
+        Game().Tap("GameLoginMenu/Network/Connect/Login");
+        Game().WaitFor("New user");
+        if (userId.empty()) {
+            Game().Tap("New user");
+        } else {
+            // Names repeat among the network's users: the row is told by its id.
+            for (PretendSheetRow* row : FindAllInScene<PretendSheetRow>()) {
+                if (row->id == userId) {
+                    Game().Tap(row->pickButton->Path());
+                    break;
+                }
+            }
+        }
+        Game().WaitUntil([] { return FacebookAccess::IsSessionValid(); }, "the log-in");
+        return FacebookAccess::GetLogin()->user_id.value_or("");
+    }
+
+    /// Ada's town, linked to a login of the social network, and that login's name.
+    std::string AdaWithALinkedTown() {
+        PlayAs(kAda, {.level = 4, .coins = 777});
+        const std::string name = ConnectSocialNetwork();
+        Game().WaitUntil([] { return Player().facebookId.has_value(); }, "the link");
+        FlushJournal();
+        return name;
+    }
+};
+
+}  // namespace
+
+TEST_F(SwitchAccountJourney, AnotherGameThatConnectsALinkedLoginLoadsThatTownOnceTheLossIsConfirmed) {
+    const std::string adaName = AdaWithALinkedTown();
+    const std::string adaId = UserId(kAda);
+
+    PlayAs(kBen, {.level = 5});
+    const std::string benId = ServerAccess::UserId();
+    ConnectSocialNetwork(adaName);
+    Game().WaitFor("SwitchAccountMenu");
+    Game().Wait(1);
+    EXPECT_TRUE(Game().Shows("777")) << "the other town's coins";
+    EXPECT_TRUE(Game().Shows("4")) << "and its level";
+    EXPECT_FALSE(Game().Shows("Player")) << "and its name";
+    Game().Tap("SwitchAccountMenu/Buttons/Yes");
+    Game().WaitFor("SwitchAccountConfirmMenu");
+    Game().Tap("SwitchAccountConfirmMenu/Buttons/Confirm");
+    EXPECT_TRUE(Game().Shows("SwitchAccountConfirmMenu/TickFirst")) << "the box is to be ticked first";
+    Game().Tap("SwitchAccountConfirmMenu/Toggle");
+    Game().Tap("SwitchAccountConfirmMenu/Buttons/Confirm");
+    Game().WaitUntil([adaId] { return ServerAccess::UserId() == adaId; }, "the log-in to Ada's account");
+    WaitForWorld();
+    EXPECT_THAT(Game().Wire("DisableAccountFacebook"), testing::SizeIs(1));
+    EXPECT_THAT(Game().Wire("CreateFacebookUser"), testing::SizeIs(1));
+    EXPECT_LT(Game().Wire("DisableAccountFacebook")[0].sentAt, Game().Wire("CreateFacebookUser")[0].sentAt);
+    EXPECT_EQ(Player().userId, adaId);
+    EXPECT_EQ(Player().Coins(), 777);
+    EXPECT_NE(ServerAccess::UserId(), benId);
+}
+
+TEST_F(SwitchAccountJourney, KeepingTheTownStoresTheLoginAndLogsOutOfTheSocialNetwork) {
+    const std::string adaName = AdaWithALinkedTown();
+
+    PlayAs(kBen, {.level = 5});
+    const std::string benId = ServerAccess::UserId();
+    ConnectSocialNetwork(adaName);
+    Game().WaitFor("SwitchAccountMenu");
+    Game().Tap("SwitchAccountMenu/Buttons/Cancel");
+    Game().WaitFor("SwitchAccountCancelMenu");
+    Game().Tap("SwitchAccountCancelMenu/Confirm");
+    Game().WaitUntil([this] { return !Game().Wire("StoreAccountAuthFacebook").empty(); }, "the stored login");
+    Game().Wait(1);
+    EXPECT_FALSE(FacebookAccess::IsSessionValid());
+    EXPECT_EQ(ServerAccess::UserId(), benId);
+    EXPECT_EQ(Player().userId, benId);
+    EXPECT_FALSE(Player().facebookId);
+    EXPECT_THAT(Game().Wire("CreateFacebookUser"), IsEmpty());
+}
+
+TEST_F(AccountsJourney, TheGameServicesLinkFromTheirLevelOrBySyncAndAnotherOfTheirLoginsStartsANewTown) {
+    game.OnEveryStart([] { PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask; });
+    EnterWorld({.level = 2});
+    game.WaitFor("New player");
+    game.Tap("New player");
+    game.WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the sign-in");
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    game.Wait(1);
+    EXPECT_THAT(game.Wire("FindGoogleLinkedAccount"), testing::SizeIs(1));
+    EXPECT_THAT(game.Wire("LinkAccountGoogle"), IsEmpty()) << "below the level that links by itself";
+
+    GameLoginMenu::Create();
+    game.Tap("GameLoginMenu/Services/GooglePlay/Connect/Sync");
+    game.WaitUntil([] { return Player().googleId.has_value(); }, "the link");
+    WaitUntilAtRest();
+    EXPECT_THAT(game.Wire("FindGoogleLinkedAccount"), testing::SizeIs(2));
+    EXPECT_THAT(game.Wire("LinkAccountGoogle"), testing::SizeIs(1));
+    const std::string name = SocialPlatformManager::Default()->localGameUser->name.value_or("");
+    EXPECT_TRUE(game.Shows("Connected as " + name));
+    const std::string firstTown = Player().userId;
+
+    // Another login of the game services, on this phone.
+    PretendGameServices::Instance().ForgetPlayer();
+    RestartIntoWorld();
+    SocialPlatformManager::Default()->Authenticate();
+    game.WaitFor("New player");
+    game.Tap("New player");
+    game.WaitFor("NewGameMenu");
+    PretendGameServices::Instance().failing.insert("AuthCode");
+    game.Tap("NewGameMenu/Buttons/Start");
+    game.WaitFor("The log-in did not work. Please try again in a moment.");
+    EXPECT_TRUE(ServerAccess::IsLoggedIn()) << "a failed proof leaves the player logged in";
+    EXPECT_THAT(game.Wire("CreateGoogleUser"), IsEmpty());
+    PretendGameServices::Instance().failing.clear();
+
+    // The failed proof signed the services out: they may ask again who plays.
+    RestartIntoWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    if (!SocialPlatformManager::Default()->ready()) {
+        SocialPlatformManager::Default()->Authenticate();
+        game.WaitFor("New player");
+        game.Tap("New player");
+    }
+    game.WaitFor("NewGameMenu");
+    game.Tap("NewGameMenu/Buttons/Start");
+    game.WaitUntil(
+        [firstTown] {
+            const LocalPlayer* player = MainController::GetLocalPlayer();
+            return IsInWorld() && player && player->userId != firstTown;
+        },
+        "the new town");
+    WaitForWorld();
+    EXPECT_THAT(game.Wire("CreateGoogleUser"), testing::SizeIs(1));
+    EXPECT_NE(Player().userId, firstTown);
+    EXPECT_EQ(Player().googleId, SocialPlatformManager::Default()->localGameUser->uid);
+}
