@@ -1,9 +1,11 @@
 #include "game/accounts/AccountManager.h"
+#include "game/accounts/AccountSteps.h"
 
 #include <utility>
 
 #include "engine/base/DataError.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "game/accounts/GameLoginDescription.h"
 #include "game/accounts/menus/SwitchAccountMenus.h"
 #include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
@@ -12,17 +14,18 @@
 #include "game/accounts/platforms/GooglePlayGameServicesAccess.h"
 #include "game/accounts/platforms/GooglePlayGameServicesSocialPlatformManager.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
-#include "game/analytics/dimensions/CustomDimensionDescription.h"
 #include "game/analytics/providers/AnalyticsManager.h"
 #include "game/analytics/providers/AttributionManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/menus/LoadingMenu.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
-#include "game/market/trading/TradingManager.h"
 #include "game/server/login/AccountService.h"
 #include "game/server/login/LoginNodes.h"
 #include "game/server/login/UserManager.h"
@@ -34,32 +37,18 @@
 
 namespace {
 
+/// Kept across the reload that a switch causes.
+struct PendingAnalytics {
+    Ptr<AnalyticsEvent> event;
+};
+
 Ptr<AnalyticsEvent>& PendingEvent() {
-    static Ptr<AnalyticsEvent> pending;
-    return pending;
-}
-
-AccountServiceInterface& Service() {
-    return AccountServiceFactory::GetAccountService();
-}
-
-LocalPlayer* Player() {
-    return MainController::GetLocalPlayer();
-}
-
-bool HasToken(const FacebookLoginNode* login) {
-    return login && login->access_token && !login->access_token->empty();
-}
-
-bool HasToken(const AppleSignInLoginNode* login) {
-    return login && login->idToken && !login->idToken->empty();
-}
-
-std::string LocalUid(const SocialPlatformManager* manager) {
-    return manager && manager->localGameUser ? manager->localGameUser->uid : "";
+    return PerRun<PendingAnalytics>().event;
 }
 
 }  // namespace
+
+using namespace AccountSteps;
 
 // ---- Life
 
@@ -325,7 +314,7 @@ void AccountManager::LinkAccountFacebook() {
             if (LocalPlayer* player = Player()) {
                 player->facebookId = LocalUid(FacebookManager());
                 SetAnalyticsUserId();
-                SendAccountLinkedEvent("facebookID", player->facebookId.value_or(""));
+                SendAccountLinkedEvent("facebookID", player->facebookId.value_or(""), FacebookAccess::GetUser().Get());
             }
             linkedUserSuccessfullyEvent.Fire();
         } else {
@@ -367,26 +356,44 @@ bool AccountManager::TryFindSocialPlatformLinkedAccount(bool isPlayerInitiated, 
     if (LocalUid(platform) == lastSocialPlatformLoginId && !isPlayerInitiated) {
         return false;
     }
-    if (!IsLinkingPlatform(platform)) {
-        return false;
+    const auto onAnswer = Bind(this, [this, isPlayerInitiated](OtherAccountResponseNode* answer) {
+        OnFindSocialPlatformLinkedAccount(answer, isPlayerInitiated);
+    });
+    if (IsGameCenter(platform)) {
+        return TryFindGameCenterLinkedAccount(onAnswer, std::move(onGetAuthenticationTokenError));
     }
-    if (LocalUid(platform).empty()) {
+    if (IsGooglePlay(platform)) {
+        return TryFindGoogleLinkedAccount(onAnswer, std::move(onGetAuthenticationTokenError));
+    }
+    return false;
+}
+
+bool AccountManager::TryFindGameCenterLinkedAccount(const FindStep& onAnswer, Action onGetAuthenticationTokenError) {
+    return StartPlatformLookup(
+        [onAnswer](const GameCenterLoginNode& login) { Service().FindGameCenterLinkedAccount(login, onAnswer); },
+        nullptr, std::move(onGetAuthenticationTokenError));
+}
+
+bool AccountManager::TryFindGoogleLinkedAccount(const FindStep& onAnswer, Action onGetAuthenticationTokenError) {
+    return StartPlatformLookup(
+        nullptr, [onAnswer](const GooglePlayLoginNode& login) { Service().FindGoogleLinkedAccount(login, onAnswer); },
+        std::move(onGetAuthenticationTokenError));
+}
+
+bool AccountManager::StartPlatformLookup(GameCenterStep onGameCenter, GooglePlayStep onGooglePlay,
+                                         Action onGetAuthenticationTokenError) {
+    if (LocalUid(Platform()).empty()) {
         LogoutSocialPlatform();
         return false;
     }
     isFindingLinkedAccount = true;
-    const auto onAnswer = Bind(this, [this, isPlayerInitiated](OtherAccountResponseNode* answer) {
-        OnFindSocialPlatformLinkedAccount(answer, isPlayerInitiated);
-    });
-    WithPlatformLogin(
-        [onAnswer](const GameCenterLoginNode& login) { Service().FindGameCenterLinkedAccount(login, onAnswer); },
-        [onAnswer](const GooglePlayLoginNode& login) { Service().FindGoogleLinkedAccount(login, onAnswer); },
-        [this, onError = std::move(onGetAuthenticationTokenError)] {
-            isFindingLinkedAccount = false;
-            if (onError) {
-                onError();
-            }
-        });
+    WithPlatformLogin(std::move(onGameCenter), std::move(onGooglePlay),
+                      [this, onError = std::move(onGetAuthenticationTokenError)] {
+                          isFindingLinkedAccount = false;
+                          if (onError) {
+                              onError();
+                          }
+                      });
     return true;
 }
 
@@ -416,7 +423,9 @@ void AccountManager::WithPlatformLogin(GameCenterStep onGameCenter, GooglePlaySt
                                                   login->accessToken = token;
                                                   login->googleId = LocalUid(current);
                                                   login->name = current->localGameUser->name;
-                                                  onGooglePlay(*login);
+                                                  if (onGooglePlay) {
+                                                      onGooglePlay(*login);
+                                                  }
                                                   return;
                                               }
                                               Ptr<GameCenterLoginNode> login;
@@ -430,7 +439,9 @@ void AccountManager::WithPlatformLogin(GameCenterStep onGameCenter, GooglePlaySt
                                               }
                                               login->gameCenterId = LocalUid(current);
                                               login->name = current->localGameUser->name;
-                                              onGameCenter(*login);
+                                              if (onGameCenter) {
+                                                  onGameCenter(*login);
+                                              }
                                           }),
                                      /*reAuthenticateIfNeeded=*/false);
 }
@@ -500,13 +511,15 @@ void AccountManager::OnLinkWithSocialPlatform(bool success, const Action& onSucc
     }
 }
 
-void AccountManager::SendAccountLinkedEvent(const char* platformParameter, const std::string& platformId) {
+void AccountManager::SendAccountLinkedEvent(const char* platformParameter, const std::string& platformId,
+                                            const FacebookUserNode* facebookUser) {
     const std::optional<AnalyticsEventParameter> parameter = ParseEnum<AnalyticsEventParameter>(platformParameter);
     if (!Player() || !parameter) {
         return;
     }
     ZarvoAnalyticsEvent event(AnalyticsEventName::gameAccountLinked, Player(), DeltaDnaVirtualCurrencyType::EARNED);
     event.AddParam(*parameter, platformId);
+    AnalyticsEventUtils::AddFacebookUserDemographicParams(event, facebookUser, NowUtc());
     event.Send();
 }
 
@@ -571,176 +584,6 @@ void AccountManager::LinkAccountAppleSignIn() {
         SetAnalyticsUserId();
         linkedUserSuccessfullyEvent.Fire();
     }));
-}
-
-// ---- Switching
-
-void AccountManager::SwitchToOtherAccount(SocialPlatformManager* manager, const OtherAccountResponseNode& answer) {
-    struct Kind {
-        const char* switchParameter;
-        const char* restoreParameter;
-        const char* platformWord;
-        std::string platformId;
-    };
-    std::optional<Kind> kind;
-    if (manager && manager == FacebookManager()) {
-        kind = Kind{"facebookIDSwitch", "facebookID", "Facebook", LocalUid(FacebookManager())};
-    } else if (manager && manager == AppleManager()) {
-        kind = Kind{"appleSignInIDSwitch", "appleSignInID", "AppleSignIn", LocalUid(AppleManager())};
-    } else if (IsGooglePlay(manager)) {
-        kind = Kind{"googlePlayIDSwitch", "googlePlayID", "GooglePlay", LocalUid(manager)};
-    } else if (IsGameCenter(manager)) {
-        kind = Kind{"gameCenterIDSwitch", "gameCenterID", "GameCenter", LocalUid(manager)};
-    }
-    const bool backedUp = IsAccountBackedUp();
-    if (kind && Player()) {
-        ZarvoAnalyticsEvent switched(AnalyticsEventName::gameAccountSwitch, Player(),
-                                     DeltaDnaVirtualCurrencyType::EARNED);
-        switched.AddParam(*ParseEnum<AnalyticsEventParameter>(kind->switchParameter), kind->platformId);
-        switched.AddParam(AnalyticsEventParameter::loadGamePlatformSwitch, kind->platformWord);
-        switched.AddParam(AnalyticsEventParameter::orphaned, backedUp ? "False" : "True");
-        switched.AddParam(AnalyticsEventParameter::userIDSwitch, answer.userId.value_or(""));
-        switched.Send();
-
-        auto restored = Make<ZarvoAnalyticsEvent>(AnalyticsEventName::gameAccountRestore, Player(),
-                                                  DeltaDnaVirtualCurrencyType::EARNED);
-        restored->AddParam(*ParseEnum<AnalyticsEventParameter>(kind->restoreParameter), kind->platformId);
-        restored->AddParam(AnalyticsEventParameter::loadGamePlatform, kind->platformWord);
-        AddPendingAnalyticsEvent(restored);
-    }
-    if (backedUp) {
-        TryCreateUser(manager);
-    } else {
-        TryDisableAccount(manager);
-    }
-}
-
-void AccountManager::TryDisableAccount(SocialPlatformManager* manager) {
-    const auto onDisabled = [this, manager = Ref<SocialPlatformManager>(manager)] {
-        OnDisableAccount(manager ? manager.Get() : nullptr);
-    };
-    if (manager && manager == FacebookManager()) {
-        const Ptr<FacebookLoginNode> login = FacebookAccess::GetLogin();
-        if (!HasToken(login.Get())) {
-            LogoutFacebook();
-            return;
-        }
-        Service().DisableAccountFacebook(*login, Bind(this, onDisabled));
-        return;
-    }
-    if (manager && manager == AppleManager()) {
-        const Ptr<AppleSignInLoginNode> login = AppleManager()->GetLoginNode();
-        if (!HasToken(login.Get())) {
-            LogoutAppleSignIn();
-            return;
-        }
-        Service().DisableAccountAppleSignIn(*login, Bind(this, onDisabled));
-        return;
-    }
-    if (!IsLinkingPlatform(Platform())) {
-        return;
-    }
-    ShowLoadingScreen();
-    const auto disabled = Bind(this, onDisabled);
-    WithPlatformLogin(
-        [disabled](const GameCenterLoginNode& login) { Service().DisableAccountGameCenter(login, disabled); },
-        [disabled](const GooglePlayLoginNode& login) { Service().DisableAccountGoogle(login, disabled); },
-        Bind(this, &AccountManager::ShowGetAuthenticationTokenFailedDialog));
-}
-
-void AccountManager::OnDisableAccount(SocialPlatformManager* manager) {
-    HideLoadingScreen();
-    if (TradingManager* market = TradingManager::Instance()) {
-        market->InvalidatePlayerCache();
-    }
-    CustomDimensionDatabase::Instance().ResetCustomDimensions();
-    TryCreateUser(manager ? manager : Platform());
-}
-
-void AccountManager::TryCreateUser(SocialPlatformManager* manager) {
-    const auto onCreated = Bind(this, &AccountManager::OnCreateUser);
-    if (manager && manager == FacebookManager()) {
-        const Ptr<FacebookLoginNode> login = FacebookAccess::GetLogin();
-        if (!HasToken(login.Get())) {
-            LogoutFacebook();
-            return;
-        }
-        ServerAccess::LogOut();
-        ShowLoadingScreen();
-        Service().CreateFacebookUser(*login, onCreated);
-        return;
-    }
-    if (manager && manager == AppleManager()) {
-        const Ptr<AppleSignInLoginNode> login = AppleManager()->GetLoginNode();
-        if (!HasToken(login.Get())) {
-            LogoutAppleSignIn();
-            return;
-        }
-        ServerAccess::LogOut();
-        ShowLoadingScreen();
-        Service().CreateAppleSignInUser(*login, onCreated);
-        return;
-    }
-    // The proof comes first: a token that cannot be had must not leave the player logged out with nothing sent.
-    const auto logOutFirst = [this] {
-        const bool facebookLinkedHere = IsFacebookLoggedInAndLinked();
-        ServerAccess::LogOut();
-        if (facebookLinkedHere) {
-            LogoutFacebook();
-        }
-    };
-    if (!IsLinkingPlatform(Platform())) {
-        return;
-    }
-    ShowLoadingScreen();
-    WithPlatformLogin(
-        [logOutFirst, onCreated](const GameCenterLoginNode& login) {
-            logOutFirst();
-            Service().CreateGameCenterUser(login, onCreated);
-        },
-        [logOutFirst, onCreated](const GooglePlayLoginNode& login) {
-            logOutFirst();
-            Service().CreateGoogleUser(login, onCreated);
-        },
-        Bind(this, &AccountManager::ShowGetAuthenticationTokenFailedDialog));
-}
-
-void AccountManager::OnCreateUser(LoginResponseNode* answer) {
-    HideLoadingScreen();
-    if (!answer || !answer->sessionToken || !answer->userId) {
-        Log::Warning("The new account's log-in came without a session or a user");
-        return;
-    }
-    ServerAccess::LogIn(*answer->sessionToken, *answer->userId, answer->installationId.value_or(""),
-                        answer->analyticsId.value_or(""));
-}
-
-void AccountManager::TryStoreAccountAuthAndLogout(SocialPlatformManager* manager) {
-    if (manager && manager == FacebookManager()) {
-        const Ptr<FacebookLoginNode> login = FacebookAccess::GetLogin();
-        if (HasToken(login.Get())) {
-            Service().StoreAccountAuthFacebook(*login);
-            LogoutFacebook();
-        }
-        return;
-    }
-    if (manager && manager == AppleManager()) {
-        const Ptr<AppleSignInLoginNode> login = AppleManager()->GetLoginNode();
-        if (HasToken(login.Get())) {
-            Service().StoreAccountAuthAppleSignIn(*login);
-        }
-        return;
-    }
-    WithPlatformLogin(
-        [this](const GameCenterLoginNode& login) {
-            Service().StoreAccountAuthGameCenter(login);
-            LogoutSocialPlatform();
-        },
-        [this](const GooglePlayLoginNode& login) {
-            Service().StoreAccountAuthGoogle(login);
-            LogoutSocialPlatform();
-        },
-        nullptr);
 }
 
 // ---- Small steps

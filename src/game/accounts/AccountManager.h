@@ -11,6 +11,7 @@
 class AnalyticsEvent;
 class AppleSignInSocialPlatformManager;
 class FacebookSocialPlatformManager;
+class FacebookUserNode;
 class GameCenterLoginNode;
 class GameLoginDescription;
 class GooglePlayLoginNode;
@@ -80,6 +81,7 @@ public:
 private:
     using GameCenterStep = std::function<void(const GameCenterLoginNode&)>;
     using GooglePlayStep = std::function<void(const GooglePlayLoginNode&)>;
+    using FindStep = std::function<void(OtherAccountResponseNode*)>;
 
     static SocialPlatformManager* Platform();
     static FacebookSocialPlatformManager* FacebookManager();
@@ -102,6 +104,11 @@ private:
     void LinkAccountFacebook();
 
     bool TryFindSocialPlatformLinkedAccount(bool isPlayerInitiated, Action onGetAuthenticationTokenError);
+    bool TryFindGameCenterLinkedAccount(const FindStep& onAnswer, Action onGetAuthenticationTokenError);
+    bool TryFindGoogleLinkedAccount(const FindStep& onAnswer, Action onGetAuthenticationTokenError);
+    /// False, signed out of the services, when their local user has no id.
+    bool StartPlatformLookup(GameCenterStep onGameCenter, GooglePlayStep onGooglePlay,
+                             Action onGetAuthenticationTokenError);
     void OnFindSocialPlatformLinkedAccount(OtherAccountResponseNode* answer, bool isPlayerInitiated);
     void OnLinkWithSocialPlatform(bool success, const Action& onSuccess);
     /// Fetches the game services' proof of log-in and hands it to the step of the platform's kind; an empty token
@@ -116,7 +123,9 @@ private:
     void TryDisableAccount(SocialPlatformManager* manager);
     void OnDisableAccount(SocialPlatformManager* manager);
     void OnCreateUser(LoginResponseNode* answer);
-    void SendAccountLinkedEvent(const char* platformParameter, const std::string& platformId);
+    /// With the social network user's demographics when one is given.
+    void SendAccountLinkedEvent(const char* platformParameter, const std::string& platformId,
+                                const FacebookUserNode* facebookUser = nullptr);
 
     bool finished = false;
     mutable Ptr<GameLoginDescription> gameLoginDescription;

@@ -2,11 +2,14 @@
 
 #include "engine/templates/ComponentRegistry.h"
 #include "game/accounts/AccountManager.h"
+#include "game/accounts/BackupReminderButton.h"
 #include "game/accounts/GameLoginDescription.h"
 #include "game/accounts/GameLoginPopups.h"
 #include "game/accounts/PlayersInfoLoader.h"
 #include "game/accounts/menus/GameLoginMenu.h"
 #include "game/accounts/menus/SwitchAccountMenus.h"
+#include "game/accounts/photos/PhotoMenu.h"
+#include "game/accounts/photos/PhotoMode.h"
 #include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
 #include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
 #include "game/accounts/platforms/GameUserCache.h"
@@ -59,6 +62,7 @@ void RegisterAccountManager() {
     RegisterGroundManager<GameLoginPopupManager>("GameLoginPopupManager");
     XmlToTypeMappings::AddMapping<GameLoginDescription>("gameLogin");
     RegisterComponent<BackupReminderMenu>("BackupReminderMenu");
+    RegisterComponent<BackupReminderButton>("BackupReminderButton");
 
     RegisterComponent<GameLoginMenu>("GameLoginMenu");
     RegisterComponent<GameLoginMenuSocialPlatformEntry>("GameLoginMenuSocialPlatformEntry");
@@ -94,6 +98,18 @@ void RegisterIncentive() {
     RegisterComponent<FacebookIncentiveEntry>("FacebookIncentiveEntry");
 }
 
+void RegisterPhotos() {
+    RegisterComponent<StartPhotoModeButton>("StartPhotoModeButton");
+    RegisterComponent<StartPlayingModeButton>("StartPlayingModeButton");
+    RegisterComponent<PhotoModeMenu>("PhotoModeMenu");
+    RegisterComponent<PhotoMenu>("PhotoMenu");
+    RegisterComponent<CameraRollPhotoPanel>("CameraRollPhotoPanel");
+    RegisterComponent<FacebookPhotoPanel>("FacebookPhotoPanel");
+    RegisterComponent<TwitterPhotoPanel>("TwitterPhotoPanel");
+    RegisterComponent<PhotoUploadedMenu>("PhotoUploadedMenu");
+    RegisterComponent<PhotoSaveFailPermissionMenu>("PhotoSaveFailPermissionMenu");
+}
+
 }  // namespace
 
 void RegisterAccounts() {
@@ -102,4 +118,5 @@ void RegisterAccounts() {
     RegisterSocialNetwork();
     RegisterAccountManager();
     RegisterIncentive();
+    RegisterPhotos();
 }

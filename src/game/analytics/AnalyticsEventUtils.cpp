@@ -1,11 +1,14 @@
 #include "game/analytics/AnalyticsEventUtils.h"
 
 #include <algorithm>
+#include <charconv>
+#include <utility>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/providers/AnalyticsProvider.h"
 #include "game/foundation/settings/Prefs.h"
@@ -187,6 +190,93 @@ std::string AnalyticEventHelper::GetValueBucketRange(int value, int bucketSize, 
     }
     const int bucket = (value - 1) / bucketSize;
     return fmt::format("{}-{}", bucketSize * bucket + 1, bucketSize * (bucket + 1));
+}
+
+namespace {
+
+constexpr int kMonthsInYear = 12;
+constexpr int kMostDaysInMonth = 31;
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional<int>(value) : std::nullopt;
+}
+
+std::vector<std::string> BirthdayParts(const FacebookUserNode* user) {
+    if (!user || !user->birthday || user->birthday->empty()) {
+        return {};
+    }
+    return Split(*user->birthday, '/');
+}
+
+}  // namespace
+
+std::optional<std::string> AnalyticsEventUtils::GetFacebookUserBirthday(const FacebookUserNode* user) {
+    const std::vector<std::string> parts = BirthdayParts(user);
+    switch (parts.size()) {
+        case 3:
+            return *user->birthday;
+        case 2:
+            return *user->birthday + "/0000";
+        case 1:
+            return "00/00/" + *user->birthday;
+        default:
+            return std::nullopt;
+    }
+}
+
+int AnalyticsEventUtils::GetFacebookUserAge(const FacebookUserNode* user, DateTime now) {
+    const std::vector<std::string> parts = BirthdayParts(user);
+    if (parts.size() == 1) {
+        const std::optional<int> year = WholeNumber(parts[0]);
+        return year ? now.Year() - *year : 0;
+    }
+    if (parts.size() != 3) {
+        return 0;
+    }
+    const std::optional<int> month = WholeNumber(parts[0]);
+    const std::optional<int> day = WholeNumber(parts[1]);
+    const std::optional<int> year = WholeNumber(parts[2]);
+    // Month and day are compared as numbers, so a day that no month has needs no calendar to be refused.
+    if (!month || !day || !year || *month < 1 || *month > kMonthsInYear || *day < 1 || *day > kMostDaysInMonth) {
+        return 0;
+    }
+    const bool birthdayToCome = std::pair(*month, *day) > std::pair(now.Month(), now.Day());
+    return now.Year() - *year - (birthdayToCome ? 1 : 0);
+}
+
+std::optional<std::string> AnalyticsEventUtils::GetFacebookAgeRange(const FacebookUserNode* user) {
+    if (!user || !user->age_range) {
+        return std::nullopt;
+    }
+    const FacebookAgeRangeNode& range = *user->age_range;
+    return range.max != 0 ? fmt::format("{}-{}", range.min, range.max) : fmt::format("{}+", range.min);
+}
+
+void AnalyticsEventUtils::AddFacebookUserDemographicParams(AnalyticsEvent& event, const FacebookUserNode* user,
+                                                           DateTime now) {
+    if (!user) {
+        return;
+    }
+    if (user->gender && !user->gender->empty()) {
+        event.AddParam(AnalyticsEventParameter::gender, *user->gender);
+    }
+    if (const std::optional<std::string> birthday = GetFacebookUserBirthday(user); birthday && !birthday->empty()) {
+        event.AddParam(AnalyticsEventParameter::userDOB, *birthday);
+    }
+    if (const int age = GetFacebookUserAge(user, now); age > 0) {
+        event.AddParam(AnalyticsEventParameter::userAge, std::to_string(age));
+    }
+}
+
+void AnalyticsEventUtils::SendScreenShotAnalyticEvent(LocalPlayer* player, const std::string& uiActionText) {
+    constexpr const char* kScreenshot = "Screenshot";
+    ZarvoAnalyticsEvent event(AnalyticsEventName::uiInteraction, player);
+    event.AddParam(AnalyticsEventParameter::UIName, kScreenshot);
+    event.AddParam(AnalyticsEventParameter::UIAction, uiActionText);
+    event.AddParam(AnalyticsEventParameter::UIType, kScreenshot);
+    event.Send();
 }
 
 namespace Utils::InviteFriendsAnalyticsUtils {

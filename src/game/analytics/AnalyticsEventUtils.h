@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 
 class CostGroupDescription;
 class AnalyticsEvent;
+class FacebookUserNode;
 class IngredientItemDescription;
 class ItemDescription;
 class JsonValue;
+class LocalPlayer;
 class ShopItemDescription;
 enum class OutfitType;
 
@@ -61,8 +64,19 @@ Ptr<AnalyticsEvent> CreateShopPurchaseItemEvent(AnalyticsEventName eventName, co
 void AppendSourceIngredients(std::vector<const IngredientItemDescription*>& sources,
                              const IngredientItemDescription& ingredient, int depth = 0);
 
-// TODO(accounts): the social network's birthday, age (compare month and day as numbers; an impossible month or day
-// gives 0) and age range.
+/// "uiInteraction" of "Screenshot", with the step's text.
+void SendScreenShotAnalyticEvent(LocalPlayer* player, const std::string& uiActionText);
+
+// What the social network says of its user, whose birthday is "month/day/year", "month/day" or "year". Each takes
+// null for no user.
+/// Always of three parts, with zeros for those that are missing; none for another form.
+std::optional<std::string> GetFacebookUserBirthday(const FacebookUserNode* user);
+/// 0 when the birthday gives no year, or is no date.
+int GetFacebookUserAge(const FacebookUserNode* user, DateTime now);
+/// "18-24", or "65+" without a maximum.
+std::optional<std::string> GetFacebookAgeRange(const FacebookUserNode* user);
+/// "gender", "userDOB" and "userAge", each when known.
+void AddFacebookUserDemographicParams(AnalyticsEvent& event, const FacebookUserNode* user, DateTime now);
 
 }  // namespace AnalyticsEventUtils
 

@@ -1,4 +1,5 @@
 #include "engine/base/DataError.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/AnalyticsEventsDescription.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
@@ -83,3 +84,46 @@ TEST(AnalyticsFigures, TimesGoToTwoDecimalsWithHalvesToEven) {
 }
 
 }  // namespace
+
+TEST(AnalyticsDemographics, TheBirthdayGivesAnAgeOnlyWhenItIsADate) {
+    const DateTime now = DateTime(2026, 6, 15, 12);
+    struct Case {
+        const char* birthday;
+        std::optional<std::string> dateOfBirth;
+        int age;
+    };
+    const Case cases[] = {
+        {"06/15/2000", "06/15/2000", 26},  // today
+        {"06/16/2000", "06/16/2000", 25},  // tomorrow
+        {"12/01/1990", "12/01/1990", 35}, {"1990", "00/00/1990", 36},   {"06/15", "06/15/0000", 0},
+        {"13/01/2000", "13/01/2000", 0},  // no such month
+        {"02/32/2000", "02/32/2000", 0},  // nor day
+        {"ab/cd/2000", "ab/cd/2000", 0},  {"1/2/3/4", std::nullopt, 0}, {"", std::nullopt, 0},
+    };
+    for (const Case& example : cases) {
+        FacebookUserNode user;
+        user.birthday = example.birthday;
+        EXPECT_EQ(AnalyticsEventUtils::GetFacebookUserBirthday(&user), example.dateOfBirth) << example.birthday;
+        EXPECT_EQ(AnalyticsEventUtils::GetFacebookUserAge(&user, now), example.age) << example.birthday;
+    }
+    EXPECT_EQ(AnalyticsEventUtils::GetFacebookUserAge(nullptr, now), 0);
+}
+
+TEST(AnalyticsDemographics, TheEventTakesWhatIsKnownAndTheRangeItsBounds) {
+    FacebookUserNode user;
+    user.gender = "female";
+    user.birthday = "05/04";
+    user.age_range = Make<FacebookAgeRangeNode>();
+    user.age_range->min = 21;
+    EXPECT_EQ(AnalyticsEventUtils::GetFacebookAgeRange(&user), "21+");
+    user.age_range->max = 30;
+    EXPECT_EQ(AnalyticsEventUtils::GetFacebookAgeRange(&user), "21-30");
+    EXPECT_EQ(AnalyticsEventUtils::GetFacebookAgeRange(nullptr), std::nullopt);
+
+    ZarvoAnalyticsEvent event(AnalyticsEventName::gameAccountLinked, nullptr);
+    AnalyticsEventUtils::AddFacebookUserDemographicParams(event, &user, DateTime(2026, 6, 15, 12));
+    const JsonValue sent = event.ConvertParams();
+    EXPECT_EQ(sent["gender"], "female");
+    EXPECT_EQ(sent["userDOB"], "05/04/0000");
+    EXPECT_FALSE(sent.Has("userAge")) << "a birthday without a year gives no age";
+}

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ TEST_F(AccountsJourney, ATownWithoutBackupIsRemindedOnceAndYesOpensTheLogInWithI
     EXPECT_TRUE(game.Shows("Not connected"));
     game.Tap("GameLoginMenu/Close");
     WaitUntilAtRest();
+
+    // The HUD's reminder stays until the player turns it down.
+    ASSERT_TRUE(game.Shows("Backup/Button"));
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::string(folder) + "/backup-button.png");
+    }
+    game.Tap("Backup/Button");
+    game.WaitFor("BackupReminderMenu");
+    game.Tap("BackupReminderMenu/Buttons/No");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Backup/Button"));
 
     RestartIntoWorld();
     game.WaitUntil(AccountFlowFinished, "the account check");

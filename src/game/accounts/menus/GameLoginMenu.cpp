@@ -328,19 +328,22 @@ void GameLoginGameCenterSetting::Refresh() {
 
 void GooglePlaySetting::DeclareFields(Fields& fields) {
     Component::DeclareFields(fields);
-    fields.Add("signInButton", signInButton);
-    fields.Add("signedInButton", signedInButton);
+    fields.Add("googlePlayLoginButton", googlePlayLoginButton);
+    fields.Add("googlePlayLoggedInButton", googlePlayLoggedInButton);
 }
 
 void GooglePlaySetting::RefreshButtons() {
     const SocialPlatformManager* platform = Platform();
     const bool signedIn = IsGooglePlay(platform) && platform->ready();
-    SetShown(signedInButton, signedIn);
-    SetShown(signInButton, !signedIn);
+    SetShown(googlePlayLoggedInButton, signedIn);
+    SetShown(googlePlayLoginButton, !signedIn);
 }
 
-void GooglePlaySetting::OnSignedOut() {
-    SetShown(signedInButton, false);
+void GooglePlaySetting::HideLoggedInButton() {
+    SetShown(googlePlayLoggedInButton, false);
+}
+
+void GooglePlaySetting::ShowLoginWhenReady() {
     StartTask(RefreshLater());
 }
 
@@ -377,7 +380,27 @@ void GameLoginGooglePlaySetting::Refresh() {
 
 void GameLoginSetting::DeclareFields(Fields& fields) {
     MenuElement::DeclareFields(fields);
+    fields.Add("backedUpButton", backedUpButton);
+    fields.Add("notBackedUpButton", notBackedUpButton);
     fields.Operation("OnClick", &GameLoginSetting::OnClick);
+}
+
+void GameLoginSetting::OnStarted() {
+    isStarted = true;
+    Refresh();
+}
+
+void GameLoginSetting::OnEnabled() {
+    if (isStarted) {
+        Refresh();
+    }
+}
+
+void GameLoginSetting::Refresh() {
+    const AccountManager* accounts = AccountManager::instance();
+    const bool backedUp = accounts && accounts->IsAccountBackedUp();
+    SetShown(backedUpButton, backedUp);
+    SetShown(notBackedUpButton, !backedUp);
 }
 
 void GameLoginSetting::OnClick() {
@@ -414,7 +437,8 @@ void ConfirmGooglePlayLogoutButton::OnAnswer(bool confirmed) {
     }
     GooglePlayGameServicesAccess::SignOut();
     if (GooglePlaySetting* setting = Object()->GetInParents<GooglePlaySetting>()) {
-        setting->OnSignedOut();
+        setting->HideLoggedInButton();
+        setting->ShowLoginWhenReady();
     }
 }
 

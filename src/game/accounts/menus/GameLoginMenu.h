@@ -123,15 +123,16 @@ class GooglePlaySetting : public Component {
 public:
     void DeclareFields(Fields& fields) override;
     void OnEnabled() override { RefreshButtons(); }
-    /// Hides the signed-in button now, and looks again at the services half a second later.
-    void OnSignedOut();
+    void HideLoggedInButton();
+    /// Looks again at the services half a second later.
+    void ShowLoginWhenReady();
 
 private:
     void RefreshButtons();
     Task RefreshLater();
 
-    Ref<SceneObject> signInButton;
-    Ref<SceneObject> signedInButton;
+    Ref<SceneObject> googlePlayLoginButton;
+    Ref<SceneObject> googlePlayLoggedInButton;
 };
 
 /// The log-in menu's Google Play entry: the sign-in while the account has no id there, else the log-out.
@@ -148,13 +149,20 @@ private:
     Ref<SceneObject> logoutButton;
 };
 
-/// The settings' entry that opens the log-in menu in place of its own.
+/// The settings' entry that opens the log-in menu in place of its own, and tells whether the town is backed up.
 class GameLoginSetting : public MenuElement {
 public:
     void DeclareFields(Fields& fields) override;
+    void OnStarted() override;
+    void OnEnabled() override;
 
 private:
+    void Refresh();
     void OnClick();
+
+    Ref<SceneObject> backedUpButton;
+    Ref<SceneObject> notBackedUpButton;
+    bool isStarted = false;
 };
 
 /// Looks the game services' login up by hand.

@@ -2,7 +2,12 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Scenes.h"
+#include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
+#include "game/accounts/platforms/GooglePlayGameServicesSocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/actors/GameActorItem.h"
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/experiments/TestBucket.h"
 #include "game/analytics/suite/AnalyticsSuite.h"
@@ -10,6 +15,7 @@
 #include "game/foundation/platform/AndroidUtils.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
@@ -88,11 +94,17 @@ void AddSocialLife(AnalyticsEvent& event) {
         event.AddParam(Parameter::chatsSentThisSession, chat->chatMessagesSent);
         chat->chatMessagesSent = 0;
     }
-    // TODO(accounts): which platforms are logged in, and the social network's demographics.
-    for (const Parameter platform :
-         {Parameter::facebookLoggedIn, Parameter::gameCenterLoggedIn, Parameter::googlePlayLoggedIn}) {
-        event.AddParam(platform, "False");
-    }
+    const auto trueOrFalse = [](bool value) { return value ? "True" : "False"; };
+    const MainController* controller = MainController::Instance();
+    const SocialPlatformManager* platform = controller ? controller->GetSocialPlatformManager() : nullptr;
+    const bool platformReady = platform && platform->ready();
+    event.AddParam(Parameter::facebookLoggedIn, trueOrFalse(FacebookAccess::IsSessionValid()));
+    event.AddParam(Parameter::gameCenterLoggedIn,
+                   trueOrFalse(platformReady && dynamic_cast<const GameCenterSocialPlatformManager*>(platform)));
+    event.AddParam(
+        Parameter::googlePlayLoggedIn,
+        trueOrFalse(platformReady && dynamic_cast<const GooglePlayGameServicesSocialPlatformManager*>(platform)));
+    AnalyticsEventUtils::AddFacebookUserDemographicParams(event, FacebookAccess::GetUser().Get(), NowUtc());
     if (const std::optional<std::string> group = GuildEventManager::GetGuildGroupId()) {
         event.AddParam(Parameter::guildGroupEventId, *group);
     }

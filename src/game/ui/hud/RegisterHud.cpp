@@ -44,7 +44,6 @@ void RegisterHudParts() {
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");
     RegisterComponent<QuitGameButton>("QuitGameButton");
     RegisterComponent<PlayerBanner>("PlayerBanner");
-    // TODO(accounts): BackupReminderButton.
 }
 
 void RegisterPickers() {
@@ -74,8 +73,7 @@ void RegisterSettings() {
     RegisterComponent<ShowFacebookPlayerPortraitButton>("ShowFacebookPlayerPortraitButton");
     RegisterComponent<LanguageButton>("LanguageButton");
     RegisterComponent<ShowLanguageMenuButton>("ShowLanguageMenuButton");
-    // TODO(accounts): the settings' entries of the social network, the game services and Apple's sign-in; the log-in
-    // menu's entry is GameLoginSetting.
+    // TODO(accounts): the settings' entries of the social network and of Apple's sign-in.
 }
 
 void RegisterInfoLabels() {

@@ -8,6 +8,7 @@
 #include "game/market/shop/ShopMenu.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/menus/Menus.h"
+#include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view kArrowTemplate = "UI/Editing/EditBuildingArrow";
 constexpr int kPhotoZoomSteps = 20;
+constexpr const char* kPhotoModeMenu = "UI/Menu/PhotoModeMenu";
 
 /// The player's choice, which outlasts whatever the editing modes show.
 struct PlayingWalls {
@@ -162,7 +164,9 @@ void PhotoMode::OnCreated() {
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     prevMaxCameraZoomSteps = camera->maxZoomSteps;
     camera->maxZoomSteps = kPhotoZoomSteps;
-    // TODO(accounts): create the menu "UI/Menu/PhotoModeMenu".
+    if (UIController* controller = UIController::Instance()) {
+        controller->CreateMenu(kPhotoModeMenu);
+    }
 }
 
 void PhotoMode::OnExitMode() {

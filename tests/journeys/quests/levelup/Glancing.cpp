@@ -22,7 +22,7 @@ constexpr const char* kDismissals[] = {
     "ProductLevelUpMenu/OK", "WorkstationLevelUpMenu/OK", "QuestCompleteMenu/Confirm", "QuestMenu/Close",
     "StorageAlert/BuyLevel", "StorageAlert/Close", "NotEnoughProductsMenu/Close", "PackMenu/Close", "TimedMenu/Close",
     "RateAppFirstTriggerMenu/No", "RateAppFirstTriggerNegativeMenu/No", "RateAppSubsequentTriggerMenu/No",
-    "RateAppLastTriggerMenu/No", "SpeechMenu/Continue",
+    "RateAppLastTriggerMenu/No", "SpeechMenu/Continue", "BackupReminderMenu/Buttons/No",
     // The chef challenge's level box, which opens at a tap and is then collected.
     "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu"};
 
