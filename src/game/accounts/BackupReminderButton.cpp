@@ -18,26 +18,11 @@ struct BackupReminderDiscarded {
     bool discarded = false;
 };
 
-bool IsViewingOwnWorld() {
-    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
-    return viewed && viewed->IsLocal();
-}
-
 }  // namespace
 
 void BackupReminderButton::DeclareFields(Fields& fields) {
-    fields.Add("button", button);
+    HudOfferButton::DeclareFields(fields);
     fields.Operation("OnClick", &BackupReminderButton::OnClick);
-}
-
-bool BackupReminderButton::IsActive() const {
-    return button && button->IsActiveSelf();
-}
-
-void BackupReminderButton::SetActive(bool active) {
-    if (button) {
-        button->SetActive(active);
-    }
 }
 
 bool BackupReminderButton::AreRequirementsSatisfied() const {
@@ -57,17 +42,8 @@ bool BackupReminderButton::IsDefaultActive() const {
     return !IsDiscardedOrBackedUp() && AreRequirementsSatisfied();
 }
 
-void BackupReminderButton::OnStarted() {
-    if (!IsViewingOwnWorld()) {
-        SetActive(false);
-        return;
-    }
-    started = true;
-    OnEnabled();
-}
-
 void BackupReminderButton::OnEnabled() {
-    if (!started) {
+    if (!IsStarted()) {
         return;
     }
     Refresh();

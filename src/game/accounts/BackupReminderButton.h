@@ -1,20 +1,17 @@
 #pragma once
 
 #include "engine/base/Handles.h"
-#include "game/ui/buttons/Buttons.h"
+#include "game/ui/buttons/HudOfferButton.h"
 
 class GameLoginDescription;
 
 /// The HUD's reminder that the town is not backed up, once the game data's requirements hold. A link, or a reminder
 /// the player turned down, sends it away until the game starts again.
-class BackupReminderButton : public ButtonBase {
+class BackupReminderButton : public HudOfferButton {
 public:
-    bool IsActive() const override;
     bool IsDefaultActive() const override;
-    void SetActive(bool active) override;
 
     void DeclareFields(Fields& fields) override;
-    void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -27,7 +24,5 @@ private:
     void Discard();
     void OnLevelChanged();
 
-    Ref<SceneObject> button;
-    bool started = false;
     mutable Ptr<GameLoginDescription> gameLoginDescription;
 };

@@ -178,18 +178,8 @@ void VipInvitationMenu::OnCancelClick() {
 }
 
 void VipButton::DeclareFields(Fields& fields) {
-    fields.Add("button", button);
+    HudOfferButton::DeclareFields(fields);
     fields.Operation("OnClick", &VipButton::OnClick);
-}
-
-bool VipButton::IsActive() const {
-    return button && button->IsActiveSelf();
-}
-
-void VipButton::SetActive(bool active) {
-    if (button) {
-        button->SetActive(active);
-    }
 }
 
 namespace {
@@ -214,17 +204,8 @@ bool VipButton::IsDefaultActive() const {
     return OfferApplies() && vip && vip->AreAppearHudButtonRequirementsSatisfied();
 }
 
-void VipButton::OnStarted() {
-    if (!IsViewingOwnWorld()) {
-        SetActive(false);
-        return;
-    }
-    started = true;
-    OnEnabled();
-}
-
 void VipButton::OnEnabled() {
-    if (!started) {
+    if (!IsStarted()) {
         return;
     }
     Refresh();

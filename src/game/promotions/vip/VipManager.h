@@ -7,7 +7,7 @@
 #include "game/foundation/utils/SingletonBehaviour.h"
 #include "game/quests/actions/GameAction.h"
 #include "game/quests/scripts/ScriptDescription.h"
-#include "game/ui/buttons/Buttons.h"
+#include "game/ui/buttons/HudOfferButton.h"
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
 
@@ -71,14 +71,11 @@ inline constexpr Resident<VipInvitationMenu> vipInvitationMenu{"VipInvitationMen
 
 /// The HUD's way to the invitation, until the player is confirmed. Once the invitation has been closed it stays away
 /// until the game starts again.
-class VipButton : public ButtonBase {
+class VipButton : public HudOfferButton {
 public:
-    bool IsActive() const override;
     bool IsDefaultActive() const override;
-    void SetActive(bool active) override;
 
     void DeclareFields(Fields& fields) override;
-    void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -89,9 +86,6 @@ private:
     bool OfferApplies() const;
     void Discard();
     void OnInvitationClosed();
-
-    Ref<SceneObject> button;
-    bool started = false;
 };
 
 /// Shows the invitation as a pop-up, counted, when its turn comes.
