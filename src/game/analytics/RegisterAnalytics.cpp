@@ -46,6 +46,7 @@ void RegisterAnalytics() {
     RegisterComponent<PlaytestRecorderEventManager>("PlaytestRecorderEventManager");
     RegisterComponent<VisitPlayerAnalyticsEvent>("VisitPlayerAnalyticsEvent");
     RegisterComponent<CreateAppAnalyticsProvider>("CreateAppAnalyticsProvider");
+    RegisterComponent<CreateSocialNetworkAnalyticsProvider>("CreateSocialNetworkAnalyticsProvider");
     RegisterComponent<NotificationLaunchEventAndroidManager>("NotificationLaunchEventAndroidManager");
     RegisterComponent<NotificationEntry>("NotificationEntry");
     RegisterComponent<NotificationMenu>("NotificationMenu");

@@ -12,6 +12,12 @@
 #include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/accounts/socialnetwork/FacebookOpenGraph.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/analytics/dimensions/CustomDimensions.h"
+#include "game/analytics/providers/SocialNetworkAnalyticsProvider.h"
+#include "game/foundation/settings/Prefs.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/gamedata/requirements/Requirement.h"
 #include "game/server/login/LoginNodes.h"
 #include "sdk/device/PretendSheet.h"
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
@@ -246,6 +252,68 @@ TEST(FacebookRemoteAchievementsTest, FindAnIdInAnyLetterCaseInsideACompletedAddr
     service.completedAchievementUrls = {"https://cdn.pellbrook.example/achievements/orders_1.html"};
     EXPECT_TRUE(service.IsAchievementCompleted("Orders_1"));
     EXPECT_FALSE(service.IsAchievementCompleted("dishes_1"));
+}
+
+TEST_F(SocialNetwork, TheSocialFactsAreKeptFromWhatTheNetworkLastTold) {
+    const CustomDimensionDatabase& dimensions = CustomDimensionDatabase::Instance();
+    const auto stored = [](const char* key) { return Prefs::GetString(key).value_or("(none)"); };
+    const auto holds = [](std::string_view xml) {
+        return XmlToTypeMappings::ParseXmlElement<Requirements::Requirement>(XmlElement::Parse(xml))->IsSatisfied();
+    };
+    dimensions.SaveCustomDimensions();
+    EXPECT_EQ(stored("DimensionFacebookLogin"), "No");
+    EXPECT_EQ(stored("DimensionGender"), "(none)");
+    EXPECT_EQ(stored("DimensionFacebookFriends"), "(none)") << "no friends loaded yet";
+
+    const std::string friendId = Joins();
+    server.WithStore([&](Backend::Store& store) {
+        Backend::SocialNetwork::PutUser(
+            store, {.id = "300000000000001",
+                    .profile = JsonValue::Parse(R"({"first_name": "Bea", "gender": "female", "age_range": {"min": 21}})")});
+        Backend::SocialNetwork::AddFriendship(store, "300000000000001", friendId);
+    });
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    ASSERT_TRUE(network.openSheet);
+    network.openSheet->Pick("300000000000001");
+    RunFor(0.1f);
+    FacebookAccess::QueryBasicInfo(nullptr);
+    const auto manager = SocialPlatformManager::Create<FacebookSocialPlatformManager>();
+    MainController::Instance()->SetFacebookSocialPlatformManager(manager);
+    manager->Authenticate();
+    RunFor(0.3f);
+    ASSERT_TRUE(manager->isFriendsLoaded);
+
+    dimensions.SaveCustomDimensions();
+    EXPECT_EQ(stored("DimensionFacebookLogin"), "Yes");
+    EXPECT_EQ(stored("DimensionGender"), "female");
+    EXPECT_EQ(stored("DimensionAgeRange"), "21+");
+    EXPECT_EQ(stored("DimensionFacebookFriends"), "1");
+    EXPECT_EQ(stored("DimensionGameCenterFriends"), "(none)");
+
+    // Logged out, the network tells nothing of its user: only the log-in changes.
+    FacebookAccess::Logout();
+    dimensions.SaveCustomDimensions();
+    EXPECT_EQ(stored("DimensionFacebookLogin"), "No");
+    EXPECT_EQ(stored("DimensionGender"), "female");
+    EXPECT_FALSE(holds("<connectedToFacebookCustomDimensionRequirement/>"));
+
+    Prefs::SetValue("DimensionFacebookLogin", "Yes");
+    MainController::Instance()->SetLocalPlayer(nullptr);
+    EXPECT_TRUE(holds("<connectedToFacebookCustomDimensionRequirement/>")) << "before the player, the stored answer";
+    MainController::Instance()->SetFacebookSocialPlatformManager(nullptr);
+}
+
+TEST_F(SocialNetwork, TheAnalyticsTellTheNetworkOnlyOfItsOwnEventsAndOfEachResume) {
+    SocialNetworkAnalyticsProvider provider;
+    provider.StartSession({}, {});
+    const int activations = network.activations;
+    provider.LogEvent("LevelUp", JsonValue::Object({{"level", 5}}), std::nullopt);
+    provider.LogEvent("uiInteraction", nullptr, std::nullopt);
+    provider.ResumeSession();
+    RunFor(0.1f);
+    EXPECT_THAT(network.sent, ElementsAre("EVENT LevelUp"));
+    EXPECT_EQ(network.activations, activations + 1);
 }
 
 }  // namespace

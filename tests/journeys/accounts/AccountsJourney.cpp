@@ -250,3 +250,37 @@ TEST_F(AccountsJourney, TheGameServicesLinkFromTheirLevelOrBySyncAndAnotherOfThe
     EXPECT_NE(Player().userId, firstTown);
     EXPECT_EQ(Player().googleId, SocialPlatformManager::Default()->localGameUser->uid);
 }
+
+TEST_F(AccountsJourney, TheSettingsLogInToTheSocialNetworkAndOutOfItOnceThePlayerSaysYes) {
+    EnterWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    game.Tap("SettingsButton");
+    game.WaitFor("SettingsMenu");
+    EXPECT_FALSE(game.Object("SettingsMenu").FindDescendant("AppleSignIn")->IsActiveSelf())
+        << "no sign-in with Apple on this platform";
+    game.Wait(0.5);
+    game.Drag("LanguageButton", "Music/Switch");
+    game.Wait(1);
+    ASSERT_FALSE(game.Shows("SocialNetwork/SignOut"));
+    game.Tap("SocialNetwork/SignIn");
+    game.WaitFor("New user");
+    game.Tap("New user");
+    game.WaitUntil(FacebookAccess::IsSessionValid, "the log-in");
+    game.WaitFor("SocialNetwork/SignOut");
+    EXPECT_FALSE(game.Shows("SocialNetwork/SignIn"));
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::string(folder) + "/settings-social-network.png");
+    }
+
+    game.Tap("SocialNetwork/SignOut");
+    game.WaitFor("ConfirmMenu/No");
+    game.Tap("ConfirmMenu/No");
+    WaitUntilAtRest();
+    EXPECT_TRUE(FacebookAccess::IsSessionValid()) << "a no keeps the log-in";
+    game.Tap("SocialNetwork/SignOut");
+    game.WaitFor("ConfirmMenu/Yes");
+    game.Tap("ConfirmMenu/Yes");
+    game.WaitFor("SocialNetwork/SignIn");
+    EXPECT_FALSE(FacebookAccess::IsSessionValid());
+    EXPECT_FALSE(game.Shows("SocialNetwork/SignOut"));
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/Component.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
 
 class AppleSignInLoginNode;
@@ -41,6 +42,8 @@ public:
     void OnAppleSignInGetCredientialState(CredentialState state);
     void OnAppleSignInLogin(const UserInfo& user);
 
+    /// The platform's sign-in plugin: none on this platform, which hides the sign-in's controls.
+    Ref<Component> signInWithApple;
     UserInfo userInfo;
     bool isLoggingIn = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/accounts/socialnetwork/ConnectedToFacebookRequirement.h"
 #include "game/analytics/dimensions/CustomDimensions.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
@@ -78,6 +79,9 @@ using BackedUpWithGooglePlayCustomDimensionRequirement =
     BackedUpCustomDimensionRequirement<BackedUpWithGooglePlayRequirement,
                                        BackedUpWithGooglePlayCustomDimensionDescription>;
 
+using ConnectedToFacebookCustomDimensionRequirement =
+    BackedUpCustomDimensionRequirement<ConnectedToFacebookRequirement, FacebookLoginCustomDimensionDescription>;
+
 }  // namespace
 }  // namespace Requirements
 
@@ -93,4 +97,6 @@ void RegisterCustomDimensionRequirements() {
         "backedUpWithGameCenterCustomDimensionRequirement");
     XmlToTypeMappings::AddMapping<BackedUpWithGooglePlayCustomDimensionRequirement>(
         "backedUpWithGooglePlayCustomDimensionRequirement");
+    XmlToTypeMappings::AddMapping<ConnectedToFacebookCustomDimensionRequirement>(
+        "connectedToFacebookCustomDimensionRequirement");
 }

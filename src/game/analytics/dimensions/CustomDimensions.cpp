@@ -1,9 +1,16 @@
 #include "game/analytics/dimensions/CustomDimensions.h"
 
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/platforms/GooglePlayGameServicesSocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookNodes.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/notifications/NotificationsDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/platform/AndroidUtils.h"
 #include "game/foundation/settings/Prefs.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
@@ -115,7 +122,64 @@ struct AndroidIdCustomDimension : CustomDimensionDescription {
     OptionalText LoadValue() const override { return AndroidUtils::GetAndroidId(); }
 };
 
+// What the social network tells of its user: kept from the last time it told it.
+
+struct GenderCustomDimensionDescription : PersistedCustomDimensionDescription {
+    bool HasValue() const override { return FacebookAccess::HasBasicInfo(); }
+    OptionalText GetValue() const override {
+        const Ptr<FacebookUserNode> user = FacebookAccess::GetUser();
+        return user ? user->gender : std::nullopt;
+    }
+};
+
+struct AgeRangeCustomDimensionDescription : PersistedCustomDimensionDescription {
+    bool HasValue() const override { return GetValue().has_value(); }
+    OptionalText GetValue() const override {
+        return AnalyticsEventUtils::GetFacebookAgeRange(FacebookAccess::GetUser().Get());
+    }
+};
+
+/// The number of friends of a platform whose friends have been loaded; kept as it was while they are not.
+struct FriendCountCustomDimension : PersistedCustomDimensionDescription {
+    bool HasValue() const override { return LoadedPlatform() != nullptr; }
+    OptionalText GetValue() const override {
+        const SocialPlatformManager* platform = LoadedPlatform();
+        return platform ? OptionalText(std::to_string(platform->localGameUser->friends.size())) : std::nullopt;
+    }
+
+protected:
+    virtual const SocialPlatformManager* Platform() const = 0;
+
+private:
+    const SocialPlatformManager* LoadedPlatform() const {
+        const SocialPlatformManager* platform = Platform();
+        return platform && platform->isFriendsLoaded ? platform : nullptr;
+    }
+};
+
+struct FacebookFriendCountCustomDimension : FriendCountCustomDimension {
+    const SocialPlatformManager* Platform() const override {
+        const MainController* controller = MainController::Instance();
+        return controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
+    }
+};
+
+/// No Game Center on this platform: nothing is ever stored.
+struct GameCenterFriendCountCustomDimension : FriendCountCustomDimension {
+    const SocialPlatformManager* Platform() const override { return nullptr; }
+};
+
+struct GooglePlayFriendCountCustomDimension : FriendCountCustomDimension {
+    const SocialPlatformManager* Platform() const override {
+        return dynamic_cast<const GooglePlayGameServicesSocialPlatformManager*>(SocialPlatformManager::Default());
+    }
+};
+
 }  // namespace
+
+OptionalText FacebookLoginCustomDimensionDescription::GetValue() const {
+    return YesOrNo(FacebookAccess::IsSessionValid());
+}
 
 OptionalText PlayerLevelCustomDimensionDescription::GetValue() const {
     return std::to_string(Player().LevelNumber());
@@ -148,8 +212,6 @@ const OptionalText& BackedUpWithGooglePlayCustomDimensionDescription::SocialId()
     return Player().googleId;
 }
 
-// TODO(accounts): the dimensions of the social log-in, gender, age range and friend counts, with the requirements
-// ConnectedToFacebook and ConnectedToFacebookCustomDimension.
 // TODO(guilds): the food-club and guild-event dimensions, and the joined and not-joined requirements.
 void RegisterCustomDimensions() {
     XmlToTypeMappings::AddMapping<PlayerLevelCustomDimensionDescription>("playerLevelCustomDimension");
@@ -177,6 +239,12 @@ void RegisterCustomDimensions() {
         "backedUpWithGameCenterCustomDimension");
     XmlToTypeMappings::AddMapping<BackedUpWithGooglePlayCustomDimensionDescription>(
         "backedUpWithGooglePlayCustomDimension");
+    XmlToTypeMappings::AddMapping<GenderCustomDimensionDescription>("genderCustomDimension");
+    XmlToTypeMappings::AddMapping<AgeRangeCustomDimensionDescription>("ageRangeCustomDimension");
+    XmlToTypeMappings::AddMapping<FacebookLoginCustomDimensionDescription>("facebookLoginCustomDimension");
+    XmlToTypeMappings::AddMapping<FacebookFriendCountCustomDimension>("facebookFriendCountCustomDimension");
+    XmlToTypeMappings::AddMapping<GameCenterFriendCountCustomDimension>("gameCenterFriendCountCustomDimension");
+    XmlToTypeMappings::AddMapping<GooglePlayFriendCountCustomDimension>("googlePlayFriendCountCustomDimension");
     XmlToTypeMappings::AddMapping<IdfaCustomDimension>("idfaCustomDimension");
     XmlToTypeMappings::AddMapping<AndroidAdvertisingIdCustomDimension>("androidAdvertisingIdCustomDimension");
     XmlToTypeMappings::AddMapping<AndroidIdCustomDimension>("androidIdCustomDimension");

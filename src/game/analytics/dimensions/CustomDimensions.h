@@ -49,4 +49,10 @@ class BackedUpWithGooglePlayCustomDimensionDescription : public BackedUpCustomDi
     const OptionalText& SocialId() const override;
 };
 
+/// Whether the social network's session is valid.
+class FacebookLoginCustomDimensionDescription : public PersistedCustomDimensionDescription {
+public:
+    OptionalText GetValue() const override;
+};
+
 void RegisterCustomDimensions();

@@ -2,6 +2,7 @@
 
 #include "game/analytics/dimensions/CustomDimensionDescription.h"
 #include "game/analytics/providers/AnalyticsManager.h"
+#include "game/analytics/providers/SocialNetworkAnalyticsProvider.h"
 #include "game/foundation/shell/GameConstants.h"
 
 void CreateAnalyticsProvider::OnCreated() {
@@ -12,4 +13,8 @@ void CreateAnalyticsProvider::OnCreated() {
 
 AnalyticsKeys CreateAppAnalyticsProvider::CreateKeys() const {
     return {{AnalyticsKeyType::AppAnalyticsApiKey, GameConstants::SECOND_ANALYTICS_API_KEY.Get()}};
+}
+
+Ptr<AnalyticsProvider> CreateSocialNetworkAnalyticsProvider::CreateProvider() const {
+    return Make<SocialNetworkAnalyticsProvider>();
 }

@@ -19,4 +19,8 @@ protected:
     Ptr<AnalyticsProvider> CreateProvider() const override { return Make<AppAnalyticsProviderAndroid>(); }
 };
 
-// TODO(accounts): SocialNetworkAnalyticsProvider and the component that creates it, over the social network's access.
+class CreateSocialNetworkAnalyticsProvider : public CreateAnalyticsProvider {
+protected:
+    AnalyticsKeys CreateKeys() const override { return {}; }
+    Ptr<AnalyticsProvider> CreateProvider() const override;
+};

@@ -89,6 +89,9 @@ public:
     SocialPlatformManager* GetSocialPlatformManager() const { return socialPlatformManager; }
     void SetSocialPlatformManager(Ptr<SocialPlatformManager> value) { socialPlatformManager = value; }
     FacebookSocialPlatformManager* GetFacebookSocialPlatformManager() const { return facebookSocialPlatformManager; }
+    void SetFacebookSocialPlatformManager(Ptr<FacebookSocialPlatformManager> value) {
+        facebookSocialPlatformManager = value;
+    }
     AppleSignInSocialPlatformManager* GetAppleSignInSocialPlatformManager() const {
         return appleSignInSocialPlatformManager;
     }

@@ -121,7 +121,8 @@ void MainController::ChooseLanguage() {
 }
 
 void MainController::CreateSocialPlatformManagers() {
-    if (FacebookAccess::IsSupported()) {
+    // The social network's analytics may have started it already.
+    if (FacebookAccess::IsSupported() && !FacebookAccess::isInitialized() && !FacebookAccess::isInitializing()) {
         FacebookAccess::Initialize(GameConstants::FACEBOOK_APP_ID.Get(), this);
     }
     socialPlatformManager = SocialPlatformManager::CreateDefaultSocialPlatformManager();

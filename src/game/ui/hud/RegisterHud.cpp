@@ -9,6 +9,7 @@
 #include "game/ui/levelup/LevelUpMenu.h"
 #include "game/ui/pickers/SelectIngredientMenu.h"
 #include "game/ui/pickers/SelectItemMenu.h"
+#include "game/ui/settings/AccountSettings.h"
 #include "game/ui/settings/InfoLabels.h"
 #include "game/ui/settings/LanguageButtons.h"
 #include "game/ui/settings/LinkButtons.h"
@@ -73,7 +74,7 @@ void RegisterSettings() {
     RegisterComponent<ShowFacebookPlayerPortraitButton>("ShowFacebookPlayerPortraitButton");
     RegisterComponent<LanguageButton>("LanguageButton");
     RegisterComponent<ShowLanguageMenuButton>("ShowLanguageMenuButton");
-    // TODO(accounts): the settings' entries of the social network and of Apple's sign-in.
+    RegisterAccountSettings();
 }
 
 void RegisterInfoLabels() {
