@@ -268,8 +268,9 @@ TEST_F(SocialNetwork, TheSocialFactsAreKeptFromWhatTheNetworkLastTold) {
     const std::string friendId = Joins();
     server.WithStore([&](Backend::Store& store) {
         Backend::SocialNetwork::PutUser(
-            store, {.id = "300000000000001",
-                    .profile = JsonValue::Parse(R"({"first_name": "Bea", "gender": "female", "age_range": {"min": 21}})")});
+            store,
+            {.id = "300000000000001",
+             .profile = JsonValue::Parse(R"({"first_name": "Bea", "gender": "female", "age_range": {"min": 21}})")});
         Backend::SocialNetwork::AddFriendship(store, "300000000000001", friendId);
     });
     FacebookAccess::LoginWithReadPermissions(kReadPermissions);

@@ -12,10 +12,10 @@ void Initialize() {
 }  // namespace
 
 SocialNetworkAnalyticsProvider::SocialNetworkAnalyticsProvider() {
-    for (const char* name : {"AppLaunch", "appLoadSuccess", "AppResume", "guildEventFunnel", "cruiseJobComplete",
-                             "cruiseShipComplete", "Heartbeat_Balances", "transactionCancel", "transactionFail",
-                             "IAP_Purchase", "InviteFriend_Send", "LevelUp", "orderCompleted", "Trade_Accept",
-                             "Tutorial_End"}) {
+    for (const char* name :
+         {"AppLaunch", "appLoadSuccess", "AppResume", "guildEventFunnel", "cruiseJobComplete", "cruiseShipComplete",
+          "Heartbeat_Balances", "transactionCancel", "transactionFail", "IAP_Purchase", "InviteFriend_Send", "LevelUp",
+          "orderCompleted", "Trade_Accept", "Tutorial_End"}) {
         eventsSupported[name] = true;
     }
 }
