@@ -23,8 +23,10 @@ constexpr const char* kDismissals[] = {
     "StorageAlert/BuyLevel", "StorageAlert/Close", "NotEnoughProductsMenu/Close", "PackMenu/Close", "TimedMenu/Close",
     "RateAppFirstTriggerMenu/No", "RateAppFirstTriggerNegativeMenu/No", "RateAppSubsequentTriggerMenu/No",
     "RateAppLastTriggerMenu/No", "SpeechMenu/Continue", "BackupReminderMenu/Buttons/No",
-    // The chef challenge's level box, which opens at a tap and is then collected.
-    "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu"};
+    // The boxes and prizes of the weekly events, which open at a tap and are then collected.
+    "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu", "ChefChallengeLeaderboardPrizeMenu/Collect",
+    "ChefChallengeLeaderboardPrizeMenu", "BingoEventLeaderboardPrizeMenu/Collect", "BingoEventLeaderboardPrizeMenu",
+    "GuildEventMysteryBoxMenu/Collect", "GuildEventMysteryBoxMenu"};
 
 /// How long a player looks at the town before he decides that nothing more is coming.
 constexpr double kGlanceSeconds = 0.3;
