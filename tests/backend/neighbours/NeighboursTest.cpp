@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -165,6 +166,9 @@ TEST_F(NeighboursOnTheServer, AreWholeTownsThatAVisitorCanLoad) {
     const std::string token = AddPlayer(server, "ada");
     const std::vector<Backend::Neighbour> neighbours = Backend::ListNeighbours();
     ASSERT_GE(neighbours.size(), 12);
+    const auto [lowest, highest] = std::ranges::minmax(neighbours, {}, &Backend::Neighbour::level);
+    EXPECT_EQ(lowest.level, 3);
+    EXPECT_EQ(highest.level, 20);
     const std::map<int, int> slots = Backend::NeighbourHelp::HelpSlots();
     const DateTime now = Clock::UtcNow();
     std::set<std::string> codes;

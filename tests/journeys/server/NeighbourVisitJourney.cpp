@@ -1,0 +1,27 @@
+// A visit to the highest of the server's neighbours, as the friend bar makes one.
+
+#include <cstdlib>
+#include <string>
+
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "tests/support/Journey.h"
+
+using NeighbourVisitJourney = Journey;
+
+TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
+    EnterWorld({.level = 10});
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
+    game.Wait(2);
+    EXPECT_EQ(MainController::GetCurrentlyViewedPlayer()->LevelNumber(), 20);
+    EXPECT_TRUE(game.Shows("GoHomeButton"));
+    // As he left it: the arcade at work and a line of the truck that asks for a hand.
+    EXPECT_TRUE(game.Shows("FunctionalBuildingHelpIndicator"));
+    EXPECT_TRUE(game.Shows("AskedForShipHelpIndicator"));
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::string(folder) + "/visit-level-20.png");
+    }
+}
