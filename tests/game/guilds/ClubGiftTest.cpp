@@ -133,6 +133,15 @@ TEST_F(ClubGift, TheSavedRequestComesBackAndStartTimesOfZeroAreNoRequest) {
     EXPECT_TRUE(empty->IsReadyToRequest(now));
 }
 
+TEST_F(ClubGift, ACooldownWithoutAnIngredientOutlivesARestart) {
+    gift->ResetOnJoinGuild(NowUtc());
+    auto* read = Reloaded()->FindItemWithType<GuildGiftItem>();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ingredientItemDescription(), nullptr);
+    EXPECT_TRUE(read->CooldownIsActive(NowUtc() + TimeSpan::FromHours(3)));
+    EXPECT_FALSE(read->IsReadyToRequest(NowUtc()));
+}
+
 TEST_F(ClubGift, JoiningAfterAnApplicationResetsTheWindowAndRestartsTheCooldownOnce) {
     ASSERT_TRUE(gift->TryCreateRequest(Ingredient(kFun), now));
     EXPECT_FALSE(gift->TryResetOnJoinGuildAfterApply(now)) << "no application";
@@ -180,7 +189,14 @@ protected:
     void Answer(const std::function<void(HelpResultNode&)>& fill) {
         const auto result = Make<HelpResultNode>();
         fill(*result);
-        service->helpEvent.Fire(result);
+        service->AnswerBatch(service->LastStartedBatch(), result);
+    }
+
+    static void Accepted(HelpResultNode& result, int itemId, int donated) {
+        const auto success = Make<GuildGiftHelpSuccessNode>();
+        success->itemId = itemId;
+        success->donated = donated;
+        result.successes.push_back(success);
     }
 
     Ref<HelpService> service;
@@ -209,6 +225,37 @@ TEST_F(ClubGiftDonation, AnAcceptedGiftTakesTheUnitsPaysHelpPointsAndCountsForTh
     EXPECT_THAT(finished, testing::ElementsAre(std::pair(1, 3)));
     Answer([](HelpResultNode&) {});
     EXPECT_EQ(finished.size(), 1u) << "the handler takes one answer";
+}
+
+TEST_F(ClubGiftDonation, OnlyTheAnswerOfTheGiftsOwnBatchIsTaken) {
+    Give(kFun, 5);
+    service->ReviveTree("bob", 4);
+    service->EndBatch();
+    const int earlier = service->LastStartedBatch();
+    manager->TryDonateItem(member, 2, false);
+    const auto earlierAnswer = Make<HelpResultNode>();
+    service->AnswerBatch(earlier, earlierAnswer);
+    EXPECT_TRUE(finished.empty()) << "the earlier batch's answer is not the gift's";
+    Answer([](HelpResultNode& result) { Accepted(result, kFun, 2); });
+    EXPECT_THAT(finished, testing::ElementsAre(std::pair(1, 2)));
+    EXPECT_EQ(player.GetItemCount(kFun), 3);
+}
+
+TEST_F(ClubGiftDonation, TheGiftIsOfTheAskedIngredientAndNeverMoreThanWasChosen) {
+    Give(kFun, 5);
+    Give(kCalm, 5);
+    const int cash = player.Cash();
+    manager->TryDonateItem(member, 2, false);
+    Answer([](HelpResultNode& result) { Accepted(result, kCalm, 9); });
+    EXPECT_EQ(player.GetItemCount(kFun), 3) << "two of what the member asked for";
+    EXPECT_EQ(player.GetItemCount(kCalm), 5);
+    EXPECT_EQ(player.Cash(), cash) << "nothing is bought";
+    EXPECT_EQ(member->guildGiftsReceivedFromMe, 2);
+
+    manager->TryDonateItem(member, 1, false);
+    Answer([](HelpResultNode& result) { Accepted(result, kFun, -4); });
+    EXPECT_EQ(player.GetItemCount(kFun), 3);
+    EXPECT_THAT(finished, testing::ElementsAre(std::pair(1, 2), std::pair(-1, 0))) << "a count below 0 gives nothing";
 }
 
 TEST_F(ClubGiftDonation, ARefusalIsReadByItsCodeOnlyUnderTheGiftsMethodCodes) {

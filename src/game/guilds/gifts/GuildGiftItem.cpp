@@ -275,6 +275,9 @@ Ptr<ItemNode> GuildGiftItem::WriteSaveDataImpl() {
     if (ingredient) {
         node->itemId = ingredient->id;
         node->activeStartTime = Utils::JsonSaveUtils::WriteDateTime(activeAppointment->StartTime());
+    }
+    // Joining or founding a club starts the cooldown without an ingredient; it has to outlive a restart too.
+    if (ingredient || cooldownAppointment->HasStarted()) {
         node->cooldownStartTime = Utils::JsonSaveUtils::WriteDateTime(cooldownAppointment->StartTime());
     }
     node->claimedGifts = claimedGifts;

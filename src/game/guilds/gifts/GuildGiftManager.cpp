@@ -219,11 +219,18 @@ void GuildGiftManager::TryDonateItem(FriendNode* friendNode, int amount, bool wi
         help->DonateGuildGift(userId, friendNode->guildGiftItemId, amount);
     }
     donateEventHandler = friendNode;
+    donationBatch = help->LastStartedBatch();
+    donationAmount = std::max(0, amount);
     help->helpEvent.Subscribe(this, &GuildGiftManager::OnHelpAnswer);
     help->EndBatch();
 }
 
 void GuildGiftManager::OnHelpAnswer(HelpResultNode* result) {
+    // An earlier batch may still be answered after the gift was queued; only the gift's own batch tells.
+    const HelpService* help = HelpService::Instance();
+    if (help && help->AnsweredBatch() != donationBatch) {
+        return;
+    }
     OnDonationEvent(result, donateEventHandler);
 }
 
@@ -245,9 +252,11 @@ void GuildGiftManager::OnDonationEvent(HelpResultNode* result, Ptr<FriendNode> f
             }
         }
     }
-    auto* ingredient =
-        success ? DescriptionDatabase::FindDescription<IngredientItemDescription>(success->itemId) : nullptr;
-    const int donated = success && ingredient && player && friendNode ? success->donated : 0;
+    // The gift is of what the member asked for, and never more than was chosen: the answer only says how many.
+    auto* ingredient = success && friendNode
+                           ? DescriptionDatabase::FindDescription<IngredientItemDescription>(friendNode->guildGiftItemId)
+                           : nullptr;
+    const int donated = success && ingredient && player ? std::clamp(success->donated, 0, donationAmount) : 0;
     if (donated > 0) {
         friendNode->guildGiftsReceived += donated;
         friendNode->guildGiftsReceivedFromMe += donated;
@@ -421,13 +430,15 @@ void GuildGiftManager::SendRequestExpiredAnalytics() {
         return;
     }
     Prefs::SetValue(PrefName::AnalyticsGuildGiftExpired, start);
-    const int received = gift->ClaimedGifts() + gift->AmountToBeClaimed();
     const int quantity = gift->GetRequestQuantity();
+    if (quantity < 1) {
+        return;
+    }
+    const int received = gift->ClaimedGifts() + gift->AmountToBeClaimed();
     ZarvoAnalyticsEvent event(AnalyticsEventName::guildGiftExpire, Player());
     event.AddParam(AnalyticsEventParameter::collectibleName, ingredient->Name());
     event.AddParam(AnalyticsEventParameter::collectibleAmount, received);
-    event.AddParam(AnalyticsEventParameter::guildGiftFulfilledPct,
-                   quantity > 0 ? static_cast<double>(received) / quantity : 0.0);
+    event.AddParam(AnalyticsEventParameter::guildGiftFulfilledPct, static_cast<double>(received) / quantity);
     AddGuildParams(event);
     event.Send();
 }

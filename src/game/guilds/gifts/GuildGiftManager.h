@@ -22,7 +22,8 @@ using LootRewards = std::vector<Ptr<LootReward>>;
 /// Club gifts: the player's own request for an ingredient, what he gives to the requests of the other members, and
 /// what he has not yet looked at. Requests and claims are journalled; gifts go in the help batch.
 ///  - One gift is in flight at a time: the loading menu covers the screen until its answer, which
-///    DonationFinishedEvent reports once, with the units given (0 when refused).
+///    DonationFinishedEvent reports once, with the units given (0 when refused). Only the answer of the help batch
+///    that carried the gift counts, and it gives no more than was chosen of what the member asked for.
 ///  - The end of each request's window is reported once, also across restarts.
 class GuildGiftManager : public Utils::SingletonBehaviour<GuildGiftManager> {
 public:
@@ -96,6 +97,9 @@ private:
     Ref<GuildGiftItem> item;
     /// The member of the one gift in flight, whose answer the handler waits for.
     Ptr<FriendNode> donateEventHandler;
+    /// The help batch that carries that gift, and the units chosen for it.
+    int donationBatch = 0;
+    int donationAmount = 0;
     TaskHandle requestEndWait;
     bool subscribedToMessages = false;
 };

@@ -14,17 +14,24 @@ HelpService* HelpService::Instance() {
 
 void HelpService::StartBatch() {
     Ref<HelpService> service = this;
+    const int batch = ++startedBatches;
     currentBatch = Make<HelpBatch>(BatchLimits::FromServerSettings(), NowUtc(),
-                                   [service](ServerRequest& request, ServerErrorNode* error) {
-                                       return service ? service->OnAnswer(request, error) : true;
+                                   [service, batch](ServerRequest& request, ServerErrorNode* /*error*/) {
+                                       return service ? service->OnAnswer(request, batch) : true;
                                    });
 }
 
-bool HelpService::OnAnswer(ServerRequest& request, ServerErrorNode* /*error*/) {
+bool HelpService::OnAnswer(ServerRequest& request, int batch) {
     // The listeners judge each help by the answer's own errors; nothing here stops a journal.
     const Ptr<HelpResultNode> answer = Utils::JsonNode::Create<HelpResultNode>(request.Result().value_or("{}"));
-    helpEvent.Fire(answer);
+    AnswerBatch(batch, answer);
     return true;
+}
+
+void HelpService::AnswerBatch(int batch, HelpResultNode* answer) {
+    answeredBatch = batch;
+    helpEvent.Fire(answer);
+    answeredBatch = 0;
 }
 
 void HelpService::HelpWithFoodTruckOrder(const std::string& otherUserId, int orderId, int index) {

@@ -29,6 +29,14 @@ public:
     void HelpWithPetForCash(const std::string& otherUserId, int uid, const LootRewards& questRewards);
     void ReviveTree(const std::string& otherUserId, int uid);
 
+    /// Each batch is numbered from 1 as it opens: this is the newest one's number, 0 before the first.
+    int LastStartedBatch() const { return startedBatches; }
+    /// While helpEvent is raised, the number of the batch that was answered.
+    int AnsweredBatch() const { return answeredBatch; }
+
+    /// Raises helpEvent with the answer of that batch; the server's answers come this way too.
+    void AnswerBatch(int batch, HelpResultNode* answer);
+
     /// Once for every answered batch, failed or not.
     Event<HelpResultNode*> helpEvent;
 
@@ -40,5 +48,8 @@ private:
     void EnqueueGuildGift(const char* method, const std::string& otherUserId, int itemId, int count);
     void EnqueueBuildingHelp(const char* method, const std::string& otherUserId, int uid,
                              const LootRewards& questRewards);
-    bool OnAnswer(ServerRequest& request, ServerErrorNode* error);
+    bool OnAnswer(ServerRequest& request, int batch);
+
+    int startedBatches = 0;
+    int answeredBatch = 0;
 };
