@@ -96,7 +96,7 @@ TEST_F(ClubMenusJourney, ANameTooShortOrRudeKeepsTheMenuOpenWithoutARequest) {
     game.Tap("Found a club");
     game.WaitFor("CreateGuildMenu/Name/Input");
     game.Tap("CreateGuildMenu/Name/Input");
-    game.Type("  P🥞  ");
+    game.Type("  P🥞\u200B\u200B  ");
     game.Tap("CreateGuildMenu/Create");
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("CreateGuildMenu/Name/Invalid"));

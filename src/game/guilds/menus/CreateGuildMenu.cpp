@@ -32,6 +32,7 @@
 #include "game/ui/tooltips/ToolTipHook.h"
 
 namespace Localization = Utils::LocalizationUtils;
+using Utils::StringUtils::CleanTypedName;
 using Utils::StringUtils::RemoveEmojiCharacters;
 
 namespace {
@@ -238,7 +239,7 @@ void CreateGuildMenu::OnSloganChanged() {
 }
 
 CreateGuildMenu::Texts CreateGuildMenu::ReadInputs() const {
-    return {Trim(RemoveEmojiCharacters(nameInput->Value())), Trim(sloganInput->Value())};
+    return {CleanTypedName(nameInput->Value()), Trim(sloganInput->Value())};
 }
 
 bool CreateGuildMenu::Validate() {
