@@ -7,16 +7,22 @@
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/events/RegisterGuildEvents.h"
+#include "game/guilds/gifts/GuildGiftCounters.h"
 #include "game/guilds/gifts/GuildGiftDescriptions.h"
 #include "game/guilds/gifts/GuildGiftManager.h"
 #include "game/guilds/gifts/GuildGiftNotifications.h"
+#include "game/guilds/gifts/menus/GuildGiftEntries.h"
+#include "game/guilds/gifts/menus/GuildGiftMenus.h"
+#include "game/guilds/gifts/menus/GuildGiftPanels.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/leagues/LeagueMenus.h"
 #include "game/guilds/menus/CreateGuildMenu.h"
 #include "game/guilds/menus/GuildDialogs.h"
 #include "game/guilds/menus/GuildEmblemMenu.h"
 #include "game/guilds/menus/GuildInbox.h"
+#include "game/guilds/menus/GuildLanguageEntries.h"
 #include "game/guilds/menus/GuildLeaderboards.h"
+#include "game/guilds/menus/GuildLinks.h"
 #include "game/guilds/menus/GuildMembers.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/guilds/menus/GuildVisuals.h"
@@ -42,6 +48,18 @@ void RegisterGuilds() {
     RegisterComponent<GuildManager>("GuildManager");
     RegisterGroundManager<GuildGiftManager>("GuildGiftManager");
     RegisterGuildGiftNotifications();
+    RegisterComponent<GuildGiftPanel>("GuildGiftPanel");
+    RegisterComponent<GuildGiftActivePanel>("GuildGiftActivePanel");
+    RegisterComponent<GuildGiftCooldownButton>("GuildGiftCooldownButton");
+    RegisterComponent<GuildGiftPlayerDonateIngredientEntry>("GuildGiftPlayerDonateIngredientEntry");
+    RegisterComponent<GuildGiftPlayerClaimIngredientEntry>("GuildGiftPlayerClaimIngredientEntry");
+    RegisterComponent<GuildGiftDonatorDetail>("GuildGiftDonatorDetail");
+    RegisterComponent<CreateGuildGiftClaimIngredientMenu>("CreateGuildGiftClaimIngredientMenu");
+    RegisterComponent<CreateGuildGiftRequestIngredientMenu>("CreateGuildGiftRequestIngredientMenu");
+    RegisterComponent<CreateGuildGiftRequestIngredientPanel>("CreateGuildGiftRequestIngredientPanel");
+    RegisterComponent<CreateGuildGiftRequestIngredientEntry>("CreateGuildGiftRequestIngredientEntry");
+    RegisterComponent<UnseenGuildGiftIngredientReceivedCounter>("UnseenGuildGiftIngredientReceivedCounter");
+    RegisterComponent<UnseenGuildGiftRequestCounter>("UnseenGuildGiftRequestCounter");
     RegisterComponent<GuildMenu>("GuildMenu");
     RegisterComponent<MyGuildPanel>("MyGuildPanel");
     RegisterComponent<MyGuildDetailPanel>("MyGuildDetailPanel");
@@ -89,5 +107,8 @@ void RegisterGuilds() {
     RegisterComponent<LeagueTrophiesEntry>("LeagueTrophiesEntry");
     RegisterComponent<LeagueLevelUpMenu>("LeagueLevelUpMenu");
     RegisterComponent<LeagueResultMenu>("LeagueResultMenu");
+    RegisterComponent<GuildSettingsLanguageEntry>("GuildSettingsLanguageEntry");
+    RegisterComponent<GuildSearchLanguageEntry>("GuildSearchLanguageEntry");
+    RegisterGuildSuggestions();
     RegisterGuildEvents();
 }

@@ -131,7 +131,6 @@ void RegisterToolTips() {
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
     // TODO(social): the link ToolTipOpenFriendMenu.
-    // TODO(guilds): the link ToolTipOpenGuildMenu.
 }
 
 void RegisterNotifications() {

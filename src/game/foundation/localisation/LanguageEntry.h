@@ -42,8 +42,6 @@ protected:
     bool IsSelected() const override;
 };
 
-// TODO(guilds): GuildSettingsLanguageEntry and GuildSearchLanguageEntry, and their templates in the language menu.
-
 namespace LanguageEntryUtils {
 
 /// Shows the sprite that is named after the language, if there is one, and otherwise the name.

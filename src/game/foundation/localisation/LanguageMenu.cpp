@@ -9,10 +9,16 @@
 #include "game/foundation/localisation/LanguageEntry.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/GuildSettingsDescription.h"
 
 OrderedMap<std::string, std::string> LanguageMenu::GuildLanguages() {
-    // TODO(guilds): give the guild settings' languages.
-    return {};
+    OrderedMap<std::string, std::string> shown;
+    for (const auto& [langId, languageName] : GuildManager::guildSettingsDescription().languages) {
+        const LocalizationDescription* language = Utils::LocalizationUtils::GetLocalizationDescription(languageName);
+        shown[langId] = language ? language->Name() : languageName;
+    }
+    return shown;
 }
 
 void LanguageMenu::DeclareFields(Fields& fields) {

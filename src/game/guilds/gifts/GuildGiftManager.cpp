@@ -253,9 +253,10 @@ void GuildGiftManager::OnDonationEvent(HelpResultNode* result, Ptr<FriendNode> f
         }
     }
     // The gift is of what the member asked for, and never more than was chosen: the answer only says how many.
-    auto* ingredient = success && friendNode
-                           ? DescriptionDatabase::FindDescription<IngredientItemDescription>(friendNode->guildGiftItemId)
-                           : nullptr;
+    auto* ingredient =
+        success && friendNode
+            ? DescriptionDatabase::FindDescription<IngredientItemDescription>(friendNode->guildGiftItemId)
+            : nullptr;
     const int donated = success && ingredient && player ? std::clamp(success->donated, 0, donationAmount) : 0;
     if (donated > 0) {
         friendNode->guildGiftsReceived += donated;

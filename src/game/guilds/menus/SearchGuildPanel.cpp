@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "game/foundation/localisation/LanguageMenu.h"
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
@@ -70,6 +71,7 @@ void SearchGuildPanel::DeclareFields(Fields& fields) {
     fields.Operation("OnSearchTypeClicked", &SearchGuildPanel::OnSearchTypeClicked);
     fields.Operation("OnPrevLanguage", &SearchGuildPanel::OnPrevLanguage);
     fields.Operation("OnNextLanguage", &SearchGuildPanel::OnNextLanguage);
+    fields.Operation("OnLanguageClicked", &SearchGuildPanel::OnLanguageClicked);
 }
 
 void SearchGuildPanel::OnCreated() {
@@ -139,6 +141,10 @@ void SearchGuildPanel::SetSearchLanguage(const std::optional<std::string>& langI
     searchLangId = langId;
     RefreshLanguage();
     OnSearchClick();
+}
+
+void SearchGuildPanel::OnLanguageClicked() {
+    Menus::languageMenu->ShowSearchGuildLanguages();
 }
 
 void SearchGuildPanel::StepLanguage(int step) {

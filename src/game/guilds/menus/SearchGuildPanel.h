@@ -57,6 +57,8 @@ private:
     void StepLanguage(int step);
     void OnPrevLanguage() { StepLanguage(-1); }
     void OnNextLanguage() { StepLanguage(1); }
+    /// The language menu, listing every club language and any.
+    void OnLanguageClicked();
 
     Template guildEntryPrefab;
     Ref<SceneObject> searchLoadingPanel;

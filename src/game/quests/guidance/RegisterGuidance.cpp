@@ -35,7 +35,7 @@ void RegisterNudges() {
 
 // The suggestions below belong in their features' folders and Register functions.
 //
-// TODO(guilds): the suggestions "neighbourhoodEventSuggestion", "notInNeighbourhoodSuggestion" and
+// TODO(guilds): the club event's suggestions "neighbourhoodEventSuggestion" and
 // "neighbourhoodOrderCompletableSuggestion".
 //
 // TODO(social): the suggestion "inviteFriendSuggestion", while the social workstation's queue is empty.

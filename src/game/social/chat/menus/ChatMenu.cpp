@@ -16,6 +16,7 @@ void ChatMenu::DeclareFields(Fields& fields) {
     MenuElement::DeclareFields(fields);
     fields.Add("sideSlideMenu", sideSlideMenu);
     fields.Add("chatTab", chatTab);
+    fields.Add("giftsTab", giftsTab);
     fields.Add("inboxTab", inboxTab);
     fields.Operation("Close", &ChatMenu::Close);
 }
@@ -42,6 +43,10 @@ void ChatMenu::Show() {
 
 void ChatMenu::ShowChat() {
     SideMenu()->TabbedMenu()->ShowTab(chatTab);
+}
+
+void ChatMenu::ShowGifts() {
+    SideMenu()->TabbedMenu()->ShowTab(giftsTab);
 }
 
 void ChatMenu::ShowInbox() {

@@ -7,7 +7,7 @@ class ServerErrorNode;
 class SideSlideMenu;
 class TabbedPanelMenuTab;
 
-/// The side menu of the club's chat and its inbox. The HUD's buttons step aside while it is open.
+/// The side menu of the club's chat, its gifts and its inbox. The HUD's buttons step aside while it is open.
 class ChatMenu : public MenuElement {
 public:
     static constexpr const char* HUD_GROUP_NAME = "ChatMenu";
@@ -15,6 +15,7 @@ public:
     /// The inbox for a player in no club who has unread club messages, else the chat.
     void Show();
     void ShowChat();
+    void ShowGifts();
     void ShowInbox();
     void Close();
 
@@ -28,6 +29,7 @@ private:
 
     Ref<SideSlideMenu> sideSlideMenu;
     Ref<TabbedPanelMenuTab> chatTab;
+    Ref<TabbedPanelMenuTab> giftsTab;
     Ref<TabbedPanelMenuTab> inboxTab;
 };
 

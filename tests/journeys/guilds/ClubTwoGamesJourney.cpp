@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/buildings/FoodClubBuilding.h"
+#include "game/guilds/gifts/GuildGiftManager.h"
+#include "game/guilds/records/GuildNodes.h"
+#include "game/items/LocalPlayer.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/server/records/MessageNodes.h"
+#include "game/social/chat/ChatManager.h"
+#include "game/social/chat/counters/UnreadCounters.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/TwoGames.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// The four thoughts, which club mates may ask for: 10 a request, 3 from each member.
+const std::vector<std::pair<int, int>> kFiveOfEachThought = {{41001, 5}, {41002, 5}, {41003, 5}, {41004, 5}};
+/// The first club mate's request on the gifts tab.
+constexpr const char* kAdasRow = "Gifts/Active/Requests/View/Grid/000";
+/// Past the gift cooldown that joining starts, into the hour between the club event and the bingo fair: from Monday
+/// 10:00 to Wednesday 9:05, when no event opens its menus in front of the taps.
+constexpr double kPastCooldownAndClubEvent = 47 * 3600 + 5 * 60;
+
+void WithHut(LocalPlayer& player) {
+    for (Item::BaseItem* item : player.GetOwnedItems()) {
+        if (item->FindComponent<Item::FoodClubBuildingComponent>()) {
+            item->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+        }
+    }
+}
+
+class ClubTwoGamesJourney : public TwoGames {
+protected:
+    static GuildManager& Clubs() { return *GuildManager::Instance(); }
+    static ChatManager& Chat() { return *ChatManager::Instance(); }
+
+    /// Ada founds the club, and Ben joins it.
+    void MeetInOneClub(PreparedPlayer ada, PreparedPlayer ben) {
+        ada.prepare = WithHut;
+        ben.prepare = WithHut;
+        PlayAs(kAda, ada);
+        const auto node = Make<GuildNode>();
+        node->name = "Crumpet Crew";
+        node->description = "We flip pancakes";
+        node->membershipType = "OPEN";
+        node->playstyle = "RELAXED";
+        node->langId = "en";
+        node->leader = "";
+        node->managers = {};
+        node->members = {};
+        Clubs().CreateGuild(*node);
+        Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ada's club");
+        clubId = Clubs().PlayerGuild()->guildId;
+        FlushJournal();
+
+        PlayAs(kBen, ben);
+        Clubs().JoinGuild(clubId);
+        Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben in Ada's club");
+        Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
+        FlushJournal();
+    }
+
+    /// Hears out what the town has to say as it opens.
+    void HearSpeechesOut() {
+        Game().Wait(1);
+        for (int i = 0; i < 5 && Game().Shows("SpeechMenu/Front/Continue"); ++i) {
+            Game().Tap("SpeechMenu/Front/Continue");
+            Game().Wait(1);
+        }
+    }
+
+    void OpenChatOn(const char* tab) {
+        HearSpeechesOut();
+        Game().Tap("ChatButton");
+        Game().WaitFor("ChatMenu/Content");
+        // The chat's own tab is the one that opens.
+        if (std::string(tab) != "ChatTab") {
+            Game().Tap(std::string("ChatMenu/Content/Tabs/") + tab);
+        }
+        Game().Wait(1);
+    }
+
+    void Shoot(const char* name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            Game().SaveScreenshot(std::filesystem::path(folder) / name);
+        }
+    }
+
+    std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }
+
+    std::string clubId;
+};
+
+}  // namespace
+
+TEST_F(ClubTwoGamesJourney, BenGivesTwoThoughtsToAdasRequestAndSheClaimsThemFromHisName) {
+    MeetInOneClub({.level = 10, .coins = 5000}, {.level = 10, .coins = 5000, .items = kFiveOfEachThought});
+    Game().Skip(kPastCooldownAndClubEvent);
+
+    PlayAs(kAda);
+    OpenChatOn("GiftsTab");
+    Game().Tap("Ask your club");
+    Game().WaitFor("CreateGuildGiftRequestIngredientMenu/Ask/Ask");
+    Game().Wait(1);
+    Shoot("club-gift-request.png");
+    Game().Tap("CreateGuildGiftRequestIngredientMenu/Ask/Ask");
+    Game().WaitUntilGone("CreateGuildGiftRequestIngredientMenu");
+    const int asked = GuildGiftManager::Instance()->guildGiftIngredientItemDescription()->id;
+    EXPECT_THAT(Game().Wire("RequestGuildGift"), Not(IsEmpty()));
+    Game().WaitFor("Own/Cooldown");
+    EXPECT_THAT(Game().TextOf("Own/Cooldown/Label"), testing::HasSubstr("Ask again in")) << "the cooldown shows";
+    FlushJournal();
+
+    PlayAs(kBen, {});
+    const int stock = Player().GetItemCount(asked);
+    OpenChatOn("GiftsTab");
+    Game().WaitFor(kAdasRow);
+    Shoot("club-gift-donate.png");
+    ASSERT_EQ(stock, 5);
+    Game().Tap(std::string(kAdasRow) + "/Give/More");
+    Game().Tap(std::string(kAdasRow) + "/Give/More");
+    EXPECT_EQ(Game().TextOf(std::string(kAdasRow) + "/Give/Amount"), "Give 2/3");
+    Game().Tap(std::string(kAdasRow) + "/Give/Donate");
+    Game().WaitUntil([&] { return Player().GetItemCount(asked) == stock - 2; }, "the gift's answer", 10);
+    EXPECT_THAT(Game().Wire("DonateGuildGift"), Not(IsEmpty()));
+    FlushJournal();
+
+    PlayAs(kAda);
+    Game().WaitFor("ChatButton/Unread");
+    EXPECT_EQ(Game().TextOf("ChatButton/Unread"), "1") << "what the club gave, however much";
+    const int before = Player().GetItemCount(asked);
+    OpenChatOn("GiftsTab");
+    EXPECT_EQ(Game().TextOf("Own/Claim/Claim/Row/Progress"), "2/10");
+    Game().Tap("Own/Claim");
+    Game().WaitFor("CreateGuildGiftClaimIngredientMenu/Donators/000");
+    EXPECT_EQ(Game().TextOf("CreateGuildGiftClaimIngredientMenu/Donators/000/Amount"), "2");
+    Shoot("club-gift-claim.png");
+    Game().Tap("CreateGuildGiftClaimIngredientMenu/Buttons/Claim");
+    Game().WaitUntilGone("CreateGuildGiftClaimIngredientMenu", 3);
+    EXPECT_EQ(Player().GetItemCount(asked), before + 2);
+    EXPECT_TRUE(Player().GetMessages<GuildGiftHelpMessageNode>().empty());
+    FlushJournal();
+    EXPECT_THAT(Game().Wire("ClaimGuildGift"), Not(IsEmpty()));
+}
+
+TEST_F(ClubTwoGamesJourney, AdasLineAndStickerReachBenOnceAndAreUnreadUntilHeOpensTheChat) {
+    MeetInOneClub({.level = 10, .coins = 5000}, {.level = 10, .coins = 5000});
+    OpenChatOn("ChatTab");
+    Game().WaitFor("A new member joined the club!");
+    Game().PressKey(Key::Escape);
+    Game().Wait(1);
+    FlushJournal();
+
+    PlayAs(kAda);
+    Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ada's chat", 2);
+    const std::size_t before = Kept().size();
+    OpenChatOn("ChatTab");
+    Game().Tap("Live/Write/Input");
+    Game().Type("Pancakes at mine tonight!");
+    Game().Tap("Live/Write/Send");
+    Game().Tap("Live/Write/Sticker");
+    Game().Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
+    Game().Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
+    Game().WaitUntil([&] { return Kept().size() == before + 2; }, "the echoes", 2);
+    Game().Wait(1);
+    EXPECT_EQ(Kept().size(), before + 2) << "each once";
+    Game().PressKey(Key::Escape);
+    FlushJournal();
+    EXPECT_THAT(Game().Wire("UseChatSticker"), Not(IsEmpty()));
+
+    PlayAs(kBen);
+    Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
+    Game().WaitUntil([] { return UnreadChatMessageCounter::GetUnreadChatCount() == 2; }, "Ada's two lines", 3);
+    const std::vector<ChatMessage> kept = Kept();
+    EXPECT_EQ(std::ranges::count_if(kept, [](const ChatMessage& line) {
+                  return line.Text() == std::optional<std::string>("Pancakes at mine tonight!");
+              }),
+              1);
+    Game().WaitFor("ChatButton/Unread");
+    EXPECT_EQ(Game().TextOf("ChatButton/Unread"), "2");
+    Shoot("club-chat-two-games.png");
+    OpenChatOn("ChatTab");
+    EXPECT_TRUE(Game().Shows("Pancakes at mine tonight!"));
+    Game().PressKey(Key::Escape);
+    Game().Wait(1);
+    EXPECT_FALSE(Game().Shows("ChatButton/Unread"));
+    FlushJournal();
+    EXPECT_THAT(Game().Wire("UpdateLastReadChatMessageTime"), Not(IsEmpty()));
+}
