@@ -18,6 +18,7 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/server/requests/ServerErrorCodes.h"
 #include "game/social/friends/FriendNodeExtensions.h"
+#include "game/social/relationships/RelationshipItem.h"
 
 namespace {
 
@@ -263,10 +264,13 @@ void GuildManager::InviteToGuild(const std::string& memberUserId, ErrorCallback 
                                         ZarvoAnalyticsEvent event(AnalyticsEventName::guildInvitePlayer, Player());
                                         AddGuildParams(event, playerGuild);
                                         event.AddParam(AnalyticsEventParameter::friendID, memberUserId);
-                                        // TODO(social): whether the invitee is a social-network friend, and whether the
-                                        // player has a relationship with him, from the player's relationship item.
-                                        event.AddParam(AnalyticsEventParameter::socialNetworkFriend, false);
-                                        event.AddParam(AnalyticsEventParameter::bookmarkedFriend, false);
+                                        LocalPlayer* player = Player();
+                                        const RelationshipItem* relations =
+                                            player ? player->GetRelationshipItem() : nullptr;
+                                        event.AddParam(AnalyticsEventParameter::socialNetworkFriend,
+                                                       relations && relations->IsSocialNetworkFriend(memberUserId));
+                                        event.AddParam(AnalyticsEventParameter::bookmarkedFriend,
+                                                       relations && relations->TryGetRelationship(memberUserId));
                                         event.Send();
                                     }
                                     if (callback) {
