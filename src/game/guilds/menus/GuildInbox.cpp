@@ -15,6 +15,7 @@
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
+#include "game/market/shop/SideSlideMenu.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/MessageNodes.h"
@@ -61,6 +62,10 @@ void GuildMessageInboxPanel::DeclareFields(Fields& fields) {
 }
 
 void GuildMessageInboxPanel::OnEnabled() {
+    // In the chat's side menu the inbox slides out like the other tabs; as a menu of its own it has none.
+    if (auto* side = Object()->GetInParents<SideSlideMenu>()) {
+        side->SetPanelOffset(panelOffset);
+    }
     Refresh();
     if (LocalPlayer* player = Player()) {
         player->MessagesUpdatedEvent.Subscribe(this, &GuildMessageInboxPanel::Refresh);
@@ -214,29 +219,47 @@ void GuildInviteButton::DeclareFields(Fields& fields) {
 }
 
 void GuildInviteButton::OnStarted() {
+    ListenToGuilds();
     Refresh();
+}
+
+void GuildInviteButton::ListenToGuilds() {
+    // The button hides itself while it has nothing to offer, so it listens for as long as it lives, not only while
+    // it shows.
+    GuildManager* guilds = GuildManager::Instance();
+    if (!guilds || guilds == listenedGuilds) {
+        return;
+    }
+    guilds->leaveGuildEvent.Subscribe(this, &GuildInviteButton::OnPlayerGuildChanged);
+    guilds->getPlayerGuildInfoEvent.Subscribe(this, &GuildInviteButton::OnPlayerGuildChanged);
+    listenedGuilds = guilds;
 }
 
 void GuildInviteButton::OnEnabled() {
-    if (GuildManager* guilds = GuildManager::Instance()) {
-        guilds->leaveGuildEvent.Subscribe(this, &GuildInviteButton::OnLeaveGuild);
-    }
     Refresh();
 }
 
-void GuildInviteButton::OnDisabled() {
-    if (GuildManager* guilds = GuildManager::Instance()) {
+void GuildInviteButton::OnDestroyed() {
+    if (GuildManager* guilds = listenedGuilds.Get()) {
         guilds->leaveGuildEvent.UnsubscribeAll(this);
+        guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
     }
 }
 
 void GuildInviteButton::SetFriendNode(FriendNode* node) {
     friendNode = node;
     isInvited = false;
+    ListenToGuilds();
+    // A visit loads a world of its own, whose guild manager does not know the player's club yet: ask for it, and the
+    // answer refreshes the button.
+    GuildManager* guilds = GuildManager::Instance();
+    if (friendNode && guilds && !guilds->HasGotPlayerGuildInfo() && !guilds->IsGettingPlayerGuildInfo()) {
+        guilds->GetPlayerGuildInfo();
+    }
     Refresh();
 }
 
-void GuildInviteButton::OnLeaveGuild(ServerErrorNode* /*error*/) {
+void GuildInviteButton::OnPlayerGuildChanged(ServerErrorNode* /*error*/) {
     Refresh();
 }
 

@@ -8,6 +8,7 @@
 #include "game/ui/menus/MenuElement.h"
 
 class FriendNode;
+class GuildManager;
 class GuildMessageNode;
 class Label;
 class LayoutGrid;
@@ -82,15 +83,17 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnStarted() override;
     void OnEnabled() override;
-    void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
+    void ListenToGuilds();
     bool IsOtherPlayerInvited() const;
     bool IsOtherPlayerInOtherGuild() const;
     void OnClick();
     void OnInviteConfirmed(bool confirmed);
     void OnInvited(ServerErrorNode* error);
-    void OnLeaveGuild(ServerErrorNode* error);
+    /// The player left his club, or the server said which club he is in.
+    void OnPlayerGuildChanged(ServerErrorNode* error);
     void SetNameReplacements() const;
 
     Ref<SceneObject> button;
@@ -98,6 +101,8 @@ private:
     Ref<SceneObject> disabledBackground;
     Ptr<FriendNode> friendNode;
     bool isInvited = false;
+    /// The guild manager whose answers refresh the button.
+    Ref<GuildManager> listenedGuilds;
 };
 
 /// Asks before an invitation goes out.
