@@ -20,6 +20,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/GuildEventNodes.h"
+#include "game/social/chat/ChatManager.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
 
@@ -88,6 +89,45 @@ TEST_F(ClubMenusJourney, APlayerFoundsAClubWithANameAndAnEmblemAndLeavesIt) {
     game.Tap("GuildConfirmMenu/Yes");
     game.WaitFor("MyGuild/NoGuild");
     EXPECT_FALSE(Clubs().IsPlayerInGuild());
+}
+
+TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIsAnnounced) {
+    EnterWorld({.level = 10, .coins = 5000, .cash = 80});
+    OpenClubs();
+    game.Tap("Found a club");
+    game.WaitFor("CreateGuildMenu/Name/Input");
+    game.Tap("CreateGuildMenu/Name/Input");
+    game.Type("Pancake Pals");
+    game.Tap("CreateGuildMenu/Create");
+    game.WaitFor("GuildCreatedMenu");
+    game.Tap("GuildCreatedMenu/Ok");
+    game.WaitFor("MyGuild/Current/Buttons/Edit");
+
+    game.Tap("MyGuild/Current/Buttons/Edit");
+    game.WaitFor("CreateGuildMenu/Name/Input");
+    game.Tap("CreateGuildMenu/Name/Input");
+    for (int i = 0; i < 20; ++i) {
+        game.PressKey(Key::Backspace);
+    }
+    game.Type("Crepe Club");
+    game.Tap("CreateGuildMenu/Save");
+    game.WaitFor("EditGuildNameConfirmMenu");
+    EXPECT_EQ(game.TextOf("EditGuildNameConfirmMenu/Rename/Price/Label"), "50");
+    EXPECT_THAT(game.Wire("EditGuild"), testing::IsEmpty()) << "nothing goes out before the player confirms";
+    Shoot("club-rename-confirm.png");
+    game.Tap("EditGuildNameConfirmMenu/Rename");
+    game.WaitFor("Tap again to confirm");
+    game.Tap("EditGuildNameConfirmMenu/Rename");
+    game.WaitUntil([&] { return Clubs().PlayerGuild()->name == "Crepe Club"; }, "the new name", 3);
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), 30) << "the gems drop once the server has answered";
+    ASSERT_THAT(game.Wire("EditGuild"), testing::SizeIs(1));
+    EXPECT_THAT(game.Wire("EditGuild")[0].RequestJson()["guild"].AsString(), testing::HasSubstr("Crepe Club"))
+        << "the club travels as JSON text";
+    const auto kept = ChatManager::Instance()->GetMessages(Clubs().PlayerGuild()->channel);
+    EXPECT_TRUE(std::ranges::any_of(kept, [](const ChatMessage& line) {
+        return line.Text() == std::optional<std::string>("GuildAnnouncementEditClub");
+    })) << "the club hears of it";
 }
 
 TEST_F(ClubMenusJourney, ANameTooShortOrRudeKeepsTheMenuOpenWithoutARequest) {

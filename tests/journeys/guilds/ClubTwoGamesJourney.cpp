@@ -6,16 +6,25 @@
 #include <utility>
 #include <vector>
 
+#include "backend/store/Player.h"
+#include "backend/store/Store.h"
+#include "game/accounts/PlayerInfoCache.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/gifts/GuildGiftManager.h"
+#include "game/guilds/menus/GuildMenu.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
+#include "game/server/login/UserManager.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/counters/UnreadCounters.h"
+#include "game/social/friends/FriendNodeExtensions.h"
+#include "game/social/friends/FriendVisitMenu.h"
+#include "game/ui/menus/UIController.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/TwoGames.h"
 
@@ -96,6 +105,28 @@ protected:
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             Game().SaveScreenshot(std::filesystem::path(folder) / name);
         }
+    }
+
+    /// Finds the other side's player by his friend code and bookmarks him; he stands third on the friend bar then.
+    void BookmarkByCode(Side side) {
+        std::string code;
+        WithStore([&](Backend::Store& store) {
+            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
+        });
+        Game().Tap("FriendsButton");
+        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+        Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
+        Game().WaitFor("BookmarkFriendsMenu");
+        Game().Tap("Search/Code");
+        Game().Type(code);
+        Game().Tap("Search/Find");
+        Game().WaitFor("Search/Found/BookmarkEntry");
+        Game().Tap("Search/Found/BookmarkEntry/Add");
+        Game().WaitFor("AddRelationshipConfirmMenu");
+        Game().Tap("AddRelationshipConfirmMenu/Yes");
+        Game().WaitUntilGone("AddRelationshipConfirmMenu");
+        Game().Tap("BookmarkFriendsMenu/Close");
+        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
     }
 
     std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }
@@ -184,9 +215,10 @@ TEST_F(ClubTwoGamesJourney, AdasLineAndStickerReachBenOnceAndAreUnreadUntilHeOpe
     Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
     Game().WaitUntil([] { return UnreadChatMessageCounter::GetUnreadChatCount() == 2; }, "Ada's two lines", 3);
     const std::vector<ChatMessage> kept = Kept();
-    EXPECT_EQ(std::ranges::count_if(kept, [](const ChatMessage& line) {
-                  return line.Text() == std::optional<std::string>("Pancakes at mine tonight!");
-              }),
+    EXPECT_EQ(std::ranges::count_if(kept,
+                                    [](const ChatMessage& line) {
+                                        return line.Text() == std::optional<std::string>("Pancakes at mine tonight!");
+                                    }),
               1);
     Game().WaitFor("ChatButton/Unread");
     EXPECT_EQ(Game().TextOf("ChatButton/Unread"), "2");
@@ -198,4 +230,94 @@ TEST_F(ClubTwoGamesJourney, AdasLineAndStickerReachBenOnceAndAreUnreadUntilHeOpe
     EXPECT_FALSE(Game().Shows("ChatButton/Unread"));
     FlushJournal();
     EXPECT_THAT(Game().Wire("UpdateLastReadChatMessageTime"), Not(IsEmpty()));
+}
+
+TEST_F(ClubTwoGamesJourney, TheServerRefusesAMembersKickAndBenIsAManagerOnlyOnceAdaMakesHimOne) {
+    MeetInOneClub({.level = 10, .coins = 5000}, {.level = 10, .coins = 5000});
+    const std::string ada = UserId(kAda);
+    const std::string ben = UserId(kBen);
+    EXPECT_FALSE(Clubs().CanKickMember(ada, *Clubs().PlayerGuild())) << "the game offers a member no kick";
+
+    // Whatever a member's game may send, the server weighs his rank itself.
+    Clubs().KickMember(ada);
+    Game().WaitUntil([&] { return !Game().Wire("KickMember").empty() && Game().Wire("KickMember")[0].response; },
+                     "the kick's answer", 3);
+    Game().Wait(0.5);
+    EXPECT_EQ(Game().Wire("KickMember")[0].ResponseJson()["error"]["errorCode"].AsInt(), 513);
+    EXPECT_EQ(Clubs().PlayerGuild()->size(), 2);
+    FlushJournal();
+
+    PlayAs(kAda);
+    Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ada still in her club", 3);
+    EXPECT_EQ(Clubs().PlayerGuild()->size(), 2) << "the refused kick changed nothing";
+    HearSpeechesOut();
+    Menus::guildMenu->ShowMyGuildPanel();
+    Game().WaitFor("MyGuild/Current/Detail/Members/View/Grid/001/Edit");
+    Game().Tap("MyGuild/Current/Detail/Members/View/Grid/001/Edit");
+    Game().WaitFor("EditGuildMemberMenu");
+    Game().Tap("EditGuildMemberMenu/Ranks/ManagerRank/Button");
+    Game().Tap("EditGuildMemberMenu/Buttons/Save");
+    Game().WaitUntilGone("EditGuildMemberMenu");
+    Game().WaitUntil([&] { return Clubs().PlayerGuild()->IsPlayerManager(ben); }, "Ben made a manager", 3);
+    EXPECT_THAT(Game().Wire("ChangeMembershipRank"), Not(IsEmpty()));
+    const FriendNode* bensInfo = UserManager::Instance()->GetPlayerInfoCache()->GetPlayer(ben);
+    ASSERT_NE(bensInfo, nullptr) << "Ada's game knows whom she promoted";
+    const std::string line = FriendNodeExtensions::GetFullName(*bensInfo) + " is now Manager.";
+    Shoot("club-rank-two-games.png");
+    Game().PressKey(Key::Escape);
+    FlushJournal();
+
+    PlayAs(kBen);
+    Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben's club", 3);
+    EXPECT_TRUE(Clubs().PlayerGuild()->IsPlayerManager(ben)) << "his game learns his rank from the server";
+    Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
+    OpenChatOn("ChatTab");
+    Game().WaitFor(line, 3);
+    Shoot("club-rank-announcement.png");
+}
+
+TEST_F(ClubTwoGamesJourney, AdaInvitesBenOnHisTownsBannerAndHisAcceptanceBringsHimIn) {
+    PlayAs(kBen, {.level = 10, .coins = 5000, .prepare = WithHut});
+    FlushJournal();
+    PlayAs(kAda, {.level = 10, .coins = 5000, .prepare = WithHut});
+    const auto node = Make<GuildNode>();
+    node->name = "Crumpet Crew";
+    node->membershipType = "INVITE";
+    node->playstyle = "RELAXED";
+    node->langId = "en";
+    Clubs().CreateGuild(*node);
+    Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ada's club");
+    const std::string club = Clubs().PlayerGuild()->guildId;
+    HearSpeechesOut();
+
+    BookmarkByCode(kBen);
+    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/003");
+    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/003");
+    Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "Ben's town");
+    Game().WaitFor("PlayerBanner/ClubInvite/Active");
+    Game().Tap("PlayerBanner/ClubInvite");
+    Game().WaitFor("GuildInviteMenu/Yes");
+    Game().Tap("GuildInviteMenu/Yes");
+    Game().WaitFor("PlayerBanner/ClubInvite/Disabled");
+    EXPECT_FALSE(Game().Shows("PlayerBanner/ClubInvite/Active")) << "the invite button greys";
+    Game().Wait(1);
+    Shoot("club-invite-banner.png");
+    ASSERT_THAT(Game().Wire("InviteToGuild"), testing::SizeIs(1));
+    EXPECT_EQ(Game().Wire("InviteToGuild")[0].RequestJson()["otherUserId"].AsString(), UserId(kBen));
+    FlushJournal();
+
+    PlayAs(kBen);
+    HearSpeechesOut();
+    Game().Tap("ChatButton");
+    // Out of a club, the chat opens on the club mail while something waits in it.
+    Game().WaitFor("ChatMenu/Content/Board/InboxPanel/Messages");
+    Game().WaitFor("InboxPanel/Messages/View/Grid/000/Accept");
+    Game().Wait(1);
+    Shoot("club-invite-inbox.png");
+    Game().Tap("InboxPanel/Messages/View/Grid/000/Accept");
+    Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben in Ada's club", 5);
+    EXPECT_EQ(Clubs().PlayerGuild()->guildId, club);
+    ASSERT_THAT(Game().Wire("JoinGuild"), Not(IsEmpty()));
+    EXPECT_EQ(Game().Wire("JoinGuild").back().RequestJson()["guildId"].AsString(), club)
+        << "an accepted invitation joins by the club's id";
 }
