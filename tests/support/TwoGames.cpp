@@ -2,6 +2,8 @@
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/store/Player.h"
+#include "backend/store/Store.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +13,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/requests/ServerAccess.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/social/friends/FriendVisitMenu.h"
 
 namespace {
 
@@ -100,4 +103,29 @@ std::string TwoGames::UserId(Side side) const {
 
 void TwoGames::WithStore(const std::function<void(Backend::Store&)>& work) {
     GetBackend().server.WithStore(work);
+}
+
+std::string TwoGames::FriendCodeOf(Side side) {
+    std::string code;
+    WithStore([&](Backend::Store& store) {
+        code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
+    });
+    return code;
+}
+
+void TwoGames::BookmarkByCode(Side side) {
+    Game().Tap("FriendsButton");
+    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
+    Game().WaitFor("BookmarkFriendsMenu");
+    Game().Tap("Search/Code");
+    Game().Type(FriendCodeOf(side));
+    Game().Tap("Search/Find");
+    Game().WaitFor("Search/Found/BookmarkEntry");
+    Game().Tap("Search/Found/BookmarkEntry/Add");
+    Game().WaitFor("AddRelationshipConfirmMenu");
+    Game().Tap("AddRelationshipConfirmMenu/Yes");
+    Game().WaitUntilGone("AddRelationshipConfirmMenu");
+    Game().Tap("BookmarkFriendsMenu/Close");
+    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
 }

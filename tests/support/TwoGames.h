@@ -61,6 +61,11 @@ protected:
     std::string UserId(Side side) const;
     /// Works on the shared store in a transaction, through the playing game's backend.
     void WithStore(const std::function<void(Backend::Store&)>& work);
+    /// The code by which others find that side's player.
+    std::string FriendCodeOf(Side side);
+    /// Finds the other side's player by his friend code from the friend bar and bookmarks him; he stands fourth on
+    /// the bar then, after the two fixed entries and the neighbour.
+    void BookmarkByCode(Side side);
 
 private:
     std::filesystem::path FolderOf(Side side) const;

@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
+#include "game/debug/fakes/FakeGuildService.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
@@ -79,7 +80,8 @@ void OpenTopClubsOf100(benchmark::State& state) {
     ReadGameData();
     StartNewPlayer();
     StartInterfaceWithoutHud();
-    StartGround()->Add<GuildManager>();
+    // The panel asks for the top clubs as it opens; the stand-in answers without a server.
+    StartGround()->Add<GuildManager>()->SetGuildService(std::make_unique<FakeGuildService>());
     Menus::guildMenu->ShowMyGuildPanel();
     FrameLoop::Step();
     auto* panel = Menus::guildMenu->Object()->GetInChildren<GuildLeaderboardTopGuildsPanelBase>(Inactive::Include);

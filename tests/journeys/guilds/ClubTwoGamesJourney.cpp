@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "backend/store/Player.h"
-#include "backend/store/Store.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -23,7 +21,6 @@
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/counters/UnreadCounters.h"
 #include "game/social/friends/FriendNodeExtensions.h"
-#include "game/social/friends/FriendVisitMenu.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/TwoGames.h"
@@ -105,28 +102,6 @@ protected:
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             Game().SaveScreenshot(std::filesystem::path(folder) / name);
         }
-    }
-
-    /// Finds the other side's player by his friend code and bookmarks him; he stands third on the friend bar then.
-    void BookmarkByCode(Side side) {
-        std::string code;
-        WithStore([&](Backend::Store& store) {
-            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
-        });
-        Game().Tap("FriendsButton");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
-        Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
-        Game().WaitFor("BookmarkFriendsMenu");
-        Game().Tap("Search/Code");
-        Game().Type(code);
-        Game().Tap("Search/Find");
-        Game().WaitFor("Search/Found/BookmarkEntry");
-        Game().Tap("Search/Found/BookmarkEntry/Add");
-        Game().WaitFor("AddRelationshipConfirmMenu");
-        Game().Tap("AddRelationshipConfirmMenu/Yes");
-        Game().WaitUntilGone("AddRelationshipConfirmMenu");
-        Game().Tap("BookmarkFriendsMenu/Close");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
     }
 
     std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "backend/store/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -36,14 +35,6 @@ void WithStall(LocalPlayer& player) {
 
 class MarketTwoGamesJourney : public TwoGames {
 protected:
-    std::string FriendCodeOf(Side side) {
-        std::string code;
-        WithStore([&](Backend::Store& store) {
-            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
-        });
-        return code;
-    }
-
     void OpenMarket() {
         Game().Tap("MarketButton");
         Game().WaitFor("MarketMenu/Content");

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "backend/store/Player.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/MessageNodes.h"
-#include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/mailbox/MailboxBuilding.h"
 #include "game/social/workstation/SocialCollectibleManager.h"
@@ -24,31 +22,6 @@ constexpr const char* kBookmarked = "FriendVisitMenu/Bar/List/View/Grid/003";
 
 class FavourTwoGamesJourney : public TwoGames {
 protected:
-    std::string FriendCodeOf(Side side) {
-        std::string code;
-        WithStore([&](Backend::Store& store) {
-            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
-        });
-        return code;
-    }
-
-    void BookmarkByCode(Side side) {
-        Game().Tap("FriendsButton");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
-        Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
-        Game().WaitFor("BookmarkFriendsMenu");
-        Game().Tap("Search/Code");
-        Game().Type(FriendCodeOf(side));
-        Game().Tap("Search/Find");
-        Game().WaitFor("Search/Found/BookmarkEntry");
-        Game().Tap("Search/Found/BookmarkEntry/Add");
-        Game().WaitFor("AddRelationshipConfirmMenu");
-        Game().Tap("AddRelationshipConfirmMenu/Yes");
-        Game().WaitUntilGone("AddRelationshipConfirmMenu");
-        Game().Tap("BookmarkFriendsMenu/Close");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
-    }
-
     /// The help messages that the player's own game holds, from that helper.
     int HelpFrom(const std::string& helperId) {
         const auto messages = Player().GetMessages<SocialProductHelpMessageNode>();

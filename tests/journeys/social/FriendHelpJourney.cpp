@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "backend/store/Player.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
@@ -29,14 +28,6 @@ void WithArcade(LocalPlayer& player) {
 class FriendHelpJourney : public TwoGames {
 protected:
     static FunctionalBuildingComponent* Arcade() { return Player().FindItemComponent<FunctionalBuildingComponent>(); }
-
-    std::string FriendCodeOf(Side side) {
-        std::string code;
-        WithStore([&](Backend::Store& store) {
-            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
-        });
-        return code;
-    }
 
     void OpenBar() {
         Game().Tap("FriendsButton");
