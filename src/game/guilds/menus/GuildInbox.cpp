@@ -232,6 +232,8 @@ void GuildInviteButton::ListenToGuilds() {
     }
     guilds->leaveGuildEvent.Subscribe(this, &GuildInviteButton::OnPlayerGuildChanged);
     guilds->getPlayerGuildInfoEvent.Subscribe(this, &GuildInviteButton::OnPlayerGuildChanged);
+    // Whether the visited player is in another club comes later than he does.
+    guilds->getStrangerGuildInfoEvent.Subscribe(this, &GuildInviteButton::Refresh);
     listenedGuilds = guilds;
 }
 
@@ -243,6 +245,7 @@ void GuildInviteButton::OnDestroyed() {
     if (GuildManager* guilds = listenedGuilds.Get()) {
         guilds->leaveGuildEvent.UnsubscribeAll(this);
         guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
+        guilds->getStrangerGuildInfoEvent.UnsubscribeAll(this);
     }
 }
 
