@@ -7,6 +7,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/events/GuildEventManager.h"
 #include "game/items/Appointment.h"
 #include "game/items/BaseItem.h"
 #include "game/items/LocalPlayer.h"
@@ -308,7 +309,8 @@ void TradingManager::RefreshWorldSales(MarketWorldRefreshType refreshType) {
             LocalPlayer* player = MainController::GetLocalPlayer();
             if (type == MarketWorldRefreshType::PREMIUM && player) {
                 const auto event = Make<GemSpendAnalyticsEvent>(player, GemSpendGameAction::MarketOrderCooldownSkip,
-                                                                GemSpendType::Refresh, GemSpendGameFeature::Market);
+                                                                GemSpendType::Refresh, GemSpendGameFeature::Market,
+                                                                GuildEventManager::GetActiveGuildEventLevel());
                 event->AddParam(AnalyticsEventParameter::minsRemaining, static_cast<double>(secondsLeft) / 60.0);
                 player->TryDeductCash(marketSettingsDescription().refreshWorldSalesCashPrice);
                 event->Send();
@@ -445,7 +447,7 @@ void TradingManager::CancelSale(SaleNode& sale) {
         LocalPlayer* player = MainController::GetLocalPlayer();
         if (!error && player) {
             GemSpendAnalyticsEvent event(player, GemSpendGameAction::MarketCancelSale, GemSpendType::Cancel,
-                                         GemSpendGameFeature::Market);
+                                         GemSpendGameFeature::Market, GuildEventManager::GetActiveGuildEventLevel());
             const std::string name = ItemName(itemId);
             if (!name.empty()) {
                 event.AddParam(AnalyticsEventParameter::collectibleName, name);

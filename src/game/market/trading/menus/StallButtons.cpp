@@ -17,6 +17,7 @@
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
+#include "game/guilds/events/GuildEventManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/ResourceType.h"
 #include "game/items/costs/CashCostDescription.h"
@@ -129,7 +130,7 @@ void UnlockPremiumSlotButton::OnSpendConfirm() {
         panel->UnlockPremiumSlot(saleEntry ? saleEntry.Get() : Object()->GetInParents<SaleEntry>());
     }
     GemSpendAnalyticsEvent event(player, GemSpendGameAction::MarketBuyNewMarketSlot, GemSpendType::MarketCapacity,
-                                 GemSpendGameFeature::Market);
+                                 GemSpendGameFeature::Market, GuildEventManager::GetActiveGuildEventLevel());
     event.AddParam(AnalyticsEventParameter::slotID, tradingManager->playerMarketView().premiumSlots);
     paid->TryDeductFromPlayer(*player, &event);
     event.Send();
