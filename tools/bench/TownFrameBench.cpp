@@ -10,11 +10,13 @@
 #include "engine/base/TemporaryFolder.h"
 #include "engine/scene/Scenes.h"
 #include "game/actors/GameActorManager.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/promotions/boosts/BoostAgent.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/expansions/ExpansionDescription.h"
@@ -27,7 +29,8 @@
 #include "tools/drive/PreparedPlayer.h"
 
 // A returning player's town, loaded by the game itself, and timed frame by frame as it plays on by itself. A batch
-// closes every two seconds, as in brisk play, so that each makes a checkpoint due.
+// closes every two seconds, as in brisk play, so that each makes a checkpoint due. "OfferTownToBoostAgents" times
+// what a full town's load spends on its boost agents: every building of it offered to every agent once.
 
 namespace {
 
@@ -114,12 +117,9 @@ std::map<int, double>& Medians() {
     return medians;
 }
 
-void FrameOfTown(benchmark::State& state) {
-    const Town town = TownOf(static_cast<int>(state.range()));
-    RegisterAll();
-    const TemporaryFolder folder;
-    Driver game({.dataFolder = folder.Path(), .seed = 1});
-    game.OnEveryStart([&] {
+/// The town of so many buildings, saved and loaded again as a returning player's.
+void LoadTown(Driver& game, const Town& town) {
+    game.OnEveryStart([&game] {
         game.GetServices().GetLocalBackend()->prepareNewPlayer = [](LocalPlayer& player) {
             Prepare(player, {.level = 15, .coins = 200'000, .prepare = BuyAllLand});
         };
@@ -130,6 +130,14 @@ void FrameOfTown(benchmark::State& state) {
     game.GetServices().GetLocalBackend()->checkpoints.MakeDue();
     game.Restart();
     WaitForWorld(game);
+}
+
+void FrameOfTown(benchmark::State& state) {
+    const Town town = TownOf(static_cast<int>(state.range()));
+    RegisterAll();
+    const TemporaryFolder folder;
+    Driver game({.dataFolder = folder.Path(), .seed = 1});
+    LoadTown(game, town);
     FillStreets(town.actors);
     game.Wait(5);
 
@@ -161,5 +169,30 @@ void FrameOfTown(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameOfTown)->Arg(250)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each iteration offers the loaded town's buildings once more to the agents, as its load did: an agent keeps what it
+/// is offered, so a later offer costs what the first one did.
+void OfferTownToBoostAgents(benchmark::State& state) {
+    RegisterAll();
+    const TemporaryFolder folder;
+    Driver game({.dataFolder = folder.Path(), .seed = 1});
+    LoadTown(game, TownOf(static_cast<int>(state.range())));
+    const std::vector<BoostAgentBehaviour*> agents =
+        PlayerAvatarManager::Instance()->FindPlayerAvatarComponents<BoostAgentBehaviour>();
+    const std::vector<Building*> buildings = BuildingManager::Instance()->Buildings();
+    int compatible = 0;
+    for (auto _ : state) {
+        compatible = 0;
+        for (BoostAgentBehaviour* agent : agents) {
+            for (Building* building : buildings) {
+                compatible += agent->AddCompatibleBuilding(building) ? 1 : 0;
+            }
+        }
+    }
+    state.counters["agents"] = static_cast<double>(agents.size());
+    state.counters["buildings"] = static_cast<double>(buildings.size());
+    state.counters["compatible"] = compatible;
+}
+BENCHMARK(OfferTownToBoostAgents)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
