@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/Server.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Files.h"
-#include "engine/net/HttpRequest.h"
+#include "tests/backend/functions/EventFunctionsFixture.h"
 
 namespace {
 
@@ -12,67 +9,17 @@ constexpr std::int64_t kHour = 3'600'000;
 
 /// A player whose record holds a chef challenge item of that start, heat and level.
 Backend::Snapshot WithChallenge(std::int64_t startTime, int points, int level) {
-    const JsonValue item = JsonValue::Object({{"_t", "ChefChallengeItemNode"},
-                                              {"id", 620001},
-                                              {"uid", 7},
-                                              {"points", points},
-                                              {"level", level},
-                                              {"startTime", startTime}});
-    return {JsonValue::Object({{"items", JsonValue::Array({item})}}).ToString(), JsonValue::Object({{"level", 6}})};
+    return EventFunctionsFixture::WithItem("ChefChallengeItemNode", 620001, startTime, points, level);
 }
 
-class ChefChallengeFunctions : public testing::Test {
+class ChefChallengeFunctions : public EventFunctionsFixture {
 protected:
     ChefChallengeFunctions() { Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 2 * kHour)); }
-    ~ChefChallengeFunctions() override { Clock::Reset(); }
-
-    JsonValue Post(const std::string& function, JsonValue parameters) {
-        parameters.Set("sessionId", sessionId);
-        parameters.Set("requestId", requestId++);
-        parameters.Set("start", 1);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", "ada's phone");
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
-    }
-
-    void LogIn(const Backend::Snapshot& snapshot) {
-        server.SetNewPlayer(snapshot);
-        const JsonValue answer =
-            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
-        token = answer["sessionToken"].AsString();
-        sessionId = answer["result"]["sessionId"].AsInt();
-        userId = answer["result"]["userId"].AsString();
-    }
 
     JsonValue Ask(const char* method, JsonValue parameters = JsonValue::Object()) {
         parameters.Set("method", method);
         return Post("ProcessChefChallengeRequest", std::move(parameters));
     }
-
-    void Journal(const char* command) {
-        const JsonValue batch = JsonValue::Array({JsonValue::Object({{"method", command}})});
-        Post("ProcessValidationBatch", JsonValue::Object({{"batch", batch}}));
-    }
-
-    std::int64_t PointsOf(const JsonValue& answer, const std::string& user) {
-        for (const JsonValue& score : answer["scores"].Items()) {
-            if (score["userId"].AsString() == user) {
-                return score["points"].AsInt64();
-            }
-        }
-        return -1;
-    }
-
-    Files::Path file = Files::DataFolder() / "backend.sqlite";
-    Backend::Server server{file};
-    std::string token;
-    std::string userId;
-    int sessionId = 0;
-    int requestId = 1;
 };
 
 TEST_F(ChefChallengeFunctions, APlayerPastTheThresholdStandsAmongTheNeighboursUntilTheFrozenEnd) {

@@ -1,53 +1,21 @@
 #include <gmock/gmock.h>
 
-#include "backend/Server.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Files.h"
-#include "engine/net/HttpRequest.h"
+#include "tests/backend/functions/EventFunctionsFixture.h"
 
 namespace {
 
-constexpr std::int64_t kStart = 1'749'376'800'000;  // Sunday 8 June 2025, 10:00 UTC.
+constexpr std::int64_t kStart = 1'749'469'500'000;  // Monday 9 June 2025, 11:45 UTC.
 constexpr std::int64_t kHour = 3'600'000;
 constexpr int kEvent = 730100;
 
 /// A player whose record holds a community event item of that start, unspent points and level.
 Backend::Snapshot WithEvent(std::int64_t startTime, int points, int level) {
-    const JsonValue item = JsonValue::Object({{"_t", "CommunityEventItemNode"},
-                                              {"id", kEvent},
-                                              {"uid", 7},
-                                              {"points", points},
-                                              {"level", level},
-                                              {"startTime", startTime}});
-    return {JsonValue::Object({{"items", JsonValue::Array({item})}}).ToString(), JsonValue::Object({{"level", 6}})};
+    return EventFunctionsFixture::WithItem("CommunityEventItemNode", kEvent, startTime, points, level);
 }
 
-class CommunityEventFunctions : public testing::Test {
+class CommunityEventFunctions : public EventFunctionsFixture {
 protected:
     CommunityEventFunctions() { Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 2 * kHour)); }
-    ~CommunityEventFunctions() override { Clock::Reset(); }
-
-    JsonValue Post(const std::string& function, JsonValue parameters) {
-        parameters.Set("sessionId", sessionId);
-        parameters.Set("requestId", requestId++);
-        parameters.Set("start", 1);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", "ada's phone");
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
-    }
-
-    void LogIn(const Backend::Snapshot& snapshot) {
-        server.SetNewPlayer(snapshot);
-        const JsonValue answer =
-            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
-        token = answer["sessionToken"].AsString();
-        sessionId = answer["result"]["sessionId"].AsInt();
-        userId = answer["result"]["userId"].AsString();
-    }
 
     JsonValue Scores(std::int64_t startTime = kStart, int eventId = kEvent) {
         return Post(
@@ -56,12 +24,7 @@ protected:
     }
 
     std::int64_t PointsOf(const JsonValue& answer, const std::string& user) {
-        for (const JsonValue& score : answer["scores"].Items()) {
-            if (score["userId"].AsString() == user) {
-                return score["communityEventPoints"].AsInt64();
-            }
-        }
-        return -1;
+        return EventFunctionsFixture::PointsOf(answer, user, "communityEventPoints");
     }
 
     static std::int64_t Sum(const JsonValue& answer) {
@@ -71,13 +34,6 @@ protected:
         }
         return sum;
     }
-
-    Files::Path file = Files::DataFolder() / "backend.sqlite";
-    Backend::Server server{file};
-    std::string token;
-    std::string userId;
-    int sessionId = 0;
-    int requestId = 1;
 };
 
 TEST_F(CommunityEventFunctions, ThePlayerAndTheNeighboursBuildTheGlobalScoreWhichStopsGrowingAtTheWindowsEnd) {
@@ -94,7 +50,7 @@ TEST_F(CommunityEventFunctions, ThePlayerAndTheNeighboursBuildTheGlobalScoreWhic
     const JsonValue later = Scores();
     EXPECT_GT(later["globalScore"].AsInt64(), early["globalScore"].AsInt64());
 
-    // The window lasts two days: past it, and without a session, the score is the same at any later hour.
+    // The window lasts 46 hours: past it, and without a session, the score is the same at any later hour.
     token.clear();
     Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 49 * kHour));
     const JsonValue ended = Scores();

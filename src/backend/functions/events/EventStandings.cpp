@@ -1,6 +1,7 @@
 #include "backend/functions/events/EventStandings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/base/Files.h"
 
@@ -27,6 +28,18 @@ std::int64_t NeighbourPoints(std::size_t index, std::int64_t startTime, std::int
     const std::int64_t hours = std::max<std::int64_t>(until - startTime, 0) / kMillisecondsPerHour;
     const std::int64_t perHour = 6 + static_cast<std::int64_t>(index % 5) * 7;
     return hours * perHour;
+}
+
+std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item) {
+    std::int64_t points = std::max(item["points"].AsInt(), 0);
+    for (int level = 1; level < item["level"].AsInt(1); ++level) {
+        auto found = levelPoints.find(level);
+        if (found == levelPoints.end() && !levelPoints.empty()) {
+            found = std::prev(levelPoints.end());
+        }
+        points += found == levelPoints.end() ? 0 : found->second;
+    }
+    return points;
 }
 
 JsonValue Score(const std::string& userId, std::int64_t points) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ const std::vector<std::string>& Neighbours();
 std::int64_t NeighbourPoints(std::size_t index, std::int64_t startTime, std::int64_t until);
 /// One entry of a group's answer.
 JsonValue Score(const std::string& userId, std::int64_t points);
+/// An event item's unspent "points" and the points of every level below its "level", read from the game data by
+/// level number; a level past the last counts as the last.
+std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item);
 /// The first item of that record class in a player's record.
 std::optional<JsonValue> ItemOf(const JsonValue& record, std::string_view nodeClass);
 

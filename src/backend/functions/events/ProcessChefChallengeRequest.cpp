@@ -69,18 +69,9 @@ std::string RunOf(std::int64_t startTime) {
     return fmt::format("chef/{}", startTime);
 }
 
-/// The heat of the current level and the points of all those below it; a level past the last repeats the last.
+/// The heat of the current level and the points of all those below it.
 std::int64_t CumulativePoints(const JsonValue& item) {
-    const ChallengeRules& rules = Rules();
-    std::int64_t points = std::max(item["points"].AsInt(), 0);
-    for (int level = 1; level < item["level"].AsInt(1); ++level) {
-        auto found = rules.levelPoints.find(level);
-        if (found == rules.levelPoints.end() && !rules.levelPoints.empty()) {
-            found = std::prev(rules.levelPoints.end());
-        }
-        points += found == rules.levelPoints.end() ? 0 : found->second;
-    }
-    return points;
+    return EventStandings::CumulativePoints(Rules().levelPoints, item);
 }
 
 /// Keeps the caller's heat where the final standings find it, since ending the challenge resets its start.

@@ -71,20 +71,6 @@ std::string RunOf(int eventId, std::int64_t startTime) {
     return fmt::format("community/{}/{}", eventId, startTime);
 }
 
-/// The unspent points of the current level and the points of every level left behind; a level past the last
-/// repeats the last.
-std::int64_t CumulativePoints(const CommunityRules& rules, const JsonValue& item) {
-    std::int64_t points = std::max(item["points"].AsInt(), 0);
-    for (int level = 1; level < item["level"].AsInt(1); ++level) {
-        auto found = rules.levelPoints.find(level);
-        if (found == rules.levelPoints.end() && !rules.levelPoints.empty()) {
-            found = std::prev(rules.levelPoints.end());
-        }
-        points += found == rules.levelPoints.end() ? 0 : found->second;
-    }
-    return points;
-}
-
 /// Keeps the caller's points where the scores find them, since collecting the end's rewards removes the item from
 /// his record. Points never go down: a level-up only moves them from the unspent ones to the levels left behind.
 void KeepPoints(Call& call) {
@@ -97,7 +83,7 @@ void KeepPoints(Call& call) {
     }
     const std::string run = RunOf(eventId, startTime);
     const std::optional<EventScore> kept = EventScores::Find(call.store, run, call.Caller().Id());
-    const std::int64_t points = CumulativePoints(*rules, *item);
+    const std::int64_t points = EventStandings::CumulativePoints(rules->levelPoints, *item);
     if (kept && kept->points >= points) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/events/bingo/BingoScripts.h"
 #include "game/events/bingo/LootBingoPointsReward.h"
 #include "game/events/bingo/menus/BingoEventActivePanel.h"
+#include "game/events/bingo/menus/BingoEventBoardPanel.h"
 #include "game/events/bingo/menus/BingoEventBoostMenus.h"
 #include "game/events/bingo/menus/BingoEventLeaderboardMenus.h"
 #include "game/events/bingo/menus/BingoEventLevelUpMenu.h"
@@ -37,6 +38,7 @@ void RegisterBingoGameData() {
 
 void RegisterBingoMenus() {
     RegisterComponent<BingoEventMenu>("BingoEventMenu");
+    RegisterComponent<BingoEventBoardPanel>("BingoEventBoardPanel");
     RegisterComponent<BingoEventInactivePanel>("BingoEventInactivePanel");
     RegisterComponent<BingoEventStartMenu>("BingoEventStartMenu");
     RegisterComponent<BingoEventEndMenu>("BingoEventEndMenu");

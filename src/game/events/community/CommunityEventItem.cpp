@@ -124,7 +124,7 @@ bool CommunityEventItem::IsExpired(DateTime now) const {
 
 std::optional<long long> CommunityEventItem::CachedGlobalScore() const {
     const CommunityEventManager* manager = CommunityEventManager::Instance();
-    const CommunityEventScoresCache* cache =
+    const CommunityEventScores* cache =
         manager ? manager->GetCachedCommunityEventScores(communityEventDescription(), startTime) : nullptr;
     return cache && cache->node ? std::optional(cache->node->globalScore) : std::nullopt;
 }

@@ -4,8 +4,11 @@
 
 #include "engine/base/DataError.h"
 #include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "game/events/community/CommunityEventBuilding.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
+#include "game/events/community/CommunityEventScripts.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -13,13 +16,18 @@
 #include "game/gamedata/requirements/Requirement.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/actions/GameActionQueue.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/ServiceFactories.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/server/requests/RequestKinds.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
+#include "game/world/ground/GameGrid.h"
+#include "game/world/layouts/LayoutManager.h"
 
 namespace {
 
@@ -72,10 +80,11 @@ void CommunityEventManager::OnDestroyed() {
 }
 
 void CommunityEventManager::OnStarted() {
-    // TODO(events): the community building 204017, its looks and its menus.
+    CreateCommunityEventBuilding();
     const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
     LocalPlayer* player = MainController::GetLocalPlayer();
     if (!player || viewed != player) {
+        StartTask(ShowBuildingWhileAnEventRuns());
         return;
     }
     activeCommunityEventItem = player->FindItemWithType<CommunityEventItem>();
@@ -85,9 +94,64 @@ void CommunityEventManager::OnStarted() {
         } else {
             expiryWait = StartTask(WaitForExpiry());
         }
+    } else if (ShouldAutoStartCommunityEvent()) {
+        QueueStartCommunityEvent();
     }
-    // TODO(events): without an item, queue the start tutorial when ShouldAutoStartCommunityEvent, once the building
-    // and its script group are there.
+    StartTask(ShowBuildingWhileAnEventRuns());
+}
+
+void CommunityEventManager::CreateCommunityEventBuilding() {
+    auto* description =
+        DescriptionDatabase::FindDescription<BuildingItemDescription>(ZarvoConstants::COMMUNITY_EVENT_BUILDING_ID);
+    LayoutManager* layouts = LayoutManager::Instance();
+    if (!description || !layouts || !GameGrid::Instance()) {
+        return;
+    }
+    // The item is nobody's to keep: the board is placed anew at every start.
+    const Ptr<Item::BuildingItem> item = description->CreateBuildingItem();
+    item->SetOwner(MainController::GetCurrentlyViewedPlayer());
+    Building* building = item->CreateBuildingOnMap(/*updatePathFinding=*/true, layouts->ActiveLayoutId());
+    communityEventBuilding = building ? building->Object()->GetInChildren<CommunityEventBuilding>() : nullptr;
+    if (building) {
+        building->Object()->SetActive(false);
+    }
+}
+
+void CommunityEventManager::RefreshBuildingVisibility() {
+    if (!communityEventBuilding) {
+        return;
+    }
+    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
+    const bool rewardsWait = viewed && viewed->FindItemWithType<CommunityEventItem>();
+    const bool shown = rewardsWait || GetActiveCommunityEventDescription();
+    SceneObject* object = communityEventBuilding->Object();
+    if (object->IsActiveSelf() == shown) {
+        return;
+    }
+    object->SetActive(shown);
+    if (shown) {
+        communityEventBuilding->RefreshBuilding();
+    }
+}
+
+Task CommunityEventManager::ShowBuildingWhileAnEventRuns() {
+    while (true) {
+        RefreshBuildingVisibility();
+        const CommunityEventDescription* active = GetActiveCommunityEventDescription();
+        const std::optional<DateTime> change =
+            active ? active->times->GetActiveEndDateTime(NowUtc()) : GetNextCommunityEventStartTime();
+        if (!change) {
+            co_return;
+        }
+        co_await DateTimeManager::WaitUntilDateTimeUtc(*change);
+    }
+}
+
+void CommunityEventManager::QueueStartCommunityEvent() {
+    if (GameActionQueue* queue = GameActionQueue::Instance();
+        queue && !queue->HasActionTypeInQueue<StartCommunityEventGameActionDescription>()) {
+        queue->QueueAction(Make<StartCommunityEventGameActionDescription>());
+    }
 }
 
 const std::vector<Ptr<CommunityEventDescription>>& CommunityEventManager::Descriptions() const {
@@ -107,7 +171,7 @@ CommunityEventDescription* CommunityEventManager::GetActiveCommunityEventDescrip
     return nullptr;
 }
 
-CommunityEventDescription* CommunityEventManager::GetNextCommunityEventDescription() const {
+CommunityEventDescription* CommunityEventManager::GetNextActiveCommunityEvent() const {
     const DateTime now = NowUtc();
     CommunityEventDescription* next = nullptr;
     DateTime earliest = DateTime::Max();
@@ -123,11 +187,11 @@ CommunityEventDescription* CommunityEventManager::GetNextCommunityEventDescripti
 }
 
 std::optional<DateTime> CommunityEventManager::GetNextCommunityEventStartTime() const {
-    const CommunityEventDescription* next = GetNextCommunityEventDescription();
+    const CommunityEventDescription* next = GetNextActiveCommunityEvent();
     return next ? next->times->GetUpcomingStartDateTime(NowUtc()) : std::nullopt;
 }
 
-CommunityEventDescription* CommunityEventManager::GetPreviousCommunityEventDescription() const {
+CommunityEventDescription* CommunityEventManager::GetPrevActiveCommunityEvent() const {
     const DateTime now = NowUtc();
     CommunityEventDescription* previous = nullptr;
     DateTime latest = DateTime::UnixEpoch();
@@ -143,22 +207,22 @@ CommunityEventDescription* CommunityEventManager::GetPreviousCommunityEventDescr
 }
 
 std::optional<DateTime> CommunityEventManager::GetPreviousCommunityEventStartTime() const {
-    const CommunityEventDescription* previous = GetPreviousCommunityEventDescription();
+    const CommunityEventDescription* previous = GetPrevActiveCommunityEvent();
     return previous ? previous->times->GetPrevStartDateTime(NowUtc()) : std::nullopt;
 }
 
-std::optional<double> CommunityEventManager::GetSecondsToNextCommunityEvent() const {
+std::optional<double> CommunityEventManager::GetTimeUntilNextCommunityEvent() const {
     const std::optional<DateTime> start = GetNextCommunityEventStartTime();
     return start ? std::optional((*start - NowUtc()).TotalSeconds()) : std::nullopt;
 }
 
 bool CommunityEventManager::IsNextCommunityEventComingSoon() const {
-    const std::optional<double> seconds = GetSecondsToNextCommunityEvent();
+    const std::optional<double> seconds = GetTimeUntilNextCommunityEvent();
     return seconds && IsNextCommunityEventComingSoon(*seconds);
 }
 
 DateTime CommunityEventManager::GetComingSoonTimeFromActiveTime(DateTime activeTime) {
-    return activeTime - TimeSpan::FromSeconds(COMING_SOON_SECONDS);
+    return activeTime - TimeSpan::FromSeconds(COMMUNITY_EVENT_COMING_SOON_TIME);
 }
 
 bool CommunityEventManager::IsUnlocked() const {
@@ -178,7 +242,7 @@ bool CommunityEventManager::ShouldAutoStartCommunityEvent() const {
         return false;
     }
     const std::optional<DateTime> end = GetActiveCommunityEventDescription()->times->GetActiveEndDateTime(NowUtc());
-    return end && (*end - NowUtc()).TotalSeconds() > AUTO_START_MIN_SECONDS_LEFT;
+    return end && (*end - NowUtc()).TotalSeconds() > COMMUNITY_EVENT_AUTO_START_THRESHOLD;
 }
 
 void CommunityEventManager::StartCommunityEvent() {
@@ -190,6 +254,7 @@ void CommunityEventManager::StartCommunityEvent() {
     activeCommunityEventItem = As<CommunityEventItem>(description->CreateCommunityEventItem());
     activeCommunityEventItem->StartCommunityEvent(*player, NowUtc());
     expiryWait = StartTask(WaitForExpiry());
+    RefreshBuildingVisibility();
 }
 
 bool CommunityEventManager::CanStopActiveCommunityEvent() const {
@@ -201,6 +266,7 @@ void CommunityEventManager::StopActiveCommunityEvent(long long globalScore, std:
     if (const Ptr<CommunityEventItem> item = std::exchange(activeCommunityEventItem, nullptr)) {
         item->StopCommunityEvent(globalScore, rewards);
     }
+    RefreshBuildingVisibility();
 }
 
 Task CommunityEventManager::WaitForExpiry() {
@@ -219,17 +285,16 @@ void CommunityEventManager::QueueToStopCommunityEvent() {
     if (!activeCommunityEventItem) {
         return;
     }
-    std::optional<LootRewards> rewards;
-    if (!activeCommunityEventItem->HasReachedBadgePoints() && activeCommunityEventItem->GetCumulativePoints() <= 0) {
-        StopActiveCommunityEvent(0, rewards);
+    if (activeCommunityEventItem->HasReachedBadgePoints() || activeCommunityEventItem->GetCumulativePoints() > 0) {
+        if (GameActionQueue* queue = GameActionQueue::Instance();
+            queue && !queue->HasActionTypeInQueue<StopCommunityEventGameActionDescription>()) {
+            queue->QueueAction(Make<StopCommunityEventGameActionDescription>());
+        }
         return;
     }
-    // TODO(events): the end menu shows the result and stops the event when the player collects; until it is
-    // there, the final global score is asked for and the rewards are credited as it arrives.
-    stopWhenScored = true;
-    CommunityEventDescription* description = activeCommunityEventItem->communityEventDescription();
-    const DateTime startTime = activeCommunityEventItem->StartTime();
-    GetCommunityEventScores(description, startTime);
+    // The player never earned a point: the event ends without a word.
+    std::optional<LootRewards> rewards;
+    StopActiveCommunityEvent(0, rewards);
 }
 
 void CommunityEventManager::GetCommunityEventScores(CommunityEventDescription* description, DateTime startTime) {
@@ -255,20 +320,12 @@ void CommunityEventManager::GetActiveCommunityEventScores() {
 
 void CommunityEventManager::OnScores(CommunityEventDescription* description, DateTime startTime,
                                      const Ptr<CommunityEventScoresResponseNode>& node) {
-    if (stopWhenScored && activeCommunityEventItem &&
-        activeCommunityEventItem->communityEventDescription() == description &&
-        activeCommunityEventItem->StartTime() == startTime) {
-        // A failed answer ends the event with a global score of 0.
-        stopWhenScored = false;
-        std::optional<LootRewards> granted;
-        StopActiveCommunityEvent(node->error ? 0 : node->globalScore, granted);
-    }
     if (node->error) {
         GetCommunityEventScoresEvent.Fire(nullptr, node->error);
         return;
     }
     if (!cache) {
-        cache = Make<CommunityEventScoresCache>();
+        cache = Make<CommunityEventScores>();
     }
     cache->communityEventDescription = description;
     cache->startTime = startTime;
@@ -282,12 +339,12 @@ bool CommunityEventManager::IsCachedCommunityEventScores(const CommunityEventDes
     return cache && description && cache->communityEventDescription == description && cache->startTime == startTime;
 }
 
-CommunityEventScoresCache* CommunityEventManager::GetCachedCommunityEventScores(
-    const CommunityEventDescription* description, DateTime startTime) const {
+CommunityEventScores* CommunityEventManager::GetCachedCommunityEventScores(const CommunityEventDescription* description,
+                                                                           DateTime startTime) const {
     return IsCachedCommunityEventScores(description, startTime) ? cache.Get() : nullptr;
 }
 
-CommunityEventScoresCache* CommunityEventManager::GetCachedActiveCommunityEventScores() const {
+CommunityEventScores* CommunityEventManager::GetCachedActiveCommunityEventScores() const {
     return activeCommunityEventItem
                ? GetCachedCommunityEventScores(activeCommunityEventItem->communityEventDescription(),
                                                activeCommunityEventItem->StartTime())

@@ -9,6 +9,7 @@
 #include "engine/tasks/Task.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
 
+class CommunityEventBuilding;
 class CommunityEventDescription;
 class CommunityEventItem;
 class CommunityEventScoresResponseNode;
@@ -18,7 +19,7 @@ class LootReward;
 using LootRewards = std::vector<Ptr<LootReward>>;
 
 /// The scores of one community event, as last heard from the server.
-class CommunityEventScoresCache : public Managed {
+class CommunityEventScores : public Managed {
 public:
     Ptr<CommunityEventDescription> communityEventDescription;
     DateTime startTime = DateTime::UnixEpoch();
@@ -26,21 +27,28 @@ public:
     DateTime lastUpdatedTime = DateTime::UnixEpoch();
 };
 
-/// Asks the server for a community event's scores.
-class CommunityEventService : public Managed {
+/// The server's side of the community event.
+class CommunityEventServiceInterface : public Managed {
 public:
     using ScoresCallback = std::function<void(Ptr<CommunityEventScoresResponseNode>)>;
 
-    virtual ~CommunityEventService() = default;
-    virtual void GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores);
+    virtual ~CommunityEventServiceInterface() = default;
+    /// `startTime` in milliseconds since the epoch. The callback hears every answer, an error included.
+    virtual void GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores) = 0;
+};
+
+/// Asks the game server for a community event's scores.
+class CommunityEventService : public CommunityEventServiceInterface {
+public:
+    void GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores) override;
 };
 
 /// Runs the community event for the local player: which event is active, next or past, the start and the stop of
 /// the player's part in it, the building in the town and a one-entry cache of the event's scores.
 class CommunityEventManager : public Utils::SingletonBehaviour<CommunityEventManager> {
 public:
-    static constexpr int COMING_SOON_SECONDS = 172'800;
-    static constexpr int AUTO_START_MIN_SECONDS_LEFT = 300;
+    static constexpr int COMMUNITY_EVENT_COMING_SOON_TIME = 172'800;
+    static constexpr int COMMUNITY_EVENT_AUTO_START_THRESHOLD = 300;
 
     void OnCreated() override;
     void OnStarted() override;
@@ -49,13 +57,13 @@ public:
     // The calendar.
 
     CommunityEventDescription* GetActiveCommunityEventDescription() const;
-    CommunityEventDescription* GetNextCommunityEventDescription() const;
+    CommunityEventDescription* GetNextActiveCommunityEvent() const;
     std::optional<DateTime> GetNextCommunityEventStartTime() const;
-    CommunityEventDescription* GetPreviousCommunityEventDescription() const;
+    CommunityEventDescription* GetPrevActiveCommunityEvent() const;
     std::optional<DateTime> GetPreviousCommunityEventStartTime() const;
-    std::optional<double> GetSecondsToNextCommunityEvent() const;
+    std::optional<double> GetTimeUntilNextCommunityEvent() const;
     bool IsNextCommunityEventComingSoon() const;
-    static bool IsNextCommunityEventComingSoon(double seconds) { return seconds <= COMING_SOON_SECONDS; }
+    static bool IsNextCommunityEventComingSoon(double seconds) { return seconds <= COMMUNITY_EVENT_COMING_SOON_TIME; }
     static DateTime GetComingSoonTimeFromActiveTime(DateTime activeTime);
 
     // The player's event.
@@ -66,35 +74,41 @@ public:
     void StartCommunityEvent();
     bool CanStopActiveCommunityEvent() const;
     void StopActiveCommunityEvent(long long globalScore, std::optional<LootRewards>& rewards);
+    /// The start tutorial, through the game-action queue.
+    void QueueStartCommunityEvent();
 
     // The scores.
 
     void GetCommunityEventScores(CommunityEventDescription* description, DateTime startTime);
     void GetActiveCommunityEventScores();
     bool IsCachedCommunityEventScores(const CommunityEventDescription* description, DateTime startTime) const;
-    CommunityEventScoresCache* GetCachedCommunityEventScores(const CommunityEventDescription* description,
-                                                             DateTime startTime) const;
-    CommunityEventScoresCache* GetCachedActiveCommunityEventScores() const;
+    CommunityEventScores* GetCachedCommunityEventScores(const CommunityEventDescription* description,
+                                                        DateTime startTime) const;
+    CommunityEventScores* GetCachedActiveCommunityEventScores() const;
     bool ShouldRefreshCommunityEventScores(const CommunityEventDescription* description, DateTime startTime) const;
 
     /// For a test or the offline tools.
-    void SetService(Ptr<CommunityEventService> service) { communityEventService = std::move(service); }
+    void SetService(Ptr<CommunityEventServiceInterface> service) { communityEventService = std::move(service); }
 
     /// The cache, or none with the server's error.
-    Event<CommunityEventScoresCache*, ServerErrorNode*> GetCommunityEventScoresEvent;
+    Event<CommunityEventScores*, ServerErrorNode*> GetCommunityEventScoresEvent;
 
     Ptr<CommunityEventItem> activeCommunityEventItem;
+    /// The board in the town being viewed. It shows while an event runs or the player's rewards of one wait.
+    Ref<CommunityEventBuilding> communityEventBuilding;
 
 private:
     const std::vector<Ptr<CommunityEventDescription>>& Descriptions() const;
+    void CreateCommunityEventBuilding();
+    void RefreshBuildingVisibility();
+    Task ShowBuildingWhileAnEventRuns();
     void QueueToStopCommunityEvent();
     void OnScores(CommunityEventDescription* description, DateTime startTime,
                   const Ptr<CommunityEventScoresResponseNode>& node);
     Task WaitForExpiry();
 
-    Ptr<CommunityEventService> communityEventService;
-    Ptr<CommunityEventScoresCache> cache;
+    Ptr<CommunityEventServiceInterface> communityEventService;
+    Ptr<CommunityEventScores> cache;
     TaskHandle expiryWait;
-    bool stopWhenScored = false;
     mutable std::optional<std::vector<Ptr<CommunityEventDescription>>> descriptions;
 };

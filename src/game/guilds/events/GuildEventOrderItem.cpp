@@ -7,6 +7,9 @@
 #include "game/analytics/AnalyticsValues.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
+#include "game/events/chefchallenge/ChefChallengeTask.h"
+#include "game/events/chefchallenge/LootHeatReward.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -192,6 +195,8 @@ bool GuildEventOrderItem::TryServe(DateTime now, GuildEventItem* guildEventItem,
         !ServeCost()->TryDeductFromPlayer(*player, nullptr)) {
         return false;
     }
+    ChefChallengeItem* challenge = player->GetChefChallengeItem();
+    const bool wasQualified = challenge && challenge->HasStarted() && challenge->IsEligibleForLeaderboard();
     if (guildEventItem->Points() == 0) {
         guildEventItem->SendFunnelEvent("First Order Complete", playerGuild, leaderboardGroupCache, true);
     }
@@ -211,16 +216,28 @@ bool GuildEventOrderItem::TryServe(DateTime now, GuildEventItem* guildEventItem,
         playerGuild->points += total;
     }
     const Ptr<ZarvoAnalyticsEvent> event = CreateOrderAnalyticsEvent(AnalyticsEventName::orderCompleted);
-    // TODO(events): grant a heat reward of the description's heat, tell the chef challenge CompleteEventOrder, and
-    // report QualifyChefChallenge to the quests when this order has qualified the player for its leaderboard.
+    const GuildEventOrderItemDescription* description = GetGuildEventOrderItemDescription();
+    if (description && description->heat > 0) {
+        const auto heat = Make<Loots>(LootRewards{Make<LootHeatReward>(description->heat)});
+        rewards = heat->CreateRewardletRewards(*player, event);
+    }
     event->Send();
+    if (challenge) {
+        challenge->NotifyTaskAction(ChefChallengeTaskAction::CompleteEventOrder, now);
+    }
     const LootRewards questRewards =
         ReportTaskAction(*player, QuestTaskAction::CompleteEventOrder, {ServeCost()->costs});
     rewards.insert(rewards.end(), questRewards.begin(), questRewards.end());
+    LootRewards qualifyRewards;
+    if (challenge && !wasQualified && challenge->HasStarted() && challenge->IsEligibleForLeaderboard()) {
+        qualifyRewards = ReportTaskAction(*player, QuestTaskAction::QualifyChefChallenge);
+        rewards.insert(rewards.end(), qualifyRewards.begin(), qualifyRewards.end());
+    }
     const Ptr<GuildEventOrderItem> self = this;
     player->RemoveItem(this);
-    ValidationManager::Instance()->CompleteGuildEventOrder(
-        Uid(), playerGuild ? playerGuild->guildId : "", Loots::WriteLootsNode(questRewards), Loots::WriteLootsNode({}));
+    ValidationManager::Instance()->CompleteGuildEventOrder(Uid(), playerGuild ? playerGuild->guildId : "",
+                                                           Loots::WriteLootsNode(questRewards),
+                                                           Loots::WriteLootsNode(qualifyRewards));
     ServedEvent.Fire(this);
     return true;
 }

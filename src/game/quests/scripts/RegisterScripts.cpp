@@ -45,8 +45,6 @@ void RegisterScriptMenus() {
 // "findSocialProductAvailableHelperEntry" and "findSocialProductSelectedHelperEntry"; the game actions ClaimHelpReward,
 // RelationshipLevelUp, ShowPromoGift, ShowCustomerServiceGift, InviteFriends, UnlockFriendsMenu and
 // ShowNews.
-//
-// TODO(events): the step "speechCommunityEvent"; the game actions StartCommunityEvent and StopCommunityEvent.
 
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");

@@ -87,7 +87,7 @@ TEST_F(CommunityEvent, ReadingDropsOrdersTheEventNoLongerHasAndUnknownLevels) {
     EXPECT_THAT(copy->orderIngredients, SizeIs(2));
     EXPECT_EQ(copy->Level(), 1);
     EXPECT_EQ(copy->StartTime(), item->StartTime());
-    EXPECT_EQ(item->StartTime(), DateTime(2025, 6, 8, 10, 0));
+    EXPECT_EQ(item->StartTime(), DateTime(2025, 6, 9, 11, 45));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "backend/Server.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/net/HttpRequest.h"
+
+/// A server and one player who logs in to it with a record, for the timed events' functions.
+class EventFunctionsFixture : public testing::Test {
+public:
+    /// A record whose only item is an event item of that class, event, start, unspent points and level.
+    static Backend::Snapshot WithItem(const char* nodeClass, int eventId, std::int64_t startTime, int points,
+                                      int level) {
+        const JsonValue item = JsonValue::Object({{"_t", nodeClass},
+                                                  {"id", eventId},
+                                                  {"uid", 7},
+                                                  {"points", points},
+                                                  {"level", level},
+                                                  {"startTime", startTime}});
+        return {JsonValue::Object({{"items", JsonValue::Array({item})}}).ToString(), JsonValue::Object({{"level", 6}})};
+    }
+
+protected:
+    ~EventFunctionsFixture() override { Clock::Reset(); }
+
+    JsonValue Post(const std::string& function, JsonValue parameters) {
+        parameters.Set("sessionId", sessionId);
+        parameters.Set("requestId", requestId++);
+        parameters.Set("start", 1);
+        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Installation-Id", "ada's phone");
+        if (!token.empty()) {
+            request.SetHeader("X-Session-Token", token);
+        }
+        return JsonValue::Parse(server.Answer(request).body);
+    }
+
+    void LogIn(const Backend::Snapshot& snapshot) {
+        server.SetNewPlayer(snapshot);
+        const JsonValue answer =
+            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
+        token = answer["sessionToken"].AsString();
+        sessionId = answer["result"]["sessionId"].AsInt();
+        userId = answer["result"]["userId"].AsString();
+    }
+
+    void Journal(const char* command) {
+        const JsonValue batch = JsonValue::Array({JsonValue::Object({{"method", command}})});
+        Post("ProcessValidationBatch", JsonValue::Object({{"batch", batch}}));
+    }
+
+    /// That user's points in an answer's "scores", under the field named; -1 when he is not listed.
+    static std::int64_t PointsOf(const JsonValue& answer, const std::string& user, const char* field = "points") {
+        for (const JsonValue& score : answer["scores"].Items()) {
+            if (score["userId"].AsString() == user) {
+                return score[field].AsInt64();
+            }
+        }
+        return -1;
+    }
+
+    Files::Path file = Files::DataFolder() / "backend.sqlite";
+    Backend::Server server{file};
+    std::string token;
+    std::string userId;
+    int sessionId = 0;
+    int requestId = 1;
+};

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/SceneObject.h"
+#include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventItem.h"
+#include "game/events/community/CommunityEventManager.h"
+#include "game/events/community/menus/CommunityEventMenus.h"
+#include "game/events/community/menus/CommunityEventResultMenus.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
+#include "game/server/records/ResponseNodes.h"
+#include "game/server/records/TimedEventNodes.h"
+#include "game/ui/widgets/LoadingBar.h"
+#include "tests/support/MenuFixture.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+/// A Monday noon, inside the weekly event.
+const DateTime kDuringTheEvent(2025, 6, 9, 12, 0);
+
+/// Answers every scores request with what the test has set.
+class ScriptedService : public CommunityEventService {
+public:
+    void GetCommunityEventScores(int /*eventId*/, std::int64_t /*startTime*/, ScoresCallback onScores) override {
+        ++asked;
+        onScores(answer);
+    }
+
+    Ptr<CommunityEventScoresResponseNode> answer = Make<CommunityEventScoresResponseNode>();
+    int asked = 0;
+};
+
+class CommunityEventMenus : public MenuFixture {
+protected:
+    CommunityEventMenus() {
+        Clock::Freeze(kDuringTheEvent);
+        DateTimeManager::Instance()->Invalidate();
+        player.SetLevel(GameData::Find<LevelDescription>(12008));
+        manager = SceneObject::Create("Community")->Add<CommunityEventManager>();
+        manager->SetService(service);
+        Run();
+        manager->StartCommunityEvent();
+        journal.TakeMethods();
+    }
+    ~CommunityEventMenus() override { Clock::Reset(); }
+
+    CommunityEventItem& Item() { return *manager->activeCommunityEventItem; }
+
+    void ToTheEnd() {
+        Clock::Freeze(kDuringTheEvent.AddDays(3));
+        DateTimeManager::Instance()->Invalidate();
+    }
+
+    CommunityEventManager* manager = nullptr;
+    Ptr<ScriptedService> service = Make<ScriptedService>();
+};
+
+TEST_F(CommunityEventMenus, TheEndShowsTheTownsRewardsWithTheBadgeAndCollectingPaysThemOnce) {
+    Item().SetPoints(60);
+    service->answer->globalScore = 9000;
+    ToTheEnd();
+    const int coins = player.Coins();
+    CommunityEventEndMenu::Create();
+    Run();
+    // 9000 passes the first two global levels: 200 and 400 coins merged, and 50 experience.
+    ASSERT_TRUE(IsShown("CommunityEventEndMenu/Success/Tray/Rewards/001"));
+    EXPECT_FALSE(IsShown("CommunityEventEndMenu/Success/Tray/Rewards/002"));
+    Tap("CommunityEventEndMenu/Collect");
+    Run(1);
+    EXPECT_EQ(player.Coins(), coins + 600);
+    EXPECT_EQ(manager->activeCommunityEventItem, nullptr);
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("ClaimCommunityEventGlobalRewards"));
+    EXPECT_FALSE(IsShown("CommunityEventEndMenu"));
+}
+
+TEST_F(CommunityEventMenus, AFailedAnswerShowsTheFailureAndCollectingEndsTheEventWithoutRewards) {
+    Item().SetPoints(60);
+    service->answer->error = Make<ServerErrorNode>();
+    ToTheEnd();
+    const int coins = player.Coins();
+    CommunityEventEndMenu::Create();
+    Run();
+    EXPECT_TRUE(IsShown("CommunityEventEndMenu/Fail/Label"));
+    EXPECT_FALSE(IsShown("CommunityEventEndMenu/Success"));
+    Tap("CommunityEventEndMenu/Collect");
+    Run(1);
+    EXPECT_EQ(player.Coins(), coins);
+    EXPECT_THAT(journal.TakeMethods(), ElementsAre("ClaimCommunityEventGlobalRewards"));
+}
+
+TEST_F(CommunityEventMenus, ALevelsBoxOpensEmptyClimbsTheLevelAndCollectCloses) {
+    Item().SetPoints(55);
+    ASSERT_TRUE(Item().CanLevelUp());
+    CommunityEventRewardMenu::Create();
+    Run(1);
+    Tap("CommunityEventRewardMenu");
+    Run(2);
+    EXPECT_EQ(Item().Level(), 2);
+    EXPECT_EQ(Item().Points(), 5);
+    EXPECT_THAT(journal.TakeMethods(), Contains("LevelUpCommunityEvent"));
+    Tap("CommunityEventRewardMenu/Collect");
+    Run(2);
+    EXPECT_FALSE(IsShown("CommunityEventRewardMenu"));
+}
+
+TEST_F(CommunityEventMenus, WithOnePersonalLevelTheBarStillHasOneSegment) {
+    GameData::Load(R"(
+      <communityEvent id="730100" name="CommunityEventTownLarder" badgePoints="10">
+        <times><everyWeek weekDay="1" hour="11" minute="45" durationHours="46"/></times>
+        <personalLevels><level id="730131" level="1" points="40"/></personalLevels>
+      </communityEvent>)");
+    // A manager that has not yet read the event descriptions.
+    player.RemoveItem(manager->activeCommunityEventItem, 1);
+    Destroy(manager);
+    Run();
+    manager = SceneObject::Create("OneLevelCommunity")->Add<CommunityEventManager>();
+    manager->SetService(service);
+    Run();
+    manager->StartCommunityEvent();
+    Item().SetPoints(20);
+    SceneObject& bar = Build(R"(<object name="Bar" from="UI/Community/ProgressBar"/>)");
+    Run();
+    const LoadingBar* fill = bar.GetInChildren<LoadingBar>(Inactive::Include);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(std::isfinite(fill->Progress()));
+    EXPECT_EQ(fill->Progress(), 0) << "the only level is the last, which shows no progress of its own";
+    EXPECT_TRUE(IsShown("BadgeMarkClaimed")) << "20 points are past the badge of 10";
+}
+
+TEST_F(CommunityEventMenus, BelowTheBadgeTheActiveMenuCountsThePointsAndAsksNoScores) {
+    Item().SetPoints(20);
+    CommunityEventActiveMenu::Create();
+    Run();
+    EXPECT_EQ(service->asked, 0);
+    EXPECT_THAT(TextOf("CommunityEventActiveMenu/Community/Text/Label"), testing::HasSubstr("30 more points"));
+    EXPECT_FALSE(IsShown("CommunityEventActiveMenu/Community/Loading"));
+    EXPECT_TRUE(IsShown("CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute"));
+    // Reaching the badge asks for the town's scores and shows them.
+    Item().SetPoints(55);
+    Run();
+    EXPECT_EQ(service->asked, 1);
+    EXPECT_TRUE(IsShown("CommunityEventActiveMenu/Community/Content/Global"));
+}
+
+}  // namespace

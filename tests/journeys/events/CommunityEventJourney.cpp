@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventItem.h"
+#include "game/items/LocalPlayer.h"
+#include "tests/support/Journey.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// From Monday 10:00, when a game starts, to a minute into the event, which opens at 11:45.
+constexpr double kToTheStart = 106 * 60;
+/// Past the event's end, 46 hours after its start.
+constexpr double kToTheEnd = 46 * 3600;
+constexpr int kStartTutorial = 300048;
+constexpr double kFewHours = 3 * 3600;
+
+class CommunityEventJourney : public Journey {
+protected:
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
+    void ContinueSpeeches() {
+        for (int speech = 0; speech < 4 && game.Shows("SpeechMenu/Front/Continue"); ++speech) {
+            game.Tap("SpeechMenu/Front/Continue");
+            WaitUntilAtRest();
+        }
+    }
+
+    /// Opens whatever a contribution brought up in front of the board: the level's box, the badge, a level-up.
+    void CloseWhatFollows() {
+        for (int round = 0; round < 6; ++round) {
+            WaitUntilAtRest();
+            if (game.Shows("CommunityEventRewardMenu/Collect")) {
+                game.Tap("CommunityEventRewardMenu/Collect");
+            } else if (game.Shows("CommunityEventRewardMenu")) {
+                game.Tap("CommunityEventRewardMenu");
+            } else if (game.Shows("CommunityEventBadgeUnlockedMenu/Ok")) {
+                game.Tap("CommunityEventBadgeUnlockedMenu/Ok");
+            } else if (game.Shows("LevelUpMenu/Collect")) {
+                game.Tap("LevelUpMenu/Collect");
+            } else {
+                return;
+            }
+        }
+    }
+
+    static CommunityEventItem* Item() { return Player().FindItemWithType<CommunityEventItem>(); }
+};
+
+TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsRewardsOnce) {
+    EnterWorld({.level = 8,
+                .coins = 2000,
+                .cash = 50,
+                .items = {{41001, 40}, {41002, 40}, {42011, 12}, {42012, 12}, {42021, 6}, {42002, 6}},
+                .prepare = [](LocalPlayer& player) { player.RemoveItem(kStartTutorial, 1); }});
+    // A Monday morning: the board stands out of sight until the event opens.
+    EXPECT_FALSE(game.Shows("CommunityEventBuilding"));
+    game.Skip(kToTheStart);
+    game.Wait(1);
+    Shot("community-board");
+
+    game.Tap("CommunityEventBuilding");
+    WaitUntilAtRest();
+    ContinueSpeeches();
+    game.WaitFor("CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute");
+    WaitUntilAtRest();
+    ASSERT_NE(Item(), nullptr);
+    EXPECT_THAT(game.TextOf("CommunityEventActiveMenu/Community/Text/Label"), HasSubstr("50 more points"));
+    Shot("community-active");
+
+    // Give until the badge is won: the orders are replaced, and the first level's box opens.
+    for (int gift = 0; gift < 12 && !Item()->HasReachedBadgePoints(); ++gift) {
+        if (!game.Shows("CommunityEventActiveMenu")) {
+            game.Tap("CommunityEventBuilding");
+        }
+        game.WaitFor("CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute");
+        WaitUntilAtRest();
+        game.Tap("CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute");
+        CloseWhatFollows();
+    }
+    ASSERT_TRUE(Item()->HasReachedBadgePoints());
+    const std::vector<std::string> given = TakeMethods();
+    EXPECT_THAT(given, Contains("StartCommunityEvent"));
+    EXPECT_THAT(given, Contains("ContributeCommunityEvent"));
+    EXPECT_THAT(given, Contains("LevelUpCommunityEvent"));
+
+    // With the badge the board shows the town: a few hours on, the neighbours' points beside the player's.
+    if (game.Shows("CommunityEventActiveMenu")) {
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+    }
+    game.Skip(kFewHours);
+    game.Tap("CommunityEventBuilding");
+    game.WaitFor("CommunityEventActiveMenu/Community/Content/Scores/View/Grid/001");
+    WaitUntilAtRest();
+    Shot("community-scores");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    // After the end the end menu shows what the town reached, and collecting pays it.
+    const int coins = Player().Coins();
+    game.Skip(kToTheEnd - kFewHours);
+    game.WaitFor("CommunityEventEndMenu/Success/Tray/Rewards/000", 20);
+    WaitUntilAtRest();
+    Shot("community-end");
+    game.Tap("CommunityEventEndMenu/Collect");
+    WaitUntilAtRest();
+    EXPECT_THAT(TakeMethods(), Contains("ClaimCommunityEventGlobalRewards"));
+    EXPECT_EQ(Item(), nullptr);
+    EXPECT_GT(Player().Coins(), coins);
+
+    // A restart pays nothing twice, and the board is gone until the next event.
+    game.Restart();
+    WaitForWorld();
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("CommunityEventEndMenu"));
+    EXPECT_THAT(TakeMethods(), Not(Contains("ClaimCommunityEventGlobalRewards")));
+    EXPECT_FALSE(game.Shows("CommunityEventBuilding"));
+}
+
+}  // namespace
