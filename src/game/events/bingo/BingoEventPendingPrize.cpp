@@ -1,6 +1,7 @@
 #include "game/events/bingo/BingoEventPendingPrize.h"
 
-#include "engine/base/Log.h"
+#include <fmt/format.h>
+
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventPendingPrizes.h"
@@ -11,32 +12,15 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
-#include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
-#include "game/items/rewards/Loots.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ScriptGameActions.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
-#include "game/server/requests/ServerErrorCodes.h"
 #include "game/server/requests/ServerRequest.h"
-
-namespace {
-
-constexpr float kMaximumRandomDelaySeconds = 60;
-
-bool IsEligible(const BingoEventPendingPrizeItem& prize, const BingoGroupResponseNode& snapshot) {
-    const LocalPlayer* player = MainController::GetLocalPlayer();
-    const BingoEventItemDescription* event = prize.bingoEventItemDescription();
-    const LeaderboardScoreNode* score =
-        player ? EventLeaderboardRanks::FindPlayerScore(snapshot.scores, player->userId) : nullptr;
-    return event && score && score->points >= event->leaderboardPointsThreshold;
-}
-
-}  // namespace
 
 Ptr<Item::BaseItem> BingoEventPendingPrizeItemDescription::CreateItem() {
     return CreateBingoEventPrizeItem();
@@ -71,11 +55,8 @@ void BingoEventPendingPrizeItem::ClaimRewards(const BingoGroupResponseNode& snap
     const BingoEventItemDescription* event = bingoEventItemDescription();
     const EventPrizeLootDescription* prize = event && rank > 0 ? event->GetPrizeLootDescription(rank) : nullptr;
     ZarvoAnalyticsEvent received(AnalyticsEventName::bingoRewardPrizeReceived, owner);
-    if (prize) {
-        rewards = prize->CreateLoots()->AddPendingRewardsToPlayer(*owner, &received);
-    } else {
-        Log::Warning("Bingo event {} has no prize for rank {}", bingoEventId, rank);
-    }
+    rewards = EventPendingPrizes::CreditPrizeOfRank(*owner, prize, rank, &received,
+                                                    fmt::format("Bingo event {}", bingoEventId));
     received.AddParam(AnalyticsEventParameter::bingoEventRank,
                       AnalyticsEventUtils::GetCachedBingoLeaderboardRank(owner));
     if (const LeaderboardScoreNode* score = EventLeaderboardRanks::FindPlayerScore(snapshot.scores, owner->userId)) {
@@ -141,12 +122,8 @@ void BingoEventPendingPrizeManager::OnItemAdded(Item::BaseItem* item, int /*coun
 }
 
 void BingoEventPendingPrizeManager::StartSnapshotWait(BingoEventPendingPrizeItem* prize, bool withRandomDelay) {
-    const double poll = ServerSettings().pollBingoEventGroupDuration;
-    double wait = poll;
-    if (withRandomDelay) {
-        wait = Utils::RandomUtils::RangeFloat(0, kMaximumRandomDelaySeconds) +
-               (poll - prize->GetTimeSinceEventEnd(NowUtc()));
-    }
+    const double wait = EventPendingPrizes::SecondsUntilSnapshot(
+        ServerSettings().pollBingoEventGroupDuration, prize->GetTimeSinceEventEnd(NowUtc()), withRandomDelay);
     if (wait > 0) {
         StartTask(AskForSnapshotAfter(prize, wait));
     } else if (BingoEventManager* manager = BingoEventManager::Instance()) {
@@ -167,27 +144,12 @@ void BingoEventPendingPrizeManager::OnGetLeaderboardSnapshotEvent(BingoGroupResp
     if (!prize || !prize->Owner()) {
         return;
     }
-    if (snapshot->error) {
-        switch (snapshot->error->errorCode) {
-            case ServerErrorCodes::SNAPSHOT_NOT_READY:
-                StartSnapshotWait(prize, false);
-                break;
-            case ServerErrorCodes::GROUP_NOT_FOUND:
-                prize->RemoveRewards();
-                break;
-            default:
-                Log::Warning("The bingo snapshot of event {} failed with {}; it is asked for again at the next start",
-                             prize->bingoEventId, snapshot->error->errorCode);
-        }
-        return;
-    }
-    if (snapshot->scores.IsNull()) {
-        Log::Warning("The bingo snapshot of event {} came without scores; it is asked for again at the next start",
-                     prize->bingoEventId);
-        return;
-    }
-    if (!IsEligible(*prize, *snapshot)) {
-        prize->RemoveRewards();
+    const BingoEventItemDescription* event = prize->bingoEventItemDescription();
+    const std::optional<int> threshold = event ? std::optional(event->leaderboardPointsThreshold) : std::nullopt;
+    const SnapshotVerdict verdict = EventPendingPrizes::JudgeSnapshot(
+        *snapshot, prize->Owner()->userId, threshold, fmt::format("bingo event {}", prize->bingoEventId));
+    if (!EventPendingPrizes::Settle(
+            verdict, [&] { StartSnapshotWait(prize, false); }, [&] { prize->RemoveRewards(); })) {
         return;
     }
     snapshots.emplace_back(prize, snapshot);

@@ -1,6 +1,5 @@
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 
-#include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventPendingPrizes.h"
@@ -13,32 +12,19 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/time/TimeUtils.h"
-#include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
-#include "game/items/rewards/Loots.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
-#include "game/server/requests/ServerErrorCodes.h"
 #include "game/server/requests/ServerRequest.h"
 
 namespace {
 
-constexpr float kMaximumRandomDelaySeconds = 60;
-
 ChefChallengeItemDescription* ChallengeDescription() {
     return DescriptionDatabase::FindDescription<ChefChallengeItemDescription>(ZarvoConstants::CHEF_CHALLENGE_ID);
-}
-
-bool IsEligible(const ChallengeGroupResponseNode& snapshot) {
-    const LocalPlayer* player = MainController::GetLocalPlayer();
-    const ChefChallengeItemDescription* challenge = ChallengeDescription();
-    const LeaderboardScoreNode* score =
-        player ? EventLeaderboardRanks::FindPlayerScore(snapshot.scores, player->userId) : nullptr;
-    return challenge && score && score->points >= challenge->leaderboardPointsThreshold;
 }
 
 }  // namespace
@@ -79,11 +65,7 @@ void ChefChallengePendingPrizeItem::ClaimRewards(ChallengeGroupResponseNode& sna
     const ChefChallengeItemDescription* challenge = ChallengeDescription();
     const ChefChallengePrizeLootDescription* prize =
         challenge && rank > 0 ? challenge->GetPrizeLootDescription(rank) : nullptr;
-    if (prize) {
-        rewards = prize->CreateLoots()->AddPendingRewardsToPlayer(*owner, &collected);
-    } else {
-        Log::Warning("The chef challenge has no prize for rank {}: the box is empty", rank);
-    }
+    rewards = EventPendingPrizes::CreditPrizeOfRank(*owner, prize, rank, &collected, "The chef challenge");
     collected.Send();
     const Ptr<ChefChallengePendingPrizeItem> self = this;
     owner->RemoveItem(this, 1);
@@ -148,12 +130,8 @@ void ChefChallengePendingPrizeManager::OnItemAdded(Item::BaseItem* item, int /*c
 }
 
 void ChefChallengePendingPrizeManager::StartSnapshotWait(ChefChallengePendingPrizeItem* prize, bool withRandomDelay) {
-    const double poll = ServerSettings().pollChefChallengeGroupDuration;
-    float wait = static_cast<float>(poll);
-    if (withRandomDelay) {
-        wait = static_cast<float>(poll - prize->GetTimeSinceChallengeEnd(NowUtc())) +
-               Utils::RandomUtils::RangeFloat(0, kMaximumRandomDelaySeconds);
-    }
+    const auto wait = static_cast<float>(EventPendingPrizes::SecondsUntilSnapshot(
+        ServerSettings().pollChefChallengeGroupDuration, prize->GetTimeSinceChallengeEnd(NowUtc()), withRandomDelay));
     if (wait > 0) {
         StartTask(AskForSnapshotAfter(prize, wait));
     } else if (ChefChallengeManager* manager = ChefChallengeManager::Instance()) {
@@ -174,26 +152,13 @@ void ChefChallengePendingPrizeManager::OnGetLeaderboardSnapshotEvent(ChallengeGr
     if (!MainController::IsPlaying() || !prize || !prize->Owner()) {
         return;
     }
-    if (snapshot->error) {
-        switch (snapshot->error->errorCode) {
-            case ServerErrorCodes::SNAPSHOT_NOT_READY:
-                StartSnapshotWait(prize, false);
-                break;
-            case ServerErrorCodes::GROUP_NOT_FOUND:
-                prize->RemoveRewards();
-                break;
-            default:
-                Log::Warning("The chef challenge snapshot failed with {}; it is asked for again at the next start",
-                             snapshot->error->errorCode);
-        }
-        return;
-    }
-    if (snapshot->scores.IsNull()) {
-        Log::Warning("The chef challenge snapshot came without scores; it is asked for again at the next start");
-        return;
-    }
-    if (!IsEligible(*snapshot)) {
-        prize->RemoveRewards();
+    const ChefChallengeItemDescription* challenge = ChallengeDescription();
+    const std::optional<int> threshold =
+        challenge ? std::optional(challenge->leaderboardPointsThreshold) : std::nullopt;
+    const SnapshotVerdict verdict =
+        EventPendingPrizes::JudgeSnapshot(*snapshot, prize->Owner()->userId, threshold, "the chef challenge");
+    if (!EventPendingPrizes::Settle(
+            verdict, [&] { StartSnapshotWait(prize, false); }, [&] { prize->RemoveRewards(); })) {
         return;
     }
     snapshots.emplace_back(prize, snapshot);

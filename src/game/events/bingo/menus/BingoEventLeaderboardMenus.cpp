@@ -359,31 +359,3 @@ BingoEventLeaderboardPrizeMenu* BingoEventLeaderboardPrizeMenu::Create(Ptr<Bingo
     menu->Show(std::move(prize), std::move(snapshot));
     return menu;
 }
-
-void BingoEventLeaderboardPrizeMenu::DeclareFields(Fields& fields) {
-    MysteryBoxBaseMenu::DeclareFields(fields);
-    fields.Add("mysteryBoxAssets", mysteryBoxAssets);
-}
-
-void BingoEventLeaderboardPrizeMenu::Show(Ptr<BingoEventPendingPrizeItem> prize, Ptr<BingoGroupResponseNode> scores) {
-    pendingPrizeItem = std::move(prize);
-    snapshot = std::move(scores);
-    const LocalPlayer* owner = pendingPrizeItem->Owner() ? pendingPrizeItem->Owner() : MainController::GetLocalPlayer();
-    const int rank = EventLeaderboardRanks::GetPlayerRank(snapshot->scores, owner->userId);
-    if (mysteryBoxAssets.empty()) {
-        return;
-    }
-    const int index = std::clamp(rank - 1, 0, static_cast<int>(mysteryBoxAssets.size()) - 1);
-    for (int i = 0; i < static_cast<int>(mysteryBoxAssets.size()); ++i) {
-        mysteryBoxAssets[i]->Object()->SetActive(i == index);
-    }
-    mysteryBoxAsset = mysteryBoxAssets[index];
-}
-
-LootRewards BingoEventLeaderboardPrizeMenu::CreateRewards() {
-    LootRewards rewards;
-    if (pendingPrizeItem && snapshot && pendingPrizeItem->Owner()) {
-        pendingPrizeItem->ClaimRewards(*snapshot, rewards);
-    }
-    return rewards;
-}

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/templates/Template.h"
-#include "game/ui/flying/MysteryBoxMenu.h"
+#include "game/events/EventPrizeMenu.h"
+#include "game/events/bingo/BingoEventPendingPrize.h"
+#include "game/server/records/TimedEventNodes.h"
 #include "game/ui/menus/MenuElement.h"
 
 class BingoEventItemDescription;
-class BingoEventPendingPrizeItem;
-class BingoGroupResponseNode;
 class FriendNode;
 class GridScroller;
 class Label;
@@ -125,22 +125,10 @@ private:
 };
 
 /// The prize box of the player's rank; opening it claims the prize.
-class BingoEventLeaderboardPrizeMenu : public MysteryBoxBaseMenu {
+class BingoEventLeaderboardPrizeMenu : public EventRankPrizeMenu<BingoEventPendingPrizeItem, BingoGroupResponseNode> {
 public:
     static constexpr const char* TEMPLATE = "UI/Bingo/BingoEventLeaderboardPrizeMenu";
 
     static BingoEventLeaderboardPrizeMenu* Create(Ptr<BingoEventPendingPrizeItem> prize,
                                                   Ptr<BingoGroupResponseNode> snapshot);
-
-    void DeclareFields(Fields& fields) override;
-
-protected:
-    LootRewards CreateRewards() override;
-
-private:
-    void Show(Ptr<BingoEventPendingPrizeItem> prize, Ptr<BingoGroupResponseNode> snapshot);
-
-    std::vector<Ref<MysteryBoxAsset>> mysteryBoxAssets;
-    Ptr<BingoEventPendingPrizeItem> pendingPrizeItem;
-    Ptr<BingoGroupResponseNode> snapshot;
 };

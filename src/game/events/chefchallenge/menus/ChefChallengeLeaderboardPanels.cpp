@@ -452,34 +452,3 @@ ChefChallengeLeaderboardPrizeMenu* ChefChallengeLeaderboardPrizeMenu::Create(Ptr
     menu->Show(std::move(prize), std::move(snapshot));
     return menu;
 }
-
-void ChefChallengeLeaderboardPrizeMenu::DeclareFields(Fields& fields) {
-    MysteryBoxBaseMenu::DeclareFields(fields);
-    fields.Add("mysteryBoxAssets", mysteryBoxAssets);
-}
-
-void ChefChallengeLeaderboardPrizeMenu::Show(Ptr<ChefChallengePendingPrizeItem> prize,
-                                             Ptr<ChallengeGroupResponseNode> scores) {
-    pendingPrizeItem = std::move(prize);
-    snapshot = std::move(scores);
-    const LocalPlayer* owner = pendingPrizeItem->Owner() ? pendingPrizeItem->Owner() : MainController::GetLocalPlayer();
-    const int rank = ChefChallengeUtils::GetPlayerRankInLeaderboard(snapshot->scores, *owner);
-    if (mysteryBoxAssets.empty()) {
-        return;
-    }
-    const int last = static_cast<int>(mysteryBoxAssets.size()) - 1;
-    // Rank 0 (a player missing from the standings) takes the last box, as any rank beyond the boxes does.
-    const int index = rank < 1 ? last : std::min(rank - 1, last);
-    for (int i = 0; i <= last; ++i) {
-        mysteryBoxAssets[i]->Object()->SetActive(i == index);
-    }
-    mysteryBoxAsset = mysteryBoxAssets[index];
-}
-
-LootRewards ChefChallengeLeaderboardPrizeMenu::CreateRewards() {
-    LootRewards rewards;
-    if (pendingPrizeItem && snapshot && pendingPrizeItem->Owner()) {
-        pendingPrizeItem->ClaimRewards(*snapshot, rewards);
-    }
-    return rewards;
-}

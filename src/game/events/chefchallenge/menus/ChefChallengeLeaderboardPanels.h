@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/templates/Template.h"
-#include "game/ui/flying/MysteryBoxMenu.h"
+#include "game/events/EventPrizeMenu.h"
+#include "game/events/chefchallenge/ChefChallengePendingPrize.h"
+#include "game/server/records/TimedEventNodes.h"
 #include "game/ui/menus/MenuElement.h"
 
 class BaseLoadingBar;
-class ChallengeGroupResponseNode;
 class ChefChallengeLeaderboardEntry;
-class ChefChallengePendingPrizeItem;
 class FriendNode;
 class GridScroller;
 class Label;
@@ -153,22 +153,11 @@ private:
 };
 
 /// The prize box of the player's final rank; opening it claims the prize.
-class ChefChallengeLeaderboardPrizeMenu : public MysteryBoxBaseMenu {
+class ChefChallengeLeaderboardPrizeMenu
+    : public EventRankPrizeMenu<ChefChallengePendingPrizeItem, ChallengeGroupResponseNode> {
 public:
     static constexpr const char* TEMPLATE = "UI/ChefChallenge/ChefChallengeLeaderboardPrizeMenu";
 
     static ChefChallengeLeaderboardPrizeMenu* Create(Ptr<ChefChallengePendingPrizeItem> prize,
                                                      Ptr<ChallengeGroupResponseNode> snapshot);
-
-    void DeclareFields(Fields& fields) override;
-
-protected:
-    LootRewards CreateRewards() override;
-
-private:
-    void Show(Ptr<ChefChallengePendingPrizeItem> prize, Ptr<ChallengeGroupResponseNode> scores);
-
-    std::vector<Ref<MysteryBoxAsset>> mysteryBoxAssets;
-    Ptr<ChefChallengePendingPrizeItem> pendingPrizeItem;
-    Ptr<ChallengeGroupResponseNode> snapshot;
 };
