@@ -23,7 +23,6 @@
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/TimedEventNodes.h"
-#include "game/server/requests/ServerRequest.h"
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/portraits/UserBadge.h"
 #include "game/ui/menus/MenuBase.h"
@@ -33,22 +32,6 @@
 #include "game/ui/widgets/GridScroller.h"
 
 namespace {
-
-PlayerInfoCache* InfoCache() {
-    const UserManager* users = UserManager::Instance();
-    return users ? users->GetPlayerInfoCache() : nullptr;
-}
-
-UserManager::Ids OtherPlayers(const LeaderboardScores& scores) {
-    const std::string& me = MainController::GetLocalPlayer()->userId;
-    UserManager::Ids ids;
-    for (const LeaderboardScoreNode* score : scores) {
-        if (score && score->userId && *score->userId != me) {
-            ids.push_back(*score->userId);
-        }
-    }
-    return ids;
-}
 
 void DestroyOwnMenu(MenuElement& element) {
     if (UIController* ui = element.GetUIController(); ui && element.GetMenuBase()) {
@@ -89,7 +72,6 @@ void BingoEventLeaderboard::RefreshScores(LeaderboardScores scores) {
     EventLeaderboardRanks::SortByPoints(scores);
     const std::vector<int> ranks = EventLeaderboardRanks::DenseRanks(scores);
     LocalPlayer* player = MainController::GetLocalPlayer();
-    PlayerInfoCache* cache = InfoCache();
     int playerRow = 0;
     int rows = 0;
     for (std::size_t i = 0; i < scores.size(); ++i) {
@@ -106,27 +88,16 @@ void BingoEventLeaderboard::RefreshScores(LeaderboardScores scores) {
             }
         }
         const LeaderboardScoreNode* score = scores[i];
-        const bool isPlayer = score->userId == player->userId;
-        Ptr<FriendNode> node =
-            isPlayer ? player->GetFriendNode()
-                     : Ptr<FriendNode>(cache && score->userId ? cache->GetPlayer(*score->userId) : nullptr);
-        if (isPlayer) {
+        const Ptr<FriendNode> node = EventLeaderboardRows::FriendOf(*score);
+        if (score->userId == player->userId) {
             playerRow = rows;
         }
         SceneObject* row = MenuUtils::CreateFromTemplate(entryTemplate, grid->Object());
         row->GetInChildren<BingoEventLeaderboardEntry>(Inactive::Include)->SetContent(score->points, node, ranks[i]);
         ++rows;
     }
-    if (emptyEntryTemplate && scores.size() < MIN_ENTRIES) {
-        for (std::size_t i = scores.size(); i < MIN_ENTRIES; ++i) {
-            MenuUtils::CreateFromTemplate(emptyEntryTemplate, grid->Object());
-        }
-    }
-    grid->Reposition();
-    if (scrollView) {
-        scrollView->ResetPosition();
-    }
-    gridScroller->ScrollToEntry(playerRow, GridScroller::Anchor::CENTER);
+    EventLeaderboardRows::Finish(*grid, scrollView.Get(), *gridScroller, emptyEntryTemplate,
+                                 static_cast<int>(scores.size()), MIN_ENTRIES, playerRow);
 }
 
 void BingoEventLeaderboard::MovePlayerEntry(int fromPoints) {
@@ -202,22 +173,13 @@ BingoEventLeaderboardMenu* BingoEventLeaderboardMenu::Create(std::optional<int> 
 }
 
 void BingoEventLeaderboardMenu::DeclareFields(Fields& fields) {
-    fields.Add("activePanel", activePanel);
-    fields.Add("lockedPanel", lockedPanel);
-    fields.Add("matchingUpPanel", matchingUpPanel);
-    fields.Add("loadingPanel", loadingPanel);
+    panels.DeclareFields(fields);
     fields.Add("titleLabel", titleLabel);
     fields.Add("lockedLabel", lockedLabel);
 }
 
 void BingoEventLeaderboardMenu::OnCreated() {
-    HideAll();
-}
-
-void BingoEventLeaderboardMenu::HideAll() {
-    for (SceneObject* panel : {activePanel.Get(), lockedPanel.Get(), matchingUpPanel.Get(), loadingPanel.Get()}) {
-        MenuUtils::SetActive(panel, false);
-    }
+    panels.HideAll();
 }
 
 void BingoEventLeaderboardMenu::Show(std::optional<int> points) {
@@ -225,65 +187,20 @@ void BingoEventLeaderboardMenu::Show(std::optional<int> points) {
     const BingoEventItem* item = BingoMenuUtils::ActiveItem();
     BingoMenuUtils::SetEventText(titleLabel, item, "BingoEventLeaderboardMenuTitle");
     if (!item) {
-        matchingUpPanel->SetActive(true);
+        panels.ShowMatchingUp();
         return;
     }
     if (!item->IsEligibleForLeaderboard()) {
-        lockedPanel->SetActive(true);
+        panels.ShowLocked();
         Utils::LocalizationUtils::SetTempReplacementText(
             "points", item->bingoEventItemDescription()->leaderboardPointsThreshold - item->GetCumulativePoints());
         MenuUtils::SetText(lockedLabel, Utils::LocalizationUtils::Get("BingoEventLeaderboardMenuLocked"));
         return;
     }
-    BingoEventLeaderboardCache* cache = BingoEventManager::Instance()->leaderboardCache;
-    if (cache->CanRefresh()) {
-        loadingPanel->SetActive(true);
-        cache->RefreshedEvent.Subscribe(this, &BingoEventLeaderboardMenu::OnCacheRefreshed);
-        cache->Refresh();
-        return;
-    }
-    OnCacheRefreshed();
-}
-
-void BingoEventLeaderboardMenu::OnCacheRefreshed() {
-    if (BingoEventManager* manager = BingoEventManager::Instance(); manager && manager->leaderboardCache) {
-        manager->leaderboardCache->RefreshedEvent.UnsubscribeAll(this);
-    }
-    LoadPlayersInfo();
-}
-
-void BingoEventLeaderboardMenu::LoadPlayersInfo() {
-    const BingoEventLeaderboardCache* cache = BingoEventManager::Instance()->leaderboardCache;
-    if (!cache->HasScores()) {
-        loadingPanel->SetActive(false);
-        matchingUpPanel->SetActive(true);
-        return;
-    }
-    const UserManager::Ids ids = OtherPlayers(cache->Response()->scores);
-    const PlayerInfoCache* info = InfoCache();
-    UserManager* users = UserManager::Instance();
-    if (!users || !info || !info->HasInvalidatedUserIds(ids, NowUtc())) {
-        ShowActivePanel();
-        return;
-    }
-    loadingPanel->SetActive(true);
-    getPlayersInfoRequest = users->GetPlayersInfo(
-        ids,
-        [self = Ref<BingoEventLeaderboardMenu>(this)](const UserManager::Players& /*players*/) {
-            if (self) {
-                self->ShowActivePanel();
-            }
-        },
-        true);
-    if (!getPlayersInfoRequest) {
-        ShowActivePanel();
-    }
+    panels.Open(*this, *BingoEventManager::Instance()->leaderboardCache, [this] { ShowActivePanel(); });
 }
 
 void BingoEventLeaderboardMenu::ShowActivePanel() {
-    getPlayersInfoRequest = nullptr;
-    loadingPanel->SetActive(false);
-    activePanel->SetActive(true);
     BingoEventManager* manager = BingoEventManager::Instance();
     const BingoEventItem* item = BingoMenuUtils::ActiveItem();
     const std::string& me = MainController::GetLocalPlayer()->userId;
@@ -299,7 +216,7 @@ void BingoEventLeaderboardMenu::ShowActivePanel() {
             rows.emplace_back(const_cast<LeaderboardScoreNode*>(score));
         }
     }
-    BingoEventLeaderboard* board = activePanel->GetInChildren<BingoEventLeaderboard>(Inactive::Include);
+    BingoEventLeaderboard* board = panels.ActivePanel()->GetInChildren<BingoEventLeaderboard>(Inactive::Include);
     board->SetLeaderboard(manager->activeBingoEventItemDescription(), rows);
     if (startPoints) {
         board->MovePlayerEntry(*std::exchange(startPoints, std::nullopt));
@@ -307,14 +224,8 @@ void BingoEventLeaderboardMenu::ShowActivePanel() {
 }
 
 void BingoEventLeaderboardMenu::OnDisabled() {
-    if (getPlayersInfoRequest) {
-        getPlayersInfoRequest->Cancel();
-        getPlayersInfoRequest = nullptr;
-    }
-    if (BingoEventManager* manager = BingoEventManager::Instance(); manager && manager->leaderboardCache) {
-        manager->leaderboardCache->RefreshedEvent.UnsubscribeAll(this);
-    }
-    HideAll();
+    const BingoEventManager* manager = BingoEventManager::Instance();
+    panels.Close(*this, manager ? manager->leaderboardCache.Get() : nullptr);
     DestroyOwnMenu(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/templates/Template.h"
+#include "game/events/EventLeaderboardPanels.h"
 #include "game/events/EventPrizeMenu.h"
 #include "game/events/bingo/BingoEventPendingPrize.h"
 #include "game/server/records/TimedEventNodes.h"
@@ -16,7 +17,6 @@ class Label;
 class LayoutGrid;
 class LeaderboardScoreNode;
 class ScrollView;
-class ServerRequest;
 class UserBadge;
 
 using LeaderboardScores = std::vector<Ptr<LeaderboardScoreNode>>;
@@ -90,18 +90,11 @@ public:
 
 private:
     void Show(std::optional<int> points);
-    void OnCacheRefreshed();
-    void LoadPlayersInfo();
     void ShowActivePanel();
-    void HideAll();
 
-    Ref<SceneObject> activePanel;
-    Ref<SceneObject> lockedPanel;
-    Ref<SceneObject> matchingUpPanel;
-    Ref<SceneObject> loadingPanel;
+    EventLeaderboardPanels panels;
     Ref<Label> titleLabel;
     Ref<Label> lockedLabel;
-    Ptr<ServerRequest> getPlayersInfoRequest;
     std::optional<int> startPoints;
 };
 

@@ -12,7 +12,6 @@
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/avatars/PuppetUtils.h"
 #include "game/events/EventLeaderboardRanks.h"
-#include "game/events/EventPlayersInfo.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengeLeaderboardCache.h"
@@ -26,7 +25,6 @@
 #include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/TimedEventNodes.h"
-#include "game/server/requests/ServerRequest.h"
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/portraits/UserBadge.h"
 #include "game/ui/menus/MenuBase.h"
@@ -163,16 +161,11 @@ void ChefChallengeLeaderboard::RefreshScores(LeaderboardScores scores) {
     EventLeaderboardRanks::SortByPoints(scores);
     const std::vector<int> ranks = EventLeaderboardRanks::DenseRanks(scores);
     const int topPoints = scores.empty() ? 0 : scores.front()->points;
-    LocalPlayer* player = MainController::GetLocalPlayer();
-    const UserManager* users = UserManager::Instance();
-    const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
     int playerRow = 0;
     for (std::size_t i = 0; i < scores.size(); ++i) {
         LeaderboardScoreNode* score = scores[i];
-        const bool isPlayer = IsLocal(score) && player && !playerEntry;
-        const Ptr<FriendNode> node =
-            isPlayer ? player->GetFriendNode()
-                     : Ptr<FriendNode>(cache && score->userId ? cache->GetPlayer(*score->userId) : nullptr);
+        const bool isPlayer = IsLocal(score) && !playerEntry;
+        const Ptr<FriendNode> node = EventLeaderboardRows::FriendOf(*score);
         ChefChallengeLeaderboardEntry* entry = AddRow(ranks[i], score, node, topPoints);
         if (isPlayer && entry) {
             playerEntry = entry;
@@ -180,16 +173,8 @@ void ChefChallengeLeaderboard::RefreshScores(LeaderboardScores scores) {
             playerRow = static_cast<int>(i);
         }
     }
-    if (emptyEntryTemplate && static_cast<int>(scores.size()) < MIN_ENTRIES) {
-        for (int i = static_cast<int>(scores.size()); i < MIN_ENTRIES; ++i) {
-            MenuUtils::CreateFromTemplate(emptyEntryTemplate, entryGrid->Object());
-        }
-    }
-    entryGrid->Reposition();
-    if (scrollView) {
-        scrollView->ResetPosition();
-    }
-    gridScroller->ScrollToEntry(playerRow, GridScroller::Anchor::CENTER);
+    EventLeaderboardRows::Finish(*entryGrid, scrollView.Get(), *gridScroller, emptyEntryTemplate,
+                                 static_cast<int>(scores.size()), MIN_ENTRIES, playerRow);
 }
 
 void ChefChallengeLeaderboard::OnHeatPointsUpdated() {
@@ -291,73 +276,22 @@ void ChefChallengeLeaderboardEntry::ShowBar(int topPoints, bool ease) {
 // The panels.
 
 void ChefChallengeLeaderboardPanel::DeclareFields(Fields& fields) {
-    fields.Add("activePanel", activePanel);
-    fields.Add("lockedPanel", lockedPanel);
-    fields.Add("matchingUpPanel", matchingUpPanel);
-    fields.Add("loadingPanel", loadingPanel);
-}
-
-void ChefChallengeLeaderboardPanel::HideAll() {
-    for (SceneObject* panel : {activePanel.Get(), lockedPanel.Get(), matchingUpPanel.Get(), loadingPanel.Get()}) {
-        MenuUtils::SetActive(panel, false);
-    }
+    panels.DeclareFields(fields);
 }
 
 void ChefChallengeLeaderboardPanel::OnEnabled() {
-    HideAll();
     const ChefChallengeItem* item = ChallengeItem();
     ChefChallengeLeaderboardCache* cache = Cache();
     if (!item || !cache || !item->IsEligibleForLeaderboard()) {
-        MenuUtils::SetActive(lockedPanel, true);
+        panels.ShowLocked();
         return;
     }
-    if (!cache->CanRefresh()) {
-        LoadPlayers();
-        return;
-    }
-    MenuUtils::SetActive(loadingPanel, true);
-    cache->RefreshedEvent.Subscribe(this, &ChefChallengeLeaderboardPanel::OnCacheRefreshed);
-    cache->Refresh();
-}
-
-void ChefChallengeLeaderboardPanel::OnCacheRefreshed() {
-    if (ChefChallengeLeaderboardCache* cache = Cache()) {
-        cache->RefreshedEvent.UnsubscribeAll(this);
-    }
-    LoadPlayers();
-}
-
-void ChefChallengeLeaderboardPanel::LoadPlayers() {
-    const ChefChallengeLeaderboardCache* cache = Cache();
-    if (!cache || !cache->HasScores()) {
-        MenuUtils::SetActive(loadingPanel, false);
-        MenuUtils::SetActive(matchingUpPanel, true);
-        return;
-    }
-    getPlayersInfoRequest =
-        LoadEventPlayersInfo(cache->Response()->scores, [self = Ref<ChefChallengeLeaderboardPanel>(this)] {
-            if (self) {
-                self->ShowActivePanel();
-            }
-        });
-}
-
-void ChefChallengeLeaderboardPanel::ShowActivePanel() {
-    getPlayersInfoRequest = nullptr;
-    MenuUtils::SetActive(loadingPanel, false);
-    MenuUtils::SetActive(activePanel, true);
+    // The active panel draws the list itself whenever it is shown.
+    panels.Open(*this, *cache, nullptr);
 }
 
 void ChefChallengeLeaderboardPanel::OnDisabled() {
-    // A late answer must neither show a panel nor send another request.
-    if (ChefChallengeLeaderboardCache* cache = Cache()) {
-        cache->RefreshedEvent.UnsubscribeAll(this);
-    }
-    if (getPlayersInfoRequest) {
-        getPlayersInfoRequest->Cancel();
-        getPlayersInfoRequest = nullptr;
-    }
-    HideAll();
+    panels.Close(*this, Cache());
 }
 
 void ChefChallengeLeaderboardActivePanel::OnStarted() {

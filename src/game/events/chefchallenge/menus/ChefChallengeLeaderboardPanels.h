@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/templates/Template.h"
+#include "game/events/EventLeaderboardPanels.h"
 #include "game/events/EventPrizeMenu.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/server/records/TimedEventNodes.h"
@@ -17,7 +18,6 @@ class Label;
 class LayoutGrid;
 class LeaderboardScoreNode;
 class ScrollView;
-class ServerRequest;
 class UserBadge;
 
 using LeaderboardScores = std::vector<Ptr<LeaderboardScoreNode>>;
@@ -93,16 +93,7 @@ public:
     void OnDisabled() override;
 
 private:
-    void OnCacheRefreshed();
-    void LoadPlayers();
-    void ShowActivePanel();
-    void HideAll();
-
-    Ref<SceneObject> activePanel;
-    Ref<SceneObject> lockedPanel;
-    Ref<SceneObject> matchingUpPanel;
-    Ref<SceneObject> loadingPanel;
-    Ptr<ServerRequest> getPlayersInfoRequest;
+    EventLeaderboardPanels panels;
 };
 
 /// The active panel: its list shows the cache's last answer, following the player's heat.
