@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/base/Files.h"
@@ -36,6 +37,12 @@ std::vector<std::string> MethodsOf(const std::vector<JsonValue>& commands) {
 
 class BingoJourney : public Journey {
 protected:
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
     /// A fair-goer with what the first row of the first board asks for.
     void EnterAsFairGoer() {
         EnterWorld({.level = 8,
@@ -153,7 +160,7 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.WaitFor("BingoEventBoardRewardMenu/Collect");
     EXPECT_THAT(game.VisibleTexts(), testing::Contains("x3"));
     ExpectFinished();
-    game.SaveScreenshot("/tmp/bingo-triple.png");
+    Shot("bingo-triple");
     game.Tap("BingoEventBoardRewardMenu/Collect");
     game.WaitFor("BingoEventLevelUpMenu/Collect");
     game.Tap("BingoEventLevelUpMenu/Collect");
@@ -169,12 +176,12 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.Tap("BingoEventMenu/Active/Progress/Rewards");
     game.WaitFor("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
     ExpectFinished();
-    game.SaveScreenshot("/tmp/bingo-progress.png");
+    Shot("bingo-progress");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     game.Tap("BingoEventMenu/Active/Leaderboard");
     game.WaitFor("BingoEventLeaderboardMenu/Standings/Board/View/Grid/LeaderboardEntry");
-    game.SaveScreenshot("/tmp/bingo-standings.png");
+    Shot("bingo-standings");
     const auto groups = game.Wire("GetBingoGroup");
     ASSERT_FALSE(groups.empty());
     EXPECT_THAT(groups.back().ResponseJson()["scores"].ToString(), testing::HasSubstr("townPosy"));
@@ -203,11 +210,11 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     EXPECT_EQ(snapshots[0].ResponseJson()["error"]["errorCode"].AsInt(), 529);
     EXPECT_NEAR((snapshots[1].sentAt - snapshots[0].sentAt).TotalSeconds(), kPollSeconds, 2);
     ExpectFinished();
-    game.SaveScreenshot("/tmp/bingo-snapshot.png");
+    Shot("bingo-snapshot");
     game.Tap("BingoEventLeaderboardSnapshotMenu/Prize");
     game.Tap("BingoEventLeaderboardPrizeMenu");
     game.WaitFor("BingoEventLeaderboardPrizeMenu/Collect");
-    game.SaveScreenshot("/tmp/bingo-prize.png");
+    Shot("bingo-prize");
     game.Tap("BingoEventLeaderboardPrizeMenu/Collect");
     WaitUntilAtRest();
     EXPECT_THAT(TakeMethods(), testing::Contains("ClaimBingoEventPendingPrize"));

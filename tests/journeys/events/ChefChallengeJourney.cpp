@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "game/events/chefchallenge/ChefChallengeItem.h"
@@ -42,6 +43,12 @@ constexpr const char* kOneOrderShow = R"(
 
 class ChefChallengeJourney : public Journey {
 protected:
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
     /// Taps through the speeches of the crew that stand in the way.
     void ContinueSpeeches() {
         for (int speech = 0; speech < 4 && game.Shows("SpeechMenu/Front/Continue"); ++speech) {
@@ -60,7 +67,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeMenu/Inactive/Text");
     WaitUntilAtRest();
     EXPECT_THAT(game.TextOf("ChefChallengeMenu/Inactive/Text"), HasSubstr("4d 23h"));
-    game.SaveScreenshot("/tmp/chef-menu-next.png");
+    Shot("chef-menu-next");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("ChefChallengeButton/Button"));
@@ -73,7 +80,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.Tap("ChefChallengeButton/Button");
     game.WaitFor("ChefChallengeMenu/Active/Tasks/Grid/000");
     WaitUntilAtRest();
-    game.SaveScreenshot("/tmp/chef-menu-task.png");
+    Shot("chef-menu-task");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
@@ -88,7 +95,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     ContinueSpeeches();
     game.Tap("ChefChallengeLevelUpMenu");
     game.WaitFor("ChefChallengeLevelUpMenu/Collect");
-    game.SaveScreenshot("/tmp/chef-level-box.png");
+    Shot("chef-level-box");
     game.Tap("ChefChallengeLevelUpMenu/Collect");
     game.WaitUntilGone("ChefChallengeLevelUpMenu", 5);
     WaitUntilAtRest();
@@ -102,7 +109,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeMenu/Active/Standings/Standings/Board", 10);
     game.WaitFor("LeaderboardEntryFirst", 10);
     WaitUntilAtRest();
-    game.SaveScreenshot("/tmp/chef-standings.png");
+    Shot("chef-standings");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
@@ -117,7 +124,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     RestartIntoWorld();
     game.WaitFor("ChefChallengeEndLeaderboardMenu/Prize", 20);
     WaitUntilAtRest();
-    game.SaveScreenshot("/tmp/chef-final-standings.png");
+    Shot("chef-final-standings");
     game.Tap("ChefChallengeEndLeaderboardMenu/Prize");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu", 5);
     WaitUntilAtRest();
