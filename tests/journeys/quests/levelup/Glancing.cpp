@@ -26,7 +26,9 @@ constexpr const char* kDismissals[] = {
     // The boxes and prizes of the weekly events, which open at a tap and are then collected.
     "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu", "ChefChallengeLeaderboardPrizeMenu/Collect",
     "ChefChallengeLeaderboardPrizeMenu", "BingoEventLeaderboardPrizeMenu/Collect", "BingoEventLeaderboardPrizeMenu",
-    "GuildEventMysteryBoxMenu/Collect", "GuildEventMysteryBoxMenu"};
+    "GuildEventMysteryBoxMenu/Collect", "GuildEventMysteryBoxMenu",
+    // The town's larder, which its welcome opens once a community event runs: this player gives nothing.
+    "CommunityEventActiveMenu/Close"};
 
 /// How long a player looks at the town before he decides that nothing more is coming.
 constexpr double kGlanceSeconds = 0.3;
