@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/Handlers.h"
+#include "backend/neighbours/NeighbourClubs.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourHelp.h"
 #include "backend/neighbours/NeighbourTowns.h"
@@ -147,6 +148,7 @@ void LiveOn(Call& call) {
 
 void RegisterNeighbours() {
     AddSeed(SeedNeighbours);
+    AddSeed(NeighbourClubs::Seed);
     AddClockWork(LiveOn);
     AddNeighbourDeed("HelpABuilding", NeighbourHelp::HelpABuilding);
     AddNeighbourDeed("HelpTheTruck", NeighbourHelp::HelpTheTruck);

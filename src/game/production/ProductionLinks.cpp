@@ -5,6 +5,8 @@
 #include "engine/templates/Fields.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/events/GuildEventPlanningBuilding.h"
+#include "game/guilds/events/menus/GuildEventThoughtsMenu.h"
 #include "game/market/shop/ShopMenu.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/foodbuildings/FoodBuildingLocal.h"
@@ -53,7 +55,9 @@ void ToolTipOpenIngredientProducer::Open() {
         FireOpenEvent();
         return;
     }
-    // TODO(guilds): other thought slots lead to the planning building, and there to the guild event's thoughts menu.
+    if (TryOpenPlanner()) {
+        return;
+    }
     const Ref<Building> building = BuildingManager::Instance()->GetBuildingWithId(producer->id);
     if (!building) {
         Menus::shopMenu->ShowShopItem(producer->id);
@@ -75,6 +79,27 @@ bool ToolTipOpenIngredientProducer::TryOpenThoughtsMenu() const {
     }
     Menus::thoughtsMenu->Show(avatar, slots->thoughtSlotsItemDescription->FindThoughtDescription(ingredient));
     return true;
+}
+
+bool ToolTipOpenIngredientProducer::TryOpenPlanner() {
+    if (!As<ThoughtSlotsItemDescription>(producer.Get())) {
+        return false;
+    }
+    for (Building* building : BuildingManager::Instance()->Buildings()) {
+        const auto* planner = building->Object()->Get<GuildEventPlanningBuilding>();
+        const ThoughtSlotsItem* slots = planner ? planner->ThoughtSlots() : nullptr;
+        if (!slots || slots->description->id != producer->id) {
+            continue;
+        }
+        const Ref<Building> target = building;
+        FocusCamera(building->Object()->Position(), kProducerZoomDistance, [target] {
+            if (target) {
+                GuildEventThoughtsMenu::Create();
+            }
+        });
+        return true;
+    }
+    return false;
 }
 
 void ToolTipOpenIngredientProducer::OpenMenuOf(Building& building) const {

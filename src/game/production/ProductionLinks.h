@@ -19,6 +19,8 @@ public:
 
 private:
     bool TryOpenThoughtsMenu() const;
+    /// The club event's planner, when its thought slots grow the ingredient.
+    bool TryOpenPlanner();
     void OpenMenuOf(Building& building) const;
     bool HasProductWaiting(const FoodBuildingLocal& foodBuilding) const;
     /// A completed social product that gives the ingredient waits at the mailbox.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/Server.h"
+#include "backend/neighbours/NeighbourClubs.h"
+#include "backend/store/Clubs.h"
 #include "backend/store/Checkpoint.h"
 #include "engine/base/Files.h"
 #include "engine/net/HttpRequest.h"
@@ -97,9 +99,11 @@ TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsG
     bob.Plays(150, 2);
     EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 350) << "the members' sum";
     group = ada.Club("GetGuildGroup");
-    ASSERT_EQ(group["guilds"].Items().size(), 1u);
-    EXPECT_EQ(group["guilds"][0]["id"].AsString(), clubId);
-    EXPECT_EQ(group["guilds"][0]["points"].AsInt(), 350);
+    // The neighbours' club has cooked since the run began, far longer than ada and bob.
+    ASSERT_EQ(group["guilds"].Items().size(), 2u);
+    EXPECT_EQ(group["guilds"][1]["id"].AsString(), clubId);
+    EXPECT_EQ(group["guilds"][1]["points"].AsInt(), 350);
+    EXPECT_GT(group["guilds"][0]["points"].AsInt(), 350);
     EXPECT_NE(group["guildGroupId"].AsString(), "");
 
     // Data of another event count for nothing, and a member who has left takes his points along.
@@ -107,8 +111,8 @@ TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsG
     EXPECT_EQ(cy.Club("GetGuildGroup")["error"]["errorCode"].AsInt(), 507) << "cy is in no club";
     const JsonValue top =
         ada.Club("GetTopEventGuilds", JsonValue::Object({{"eventId", kEventId}, {"startTime", kStart}}));
-    ASSERT_EQ(top["guilds"].Items().size(), 1u);
-    EXPECT_EQ(top["guilds"][0]["points"].AsInt(), 350);
+    ASSERT_EQ(top["guilds"].Items().size(), 2u);
+    EXPECT_EQ(top["guilds"][1]["points"].AsInt(), 350);
 }
 
 TEST_F(ClubEventStandings, TheSnapshotWaitsForTheEndAndNamesNoGroupOfAClubThatPlayedNone) {
@@ -134,4 +138,27 @@ TEST_F(ClubEventStandings, ThePlayersInfoCarriesTheirScoreInTheirClubsRun) {
     EXPECT_EQ(info["friends"][0]["guildEventStartTime"].AsInt64(), kStart);
     EXPECT_EQ(info["friends"][0]["guildEventPoints"].AsInt(), 120);
     EXPECT_EQ(info["friends"][0]["guildEventOrders"].AsInt(), 3);
+}
+
+TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScoreInHisRun) {
+    std::string harvestTable;
+    server.WithStore([&](Backend::Store& store) {
+        const std::optional<Backend::Club> club = Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName);
+        ASSERT_TRUE(club.has_value()) << "the server seeds the neighbours' club";
+        EXPECT_EQ(club->body["membershipType"].AsString(), "OPEN");
+        EXPECT_EQ(Backend::Clubs::Members(store, club->id).size(), 6u);
+        harvestTable = club->id;
+    });
+    EXPECT_FALSE(cy.Club("JoinGuild", JsonValue::Object({{"guildId", harvestTable}})).Has("error"));
+    cy.Plays(100, 2);
+    const JsonValue guild = cy.Club("GetPlayerGuildInfo")["guild"];
+    EXPECT_EQ(guild["id"].AsString(), harvestTable);
+    EXPECT_GT(guild["points"].AsInt(), 100) << "his points, and the neighbours' on top";
+
+    const JsonValue info =
+        cy.Post("ProcessUserRequest",
+                JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array({"townTamsin"})}}));
+    ASSERT_EQ(info["friends"].Items().size(), 1u);
+    EXPECT_EQ(info["friends"][0]["guildEventId"].AsInt(), kEventId);
+    EXPECT_GT(info["friends"][0]["guildEventPoints"].AsInt(), 0) << "the neighbours serve the club's orders too";
 }

@@ -10,14 +10,22 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
 #include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventOrdersManager.h"
+#include "game/guilds/events/GuildEventPlanningBuilding.h"
+#include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/rewards/LootReward.h"
+#include "game/production/foodbuildings/FoodBuildingBadges.h"
+#include "game/production/products/ProductItem.h"
+#include "game/production/thoughts/ThoughtSlotsItem.h"
+#include "game/production/thoughts/ThoughtSlotsItemDescription.h"
 #include "game/server/records/GuildEventNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -30,6 +38,11 @@ namespace {
 
 constexpr int kHut = 250303;
 constexpr int kBoard = 250310;
+constexpr int kPlanner = 250312;
+constexpr int kFun = 41001;
+constexpr int kGriddle = 200001;
+constexpr int kHarvestStack = 42901;
+constexpr int kHarvestStackProduct = 62901;
 constexpr int kEventId = 490001;
 /// From the driver's Monday morning into the club event's window, which opens at noon.
 constexpr double kToTheWindow = 2 * 3600 + 60;
@@ -39,7 +52,8 @@ constexpr double kWindowSeconds = 45 * 3600;
 /// A cook at level 10 whose club hut stands open, with plenty of the dishes that the club's orders ask for.
 PreparedPlayer ClubCook() {
     PreparedPlayer cook{.level = 10, .coins = 5000, .cash = 200};
-    for (const int dish : {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051}) {
+    for (const int dish :
+         {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051, kFun}) {
         cook.items.emplace_back(dish, 15);
     }
     cook.prepare = [](LocalPlayer& player) {
@@ -143,7 +157,7 @@ TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFills
     EXPECT_EQ(commands[0]["method"].AsString(), "StartGuildEvent");
     EXPECT_EQ(commands[0]["eventId"].AsInt(), kEventId);
     ASSERT_TRUE(commands[0]["itemUids"].IsArray());
-    EXPECT_EQ(commands[0]["itemUids"].Size(), 2);
+    EXPECT_EQ(commands[0]["itemUids"].Size(), 4) << "the board, the banner, the planner and its thought slots";
     EXPECT_LT(commands[0]["itemUids"][0].AsInt(), 0) << "the game's own uids";
 
     OpenTheBoard();
@@ -274,8 +288,9 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     game.WaitFor("GuildEventPrizeMenu/Rewards/Ok", 10);
     WaitUntilAtRest();
     Shoot("club-event-prize.png");
-    EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Rank/Label"), "1");
-    EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/Rewards/Trophies/Gold"));
+    // The neighbours' club, which cooked all through the window, comes first.
+    EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Rank/Label"), "2");
+    EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/Rewards/Trophies/Silver"));
     game.Tap("GuildEventPrizeMenu/Rewards/Ok");
     game.WaitFor("GuildEventResultLeaderboardMenu/Ok", 10);
     WaitUntilAtRest();
@@ -288,7 +303,7 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     Shoot("league-result.png");
     game.Tap("LeagueResultMenu/Ok");
     WaitUntilAtRest();
-    EXPECT_EQ(Player().Cash(), cash + 20) << "the event's prize and the league's";
+    EXPECT_EQ(Player().Cash(), cash + 12) << "the event's prize and the league's, for second place";
     EXPECT_EQ(Player().FindItem(140405), nullptr);
     FlushJournal();
     EXPECT_THAT(TakeMethods(), testing::Contains("ClaimGuildEventRewards"));
@@ -333,4 +348,121 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
     game.WaitFor("Clubs/List/View/Grid/EventClubRow/Rank");
     EXPECT_THAT(game.Wire("GetGuildGroup"), testing::SizeIs(1)) << "one request a poll period";
+}
+
+TEST_F(ClubEventJourney, ThePlannerGrowsTheClubsThoughtsAndItsBadgeCountsTheReadyOnes) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    Building* planner = Find(kPlanner);
+    ASSERT_NE(planner, nullptr) << "the event puts up its planner";
+    auto* planning = planner->Object()->Get<GuildEventPlanningBuilding>();
+    ASSERT_NE(planning, nullptr);
+    ThoughtSlotsItem* slots = planning->ThoughtSlots();
+    ASSERT_NE(slots, nullptr);
+    EXPECT_EQ(slots, Active()->GetThoughtSlotsItem()) << "the running event's own slots";
+    EXPECT_EQ(slots->AvailableSlots(), 2);
+    EXPECT_FALSE(game.Shows("PlanningBuildingIndicator/Content")) << "nothing is ready yet";
+
+    TapBuilding(*planner);
+    game.WaitFor("EventThoughtsMenu/Window/Thoughts/View/Grid/00");
+    WaitUntilAtRest();
+    Shoot("club-event-planner.png");
+    const int fun = Player().GetItemCount(kFun);
+    TakeMethods();
+    game.Tap("EventThoughtsMenu/Window/Thoughts/View/Grid/00");
+    WaitUntilAtRest();
+    ASSERT_TRUE(slots->IsAnyThoughtGrowing(NowUtc())) << "the tap plants the first thought";
+    EXPECT_EQ(Player().GetItemCount(kFun), fun - 1);
+    EXPECT_THAT(TakeMethods(), testing::Contains("StartThought"));
+    EXPECT_EQ(planner->Content()->Name(), "Buildings/Guilds/PlannerBusy") << "the planner is busy while it grows";
+    game.Tap("EventThoughtsMenu/Window/Close");
+    WaitUntilAtRest();
+
+    game.Skip(30);
+    game.Wait(1);
+    EXPECT_EQ(planner->Content()->Name(), "Buildings/Guilds/Planner") << "back to its own look once the thought is ready";
+    ASSERT_TRUE(game.Shows("PlanningBuildingIndicator/Content"));
+    EXPECT_EQ(game.TextOf("PlanningBuildingIndicator/Content/Count"), "1");
+    const Vec3 place = planner->Object()->Position();
+    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, 45, {}, {}, 0);
+    game.Wait(0.5);
+    Shoot("club-event-planner-ready.png");
+}
+
+TEST_F(ClubEventJourney, APlannerWithoutThoughtSlotsKeepsItsLookAndShowsNoBadge) {
+    // The event's slots are gone from the game data: the reference names no item any more.
+    ChangeGameData(R"(<loot id="74101"><entry><coin min="1"/></entry></loot>)");
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    Building* planner = Find(kPlanner);
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(planner->Object()->Get<GuildEventPlanningBuilding>()->ThoughtSlots(), nullptr);
+    EXPECT_EQ(planner->Content()->Name(), "Buildings/Guilds/Planner");
+    EXPECT_FALSE(game.Shows("PlanningBuildingIndicator/Content"));
+    TapBuilding(*planner);
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("EventThoughtsMenu")) << "there is nothing to open";
+}
+
+TEST_F(ClubEventJourney, TheEventsDishIsCookedAtTheGriddleAndItsMasteryOpensWithTheEventsLevels) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    Building* griddle = Find(kGriddle);
+    ASSERT_NE(griddle, nullptr);
+    const auto badges = game.Object("Interface").GetAllInChildren<FoodBuildingGuildEventBadge>();
+    EXPECT_FALSE(badges.empty()) << "the kitchens that cook for the feast say so";
+    TapBuilding(*griddle);
+    game.WaitFor("FoodBuildingMenu/Close");
+    game.WaitFor("HarvestStack/Mastery");
+    game.Tap("HarvestStack/Mastery");
+    game.WaitFor("GuildEventProductMasteryUpgradeMenu/Locked");
+    WaitUntilAtRest();
+    Shoot("club-event-mastery.png");
+    EXPECT_FALSE(game.Shows("GuildEventProductMasteryUpgradeMenu/Upgrade")) << "the next step waits for level 2";
+    EXPECT_EQ(game.TextOf("GuildEventProductMasteryUpgradeMenu/NextLevel"), "Next: Harvest Stack cooks 25% sooner");
+    EXPECT_EQ(game.TextOf("GuildEventProductMasteryUpgradeMenu/Locked/Label"), "Reach milestone 1 of the feast");
+    game.Tap("GuildEventProductMasteryUpgradeMenu/Close");
+    WaitUntilAtRest();
+
+    LootRewards rewards;
+    Active()->SetPoints(300);
+    while (Active()->TryClaimSubLevelReward(rewards, nullptr, nullptr)) {
+    }
+    ASSERT_TRUE(Active()->TryLevelUp(rewards, nullptr, nullptr));
+    game.Tap("HarvestStack/Mastery");
+    game.WaitFor("GuildEventProductMasteryUpgradeMenu/Upgrade");
+    const int coins = Player().Coins();
+    game.Tap("GuildEventProductMasteryUpgradeMenu/Upgrade");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().GetProductItem(kHarvestStackProduct)->LevelIndex(), 1);
+    EXPECT_EQ(Player().Coins(), coins - 150);
+    EXPECT_EQ(game.TextOf("GuildEventProductMasteryUpgradeMenu/NextLevel"),
+              "Next: +10 feast points for each one served") << "the third step cooks no faster, but scores more";
+    EXPECT_TRUE(game.Shows("GuildEventProductMasteryUpgradeMenu/Locked")) << "and waits for milestone 2";
+}
+
+TEST_F(ClubEventJourney, TheClubStorageShowsTheEventsGoodsWithALineOfRoomBelowAndTheStickers) {
+    PreparedPlayer cook = ClubCook();
+    cook.items.emplace_back(kHarvestStack, 4);
+    EnterWorld(cook);
+    GuildStorageMenu::Show();
+    game.WaitFor("GuildStorageMenu/EventItems/Items/View/Grid/000");
+    WaitUntilAtRest();
+    Shoot("club-storage.png");
+    const SceneObject& grid = game.Object("GuildStorageMenu/EventItems/Items/View/Grid");
+    // One stack, at least ten slots counted, and a line of six more: three lines of six.
+    EXPECT_EQ(grid.ChildCount(), 18);
+    EXPECT_EQ(game.TextOf("GuildStorageMenu/EventItems/Items/View/Grid/000/Count"), "4");
+    EXPECT_TRUE(game.Shows("GuildStorageMenu/EventItems/Upgrade"));
+
+    game.Tap("GuildStorageMenu/Tabs/TokensTab");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("GuildStorageMenu/EventItems"));
+    EXPECT_TRUE(game.Shows("GuildStorageMenu/Tokens/GetMore"));
+    game.Tap("GuildStorageMenu/Tokens/GetMore");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("GuildStorageMenu")) << "it makes way for the prize tent";
 }

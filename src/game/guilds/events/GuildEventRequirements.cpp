@@ -1,5 +1,6 @@
 #include "game/guilds/events/GuildEventRequirements.h"
 
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/guilds/GuildManager.h"
@@ -20,6 +21,11 @@ bool GuildEventLevelRequirement::IsSatisfied(const RequirementContext* /*context
     const GuildEventManager* events = GuildEventManager::Instance();
     const GuildEventItem* active = events ? events->activeGuildEventItem() : nullptr;
     return active && active->Level() >= level;
+}
+
+std::string GuildEventLevelRequirement::GetDefaultDescriptionText() const {
+    Utils::LocalizationUtils::SetTempReplacementText("milestone", static_cast<std::int64_t>(level - 1));
+    return Utils::LocalizationUtils::Get("GuildEventLevelRequirementText");
 }
 
 void CanClaimGuildEventPrizeRequirement::DeclareFields(XmlFields& fields) {

@@ -9,6 +9,8 @@ class GuildEventLevelRequirement : public Requirement {
 public:
     void DeclareFields(XmlFields& fields) override;
     bool IsSatisfied(const RequirementContext* context = nullptr) const override;
+    /// Players count the event's milestones from 0, one below its levels.
+    std::string GetDefaultDescriptionText() const override;
 
     int level = 0;
 };

@@ -9,12 +9,16 @@
 #include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventOrdersManager.h"
 #include "game/guilds/events/GuildEventPendingPrize.h"
+#include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/guilds/events/GuildEventRequirements.h"
 #include "game/guilds/events/GuildEventScripts.h"
 #include "game/guilds/events/menus/GuildEventBoardMenu.h"
 #include "game/guilds/events/menus/GuildEventLeaderboardMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
 #include "game/guilds/events/menus/GuildEventRewardMenus.h"
+#include "game/guilds/events/menus/GuildEventProductMasteryUpgradeMenu.h"
+#include "game/guilds/events/menus/GuildEventThoughtsMenu.h"
+#include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/items/ItemXmlToTypeMappings.h"
 #include "game/world/ground/GroundManagers.h"
 
@@ -29,6 +33,7 @@ void RegisterGuildEventGameData() {
     ItemComponentXmlToTypeMappings::AddMapping<GuildEventOrderBuildingDescription>("guildEventOrderBuilding");
     ItemComponentXmlToTypeMappings::AddMapping<GuildIngredientStorageBuildingDescription>(
         "guildIngredientStorageBuilding");
+    ItemComponentXmlToTypeMappings::AddMapping<GuildEventPlanningBuildingDescription>("guildEventPlanningBuilding");
     XmlToTypeMappings::AddMapping<Requirements::GuildEventLevelRequirement>("guildEventLevelRequirement");
     XmlToTypeMappings::AddMapping<Requirements::CanClaimGuildEventPrizeRequirement>(
         "canClaimGuildEventPrizeRequirement");
@@ -66,6 +71,13 @@ void RegisterGuildEventMenus() {
     RegisterComponent<GuildEventResultLeaderboardMenu>("GuildEventResultLeaderboardMenu");
     RegisterComponent<GuildEventResultLeaderboardMembersPanel>("GuildEventResultLeaderboardMembersPanel");
     RegisterComponent<GuildEventResultLeaderboardClubsPanel>("GuildEventResultLeaderboardClubsPanel");
+    RegisterComponent<GuildEventThoughtsMenu>("GuildEventThoughtsMenu");
+    RegisterComponent<GuildEventProductMasteryUpgradeMenu>("GuildEventProductMasteryUpgradeMenu");
+    RegisterComponent<GuildEventProductMasteryUpgradeButton>("GuildEventProductMasteryUpgradeButton");
+    RegisterComponent<GuildStorageMenu>("GuildStorageMenu");
+    RegisterComponent<GuildEventInventoryEntry>("GuildEventInventoryEntry");
+    RegisterComponent<GuildEventItemsPanel>("GuildEventItemsPanel");
+    RegisterComponent<GuildUpgradeTokensPanel>("GuildUpgradeTokensPanel");
 }
 
 }  // namespace
@@ -77,6 +89,8 @@ void RegisterGuildEvents() {
     RegisterComponent<GuildEventBuilding>("GuildEventBuilding");
     RegisterComponent<GuildEventOrderBuilding>("GuildEventOrderBuilding");
     RegisterComponent<GuildIngredientStorageBuilding>("GuildIngredientStorageBuilding");
+    RegisterComponent<GuildEventPlanningBuilding>("GuildEventPlanningBuilding");
+    RegisterComponent<GuildEventPlanningBuildingIndicator>("GuildEventPlanningBuildingIndicator");
     RegisterComponent<GuildEventLeaderboardGroupCache>("GuildEventLeaderboardGroupCache");
     RegisterComponent<GuildEventTopGuildsCache>("GuildEventTopGuildsCache");
     RegisterGroundManager<GuildEventManager>("GuildEventManager");

@@ -4,6 +4,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/items/kinds/StickerComponent.h"
 #include "game/items/menus/InventoryEntry.h"
 #include "game/items/rewards/LootReward.h"
@@ -105,6 +106,8 @@ void StickerInfoMenu::DeclareFields(Fields& fields) {
 
 void StickerInfoMenu::OnPrizeTentButtonClick() {
     GetMenuBase()->Deactivate();
-    // TODO(guilds): close the guild storage menu too.
+    if (GuildStorageMenu* storage = GuildStorageMenu::Instance()) {
+        storage->GetMenuBase()->Deactivate();
+    }
     Menus::prizeTentMenu->Show();
 }

@@ -23,5 +23,4 @@ void RegisterItemMenus() {
     RegisterComponent<StickerInventoryEntry>("StickerInventoryEntry");
     RegisterComponent<StorageAlert>("StorageAlert");
     RegisterComponent<StorageLimitMenu>("StorageLimitMenu");
-    // TODO(guilds): GuildEventInventoryEntry, an InventoryEntry that keeps the guild-event component of its item.
 }

@@ -1,6 +1,7 @@
 #include "game/items/menus/StorageLinks.h"
 
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/menus/InventoryMenu.h"
 #include "game/items/menus/InventoryUpgradeMenu.h"
@@ -8,10 +9,14 @@
 #include "game/ui/menus/MenuBase.h"
 
 void ToolTipOpenStorageMenu::ShowMenuOf(Item::IngredientStorage* storage) {
-    // TODO(guilds): the guild storage menu for the event storage.
-    if (storage && storage->description->id != ZarvoConstants::EVENT_STORAGE_ID) {
-        Menus::inventoryMenu->Show(storage);
+    if (!storage) {
+        return;
     }
+    if (storage->description->id == ZarvoConstants::EVENT_STORAGE_ID) {
+        GuildStorageMenu::Show();
+        return;
+    }
+    Menus::inventoryMenu->Show(storage);
 }
 
 void ToolTipOpenStorageMenu::Open() {

@@ -8,12 +8,17 @@
 #include "engine/templates/Template.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/items/ItemCategory.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/production/foodbuildings/FoodBuildingBadges.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/foodbuildings/menus/FoodBuildingMenu.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItemDescription.h"
 
 namespace {
 
@@ -57,8 +62,12 @@ void FoodBuildingLocal::OnStarted() {
         completedProductsPanel->foodBuildingComponent = foodBuildingComponent;
     }
 
-    // TODO(guilds): while a guild event runs for which HasGuildEventProduct holds, ShowEventBadge, unless the
-    // building's category is GuildEvent; OnEventStopped when it stops.
+    if (GuildEventManager* guildEvents = GuildEventManager::Instance()) {
+        if (guildEvents->IsGuildEventActive()) {
+            OnGuildEventStarted();
+        }
+        guildEvents->GuildEventStartedEvent.Subscribe(this, &FoodBuildingLocal::OnGuildEventStarted);
+    }
     if (BingoEventManager* bingo = BingoEventManager::Instance()) {
         if (bingo->activeBingoEventItem) {
             OnBingoEventStarted();
@@ -87,6 +96,10 @@ void FoodBuildingLocal::OnDestroyed() {
         bingo->EventStartedEvent.UnsubscribeAll(this);
         bingo->EventStoppedEvent.UnsubscribeAll(this);
     }
+    if (GuildEventManager* guildEvents = GuildEventManager::Instance()) {
+        guildEvents->GuildEventStartedEvent.UnsubscribeAll(this);
+        guildEvents->GuildEventStoppedEvent.UnsubscribeAll(this);
+    }
 }
 
 void FoodBuildingLocal::OnBingoEventStarted() {
@@ -98,6 +111,26 @@ void FoodBuildingLocal::OnBingoEventStarted() {
     ShowEventBadge(event);
     bingo->EventStoppedEvent.UnsubscribeAll(this);
     bingo->EventStoppedEvent.Subscribe(this, &FoodBuildingLocal::OnBingoEventStopped);
+}
+
+void FoodBuildingLocal::OnGuildEventStarted() {
+    GuildEventManager* guildEvents = GuildEventManager::Instance();
+    GuildEventItem* active = guildEvents && guildEvents->IsGuildEventActive() ? guildEvents->activeGuildEventItem() : nullptr;
+    const BuildingItemDescription* building = GetBuilding()->GetBuildingItemDescription();
+    if (!active || (building && building->category == ItemCategory::GuildEvent) ||
+        !foodBuildingComponent->foodBuildingDescription->HasGuildEventProduct(active->description->id)) {
+        return;
+    }
+    ShowEventBadge(active->guildEventDescription());
+    guildEvents->GuildEventStoppedEvent.UnsubscribeAll(this);
+    guildEvents->GuildEventStoppedEvent.Subscribe(this, &FoodBuildingLocal::OnGuildEventStopped);
+}
+
+void FoodBuildingLocal::OnGuildEventStopped() {
+    if (GuildEventManager* guildEvents = GuildEventManager::Instance()) {
+        guildEvents->GuildEventStoppedEvent.UnsubscribeAll(this);
+    }
+    OnEventStopped();
 }
 
 void FoodBuildingLocal::OnBingoEventStopped() {

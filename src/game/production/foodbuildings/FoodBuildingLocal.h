@@ -32,6 +32,8 @@ public:
     void OnEventStopped();
     void OnBingoEventStarted();
     void OnBingoEventStopped();
+    void OnGuildEventStarted();
+    void OnGuildEventStopped();
 
     /// Where the menu's row of products was left.
     std::optional<Vec2> menuScrollPosition;

@@ -19,7 +19,11 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/events/bingo/BingoEventDescriptions.h"
+#include "game/events/bingo/BingoEventManager.h"
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
@@ -114,12 +118,13 @@ void FoodBuildingMenu::SetUp() {
     }
     RefreshProducts();
     RefreshQueue();
-    // TODO(guilds): with a guild event active and any event product here, close the menu when that event expires.
+    WatchGuildEventEnd();
     foodBuildingComponent->ProductReadyEvent.Subscribe(this, &FoodBuildingMenu::RefreshQueue);
     foodBuildingComponent->queueSlotAddedEvent.Subscribe(this, &FoodBuildingMenu::RefreshQueue);
 }
 
 void FoodBuildingMenu::TearDown() {
+    guildEventEndWait.Stop();
     if (!foodBuildingComponent) {
         return;
     }
@@ -137,12 +142,12 @@ void FoodBuildingMenu::RefreshProducts() {
     MenuUtils::Clear(grid->Object());
     for (FoodBuildingProductDescription* product : InMenuOrder(*foodBuildingComponent->foodBuildingDescription)) {
         if (product->IsEventProduct()) {
-            // TODO(guilds): an entry from guildEventProductEntryPrefab, if it has an entry for the active guild event.
             const BingoEventManager* bingo = BingoEventManager::Instance();
             const BingoEventItemDescription* event = bingo ? bingo->activeBingoEventItemDescription() : nullptr;
             const IngredientItemDescription* ingredient = product->GetIngredient();
-            if (event && ingredient && ingredient->FindIngredientBingoEventEntryDescription(event->id) &&
-                guildEventProductEntryPrefab) {
+            const bool isForAnEvent = ingredient && ((event && ingredient->FindIngredientBingoEventEntryDescription(event->id)) ||
+                                                     IsForActiveGuildEvent(*ingredient));
+            if (isForAnEvent && guildEventProductEntryPrefab) {
                 AddProductEntry(guildEventProductEntryPrefab, product);
             }
             continue;
@@ -154,6 +159,32 @@ void FoodBuildingMenu::RefreshProducts() {
         AddProductEntry(foodBuildingProductEntryPrefab, product);
     }
     MenuUtils::ResetCenteredScrollGrid(grid, draggablePanel, foodBuilding->menuScrollPosition);
+}
+
+bool FoodBuildingMenu::IsForActiveGuildEvent(const IngredientItemDescription& ingredient) {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    const GuildEventItem* active = events && events->IsGuildEventActive() ? events->activeGuildEventItem() : nullptr;
+    return active && ingredient.FindIngredientGuildEventEntryDescription(active->description->id);
+}
+
+void FoodBuildingMenu::WatchGuildEventEnd() {
+    guildEventEndWait.Stop();
+    const GuildEventManager* events = GuildEventManager::Instance();
+    const GuildEventItem* active = events && events->IsGuildEventActive() ? events->activeGuildEventItem() : nullptr;
+    const std::optional<DateTime> end = active ? active->GetExpireTime() : std::nullopt;
+    const auto& products = foodBuildingComponent->foodBuildingDescription->products;
+    const bool hasEventProduct = std::ranges::any_of(products, [](const FoodBuildingProductDescription* product) {
+        const IngredientItemDescription* ingredient = product->GetIngredient();
+        return product->IsEventProduct() && ingredient && IsForActiveGuildEvent(*ingredient);
+    });
+    if (end && hasEventProduct) {
+        guildEventEndWait = StartTask(CloseAtGuildEventEnd(*end));
+    }
+}
+
+Task FoodBuildingMenu::CloseAtGuildEventEnd(DateTime end) {
+    co_await DateTimeManager::WaitUntilDateTimeUtc(end);
+    GetMenuBase()->Deactivate();
 }
 
 void FoodBuildingMenu::AddProductEntry(const Template& entryTemplate, FoodBuildingProductDescription* product) {

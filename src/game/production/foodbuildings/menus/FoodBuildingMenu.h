@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/DateTime.h"
+#include "engine/tasks/Task.h"
 #include "engine/templates/Template.h"
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
@@ -12,6 +14,7 @@ class FoodBuildingLocal;
 class FoodBuildingProductDescription;
 class FoodBuildingProductEntry;
 class FoodBuildingSkipQueueButton;
+class IngredientItemDescription;
 class ItemDescription;
 class Label;
 class LayoutGrid;
@@ -55,6 +58,10 @@ private:
     void ShowStorageAlertIfFull();
 
     void RefreshProducts();
+    static bool IsForActiveGuildEvent(const IngredientItemDescription& ingredient);
+    /// A menu that shows the running club event's dishes closes with the event.
+    void WatchGuildEventEnd();
+    Task CloseAtGuildEventEnd(DateTime end);
     void AddProductEntry(const Template& entryTemplate, FoodBuildingProductDescription* product);
 
     void RefreshQueue();
@@ -86,6 +93,7 @@ private:
     Ptr<Item::FoodBuildingComponent> foodBuildingComponent;
     /// One holder for each slot, which stays while its entry changes.
     std::vector<Ref<SceneObject>> queueEntries;
+    TaskHandle guildEventEndWait;
     bool started = false;
 };
 

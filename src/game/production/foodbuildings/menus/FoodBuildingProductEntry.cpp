@@ -11,6 +11,7 @@
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/requirements/kinds/OwnItemRequirement.h"
+#include "game/guilds/events/menus/GuildEventProductMasteryUpgradeMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
@@ -189,7 +190,9 @@ void FoodBuildingProductEntry::OnMasteryInfo() {
 }
 
 void FoodBuildingProductEntry::OnMasteryUpgrade() {
-    // TODO(guilds): when IsMasteryAvailable, open the event products' mastery upgrade menu over this one.
+    if (productItem && IsMasteryAvailable()) {
+        GuildEventProductMasteryUpgradeMenu::Create(GetMenuBase(), productItem);
+    }
 }
 
 void FoodBuildingProductLockedEntry::DeclareFields(Fields& fields) {
