@@ -35,7 +35,6 @@ void RegisterAnalytics() {
 
     RegisterGroundManager<LevelAnalyticsStateManager>("LevelAnalyticsStateManager");
 
-    // TODO(guilds): the guild event and event order notifications, and the guild event's analytics parameters.
     RegisterBuildingNotifications();
     RegisterFunctionalItemNotifications();
     RegisterCustomDimensions();

@@ -57,6 +57,13 @@ TEST_F(FoodEconomy, EveryDishCanBeCookedWhenItUnlocks) {
         EXPECT_GT(limit->GetItemCountAtLevel(level), 0);
 
         const ProductItemDescription& product = *recipe->productItemDescription;
+        if (product.IsEventProduct()) {
+            // A club event's dish earns its stars by the event's milestones, not by dishes cooked.
+            for (int star = 1; star < std::ssize(product.levels); ++star) {
+                EXPECT_TRUE(product.levels[star]->requirements) << "star " << star;
+            }
+            continue;
+        }
         for (int star = 1; star < std::ssize(product.levels); ++star) {
             EXPECT_GT(product.levels[star]->exp, product.levels[star - 1]->exp);
             EXPECT_TRUE(ProductMenuUtils::CreateLevelImprovementText(product, star));

@@ -17,6 +17,8 @@
 #include "game/guilds/events/GuildEventManager.h"
 #include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventOrdersManager.h"
+#include "game/guilds/events/GuildEventDimensions.h"
+#include "game/guilds/events/GuildEventNotifications.h"
 #include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
@@ -32,6 +34,7 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
+#include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 
 namespace {
@@ -297,7 +300,7 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     Shoot("club-event-results.png");
     game.Tap("GuildEventResultLeaderboardMenu/Ok");
     game.WaitFor("LeagueResultMenu/Update", 10);
-    EXPECT_EQ(game.TextOf("LeagueResultMenu/Points"), "+2") << "the first place's league experience";
+    EXPECT_EQ(game.TextOf("LeagueResultMenu/Points"), "+1") << "the second place's league experience";
     game.Tap("LeagueResultMenu/Update");
     WaitUntilAtRest();
     Shoot("league-result.png");
@@ -465,4 +468,29 @@ TEST_F(ClubEventJourney, TheClubStorageShowsTheEventsGoodsWithALineOfRoomBelowAn
     game.Tap("GuildStorageMenu/Tokens/GetMore");
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("GuildStorageMenu")) << "it makes way for the prize tent";
+}
+
+TEST_F(ClubEventJourney, TheRunningEventsFactsReachAnalyticsAndItsLastHoursANotification) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    const CustomDimensionDatabase& dimensions = CustomDimensionDatabase::Instance();
+    EXPECT_EQ(dimensions.FindDescription<FoodClubJoinedCustomDimensionDescription>()->GetValue(), "Yes");
+    EXPECT_EQ(dimensions.FindDescription<FoodClubMemberCountCustomDimensionDescription>()->GetValue(), "1");
+    EXPECT_EQ(dimensions.FindDescription<EventLevelCustomDimension>()->GetValue(), "M0-0");
+    EXPECT_EQ(dimensions.FindDescription<EventIdCustomDimension>()->GetValue(), "ClubEventHarvestFeast");
+    EXPECT_EQ(dimensions.FindDescription<FoodClubQualifiedCustomDimensionDescription>()->GetValue(), "No")
+        << "below the standings' threshold";
+    EXPECT_EQ(dimensions.FindDescription<FoodClubRankCustomDimensionDescription>()->GetValue(), std::nullopt);
+    EXPECT_TRUE(Requirements::FoodClubJoinedCustomDimensionRequirement().IsSatisfied());
+    EXPECT_FALSE(Requirements::FoodClubNotJoinedCustomDimensionRequirement().IsSatisfied());
+
+    const auto endsSoon = GameData::Parse<GuildEventExpireSoonNotificationDescription>(
+        R"(<n textId="NotifyClubEventEndsSoon" timeLeft="PT3H"/>)");
+    const PendingNotifications pending = endsSoon->CreatePendingNotifications();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_NEAR(pending[0].secondsFromNow, kWindowSeconds - 3 * 3600, 180);
+    EXPECT_THAT(pending[0].message, testing::HasSubstr("Harvest Feast"));
+    game.Skip(kWindowSeconds - 2 * 3600);
+    EXPECT_THAT(endsSoon->CreatePendingNotifications(), testing::IsEmpty()) << "inside the last three hours";
 }

@@ -3,6 +3,7 @@
 
 #include "app/LocalBackend.h"
 #include "backend/functions/guilds/ClubEvents.h"
+#include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
@@ -318,6 +319,8 @@ TEST_F(ClubMenusJourney, TheTopClubsAreAskedForOnceAPollPeriodAndTheOwnClubIsMar
                                                   {"logoBg", 5},
                                                   {"leagueId", 495001},
                                                   {"langId", "en"}});
+        // The neighbours' own club would lead any standings: these are of clubs of the test's own.
+        Backend::Clubs::Delete(store, Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName)->id);
         own = *Backend::Clubs::Create(store, "Pancake Pals", body, self, 1);
         Backend::ClubEvents::AddScore(store, self, run, 900, 9, 1);
     });

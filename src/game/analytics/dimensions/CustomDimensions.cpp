@@ -212,7 +212,6 @@ const OptionalText& BackedUpWithGooglePlayCustomDimensionDescription::SocialId()
     return Player().googleId;
 }
 
-// TODO(guilds): the food-club and guild-event dimensions, and the joined and not-joined requirements.
 void RegisterCustomDimensions() {
     XmlToTypeMappings::AddMapping<PlayerLevelCustomDimensionDescription>("playerLevelCustomDimension");
     XmlToTypeMappings::AddMapping<LtvIapCustomDimension>("ltvIapCustomDimension");

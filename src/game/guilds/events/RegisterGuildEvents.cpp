@@ -4,8 +4,10 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/guilds/events/GuildEventBuildings.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventDimensions.h"
 #include "game/guilds/events/GuildEventLeaderboardGroupCache.h"
 #include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventNotifications.h"
 #include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventOrdersManager.h"
 #include "game/guilds/events/GuildEventPendingPrize.h"
@@ -84,6 +86,8 @@ void RegisterGuildEventMenus() {
 
 void RegisterGuildEvents() {
     RegisterGuildEventGameData();
+    RegisterGuildEventDimensions();
+    RegisterGuildEventNotifications();
     RegisterGuildEventScripts();
     RegisterGuildEventMenus();
     RegisterComponent<GuildEventBuilding>("GuildEventBuilding");
