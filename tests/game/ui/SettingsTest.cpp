@@ -84,6 +84,12 @@ TEST_F(SettingControls, SupportMailMakesDoWithWhatIsKnown) {
     EXPECT_THAT(CreateEmailSupportSubjectText("Feedback"), EndsWith(" (Ref:n/a) (n/a)"));
     EXPECT_THAT(CreateEmailSupportFooterText(), HasSubstr("\nName: n/a\nFood club: n/a\nLevel: n/a\n"));
     EXPECT_THAT(CreateEmailSupportFooterText(), EndsWith("\nLanguage: Elvish"));
+
+    // Out of the world the club is what the analytics last stored; its name is not a fact the game data keep.
+    EXPECT_FALSE(GetGuildId());
+    Prefs::SetValue("DimensionFoodClubId", "club-7");
+    EXPECT_EQ(GetGuildId(), "club-7");
+    EXPECT_FALSE(GetGuildName());
 }
 
 TEST_F(SettingControls, LinksWithoutAnAddressDoNothing) {

@@ -14,6 +14,7 @@
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventDimensions.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/vip/VipItem.h"
 #include "game/promotions/vip/VipStatusReports.h"
@@ -80,8 +81,7 @@ OptionalText GetGuildName() {
     if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
         return guild->name;
     }
-    // TODO(guilds): without a guild manager, the stored food-club name dimension, once the club dimensions exist.
-    return {};
+    return CustomDimensionDatabase::Stored<FoodClubNameCustomDimensionDescription>();
 }
 
 OptionalText GetGuildId() {
@@ -89,8 +89,7 @@ OptionalText GetGuildId() {
     if (const Guild* guild = guilds ? guilds->PlayerGuild() : nullptr) {
         return guild->guildId;
     }
-    // TODO(guilds): without a guild manager, the stored food-club id dimension, once the club dimensions exist.
-    return {};
+    return CustomDimensionDatabase::Stored<FoodClubIdCustomDimensionDescription>();
 }
 
 }  // namespace Utils::EmailContentUtils
