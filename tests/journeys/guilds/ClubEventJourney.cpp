@@ -20,6 +20,7 @@
 #include "game/guilds/events/GuildEventDimensions.h"
 #include "game/guilds/events/GuildEventNotifications.h"
 #include "game/guilds/events/GuildEventPlanningBuilding.h"
+#include "game/guilds/events/GuildEventScripts.h"
 #include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
 #include "game/items/LocalPlayer.h"
@@ -149,9 +150,11 @@ TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFills
     EnterWorld(ClubCook());
     JoinAClub();
     EXPECT_EQ(Find(kBoard), nullptr) << "no board before the window";
+    EXPECT_FALSE(NeighbourhoodEventSuggestionDescription().IsAvailable());
     const int coins = Player().Coins();
     TakeMethods();
     StartTheEvent();
+    EXPECT_TRUE(NeighbourhoodEventSuggestionDescription().IsAvailable()) << "the game guide points to the board";
 
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Player().Coins(), coins + 200) << "the start loot";
@@ -169,6 +172,9 @@ TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFills
     EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::HasSubstr("Ends in"));
     EXPECT_EQ(GuildEventOrdersManager::Instance()->orderItems().size(), 4u);
     EXPECT_THAT(TakeMethods(), testing::Contains("CreateGuildEventOrder").Times(4));
+    EXPECT_TRUE(NeighbourhoodOrderCompletableSuggestionDescription().IsAvailable()) << "the cook has what they ask";
+    Player().RemoveItems([](const Item::BaseItem& item) { return item.description->id / 1000 == 42; });
+    EXPECT_FALSE(NeighbourhoodOrderCompletableSuggestionDescription().IsAvailable()) << "and now nothing";
 }
 
 TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackAfterItsWait) {

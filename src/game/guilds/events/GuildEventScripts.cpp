@@ -1,14 +1,20 @@
 #include "game/guilds/events/GuildEventScripts.h"
 
+#include <algorithm>
+
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/events/menus/GuildEventRewardMenus.h"
+#include "game/guilds/events/menus/ToolTipOpenEventOrderMenu.h"
+#include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptDescription.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/quests/scripts/steps/SpeechSteps.h"
@@ -95,9 +101,27 @@ void ShowGuildEventPrizeGameAction::OnMenuClosed() {
     OnGameActionCompleted();
 }
 
+bool NeighbourhoodEventSuggestionDescription::IsAvailable() const {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    return events && events->IsGuildEventActive();
+}
+
+Ptr<ToolTipLink> NeighbourhoodEventSuggestionDescription::CreateToolTipLink() const {
+    return Make<ToolTipOpenEventOrderMenu>();
+}
+
+bool NeighbourhoodOrderCompletableSuggestionDescription::IsAvailable() const {
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    return NeighbourhoodEventSuggestionDescription::IsAvailable() && player &&
+           std::ranges::any_of(player->FindAllItemsWithType<GuildEventOrderItem>(), &OrderItem::IsAffordable);
+}
+
 void RegisterGuildEventScripts() {
     ScriptXmlToTypeMappings::AddMapping<SpeechGuildEventScriptDescription>("speechGuildEvent");
     ScriptXmlToTypeMappings::AddMapping<ShowGuildEventPrizeScriptDescription>("showGuildEventPrize");
     GameActionXmlToTypeMappings::AddMapping<StartGuildEventGameActionDescription>("startGuildEvent");
     GameActionXmlToTypeMappings::AddMapping<ShowGuildEventEndGameActionDescription>("showGuildEventEnd");
+    SuggestionXmlToTypeMappings::AddMapping<NeighbourhoodEventSuggestionDescription>("neighbourhoodEventSuggestion");
+    SuggestionXmlToTypeMappings::AddMapping<NeighbourhoodOrderCompletableSuggestionDescription>(
+        "neighbourhoodOrderCompletableSuggestion");
 }

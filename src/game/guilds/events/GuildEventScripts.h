@@ -2,6 +2,7 @@
 
 #include "engine/base/Handles.h"
 #include "game/quests/actions/GameAction.h"
+#include "game/quests/guidance/GameGuide.h"
 
 class GuildEventPendingPrizeItem;
 class GuildGroupSnapshotResponseNode;
@@ -52,5 +53,18 @@ private:
     void OnMenuClosed();
 };
 
-/// The script steps and game actions of the club events.
+/// <neighbourhoodEventSuggestion>: a club event runs; the tap opens its board.
+class NeighbourhoodEventSuggestionDescription : public SuggestionDescription {
+public:
+    bool IsAvailable() const override;
+    Ptr<ToolTipLink> CreateToolTipLink() const override;
+};
+
+/// <neighbourhoodOrderCompletableSuggestion>: the player has all that one of the running club event's orders asks.
+class NeighbourhoodOrderCompletableSuggestionDescription : public NeighbourhoodEventSuggestionDescription {
+public:
+    bool IsAvailable() const override;
+};
+
+/// The script steps, game actions and suggestions of the club events.
 void RegisterGuildEventScripts();

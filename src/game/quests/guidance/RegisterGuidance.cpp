@@ -35,9 +35,6 @@ void RegisterNudges() {
 
 // The suggestions below belong in their features' folders and Register functions.
 //
-// TODO(guilds): the club event's suggestions "neighbourhoodEventSuggestion" and
-// "neighbourhoodOrderCompletableSuggestion".
-//
 // TODO(social): the suggestion "inviteFriendSuggestion", while the social workstation's queue is empty.
 
 void RegisterGameGuide() {
