@@ -18,6 +18,7 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/time/TimedDescriptions.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ScriptGameActions.h"
@@ -30,6 +31,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
+#include "game/world/ground/FreeSpots.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/layouts/LayoutManager.h"
 
@@ -44,19 +46,9 @@ bool IsOnOwnWorld() {
 /// edge rather than a corner.
 std::optional<GridPosition> FindFreeSpot(Vec2Int size) {
     const GridRect& land = GameGrid::UnlockedBounds();
-    std::optional<GridPosition> best;
-    std::pair<int, int> bestRank;
-    for (int y = land.YMin(); y + size.y <= land.YMax(); ++y) {
-        for (int x = land.XMin(); x + size.x <= land.XMax(); ++x) {
-            const std::pair<int, int> rank = {x + y, std::abs((x - land.XMin()) - (y - land.YMin()))};
-            if ((!best || rank < bestRank) && GameGrid::IsGridPositionValidForBuilding(
-                                                  {x, y}, size, BuildingFacing::LEFT, nullptr, GroundLayer::Default)) {
-                best = GridPosition{x, y};
-                bestRank = rank;
-            }
-        }
-    }
-    return best;
+    return FreeSpots::FindLowestRanked(size, [&land](GridPosition spot) {
+        return std::pair{spot.x + spot.y, std::abs((spot.x - land.XMin()) - (spot.y - land.YMin()))};
+    });
 }
 
 }  // namespace
@@ -93,28 +85,11 @@ BingoEventItemDescription* BingoEventManager::activeBingoEventItemDescription() 
 }
 
 BingoEventItemDescription* BingoEventManager::GetActiveBingoEventDescription() const {
-    const DateTime now = NowUtc();
-    for (BingoEventItemDescription* description : Descriptions()) {
-        if (description->times && description->times->GetActiveTime(now)) {
-            return description;
-        }
-    }
-    return nullptr;
+    return TimedDescriptions::FindActive(Descriptions(), NowUtc());
 }
 
 BingoEventItemDescription* BingoEventManager::GetNextBingoEventDescription(DateTime& time) const {
-    const DateTime now = NowUtc();
-    BingoEventItemDescription* next = nullptr;
-    time = DateTime::Max();
-    for (BingoEventItemDescription* description : Descriptions()) {
-        const std::optional<DateTime> start =
-            description->times ? description->times->GetUpcomingStartDateTime(now) : std::nullopt;
-        if (start && (!next || *start < time)) {
-            next = description;
-            time = *start;
-        }
-    }
-    return next;
+    return TimedDescriptions::FindNext(Descriptions(), NowUtc(), time);
 }
 
 void BingoEventManager::OnStarted() {

@@ -13,6 +13,7 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/time/TimedDescriptions.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventItem.h"
@@ -33,6 +34,7 @@
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/buildings/BuildingItemLayout.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/ground/FreeSpots.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/layouts/LayoutManager.h"
 
@@ -51,19 +53,9 @@ bool IsFree(GridPosition position, Vec2Int size, BuildingFacing facing) {
 
 /// The free spot of the unlocked land nearest the wanted one.
 std::optional<GridPosition> FindFreeSpotNear(GridPosition wanted, Vec2Int size) {
-    const GridRect& land = GameGrid::UnlockedBounds();
-    std::optional<GridPosition> best;
-    int bestDistance = 0;
-    for (int y = land.YMin(); y + size.y <= land.YMax(); ++y) {
-        for (int x = land.XMin(); x + size.x <= land.XMax(); ++x) {
-            const int distance = std::abs(x - wanted.x) + std::abs(y - wanted.y);
-            if ((!best || distance < bestDistance) && IsFree({x, y}, size, BuildingFacing::LEFT)) {
-                best = GridPosition{x, y};
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    return FreeSpots::FindLowestRanked(size, [wanted](GridPosition spot) {
+        return std::abs(spot.x - wanted.x) + std::abs(spot.y - wanted.y);
+    });
 }
 
 }  // namespace
@@ -89,43 +81,15 @@ const std::vector<Ptr<GuildEventDescription>>& GuildEventManager::guildEventDesc
 }
 
 GuildEventDescription* GuildEventManager::GetActiveGuildEventDescription() const {
-    const DateTime now = NowUtc();
-    for (GuildEventDescription* description : guildEventDescriptions()) {
-        if (description->times && description->times->GetActiveTime(now)) {
-            return description;
-        }
-    }
-    return nullptr;
+    return TimedDescriptions::FindActive(guildEventDescriptions(), NowUtc());
 }
 
 GuildEventDescription* GuildEventManager::GetNextActiveGuildEvent(DateTime& time) const {
-    const DateTime now = NowUtc();
-    GuildEventDescription* next = nullptr;
-    time = DateTime::Max();
-    for (GuildEventDescription* description : guildEventDescriptions()) {
-        const std::optional<DateTime> start =
-            description->times ? description->times->GetUpcomingStartDateTime(now) : std::nullopt;
-        if (start && (!next || *start < time)) {
-            next = description;
-            time = *start;
-        }
-    }
-    return next;
+    return TimedDescriptions::FindNext(guildEventDescriptions(), NowUtc(), time);
 }
 
 GuildEventDescription* GuildEventManager::GetPrevActiveGuildEvent(DateTime& time) const {
-    const DateTime now = NowUtc();
-    GuildEventDescription* previous = nullptr;
-    time = DateTime::Min();
-    for (GuildEventDescription* description : guildEventDescriptions()) {
-        const std::optional<DateTime> start =
-            description->times ? description->times->GetPrevStartDateTime(now) : std::nullopt;
-        if (start && (!previous || *start > time)) {
-            previous = description;
-            time = *start;
-        }
-    }
-    return previous;
+    return TimedDescriptions::FindPrevious(guildEventDescriptions(), NowUtc(), time);
 }
 
 GuildEventDescription* GuildEventManager::GetTopGuildsEventDescription(DateTime& startTime) const {
