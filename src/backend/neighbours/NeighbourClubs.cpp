@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kFounder = "townTamsin";
 constexpr std::array<std::string_view, 5> kMembers = {"townCyrus", "townNadia", "townSaoirse", "townTomasz",
-                                                     "townIngrid"};
+                                                      "townIngrid"};
 /// The club's first league, as the game data number it.
 constexpr int kFirstLeagueId = 495001;
 

@@ -2,8 +2,8 @@
 
 #include "backend/Server.h"
 #include "backend/neighbours/NeighbourClubs.h"
-#include "backend/store/Clubs.h"
 #include "backend/store/Checkpoint.h"
+#include "backend/store/Clubs.h"
 #include "engine/base/Files.h"
 #include "engine/net/HttpRequest.h"
 

@@ -13,16 +13,16 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventDimensions.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/GuildEventNotifications.h"
 #include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventOrdersManager.h"
-#include "game/guilds/events/GuildEventDimensions.h"
-#include "game/guilds/events/GuildEventNotifications.h"
 #include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/guilds/events/GuildEventScripts.h"
-#include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
+#include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootReward.h"
 #include "game/production/foodbuildings/FoodBuildingBadges.h"
@@ -56,8 +56,7 @@ constexpr double kWindowSeconds = 45 * 3600;
 /// A cook at level 10 whose club hut stands open, with plenty of the dishes that the club's orders ask for.
 PreparedPlayer ClubCook() {
     PreparedPlayer cook{.level = 10, .coins = 5000, .cash = 200};
-    for (const int dish :
-         {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051, kFun}) {
+    for (const int dish : {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051, kFun}) {
         cook.items.emplace_back(dish, 15);
     }
     cook.prepare = [](LocalPlayer& player) {
@@ -390,7 +389,8 @@ TEST_F(ClubEventJourney, ThePlannerGrowsTheClubsThoughtsAndItsBadgeCountsTheRead
 
     game.Skip(30);
     game.Wait(1);
-    EXPECT_EQ(planner->Content()->Name(), "Buildings/Guilds/Planner") << "back to its own look once the thought is ready";
+    EXPECT_EQ(planner->Content()->Name(), "Buildings/Guilds/Planner")
+        << "back to its own look once the thought is ready";
     ASSERT_TRUE(game.Shows("PlanningBuildingIndicator/Content"));
     EXPECT_EQ(game.TextOf("PlanningBuildingIndicator/Content/Count"), "1");
     const Vec3 place = planner->Object()->Position();
@@ -449,7 +449,8 @@ TEST_F(ClubEventJourney, TheEventsDishIsCookedAtTheGriddleAndItsMasteryOpensWith
     EXPECT_EQ(Player().GetProductItem(kHarvestStackProduct)->LevelIndex(), 1);
     EXPECT_EQ(Player().Coins(), coins - 150);
     EXPECT_EQ(game.TextOf("GuildEventProductMasteryUpgradeMenu/NextLevel"),
-              "Next: +10 feast points for each one served") << "the third step cooks no faster, but scores more";
+              "Next: +10 feast points for each one served")
+        << "the third step cooks no faster, but scores more";
     EXPECT_TRUE(game.Shows("GuildEventProductMasteryUpgradeMenu/Locked")) << "and waits for milestone 2";
 }
 

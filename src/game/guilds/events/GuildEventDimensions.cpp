@@ -138,11 +138,13 @@ namespace {
 
 /// None without the dimension in the game data.
 std::optional<OptionalText> JoinedValue() {
-    const auto* dimension = CustomDimensionDatabase::Instance().FindDescription<FoodClubJoinedCustomDimensionDescription>();
+    const auto* dimension =
+        CustomDimensionDatabase::Instance().FindDescription<FoodClubJoinedCustomDimensionDescription>();
     if (!dimension) {
         return std::nullopt;
     }
-    return MainController::GetLocalPlayer() && GuildManager::Instance() ? dimension->GetValue() : dimension->LoadValue();
+    return MainController::GetLocalPlayer() && GuildManager::Instance() ? dimension->GetValue()
+                                                                        : dimension->LoadValue();
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ bool IsFree(GridPosition position, Vec2Int size, BuildingFacing facing) {
 
 /// The free spot of the unlocked land nearest the wanted one.
 std::optional<GridPosition> FindFreeSpotNear(GridPosition wanted, Vec2Int size) {
-    return FreeSpots::FindLowestRanked(size, [wanted](GridPosition spot) {
-        return std::abs(spot.x - wanted.x) + std::abs(spot.y - wanted.y);
-    });
+    return FreeSpots::FindLowestRanked(
+        size, [wanted](GridPosition spot) { return std::abs(spot.x - wanted.x) + std::abs(spot.y - wanted.y); });
 }
 
 }  // namespace

@@ -65,11 +65,10 @@ void GuildEventPlanningBuildingIndicator::DeclareFields(Fields& fields) {
 void GuildEventPlanningBuildingIndicator::Refresh() {
     ThoughtSlotsItem* slots = DisplayedThoughtSlots();
     const DateTime now = NowUtc();
-    const auto ready = slots ? std::ranges::count_if(slots->ThoughtSlots(),
-                                                     [now](const ThoughtSlot* slot) {
-                                                         return slot->IsReadyToBeCollected(now);
-                                                     })
-                             : 0;
+    const auto ready =
+        slots ? std::ranges::count_if(slots->ThoughtSlots(),
+                                      [now](const ThoughtSlot* slot) { return slot->IsReadyToBeCollected(now); })
+              : 0;
     if (content) {
         content->SetActive(ready > 0);
     }
@@ -89,8 +88,7 @@ void GuildEventPlanningBuilding::OnStarted() {
     }
     const LocalPlayer* owner = GetBuilding()->Owner();
     if (!owner || owner->IsLocal()) {
-        SceneObject* badge =
-            IngameBadgeIconManager::CreateIngameBadgeIcon(Template(INDICATOR_PREFAB), Object());
+        SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(Template(INDICATOR_PREFAB), Object());
         guildEventPlanningBuildingIndicator = badge ? badge->Get<GuildEventPlanningBuildingIndicator>() : nullptr;
     }
     Refresh();

@@ -115,7 +115,8 @@ void FoodBuildingLocal::OnBingoEventStarted() {
 
 void FoodBuildingLocal::OnGuildEventStarted() {
     GuildEventManager* guildEvents = GuildEventManager::Instance();
-    GuildEventItem* active = guildEvents && guildEvents->IsGuildEventActive() ? guildEvents->activeGuildEventItem() : nullptr;
+    GuildEventItem* active =
+        guildEvents && guildEvents->IsGuildEventActive() ? guildEvents->activeGuildEventItem() : nullptr;
     const BuildingItemDescription* building = GetBuilding()->GetBuildingItemDescription();
     if (!active || (building && building->category == ItemCategory::GuildEvent) ||
         !foodBuildingComponent->foodBuildingDescription->HasGuildEventProduct(active->description->id)) {

@@ -17,8 +17,9 @@ std::optional<GridPosition> FindLowestRanked(Vec2Int size, Rank rank) {
         for (int x = land.XMin(); x + size.x <= land.XMax(); ++x) {
             const GridPosition spot{x, y};
             const auto spotRank = rank(spot);
-            if ((!best || spotRank < bestRank) && GameGrid::IsGridPositionValidForBuilding(
-                                                      spot, size, BuildingFacing::LEFT, nullptr, GroundLayer::Default)) {
+            if ((!best || spotRank < bestRank) &&
+                GameGrid::IsGridPositionValidForBuilding(spot, size, BuildingFacing::LEFT, nullptr,
+                                                         GroundLayer::Default)) {
                 best = spot;
                 bestRank = spotRank;
             }

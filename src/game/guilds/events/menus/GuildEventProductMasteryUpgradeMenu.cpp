@@ -124,7 +124,8 @@ OptionalText GuildEventProductMasteryUpgradeMenu::GetImprovementText(int step) c
     if (!before || !after) {
         return std::nullopt;
     }
-    const std::string itemName = Texts::Get(ingredientItemDescription ? ingredientItemDescription->Name() : product.Name());
+    const std::string itemName =
+        Texts::Get(ingredientItemDescription ? ingredientItemDescription->Name() : product.Name());
     if (OptionalText text = ProductMenuUtils::CreateCookTimeImproveText(*product.levels.front(), *before, *after,
                                                                         kCookTimeText, itemName)) {
         return text;

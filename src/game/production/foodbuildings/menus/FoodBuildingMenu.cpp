@@ -16,11 +16,11 @@
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
+#include "game/events/bingo/BingoEventDescriptions.h"
+#include "game/events/bingo/BingoEventManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
-#include "game/events/bingo/BingoEventDescriptions.h"
-#include "game/events/bingo/BingoEventManager.h"
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
@@ -145,8 +145,9 @@ void FoodBuildingMenu::RefreshProducts() {
             const BingoEventManager* bingo = BingoEventManager::Instance();
             const BingoEventItemDescription* event = bingo ? bingo->activeBingoEventItemDescription() : nullptr;
             const IngredientItemDescription* ingredient = product->GetIngredient();
-            const bool isForAnEvent = ingredient && ((event && ingredient->FindIngredientBingoEventEntryDescription(event->id)) ||
-                                                     IsForActiveGuildEvent(*ingredient));
+            const bool isForAnEvent =
+                ingredient && ((event && ingredient->FindIngredientBingoEventEntryDescription(event->id)) ||
+                               IsForActiveGuildEvent(*ingredient));
             if (isForAnEvent && guildEventProductEntryPrefab) {
                 AddProductEntry(guildEventProductEntryPrefab, product);
             }
