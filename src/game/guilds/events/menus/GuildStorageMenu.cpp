@@ -48,13 +48,6 @@ void AddEmptySlot(const Template& emptyEntry, LayoutGrid& grid) {
     Instantiate(emptyEntry, grid.Object())->SetName(kLastSlotName);
 }
 
-void RemoveEntryFrom(InventoryEntry& entry, const Template& emptyEntry, LayoutGrid& grid) {
-    entry.SetActive(false);
-    Destroy(entry.Object());
-    AddEmptySlot(emptyEntry, grid);
-    grid.Reposition();
-}
-
 }  // namespace
 
 GuildStorageMenu* GuildStorageMenu::Show() {
@@ -107,32 +100,66 @@ void GuildEventInventoryEntry::SetItem(Item::IngredientItem* item) {
     InventoryEntry::SetItem(item);
 }
 
-// The event's ingredients.
+// What both tabs share.
 
-void GuildEventItemsPanel::DeclareFields(Fields& fields) {
+void GuildStoragePanel::DeclareFields(Fields& fields) {
     fields.Add("storageProgressBar", storageProgressBar);
     fields.Add("grid", grid);
     fields.Add("entryPrefab", entryPrefab);
     fields.Add("emptyEntryPrefab", emptyEntryPrefab);
-    fields.Add("upgradeButton", upgradeButton);
     fields.Add("draggablePanel", draggablePanel);
-    fields.Operation("ShowUpgradeMenu", &GuildEventItemsPanel::ShowUpgradeMenu);
+    fields.Operation("ShowUpgradeMenu", &GuildStoragePanel::ShowUpgradeMenu);
 }
 
-void GuildEventItemsPanel::OnStarted() {
+void GuildStoragePanel::OnStarted() {
     started = true;
-    ingredientStorage = FindLocalStorage(ZarvoConstants::EVENT_STORAGE_ID);
+    ingredientStorage = FindLocalStorage(storageId);
     storageProgressBar->SetIngredientStorage(ingredientStorage);
     OnEnabled();
 }
 
-void GuildEventItemsPanel::OnEnabled() {
+void GuildStoragePanel::OnEnabled() {
     if (!started) {
         return;
     }
     RefreshEntries();
     RefreshCapacity();
-    if (GuildEventManager* events = GuildEventManager::Instance()) {
+}
+
+void GuildStoragePanel::OnDisabled() {
+    MenuUtils::Clear(grid->Object());
+}
+
+void GuildStoragePanel::RemoveEntry(InventoryEntry* entry) {
+    entry->SetActive(false);
+    Destroy(entry->Object());
+    AddEmptySlot(emptyEntryPrefab, *grid);
+    grid->Reposition();
+}
+
+void GuildStoragePanel::RefreshCapacity() {
+    storageProgressBar->RefreshCount(false);
+}
+
+void GuildStoragePanel::ShowUpgradeMenu() {
+    if (ingredientStorage) {
+        Menus::inventoryUpgradeMenu->Show(ingredientStorage, GetMenuBase());
+    }
+}
+
+// The event's ingredients.
+
+GuildEventItemsPanel::GuildEventItemsPanel() : GuildStoragePanel(ZarvoConstants::EVENT_STORAGE_ID) {}
+
+void GuildEventItemsPanel::DeclareFields(Fields& fields) {
+    GuildStoragePanel::DeclareFields(fields);
+    fields.Add("upgradeButton", upgradeButton);
+}
+
+void GuildEventItemsPanel::OnEnabled() {
+    GuildStoragePanel::OnEnabled();
+    GuildEventManager* events = GuildEventManager::Instance();
+    if (started && events) {
         events->GuildEventLevelUpEvent.Subscribe(this, &GuildEventItemsPanel::RefreshEntries);
     }
 }
@@ -141,7 +168,7 @@ void GuildEventItemsPanel::OnDisabled() {
     if (GuildEventManager* events = GuildEventManager::Instance()) {
         events->GuildEventLevelUpEvent.Unsubscribe(this, &GuildEventItemsPanel::RefreshEntries);
     }
-    MenuUtils::Clear(grid->Object());
+    GuildStoragePanel::OnDisabled();
 }
 
 void GuildEventItemsPanel::RefreshEntries() {
@@ -166,50 +193,14 @@ void GuildEventItemsPanel::RefreshEntries() {
     draggablePanel->ResetPosition();
 }
 
-void GuildEventItemsPanel::RemoveEntry(InventoryEntry* entry) {
-    RemoveEntryFrom(*entry, emptyEntryPrefab, *grid);
-}
-
-void GuildEventItemsPanel::RefreshCapacity() {
-    storageProgressBar->RefreshCount(false);
-}
-
-void GuildEventItemsPanel::ShowUpgradeMenu() {
-    if (ingredientStorage) {
-        Menus::inventoryUpgradeMenu->Show(ingredientStorage, GetMenuBase());
-    }
-}
-
 // The upgrade tokens.
 
+GuildUpgradeTokensPanel::GuildUpgradeTokensPanel() : GuildStoragePanel(ZarvoConstants::STICKER_STORAGE_ID) {}
+
 void GuildUpgradeTokensPanel::DeclareFields(Fields& fields) {
-    fields.Add("storageProgressBar", storageProgressBar);
-    fields.Add("grid", grid);
-    fields.Add("entryPrefab", entryPrefab);
-    fields.Add("emptyEntryPrefab", emptyEntryPrefab);
-    fields.Add("draggablePanel", draggablePanel);
-    fields.Operation("ShowUpgradeMenu", &GuildUpgradeTokensPanel::ShowUpgradeMenu);
+    GuildStoragePanel::DeclareFields(fields);
     fields.Operation("OnInfoButtonClick", &GuildUpgradeTokensPanel::OnInfoButtonClick);
     fields.Operation("OnGetMoreTokensButtonClick", &GuildUpgradeTokensPanel::OnGetMoreTokensButtonClick);
-}
-
-void GuildUpgradeTokensPanel::OnStarted() {
-    started = true;
-    ingredientStorage = FindLocalStorage(ZarvoConstants::STICKER_STORAGE_ID);
-    storageProgressBar->SetIngredientStorage(ingredientStorage);
-    OnEnabled();
-}
-
-void GuildUpgradeTokensPanel::OnEnabled() {
-    if (!started) {
-        return;
-    }
-    RefreshEntries();
-    RefreshCapacity();
-}
-
-void GuildUpgradeTokensPanel::OnDisabled() {
-    MenuUtils::Clear(grid->Object());
 }
 
 void GuildUpgradeTokensPanel::RefreshEntries() {
@@ -234,20 +225,6 @@ void GuildUpgradeTokensPanel::RefreshEntries() {
     if (ingredientStorage) {
         Utils::LocalizationUtils::SetTempReplacementText(
             kStorageText, Utils::LocalizationUtils::Get(ingredientStorage->description->Name()));
-    }
-}
-
-void GuildUpgradeTokensPanel::RemoveEntry(InventoryEntry* entry) {
-    RemoveEntryFrom(*entry, emptyEntryPrefab, *grid);
-}
-
-void GuildUpgradeTokensPanel::RefreshCapacity() {
-    storageProgressBar->RefreshCount(false);
-}
-
-void GuildUpgradeTokensPanel::ShowUpgradeMenu() {
-    if (ingredientStorage) {
-        Menus::inventoryUpgradeMenu->Show(ingredientStorage, GetMenuBase());
     }
 }
 

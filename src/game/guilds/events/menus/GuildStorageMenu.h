@@ -48,56 +48,65 @@ private:
     Ref<IngredientGuildEventComponent> ingredientGuildEventComponent;
 };
 
+/// What the club storage's two tabs share: a storage of the player's in a grid, with its fill bar.
+class GuildStoragePanel : public MenuElement, public InventoryEntryHolder {
+public:
+    void RemoveEntry(InventoryEntry* entry) override;
+    void RefreshCapacity() override;
+    void ShowUpgradeMenu();
+
+    void DeclareFields(Fields& fields) override;
+    void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    /// The storage's item description id.
+    explicit GuildStoragePanel(int storageId) : storageId(storageId) {}
+
+    virtual void RefreshEntries() = 0;
+
+    Ref<IngredientStorageProgressBar> storageProgressBar;
+    Ref<LayoutGrid> grid;
+    Template entryPrefab;
+    Template emptyEntryPrefab;
+    Ref<ScrollView> draggablePanel;
+    Ptr<Item::IngredientStorage> ingredientStorage;
+    bool started = false;
+
+private:
+    int storageId;
+};
+
 /// The event's ingredients, in a grid that always keeps a line of empty slots below them.
-class GuildEventItemsPanel : public MenuElement, public InventoryEntryHolder {
+class GuildEventItemsPanel : public GuildStoragePanel {
 public:
     static constexpr int MIN_ENTRIES = InventoryMenu::MIN_ENTRIES;
     static constexpr int EXTRA_COLUMNS = InventoryMenu::EXTRA_COLUMNS;
 
-    void RemoveEntry(InventoryEntry* entry) override;
-    void RefreshCapacity() override;
-    void ShowUpgradeMenu();
+    GuildEventItemsPanel();
 
     void DeclareFields(Fields& fields) override;
-    void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
-    void RefreshEntries();
+protected:
+    void RefreshEntries() override;
 
-    Ref<IngredientStorageProgressBar> storageProgressBar;
-    Ref<LayoutGrid> grid;
-    Template entryPrefab;
-    Template emptyEntryPrefab;
+private:
     Ref<SceneObject> upgradeButton;
-    Ref<ScrollView> draggablePanel;
-    Ptr<Item::IngredientStorage> ingredientStorage;
-    bool started = false;
 };
 
 /// The upgrade tokens, with an empty slot for each one the storage could still take.
-class GuildUpgradeTokensPanel : public MenuElement, public InventoryEntryHolder {
+class GuildUpgradeTokensPanel : public GuildStoragePanel {
 public:
-    void RemoveEntry(InventoryEntry* entry) override;
-    void RefreshCapacity() override;
-    void ShowUpgradeMenu();
+    GuildUpgradeTokensPanel();
+
     void OnInfoButtonClick();
     void OnGetMoreTokensButtonClick();
 
     void DeclareFields(Fields& fields) override;
-    void OnStarted() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
 
-private:
-    void RefreshEntries();
-
-    Ref<IngredientStorageProgressBar> storageProgressBar;
-    Ref<LayoutGrid> grid;
-    Template entryPrefab;
-    Template emptyEntryPrefab;
-    Ref<ScrollView> draggablePanel;
-    Ptr<Item::IngredientStorage> ingredientStorage;
-    bool started = false;
+protected:
+    void RefreshEntries() override;
 };
