@@ -11,6 +11,7 @@
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/events/GuildEventBuildings.h"
+#include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/world/buildings/Building.h"
 #include "tests/support/BuildingFixture.h"
 
@@ -134,12 +135,14 @@ TEST_F(StagingPoses, AClubEventsBuildingsStandByTheHutOnlyWhileItRuns) {
     Posed<FoodClub>(hut, [](FoodClub& pose) { pose.eventId = kClubEvent; });
     ASSERT_EQ(Below<GuildEventOrderBuilding>(hut).size(), 1U);
     ASSERT_EQ(Below<GuildEventBuilding>(hut).size(), 1U);
+    EXPECT_EQ(Below<GuildEventPlanningBuilding>(hut).size(), 1U);
     EXPECT_EQ(Below<GuildEventOrderBuilding>(hut).front()->GetBuilding()->Position(), (GridPosition{4, 4}));
     EXPECT_EQ(Below<GuildArchBuildingLocal>(hut).size(), 1U);
 
     Posed<FoodClub>(hut, [](FoodClub& pose) { pose.eventState = FoodClubEventState::NO_EVENT; });
     EXPECT_THAT(Below<GuildEventOrderBuilding>(hut), testing::IsEmpty());
     EXPECT_THAT(Below<GuildEventBuilding>(hut), testing::IsEmpty());
+    EXPECT_THAT(Below<GuildEventPlanningBuilding>(hut), testing::IsEmpty()) << "the planner goes with them";
     EXPECT_TRUE(FindChildWithName(hut->Object(), FoodClubBuilding::GUILD_EVENT_NO_EVENT_GAME_OBJECT)->IsActiveSelf());
 
     Posed<FoodClub>(hut, [](FoodClub& pose) { pose.state = FoodClubState::UNBUILD; });

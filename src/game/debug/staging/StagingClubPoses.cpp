@@ -7,6 +7,7 @@
 #include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/events/GuildEventBuildings.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/guilds/records/GuildSummary.h"
 #include "game/items/references/InitialItemsDescription.h"
 #include "game/items/storage/IngredientStorageBuilding.h"
@@ -92,7 +93,7 @@ void FoodClub::CreateDefaultBuildingsOnce(FoodClubBuildingLocal& behaviour) {
 void FoodClub::RefreshEventBuildings() {
     RemoveComponents<GuildEventBuilding>();
     RemoveComponents<GuildEventOrderBuilding>();
-    // TODO(guilds): the club event's planning building goes with them once guilds/events has it.
+    RemoveComponents<GuildEventPlanningBuilding>();
     if (eventId < 0 || eventState != FoodClubEventState::ACTIVE) {
         return;
     }
