@@ -1,10 +1,8 @@
 #include "game/events/bingo/BingoEventManager.h"
 
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/events/bingo/BingoEventBuilding.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
@@ -18,7 +16,6 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/gamedata/time/TimedDescriptions.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/actions/ScriptGameActions.h"
@@ -33,7 +30,6 @@
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/ground/FreeSpots.h"
 #include "game/world/ground/GameGrid.h"
-#include "game/world/layouts/LayoutManager.h"
 
 namespace {
 
@@ -44,9 +40,9 @@ bool IsOnOwnWorld() {
 
 /// The free spot of the unlocked land nearest the camera, where nothing stands in front of it, and the middle of that
 /// edge rather than a corner.
-std::optional<GridPosition> FindFreeSpot(Vec2Int size) {
+std::optional<FreeSpots::Place> FindFreeSpot(Vec2Int size) {
     const GridRect& land = GameGrid::UnlockedBounds();
-    return FreeSpots::FindLowestRanked(size, [&land](GridPosition spot) {
+    return FreeSpots::FindPlace(size, std::nullopt, [&land](GridPosition spot) {
         return std::pair{spot.x + spot.y, std::abs((spot.x - land.XMin()) - (spot.y - land.YMin()))};
     });
 }
@@ -73,23 +69,16 @@ void BingoEventManager::OnDestroyed() {
     }
 }
 
-const std::vector<Ptr<BingoEventItemDescription>>& BingoEventManager::Descriptions() const {
-    if (!bingoEventItemDescriptions) {
-        bingoEventItemDescriptions = DescriptionDatabase::FindDescriptions<BingoEventItemDescription>();
-    }
-    return *bingoEventItemDescriptions;
-}
-
 BingoEventItemDescription* BingoEventManager::activeBingoEventItemDescription() const {
     return activeBingoEventItem ? activeBingoEventItem->bingoEventItemDescription() : nullptr;
 }
 
 BingoEventItemDescription* BingoEventManager::GetActiveBingoEventDescription() const {
-    return TimedDescriptions::FindActive(Descriptions(), NowUtc());
+    return bingoEventItemDescriptions.FindActive(NowUtc());
 }
 
 BingoEventItemDescription* BingoEventManager::GetNextBingoEventDescription(DateTime& time) const {
-    return TimedDescriptions::FindNext(Descriptions(), NowUtc(), time);
+    return bingoEventItemDescriptions.FindNext(NowUtc(), time);
 }
 
 void BingoEventManager::OnStarted() {
@@ -234,20 +223,12 @@ void BingoEventManager::TryCreateBingoEventBuilding() {
     if (!bingoEventBuilding) {
         auto* description =
             DescriptionDatabase::FindDescription<BuildingItemDescription>(ZarvoConstants::BINGO_EVENT_BUILDING_ID);
-        LayoutManager* layouts = LayoutManager::Instance();
-        if (!description || !layouts || !GameGrid::Instance()) {
+        if (!description || !GameGrid::Instance()) {
             return;
         }
-        const std::optional<GridPosition> spot = FindFreeSpot(description->Size());
-        if (!spot) {
-            Log::Warning("The town has no room for the bingo building");
-            return;
-        }
-        const int layoutId = layouts->ActiveLayoutId();
         const Ptr<Item::BuildingItem> item = description->CreateBuildingItem();
-        item->SetLayout(layoutId, *spot, BuildingFacing::LEFT);
         item->SetOwner(MainController::GetCurrentlyViewedPlayer());
-        Building* building = item->CreateBuildingOnMap(/*updatePathFinding=*/true, layoutId);
+        Building* building = FreeSpots::PutOnMap(*item, FindFreeSpot(description->Size()));
         bingoEventBuilding = building ? building->Object()->GetInChildren<BingoEventBuilding>() : nullptr;
     }
     if (bingoEventBuilding) {

@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/tasks/Task.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/gamedata/time/TimedDescriptions.h"
 
 class BingoEventBuilding;
 class BingoEventItem;
@@ -53,7 +54,6 @@ public:
     Ref<BingoEventBuilding> bingoEventBuilding;
 
 private:
-    const std::vector<Ptr<BingoEventItemDescription>>& Descriptions() const;
     void TryStartNextEvent();
     void TryStartEvent(BingoEventItemDescription* description);
     bool TryStartTutorial(int scriptGroup);
@@ -75,6 +75,6 @@ private:
     TaskHandle stopWait;
     TaskHandle nextEventWait;
     TaskHandle refreshFirstLeaderboardCoroutine;
-    mutable std::optional<std::vector<Ptr<BingoEventItemDescription>>> bingoEventItemDescriptions;
+    TimedDescriptionCache<BingoEventItemDescription> bingoEventItemDescriptions;
     bool isWaitingForLevel = false;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/gamedata/descriptions/DescriptionCache.h"
 #include "game/gamedata/time/TimeGroupDescription.h"
 
 /// Look-ups over descriptions that come around in the windows of their `times`, such as the timed events. A
@@ -55,3 +56,17 @@ T* FindPrevious(const std::vector<Ptr<T>>& descriptions, DateTime now, DateTime&
 }
 
 }  // namespace TimedDescriptions
+
+/// Every description of one class that comes around in windows, found on first use, with the look-ups above at a
+/// given time: what the timed events ask of their game data.
+template <class T>
+class TimedDescriptionCache : public DescriptionCache<T> {
+public:
+    T* FindActive(DateTime now) const { return TimedDescriptions::FindActive(this->Descriptions(), now); }
+    T* FindNext(DateTime now, DateTime& start) const {
+        return TimedDescriptions::FindNext(this->Descriptions(), now, start);
+    }
+    T* FindPrevious(DateTime now, DateTime& start) const {
+        return TimedDescriptions::FindPrevious(this->Descriptions(), now, start);
+    }
+};

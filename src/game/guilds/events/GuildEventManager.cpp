@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -13,7 +12,6 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/gamedata/time/TimedDescriptions.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventItem.h"
@@ -47,14 +45,12 @@ bool IsOnOwnWorld() {
     return viewed && viewed->IsLocal();
 }
 
-bool IsFree(GridPosition position, Vec2Int size, BuildingFacing facing) {
-    return GameGrid::IsGridPositionValidForBuilding(position, size, facing, nullptr, GroundLayer::Default);
-}
-
-/// The free spot of the unlocked land nearest the wanted one.
-std::optional<GridPosition> FindFreeSpotNear(GridPosition wanted, Vec2Int size) {
-    return FreeSpots::FindLowestRanked(
-        size, [wanted](GridPosition spot) { return std::abs(spot.x - wanted.x) + std::abs(spot.y - wanted.y); });
+/// The wanted place when it is free, else the free spot of the unlocked land nearest it: the player may have built
+/// where the event's building would stand.
+std::optional<FreeSpots::Place> FindPlaceNear(const FreeSpots::Place& wanted, Vec2Int size) {
+    const GridPosition at = wanted.position;
+    return FreeSpots::FindPlace(size, wanted,
+                                [at](GridPosition spot) { return std::abs(spot.x - at.x) + std::abs(spot.y - at.y); });
 }
 
 }  // namespace
@@ -73,22 +69,19 @@ void GuildEventManager::OnDestroyed() {
 }
 
 const std::vector<Ptr<GuildEventDescription>>& GuildEventManager::guildEventDescriptions() const {
-    if (!descriptions) {
-        descriptions = DescriptionDatabase::FindDescriptions<GuildEventDescription>();
-    }
-    return *descriptions;
+    return descriptions.Descriptions();
 }
 
 GuildEventDescription* GuildEventManager::GetActiveGuildEventDescription() const {
-    return TimedDescriptions::FindActive(guildEventDescriptions(), NowUtc());
+    return descriptions.FindActive(NowUtc());
 }
 
 GuildEventDescription* GuildEventManager::GetNextActiveGuildEvent(DateTime& time) const {
-    return TimedDescriptions::FindNext(guildEventDescriptions(), NowUtc(), time);
+    return descriptions.FindNext(NowUtc(), time);
 }
 
 GuildEventDescription* GuildEventManager::GetPrevActiveGuildEvent(DateTime& time) const {
-    return TimedDescriptions::FindPrevious(guildEventDescriptions(), NowUtc(), time);
+    return descriptions.FindPrevious(NowUtc(), time);
 }
 
 GuildEventDescription* GuildEventManager::GetTopGuildsEventDescription(DateTime& startTime) const {
@@ -263,32 +256,22 @@ void GuildEventManager::RemoveEventBuildings(GuildEventItem& item) {
 void GuildEventManager::PlaceEventBuildings(GuildEventItem& item) {
     const std::vector<Ptr<Item::BaseItem>>* own = item.Items();
     LayoutManager* layouts = LayoutManager::Instance();
-    if (!own || !layouts) {
+    if (!own || !layouts || !GameGrid::Instance()) {
         return;
     }
     const int layoutId = layouts->ActiveLayoutId();
     for (Item::BaseItem* eventItem : *own) {
         auto* building = As<Item::BuildingItem>(eventItem);
-        if (!building || !GameGrid::Instance()) {
+        if (!building) {
             continue;
         }
         const BuildingItemLayout* layout = building->GetLayout(layoutId);
         if (!layout) {
             layout = building->GetDefaultLayout();
         }
-        const Vec2Int size = building->GetBuildingItemDescription()->Size();
-        const GridPosition wanted = layout ? layout->gridPosition : GridPosition{};
-        const BuildingFacing facing = layout ? layout->facing : BuildingFacing::LEFT;
-        if (IsFree(wanted, size, facing)) {
-            building->SetLayout(layoutId, wanted, facing);
-        } else if (const std::optional<GridPosition> spot = FindFreeSpotNear(wanted, size)) {
-            // The player has built where the event's building would stand.
-            building->SetLayout(layoutId, *spot, BuildingFacing::LEFT);
-        } else {
-            Log::Warning("The town has no room for the club event's building {}", building->description->id);
-            continue;
-        }
-        building->CreateBuildingOnMap(/*updatePathFinding=*/true, layoutId);
+        const FreeSpots::Place wanted =
+            layout ? FreeSpots::Place{layout->gridPosition, layout->facing} : FreeSpots::Place{};
+        FreeSpots::PutOnMap(*building, FindPlaceNear(wanted, building->GetBuildingItemDescription()->Size()));
     }
 }
 

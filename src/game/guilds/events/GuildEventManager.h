@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/tasks/Task.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/gamedata/time/TimedDescriptions.h"
 
 class Guild;
 class GuildEventDescription;
@@ -93,7 +94,7 @@ private:
     Task WaitForNextStart(DateTime start);
     Task ChatNotice(std::string textKey, DateTime time, std::string eventName);
 
-    mutable std::optional<std::vector<Ptr<GuildEventDescription>>> descriptions;
+    TimedDescriptionCache<GuildEventDescription> descriptions;
     Ptr<GuildEventItem> activeItem;
     Ptr<GuildEventItem> nextItem;
     Ref<GuildEventLeaderboardGroupCache> groupCache;

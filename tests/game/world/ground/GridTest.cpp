@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Template.h"
 #include "game/world/ground/AreaDatabase.h"
+#include "game/world/ground/FreeSpots.h"
 #include "game/world/ground/GroundManagers.h"
 #include "tests/support/GridFixture.h"
 
@@ -57,6 +60,28 @@ TEST_F(GridTest, AFootprintMustBeFreeUnlockedAndInOneRoom) {
     }
     EXPECT_TRUE(GameGrid::IsGridPositionValidForBuilding({4, 5}, {2, 1}, LEFT, &table, GroundLayer::Default));
     EXPECT_FALSE(GameGrid::IsGridPositionValidForBuilding({2, 8}, {0, 0}, LEFT, nullptr, GroundLayer::Default));
+}
+
+TEST_F(GridTest, ABuildingPutUpByTheGameKeepsItsPlaceWhenFreeElseTakesTheLowestRankedFreeSpot) {
+    FakeBuilding stall({5, 5, 2, 2});
+    GameGrid::AddBuilding(stall);
+    const auto near = [](GridPosition at) {
+        return [at](GridPosition spot) { return std::abs(spot.x - at.x) + std::abs(spot.y - at.y); };
+    };
+
+    std::optional<FreeSpots::Place> place =
+        FreeSpots::FindPlace({2, 2}, FreeSpots::Place{{10, 10}, UP}, near({10, 10}));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->position, (GridPosition{10, 10}));
+    EXPECT_EQ(place->facing, UP) << "a free place keeps its facing";
+
+    place = FreeSpots::FindPlace({2, 2}, FreeSpots::Place{{5, 5}, UP}, near({5, 5}));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->position, (GridPosition{5, 3})) << "the nearest free spot, the lowest row first among equals";
+    EXPECT_EQ(place->facing, LEFT);
+
+    GameGrid::SetUnlocked({0, 0, 20, 20}, false);
+    EXPECT_FALSE(FreeSpots::FindPlace({2, 2}, FreeSpots::Place{{10, 10}, UP}, near({10, 10}))) << "no land, no room";
 }
 
 TEST_F(GridTest, ABuildingIsRemovedFromWhereItWasAdded) {
