@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/TemporaryFolder.h"
+#include "engine/net/Transfer.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace {
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     RegisterAll();
+    // A test speaks to the servers it starts on this machine, and to nothing else.
+    Transfer::KeepToThisMachine();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
     return RUN_ALL_TESTS();
 }

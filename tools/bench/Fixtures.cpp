@@ -1,5 +1,6 @@
 #include "tools/bench/Fixtures.h"
 
+#include "engine/net/Transfer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
 #include "game/foundation/shell/MainController.h"
@@ -13,6 +14,12 @@
 namespace {
 
 constexpr int kFlowerBed = 250001;
+
+/// The bench measures this machine alone: what would go to another fails at once, as the game does offline.
+[[maybe_unused]] const bool kKeepsToThisMachine = [] {
+    Transfer::KeepToThisMachine();
+    return true;
+}();
 
 }  // namespace
 

@@ -137,6 +137,8 @@ Transfer::Transfer(TransferPool& pool, const HttpRequest& request, const std::st
         Fail(fmt::format("Failed to connect to {}: only HTTPS may leave this machine and its home network", host));
     } else if (std::ranges::any_of(request.headers, HasLineBreak)) {
         Fail(fmt::format("Failed to connect to {}: a header holds a line break", host));
+    } else if (keepsToThisMachine && !IsLoopback(host)) {
+        Fail(fmt::format("Failed to connect to {}: this run keeps to this machine", host));
     } else {
         Configure(request, url, IsLoopback(host));
         curl_multi_add_handle(pool.handle, handles->easy);

@@ -32,6 +32,9 @@ public:
     ~Transfer();
 
     static bool StaysOnThisMachine(const std::string& url);
+    /// From then on, in this process, a request for any other machine fails at once as if the network were down,
+    /// without a lookup. The tests and the bench run so, and nothing they do may leave this machine.
+    static void KeepToThisMachine() { keepsToThisMachine = true; }
 
     bool IsDone() const { return isDone; }
     float Progress() const;
@@ -39,6 +42,8 @@ public:
     HttpResponse TakeResponse() { return std::move(response); }
 
 private:
+    static inline bool keepsToThisMachine = false;
+
     friend class TransferPool;
     struct Handles;
 

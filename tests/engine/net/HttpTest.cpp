@@ -100,6 +100,15 @@ TEST_F(HttpTest, RefusesWhatIsUnsafeAndNamesNetworkFailures) {
     EXPECT_THAT(Fetch(Echo())->Error(), StartsWith("Failed to connect to"));
 }
 
+TEST_F(HttpTest, TheTestsNeverLeaveThisMachine) {
+    // The in-app messages' address among them: with no backend of its own, a test finds the network down.
+    for (const char* url : {"https://messages.pellbrook.example/zarvo/prod/v1/messages.hash", "https://1.1.1.1/",
+                            "http://192.168.1.1/"}) {
+        EXPECT_THAT(Fetch(HttpRequest::Get(url))->Error(), testing::HasSubstr("this run keeps to this machine")) << url;
+    }
+    EXPECT_TRUE(Fetch(Echo())->Succeeded());
+}
+
 TEST_F(HttpTest, RoutesLoseAndDelayOnTheFramesClock) {
     HttpRoute next;
     Http::AddRouter([&next](const HttpRequest&, HttpRoute& route) { route = next; });
