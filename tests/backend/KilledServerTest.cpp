@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -9,13 +11,13 @@
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "tests/support/ServerProcess.h"
 
 namespace {
 
 constexpr int kPlayers = 6;
-constexpr int kBatchesEach = 25;
-constexpr int kAnsweredBeforeTheKill = 40;
 
 /// Where the players send their requests: the server's address changes when it starts again.
 class Address {
@@ -69,8 +71,14 @@ public:
     }
 
     void LogIn() {
-        httplib::Client client(address.Get());
-        apiKey = JsonValue::Parse(client.Get("/api/StandIn/Settings")->body)["apiKey"].AsString();
+        // The server may be down at that moment too.
+        while (apiKey.empty()) {
+            if (const httplib::Result settings = httplib::Client(address.Get()).Get("/api/StandIn/Settings")) {
+                apiKey = JsonValue::Parse(settings->body)["apiKey"].AsString();
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
         Insist("StandIn/NewPlayer",
                JsonValue::Object(
                    {{"record", "{}"}, {"publicInfo", JsonValue::Object()}, {"run", installation}, {"sequence", 1}}));
@@ -101,7 +109,18 @@ public:
 
 }  // namespace
 
+/// Killed at a few random moments under the players' load; for a thorough run, set PELLBROOK_SERVER_KILLS=30.
 TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswer) {
+    const char* wanted = std::getenv("PELLBROOK_SERVER_KILLS");
+    const int kills = std::max(1, ParseInt(wanted ? wanted : "").value_or(3));
+    const int kBatchesEach = 10 * (kills + 2);
+    RandomStream chance(kills);
+    std::vector<int> killMoments;
+    for (int kill = 0; kill < kills; ++kill) {
+        killMoments.push_back(chance.Range(1, kPlayers * kBatchesEach - 1));
+    }
+    std::ranges::sort(killMoments);
+
     const Files::Path file = Files::DataFolder() / "towns.sqlite";
     ServerProcess server(file);
     Address address(server.Origin());
@@ -116,7 +135,7 @@ TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswe
     httplib::Client(server.Origin()).Get("/first");
     std::vector<std::thread> games;
     for (WirePlayer& player : players) {
-        games.emplace_back([&player, &answered, &repeats] {
+        games.emplace_back([&player, &answered, &repeats, kBatchesEach] {
             player.LogIn();
             for (int number = 0; number < kBatchesEach; ++number) {
                 const int error = player.SendBatch(number);
@@ -126,13 +145,17 @@ TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswe
             }
         });
     }
-    while (answered < kAnsweredBeforeTheKill) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (const int moment : killMoments) {
+        while (answered < moment) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // Between two answers too, not only just after one.
+        std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 20'000)));
+        server.Kill();
+        std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(10, 200)));
+        server.Restart();
+        address.Set(server.Origin());
     }
-    server.Kill();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    server.Restart();
-    address.Set(server.Origin());
     for (std::thread& game : games) {
         game.join();
     }
@@ -149,4 +172,5 @@ TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswe
         EXPECT_EQ(numbers, expected) << player.installation;
     }
     RecordProperty("repeats", repeats.load());
+    RecordProperty("kills", kills);
 }
