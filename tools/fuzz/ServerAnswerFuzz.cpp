@@ -3,9 +3,15 @@
 
 #include "app/RegisterAll.h"
 #include "engine/base/DataError.h"
+#include "game/guilds/records/GuildNodes.h"
+#include "game/server/records/ChatMessageNode.h"
+#include "game/server/records/ChefChallengeTaskNodes.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/GuildEventNodes.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/server/records/ResponseNodes.h"
+#include "game/server/records/SocialNodes.h"
+#include "game/server/records/TimedEventNodes.h"
 
 namespace {
 
@@ -35,6 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read<OtherAccountResponseNode>(text);
     Read<FriendBarInfoServerResponseNode>(text);
     Read<MultipleMarketsResponseNode>(text);
+    Read<SingleMarketResponseNode>(text);
+    Read<LoginResponseNode>(text);
+    Read<FriendsInfoServerResponseNode>(text);
+    Read<GuildResponseNode>(text);
+    Read<GuildSummaryResponseNode>(text);
+    Read<GuildsResponseNode>(text);
+    Read<GuildApplicationsResponseNode>(text);
+    Read<HallOfFameResponseNode>(text);
+    Read<GuildGroupResponseNode>(text);
+    Read<GuildGroupSnapshotResponseNode>(text);
+    Read<GuildEventTopGuildsResponseNode>(text);
+    Read<GuildEventDataNode>(text);
+    Read<ChatMessageNode>(text);
+    Read<EventGroupResponseNode>(text);
+    Read<BingoGroupResponseNode>(text);
+    Read<ChallengeGroupResponseNode>(text);
+    Read<CommunityEventScoresResponseNode>(text);
+    Read<ChefChallengeTaskNode>(text);
+    Read<NewsStateNode>(text);
     Managed::FreeUnowned();
     return 0;
 }
