@@ -33,6 +33,7 @@
 #include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
 #include "game/social/relationships/menus/RelationshipConfirmMenus.h"
+#include "game/social/relationships/menus/RelationshipLevelUpMenu.h"
 #include "game/social/relationships/menus/RelationshipSliderTarget.h"
 #include "game/social/workstation/SocialCollectibleManager.h"
 #include "game/social/workstation/SocialCollectiblePanel.h"
@@ -87,6 +88,7 @@ void RegisterSocial() {
     RegisterComponent<HelpExpSlider>("HelpExpSlider");
     RegisterComponent<HelpExpSliderTarget>("HelpExpSliderTarget");
     RegisterComponent<RelationshipSliderTarget>("RelationshipSliderTarget");
+    RegisterComponent<RelationshipLevelUpMenu>("RelationshipLevelUpMenu");
 
     XmlToTypeMappings::AddMapping<SocialWorkstationItemDescription>("socialWorkstation");
     XmlToTypeMappings::AddMapping<SocialProductDescription>("socialProduct");

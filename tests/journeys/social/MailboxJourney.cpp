@@ -144,6 +144,14 @@ TEST_F(MailboxJourney, ANeighbourHelpsWithAFavourThatArrivesAtTheMailbox) {
                   Player().GetItemCount(43004),
               pantry + 1);
     EXPECT_TRUE(Workstation().queue().empty());
+
+    // The favour's social experience has filled Marigold's first status.
+    game.WaitFor("RelationshipLevelupMenu", 5);
+    Shot("relationship-level-up");
+    game.Tap("RelationshipLevelupMenu/Collect");
+    game.WaitUntilGone("RelationshipLevelupMenu", 2);
+    game.Wait(2);
+    EXPECT_THAT(TakeMethods(), Contains("LevelUpRelationship"));
     TapTheMailbox();
     game.WaitFor("FriendVisitMenu");  // with nothing to collect, the mailbox opens the bar
 }

@@ -7,6 +7,10 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
+#include "game/items/rewards/LootContext.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/social/relationships/LootSocialExpReward.h"
+#include "game/social/relationships/menus/RelationshipLevelUpMenu.h"
 #include "game/ui/menus/MenuUtils.h"
 
 RelationshipItem* RelationshipManager::GetRelationshipItem() {
@@ -34,8 +38,9 @@ bool RelationshipManager::CreateStatusIcon(SceneObject* container, const std::st
 }
 
 void RelationshipManager::OnStarted() {
-    // TODO(social): on the local player's applied social-experience rewards, TryShowLevelUpMenu with the
-    // relationship of the reward's user id.
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->LootRewardAppliedEvent.Subscribe(this, &RelationshipManager::OnLootRewardApplied);
+    }
     if (const RelationshipItem* relationships = GetRelationshipItem()) {
         for (Relationship* relationship : relationships->GetRelationships()) {
             TryShowLevelUpMenu(relationship);
@@ -47,5 +52,22 @@ void RelationshipManager::TryShowLevelUpMenu(Relationship* relationship) {
     if (!relationship || !relationship->CanLevelUpStatus()) {
         return;
     }
-    // TODO(social): queue a RelationshipLevelUpGameActionDescription, which opens the level-up menu.
+    if (GameActionQueue* queue = GameActionQueue::Instance()) {
+        queue->QueueAction(Make<RelationshipLevelUpGameActionDescription>(relationship->userId));
+    }
+}
+
+void RelationshipManager::OnLootRewardApplied(LootReward* reward) {
+    const auto* social = As<LootSocialExpReward>(reward);
+    const RelationshipItem* relationships = GetRelationshipItem();
+    if (social && social->socialExpLootContext && relationships) {
+        TryShowLevelUpMenu(relationships->TryGetRelationship(social->socialExpLootContext->userId));
+    }
+}
+
+void RelationshipManager::OnDestroyed() {
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->LootRewardAppliedEvent.UnsubscribeAll(this);
+    }
+    RemoveInstance();
 }

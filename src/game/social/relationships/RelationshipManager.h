@@ -6,6 +6,7 @@
 #include "game/foundation/utils/SingletonBehaviour.h"
 
 class FriendNode;
+class LootReward;
 class Relationship;
 class RelationshipItem;
 
@@ -24,4 +25,8 @@ public:
     void TryShowLevelUpMenu(Relationship* relationship);
 
     void OnStarted() override;
+    void OnDestroyed() override;
+
+private:
+    void OnLootRewardApplied(LootReward* reward);
 };
