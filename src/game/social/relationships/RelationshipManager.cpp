@@ -1,15 +1,18 @@
 #include "game/social/relationships/RelationshipManager.h"
 
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
+#include "game/accounts/platforms/GooglePlayGameServicesSocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
-#include "game/server/login/UserManager.h"
-#include "game/server/records/FriendNodes.h"
-#include "game/social/relationships/RelationshipItem.h"
-#include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/items/rewards/LootContext.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/social/relationships/LootSocialExpReward.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/menus/RelationshipLevelUpMenu.h"
 #include "game/ui/menus/MenuUtils.h"
 
@@ -25,6 +28,27 @@ std::vector<Ptr<FriendNode>> RelationshipManager::GetNonNpcRelationshipFriendNod
         return {};
     }
     return users->GetPlayerInfoCache()->GetPlayers(relationships->GetNonNpcRelationshipIds());
+}
+
+std::vector<std::string> RelationshipManager::FindSocialPlatformFriends(const SocialPlatformManager* manager) {
+    std::vector<std::string> ids;
+    if (!manager) {
+        return ids;
+    }
+    const MainController* controller = MainController::Instance();
+    const bool isSocialNetwork = controller && manager == controller->GetFacebookSocialPlatformManager();
+    const bool isGoogle = As<GooglePlayGameServicesSocialPlatformManager>(manager) != nullptr;
+    const bool isGameCenter = As<GameCenterSocialPlatformManager>(manager) != nullptr;
+    for (const Ptr<FriendNode>& node : GetNonNpcRelationshipFriendNodes()) {
+        const OptionalText& id = isSocialNetwork ? node->facebookId
+                                 : isGoogle      ? node->socialIdGoogle
+                                 : isGameCenter  ? node->socialIdGameCenter
+                                                 : OptionalText();
+        if (id && !id->empty()) {
+            ids.push_back(*id);
+        }
+    }
+    return ids;
 }
 
 bool RelationshipManager::CreateStatusIcon(SceneObject* container, const std::string& userId) {
