@@ -6,6 +6,7 @@
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/characters/FriendCharacterManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -154,4 +155,25 @@ TEST_F(MailboxJourney, ANeighbourHelpsWithAFavourThatArrivesAtTheMailbox) {
     EXPECT_THAT(TakeMethods(), Contains("LevelUpRelationship"));
     TapTheMailbox();
     game.WaitFor("FriendVisitMenu");  // with nothing to collect, the mailbox opens the bar
+}
+
+TEST_F(MailboxJourney, ThePlayerWhoHelpsWithAFavourIsCalledAndWalksIntoTown) {
+    EnterWorld({.level = 5, .coins = 1000, .items = {{41001, 10}, {41002, 10}}});
+    OpenBar();
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/004/AvailableHelperEntry");
+    game.WaitFor("SelectedHelperEntry");
+    game.Tap("SelectedHelperEntry/Produce");
+    game.Wait(2);
+    game.PressKey(Key::Escape);
+    const SocialProduct* active = Workstation().GetActiveUncompleteSocialProduct(NowUtc());
+    ASSERT_NE(active, nullptr);
+    const std::string helper = active->userId;
+    game.WaitUntil([&] { return FriendCharacterManager::Instance()->GetFriendCharacter(helper) != nullptr; },
+                   "the avatar calls the helper, who walks in", 30);
+    Shot("favour-helper-walks-in");
+
+    game.Skip(3600);
+    game.Wait(2);
+    game.WaitUntil([&] { return FriendCharacterManager::Instance()->GetFriendCharacter(helper) == nullptr; },
+                   "the helper walks off once the favour is done", 60);
 }

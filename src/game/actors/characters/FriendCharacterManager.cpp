@@ -2,27 +2,42 @@
 
 #include <algorithm>
 
+#include "game/accounts/PlayerInfoCache.h"
+#include "game/accounts/PlayersInfoLoader.h"
 #include "game/actors/ActorDescription.h"
+#include "game/actors/GameActor.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/GameActorManager.h"
 #include "game/actors/activities/ActorActivityUtils.h"
+#include "game/actors/activities/StandingActivities.h"
+#include "game/actors/activities/TravelActivities.h"
 #include "game/actors/behaviours/FriendAvatarBehaviour.h"
 #include "game/actors/behaviours/VisitorBehaviour.h"
+#include "game/actors/buildings/InteractiveBuilding.h"
+#include "game/actors/characters/NpcManager.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/avatars/AvatarItemDescription.h"
 #include "game/avatars/AvatarItemUtils.h"
 #include "game/avatars/DefaultCustomizationDescription.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/production/functional/FunctionalBuilding.h"
+#include "game/production/functional/FunctionalBuildingComponent.h"
 #include "game/server/GameVersion.h"
+#include "game/server/login/UserManager.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/MessageNodes.h"
 #include "game/social/neighbours/NpcDatabase.h"
-
-// TODO(social): RefreshFriendNodes, RefreshCharacters and GetHelpingFriendIds, which bring in at most six helping
-// friends, the one who is called, and on a visit the guest avatar. With no avatar, they leave its activities alone; a
-// rebuilt avatar takes over the subscription to ActivityStartedEvent.
+#include "game/social/neighbours/NpcDescription.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
 
 namespace {
 
@@ -52,6 +67,32 @@ void DressCompatibly(Item::GameActorItem& avatar, const AvatarItemUtils::Nodes& 
             avatar.AddAvatarItem(item, OutfitType::Shared);
         }
     }
+}
+
+GameActor* FirstAvatar() {
+    const PlayerAvatarManager* avatars = PlayerAvatarManager::Instance();
+    return avatars ? avatars->GetFirstUnlockedPlayerAvatarGameActor() : nullptr;
+}
+
+SocialWorkstationItem* Workstation() {
+    SocialCollectibleManager* manager = SocialCollectibleManager::Instance();
+    return manager ? manager->socialWorkstationItem() : nullptr;
+}
+
+/// The friend helping with the favour in progress; empty when none is.
+std::string ActiveHelperId() {
+    const SocialWorkstationItem* workstation = Workstation();
+    const SocialProduct* active = workstation ? workstation->GetActiveUncompleteSocialProduct(NowUtc()) : nullptr;
+    return active ? active->userId : std::string();
+}
+
+Ptr<FriendNode> FriendNodeOf(const std::string& userId) {
+    if (const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId)) {
+        NpcManager* npcs = NpcManager::Instance();
+        return npcs ? npcs->GetNpcFriendNode(*npc) : nullptr;
+    }
+    const UserManager* users = UserManager::Instance();
+    return users ? users->GetPlayerInfoCache()->GetPlayer(userId) : nullptr;
 }
 
 SocialCharacterInterface* FindHost() {
@@ -149,4 +190,217 @@ void FriendCharacterManager::OnFriendDestroyed(GameActor* actor) {
     const SocialCharacterInterface* gone = actor->Object()->Get<SocialCharacterInterface>();
     std::erase_if(friendCharacters,
                   [&](const SocialCharacterInterface* character) { return !character || character == gone; });
+}
+
+// Who walks in the world.
+
+void FriendCharacterManager::OnStarted() {
+    StartTask(WaitForPlayerAvatar());
+}
+
+Task FriendCharacterManager::WaitForPlayerAvatar() {
+    co_await Until([] { return FirstAvatar() != nullptr; });
+    RefreshFriendNodes(true);
+    if (!MainController::IsVisitingFriend()) {
+        Listen();
+    }
+}
+
+void FriendCharacterManager::Listen() {
+    listening = true;
+    if (SocialCollectibleManager* manager = SocialCollectibleManager::Instance()) {
+        manager->SocialProductCompletedEvent.Subscribe(this, &FriendCharacterManager::OnSocialProductChanged);
+    }
+    if (SocialWorkstationItem* workstation = Workstation()) {
+        workstation->SocialProductQueuedEvent.Subscribe(this, &FriendCharacterManager::OnSocialProductChanged);
+    }
+    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        player->MessagesUpdatedEvent.Subscribe(this, &FriendCharacterManager::OnHelpChanged);
+    }
+    FollowAvatar(FirstAvatar());
+}
+
+void FriendCharacterManager::FollowAvatar(GameActor* avatar) {
+    if (!listening || avatar == followedAvatar.Get()) {
+        return;
+    }
+    // The avatar is made anew when another layout is shown: the subscription moves to the new one.
+    if (followedAvatar) {
+        followedAvatar->ActivityStartedEvent.UnsubscribeAll(this);
+    }
+    followedAvatar = avatar;
+    if (avatar) {
+        avatar->ActivityStartedEvent.Subscribe(this, &FriendCharacterManager::OnAvatarActivityStarted);
+    }
+}
+
+void FriendCharacterManager::DropPendingRequest() {
+    if (playersInfoLoader) {
+        playersInfoLoader->PlayersInfoLoadedEvent.UnsubscribeAll(this);
+        playersInfoLoader = nullptr;
+    }
+}
+
+void FriendCharacterManager::OnDestroyed() {
+    DropPendingRequest();
+    if (listening) {
+        if (SocialCollectibleManager* manager = SocialCollectibleManager::Instance()) {
+            manager->SocialProductCompletedEvent.UnsubscribeAll(this);
+            if (SocialWorkstationItem* workstation = manager->socialWorkstationItem()) {
+                workstation->SocialProductQueuedEvent.UnsubscribeAll(this);
+            }
+        }
+        if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+            player->MessagesUpdatedEvent.UnsubscribeAll(this);
+        }
+        if (followedAvatar) {
+            followedAvatar->ActivityStartedEvent.UnsubscribeAll(this);
+        }
+    }
+    for (const Ref<FunctionalBuilding>& building : watchedBuildings) {
+        if (building) {
+            building->DeactivationEvent.UnsubscribeAll(this);
+        }
+    }
+    RemoveInstance();
+}
+
+void FriendCharacterManager::RefreshFriendNodes(bool randomStart) {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (!player) {
+        return;
+    }
+    if (MainController::GetCurrentlyViewedPlayer() != player) {
+        const Ptr<FriendNode> own = player->GetFriendNode();
+        SocialCharacterInterface* guest =
+            own ? CreateFriendCharacter(*own, true, FriendAvatarSpawnContext::Unknown) : nullptr;
+        if (guest && guest->GetGameActor()) {
+            // The guest carries no visitor's marker.
+            DestroyNow(guest->GetGameActor()->Object()->Get<VisitorBehaviour>());
+        }
+        return;
+    }
+    const std::vector<std::string> helping = GetHelpingFriendIds();
+    GameActor* avatar = FirstAvatar();
+    FollowAvatar(avatar);
+    if (avatar) {
+        // A call to someone who no longer helps is dropped; the avatar's other work goes on.
+        avatar->RemoveAllActivities([&](ActorActivityDescription& activity) {
+            const auto* call = As<CallFriendActivityDescription>(&activity);
+            return call && std::ranges::find(helping, call->playerId) == helping.end();
+        });
+    }
+    std::vector<std::string> players;
+    for (const std::string& id : helping) {
+        if (!NpcDatabase::Instance().IsNpc(id)) {
+            players.push_back(id);
+        }
+    }
+    const UserManager* users = UserManager::Instance();
+    const bool stale = users && users->GetPlayerInfoCache()->HasInvalidatedUserIds(players, NowUtc());
+    DropPendingRequest();
+    PlayersInfoLoaderManager* loader = PlayersInfoLoaderManager::Instance();
+    if (!stale || !loader) {
+        RefreshCharacters(helping, randomStart);
+        return;
+    }
+    playersInfoLoader = loader->RequestFriendNodes(players);
+    if (playersInfoLoader) {
+        playersInfoLoader->PlayersInfoLoadedEvent.Subscribe(this, [this, helping, randomStart] {
+            DropPendingRequest();
+            RefreshCharacters(helping, randomStart);
+        });
+    }
+}
+
+std::vector<std::string> FriendCharacterManager::GetHelpingFriendIds() {
+    std::vector<std::string> ids;
+    const auto add = [&](const std::string& id) {
+        if (!id.empty() && std::ranges::find(ids, id) == ids.end()) {
+            ids.push_back(id);
+        }
+    };
+    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
+    const std::vector<InteractiveBuilding*> buildings = InteractiveBuilding::InteractiveBuildings();
+    for (const FunctionalBuildingHelpMessageNode* message :
+         viewed ? viewed->GetMessages<FunctionalBuildingHelpMessageNode>()
+                : std::vector<FunctionalBuildingHelpMessageNode*>{}) {
+        const std::string helper = message->helperId.value_or("");
+        if (helper.empty() || std::ranges::find(ids, helper) != ids.end()) {
+            continue;
+        }
+        for (InteractiveBuilding* interactive : buildings) {
+            auto* functional = As<FunctionalBuilding>(interactive);
+            const Building* building = functional ? functional->GetBuilding() : nullptr;
+            if (!functional || !functional->IsActive() || !building || !building->baseItem ||
+                building->baseItem->Uid() != message->uid) {
+                continue;
+            }
+            if (std::ranges::find(watchedBuildings, functional, &Ref<FunctionalBuilding>::Get) ==
+                watchedBuildings.end()) {
+                functional->DeactivationEvent.Subscribe(this, &FriendCharacterManager::OnBuildingDeactivated);
+                watchedBuildings.emplace_back(functional);
+            }
+            add(helper);
+            break;
+        }
+    }
+    add(ActiveHelperId());
+    return ids;
+}
+
+void FriendCharacterManager::RefreshCharacters(std::vector<std::string> helpingIds, bool randomStart) {
+    std::vector<Ptr<FriendNode>> nodes;
+    for (const std::string& id : helpingIds) {
+        if (const Ptr<FriendNode> node = FriendNodeOf(id)) {
+            nodes.push_back(node);
+        }
+    }
+    int count = 0;
+    const std::vector<Ref<SocialCharacterInterface>> present = friendCharacters;
+    for (auto character = present.rbegin(); character != present.rend(); ++character) {
+        if (!*character) {
+            continue;
+        }
+        const std::string id = (*character)->PlayerId().value_or("");
+        if (std::ranges::any_of(nodes, [&](const Ptr<FriendNode>& node) { return node->userId == id; })) {
+            ++count;
+        } else if (auto* friendAvatar = dynamic_cast<FriendAvatarBehaviour*>(character->Get())) {
+            friendAvatar->ExitScene();
+        }
+    }
+    Utils::RandomUtils::ShuffleList(nodes);
+    const std::string called = ActiveHelperId();
+    for (const Ptr<FriendNode>& node : nodes) {
+        const std::string id = node->userId.value_or("");
+        if (SocialCharacterInterface* existing = GetFriendCharacter(id)) {
+            // He was leaving, and stays after all.
+            if (GameActor* actor = existing->GetGameActor()) {
+                actor->RemoveAllActivities([](ActorActivityDescription& activity) {
+                    return As<ExitSceneActivityDescription>(&activity) != nullptr;
+                });
+            }
+            continue;
+        }
+        if (count >= MAX_FRIEND_CHARACTERS) {
+            continue;
+        }
+        // The favour's helper comes when the avatar calls him, but for the first placement.
+        if (!randomStart && id == called) {
+            continue;
+        }
+        if (CreateFriendCharacter(*node, randomStart, FriendAvatarSpawnContext::Unknown)) {
+            ++count;
+        }
+    }
+}
+
+void FriendCharacterManager::OnAvatarActivityStarted(ActorActivityDescription* activity) {
+    const auto* call = As<CallFriendActivityDescription>(activity);
+    if (!call || call->playerId.empty() || call->playerId != ActiveHelperId() || GetFriendCharacter(call->playerId)) {
+        return;
+    }
+    if (const Ptr<FriendNode> node = FriendNodeOf(call->playerId)) {
+        CreateFriendCharacter(*node, false, FriendAvatarSpawnContext::Visiting);
+    }
 }

@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/tasks/Task.h"
 #include "game/actors/behaviours/CharacterInterfaces.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
 
+class ActorActivityDescription;
 class ActorDescription;
 class FriendNode;
+class FunctionalBuilding;
+class GameActor;
+class PlayersInfoLoader;
+class SocialProduct;
 
 namespace Item {
 class GameActorItem;
@@ -20,6 +26,8 @@ enum class FriendAvatarSpawnContext { Unknown, Visiting };
 /// Turns the records of other players into avatars, and knows those that walk the world as friends.
 class FriendCharacterManager : public Utils::SingletonBehaviour<FriendCharacterManager> {
 public:
+    static constexpr int MAX_FRIEND_CHARACTERS = 6;
+
     /// Both give null for a record without an avatar. What a newer game has dressed it in is made up for.
     static Ptr<Item::GameActorItem> CreateGameActorItem(const FriendNode& friendNode, ActorDescription* description);
     static Ptr<Item::GameActorItem> CreateFriendGameActorItem(const FriendNode& friendNode);
@@ -33,10 +41,32 @@ public:
     SocialCharacterInterface* CreateFriendCharacter(FriendNode& friendNode, bool randomStart,
                                                     FriendAvatarSpawnContext spawnContext);
 
+    /// In the own world, the friends who help now; in another's, the player's own avatar as a guest.
+    void RefreshFriendNodes(bool randomStart);
+    /// Who helps at a working functional building, then who helps with the favour in progress; each once.
+    std::vector<std::string> GetHelpingFriendIds();
+    /// Sends away those who no longer help and brings in the others, at most six at a time.
+    void RefreshCharacters(std::vector<std::string> helpingIds, bool randomStart);
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+
     Event<SocialCharacterInterface*> FriendCharacterCreatedEvent;
 
 private:
     void OnFriendDestroyed(GameActor* actor);
+    Task WaitForPlayerAvatar();
+    void Listen();
+    void FollowAvatar(GameActor* avatar);
+    void DropPendingRequest();
+    void OnHelpChanged() { RefreshFriendNodes(false); }
+    void OnSocialProductChanged(SocialProduct* /*product*/) { RefreshFriendNodes(false); }
+    void OnBuildingDeactivated(FunctionalBuilding* /*building*/) { RefreshFriendNodes(false); }
+    void OnAvatarActivityStarted(ActorActivityDescription* activity);
 
     std::vector<Ref<SocialCharacterInterface>> friendCharacters;
+    Ptr<PlayersInfoLoader> playersInfoLoader;
+    std::vector<Ref<FunctionalBuilding>> watchedBuildings;
+    Ref<GameActor> followedAvatar;
+    bool listening = false;
 };

@@ -39,6 +39,11 @@ void VisitorManager::OnDestroyed() {
     if (getRandomVisitorsRequest) {
         getRandomVisitorsRequest->Cancel();
     }
+    if (MainController::Instance()) {
+        if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+            player->LevelUpdated.UnsubscribeAll(this);
+        }
+    }
     RemoveInstance();
 }
 

@@ -4,6 +4,7 @@
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/activities/GridPositionProducers.h"
+#include "game/actors/activities/StandingActivities.h"
 #include "game/actors/activities/UseInteractiveBuilding.h"
 #include "game/actors/behaviours/AvatarActivityKinds.h"
 #include "game/actors/buildings/InteractiveBuildingKinds.h"
@@ -21,6 +22,8 @@
 #include "game/quests/GameEventManager.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/workstation/SocialCollectibleManager.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
@@ -66,11 +69,47 @@ void PlayerAvatarBehaviour::OnStarted() {
     for (Item::FoodBuildingComponent* workstation : player.FindItemComponents<Item::FoodBuildingComponent>()) {
         WatchWorkstation(workstation);
     }
-    // TODO(social): at home, when a social product becomes the active one and CanCallFriend holds for its maker, queue
-    // a CallFriendActivityDescription at the front.
+    if (!MainController::IsVisitingFriend()) {
+        if (SocialCollectibleManager* manager = SocialCollectibleManager::Instance()) {
+            manager->SocialProductCompletedEvent.Subscribe(this, &PlayerAvatarBehaviour::OnSocialProduct);
+            if (SocialWorkstationItem* favours = manager->socialWorkstationItem()) {
+                favours->SocialProductQueuedEvent.Subscribe(this, &PlayerAvatarBehaviour::OnSocialProduct);
+            }
+        }
+    }
 
     if (const std::optional<GridPosition> cell = Make<AvatarClearGridPositionProducer>()->GetGridPosition()) {
         GetGameActor()->SetGridPosition(*cell);
+    }
+}
+
+void PlayerAvatarBehaviour::OnDestroyed() {
+    if (SocialCollectibleManager* manager = SocialCollectibleManager::Instance()) {
+        manager->SocialProductCompletedEvent.UnsubscribeAll(this);
+        if (SocialWorkstationItem* favours = manager->socialWorkstationItem()) {
+            favours->SocialProductQueuedEvent.UnsubscribeAll(this);
+        }
+    }
+    HumanAvatarBehaviour::OnDestroyed();
+}
+
+void PlayerAvatarBehaviour::OnSocialProduct(SocialProduct* /*product*/) {
+    TryCallActiveFriend();
+}
+
+void PlayerAvatarBehaviour::TryCallActiveFriend() {
+    SocialCollectibleManager* manager = SocialCollectibleManager::Instance();
+    const SocialWorkstationItem* favours = manager ? manager->socialWorkstationItem() : nullptr;
+    const SocialProduct* active = favours ? favours->GetActiveUncompleteSocialProduct(NowUtc()) : nullptr;
+    GameActor* actor = GetGameActor();
+    if (!active || !actor || !CanCallFriend(active->userId)) {
+        return;
+    }
+    const bool calling =
+        actor->GetCurrentOrInQueueActivity<CallFriendActivityDescription>(
+            [&](CallFriendActivityDescription& call) { return call.playerId == active->userId; }) != nullptr;
+    if (!calling) {
+        actor->QueueActivityAtFront(Make<CallFriendActivityDescription>(active->userId));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class SocialProduct;
+
 #include "game/actors/behaviours/HumanAvatarBehaviour.h"
 
 class PlayerAvatarComponent;
@@ -29,6 +31,7 @@ public:
 
     void DeclareFields(Fields& fields) override;
     void OnStarted() override;
+    void OnDestroyed() override;
     void OnDisabled() override { StopAllTasks(); }
 
 protected:
@@ -38,6 +41,9 @@ private:
     void WatchWorkstation(Item::FoodBuildingComponent* workstation);
     void ObserveNewBuilding(const Item::BaseItem* item);
     void OnBuildingPurchased(Item::BuildingItem* item);
+    /// Phones the friend who helps with the favour that now runs.
+    void TryCallActiveFriend();
+    void OnSocialProduct(SocialProduct* product);
     void OnThoughtSlotStartProduction(ThoughtDescription* thought);
     void OnWorkstationProductQueued(Item::BuildingItem* item);
     Task UseWorkbenchWhenFree(Ref<InteractiveBuilding> workbench);
