@@ -194,7 +194,9 @@ TEST_F(ReportingJourney, AVisitIsTimedUntilTheOtherWorldIsUp) {
     EXPECT_THAT(visits[0]["friendID"].AsString(), StartsWith("NPC "));
     EXPECT_GT(visits[0]["loadTime"].AsDouble(), 0);
     EXPECT_EQ(visits[0]["visitSource"].AsString(), "Friend_Bar");
-    EXPECT_EQ(visits[0]["relationshipStatus"].AsString(), "Stranger");
+    // Every player knows Marigold from the start, at the bond's first status.
+    EXPECT_EQ(visits[0]["relationshipStatus"].AsString(), "RelationshipStrangers");
+    EXPECT_TRUE(visits[0]["bookmarkedFriend"].AsBool());
 }
 
 TEST_F(ReportingJourney, ValuesFallIntoBucketsAndDishesIntoTheirIngredients) {

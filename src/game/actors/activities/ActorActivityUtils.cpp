@@ -11,6 +11,9 @@
 #include "game/actors/player/PlayerAvatarManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipItemDescription.h"
+#include "game/social/relationships/RelationshipManager.h"
 
 namespace Utils::ActorActivityUtils {
 namespace {
@@ -107,9 +110,13 @@ RelationshipLevel GetRelationshipLevelWithCurrentlyViewedPlayer(const SocialChar
     return host ? GetRelationshipLevel(character, *host) : RelationshipLevel::Undefined;
 }
 
-std::optional<RelationshipLevel> FindLocalPlayerRelationshipLevel(const std::string&) {
-    // TODO(social): the level of the local player's relationship with that id, when he has one.
-    return std::nullopt;
+std::optional<RelationshipLevel> FindLocalPlayerRelationshipLevel(const std::string& userId) {
+    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
+    const Relationship* relationship = relationships ? relationships->TryGetRelationship(userId) : nullptr;
+    if (!relationship || !relationship->description) {
+        return std::nullopt;
+    }
+    return static_cast<RelationshipLevel>(relationship->description->level);
 }
 
 bool HasSocialActivityInQueue(const GameActor& actor) {

@@ -6,6 +6,8 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipManager.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 
@@ -37,8 +39,9 @@ void SendPlayerInteraction(const std::string& userId, const std::string& interac
     ZarvoAnalyticsEvent event(AnalyticsEventName::playerInteraction, MainController::GetLocalPlayer());
     event.AddParam(Parameter::friendID, AnalyticsEventUtils::GetFriendIdParameterValue(userId));
     event.AddParam(Parameter::interactionType, interactionType);
-    // TODO(social): the name of the relationship's status, when the local player has one with that id.
-    event.AddParam(Parameter::relationshipStatus, "Stranger");
+    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
+    event.AddParam(Parameter::relationshipStatus,
+                   relationships ? relationships->GetStatusName(userId) : std::string("Stranger"));
     event.Send();
 }
 

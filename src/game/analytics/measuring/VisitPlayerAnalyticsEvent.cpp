@@ -1,5 +1,6 @@
 #include "game/analytics/measuring/VisitPlayerAnalyticsEvent.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -10,6 +11,9 @@
 #include "game/analytics/AnalyticsValues.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/social/friends/FriendManager.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipManager.h"
 
 namespace {
 
@@ -43,13 +47,16 @@ Ptr<ZarvoAnalyticsEvent> VisitPlayerAnalyticsEvent::CreateVisitPlayerEvent(doubl
     auto event = Make<ZarvoAnalyticsEvent>(AnalyticsEventName::visitPlayer, MainController::GetLocalPlayer());
     event->AddParam(Parameter::friendID, AnalyticsEventUtils::GetFriendIdParameterValue(session.visitedUserId));
     event->AddParam(Parameter::loadTime, seconds);
-    // TODO(social): "bookmarkedFriend" and "relationshipStatus" from the player's relationships, "socialNetworkFriend"
-    // and "neighborhoodFriend" from the friend manager; until then every visited player is a stranger.
-    event->AddParam(Parameter::bookmarkedFriend, false);
-    event->AddParam(Parameter::relationshipStatus, EnumName(VisitFriendType::Stranger));
+    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
+    const std::vector<std::string> guild = FriendManager::Instance().GetGuildPlayerIds();
+    event->AddParam(Parameter::bookmarkedFriend,
+                    relationships && relationships->TryGetRelationship(session.visitedUserId) != nullptr);
+    event->AddParam(Parameter::relationshipStatus, relationships ? relationships->GetStatusName(session.visitedUserId)
+                                                                 : EnumName(VisitFriendType::Stranger));
     event->AddParam(Parameter::visitSource, EnumName(session.friendSource));
-    event->AddParam(Parameter::socialNetworkFriend, false);
-    event->AddParam(Parameter::neighborhoodFriend, false);
+    event->AddParam(Parameter::socialNetworkFriend,
+                    relationships && relationships->IsSocialNetworkFriend(session.visitedUserId));
+    event->AddParam(Parameter::neighborhoodFriend, std::ranges::find(guild, session.visitedUserId) != guild.end());
     return event;
 }
 

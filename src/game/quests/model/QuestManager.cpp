@@ -17,6 +17,7 @@
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/quests/tasks/ItemTasks.h"
 #include "game/quests/tasks/QuestProgressTask.h"
+#include "game/social/relationships/RelationshipItem.h"
 #include "game/ui/notifications/SlidingNotification.h"
 #include "game/world/buildings/BuildingManager.h"
 
@@ -126,7 +127,9 @@ void QuestManager::SubscribeToStartTriggers() {
     LocalPlayer* player = MainController::GetLocalPlayer();
     player->ExpUpdated.Subscribe(this, &QuestManager::TryQueueStartQuestGameActions);
     player->LevelUpdated.Subscribe(this, &QuestManager::TryQueueStartQuestGameActions);
-    // TODO(social): also on the level-up event of the player's RelationshipItem.
+    if (RelationshipItem* relationships = player->GetRelationshipItem()) {
+        relationships->RelationshipLevelUpEvent.Subscribe(this, &QuestManager::TryQueueStartQuestGameActions);
+    }
     if (BuildingManager* buildings = BuildingManager::Instance()) {
         buildings->BuildingUnpackedEvent.Subscribe(this, &QuestManager::TryQueueStartQuestGameActions);
     }

@@ -171,6 +171,11 @@ float RelationshipItem::GetRelationshipBenefitSeconds(const std::string& userId)
     return relationship && relationship->description ? relationship->description->durationBenefits : 0;
 }
 
+std::string RelationshipItem::GetStatusName(const std::string& userId) const {
+    const Relationship* relationship = TryGetRelationship(userId);
+    return relationship && relationship->description ? relationship->description->Name() : std::string("Stranger");
+}
+
 bool RelationshipItem::IsSocialNetworkFriend(const std::string& userId) const {
     const FriendManager& friends = FriendManager::Instance();
     return friends.IsFacebookFriend(userId) || friends.IsPlatformFriend(userId);

@@ -63,6 +63,8 @@ public:
     std::vector<Relationship*> GetRelationships() const;
     std::vector<std::string> GetNonNpcRelationshipIds() const;
     float GetRelationshipBenefitSeconds(const std::string& userId) const;
+    /// The name of the status of the relationship with that id, or "Stranger" when there is none.
+    std::string GetStatusName(const std::string& userId) const;
     /// A friend of the player's on the social network, or else on the platform's game services.
     bool IsSocialNetworkFriend(const std::string& userId) const;
     /// Journals a change.

@@ -561,13 +561,12 @@ bool SocialWorkstationItem::TryQueueSocialProduct(const std::string& userId, Dat
     const NpcDatabase& npcs = NpcDatabase::Instance();
     const NpcDescription* npc = npcs.FindNpcDescriptionById(userId);
     const RelationshipItem* relationships = RelationshipsOf(player);
-    const Relationship* relationship = relationships ? relationships->TryGetRelationship(userId) : nullptr;
     ZarvoAnalyticsEvent event(AnalyticsEventName::inviteOverPlayer, player);
     event.AddParam(AnalyticsEventParameter::friendID, npc ? "NPC " + npc->Name() : userId);
-    event.AddParam(AnalyticsEventParameter::bookmarkedFriend, relationship != nullptr);
-    event.AddParam(AnalyticsEventParameter::relationshipStatus, relationship && relationship->description
-                                                                    ? relationship->description->Name()
-                                                                    : std::string(kStranger));
+    event.AddParam(AnalyticsEventParameter::bookmarkedFriend,
+                   relationships && relationships->TryGetRelationship(userId) != nullptr);
+    event.AddParam(AnalyticsEventParameter::relationshipStatus,
+                   relationships ? relationships->GetStatusName(userId) : std::string(kStranger));
     if (friendSource) {
         event.AddParam(AnalyticsEventParameter::visitSource, EnumName(*friendSource));
     }
