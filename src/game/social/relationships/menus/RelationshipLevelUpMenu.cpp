@@ -1,23 +1,34 @@
 #include "game/social/relationships/menus/RelationshipLevelUpMenu.h"
 
+#include <optional>
+
+#include "engine/animation/MotionController.h"
+#include "engine/animation/StateAnimator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
-#include "game/accounts/PlayerInfoCache.h"
+#include "game/actors/GameActorItem.h"
+#include "game/actors/animation/AnimatorUtils.h"
+#include "game/actors/characters/FriendCharacterManager.h"
+#include "game/actors/characters/NpcManager.h"
+#include "game/avatars/BodyParts.h"
+#include "game/avatars/PuppetUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/menus/LoadingMenu.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/Loots.h"
-#include "game/items/rewards/Rewardlet.h"
-#include "game/server/login/UserManager.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/requests/ServerRequest.h"
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/portraits/UserBadge.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
+#include "game/ui/flying/FlyingPrize.h"
+#include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
@@ -34,12 +45,18 @@ RelationshipLevelUpMenu* RelationshipLevelUpMenu::Create(Relationship* relations
 
 void RelationshipLevelUpMenu::DeclareFields(Fields& fields) {
     fields.Add("content", content);
+    fields.Add("flyingRewardPrefab", flyingRewardPrefab);
     fields.Add("rewardEntryPrefab", rewardEntryPrefab);
     fields.Add("rewardGrid", rewardGrid);
+    fields.Add("avatarPrefab", avatarPrefab);
+    fields.Add("playerAvatarContainer", playerAvatarContainer);
     fields.Add("playerPortrait", playerPortrait);
-    fields.Add("friendPortrait", friendPortrait);
     fields.Add("playerNameLabel", playerNameLabel);
+    fields.Add("playerController", playerController);
+    fields.Add("friendAvatarContainer", friendAvatarContainer);
+    fields.Add("friendPortrait", friendPortrait);
     fields.Add("friendNameLabel", friendNameLabel);
+    fields.Add("friendController", friendController);
     fields.Add("relationshipIconContainer", relationshipIconContainer);
     fields.Add("relationshipLabel", relationshipLabel);
     fields.Add("buttonText", buttonText);
@@ -49,47 +66,73 @@ void RelationshipLevelUpMenu::DeclareFields(Fields& fields) {
 
 void RelationshipLevelUpMenu::Show(Relationship* shown) {
     relationship = shown;
-    RefreshFriendNodeInfo();
     if (MenuBase* menu = GetMenuBase()) {
         menu->Activate();
     }
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->SetGroupActive(HUD_GAME_OBJECT_GROUP_NAME, false);
+    }
+    const std::string userId = relationship ? relationship->userId : std::string();
+    if (const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId)) {
+        NpcManager* npcs = NpcManager::Instance();
+        if (const FriendNode* node = npcs ? npcs->GetNpcFriendNode(*npc) : nullptr) {
+            RefreshFriendNodeInfo(*node);
+        }
+        return;
+    }
+    UserManager* users = UserManager::Instance();
+    if (!users) {
+        GetMenuBase()->Deactivate();
+        return;
+    }
+    // A fresh record answers at once, before the request could be kept.
+    Ptr<ServerRequest> request = users->GetPlayersInfo(
+        {userId}, Bind(this, [this](const UserManager::Players& players) { OnPlayersInfo(players); }));
+    if (request && !request->IsCanceled()) {
+        serverRequest = request;
+        MenuUtils::SetActive(content, false);
+        if (LoadingMenu* loading = Menus::loadingMenu) {
+            loading->Show(Utils::LocalizationUtils::Get("Loading..."));
+        }
+    }
 }
 
-void RelationshipLevelUpMenu::RefreshFriendNodeInfo() {
+void RelationshipLevelUpMenu::OnPlayersInfo(const UserManager::Players& players) {
+    if (std::exchange(serverRequest, nullptr)) {
+        if (LoadingMenu* loading = Menus::loadingMenu) {
+            loading->Hide();
+        }
+    }
+    MenuUtils::SetActive(content, true);
+    if (players.empty() || !players.front()) {
+        GetMenuBase()->Deactivate();
+        return;
+    }
+    RefreshFriendNodeInfo(*players.front());
+}
+
+void RelationshipLevelUpMenu::RefreshFriendNodeInfo(const FriendNode& friendNode) {
     LocalPlayer* player = MainController::GetLocalPlayer();
     if (!relationship || !player) {
         return;
     }
-    const std::string& userId = relationship->userId;
+    const RelationshipStatusDescription* next = relationship->GetNextStatusDescription();
+    const std::string animation = next ? next->animation : std::string();
+    CreateAvatar(playerAvatarContainer, player->GetGameActorItem(), playerController, animation);
+    const Ptr<Item::GameActorItem> friendActor = FriendCharacterManager::CreateFriendGameActorItem(friendNode);
+    CreateAvatar(friendAvatarContainer, friendActor.Get(), friendController, animation);
     if (playerPortrait) {
         playerPortrait->SetUserId(player->userId);
     }
     if (friendPortrait) {
-        friendPortrait->SetUserId(userId);
+        friendPortrait->SetUserId(friendNode.userId.value_or(relationship->userId));
     }
     if (playerNameLabel) {
         playerNameLabel->SetPlainText(player->GetFullName());
     }
     if (friendNameLabel) {
-        std::string name;
-        if (const NpcDescription* npc = NpcDatabase::Instance().FindNpcDescriptionById(userId)) {
-            const std::vector<Ptr<FriendNode>> nodes = NpcDatabase::Instance().GetFriendBarNpcFriendNodes(NowUtc());
-            for (const Ptr<FriendNode>& node : nodes) {
-                if (node->userId == userId) {
-                    name = FriendNodeExtensions::GetFullName(*node);
-                }
-            }
-            if (name.empty()) {
-                name = Utils::LocalizationUtils::Get(npc->Name());
-            }
-        } else if (const UserManager* users = UserManager::Instance()) {
-            if (const FriendNode* node = users->GetPlayerInfoCache()->GetPlayer(userId)) {
-                name = FriendNodeExtensions::GetFullName(*node);
-            }
-        }
-        friendNameLabel->SetPlainText(name);
+        friendNameLabel->SetPlainText(FriendNodeExtensions::GetFullName(friendNode));
     }
-    const RelationshipStatusDescription* next = relationship->GetNextStatusDescription();
     if (relationshipIconContainer) {
         MenuUtils::Clear(relationshipIconContainer);
         if (next) {
@@ -99,23 +142,48 @@ void RelationshipLevelUpMenu::RefreshFriendNodeInfo() {
     if (relationshipLabel && next) {
         relationshipLabel->SetText(Utils::LocalizationUtils::Get(next->Name()));
     }
-    if (rewardGrid) {
-        MenuUtils::Clear(rewardGrid->Object());
-        const Ptr<Loots> shownLoot = next ? next->CreateLoots() : nullptr;
-        if (shownLoot && !shownLoot->rewards.empty()) {
-            for (LootReward* reward : shownLoot->rewards) {
-                SceneObject* entry = MenuUtils::CreateFromTemplate(rewardEntryPrefab, rewardGrid->Object());
-                if (auto* rewardEntry = entry ? entry->GetInChildren<RewardEntry>(Inactive::Include) : nullptr) {
-                    rewardEntry->SetReward(reward);
-                }
+    if (!rewardGrid) {
+        return;
+    }
+    MenuUtils::Clear(rewardGrid->Object());
+    // Rolled for the show only: what the level-up pays is rolled again when it is collected.
+    const Ptr<Loots> shownLoot = next ? next->CreateLoots() : nullptr;
+    if (shownLoot) {
+        for (LootReward* reward : shownLoot->rewards) {
+            SceneObject* entry = MenuUtils::CreateFromTemplate(rewardEntryPrefab, rewardGrid->Object());
+            if (auto* rewardEntry = entry ? entry->GetInChildren<RewardEntry>(Inactive::Include) : nullptr) {
+                rewardEntry->SetReward(reward);
             }
-            if (buttonText) {
-                buttonText->SetText(Utils::LocalizationUtils::Get("Great!"));
-            }
-        } else if (buttonText) {
-            buttonText->SetText(Utils::LocalizationUtils::Get("OK"));
         }
-        rewardGrid->Reposition();
+    }
+    if (buttonText) {
+        buttonText->SetText(Utils::LocalizationUtils::Get(shownLoot ? "Great!" : "OK"));
+    }
+    rewardGrid->Reposition();
+}
+
+void RelationshipLevelUpMenu::CreateAvatar(SceneObject* container, const Item::GameActorItem* actorItem,
+                                           const std::string& controller, const std::string& animation) {
+    if (!container) {
+        return;
+    }
+    MenuUtils::Clear(container);
+    SceneObject* puppet = actorItem ? PuppetUtils::Create(avatarPrefab, container) : nullptr;
+    if (!puppet) {
+        return;
+    }
+    PuppetUtils::ApplyAvatarItems(puppet->GetInChildren<BodyParts>(),
+                                  actorItem->GetAvatarItemDescriptions(actorItem->outfit));
+    PuppetUtils::SetBodySize(puppet, actorItem->bodySize);
+    MenuUtils::SetUILayer(container);
+    StartTask(MenuUtils::SyncRenderQueueFromUIPanel(container, 1));
+    if (StateAnimator* animator = puppet->GetInChildren<StateAnimator>()) {
+        if (!controller.empty()) {
+            animator->SetController(MotionController::Load(controller));
+        }
+        if (!animation.empty()) {
+            AnimatorUtils::PlayAnimation(animator, animation);
+        }
     }
 }
 
@@ -123,10 +191,42 @@ void RelationshipLevelUpMenu::OnCollectButtonClicked() {
     LocalPlayer* player = MainController::GetLocalPlayer();
     std::optional<LootRewards> rewards;
     if (relationship && player && relationship->TryLevelUpStatus(*player, rewards, NowUtc()) && rewards) {
-        Rewardlet::CreateFromRewards(*rewards, collectButton ? collectButton.Get() : Object());
+        FlyRewards(std::move(*rewards));
     }
-    if (MenuBase* menu = GetMenuBase()) {
-        menu->Deactivate();
+    GetMenuBase()->Deactivate();
+}
+
+void RelationshipLevelUpMenu::FlyRewards(LootRewards rewards) {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    // Each entry flies the first paid reward of its kind; what no entry shows is paid without an icon.
+    for (SceneObject* entry : rewardGrid ? rewardGrid->Object()->Children() : std::vector<SceneObject*>()) {
+        const auto* shown = entry->GetInChildren<RewardEntry>(Inactive::Include);
+        const LootReward* shownReward = shown ? shown->Reward() : nullptr;
+        const auto paid = std::ranges::find_if(rewards, [&](const Ptr<LootReward>& reward) {
+            return shownReward && reward->RewardTypeEquals(shownReward);
+        });
+        if (paid == rewards.end()) {
+            continue;
+        }
+        FlyingPrize::CreateFlyingPrizes(entry, flyingRewardPrefab, player, {*paid}, FLYING_REWARD_ANCHORS,
+                                        FLYING_REWARD_ANIMATION);
+        rewards.erase(paid);
+    }
+    for (const Ptr<LootReward>& reward : rewards) {
+        player->ApplyLootReward(reward);
+    }
+}
+
+void RelationshipLevelUpMenu::OnDisabled() {
+    // Only the answer would have taken the loading menu away.
+    if (const Ptr<ServerRequest> request = std::exchange(serverRequest, nullptr)) {
+        request->Cancel();
+        if (LoadingMenu* loading = Menus::loadingMenu) {
+            loading->Hide();
+        }
+    }
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance(); hud && MainController::IsPlaying()) {
+        hud->RestoreActiveStates(HUD_GAME_OBJECT_GROUP_NAME);
     }
 }
 
@@ -145,7 +245,7 @@ void RelationshipLevelUpGameAction::StartGameAction() {
         return;
     }
     RelationshipLevelUpMenu* menu = RelationshipLevelUpMenu::Create(relationship);
-    if (!menu) {
+    if (!menu || !menu->GetMenuBase()->IsActive()) {
         OnGameActionCompleted();
         return;
     }
