@@ -11,6 +11,7 @@ namespace {
 constexpr int kArcade = -7;
 constexpr int kIdle = -8;
 constexpr int kTruck = -9;
+constexpr int kTruckOrder = 240002;
 
 /// The owner's town, as his last checkpoint has it: a working arcade, an idle one, and a truck order whose first line
 /// asks for help.
@@ -26,6 +27,7 @@ std::string OwnersTown() {
     };
     const JsonValue truck =
         JsonValue::Object({{"_t", "FoodTruckOrderItemNode"},
+                           {"id", kTruckOrder},
                            {"uid", kTruck},
                            {"ingredients", JsonValue::Array({JsonValue::Object({{"helpRequested", true}}),
                                                              JsonValue::Object({{"helpRequested", false}})})}});
@@ -55,8 +57,10 @@ protected:
     }
 
     JsonValue TruckLine(int index) const {
-        return JsonValue::Object(
-            {{"method", "HelpWithFoodTruckOrder"}, {"otherUserId", owner.Id()}, {"orderId", kTruck}, {"index", index}});
+        return JsonValue::Object({{"method", "HelpWithFoodTruckOrder"},
+                                  {"otherUserId", owner.Id()},
+                                  {"orderId", kTruckOrder},
+                                  {"index", index}});
     }
 
     static std::vector<int> Codes(const JsonValue& answer) {

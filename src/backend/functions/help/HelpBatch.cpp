@@ -107,7 +107,13 @@ JsonValue HelpTruckLine(Call& call, Player& owner, const JsonValue& command) {
     const int orderId = command["orderId"].AsInt();
     const int index = command["index"].AsInt();
     const JsonValue record = owner.Record();
-    const JsonValue* order = FindItem(record, "FoodTruckOrderItemNode", orderId);
+    // The game names a truck's order by its description, as the help messages do.
+    const JsonValue* order = nullptr;
+    for (const JsonValue& item : record["items"].Items()) {
+        if (item["_t"] == JsonValue("FoodTruckOrderItemNode") && item["id"].AsInt() == orderId) {
+            order = &item;
+        }
+    }
     const std::vector<JsonValue> noLines;
     const std::vector<JsonValue>& lines = order ? (*order)["ingredients"].Items() : noLines;
     if (!order || (*order)["rewardCollected"].AsBool() || index < 0 || index >= std::ssize(lines)) {
