@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
+#include "game/analytics/AnalyticsEventName.h"
+#include "game/analytics/AnalyticsEventParameter.h"
+#include "game/analytics/AnalyticsEventUtils.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/LootHeatReward.h"
+#include "game/items/Appointment.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/items/rewards/LootCoinReward.h"
+#include "game/items/rewards/LootContext.h"
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/Loots.h"
 #include "game/orders/truck/FoodTruckAnalytics.h"
+#include "game/orders/truck/FoodTruckOrderDescriptions.h"
 #include "game/orders/truck/FoodTruckOrderItem.h"
+#include "game/production/ingredients/IngredientUtils.h"
 #include "game/production/products/ProductItem.h"
 #include "game/production/products/ProductItemDescription.h"
 #include "game/quests/GameEventManager.h"
@@ -22,6 +29,10 @@
 #include "game/server/records/OrderNodes.h"
 #include "game/server/saves/BinaryStream.h"
 #include "game/server/saves/SerializerUtils.h"
+#include "game/social/help/HelpExpItem.h"
+#include "game/social/help/HelpManager.h"
+#include "game/social/help/HelpService.h"
+#include "game/social/relationships/LootSocialExpReward.h"
 
 FoodTruckOrderIngredient::FoodTruckOrderIngredient(IngredientItemDescription* ingredient, int count,
                                                    FoodTruckOrderItem* order)
@@ -97,6 +108,69 @@ bool FoodTruckOrderIngredient::TryCollectReward(LocalPlayer& player, DateTime no
     }
     GameEventManager::Instance()->NotifyFoodTruckOrderIngredientCompleted(this);
     return true;
+}
+
+bool FoodTruckOrderIngredient::TryCompleteHelperReward(bool withCash) {
+    const FoodTruckOrderItem* order = Order();
+    const LocalPlayer* owner = order ? order->Owner() : nullptr;
+    if (hasRewardBeenCollected || !owner) {
+        return false;
+    }
+    hasRewardBeenCollected = true;
+    HelpService* help = HelpService::Instance();
+    if (!help) {
+        return true;
+    }
+    withCash ? help->HelpWithFoodTruckOrderForCash(owner->userId, OrderId(), SlotIndex())
+             : help->HelpWithFoodTruckOrder(owner->userId, OrderId(), SlotIndex());
+    help->EndBatch();
+    HelpManager::DecrementCachedShipHelpRequestsCountForUser(owner->userId);
+    return true;
+}
+
+void FoodTruckOrderIngredient::OnCompletedHelperReward(LocalPlayer& player, DateTime now, LootRewards& lootRewards) {
+    lootRewards.clear();
+    hasRewardBeenCollected = true;
+    FoodTruckOrderItem* order = Order();
+    LocalPlayer* owner = order ? order->Owner() : nullptr;
+    const Ptr<CostGroupDescription> cost = GetCost();
+    const Ptr<GemSpendAnalyticsEvent> gemSpend =
+        FoodTruckAnalytics::CreateBuyMissingIngredientsGemSpendAnalyticsEvent(*this, player);
+    IngredientUtils::TryBuyMissingIngredientsFromCost(*cost, player, *gemSpend, /*validation=*/false);
+    cost->TryDeductFromPlayer(player, nullptr);
+
+    if (owner && order) {
+        localHelpMessage = Make<FoodTruckHelpMessageNode>();
+        localHelpMessage->helperId = player.userId;
+        localHelpMessage->orderId = OrderId();
+        localHelpMessage->index = SlotIndex();
+        owner->AddMessage(localHelpMessage);
+    }
+
+    const auto event = Make<ZarvoAnalyticsEvent>(AnalyticsEventName::cruiseJobHelpOther, &player);
+    const Ptr<Loots> loots = CreateRewardLoots(player);
+    const auto* truck = order ? As<FoodTruckOrderItemDescription>(order->description) : nullptr;
+    if (truck && truck->helpSocialExp > 0) {
+        loots->rewards.push_back(Make<LootSocialExpReward>(truck->helpSocialExp));
+    }
+    const auto context = Make<SocialExpLootContext>(player, owner ? owner->userId : std::string());
+    lootRewards = loots->AddPendingRewardsToPlayer(player, event, context.Get());
+    // The help bar takes the points only while it has room.
+    const HelpManager* help = HelpManager::Instance();
+    const HelpExpItemDescription* helpExp = help ? help->GetHelpExpItemDescription() : nullptr;
+    const LootRewards points = HelpManager::CreditHelpPoints(player, helpExp ? helpExp->helpFoodTruckOrderPoints : 0);
+    lootRewards.insert(lootRewards.end(), points.begin(), points.end());
+
+    event->AddParam(AnalyticsEventParameter::collectibleName,
+                    ingredientItemDescription ? ingredientItemDescription->Name() : std::string());
+    event->AddParam(AnalyticsEventParameter::collectibleAmount, count);
+    const double secondsLeft = order ? order->duration->GetTimeLeft(now) : 0.0;
+    event->AddParam(AnalyticsEventParameter::minsRemaining, AnalyticsEventUtils::MinutesToTwoDecimals(secondsLeft));
+    event->CopyProductsSpentFrom(*gemSpend);
+    event->Send();
+    if (GameEventManager* events = GameEventManager::Instance()) {
+        events->NotifyFoodTruckOrderHelped(this);
+    }
 }
 
 FoodTruckHelpMessageNode* FoodTruckOrderIngredient::HelpMessage() const {

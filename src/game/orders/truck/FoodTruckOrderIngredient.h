@@ -50,8 +50,17 @@ public:
     bool AcceptHelp(FoodTruckHelpMessageNode* message);
     /// A line keeps the message that it has.
     void UpdateHelpMessage(FoodTruckHelpMessageNode* message);
-    // TODO(social): TryCompleteHelperReward and OnCompletedHelperReward, which deliver a friend's line through the help
-    // service, keep its localHelpMessage and report cruiseJobHelpOther.
+
+    // Helping a friend, on the helper's game.
+
+    /// Marks the friend's line delivered and sends the help at once; false when it was delivered already.
+    bool TryCompleteHelperReward(bool withCash);
+    /// Once the server has taken the help: takes the units from the helper, buying what he lacks without a journal
+    /// entry (the cash command told the server), shows the help on the friend's truck and pays the helper. The
+    /// rewards are pending, and the caller shows them.
+    void OnCompletedHelperReward(LocalPlayer& player, DateTime now, LootRewards& lootRewards);
+    /// The help that this game gave with the line; null when it gave none.
+    FoodTruckHelpMessageNode* LocalHelpMessage() const { return localHelpMessage; }
 
     using OrderIngredient::ReadSaveData;
     using OrderIngredient::WriteSaveData;
@@ -69,4 +78,5 @@ private:
     bool hasRewardBeenCollected = false;
     bool hasRequestHelp = false;
     Ptr<FoodTruckHelpMessageNode> helpMessage;
+    Ptr<FoodTruckHelpMessageNode> localHelpMessage;
 };

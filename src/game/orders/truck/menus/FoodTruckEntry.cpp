@@ -74,8 +74,11 @@ void FoodTruckEntry::Refresh() {
     selectedBackground->SetActive(!isComplete && IsSelected());
     Object()->Get<BoxCollider>()->SetEnabled(!isComplete && !isClosedToVisitor);
 
-    // TODO(social): on a friend's truck, the line's localHelpMessage comes first.
-    const FoodTruckHelpMessageNode* help = ingredient->HelpMessage();
+    // On a friend's truck the player's own help shows first.
+    const FoodTruckHelpMessageNode* help = ingredient->LocalHelpMessage();
+    if (!help) {
+        help = ingredient->HelpMessage();
+    }
     helperFrame->SetActive(help != nullptr);
     if (help) {
         helperFrame->GetInChildren<UserBadge>(Inactive::Include)->SetUserId(help->helperId.value_or(""));

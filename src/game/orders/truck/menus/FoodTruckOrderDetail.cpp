@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/menus/LoadingMenu.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/costs/CashCostDescription.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/orders/truck/FoodTruckAnalytics.h"
 #include "game/orders/truck/FoodTruckOrderItem.h"
@@ -19,6 +23,8 @@
 #include "game/server/menus/ServerErrorDialogMenu.h"
 #include "game/server/records/ResponseNodes.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/social/help/HelpService.h"
+#include "game/ui/dialogs/PurchaseConfirmMenu.h"
 #include "game/ui/flying/FlyingPrize.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/tooltips/IngredientToolTip.h"
@@ -30,6 +36,9 @@ constexpr std::string_view kLineCompleteText = "Order Complete";
 constexpr std::string_view kPrizeAnchors[] = {"anchor01", "anchor02", "anchor03", "anchor04", "anchor05"};
 constexpr std::string_view kPrizeAnimation = "FTReward";
 constexpr std::string_view kHelpAlreadyReceivedText = "FoodTruckHelpAlreadyReceived";
+// The server's codes for a line that somebody has helped already.
+constexpr int kHelpWithFoodTruckOrderCode = 402;
+constexpr int kHelpWithFoodTruckOrderForCashCode = 403;
 
 }  // namespace
 
@@ -108,8 +117,18 @@ void FoodTruckOrderDetail::AskForHelp() {
 
 void FoodTruckOrderDetail::TryCompleteSubOrder() {
     if (isVisiting) {
-        // TODO(social): confirm the price of what is missing, then CompleteHelpingSubOrder, under the menu's loading
-        // animation until the help service answers; a refusal shows "FoodTruckHelpAlreadyReceived".
+        LocalPlayer& helper = *MainController::GetLocalPlayer();
+        const Ptr<CostGroupDescription> cost = selectedEntry->Ingredient()->GetCost();
+        const int cashPrice = IngredientUtils::GetMissingIngredientCashCostFromCost(*cost, helper);
+        if (cashPrice < 1) {
+            CompleteHelpingSubOrder(false);
+            return;
+        }
+        const auto cashCost = Make<CashCostDescription>();
+        cashCost->amount = cashPrice;
+        Menus::purchaseConfirmMenu->Show(
+            Utils::LocalizationUtils::Get(IngredientUtils::GetBuyMissingItemsTextId(cost->costs)), cashCost,
+            GetMenuBase(), Bind(this, [this] { CompleteHelpingSubOrder(true); }));
         return;
     }
     const Ptr<FoodTruckOrderIngredient> line = selectedEntry->Ingredient();
@@ -138,6 +157,57 @@ void FoodTruckOrderDetail::CompleteLocalSubOrder(FoodTruckOrderIngredient& line)
     if (line.TryCollectReward(player, NowUtc(), rewards)) {
         IngredientUtils::SendLastThoughtAnalyticsEvents(player, lastThoughts);
         OnSubOrderCompleted(rewards);
+    }
+}
+
+void FoodTruckOrderDetail::CompleteHelpingSubOrder(bool withCash) {
+    const Ptr<FoodTruckOrderIngredient> line = selectedEntry ? selectedEntry->Ingredient() : nullptr;
+    if (!line || !line->TryCompleteHelperReward(withCash)) {
+        return;
+    }
+    helpingLine = line;
+    if (HelpService* help = HelpService::Instance()) {
+        help->helpEvent.Subscribe(this, &FoodTruckOrderDetail::OnHelpEvent);
+    }
+    if (LoadingMenu* loading = Menus::loadingMenu) {
+        loading->Show(Utils::LocalizationUtils::Get("Loading..."));
+    }
+}
+
+void FoodTruckOrderDetail::OnHelpEvent(HelpResultNode* result) {
+    const Ptr<FoodTruckOrderIngredient> line = std::exchange(helpingLine, nullptr);
+    // The game's own server gives the code as the error's; the method's code names it too.
+    const auto isRefusal = [](const Ptr<ServerErrorNode>& error) {
+        const auto isTruckCode = [](int code) {
+            return code == kHelpWithFoodTruckOrderCode || code == kHelpWithFoodTruckOrderForCashCode;
+        };
+        return error && (isTruckCode(error->methodCode) || isTruckCode(error->errorCode));
+    };
+    const bool accepted = result && !result->error && std::ranges::none_of(result->errors, isRefusal);
+    if (!accepted || !line) {
+        if (selectedEntry) {
+            Refresh();
+            selectedEntry->Completed();
+        }
+        ShowFoodTruckHelpAlreadyReceivedDialog(Bind(this, &FoodTruckOrderDetail::OnHelpEventCompleted));
+        return;
+    }
+    OnHelpEventCompleted();
+    LocalPlayer& player = *MainController::GetLocalPlayer();
+    const IngredientUtils::Ingredients lastThoughts =
+        IngredientUtils::GetLastThoughtIngredients(player, *line->GetCost());
+    IngredientUtils::SendLastThoughtAnalyticsEvents(player, lastThoughts);
+    LootRewards rewards;
+    line->OnCompletedHelperReward(player, NowUtc(), rewards);
+    OnSubOrderCompleted(rewards);
+}
+
+void FoodTruckOrderDetail::OnHelpEventCompleted() {
+    if (HelpService* help = HelpService::Instance()) {
+        help->helpEvent.Unsubscribe(this, &FoodTruckOrderDetail::OnHelpEvent);
+    }
+    if (LoadingMenu* loading = Menus::loadingMenu) {
+        loading->Hide();
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-
 #include <vector>
 
 #include "engine/templates/Template.h"
 #include "game/ui/menus/MenuElement.h"
 
 class Button;
+class HelpResultNode;
 class FoodTruckEntry;
 class FoodTruckOrderIngredient;
 class Label;
@@ -32,6 +32,10 @@ private:
     void AskForHelp();
     void TryCompleteSubOrder();
     void CompleteLocalSubOrder(FoodTruckOrderIngredient& line);
+    /// On a friend's truck: the line goes to the server, and the menu waits for its answer.
+    void CompleteHelpingSubOrder(bool withCash);
+    void OnHelpEvent(HelpResultNode* result);
+    void OnHelpEventCompleted();
     void OnSubOrderCompleted(const std::vector<Ptr<LootReward>>& rewards);
     void CreateFlyingPrizes(const std::vector<Ptr<LootReward>>& rewards);
 
@@ -50,4 +54,6 @@ private:
 
     bool isVisiting = false;
     Ref<FoodTruckEntry> selectedEntry;
+    /// The friend's line whose help waits for the server.
+    Ptr<FoodTruckOrderIngredient> helpingLine;
 };
