@@ -62,8 +62,6 @@ void RegisterRequirements() {
 //
 //
 //
-// TODO(social): the requirements RelationshipLevel and PlayerRelationshipLevel, with RelationshipRequirementContext.
-//
 
 }  // namespace
 

@@ -30,11 +30,15 @@
 #include "game/social/news/RegisterNews.h"
 #include "game/social/portraits/AvatarPortraitRenderer.h"
 #include "game/social/portraits/UserBadge.h"
+#include "game/social/relationships/LevelUpRelationshipTask.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
 #include "game/social/relationships/RelationshipManager.h"
+#include "game/social/relationships/RelationshipRequirements.h"
+#include "game/social/relationships/SocialAchievements.h"
 #include "game/social/relationships/menus/RelationshipConfirmMenus.h"
 #include "game/social/relationships/menus/RelationshipLevelUpMenu.h"
 #include "game/social/relationships/menus/RelationshipSliderTarget.h"
+#include "game/social/workstation/InviteFriendSuggestion.h"
 #include "game/social/workstation/SocialCollectibleManager.h"
 #include "game/social/workstation/SocialCollectiblePanel.h"
 #include "game/social/workstation/SocialWorkstationItem.h"
@@ -52,6 +56,15 @@ void RegisterSocial() {
     RegisterNews();
 
     XmlToTypeMappings::AddMapping<RelationshipItemDescription>("relationship");
+    XmlToTypeMappings::AddMapping<Requirements::RelationshipLevelRequirement>("relationshipLevelRequirement");
+    QuestTaskXmlToTypeMappings::AddMapping<LevelUpRelationshipTaskDescription>("levelUpRelationship");
+    AchievementXmlToTypeMappings::AddMapping<BefriendAchievementDescription>("befriendAchievement");
+    SuggestionXmlToTypeMappings::AddMapping<InviteFriendSuggestionDescription>("inviteFriendSuggestion");
+    AchievementXmlToTypeMappings::AddMapping<BookmarkPlayerAchievementDescription>("bookmarkPlayerAchievement");
+    AchievementXmlToTypeMappings::AddMapping<ClaimSocialProductAchievementDescription>("claimSocialProductAchievement");
+    AchievementXmlToTypeMappings::AddMapping<ClaimHelpRewardAchievementDescription>("claimHelpRewardAchievement");
+    XmlToTypeMappings::AddMapping<Requirements::PlayerRelationshipLevelRequirement>(
+        "playerRelationshipLevelRequirement");
     RegisterGroundManager<RelationshipManager>("RelationshipManager");
 
     RegisterComponent<FriendEntry>("FriendEntry");

@@ -130,7 +130,6 @@ void RegisterToolTips() {
     RegisterComponent<TextToolTipHook>("TextToolTipHook");
     RegisterComponent<ToolTipBase>("ToolTipBase");
     RegisterComponent<ToolTipKeepInFrame>("ToolTipKeepInFrame");
-    // TODO(social): the link ToolTipOpenFriendMenu.
 }
 
 void RegisterNotifications() {

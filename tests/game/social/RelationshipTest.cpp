@@ -8,6 +8,8 @@
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/social/relationships/RelationshipItemDescription.h"
+#include "game/social/relationships/RelationshipRequirements.h"
+#include "tests/support/GameDataFixture.h"
 #include "tests/support/PlayerFixture.h"
 
 using testing::ElementsAre;
@@ -104,4 +106,24 @@ TEST_F(RelationshipTest, ASavedLevelThatTheTableLacksReadsAsTheOneBelowAndIsSave
     const auto saved = As<LocalPlayerNode>(read->WriteSaveData());
     const std::string text = saved->ToJSONString();
     EXPECT_NE(text.find(R"("level":42)"), std::string::npos) << text;
+}
+
+TEST_F(RelationshipTest, StatusRequirementsTestAnyBondOrTheBondOfTheirContext) {
+    const auto any = GameData::Parse<Requirements::RelationshipLevelRequirement>(R"(<r level="2"/>)");
+    const auto theirs = GameData::Parse<Requirements::PlayerRelationshipLevelRequirement>(R"(<r level="2"/>)");
+    const Requirements::RequirementContext plain(&player);
+    EXPECT_FALSE(any->IsSatisfied(&plain)) << "Marigold is only at the first status";
+    EXPECT_FALSE(theirs->IsSatisfied(nullptr)) << "never without a bond to test";
+
+    Relationships().TryAddRelationship("ada", now);
+    Relationship& ada = *Relationships().TryGetRelationship("ada");
+    Relationships().TryAddSocialExp("ada", ada.description->socialExp);
+    std::optional<LootRewards> rewards;
+    ASSERT_TRUE(ada.TryLevelUpStatus(player, rewards, now));
+    EXPECT_TRUE(any->IsSatisfied(&plain));
+    const Requirements::RelationshipRequirementContext withAda(&ada, &player);
+    const Requirements::RelationshipRequirementContext withNobody(nullptr, &player);
+    EXPECT_TRUE(theirs->IsSatisfied(&withAda));
+    EXPECT_FALSE(theirs->IsSatisfied(&withNobody));
+    EXPECT_FALSE(theirs->IsSatisfied(&plain));
 }

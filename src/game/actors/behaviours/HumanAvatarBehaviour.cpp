@@ -21,6 +21,8 @@
 #include "game/production/functional/FunctionalBuilding.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
 #include "game/production/functional/FunctionalBuildingDescription.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipRequirements.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
@@ -151,8 +153,9 @@ void HumanAvatarBehaviour::RefreshCharacterInteractions(LocalPlayer* player) {
     if (TryAddPredefinedCharacterInteractions()) {
         return;
     }
-    // TODO(social): a RelationshipRequirementContext, with the player's relationship to playerId.
-    const auto context = Make<Requirements::RequirementContext>(player);
+    const RelationshipItem* relationships = player ? player->GetRelationshipItem() : nullptr;
+    Relationship* relationship = relationships && playerId ? relationships->TryGetRelationship(*playerId) : nullptr;
+    const auto context = Make<Requirements::RelationshipRequirementContext>(relationship, player);
     const CharacterInteractionDatabase& database = CharacterInteractionDatabase::Instance();
     FillUp(characterInteractions, database.GetValidRelationshipInteractions(context),
            database.Settings().relationshipInteractionCount);

@@ -3,6 +3,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/social/relationships/RelationshipRequirements.h"
 
 void CharacterInteractionDescription::DeclareFields(XmlFields& fields) {
     Description::DeclareFields(fields);
@@ -18,8 +19,7 @@ void CharacterInteractionDescription::DeclareFields(XmlFields& fields) {
 }
 
 bool CharacterInteractionDescription::IsRelationshipDependentCharacterInteraction() const {
-    // TODO(social): whether FindRequirement finds a player relationship level requirement among `requirements`.
-    return false;
+    return requirements && requirements->FindRequirement<Requirements::PlayerRelationshipLevelRequirement>();
 }
 
 TriggerRequest CharacterInteractionDescription::CreateTriggerRequest() const {

@@ -25,6 +25,8 @@
 #include "game/quests/model/Quest.h"
 #include "game/quests/model/QuestItem.h"
 #include "game/social/chat/ChatManager.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/social/relationships/RelationshipManager.h"
 
 namespace {
 
@@ -88,8 +90,9 @@ void AddBelongings(AnalyticsEvent& event, LocalPlayer& player) {
 /// What the game says of a player who has not started these features.
 void AddSocialLife(AnalyticsEvent& event) {
     event.AddParam(Parameter::vipStatus, EnumName(VipUtils::GetVipStatus(MainController::GetLocalPlayer())));
-    // TODO(social): his relationships with other players.
-    event.AddParam(Parameter::numberFriendsBookmarked, 0);
+    const RelationshipItem* relationships = RelationshipManager::GetRelationshipItem();
+    event.AddParam(Parameter::numberFriendsBookmarked,
+                   relationships ? relationships->GetNonNpcRelationshipAmount() : 0);
     if (ChatManager* chat = ChatManager::Instance(); chat && chat->chatMessagesSent > 0) {
         event.AddParam(Parameter::chatsSentThisSession, chat->chatMessagesSent);
         chat->chatMessagesSent = 0;

@@ -26,6 +26,7 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/relationships/RelationshipItem.h"
+#include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/world/ground/SeasonDescription.h"
 #include "game/world/ground/WorldManager.h"
 
@@ -290,8 +291,11 @@ void FakeFriendGenerator::RefreshFakeFriends() {
                 collect(id);
             }
         }
-        // TODO(social): the user ids of the social workstation's uncompleted and completed social products,
-        // once the player can own one.
+        if (const auto* workstation = player->FindItemWithType<SocialWorkstationItem>()) {
+            for (const Ptr<SocialProduct>& product : workstation->queue()) {
+                collect(product->userId);
+            }
+        }
         for (const FunctionalBuildingHelpMessageNode* help : player->GetMessages<FunctionalBuildingHelpMessageNode>()) {
             collect(help->helperId.value_or(""));
         }

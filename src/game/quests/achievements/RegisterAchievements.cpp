@@ -23,11 +23,6 @@ public:
 
 class OwnExpansionAchievementDescription : public AchievementKindDescription<Achievements::OwnExpansionAchievement> {};
 
-// The kinds of the features below belong in their folders, beside the events that they count.
-//
-// TODO(social): "befriendAchievement" with its "level", +1 for a level-up into that status level;
-// "bookmarkPlayerAchievement", "claimSocialProductAchievement" and "claimHelpRewardAchievement", each +1.
-
 void RegisterAchievements() {
     XmlToTypeMappings::AddMapping<AchievementItemDescription>("achievementItem");
     ItemComponentXmlToTypeMappings::AddMapping<AchievementBuildingDescription>("achievementBuilding");

@@ -35,7 +35,6 @@ void RegisterNudges() {
 
 // The suggestions below belong in their features' folders and Register functions.
 //
-// TODO(social): the suggestion "inviteFriendSuggestion", while the social workstation's queue is empty.
 
 void RegisterGameGuide() {
     XmlToTypeMappings::AddMapping<GameGuideDescription>("gameguide");

@@ -40,8 +40,6 @@ void RegisterTaskKinds() {
     QuestTaskXmlToTypeMappings::AddMapping<QuestCollectibleTaskDescription>("questCollectible");
     QuestTaskXmlToTypeMappings::AddMapping<QuestProgressTaskDescription>("questProgress");
     QuestTaskXmlToTypeMappings::AddMapping<ViewBillboardVideoTaskDescription>("viewBillboardVideo");
-    // TODO(social): "levelUpRelationship", whose LevelUpRelationshipTask counts each friend once, like
-    // BookmarkFriendTask.
 }
 
 void RegisterScriptKinds() {

@@ -14,11 +14,14 @@
 #include "game/items/rewards/Loots.h"
 #include "game/production/ingredients/IngredientUtils.h"
 #include "game/quests/model/Quest.h"
+#include "game/quests/model/QuestItem.h"
 #include "game/quests/model/QuestRewards.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/records/QuestNodes.h"
+#include "game/social/friends/ToolTipOpenFriendMenu.h"
 #include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/relationships/LootSocialExpReward.h"
 #include "game/ui/tooltips/ToolTipShowGameActor.h"
 
 namespace {
@@ -67,8 +70,12 @@ bool AvatarInteractionTask::TryNotifyTaskAction(LootRewards& rewards, const Ques
     if (!IsInteractionAvailable(*userId, *now) || !TryPayForStep(*buyMissing)) {
         return false;
     }
-    // TODO(social): also a LootSocialExpReward of the QuestItemDescription's interactionTaskSocialExp.
     rewards = {Make<LootQuestTaskIconReward>(GetQuest().description, &ProgressDescription())};
+    // The bond with whom the player did it grows too; the caller credits it to him.
+    const auto* quests = As<QuestItemDescription>(GetQuest().GetQuestItem().description.Get());
+    if (quests && quests->interactionTaskSocialExp > 0) {
+        rewards.push_back(Make<LootSocialExpReward>(quests->interactionTaskSocialExp));
+    }
     return true;
 }
 
@@ -175,8 +182,7 @@ Ptr<ToolTipLink> NpcInteractionTask::CreateToolTipLink() const {
             characters ? characters->GetFriendCharacter(NpcUserId()) : nullptr) {
         return Make<ToolTipShowGameActor>(character->GetGameActor());
     }
-    // TODO(social): else a ToolTipOpenFriendMenu on NpcUserId(), or on no user when a visit is required.
-    return nullptr;
+    return Make<ToolTipOpenFriendMenu>(IsVisitingRequired() ? std::string() : NpcUserId());
 }
 
 Ptr<QuestTaskNode> NpcInteractionTask::CreateQuestTaskNode() const {

@@ -16,6 +16,7 @@
 #include "game/quests/model/QuestRewards.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/QuestNodes.h"
+#include "game/social/friends/ToolTipOpenFriendMenu.h"
 
 void QuestProgressTaskDescription::DeclareFields(XmlFields& fields) {
     QuestTaskDescription::DeclareFields(fields);
@@ -90,7 +91,9 @@ Ptr<ToolTipLink> QuestProgressTask::CreateToolTipLink() const {
     if (ProgressDescription().action == QuestTaskAction::AddRoom) {
         return Make<ToolTipOpenBuildingShop>(ItemCategory::Construction, ItemSubcategory::Room);
     }
-    // TODO(social): for LevelUpRelationship, a ToolTipOpenFriendMenu without a user.
+    if (ProgressDescription().action == QuestTaskAction::LevelUpRelationship) {
+        return Make<ToolTipOpenFriendMenu>();
+    }
     if (ProgressDescription().action == QuestTaskAction::CompleteEventOrder) {
         return Make<ToolTipOpenEventOrderMenu>();
     }

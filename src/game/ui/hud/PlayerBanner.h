@@ -11,16 +11,25 @@ class PlayerBanner : public Utils::SingletonBehaviour<PlayerBanner> {
 public:
     void DeclareFields(Fields& fields) override;
     void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    /// Bookmarks the player shown, or tells that no more may be.
+    void OnAddClicked();
+    void OnRemoveClicked();
 
 private:
     void ShowViewedPlayer();
+    void RefreshRelationshipButtons();
 
     Ref<SceneObject> defaultNpcPortrait;
     Ref<UserBadge> playerPortrait;
     Ref<Label> playerLevelLabel;
     Ref<Label> playerFirstNameLabel;
     Ref<Label> playerLastNameLabel;
-    // TODO(social): activeButton, inactiveButton and relationshipIconContainer, which add a friend as a relationship
-    // or show and end the one he is; refreshed on the local player's relationship added and removed events.
+    /// Bookmarks the player shown; while he is bookmarked, `inactiveButton` shows the bond's status and ends it.
+    Ref<SceneObject> activeButton;
+    Ref<SceneObject> inactiveButton;
+    Ref<SceneObject> relationshipIconContainer;
     Ref<GuildInviteButton> guildInviteButton;
 };

@@ -23,6 +23,7 @@ constexpr const char* kDismissals[] = {
     "StorageAlert/BuyLevel", "StorageAlert/Close", "NotEnoughProductsMenu/Close", "PackMenu/Close", "TimedMenu/Close",
     "RateAppFirstTriggerMenu/No", "RateAppFirstTriggerNegativeMenu/No", "RateAppSubsequentTriggerMenu/No",
     "RateAppLastTriggerMenu/No", "SpeechMenu/Continue", "BackupReminderMenu/Buttons/No",
+    "RelationshipLevelupMenu/Collect",
     // The boxes and prizes of the weekly events, which open at a tap and are then collected.
     "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu", "ChefChallengeLeaderboardPrizeMenu/Collect",
     "ChefChallengeLeaderboardPrizeMenu", "BingoEventLeaderboardPrizeMenu/Collect", "BingoEventLeaderboardPrizeMenu",
