@@ -8,6 +8,7 @@
 #include "game/social/chat/RegisterChat.h"
 #include "game/social/friends/FriendButtons.h"
 #include "game/social/friends/FriendEntry.h"
+#include "game/social/friends/FriendScriptKinds.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/friends/VisitFriendEntry.h"
 #include "game/social/friends/bookmarks/BookmarkFriendEntry.h"
@@ -56,6 +57,7 @@ void RegisterSocial() {
     RegisterNews();
 
     XmlToTypeMappings::AddMapping<RelationshipItemDescription>("relationship");
+    RegisterFriendScriptKinds();
     XmlToTypeMappings::AddMapping<Requirements::RelationshipLevelRequirement>("relationshipLevelRequirement");
     QuestTaskXmlToTypeMappings::AddMapping<LevelUpRelationshipTaskDescription>("levelUpRelationship");
     AchievementXmlToTypeMappings::AddMapping<BefriendAchievementDescription>("befriendAchievement");

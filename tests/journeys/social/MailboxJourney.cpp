@@ -9,11 +9,16 @@
 #include "game/actors/characters/FriendCharacterManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/finders/FindGameObjectDescription.h"
 #include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/friends/VisitFriendEntry.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/mailbox/MailboxBuilding.h"
+#include "game/social/neighbours/NpcDatabase.h"
 #include "game/social/workstation/SocialCollectibleManager.h"
 #include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -176,4 +181,28 @@ TEST_F(MailboxJourney, ThePlayerWhoHelpsWithAFavourIsCalledAndWalksIntoTown) {
     game.Wait(2);
     game.WaitUntil([&] { return FriendCharacterManager::Instance()->GetFriendCharacter(helper) == nullptr; },
                    "the helper walks off once the favour is done", 60);
+}
+
+TEST_F(MailboxJourney, TheTutorialFindsTheBarsButtonsAndTheFirstNeighboursFavour) {
+    EnterWorld({.level = 5, .coins = 1000, .items = {{41001, 10}, {41002, 10}}});
+    const auto find = [](const std::string& finder) -> SceneObject* {
+        return FindGameObjectXmlToTypeMappings::ParseXmlElement(XmlElement::Parse("<" + finder + "/>"))
+            ->FindGameObject();
+    };
+    SceneObject* friends = find("findFriendsButton");
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(find("findNpcFriendbarProfile"), nullptr) << "the bar is closed";
+    OpenBar();
+    EXPECT_NE(find("findCloseButtonInFriendsMenu"), nullptr);
+    SceneObject* marigold = find("findNpcFriendbarProfile");
+    ASSERT_NE(marigold, nullptr);
+    EXPECT_EQ(marigold->Get<VisitNpcEntry>()->GetFriendNode()->userId, NpcDatabase::Instance().FindFirstNpcId());
+    SceneObject* favour = find("findSocialProductAvailableHelperEntry");
+    ASSERT_NE(favour, nullptr);
+    EXPECT_EQ(find("findSocialProductSelectedHelperEntry"), nullptr) << "not chosen yet";
+    game.Tap(favour->Path());
+    game.WaitFor("SelectedHelperEntry");
+    SceneObject* produce = find("findSocialProductSelectedHelperEntry");
+    ASSERT_NE(produce, nullptr);
+    EXPECT_EQ(produce->Name(), "Produce");
 }

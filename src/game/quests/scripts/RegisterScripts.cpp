@@ -40,11 +40,8 @@ void RegisterScriptMenus() {
 //
 //
 //
-// TODO(social): the steps "waitFriendVisitMenuLoadingDescription" and "removeShowNewsGameAction"; the finders
-// "findFriendsButton", "findHomeButton", "findCloseButtonInFriendsMenu", "findNpcFriendbarProfile",
-// "findSocialProductAvailableHelperEntry" and "findSocialProductSelectedHelperEntry"; the game actions ClaimHelpReward,
-// RelationshipLevelUp, ShowPromoGift, ShowCustomerServiceGift, InviteFriends, UnlockFriendsMenu and
-// ShowNews.
+// TODO(social): the step "removeShowNewsGameAction"; the game actions ShowPromoGift, ShowCustomerServiceGift,
+// InviteFriends, UnlockFriendsMenu and ShowNews.
 
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");

@@ -43,6 +43,7 @@ public:
     void OnConnectClick();
 
     SceneObject* CloseButton() const { return closeButton; }
+    SocialCollectiblePanel* GetSocialCollectiblePanel() const { return socialCollectiblePanel; }
     /// The neighbours' entries of the current build.
     std::vector<VisitNpcEntry*> NpcEntries() const;
 
