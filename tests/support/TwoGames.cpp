@@ -129,3 +129,12 @@ void TwoGames::BookmarkByCode(Side side) {
     Game().Tap("BookmarkFriendsMenu/Close");
     Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
 }
+
+void TwoGames::VisitByCode(Side side) {
+    BookmarkByCode(side);
+    constexpr const char* kBookmarked = "FriendVisitMenu/Bar/List/View/Grid/003";
+    Game().Tap(kBookmarked);
+    Game().Tap(kBookmarked);
+    Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "the friend's town");
+    WaitForWorld();
+}

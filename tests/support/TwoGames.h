@@ -66,6 +66,8 @@ protected:
     /// Finds the other side's player by his friend code from the friend bar and bookmarks him; he stands fourth on
     /// the bar then, after the two fixed entries and the neighbour.
     void BookmarkByCode(Side side);
+    /// Bookmarks him so, and visits his town from the bar.
+    void VisitByCode(Side side);
 
 private:
     std::filesystem::path FolderOf(Side side) const;

@@ -17,7 +17,6 @@ namespace {
 constexpr int kArcade = 20001;
 constexpr int kFun = 41001;
 constexpr double kWorkSeconds = 3600;
-constexpr const char* kBookmarked = "FriendVisitMenu/Bar/List/View/Grid/003";
 
 void WithArcade(LocalPlayer& player) {
     auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
@@ -28,11 +27,6 @@ void WithArcade(LocalPlayer& player) {
 class FriendHelpJourney : public TwoGames {
 protected:
     static FunctionalBuildingComponent* Arcade() { return Player().FindItemComponent<FunctionalBuildingComponent>(); }
-
-    void OpenBar() {
-        Game().Tap("FriendsButton");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
-    }
 
     bool HasHelpFrom(const std::string& userId) {
         const std::vector<FunctionalBuildingHelpMessageNode*> help = Arcade()->GetHelpMessages();
@@ -51,23 +45,7 @@ TEST_F(FriendHelpJourney, AFriendFoundByCodeHelpsTheArcadeAndItsOwnerSeesHimAndI
     FlushJournal();
 
     PlayAs(kAda, {.level = 6, .items = {{kFun, 10}}});
-    OpenBar();
-    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
-    Game().WaitFor("BookmarkFriendsMenu");
-    Game().Tap("Search/Code");
-    Game().Type(FriendCodeOf(kBen));
-    Game().Tap("Search/Find");
-    Game().WaitFor("Search/Found/BookmarkEntry");
-    Game().Tap("Search/Found/BookmarkEntry/Add");
-    Game().WaitFor("AddRelationshipConfirmMenu");
-    Game().Tap("AddRelationshipConfirmMenu/Yes");
-    Game().WaitUntilGone("AddRelationshipConfirmMenu");
-    Game().Tap("BookmarkFriendsMenu/Close");
-    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
-    Game().Tap(kBookmarked);
-    Game().Tap(kBookmarked);
-    Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "Ben's town");
-    WaitForWorld();
+    VisitByCode(kBen);
     Game().Tap("Arcade");
     Game().Tap("FunctionalBuildingHelpIndicator/Cost/Bubble/Help");
     Game().WaitUntil([this] { return !Game().Wire("ProcessHelpBatch").empty(); }, "the help", 20);

@@ -21,7 +21,6 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int kTruck = 204004;
-constexpr const char* kBookmarked = "FriendVisitMenu/Bar/List/View/Grid/003";
 
 void WithTruck(LocalPlayer& player) {
     player.FindItem(kTruck)->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
@@ -34,35 +33,6 @@ protected:
         return *MainController::GetCurrentlyViewedPlayer()->FindItemWithType<FoodTruckOrderItem>();
     }
     static FoodTruckOrderIngredient& Line(int index) { return *Order().OrderIngredients()[index]; }
-
-    std::string FriendCodeOf(Side side) {
-        std::string code;
-        WithStore([&](Backend::Store& store) {
-            code = Backend::Player::Find(store, UserId(side))->Account()["friendCode"].AsString();
-        });
-        return code;
-    }
-
-    void VisitByCode(Side side) {
-        Game().Tap("FriendsButton");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
-        Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
-        Game().WaitFor("BookmarkFriendsMenu");
-        Game().Tap("Search/Code");
-        Game().Type(FriendCodeOf(side));
-        Game().Tap("Search/Find");
-        Game().WaitFor("Search/Found/BookmarkEntry");
-        Game().Tap("Search/Found/BookmarkEntry/Add");
-        Game().WaitFor("AddRelationshipConfirmMenu");
-        Game().Tap("AddRelationshipConfirmMenu/Yes");
-        Game().WaitUntilGone("AddRelationshipConfirmMenu");
-        Game().Tap("BookmarkFriendsMenu/Close");
-        Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar again");
-        Game().Tap(kBookmarked);
-        Game().Tap(kBookmarked);
-        Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "the friend's town");
-        WaitForWorld();
-    }
 
     void SaveShot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
