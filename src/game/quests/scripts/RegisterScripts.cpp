@@ -40,8 +40,7 @@ void RegisterScriptMenus() {
 //
 //
 //
-// TODO(social): the step "removeShowNewsGameAction"; the game actions ShowPromoGift, ShowCustomerServiceGift,
-// InviteFriends, UnlockFriendsMenu and ShowNews.
+// TODO(social): the step "removeShowNewsGameAction" (news) and the game action InviteFriends (invites).
 
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");
