@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/CheckpointKeeper.h"
 #include "app/LocalBackend.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kArcade = 20001;
 constexpr int kFun = 41001;
+constexpr int kHelpExp = 140502;
 constexpr const char* kFriend = "bob";
 constexpr const char* kHelp = "FunctionalBuildingHelpIndicator/Cost/Bubble/Help";
 
@@ -102,4 +105,32 @@ TEST_F(HelpJourney, AHelpAtAFriendsArcadeReachesHimOnceAndFillsTheHelpersBar) {
     VisitFriend();
     EXPECT_FALSE(game.Shows("FunctionalBuildingHelpIndicator")) << "he has helped here already";
     GoHome();
+}
+
+TEST_F(HelpJourney, AHelpThatFillsTheBarShowsWhatItPaysWhichIsClaimedOnce) {
+    EnterWorld({.level = 6, .coins = 1000, .items = {{kFun, 30}}, .prepare = [](LocalPlayer& player) {
+                    WithArcade(player);
+                    // One point short of a full bar.
+                    As<HelpExpItem>(player.FindOrAddItem(kHelpExp))->points = 9;
+                }});
+    SeedFriendWithAWorkingArcade();
+    VisitFriend();
+    TakeMethods();
+
+    game.Tap("Arcade");
+    game.Tap(kHelp);
+    game.WaitFor("HelpExpRewardMenu", 20);
+    game.Wait(1);
+    Shot("help-reward");
+    EXPECT_EQ(HelpPoints(), 0) << "the full bar is claimed";
+    game.Tap("HelpExpRewardMenu/Collect");
+    game.WaitUntilGone("HelpExpRewardMenu", 2);
+    FlushJournal();
+    const std::vector<std::string> methods = TakeMethods();
+    EXPECT_EQ(std::ranges::count(methods, "ClaimHelpReward"), 1);
+
+    GoHome();
+    EXPECT_FALSE(game.Shows("HelpExpRewardMenu")) << "nothing is claimed twice";
+    FlushJournal();
+    EXPECT_EQ(std::ranges::count(TakeMethods(), "ClaimHelpReward"), 0);
 }
