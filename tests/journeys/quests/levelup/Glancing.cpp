@@ -25,9 +25,10 @@ constexpr const char* kDismissals[] = {
     "RateAppLastTriggerMenu/No", "SpeechMenu/Continue", "BackupReminderMenu/Buttons/No",
     "RelationshipLevelupMenu/Collect",
     // The boxes and prizes of the weekly events, which open at a tap and are then collected.
-    "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu", "ChefChallengeLeaderboardPrizeMenu/Collect",
-    "ChefChallengeLeaderboardPrizeMenu", "BingoEventLeaderboardPrizeMenu/Collect", "BingoEventLeaderboardPrizeMenu",
-    "GuildEventMysteryBoxMenu/Collect", "GuildEventMysteryBoxMenu",
+    "ChefChallengeTutorialGiftMenu/Collect", "ChefChallengeLevelUpMenu/Collect", "ChefChallengeLevelUpMenu",
+    "ChefChallengeLeaderboardPrizeMenu/Collect", "ChefChallengeLeaderboardPrizeMenu",
+    "BingoEventLeaderboardPrizeMenu/Collect", "BingoEventLeaderboardPrizeMenu", "GuildEventMysteryBoxMenu/Collect",
+    "GuildEventMysteryBoxMenu",
     // The town's larder, which its welcome opens once a community event runs: this player gives nothing.
     "CommunityEventActiveMenu/Close"};
 

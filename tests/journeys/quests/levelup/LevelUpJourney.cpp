@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kGoal = 15;
-constexpr int kMostRounds = 240;
+constexpr int kMostRounds = 320;
 constexpr int kRoundsBetweenRestarts = 5;
 
 /// A busy player comes back after a while, and later in the game, when dishes and thoughts take longer, after a longer
