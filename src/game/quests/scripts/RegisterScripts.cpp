@@ -35,13 +35,6 @@ void RegisterScriptMenus() {
 
 }  // namespace
 
-// The kinds below belong in their features' folders and Register functions.
-//
-//
-//
-//
-// TODO(social): the step "removeShowNewsGameAction" (news) and the game action InviteFriends (invites).
-
 void RegisterScripts() {
     XmlToTypeMappings::AddMapping<ScriptGroupDescription>("scripts");
     RegisterGroundManager<ScriptManager>("ScriptManager");

@@ -66,3 +66,17 @@ void InviteFriendsButton::Hide() {
 void InviteFriendsButton::OnClick() {
     Menus::inviteFriendsCampaignMenu->Show();
 }
+
+GameAction* InviteFriendsGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
+    return parent->Add<InviteFriendsGameAction>();
+}
+
+void InviteFriendsGameAction::StartGameAction() {
+    if (InviteFriendsCampaignMenu* menu = Menus::inviteFriendsCampaignMenu.Get()) {
+        menu->Show();
+    }
+    if (InviteFriendsButton* button = InviteFriendsButton::Instance()) {
+        button->Show();
+    }
+    OnGameActionCompleted();
+}

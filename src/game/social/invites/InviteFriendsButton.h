@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/quests/actions/GameAction.h"
 
 class InviteFriendsItemDescription;
 class Label;
@@ -24,4 +25,15 @@ private:
     Ref<Label> timeLabel;
     int currentTime = -1;
     Ptr<InviteFriendsItemDescription> inviteFriendsItemDescription;
+};
+
+/// Opens the campaign's menu and shows its HUD button, when its turn in the game's queue comes.
+class InviteFriendsGameActionDescription : public GameActionDescription {
+protected:
+    GameAction* CreateGameActionImpl(SceneObject* parent) override;
+};
+
+class InviteFriendsGameAction : public GameAction {
+public:
+    void StartGameAction() override;
 };

@@ -13,10 +13,12 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/gamedata/time/TimeGroupDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/scripts/ScriptDescription.h"
 #include "game/social/news/NewsDescription.h"
 #include "game/social/news/NewsStates.h"
 #include "game/social/news/Newsstand.h"
@@ -231,4 +233,21 @@ Task ShowNewsGameAction::ShowAfterDelay(Ptr<NewsDescription> news) {
     co_await Seconds(DELAY_SECONDS);
     Menus::newsstandMenu->TryAutoShow(news, AnalyticsUIAction::EntryPopup);
     OnGameActionCompleted();
+}
+
+namespace {
+
+class RemoveShowNewsGameActionScriptDescription : public InstantScriptDescription {
+protected:
+    void Run() override {
+        if (GameActionQueue* queue = GameActionQueue::Instance()) {
+            queue->RemoveActions<ShowNewsGameActionDescription>();
+        }
+    }
+};
+
+}  // namespace
+
+void RegisterNewsSteps() {
+    ScriptXmlToTypeMappings::AddMapping<RemoveShowNewsGameActionScriptDescription>("removeShowNewsGameAction");
 }

@@ -73,3 +73,7 @@ public:
 private:
     Task ShowAfterDelay(Ptr<NewsDescription> news);
 };
+
+/// The script step "removeShowNewsGameAction": a script that takes the screen keeps the newsstand from opening by
+/// itself behind it. The news already on its way is left to finish.
+void RegisterNewsSteps();

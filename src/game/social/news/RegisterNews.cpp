@@ -18,6 +18,7 @@ void RegisterNews() {
     NewsIconXmlToTypeMappings::AddMapping<NewsIconPrefabDescription>("prefab");
     NewsIconXmlToTypeMappings::AddMapping<NewsIconItemDescription>("item");
     RegisterNewsLinks();
+    RegisterNewsSteps();
     XmlToTypeMappings::AddMapping<NewsStatesDescription>("newsStates");
     ItemComponentXmlToTypeMappings::AddMapping<NewsstandBuildingDescription>("newsstandBuilding");
     RegisterGroundManager<NewsManager>("NewsManager");

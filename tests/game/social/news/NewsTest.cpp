@@ -2,6 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
+#include "game/gamedata/descriptions/XmlToTypeMappings.h"
+#include "game/quests/actions/BasicGameActions.h"
+#include "game/quests/actions/GameActionQueue.h"
+#include "game/quests/scripts/ScriptDescription.h"
 #include "game/server/records/SocialNodes.h"
 #include "game/social/news/NewsDescription.h"
 #include "game/social/news/NewsManager.h"
@@ -124,4 +128,17 @@ TEST_F(NewsTest, AutoShowsCountPerWindowAndWaitForTheirCooldown) {
     EXPECT_EQ(read.lastAutoShowTime, nine.AddDays(1));
     EXPECT_FALSE(read.IsRead(std::nullopt)) << "never read";
     EXPECT_EQ(written->lastReadTime, 0);
+}
+
+TEST_F(NewsTest, AScriptStepTakesTheWaitingAutoShowsOutOfTheQueueAndLeavesTheRest) {
+    auto& queue = *SceneObject::Create("Ground")->Add<GameActionQueue>();
+    queue.QueueAction(Make<ShowNewsGameActionDescription>());
+    queue.QueueWait(1);
+    queue.QueueAction(Make<ShowNewsGameActionDescription>());
+    const auto step =
+        ScriptXmlToTypeMappings::ParseXmlElement<ScriptDescription>(XmlElement::Parse("<removeShowNewsGameAction/>"));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Start(SceneObject::Create("Runner")), nullptr) << "it is over at once";
+    EXPECT_FALSE(queue.HasActionTypeInQueue<ShowNewsGameActionDescription>());
+    EXPECT_TRUE(queue.HasActionTypeInQueue<WaitGameActionDescription>());
 }
