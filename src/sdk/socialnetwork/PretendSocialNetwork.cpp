@@ -219,7 +219,8 @@ void PretendSocialNetwork::Graph(const std::string& query, SocialNetworkHttpMeth
 
 void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<SocialNetworkRequestAction> /*action*/,
                                       const std::string& /*objectId*/,
-                                      const std::optional<std::vector<std::string>>& to, const std::string& data,
+                                      const std::optional<std::vector<std::string>>& to,
+                                      const std::vector<std::string>& filters, const std::string& data,
                                       const std::string& title,
                                       std::function<void(const SocialNetworkRequestDialogResult&)> done) {
     const auto send = [this, message, data, title, done](const std::vector<std::string>& recipients) {
@@ -259,8 +260,14 @@ void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<
                                            Later([done] { done({.cancelled = true}); });
                                        }
                                    });
-    Graph("/me/friends?fields=id,first_name,last_name,picture", SocialNetworkHttpMethod::Get,
-          std::map<std::string, std::string>(), [this](const SocialNetworkResult& result) {
+    std::string query = "/me/friends?fields=id,first_name,last_name,picture";
+    for (const std::string& filter : filters) {
+        if (filter == "app_users" || filter == "app_non_users") {
+            query += "&filter=" + filter;
+        }
+    }
+    Graph(query, SocialNetworkHttpMethod::Get, std::map<std::string, std::string>(),
+          [this](const SocialNetworkResult& result) {
               const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
               for (const JsonValue& user : answer["data"].Items()) {
                   if (openSheet) {

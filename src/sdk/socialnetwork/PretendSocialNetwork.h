@@ -41,7 +41,7 @@ public:
                std::function<void(const SocialNetworkResult&)> done) override;
     void AppRequest(const std::string& message, std::optional<SocialNetworkRequestAction> action,
                     const std::string& objectId, const std::optional<std::vector<std::string>>& to,
-                    const std::string& data, const std::string& title,
+                    const std::vector<std::string>& filters, const std::string& data, const std::string& title,
                     std::function<void(const SocialNetworkRequestDialogResult&)> done) override;
 
     /// The address of the network's graph, at the game's server.

@@ -68,9 +68,10 @@ public:
                        std::function<void(const SocialNetworkResult&)> done) = 0;
     virtual void Graph(const std::string& query, SocialNetworkHttpMethod method, const HttpForm& form,
                        std::function<void(const SocialNetworkResult&)> done) = 0;
-    /// Without recipients, the player picks them among his friends.
+    /// Without recipients, the player picks them among his friends: with the filter "app_users" only among those who
+    /// use the app, with "app_non_users" only among the others.
     virtual void AppRequest(const std::string& message, std::optional<SocialNetworkRequestAction> action,
                             const std::string& objectId, const std::optional<std::vector<std::string>>& to,
-                            const std::string& data, const std::string& title,
+                            const std::vector<std::string>& filters, const std::string& data, const std::string& title,
                             std::function<void(const SocialNetworkRequestDialogResult&)> done) = 0;
 };

@@ -165,6 +165,25 @@ TEST_F(SocialNetwork, TheManagerLoadsThePlayerFriendsAndTheGiftsThatNameAnItem) 
     EXPECT_TRUE(network.sent[0].starts_with("DELETE /?ids=")) << network.sent[0];
 }
 
+TEST_F(SocialNetwork, AnInvitationOffersOnlyTheFriendsWhoDoNotUseTheGameYet) {
+    const std::string player = Joins();
+    const std::string newcomer = Joins();
+    server.WithStore([&](Backend::Store& store) {
+        // He has logged in to the game through the network.
+        store.Put("socialNetworkGrants", player, JsonValue::Array({"public_profile"}));
+    });
+    LogInAsNewUser();
+    FacebookAccess::ShowRequestDialog("Pellbrook", std::nullopt, "Come and play", {"app_non_users"}, "", nullptr);
+    RunFor(0.3f);
+    ASSERT_TRUE(network.openSheet);
+    std::vector<std::string> offered;
+    for (const PretendSheetRow* row : FindAllInScene<PretendSheetRow>()) {
+        offered.push_back(row->id.value_or(""));
+    }
+    EXPECT_THAT(offered, ElementsAre(newcomer));
+    network.openSheet->Close();
+}
+
 TEST_F(SocialNetwork, LoggingOutForgetsEverythingBeforeItSaysSo) {
     LogInAsNewUser();
     FacebookAccess::QueryBasicInfo(nullptr);

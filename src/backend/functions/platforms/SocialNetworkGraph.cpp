@@ -148,9 +148,18 @@ JsonValue Friends(Store& store, const std::string& me, const Query& query) {
     const int limit =
         std::clamp(ParseInt(query.values.contains("limit") ? query.values.at("limit") : "").value_or(kMostFriends), 0,
                    kMostFriends);
+    // A user of the app is one who has granted it something.
+    const auto filter = query.values.find("filter");
+    const auto isWanted = [&](const std::string& id) {
+        if (filter == query.values.end()) {
+            return true;
+        }
+        const bool usesTheApp = !store.Get(kGrants, id).Items().empty();
+        return filter->second == "app_users" ? usesTheApp : filter->second != "app_non_users" || !usesTheApp;
+    };
     JsonValue data = JsonValue::Array();
     for (const std::string& id : SocialNetwork::FriendsOf(store, me)) {
-        if (static_cast<int>(data.Items().size()) < limit) {
+        if (static_cast<int>(data.Items().size()) < limit && isWanted(id)) {
             data.Add(UserRecord(store, id));
         }
     }

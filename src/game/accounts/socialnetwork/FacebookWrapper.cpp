@@ -151,7 +151,7 @@ void FacebookWrapperOfficial::GraphAPI(const std::string& query, HttpMethod meth
 
 void FacebookWrapperOfficial::ShowRequestDialog(
     const std::string& message, const std::optional<std::vector<std::string>>& to,
-    const std::vector<std::string>& /*filters*/, const std::vector<std::string>& /*excludeIds*/,
+    const std::vector<std::string>& filters, const std::vector<std::string>& /*excludeIds*/,
     std::optional<int> /*maxRecipients*/, const std::string& data, const std::string& title,
     std::function<void(Ptr<FacebookRequestDialogResponseNode>)> callback,
     std::optional<FacebookOGActionType> actionType, const std::string& objectId) {
@@ -159,7 +159,7 @@ void FacebookWrapperOfficial::ShowRequestDialog(
     if (actionType) {
         action = ConvertActionType(*actionType);
     }
-    Sdk().AppRequest(message, action, objectId, to, data, title,
+    Sdk().AppRequest(message, action, objectId, to, filters, data, title,
                      [callback = std::move(callback)](const SocialNetworkRequestDialogResult& result) {
                          if (callback) {
                              callback(CreateNodeFromResult(result));
