@@ -354,3 +354,25 @@ TEST_F(MarketJourney, AStallAlreadyBuiltIsNotShown) {
     EXPECT_FALSE(game.Shows("SpeechMenu/Front/Continue"));
     EXPECT_EQ(Player().FindItem(kStallTutorial), nullptr);
 }
+
+TEST_F(MarketJourney, TheFreePlacesOfTheFriendsListInviteFriendsToTheGame) {
+    EnterWorld(Trader());
+    // The neighbours have sold out, so that their stalls leave the list free.
+    GetBackend().server.WithStore([](Backend::Store& store) {
+        for (const Backend::Sale& sale : Backend::MarketSales::OnOffer(store, "", 1000)) {
+            Backend::MarketSales::Remove(store, sale.id, sale.seller);
+        }
+    });
+    OpenMarket();
+    EXPECT_TRUE(game.Shows("Owners/View/Grid/001/Label")) << "first, the way to connect to the network";
+    game.Drag("Owners/View/Grid/001", "MyTradesButton");
+    WaitUntilAtRest();
+    Shot("market-add-friend");
+    game.Tap("Invite a friend");
+    game.WaitFor("Send to your friends");
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("Send to your friends");
+    EXPECT_THAT(Collected("uiInteraction"), testing::Contains(testing::Truly([](const JsonValue& event) {
+                    return event.ToString().find("Invite Friend via Facebook") != std::string::npos;
+                })));
+}

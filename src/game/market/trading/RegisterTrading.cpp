@@ -44,6 +44,7 @@ void RegisterTrading() {
     RegisterComponent<MarketWorldPlayerEntry>("MarketWorldPlayerEntry");
     RegisterComponent<MarketDefaultFriendEntry>("MarketDefaultFriendEntry");
     RegisterComponent<MarketConnectToFacebookButton>("MarketConnectToFacebookButton");
+    RegisterComponent<MarketAddFriendEntry>("MarketAddFriendEntry");
     RegisterComponent<SaleEntry>("SaleEntry");
     RegisterComponent<SaleEntryOther>("SaleEntryOther");
     RegisterComponent<SaleEntryDefaultFriend>("SaleEntryDefaultFriend");

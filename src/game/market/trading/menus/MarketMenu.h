@@ -7,6 +7,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/templates/Template.h"
+#include "game/social/invites/InviteFriendsMenu.h"
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
 
@@ -349,6 +350,10 @@ public:
 
     Event<> clickedEvent;
 };
+
+/// A free place of the friends' list, which invites friends of the social network to the game, so that their stalls
+/// may fill it.
+class MarketAddFriendEntry : public InviteFacebookFriendEntry {};
 
 namespace Menus {
 inline constexpr Resident<MarketMenu> marketMenu{"MarketMenu"};
