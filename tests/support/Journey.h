@@ -32,6 +32,10 @@ class OrderItem;
 ///
 /// A tap that cannot be made, a wait that runs out and a logged failure each fail the test.
 class Journey : public testing::Test {
+public:
+    /// The built-in balance file, changed as ChangeGameData changes it.
+    static std::string BalanceFileWith(std::string_view records);
+
 protected:
     explicit Journey(LaunchOptions options = {}) : game(std::move(options)) {}
 
@@ -39,8 +43,6 @@ protected:
 
     /// Adds these records to the game data, each in place of any that has its id. It holds across restarts.
     void ChangeGameData(std::string_view records);
-    /// The built-in balance file, changed in the same way.
-    static std::string BalanceFileWith(std::string_view records);
     /// What the server starts a new player with.
     void PreparePlayer(PreparedPlayer player);
 

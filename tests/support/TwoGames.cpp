@@ -10,10 +10,14 @@
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/GameVersion.h"
 #include "game/server/requests/ServerAccess.h"
 #include "game/server/requests/ServerManager.h"
+#include "game/server/storage/DataStorage.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "tests/support/Journey.h"
 
 namespace {
 
@@ -50,6 +54,21 @@ void TwoGames::PutDown() {
         std::filesystem::create_directories(FolderOf(side));
         Files::Write(FolderOf(side) / "driver-clock", now.ToXml());
     }
+}
+
+void TwoGames::ChangeGameData(std::string_view records) {
+    if (game) {
+        throw DriverError("The game data are changed before the first start");
+    }
+    const std::string balance = Journey::BalanceFileWith(records);
+    for (const Side side : {kAda, kBen}) {
+        std::filesystem::create_directories(FolderOf(side));
+        Files::SetDataFolder(FolderOf(side));
+        const Ptr<DataStorage> storage = DataStorage::CreateLocalDataStorage();
+        storage->WriteAllBytes(DynamicDescriptionManager::VERSION_NAME, GameVersion::AppVersion());
+        storage->WriteAllBytes(DynamicDescriptionManager::STORAGE_NAME, balance);
+    }
+    Files::SetDataFolder(root);
 }
 
 void TwoGames::PlayAs(Side side, PreparedPlayer prepared) {

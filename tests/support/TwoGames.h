@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "tools/drive/Driver.h"
 #include "tools/drive/PreparedPlayer.h"
@@ -43,6 +44,9 @@ protected:
     /// Closes the other game, as a player would, and starts this one where it stood, or anew as `prepared` the first
     /// time, and waits for his town. The clock goes on from where the other left it.
     void PlayAs(Side side, PreparedPlayer prepared = {});
+    /// Before the first start: both games find these records in their game data, each in place of any that has its
+    /// id, as Journey::ChangeGameData does for one.
+    void ChangeGameData(std::string_view records);
     /// Closes the playing game as a player would. The clock stays where it was.
     void PutDown();
     /// The game that plays now.
