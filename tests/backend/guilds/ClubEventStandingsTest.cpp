@@ -117,7 +117,9 @@ TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsG
 
 TEST_F(ClubEventStandings, TheSnapshotWaitsForTheEndAndNamesNoGroupOfAClubThatPlayedNone) {
     EXPECT_EQ(ada.SnapshotError(), 528) << "the club played no such event";
-    EXPECT_EQ(cy.SnapshotError(), 507) << "a player without a club";
+    EXPECT_EQ(cy.SnapshotError(), 528) << "a player without a club is in no group, though he played the event";
+    cy.Plays(400, 5);
+    EXPECT_EQ(cy.SnapshotError(), 528);
     ada.Plays(400, 5);
     ada.Club("GetPlayerGuildInfo");
     EXPECT_EQ(ada.SnapshotError(), 529) << "the event has not ended";

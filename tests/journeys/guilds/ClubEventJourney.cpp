@@ -260,6 +260,31 @@ TEST_F(ClubEventJourney, TheEndOfTheWindowTakesTheBuildingsAwayAndTheEndMenuStop
     EXPECT_THAT(TakeMethods(), testing::Contains("EndGuildEvent"));
 }
 
+TEST_F(ClubEventJourney, APlayerInNoClubLosesThePrizeOfAnEventHePlayedAtTheFirstAsk) {
+    EnterWorld(ClubCook());
+    StartTheEvent();
+    game.Skip(kWindowSeconds);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("GuildEventEndMenu/Collect");
+    WaitUntilAtRest();
+    ASSERT_NE(Player().FindItem(140405), nullptr);
+    FlushJournal();
+    TakeMethods();
+    game.Skip(900);
+    game.Wait(2);
+    FlushJournal();
+    EXPECT_EQ(game.Wire("GetGuildGroupSnapshot").size(), 1u);
+    EXPECT_EQ(Player().FindItem(140405), nullptr) << "without a club there is no group, and no prize";
+    EXPECT_THAT(TakeMethods(), testing::Contains("RemoveGuildEventRewards"));
+
+    game.ClearWire();
+    RestartIntoWorld();
+    game.Skip(900);
+    game.Wait(2);
+    EXPECT_TRUE(game.Wire("GetGuildGroupSnapshot").empty()) << "nothing is left to ask about";
+}
+
 TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndShowTheGroup) {
     EnterWorld(ClubCook());
     JoinAClub();

@@ -136,10 +136,13 @@ JsonValue GetGuildGroup(Call& call) {
 }
 
 /// The frozen standings of the caller's club's group in a run that has ended: 529 until they are frozen, a while after
-/// a member of the club closed the run, 528 when the club was in no group.
+/// a member of the club closed the run, 528 when the club was in no group. A player in no club is in no group either:
+/// he may have played the event on his own, and his game drops the prize on 528 rather than asking at every start.
 JsonValue GetGuildGroupSnapshot(Call& call) {
     const ClubEvents::Run run{.eventId = call.Int("guildEventId"), .startTime = call.Long("startTime")};
-    const Club own = *Clubs::Find(call.store, Rights::OwnClub(call).clubId);
+    const std::optional<Club> caller = ClubOf(call.store, call.Caller().Id());
+    Require(caller.has_value(), Errors::kGroupNotFound, "The player is in no club, so in no group");
+    const Club& own = *caller;
     const std::optional<std::int64_t> ended = ClubEvents::EndedAt(call.store, own.id, run);
     if (ClubEvents::ClubPoints(call.store, own.id, run) <= 0 && !ended) {
         throw Refusal(Errors::kGroupNotFound, "The club played no such club event");
