@@ -177,6 +177,7 @@ void GroundMap::AddBuilding(IBuilding& building) {
             if (Spot* spot = FindSpot(cell, LayerOf(building))) {
                 spot->content = &building;
                 spot->occupied = true;
+                writtenCells[&building].push_back(cell);
             }
         }
     } else if (building.IsDoubleSidedWallBuilding()) {
@@ -197,31 +198,36 @@ void GroundMap::AddBuilding(IBuilding& building) {
 void GroundMap::SetBuildingInWall(GridPosition position, BuildingFacing facing, IBuilding& building) {
     if (Cell* cell = FindCell(position); cell && IsSide(facing)) {
         cell->doubleSidedWallBuildings[static_cast<std::size_t>(facing)] = &building;
+        writtenCells[&building].push_back(position);
     }
 }
 
-// The building may have been moved since it was added, or be on its way out, so it is sought everywhere by its address.
+// The building may have been moved since it was added, or be on its way out, so it is sought by its address in the
+// cells that it was written into.
 void GroundMap::RemoveBuilding(IBuilding& building) {
-    if (!building.IsWallBuilding()) {
-        for (Cell& cell : cells) {
-            for (Spot& spot : cell.layers) {
-                if (spot.content.Identity() == &building) {
-                    spot.content = nullptr;
-                    spot.occupied = false;
-                }
-            }
+    const auto written = writtenCells.find(&building);
+    if (written != writtenCells.end()) {
+        for (const GridPosition position : written->second) {
+            ClearBuilding(*FindCell(position), building);
         }
-    } else {
-        for (Cell& cell : cells) {
-            for (Ref<IBuilding>& side : cell.doubleSidedWallBuildings) {
-                if (side.Identity() == &building) {
-                    side = nullptr;
-                }
-            }
-        }
+        writtenCells.erase(written);
     }
     OnGridChanged.Fire();
     OnBuildingRemoved.Fire(&building);
+}
+
+void GroundMap::ClearBuilding(Cell& cell, const IBuilding& building) {
+    for (Spot& spot : cell.layers) {
+        if (spot.content.Identity() == &building) {
+            spot.content = nullptr;
+            spot.occupied = false;
+        }
+    }
+    for (Ref<IBuilding>& side : cell.doubleSidedWallBuildings) {
+        if (side.Identity() == &building) {
+            side = nullptr;
+        }
+    }
 }
 
 bool GroundMap::HasWall(GridPosition cell, BuildingFacing facing) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -118,9 +119,13 @@ private:
     Spot* FindSpot(GridPosition position, GroundLayer layer);
     std::vector<GridPosition> CellsWithin(GridRect area) const;
     void SetBuildingInWall(GridPosition position, BuildingFacing facing, IBuilding& building);
+    static void ClearBuilding(Cell& cell, const IBuilding& building);
 
     GridRect bounds;
     GridRect unlockedBounds;
     /// Row by row.
     std::vector<Cell> cells;
+    /// The cells that each building was written into, so that taking it off looks only there. A building is known by
+    /// its address, as in the cells themselves.
+    std::unordered_map<const IBuilding*, std::vector<GridPosition>> writtenCells;
 };
