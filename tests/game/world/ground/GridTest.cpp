@@ -99,6 +99,37 @@ TEST_F(GridTest, ABuildingIsRemovedFromWhereItWasAdded) {
     EXPECT_TRUE(GameGrid::IsGridPositionWalkableAndUnoccupied({6, 6}));
 }
 
+TEST_F(GridTest, AMovedBuildingLeavesNoCellBehindWhereverItWasWritten) {
+    FakeBuilding stall({2, 2, 2, 2});
+    FakeBuilding neighbour({8, 8, 1, 1});
+    GameGrid::AddBuilding(stall);
+    stall.SetPosition({7, 7});
+    GameGrid::AddBuilding(stall);
+    GameGrid::AddBuilding(neighbour);
+    stall.SetPosition({15, 15});
+    GameGrid::RemoveBuilding(stall);
+    for (const GridPosition cell : {GridPosition{2, 2}, GridPosition{3, 3}, GridPosition{7, 7}, GridPosition{7, 8}}) {
+        EXPECT_EQ(GameGrid::GetBuildingAtGridPosition(cell), nullptr) << cell.ToString();
+        EXPECT_TRUE(GameGrid::IsGridPositionWalkableAndUnoccupied(cell)) << cell.ToString();
+    }
+    EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({8, 8}), &neighbour) << "a cell taken over by another keeps it";
+    GameGrid::RemoveBuilding(stall);
+    EXPECT_EQ(GameGrid::GetBuildingAtGridPosition({8, 8}), &neighbour);
+
+    FakeRoom room({0, 0, 6, 6});
+    GameGrid::AddRoom(room);
+    FakeBuilding door({5, 2}, RIGHT);
+    GameGrid::AddBuilding(door);
+    door.SetPosition({5, 4});
+    GameGrid::AddBuilding(door);
+    GameGrid::RemoveBuilding(door);
+    for (const GridPosition cell : {GridPosition{5, 2}, GridPosition{5, 4}}) {
+        EXPECT_TRUE(GameGrid::IsGridPositionValidForWallBuilding(cell, RIGHT, true, nullptr)) << cell.ToString();
+        EXPECT_TRUE(GameGrid::IsGridPositionValidForWallBuilding(cell + GridPosition{1, 0}, LEFT, true, nullptr))
+            << cell.ToString();
+    }
+}
+
 TEST_F(GridTest, ADoorTakesBothSidesOfItsWall) {
     FakeRoom room({0, 0, 4, 6});
     FakeRoom overlapping({3, 5, 3, 3});
