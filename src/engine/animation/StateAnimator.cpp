@@ -93,17 +93,31 @@ float StateAnimator::GetFloat(int hash) const {
     return found == parameters.end() ? 0 : found->second;
 }
 
+void StateAnimator::StartRecording(int frameCount) {
+    recording.Start(frameCount);
+}
+
 void StateAnimator::Tick() {
     if (!controller) {
         return;
     }
+    if (recording.IsPlayingBack()) {
+        if (const std::optional<AnimatorRecording::Frame> shown = recording.FrameAtPlaybackTime()) {
+            Sample(shown->stateHash, shown->normalizedTime);
+        }
+        return;
+    }
+    const float delta = realTime ? Frame::RealDelta() : Frame::Delta();
     const std::optional<Switch> wanted = std::exchange(pending, std::nullopt);
     if (MotionState* next = wanted ? controller->FindState(wanted->hash) : nullptr) {
         Enter(*next, *wanted);
     } else if (state) {
-        Advance(realTime ? Frame::RealDelta() : Frame::Delta());
+        Advance(delta);
     } else if (MotionState* start = StartState()) {
         Enter(*start, {});
+    }
+    if (state) {
+        recording.Add(delta, state->nameHash, time);
     }
 }
 

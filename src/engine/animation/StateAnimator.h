@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimatorRecording.h"
 #include "engine/animation/Poser.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/scene/Component.h"
@@ -47,6 +48,20 @@ public:
     bool IsInTransition() const { return isFading && blendLeft > 0; }
     /// Shows that moment of a state and changes nothing else, for stepping through a recording while disabled.
     void Sample(int hash, float normalizedTime);
+
+    // Recording, for a developer to step back through what it showed.
+
+    /// Keeps the last `frameCount` ticks, each its state and the point of it, until StopRecording. Ends a play-back.
+    void StartRecording(int frameCount);
+    void StopRecording() { recording.Stop(); }
+    /// From now on each tick shows the recorded tick at the play-back time, and the states stand still; nothing
+    /// while recording or with nothing recorded.
+    void StartPlayback() { recording.StartPlayback(); }
+    void StopPlayback() { recording.StopPlayback(); }
+    const AnimatorRecording& Recording() const { return recording; }
+    float PlaybackTime() const { return recording.PlaybackTime(); }
+    /// Kept between the recording's start and stop times.
+    void SetPlaybackTime(float seconds) { recording.SetPlaybackTime(seconds); }
 
     /// A parameter that was never set reads as 0.
     float GetFloat(int hash) const;
@@ -115,4 +130,6 @@ private:
     float blendSeconds = 0;
     float blendLeft = 0;
     bool isFading = false;
+
+    AnimatorRecording recording;
 };

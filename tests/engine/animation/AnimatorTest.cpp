@@ -109,6 +109,41 @@ TEST_F(AnimatorTest, SwitchingOffAndSwappingTheControllerLoseNothing) {
     EXPECT_EQ(animator->GetInt(1), 7);
 }
 
+TEST_F(AnimatorTest, ARecordingKeepsTheLastTicksAndPlaysThemBackWhileTheStatesStandStill) {
+    animator->StartRecording(5);
+    Steps(3);
+    animator->Trigger("Hop");
+    Steps(5);
+    animator->StopRecording();
+    Steps(2);
+    const AnimatorRecording& recording = animator->Recording();
+    ASSERT_EQ(recording.Frames().size(), 5U) << "the idle ticks went first";
+    EXPECT_FLOAT_EQ(recording.StartTime(), 0.25f);
+    EXPECT_FLOAT_EQ(recording.StopTime(), 0.5f);
+    EXPECT_EQ(recording.Frames().front().stateHash, StateAnimator::Hash("Hop"));
+    EXPECT_FLOAT_EQ(recording.Frames().back().normalizedTime, 0.5f);
+    diary->Take();
+
+    animator->StartPlayback();
+    EXPECT_FLOAT_EQ(animator->PlaybackTime(), 0.25f);
+    animator->SetPlaybackTime(0.4f);
+    EXPECT_FLOAT_EQ(recording.FrameAtPlaybackTime()->normalizedTime, 0.25f) << "the newest tick at or before it";
+    animator->SetPlaybackTime(9);
+    EXPECT_FLOAT_EQ(animator->PlaybackTime(), 0.5f);
+    animator->Trigger("Sit");
+    Steps(4);
+    EXPECT_EQ(diary->Take(), "") << "no state is entered or left, and no event is sent";
+    EXPECT_FLOAT_EQ(animator->CurrentState().normalizedTime, 0.75f);
+
+    animator->StopPlayback();
+    Steps(1);
+    EXPECT_EQ(diary->Take(), "-hop>Sit +sit ");
+    animator->StartPlayback();
+    animator->StartRecording(5);
+    EXPECT_FALSE(recording.IsPlayingBack());
+    EXPECT_TRUE(recording.Frames().empty());
+}
+
 TEST(Figure, ReturnsToRestWhatTheNextMotionDoesNotMove) {
     auto* animator = Instantiate<StateAnimator>("Kit/Figure");
     ASSERT_TRUE(animator);
