@@ -21,6 +21,7 @@
 #include "game/debug/staging/StagingPreviews.h"
 #include "game/debug/staging/StagingRoom.h"
 #include "game/debug/staging/StagingStage.h"
+#include "game/debug/tools/AnimationNetworkRecorder.h"
 #include "game/debug/tools/Console.h"
 #include "game/debug/tools/DebugLabels.h"
 #include "game/debug/tools/DeveloperAids.h"
@@ -154,6 +155,7 @@ void RegisterTools() {
     RegisterComponent<DebugHotkeys>("DebugHotkeys");
     RegisterComponent<GridPositionDebug>("GridPositionDebug");
     RegisterComponent<DebugBuildingAreas>("DebugBuildingAreas");
+    RegisterComponent<AnimationNetworkRecorder>("AnimationNetworkRecorder");
     RegisterComponent<GenerateLateSaveGameBehaviour>("GenerateLateSaveGameBehaviour");
     RegisterComponent<GoToLevelDebugBehaviour>("GoToLevelDebugBehaviour");
     RegisterComponent<ExperimentDebugMenu>("ExperimentDebugMenu");

@@ -1,6 +1,11 @@
+#include "engine/animation/MotionController.h"
+#include "engine/animation/StateAnimator.h"
 #include "engine/base/Preferences.h"
+#include "engine/base/Xml.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/debug/DebugSwitch.h"
+#include "game/debug/tools/AnimationNetworkRecorder.h"
 #include "game/debug/tools/Console.h"
 #include "game/debug/tools/DebugLabels.h"
 #include "game/debug/tools/DebugUtils.h"
@@ -29,6 +34,44 @@ TEST_F(DebugToolsTest, TheConsoleKeepsItsLast200Lines) {
     console->LogError("burnt");
     EXPECT_EQ(console->TextBuffer().back(), "[FF0000]burnt[-]");
     EXPECT_EQ(Console::Instance(), console);
+}
+
+TEST(AnimationRecorderTest, RecordsTheFigureMadeAfterItThenStepsBackThroughWhatItShowed) {
+    SceneObject* staged = SceneObject::Create("Ada");
+    auto* recorder = staged->Add<AnimationNetworkRecorder>();
+    FrameLoop::Step(0.02f);
+    EXPECT_EQ(recorder->Animator(), nullptr);
+
+    SceneObject* figure = SceneObject::Create("Figure", staged);
+    auto* animator = figure->Add<StateAnimator>();
+    animator->SetController(MotionController::FromXml(
+        XmlElement::Parse(R"(<controller><state name="Wave" loop="true" length="2"/></controller>)")));
+    for (int frame = 0; frame < 600; ++frame) {
+        FrameLoop::Step(0.02f);
+    }
+    ASSERT_EQ(recorder->Animator(), animator);
+    EXPECT_TRUE(recorder->IsRecording());
+    ASSERT_EQ(recorder->Samples().size(), 499U);
+    EXPECT_EQ(recorder->Samples().back(), StateAnimator::Hash("BASE_LAYER.Wave"));
+    EXPECT_EQ(animator->Recording().Frames().size(), 500U);
+
+    recorder->OnPause();
+    EXPECT_TRUE(animator->Recording().IsPlayingBack());
+    const float start = animator->Recording().StartTime();
+    EXPECT_FLOAT_EQ(animator->PlaybackTime(), start);
+    recorder->OnPrev();
+    EXPECT_FLOAT_EQ(animator->PlaybackTime(), start) << "not before the first recorded frame";
+    recorder->OnNext();
+    recorder->OnNext();
+    EXPECT_FLOAT_EQ(animator->PlaybackTime(), start + 0.06f);
+    FrameLoop::Step(0.02f);
+    EXPECT_EQ(recorder->Samples().size(), 499U) << "nothing is sampled while it plays back";
+    recorder->OnPrint();
+    EXPECT_FALSE(recorder->Printed().empty());
+
+    recorder->OnPlay();
+    EXPECT_FALSE(animator->Recording().IsPlayingBack());
+    EXPECT_TRUE(recorder->Samples().empty());
 }
 
 TEST(DebugToolsWithoutTheSwitchTest, TheConsoleTakesItselfAway) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/animation/StateAnimator.h"
 #include "engine/scene/Scenes.h"
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/StagingActor.h"
@@ -7,6 +8,7 @@
 #include "game/debug/staging/StagingFloor.h"
 #include "game/debug/staging/StagingPreviews.h"
 #include "game/debug/staging/StagingRoom.h"
+#include "game/debug/tools/AnimationNetworkRecorder.h"
 #include "game/orders/truck/FoodTruckSign.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/ground/GameGrid.h"
@@ -90,6 +92,34 @@ TEST_F(StagingJourney, AStagedRoomGrowsATileChangesAndNothingGoesOnTheWire) {
 
     game.Tap("Back to the game");
     WaitForWorld();
+}
+
+TEST_F(StagingJourney, TheStagedCharactersAnimationIsRecordedAndSteppedBackThrough) {
+    OpenStaging();
+    const auto* recorder = Scenes::Find("Stage/Ada")->Get<AnimationNetworkRecorder>();
+    ASSERT_NE(recorder->Animator(), nullptr) << "the recorder found the staged character's animator";
+    EXPECT_TRUE(recorder->IsRecording());
+    EXPECT_FALSE(recorder->Samples().empty());
+    EXPECT_FALSE(game.Shows("RecorderBar/Buttons/Prev"));
+    Shot("staging-recording");
+
+    game.Tap("RecorderBar/Pause");
+    game.WaitFor("RecorderBar/Buttons/Prev", 2);
+    const AnimatorRecording& recording = recorder->Animator()->Recording();
+    ASSERT_TRUE(recording.IsPlayingBack());
+    EXPECT_LT(recording.StartTime(), recording.StopTime());
+    game.Tap("RecorderBar/Buttons/Next");
+    game.Tap("RecorderBar/Buttons/Next");
+    EXPECT_NEAR(recorder->Animator()->PlaybackTime(), recording.StartTime() + 0.06f, 1e-4f);
+    game.Tap("RecorderBar/Buttons/Prev");
+    EXPECT_NEAR(recorder->Animator()->PlaybackTime(), recording.StartTime() + 0.03f, 1e-4f);
+    Shot("staging-playing-back");
+
+    game.Tap("RecorderBar/Buttons/Play");
+    game.Wait(0.5);
+    EXPECT_TRUE(recorder->IsRecording());
+    EXPECT_FALSE(recording.IsPlayingBack());
+    EXPECT_THAT(TakeMethods(), IsEmpty());
 }
 
 }  // namespace
