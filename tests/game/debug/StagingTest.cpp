@@ -9,11 +9,15 @@
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/MovieActorDescription.h"
 #include "game/debug/staging/StagingActor.h"
+#include "game/debug/staging/StagingBuilding.h"
 #include "game/debug/staging/StagingFloor.h"
 #include "game/debug/staging/StagingPreviews.h"
 #include "game/debug/staging/StagingRoom.h"
+#include "game/debug/staging/StagingStage.h"
 #include "game/items/references/ItemIdsDescription.h"
+#include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/editing/tiles/FloorTileHandler.h"
+#include "game/world/ground/SeasonDescription.h"
 #include "game/world/rooms/IRoomExtension.h"
 #include "tests/support/GridFixture.h"
 
@@ -249,6 +253,28 @@ TEST_F(StagingTest, AStagedCharacterIsAMemberOfStaffInExactlyItsClothes) {
     EXPECT_EQ(human->id, 5);
     EXPECT_EQ(human->maleAnimatorController, "Actors/Controllers/AvatarMaleController");
     EXPECT_EQ(human->femaleAnimatorController, "Actors/Controllers/AvatarFemaleController");
+}
+
+TEST_F(StagingTest, EachIdFieldOffersTheDescriptionsOfItsOwnClassAlone) {
+    auto* table = SceneObject::Create("Table")->Add<MovieStudio::Building>();
+    auto* tile = SceneObject::Create("Tile")->Add<MovieStudio::Shared::TilePreview>();
+    auto* actor = SceneObject::Create("Ada")->Add<MovieStudio::MovieActor>();
+    auto* stage = SceneObject::Create("Stage")->Add<MovieStudio::Stage>();
+
+    const std::optional<MovieStudio::DescriptionAttribute> building = table->DescriptionAttributeOf("id");
+    ASSERT_TRUE(building);
+    EXPECT_EQ(building->descriptionType(), typeid(BuildingItemDescription));
+    EXPECT_THAT(building->Choices(), testing::IsSupersetOf({kDoor, kBench}));
+    EXPECT_THAT(building->Choices(), testing::Not(testing::Contains(kTile)));
+    EXPECT_TRUE(building->Accepts(kBench));
+    EXPECT_FALSE(building->Accepts(kTile)) << "a tile is no building";
+    EXPECT_FALSE(building->Accepts(0));
+
+    EXPECT_THAT(tile->DescriptionAttributeOf("id")->Choices(), testing::IsSupersetOf({kTile, kOtherTile}));
+    EXPECT_THAT(actor->DescriptionAttributeOf("id")->Choices(), ElementsAre(9000001));
+    EXPECT_EQ(stage->DescriptionAttributeOf("season")->descriptionType(), typeid(SeasonDescription));
+    EXPECT_FALSE(table->DescriptionAttributeOf("cellX")) << "a cell is no description's id";
+    EXPECT_FALSE(stage->DescriptionAttributeOf("showPrizeTentBuilding"));
 }
 
 }  // namespace

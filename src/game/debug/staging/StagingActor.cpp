@@ -66,6 +66,10 @@ void MovieActor::DeclareFields(Fields& fields) {
     fields.Add("facing", _facing);
 }
 
+std::optional<DescriptionAttribute> MovieActor::DescriptionAttributeOf(std::string_view field) const {
+    return field == "id" ? std::optional(DescriptionAttribute::Of<MovieActorDescription>()) : std::nullopt;
+}
+
 void MovieActor::OnStarted() {
     _description = DescriptionDatabase::FindDescription<MovieActorDescription>(id);
     Show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/debug/staging/DescriptionAttribute.h"
 #include "game/debug/staging/StagingInterfaces.h"
 
 class ActorDescription;
@@ -18,13 +19,14 @@ class MovieActorDescription;
 
 /// A character of a staged scene: a game actor on the customers' model, dressed as its actor description says,
 /// standing in the middle of its cell and turned to its facing. It stays where it is put.
-class MovieActor : public Component, public Shared::IMovable, public Shared::IRotatable {
+class MovieActor : public Component, public Shared::IMovable, public Shared::IRotatable, public IDescriptionFields {
 public:
     /// The game's description of such a character: a member of staff in exactly these clothes.
     static Ptr<ActorDescription> CreateActorDescription(const MovieActorDescription& actor);
     static Ptr<Item::GameActorItem> CreateGameActorItem(ActorDescription& description);
 
     void DeclareFields(Fields& fields) override;
+    std::optional<DescriptionAttribute> DescriptionAttributeOf(std::string_view field) const override;
     void OnStarted() override;
 
     GridPosition position() const override;

@@ -58,6 +58,10 @@ void Stage::DeclareFields(Fields& fields) {
     fields.Add("showPartnerVideoBillboard", showPartnerVideoBillboard);
 }
 
+std::optional<DescriptionAttribute> Stage::DescriptionAttributeOf(std::string_view field) const {
+    return field == "season" ? std::optional(DescriptionAttribute::Of<SeasonDescription>()) : std::nullopt;
+}
+
 // Its characters are game actors, which want the game's actor manager and clock.
 void Stage::OnCreated() {
     if (!GameActorManager::Instance()) {

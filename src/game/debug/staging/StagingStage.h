@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/debug/staging/DescriptionAttribute.h"
 #include "game/world/buildings/BuildingFacing.h"
 #include "game/world/ground/GridPosition.h"
 
@@ -16,7 +17,7 @@ class MovieActor;
 
 /// The ground of a staged scene: one season's world with all its land unlocked, and the special buildings that its
 /// flags ask for. Rooms, buildings and characters are placed below it.
-class Stage : public Component {
+class Stage : public Component, public IDescriptionFields {
 public:
     static constexpr std::string_view DECOR_TAG = "MovieStudio::Decor";
     static constexpr int CHEF_CHALLENGE_BUILDING = 204019;
@@ -28,6 +29,7 @@ public:
     static Stage* instance();
 
     void DeclareFields(Fields& fields) override;
+    std::optional<DescriptionAttribute> DescriptionAttributeOf(std::string_view field) const override;
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;
