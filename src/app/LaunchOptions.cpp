@@ -83,8 +83,10 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
     CLI::Option* debug =
         parser.add_flag("--debug", options.isDebug, "Keep the developer's debug menu, console and frame rate");
     parser
-        .add_flag("--fakes", options.useFakes,
-                  "Make up the other players, their markets, the clubs and the event scores instead of asking a server")
+        .add_flag(
+            "--fakes", options.useFakes,
+            "Make up the other players, their markets, the clubs and the event scores instead of asking a server, in "
+            "a town kept apart from the game's own")
         ->needs(debug);
 
     try {

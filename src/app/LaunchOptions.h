@@ -23,7 +23,8 @@ struct LaunchOptions {
     bool isVerbose = false;
     /// Keeps the developer's tools: the debug menu, its button, the frame rate and the console.
     bool isDebug = false;
-    /// With isDebug: the other players, markets, clubs and event scores are made up on the spot, not asked of a server.
+    /// With isDebug: the other players, markets, clubs and event scores are made up on the spot, not asked of a server;
+    /// the player is one of the fakes' own.
     bool useFakes = false;
 };
 

@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
 #include "game/debug/fakes/FakeFriendGenerator.h"
 #include "game/debug/fakes/FakeGuildService.h"
+#include "game/debug/fakes/OfflineServices.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/menus/GuildMenu.h"
@@ -14,12 +22,16 @@
 #include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/MarketNodes.h"
+#include "game/server/requests/ServerAccess.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/relationships/RelationshipItem.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -36,7 +48,65 @@ protected:
     }
 };
 
+/// The game's own player and the fakes' one, in turn on one machine.
+class OfflineFakesAccountJourney : public Journey {
+protected:
+    static constexpr const char* kFirstMadeUpFriend = "20";
+
+    static std::vector<std::string> Bookmarks() {
+        return MainController::GetLocalPlayer()->GetRelationshipItem()->GetNonNpcRelationshipIds();
+    }
+
+    /// Between two starts of the game's own, as a developer would on the same machine; the clock goes on throughout.
+    void PlayWithTheFakes(const std::function<void(Driver&)>& play) {
+        game.Quit();
+        Files::Write(Files::DataFolder() / "driver-clock", Clock::UtcNow().ToXml());
+        DateTime end;
+        {
+            Driver fakes(LaunchOptions{.isDebug = true, .useFakes = true});
+            fakes.OnEveryStart([&fakes] {
+                fakes.GetServices().GetLocalBackend()->prepareNewPlayer = [](LocalPlayer& newPlayer) {
+                    Prepare(newPlayer, {.level = 5});
+                };
+            });
+            fakes.WaitUntil(IsInWorld, "the fakes' world");
+            play(fakes);
+            end = Clock::UtcNow();
+        }
+        Clock::Freeze(end);
+        Clock::SetZone("UTC");
+        game.Start();
+        WaitForWorld();
+    }
+};
+
 }  // namespace
+
+TEST_F(OfflineFakesAccountJourney, TheFakesPlayATownOfTheirOwnAndLeaveTheGamesOwnAsItStood) {
+    EnterWorld({.level = 5, .coins = 500});
+    const std::string ownUserId = ServerAccess::UserId();
+
+    std::string fakesUserId;
+    PlayWithTheFakes([&](Driver& fakes) {
+        fakesUserId = ServerAccess::UserId();
+        EXPECT_NE(fakesUserId, ownUserId) << "a player of the fakes' own";
+        EXPECT_EQ(Preferences::GetString(std::string(OfflineServices::IDENTITY) + ".ServerAccess.userId"), fakesUserId);
+        fakes.Tap("FriendsButton");
+        fakes.WaitUntil([] { return !FakeFriendGenerator::fakeFriendsGenerated().empty(); }, "the made-up friends");
+        EXPECT_THAT(Bookmarks(), Contains(kFirstMadeUpFriend));
+        const int coins = MainController::GetLocalPlayer()->Coins() + 77;
+        MainController::GetLocalPlayer()->AddCoins(77);
+        fakes.Restart();
+        fakes.WaitUntil(IsInWorld, "the fakes' world again");
+        EXPECT_EQ(ServerAccess::UserId(), fakesUserId) << "the fakes' town lasts from one run to the next";
+        EXPECT_EQ(MainController::GetLocalPlayer()->Coins(), coins);
+        EXPECT_THAT(Bookmarks(), Contains(kFirstMadeUpFriend));
+    });
+
+    EXPECT_EQ(ServerAccess::UserId(), ownUserId);
+    EXPECT_EQ(Player().Coins(), 500);
+    EXPECT_THAT(Bookmarks(), Not(Contains(kFirstMadeUpFriend))) << "no made-up player is bookmarked in the own town";
+}
 
 TEST_F(OfflineFakesJourney, TheFriendBarShowsMadeUpPlayersAndAVisitToOneAsksNoServer) {
     EnterWorld({.level = 5});

@@ -6,11 +6,12 @@
 #include "game/debug/fakes/FakeServices.h"
 #include "game/server/ServiceFactories.h"
 #include "game/server/login/UserService.h"
+#include "game/server/requests/ServerAccess.h"
 
 namespace {
 
-/// The fake user service with the real log-in: the fake one answers with no player, which ends any start in the
-/// corrupted-save dialog.
+/// The fake user service with the real log-in, as the run's own player: the fake one answers with no player, which
+/// ends any start in the corrupted-save dialog.
 class OfflineUserService : public FakeUserService {
 public:
     ServerRequest* GetOrCreateItems(const std::vector<Ptr<ServerRequest>>& pendingRequests,
@@ -25,6 +26,8 @@ private:
 }  // namespace
 
 void OfflineServices::PutInPlace() {
+    // The made-up players are bookmarked and journalled like real ones: they go into a town of the run's own.
+    ServerAccess::UseIdentityOf(IDENTITY);
     ServiceFactories& factories = ServiceFactories::Get();
     factories.user = [] { return Ptr<UserServiceInterface>(Make<OfflineUserService>()); };
     factories.account = [] { return &PerRun<FakeAccountService>(); };

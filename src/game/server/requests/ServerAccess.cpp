@@ -24,6 +24,8 @@ struct Transport {
     bool isServerRedirected = false;
     Ref<Component> runner;
 
+    /// Empty for the game's own.
+    std::string identityName;
     std::string sessionToken;
     std::string userId;
     std::string installationId;
@@ -38,25 +40,30 @@ Transport& State() {
     return PerRun<Transport>();
 }
 
+std::string NewInstallationId() {
+    const std::string& name = State().identityName;
+    return name.empty() ? Random::NewGuid() : name + "-" + Random::NewGuid();
+}
+
 void LoadSettings() {
     Transport& state = State();
-    state.analyticsId = Preferences::GetString(ANALYTICS_ID_KEY, state.analyticsId);
-    state.installationId = Preferences::GetString(INSTALLATION_ID_KEY, state.installationId);
-    state.sessionToken = Preferences::GetString(SESSION_TOKEN_KEY, state.sessionToken);
-    state.userId = Preferences::GetString(USER_ID_KEY, state.userId);
+    state.analyticsId = Preferences::GetString(IdentityKey(ANALYTICS_ID_KEY), state.analyticsId);
+    state.installationId = Preferences::GetString(IdentityKey(INSTALLATION_ID_KEY), state.installationId);
+    state.sessionToken = Preferences::GetString(IdentityKey(SESSION_TOKEN_KEY), state.sessionToken);
+    state.userId = Preferences::GetString(IdentityKey(USER_ID_KEY), state.userId);
 }
 
 void SaveUnlessEmpty(const char* key, const std::string& value) {
     if (!value.empty()) {
-        Preferences::SetString(key, value);
+        Preferences::SetString(IdentityKey(key), value);
     }
 }
 
 void SaveOrRemove(const char* key, const std::string& value) {
     if (value.empty()) {
-        Preferences::Remove(key);
+        Preferences::Remove(IdentityKey(key));
     } else {
-        Preferences::SetString(key, value);
+        Preferences::SetString(IdentityKey(key), value);
     }
 }
 
@@ -74,6 +81,15 @@ Task CompleteWhenDone(Ptr<ServerTask> task, Ptr<HttpCall> call) {
 
 }  // namespace
 
+void UseIdentityOf(std::string name) {
+    State().identityName = std::move(name);
+}
+
+std::string IdentityKey(std::string_view key) {
+    const std::string& name = State().identityName;
+    return name.empty() ? std::string(key) : name + "." + std::string(key);
+}
+
 void Initialize(std::string apiKey, std::string serverURL, bool isServerRedirected, Component* runner) {
     Transport& state = State();
     state.apiKey = std::move(apiKey);
@@ -83,7 +99,7 @@ void Initialize(std::string apiKey, std::string serverURL, bool isServerRedirect
 
     LoadSettings();
     if (state.installationId.empty()) {
-        state.installationId = Random::NewGuid();
+        state.installationId = NewInstallationId();
     }
     if (state.analyticsId.empty()) {
         state.analyticsId = state.userId.empty() ? state.installationId : state.userId;
@@ -130,7 +146,7 @@ void LogOut() {
     Transport& state = State();
     state.sessionToken.clear();
     state.userId.clear();
-    state.installationId = Random::NewGuid();
+    state.installationId = NewInstallationId();
     state.analyticsId = state.installationId;
     SaveSettings();
     state.logoutEvent.Fire();

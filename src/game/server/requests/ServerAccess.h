@@ -19,6 +19,13 @@ inline constexpr const char* API_KEY_HEADER = "X-API-Key";
 inline constexpr const char* INSTALLATION_ID_HEADER = "X-Installation-Id";
 inline constexpr const char* SESSION_TOKEN_HEADER = "X-Session-Token";
 
+/// A second identity on the same server, for a developer's run that must leave the game's own account as it is: it
+/// is read and stored under keys that begin with `name`, and a new installation of it is told apart by that name too,
+/// whatever the seed of chance. Before Initialize; it lasts for the run.
+void UseIdentityOf(std::string name);
+/// Where the identity in use keeps what belongs to it alone, such as the requests it left unsent.
+std::string IdentityKey(std::string_view key);
+
 /// Loads the identity, or makes one. The calls run as tasks of `runner`, which must outlive the scenes.
 void Initialize(std::string apiKey, std::string serverURL, bool isServerRedirected, Component* runner);
 /// Forgets the server, and keeps the identity.

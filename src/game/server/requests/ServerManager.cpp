@@ -11,6 +11,7 @@
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/ResponseNodes.h"
 #include "game/server/requests/PendingRequest.h"
+#include "game/server/requests/ServerAccess.h"
 #include "game/server/requests/ServerRequest.h"
 #include "game/server/requests/ServerTask.h"
 
@@ -33,7 +34,7 @@ std::string EndpointSetting(std::string single, const DeploymentSetting& list) {
 }
 
 PendingRequest Slot(int index) {
-    return PendingRequest(ServerManager::STORAGE_PREF_KEY + std::to_string(index));
+    return PendingRequest(ServerAccess::IdentityKey(ServerManager::STORAGE_PREF_KEY + std::to_string(index)));
 }
 
 bool HasTimedOut(const ServerRequest& request) {
