@@ -5,6 +5,7 @@
 #include "backend/Server.h"
 #include "backend/store/SocialNetwork.h"
 #include "engine/net/Http.h"
+#include "engine/scene/SceneObject.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
 #include "game/accounts/socialnetwork/ConnectedToFacebookRequirement.h"
@@ -95,6 +96,21 @@ TEST_F(SocialNetwork, ALogInThroughTheSheetKeepsItsTokenAndGrantedPermissionsAcr
     ASSERT_TRUE(afterARestart.HasLogin());
     EXPECT_EQ(afterARestart.GetLogin()->user_id, FacebookAccess::GetLogin()->user_id);
     EXPECT_EQ(afterARestart.GetLogin()->access_token, FacebookAccess::GetLogin()->access_token);
+}
+
+TEST_F(SocialNetwork, ADelayedStartWaitsASecondAndLeavesTheStartFlagAlone) {
+    int started = 0;
+    FacebookAccess::initEvent().Subscribe(this, [&] { ++started; });
+    Component* runner = SceneObject::Create("Runner")->Add<Component>();
+    runner->StartTask(FacebookAccess::DelayedInit("100000000000002"));
+    RunFor(0.5f);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(network.AppId(), "100000000000001");
+    EXPECT_FALSE(FacebookAccess::isInitializing());
+    RunFor(0.7f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(network.AppId(), "100000000000002");
+    EXPECT_FALSE(FacebookAccess::isInitializing());
 }
 
 TEST_F(SocialNetwork, EnsuringPermissionsThatAreGrantedAsksNothing) {

@@ -98,6 +98,11 @@ void Initialize(const std::string& id, Component* /*runner*/) {
     state.facebookWrapper->Initialize(id, OnInitComplete);
 }
 
+Task DelayedInit(std::string applicationId) {
+    co_await Seconds(DELAY_BEFORE_INITIALIZE);
+    TheState().facebookWrapper->Initialize(applicationId, OnInitComplete);
+}
+
 bool isInitialized() {
     return TheState().facebookWrapper->IsInitialized();
 }

@@ -9,6 +9,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handles.h"
+#include "engine/tasks/Task.h"
 #include "game/accounts/socialnetwork/FacebookWrapper.h"
 #include "game/server/records/JsonNode.h"
 
@@ -35,12 +36,17 @@ NAMED_ENUM(FacebookResponseType, SUCCESS, OAUTH_ERROR, ERROR, DIDNT_SEND);
 namespace FacebookAccess {
 
 constexpr float DELAY_BEFORE_INITIALIZE = 1;
+/// Kept for the record; nothing reads it.
+constexpr const char* VERSION = "";
 
 using ResponseHandler = std::function<void(FacebookResponseType)>;
 template <class T>
 using RecordHandler = std::function<void(FacebookResponseType, Ptr<T>)>;
 
 void Initialize(const std::string& appId, Component* runner = nullptr);
+/// A start a second later, for a component to run. Unlike Initialize it leaves isInitializing alone, so deferred
+/// actions meanwhile start one of their own.
+Task DelayedInit(std::string applicationId);
 bool isInitialized();
 bool isInitializing();
 bool isDisabled();

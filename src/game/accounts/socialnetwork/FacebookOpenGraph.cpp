@@ -12,8 +12,6 @@
 
 namespace {
 
-const std::vector<FacebookPermissionType> kRequiredPublishPermissions = {FacebookPermissionType::publish_actions};
-
 /// A poster waiting for its log-in is held here, and nowhere else.
 std::vector<Ptr<FacebookPoster>>& LivePosters() {
     return PerRun<std::vector<Ptr<FacebookPoster>>>();
@@ -27,6 +25,9 @@ Ptr<T> NewPoster() {
 }
 
 }  // namespace
+
+const std::vector<FacebookPermissionType> FacebookPoster::REQUIRED_PUBLISH_PERMISSIONS = {
+    FacebookPermissionType::publish_actions};
 
 void FacebookOpenGraphStoryDescription::DeclareFields(XmlFields& fields) {
     Description::DeclareFields(fields);
@@ -95,7 +96,7 @@ void FacebookPoster::PublishOpenGraphStory(const FacebookOpenGraphStoryDescripti
 }
 
 void FacebookPoster::Start() {
-    if (FacebookAccess::IsSessionValid() && FacebookAccess::HasPermissions(kRequiredPublishPermissions)) {
+    if (FacebookAccess::IsSessionValid() && FacebookAccess::HasPermissions(REQUIRED_PUBLISH_PERMISSIONS)) {
         OnLoggedIn();
     } else {
         Login();
@@ -109,7 +110,7 @@ void FacebookPoster::Login() {
     }
     FacebookAccess::loginEvent().Unsubscribe(this, &FacebookPoster::OnLoginEvent);
     FacebookAccess::loginEvent().Subscribe(this, &FacebookPoster::OnLoginEvent);
-    FacebookAccess::EnsurePublishPermissions(kRequiredPublishPermissions);
+    FacebookAccess::EnsurePublishPermissions(REQUIRED_PUBLISH_PERMISSIONS);
 }
 
 void FacebookPoster::OnLoginEvent(bool success) {

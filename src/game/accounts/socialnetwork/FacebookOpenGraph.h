@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "game/gamedata/descriptions/Description.h"
 
+enum class FacebookPermissionType;
 enum class FacebookResponseType;
 
 using FacebookCompletionHandler = std::function<void(FacebookResponseType)>;
@@ -52,6 +53,8 @@ public:
 /// failure. It lives until it has told.
 class FacebookPoster : public Managed {
 public:
+    static const std::vector<FacebookPermissionType> REQUIRED_PUBLISH_PERMISSIONS;
+
     static void PostImage(std::string image, std::string message, FacebookCompletionHandler completionHandler);
     static void PostFeed(OptionalText message, OptionalText link, OptionalText linkName, OptionalText linkToImage,
                          OptionalText caption, OptionalText description, FacebookCompletionHandler completionHandler);
