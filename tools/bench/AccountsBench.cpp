@@ -74,8 +74,8 @@ void ScanPlayerInfoCacheFor500StaleFriends(benchmark::State& state) {
         cache.Update(friends.records, now);
         for (auto _ : state) {
             benchmark::DoNotOptimize(cache.HasInvalidatedUserIds(friends.userIds, now));
-            benchmark::DoNotOptimize(cache.HasInvalidatedIds(SocialIdKind::Facebook, friends.facebookIds, now));
-            benchmark::DoNotOptimize(cache.GetInvalidatedIds(SocialIdKind::Facebook, friends.facebookIds, now));
+            benchmark::DoNotOptimize(cache.HasInvalidatedFacebookIds(friends.facebookIds, now));
+            benchmark::DoNotOptimize(cache.GetInvalidatedFacebookIds(friends.facebookIds, now));
         }
     }
     FrameLoop::Shutdown();

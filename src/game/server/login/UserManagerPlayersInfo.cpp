@@ -35,17 +35,16 @@ FriendBarIds StaleIds(const PlayerInfoCache& cache, const FriendBarIds& ids) {
     const DateTime now = NowUtc();
     return {.users = cache.GetInvalidatedUserIds(ids.users, now),
             .guildMembers = cache.GetInvalidatedUserIds(ids.guildMembers, now),
-            .facebook = cache.GetInvalidatedIds(SocialIdKind::Facebook, ids.facebook, now),
-            .google = cache.GetInvalidatedIds(SocialIdKind::Google, ids.google, now),
-            .apple = cache.GetInvalidatedIds(SocialIdKind::GameCenter, ids.apple, now)};
+            .facebook = cache.GetInvalidatedFacebookIds(ids.facebook, now),
+            .google = cache.GetInvalidatedGoogleIds(ids.google, now),
+            .apple = cache.GetInvalidatedGameCenterIds(ids.apple, now)};
 }
 
 Players GetAllFriendNodes(const PlayerInfoCache& cache, const FriendBarIds& ids) {
     Players all;
     for (const Players& group :
-         {cache.GetPlayers(ids.users), cache.GetPlayers(ids.guildMembers),
-          cache.GetPlayers(SocialIdKind::Facebook, ids.facebook), cache.GetPlayers(SocialIdKind::Google, ids.google),
-          cache.GetPlayers(SocialIdKind::GameCenter, ids.apple)}) {
+         {cache.GetPlayers(ids.users), cache.GetPlayers(ids.guildMembers), cache.GetPlayersByFacebookId(ids.facebook),
+          cache.GetPlayersByGoogleId(ids.google), cache.GetPlayersByGameCenterId(ids.apple)}) {
         for (const Ptr<FriendNode>& player : group) {
             if (std::ranges::find(all, player.Get(), &Ptr<FriendNode>::Get) == all.end()) {
                 all.push_back(player);
@@ -79,9 +78,9 @@ ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids
             randomFriendIds.assign(answer->randomFriendIds.begin(), answer->randomFriendIds.end());
             GiveRandomFriendIds(randomFriendIds);
             UpdatePlayerInfoCache(&answer->friends);
-            playerInfoCache->RegisterEmptyIds(SocialIdKind::Facebook, stale.facebook, NowUtc());
-            playerInfoCache->RegisterEmptyIds(SocialIdKind::Google, stale.google, NowUtc());
-            playerInfoCache->RegisterEmptyIds(SocialIdKind::GameCenter, stale.apple, NowUtc());
+            playerInfoCache->RegisterEmptyFacebookIds(stale.facebook, NowUtc());
+            playerInfoCache->RegisterEmptyGoogleIds(stale.google, NowUtc());
+            playerInfoCache->RegisterEmptyGameCenterIds(stale.apple, NowUtc());
         }
         Deliver(GetAllFriendNodes(*playerInfoCache, ids), callback);
     };

@@ -253,8 +253,7 @@ bool FriendManager::ShouldGetFriendsInfo(const Ids& userIds, const Ids& facebook
     }
     const PlayerInfoCache& cache = *users->GetPlayerInfoCache();
     const DateTime now = NowUtc();
-    if (cache.HasInvalidatedUserIds(userIds, now) ||
-        cache.HasInvalidatedIds(SocialIdKind::Facebook, facebookFriendIds, now)) {
+    if (cache.HasInvalidatedUserIds(userIds, now) || cache.HasInvalidatedFacebookIds(facebookFriendIds, now)) {
         return true;
     }
     const std::optional<SocialIdKind> platformKind = PlatformIdKind();
