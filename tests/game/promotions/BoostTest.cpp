@@ -94,6 +94,18 @@ TEST_F(BoostTest, TheGameDataHoldEachBoostByTypeAndById) {
     EXPECT_EQ(BoostDescription::Find(kTreasureHunter)->randomTargets, 2);
 }
 
+TEST_F(BoostTest, TheLookUpsFollowANewReadingOfTheGameData) {
+    const BoostDescription* old = BoostDescription::Find(kSousChef);
+    ASSERT_NE(old, nullptr);
+    GameData::Load(
+        R"(<boost id="140420" name="Sous chef" type="SOUS_CHEF" cooldown="60"><l10n noTargets="X"/></boost>)");
+    const BoostDescription* reread = BoostDescription::Find(BoostType::SOUS_CHEF);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_NE(reread, old);
+    EXPECT_EQ(reread->cooldown, TimeSpan::FromSeconds(60));
+    EXPECT_EQ(BoostDescription::Find(kSousChef), reread);
+}
+
 TEST_F(BoostTest, ATargetMatchesItsCategoryExactlyAndItsSubcategoryUnlessAny) {
     struct Case {
         const char* target;

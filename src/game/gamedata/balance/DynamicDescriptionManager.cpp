@@ -12,6 +12,7 @@
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/Database.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/promotions/boosts/BoostDescription.h"
 #include "game/server/GameVersion.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/records/ResponseNodes.h"
@@ -111,8 +112,8 @@ void DynamicDescriptionManager::LoadDescriptions(std::string_view xml) {
 }
 
 void DynamicDescriptionManager::ResetDatabases() {
-    // The boosts' look-ups by type and id are among them.
     Database::RemoveInstances();
+    BoostDescription::ResetCache();
 }
 
 void DynamicDescriptionManager::SetServerBalanceVersion(const InventoryResultNode& node) {

@@ -1,7 +1,9 @@
 #include "game/promotions/boosts/BoostDescription.h"
 
 #include <charconv>
+#include <map>
 
+#include "engine/base/PerRun.h"
 #include "game/actors/actions/ActorActionPlayAnimationTrigger.h"
 #include "game/actors/animation/TriggerDescription.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -34,6 +36,27 @@ std::optional<int> ParseWholeSeconds(const std::string& text) {
     return seconds;
 }
 
+/// The boosts of the game data by type and by id. They are made in document order from the game data in use, rather
+/// than as each boost is read, since a description is read on the description thread too and may belong to an
+/// experiment's variant that is not in play.
+struct BoostCaches {
+    bool filled = false;
+    std::map<BoostType, Ptr<BoostDescription>> descriptionByType;
+    std::map<int, Ptr<BoostDescription>> descriptionById;
+};
+
+BoostCaches& FilledCaches() {
+    BoostCaches& caches = PerRun<BoostCaches>();
+    if (!caches.filled) {
+        for (const Ptr<BoostDescription>& description : DescriptionDatabase::FindDescriptions<BoostDescription>()) {
+            caches.descriptionByType.try_emplace(description->type, description);
+            caches.descriptionById.try_emplace(description->id, description);
+        }
+        caches.filled = true;
+    }
+    return caches;
+}
+
 }  // namespace
 
 void BoostTargetDescription::DeclareFields(XmlFields& fields) {
@@ -49,11 +72,22 @@ bool BoostTargetDescription::IsCompatible(const BuildingItemDescription& buildin
 }
 
 BoostDescription* BoostDescription::Find(BoostType type) {
-    return BoostDatabase::Instance().Find(type);
+    BoostCaches& caches = FilledCaches();
+    const auto found = caches.descriptionByType.find(type);
+    return found == caches.descriptionByType.end() ? nullptr : found->second.Get();
 }
 
 BoostDescription* BoostDescription::Find(int id) {
-    return BoostDatabase::Instance().Find(id);
+    BoostCaches& caches = FilledCaches();
+    const auto found = caches.descriptionById.find(id);
+    return found == caches.descriptionById.end() ? nullptr : found->second.Get();
+}
+
+void BoostDescription::ResetCache() {
+    BoostCaches& caches = PerRun<BoostCaches>();
+    caches.descriptionByType.clear();
+    caches.descriptionById.clear();
+    caches.filled = false;
 }
 
 void BoostDescription::DeclareFields(XmlFields& fields) {
@@ -96,24 +130,4 @@ BoostTargetDescription* BoostDescription::GetTargetDescription() const {
 bool BoostDescription::IsCompatible(const BuildingItemDescription& building) const {
     const BoostTargetDescription* target = GetTargetDescription();
     return target && target->IsCompatible(building);
-}
-
-BoostDatabase::BoostDatabase() : descriptions(DescriptionDatabase::FindDescriptions<BoostDescription>()) {}
-
-BoostDescription* BoostDatabase::Find(BoostType type) const {
-    for (const Ptr<BoostDescription>& description : descriptions) {
-        if (description->type == type) {
-            return description;
-        }
-    }
-    return nullptr;
-}
-
-BoostDescription* BoostDatabase::Find(int id) const {
-    for (const Ptr<BoostDescription>& description : descriptions) {
-        if (description->id == id) {
-            return description;
-        }
-    }
-    return nullptr;
 }

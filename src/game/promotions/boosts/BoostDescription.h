@@ -5,7 +5,6 @@
 
 #include "engine/base/DateTime.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
-#include "game/gamedata/descriptions/Database.h"
 #include "game/items/ItemCategory.h"
 #include "game/items/ItemDescription.h"
 
@@ -29,9 +28,12 @@ public:
 /// <boost>: a perk that an avatar carries, which acts on one building once its cooldown has run out.
 class BoostDescription : public ItemDescription {
 public:
-    /// Null when the game data hold no boost of that type or id. Of two that share one, the first counts.
+    /// Null when the game data hold no boost of that type or id. Of two that share one, the first counts. The
+    /// look-ups are made at the first call after the game data were read, and kept until ResetCache.
     static BoostDescription* Find(BoostType type);
     static BoostDescription* Find(int id);
+    /// Empties both look-ups, so that the next call makes them again from the game data then read.
+    static void ResetCache();
 
     void DeclareFields(XmlFields& fields) override;
     /// A boost that the player has never had starts with a full cooldown.
@@ -61,17 +63,4 @@ public:
 
 private:
     int cooldownSeconds = 0;
-};
-
-/// The boosts of the game data by type and by id, made once for each reading of the game data.
-class BoostDatabase : public Database {
-public:
-    BoostDatabase();
-    static BoostDatabase& Instance() { return GetInstance<BoostDatabase>(); }
-
-    BoostDescription* Find(BoostType type) const;
-    BoostDescription* Find(int id) const;
-
-private:
-    std::vector<Ptr<BoostDescription>> descriptions;
 };
