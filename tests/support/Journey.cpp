@@ -1,6 +1,8 @@
 #include "tests/support/Journey.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/LocalBackend.h"
 #include "app/RemoteBackend.h"
@@ -144,6 +146,12 @@ LocalPlayer& Journey::Player() {
         throw DriverError("No player is loaded");
     }
     return *player;
+}
+
+void Journey::KeepShot(std::string_view name) const {
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png"));
+    }
 }
 
 LocalBackend& Journey::GetBackend() const {

@@ -86,6 +86,8 @@ protected:
     std::vector<JsonValue> Collected(std::string_view eventName);
     /// Waits for the analytics to go out, and counts the reports of that event. Counts in a row share one wait.
     int CountReported(std::string_view eventName);
+    /// A screenshot named NAME.png in the folder that PELLBROOK_SHOTS names; nothing is written without it.
+    void KeepShot(std::string_view name) const;
 
     Driver game;
     /// Whether the commands taken include "ReportAchievementProgress", which most actions journal.

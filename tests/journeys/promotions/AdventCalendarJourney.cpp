@@ -30,7 +30,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
 
     game.Tap("AdventCalendar/Boxes/Gift2");
     game.WaitFor("AdventCalendarGiftMenu/Stage/Tap", 3);
-    game.SaveScreenshot("/tmp/promo-calendar-open.png");
+    KeepShot("promo-calendar-open");
     game.Tap("AdventCalendarGiftMenu/Stage/Tap");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
     game.Tap("AdventCalendarGiftMenu/Collect");
@@ -41,7 +41,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
 
     game.Tap("AdventCalendar/Boxes/Gift1");
     game.WaitFor("AdventCalendarGiftMenu/Expired/Buy", 3);
-    game.SaveScreenshot("/tmp/promo-calendar-frozen.png");
+    KeepShot("promo-calendar-frozen");
     game.Tap("AdventCalendarGiftMenu/Expired/Buy");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
     game.Tap("AdventCalendarGiftMenu/Collect");

@@ -107,7 +107,7 @@ TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
     ASSERT_TRUE((Kitchen().ActiveProduct() != nullptr));
     game.Wait(1.5);
     EXPECT_TRUE(game.Shows("BoostBadge/Bubble"));
-    game.SaveScreenshot("/tmp/promo-boost-ready.png");
+    KeepShot("promo-boost-ready");
 
     TapAvatar();
     ASSERT_NE(Mode(), nullptr);
@@ -115,7 +115,7 @@ TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
     ASSERT_NE(Mode()->FindArrow(&Griddle()), nullptr);
     EXPECT_TRUE(game.Shows("BoostCancel/Content/Cancel"));
     game.Wait(0.5);
-    game.SaveScreenshot("/tmp/promo-boost-mode.png");
+    KeepShot("promo-boost-mode");
 
     game.Tap("PancakeGriddle");
     game.WaitUntil([] { return Mode() == nullptr; }, "the boost mode to end", 10);
@@ -129,7 +129,7 @@ TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
     TapAvatar();
     game.Wait(0.2);
     EXPECT_TRUE(game.Shows("BoostBadge/Cooldown"));
-    game.SaveScreenshot("/tmp/promo-boost-cooldown.png");
+    KeepShot("promo-boost-cooldown");
     game.Wait(BoostAgentBehaviour::DIALOGUE_DURATION + 0.5);
     EXPECT_FALSE(game.Shows("BoostBadge/Cooldown"));
 

@@ -91,7 +91,7 @@ TEST_F(DailyRewardJourney, TheMultiplierBringsOutTheDoubleWheelAndDoublesTheNext
     Spin();
     EXPECT_THAT(TakeMethods(), ElementsAre("ClaimMultiplierDailyReward"));
     EXPECT_TRUE(game.Shows("DailyRewardMenu/WheelContainer/WheelDouble"));
-    game.SaveScreenshot("/tmp/promo-double.png");
+    KeepShot("promo-double");
     game.Tap("DailyRewardMenu/Close");
     WaitUntilAtRest();
 

@@ -17,13 +17,13 @@ protected:
 TEST_F(DelayGiftJourney, AGiftWaitsOnTheHudThroughARestartAndIsCollectedWhenReady) {
     EnterWorld({.level = 5, .coins = 100, .items = {{kHamper, 1}}});
     game.WaitFor("DelayGiftMenu", 5);
-    game.SaveScreenshot("/tmp/promo-gift.png");
+    KeepShot("promo-gift");
     EXPECT_TRUE(game.Shows("DelayGiftMenu/Time"));
     game.Tap("DelayGiftMenu/Ok");
     WaitUntilAtRest();
     game.Wait(1);
     EXPECT_TRUE(game.Shows("DelayGift/Button/Time"));
-    game.SaveScreenshot("/tmp/promo-gift-hud.png");
+    KeepShot("promo-gift-hud");
     EXPECT_THAT(TakeMethods(), ElementsAre("StartDelayGift"));
 
     RestartIntoWorld();

@@ -26,12 +26,12 @@ protected:
 
 TEST_F(PrizeTentJourney, ABoxIsLookedAtOnceAndBoughtUntilItIsSoldOut) {
     EnterWorld({.level = 5, .coins = 2000});
-    game.SaveScreenshot("/tmp/promo-town2.png");
+    KeepShot("promo-town2");
     TakeCommands();
     EXPECT_EQ(BadgeCount(), 1);
     game.Tap("PrizeTentBuilding");
     game.WaitFor("PrizeTentMenu/Content/Open", 3);
-    game.SaveScreenshot("/tmp/promo-tent.png");
+    KeepShot("promo-tent");
     EXPECT_THAT(TakeMethods(), ElementsAre("AddViewedMysteryBox"));
 
     for (int box = 0; box < 3; ++box) {
@@ -40,7 +40,7 @@ TEST_F(PrizeTentJourney, ABoxIsLookedAtOnceAndBoughtUntilItIsSoldOut) {
     EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseMysteryBox", "PurchaseMysteryBox", "PurchaseMysteryBox"));
     EXPECT_TRUE(game.Shows("PrizeTentMenu/Content/SoldOut"));
     EXPECT_FALSE(game.Shows("PrizeTentMenu/Content/Open"));
-    game.SaveScreenshot("/tmp/promo-tent-soldout.png");
+    KeepShot("promo-tent-soldout");
     game.Tap("PrizeTentMenu/Close");
     WaitUntilAtRest();
     EXPECT_EQ(BadgeCount(), 0);

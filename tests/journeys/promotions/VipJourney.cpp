@@ -39,7 +39,7 @@ TEST_F(VipJourney, ABigSpenderIsIntroducedWritesInAndIsConfirmedOnce) {
     game.WaitFor("SpeechMenu/Front/Continue", 10);
     game.Tap("SpeechMenu/Front/Continue");
     game.WaitFor("VipInvitationMenu/Write", 5);
-    game.SaveScreenshot("/tmp/promo-vip-invitation.png");
+    KeepShot("promo-vip-invitation");
     EXPECT_FALSE(game.Shows("VipInvitationMenu/Accepted"));
     game.Tap("VipInvitationMenu/Write");
     ASSERT_FALSE(Browser::OpenedAddresses().empty());
@@ -78,7 +78,7 @@ TEST_F(VipJourney, AnInvitationPutOffWaitsItsCooldownAndTheHudButtonStillOpensIt
     game.Wait(2);
     EXPECT_FALSE(game.Shows("VipInvitationMenu"));
     ASSERT_TRUE(game.Shows("Vip/Button"));
-    game.SaveScreenshot("/tmp/promo-vip-button.png");
+    KeepShot("promo-vip-button");
     game.Tap("Vip/Button");
     game.WaitFor("VipInvitationMenu/Later", 5);
     EXPECT_EQ(Vip()->popupCount, 1);
