@@ -158,6 +158,9 @@ TEST_F(BoostJourney, TheSousChefFinishesADishAndThenCoolsDownThroughARestart) {
     // The record keeps milliseconds.
     EXPECT_NEAR((Agent().boost()->TimeReady() - readyAt).TotalSeconds(), 0, 0.001);
     EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
+    TapAvatar();
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Shows("BoostBadge/Cooldown"));
 }
 
 TEST_F(BoostJourney, CancellingTheBoostModeKeepsTheBoostReady) {
@@ -175,6 +178,22 @@ TEST_F(BoostJourney, CancellingTheBoostModeKeepsTheBoostReady) {
     EXPECT_TRUE((Kitchen().ActiveProduct() != nullptr));
     EXPECT_THAT(TakeMethods(), Not(Contains("CompleteProduction")));
     EXPECT_TRUE(game.Shows("BoostBadge/Bubble"));
+}
+
+TEST_F(BoostJourney, AKitchenThatIsTakenAwayWhileItCooksIsNoLongerATarget) {
+    EnterWorld({.level = 5, .coins = 500});
+    game.Skip(kCooldownSeconds + 1);
+    CookPancakes();
+    ASSERT_EQ(Agent().availableTargets().size(), 1u);
+    Destroy(Griddle().Object());
+    game.Wait(0.5);
+    EXPECT_TRUE(Agent().availableTargets().empty());
+
+    TapAvatar();
+    game.Wait(0.2);
+    EXPECT_EQ(Mode(), nullptr);
+    EXPECT_TRUE(game.Shows("BoostBadge/NoTargets"));
+    EXPECT_TRUE(Agent().boost()->isReady());
 }
 
 TEST_F(BoostJourney, TheTreasureHunterDigsUpCoinsAtADecorationAndJournalsNothing) {
