@@ -34,9 +34,12 @@ TEST_F(PrizeTentJourney, ABoxIsLookedAtOnceAndBoughtUntilItIsSoldOut) {
     KeepShot("promo-tent");
     EXPECT_THAT(TakeMethods(), ElementsAre("AddViewedMysteryBox"));
 
-    for (int box = 0; box < 3; ++box) {
-        BuyABox();
-    }
+    EXPECT_FALSE(game.Shows("PrizeTentMenu/Content/Wheel/WheelRewardEntry/Tick"));
+    BuyABox();
+    // The prize just won is ticked on the wheel: the box will not give it again.
+    EXPECT_TRUE(game.Shows("PrizeTentMenu/Content/Wheel/WheelRewardEntry/Tick"));
+    BuyABox();
+    BuyABox();
     EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseMysteryBox", "PurchaseMysteryBox", "PurchaseMysteryBox"));
     EXPECT_TRUE(game.Shows("PrizeTentMenu/Content/SoldOut"));
     EXPECT_FALSE(game.Shows("PrizeTentMenu/Content/Open"));
