@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
 #include "game/promotions/calendar/AdventCalendarManager.h"
@@ -63,6 +65,25 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     EXPECT_THAT(TakeMethods(), ElementsAre("EndAdventCalendar"));
     EXPECT_EQ(Calendar(), nullptr);
     EXPECT_FALSE(game.Shows("AdventCalendar"));
+}
+
+TEST_F(AdventCalendarJourney, AGiftOfTwoRewardsShowsTheFirstAndPaysBoth) {
+    std::string calendar = kJuneCalendar;
+    const std::string coins = R"(<coin min="200"/></entry>)";
+    calendar.replace(calendar.find(coins), coins.size(), coins + R"(<entry><cash min="2"/></entry>)");
+    ChangeGameData(calendar);
+    EnterWorld({.level = 5, .coins = 100, .cash = 20});
+    game.Tap("AdventCalendar/Boxes/Gift2");
+    game.WaitFor("AdventCalendarGiftMenu/Stage/Tap", 3);
+    game.Tap("AdventCalendarGiftMenu/Stage/Tap");
+    game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
+    EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Count"), "200");
+    game.Tap("AdventCalendarGiftMenu/Collect");
+    game.WaitUntilGone("AdventCalendarGiftMenu", 5);
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Coins(), 300);
+    EXPECT_EQ(Player().Cash(), 22);
+    EXPECT_TRUE(Player().GetPendingLootRewards().empty()) << "the cash that does not fly is applied too";
 }
 
 }  // namespace

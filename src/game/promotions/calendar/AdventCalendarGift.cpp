@@ -248,12 +248,16 @@ void AdventCalendarGiftMenu::ShowRewards(const LootRewards& rewards) {
     appliedOnCollect = rewards;
 }
 
-void AdventCalendarGiftMenu::OnCollectClick() {
+void AdventCalendarGiftMenu::ApplyGrantedRewards() {
     LocalPlayer* player = MainController::GetLocalPlayer();
     for (LootReward* each : appliedOnCollect) {
         player->ApplyLootReward(each);
     }
     appliedOnCollect.clear();
+}
+
+void AdventCalendarGiftMenu::OnCollectClick() {
+    ApplyGrantedRewards();
     if (reward && rewardIcon) {
         if (FlyIcon* flight = FlyIcon::CreateFromReward(reward, rewardIcon, rewardIcon)) {
             flight->scale = flyIconScale;
@@ -276,11 +280,7 @@ void AdventCalendarGiftMenu::OnDisabled() {
         return;
     }
     // A reward that was granted and never collected must not stay pending for good.
-    LocalPlayer* player = MainController::GetLocalPlayer();
-    for (LootReward* each : appliedOnCollect) {
-        player->ApplyLootReward(each);
-    }
-    appliedOnCollect.clear();
+    ApplyGrantedRewards();
     UIController::Instance()->DestroyMenu(GetMenuBase());
     if (gift) {
         gift->Refresh();

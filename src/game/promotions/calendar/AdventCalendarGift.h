@@ -68,6 +68,8 @@ private:
     void Buy();
     void OnMissingBought(ZarvoAnalyticsEvent* event);
     void ShowRewards(const std::vector<Ptr<LootReward>>& rewards);
+    /// Once: the HUD counters then show every reward of the gift, not only the one that flies.
+    void ApplyGrantedRewards();
     void Play(const char* clip, const char* then = nullptr);
     Task CloseAt(DateTime time);
     Task CloseWhenStopped();
