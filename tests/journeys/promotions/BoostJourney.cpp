@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/player/PlayerAvatarManager.h"
@@ -193,6 +195,30 @@ TEST_F(BoostJourney, AKitchenThatIsTakenAwayWhileItCooksIsNoLongerATarget) {
     game.Wait(0.2);
     EXPECT_EQ(Mode(), nullptr);
     EXPECT_TRUE(game.Shows("BoostBadge/NoTargets"));
+    EXPECT_TRUE(Agent().boost()->isReady());
+}
+
+TEST_F(BoostJourney, AKitchenListedTwiceForTheBoostShowsOneArrow) {
+    EnterWorld({.level = 5, .coins = 500});
+    game.Skip(kCooldownSeconds + 1);
+    game.Tap("PancakeGriddle");
+    for (int batch = 0; batch < 3; ++batch) {
+        game.Tap("Pancakes/Cook");
+    }
+    game.Tap("FoodBuildingMenu/Close");
+    WaitUntilAtRest();
+    // The second batch starts while a third still waits, which offers the griddle to the agent once more.
+    game.Skip(5 * 60 + 1);
+    game.Wait(1);
+    ASSERT_EQ(Agent().availableTargets().size(), 2u);
+
+    TapAvatar();
+    ASSERT_NE(Mode(), nullptr);
+    const std::vector<SceneObject*> marks = Mode()->Object()->Children();
+    EXPECT_EQ(std::ranges::count(marks, std::string("perk_arrow"), &SceneObject::Name), 1);
+    game.Tap("BoostCancel/Content/Cancel");
+    WaitUntilAtRest();
+    EXPECT_EQ(Mode(), nullptr);
     EXPECT_TRUE(Agent().boost()->isReady());
 }
 
