@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/scene/FrameLoop.h"
 #include "game/actors/ActorDescription.h"
 #include "game/actors/behaviours/HumanBehaviour.h"
@@ -41,6 +43,10 @@ protected:
               <components><wallBuilding id="1"/></components>
             </buildingItem>
             <buildingItem id="250902" name="Bench" sizeX="2" sizeY="1"/>
+            <buildingItem id="204019" name="ChefChallenge" sizeX="2" sizeY="2"/>
+            <buildingItem id="204020" name="PrizeTent" sizeX="2" sizeY="2">
+              <components><overridePosition id="2" x="10" y="-3" facing="UP"/></components>
+            </buildingItem>
             <tileItem id="250512" name="Boards" prefab="Environment/FloorTiles/OakBoards"/>
             <tileItem id="250513" name="Stone" prefab="Environment/FloorTiles/OakBoards"/>
             <bodyPartItem id="181001" name="Cap" category="Hat" color="EB5A4B"/>
@@ -275,6 +281,31 @@ TEST_F(StagingTest, EachIdFieldOffersTheDescriptionsOfItsOwnClassAlone) {
     EXPECT_EQ(stage->DescriptionAttributeOf("season")->descriptionType(), typeid(SeasonDescription));
     EXPECT_FALSE(table->DescriptionAttributeOf("cellX")) << "a cell is no description's id";
     EXPECT_FALSE(stage->DescriptionAttributeOf("showPrizeTentBuilding"));
+}
+
+TEST_F(StagingTest, TheStagesFlagsPutUpItsSpecialBuildingsOnceAtTheirPinnedPlacesAndTakeThemDown) {
+    auto* stage = SceneObject::Create("Stage")->Add<MovieStudio::Stage>();
+    stage->showPrizeTentBuilding = true;
+    stage->showChefChallengeBuilding = true;
+    stage->Validate();
+    stage->Validate();
+    const auto placeholdersOf = [stage](int id) {
+        return std::ranges::count(stage->Object()->GetAllInChildren<MovieStudio::Building>(), id,
+                                  &MovieStudio::Building::id);
+    };
+    EXPECT_EQ(placeholdersOf(MovieStudio::Stage::PRIZE_TENT_BUILDING), 1);
+    EXPECT_EQ(placeholdersOf(MovieStudio::Stage::CHEF_CHALLENGE_BUILDING), 1);
+    const MovieStudio::Building* tent = stage->FindBuilding(MovieStudio::Stage::PRIZE_TENT_BUILDING);
+    EXPECT_EQ(tent->position(), (GridPosition{10, -3}));
+    EXPECT_EQ(tent->facing(), UP);
+    EXPECT_EQ(stage->FindBuilding(MovieStudio::Stage::CHEF_CHALLENGE_BUILDING)->position(), GridPosition::Zero())
+        << "a building that is pinned nowhere stands at the origin";
+    EXPECT_FALSE(stage->HasBuilding(MovieStudio::Stage::DAILY_REWARD_BUILDING)) << "its game data is missing";
+
+    stage->showPrizeTentBuilding = false;
+    stage->Validate();
+    EXPECT_FALSE(stage->HasBuilding(MovieStudio::Stage::PRIZE_TENT_BUILDING));
+    EXPECT_TRUE(stage->HasBuilding(MovieStudio::Stage::CHEF_CHALLENGE_BUILDING));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/debug/staging/StagingStage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"
@@ -103,10 +106,31 @@ void Stage::SetUp() {
     for (const ExpansionDescription* expansion : DescriptionDatabase::FindDescriptions<ExpansionDescription>()) {
         GameGrid::SetUnlocked(expansion->bounds, true, GroundLayer::Default);
     }
-    RefreshBuilding(CHEF_CHALLENGE_BUILDING, showChefChallengeBuilding);
-    RefreshBuilding(PRIZE_TENT_BUILDING, showPrizeTentBuilding);
-    RefreshBuilding(DAILY_REWARD_BUILDING, showDailyRewardBuilding);
-    RefreshBuilding(PARTNER_VIDEO_BILLBOARD, showPartnerVideoBillboard);
+    RefreshSpecialBuildings();
+}
+
+// As RefreshBuilding for each, in this order, but with one walk of the stage for all four: a staged town holds a
+// thousand placeholders, each with a building below it.
+void Stage::RefreshSpecialBuildings() {
+    const std::pair<int, bool> specials[] = {{CHEF_CHALLENGE_BUILDING, showChefChallengeBuilding},
+                                             {PRIZE_TENT_BUILDING, showPrizeTentBuilding},
+                                             {DAILY_REWARD_BUILDING, showDailyRewardBuilding},
+                                             {PARTNER_VIDEO_BILLBOARD, showPartnerVideoBillboard}};
+    std::unordered_map<int, Building*> standing;
+    for (Building* placeholder : Object()->GetAllInChildren<Building>(Inactive::Include)) {
+        if (std::ranges::find(specials, placeholder->id(), &std::pair<int, bool>::first) != std::end(specials)) {
+            standing.try_emplace(placeholder->id(), placeholder);
+        }
+    }
+    for (const auto& [buildingId, visible] : specials) {
+        const auto found = standing.find(buildingId);
+        Building* placeholder = found == standing.end() ? nullptr : found->second;
+        if (visible && !placeholder) {
+            AddPinnedBuilding(buildingId);
+        } else if (!visible && placeholder) {
+            Shared::MovieStudioUtils::SafeDestroyImmediate(placeholder->Object());
+        }
+    }
 }
 
 void Stage::OnFrame() {
@@ -164,9 +188,12 @@ void Stage::SetTile(GridPosition cell, int tileId) {
 }
 
 void Stage::CreateBuilding(int buildingId) {
-    if (HasBuilding(buildingId)) {
-        return;
+    if (!HasBuilding(buildingId)) {
+        AddPinnedBuilding(buildingId);
     }
+}
+
+void Stage::AddPinnedBuilding(int buildingId) {
     const auto* building = DescriptionDatabase::FindDescription<BuildingItemDescription>(buildingId);
     if (!building) {
         return;

@@ -57,6 +57,9 @@ public:
 private:
     void SetUp();
     void TearDown();
+    void RefreshSpecialBuildings();
+    /// At the place that the building's description pins it to, else at the origin.
+    void AddPinnedBuilding(int buildingId);
     SceneObject* MakeObject(std::string_view name, GridPosition cell);
     /// Rooms and placeholders snap to whole cells when their objects were moved.
     void PlaceObjects();
