@@ -116,6 +116,16 @@ TEST_F(DailyRewardJourney, TheMultiplierBringsOutTheDoubleWheelAndDoublesTheNext
     EXPECT_TRUE(game.Shows("DailyRewardMenu/WheelContainer/Wheel"));
 }
 
+TEST_F(DailyRewardJourney, TheWheelGivesAPlayerWithoutItsRecordOneAndShowsTheFreeSpin) {
+    ChangeGameData(WheelOfOneReward("<coin min='70'/>"));
+    EnterWorld({.level = 5, .prepare = [](LocalPlayer& player) {
+                    DailyRewardItem* wheel = player.FindItemWithType<DailyRewardItem>();
+                    EXPECT_TRUE(wheel && player.RemoveItem(wheel)) << "a new player has the wheel's record";
+                }});
+    ASSERT_NE(Player().FindItemWithType<DailyRewardItem>(), nullptr);
+    EXPECT_TRUE(BadgeShows()) << "before the wheel's menu was ever opened";
+}
+
 TEST_F(DailyRewardJourney, AWheelWithTooFewSlotsClosesBeforeAnySpin) {
     std::string wheel = WheelOfOneReward("<coin min='70'/>");
     // Slot 10 has no candidate.
