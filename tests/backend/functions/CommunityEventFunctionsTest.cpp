@@ -51,7 +51,7 @@ TEST_F(CommunityEventFunctions, ThePlayerAndTheNeighboursBuildTheGlobalScoreWhic
     EXPECT_GT(later["globalScore"].AsInt64(), early["globalScore"].AsInt64());
 
     // The window lasts 46 hours: past it, and without a session, the score is the same at any later hour.
-    token.clear();
+    player.token.clear();
     Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 49 * kHour));
     const JsonValue ended = Scores();
     ASSERT_FALSE(ended.Has("error")) << ended.ToString();
@@ -64,7 +64,7 @@ TEST_F(CommunityEventFunctions, KeptPointsSurviveTheItemsRemovalAndNeverGoDown) 
     LogIn(WithEvent(kStart, 120, 3));  // 50 + 120 + 120
     EXPECT_EQ(PointsOf(Scores(), userId), 290);
     // A record whose item is gone, or lower, takes nothing from what was kept.
-    server.SubmitCheckpoint({token, sessionId, {}, WithEvent(kStart, 0, 1)});
+    server.SubmitCheckpoint({player.token, player.sessionId, {}, WithEvent(kStart, 0, 1)});
     server.SaveCheckpoints();
     EXPECT_EQ(PointsOf(Scores(), userId), 290);
     // Another window of the same event is another run.

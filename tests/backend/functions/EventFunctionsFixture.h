@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 
 #include "backend/Server.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
-#include "engine/net/HttpRequest.h"
+#include "tests/backend/ServerCook.h"
 
 /// A server and one player who logs in to it with a record, for the timed events' functions.
 class EventFunctionsFixture : public testing::Test {
@@ -28,25 +29,13 @@ protected:
     ~EventFunctionsFixture() override { Clock::Reset(); }
 
     JsonValue Post(const std::string& function, JsonValue parameters) {
-        parameters.Set("sessionId", sessionId);
-        parameters.Set("requestId", requestId++);
-        parameters.Set("start", 1);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", "ada's phone");
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
+        return player.Post(function, std::move(parameters));
     }
 
     void LogIn(const Backend::Snapshot& snapshot) {
         server.SetNewPlayer(snapshot);
-        const JsonValue answer =
-            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
-        token = answer["sessionToken"].AsString();
-        sessionId = answer["result"]["sessionId"].AsInt();
-        userId = answer["result"]["userId"].AsString();
+        player.LogIn();
+        userId = player.id;
     }
 
     void Journal(const char* command) {
@@ -66,8 +55,6 @@ protected:
 
     Files::Path file = Files::DataFolder() / "backend.sqlite";
     Backend::Server server{file};
-    std::string token;
+    ServerCook player{server, "ada's phone"};
     std::string userId;
-    int sessionId = 0;
-    int requestId = 1;
 };

@@ -5,40 +5,16 @@
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Clubs.h"
 #include "engine/base/Files.h"
-#include "engine/net/HttpRequest.h"
+#include "tests/backend/ServerCook.h"
 
 namespace {
 
 constexpr int kEventId = 490001;
 constexpr std::int64_t kStart = 1'748'865'600'000;
 
-/// One game that logs in, keeps checkpoints and asks for club operations.
-struct Cook {
-    JsonValue Post(const std::string& function, JsonValue parameters) {
-        parameters.Set("sessionId", sessionId);
-        parameters.Set("requestId", requestId++);
-        parameters.Set("start", 1);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", installation);
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
-    }
-
-    void LogIn() {
-        const JsonValue answer =
-            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
-        token = answer["sessionToken"].AsString();
-        sessionId = answer["result"]["sessionId"].AsInt();
-        id = answer["result"]["userId"].AsString();
-    }
-
-    JsonValue Club(const char* method, JsonValue parameters = JsonValue::Object()) {
-        parameters.Set("method", method);
-        return Post("ProcessGuildRequest", std::move(parameters));
-    }
+/// One game that also keeps checkpoints.
+struct Cook : ServerCook {
+    using ServerCook::ServerCook;
 
     /// What his game holds of the club event: its item, and his points and orders in it.
     void Plays(std::int64_t points, int orders, int eventId = kEventId) {
@@ -54,13 +30,6 @@ struct Cook {
         const JsonValue parameters = JsonValue::Object({{"guildEventId", kEventId}, {"startTime", kStart}});
         return Club("GetGuildGroupSnapshot", parameters)["error"]["errorCode"].AsInt();
     }
-
-    Backend::Server& server;
-    std::string installation;
-    std::string token;
-    std::string id;
-    int sessionId = 0;
-    int requestId = 0;
 };
 
 class ClubEventStandings : public testing::Test {
@@ -70,13 +39,7 @@ protected:
         for (Cook* cook : {&ada, &bob, &cy}) {
             cook->LogIn();
         }
-        const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
-                                                  {"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 2},
-                                                  {"logoBg", 3},
-                                                  {"langId", "en"}});
-        clubId = ada.Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
+        clubId = ada.FoundOpenClub("Pancake Pals");
         bob.Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
     }
 

@@ -4,37 +4,13 @@
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Player.h"
 #include "engine/base/Files.h"
-#include "engine/net/HttpRequest.h"
+#include "tests/backend/ServerCook.h"
 
 namespace {
 
-/// One game that logs in and asks for club operations.
-struct Member {
-    JsonValue Post(const std::string& function, JsonValue parameters) {
-        parameters.Set("sessionId", sessionId);
-        parameters.Set("requestId", requestId++);
-        parameters.Set("start", 1);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", installation);
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
-    }
-
-    void LogIn() {
-        JsonValue parameters = JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}});
-        const JsonValue answer = Post("ProcessUserRequest", parameters);
-        token = answer["sessionToken"].AsString();
-        sessionId = answer["result"]["sessionId"].AsInt();
-        id = answer["result"]["userId"].AsString();
-    }
-
-    JsonValue Club(const char* method, JsonValue parameters = JsonValue::Object()) {
-        parameters.Set("method", method);
-        return Post("ProcessGuildRequest", std::move(parameters));
-    }
+/// One game that asks for club operations.
+struct Member : ServerCook {
+    using ServerCook::ServerCook;
 
     int ErrorOf(const char* method, JsonValue parameters = JsonValue::Object()) {
         return Club(method, std::move(parameters))["error"]["errorCode"].AsInt();
@@ -57,13 +33,6 @@ struct Member {
         server.WithStore([&](Backend::Store& store) { record = Backend::Player::Find(store, id)->Messages(); });
         return record;
     }
-
-    Backend::Server& server;
-    std::string installation;
-    std::string token;
-    std::string id;
-    int sessionId = 0;
-    int requestId = 0;
 };
 
 class ClubFunctions : public testing::Test {

@@ -2,44 +2,16 @@
 
 #include "backend/Server.h"
 #include "engine/base/Files.h"
-#include "engine/net/HttpRequest.h"
+#include "tests/backend/ServerCook.h"
 
 namespace {
 
 /// A thought that club members may ask for: 10 a request, 3 from each member.
 constexpr int kFun = 41001;
 
-/// One game that logs in and sends its journal, its help and its club operations.
-struct Cook {
-    JsonValue Post(const std::string& function, JsonValue parameters) {
-        parameters.Set("sessionId", sessionId);
-        parameters.Set("requestId", requestId++);
-        parameters.Set("start", ++start);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", installation);
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
-    }
-
-    /// Gives the messages that the log-in brings.
-    JsonValue LogIn() {
-        const JsonValue answer =
-            Post("ProcessUserRequest", JsonValue::Object({{"method", "GetOrCreateItems"}, {"clientVersion", "1.2.3"}}));
-        if (answer["sessionToken"].IsString()) {
-            token = answer["sessionToken"].AsString();
-        }
-        sessionId = answer["result"]["sessionId"].AsInt();
-        id = answer["result"]["userId"].AsString();
-        return answer["result"]["messages"];
-    }
-
-    JsonValue Club(const char* method, JsonValue parameters = JsonValue::Object()) {
-        parameters.Set("method", method);
-        return Post("ProcessGuildRequest", std::move(parameters));
-    }
+/// One game that also sends its journal and its help.
+struct Cook : ServerCook {
+    using ServerCook::ServerCook;
 
     JsonValue Journal(JsonValue command) {
         return Post("ProcessValidationBatch", JsonValue::Object({{"batch", JsonValue::Array({std::move(command)})}}));
@@ -55,14 +27,6 @@ struct Cook {
         return Post("ProcessUserRequest", JsonValue::Object({{"method", "GetPlayersInfo"},
                                                              {"userIds", JsonValue::Array({other.id})}}))["friends"][0];
     }
-
-    Backend::Server& server;
-    std::string installation;
-    std::string token;
-    std::string id;
-    int sessionId = 0;
-    int requestId = 0;
-    int start = 0;
 };
 
 class ClubGifts : public testing::Test {
@@ -72,14 +36,7 @@ protected:
         for (Cook* cook : {&ada, &bob, &cy, &dot}) {
             cook->LogIn();
         }
-        const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
-                                                  {"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 2},
-                                                  {"logoBg", 3},
-                                                  {"langId", "en"}});
-        const std::string clubId =
-            ada.Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
+        const std::string clubId = ada.FoundOpenClub("Pancake Pals");
         for (Cook* member : {&bob, &dot}) {
             member->Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
         }
