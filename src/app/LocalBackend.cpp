@@ -14,16 +14,15 @@ bool LocalBackend::Serves(std::string_view url) {
 }
 
 LocalBackend::LocalBackend(const std::filesystem::path& databaseFile) try
-    : server(databaseFile),
-      checkpoints(server),
-      listener([this](const HttpRequest& request) { return server.Answer(request); }) {
+    : running(std::in_place, databaseFile), server(*running), checkpoints(server), databaseFile(databaseFile) {
+    Listen();
     Settings::Set(GameConstants::SERVER_API_KEY.Name(), server.ApiKey());
     Settings::Set(GameConstants::SERVER_SUBMIT_API_KEY.Name(), server.ApiKey());
     Http::AddRouter([this](const HttpRequest& request, HttpRoute& route) { Route(request, route); });
     // The game's own web pages are files of the backend too, which the desktop's browser reads while the game runs.
-    Browser::AddRouter([this](std::string& address) {
-        if (const std::optional<std::string> path = StandInRoutes::PathInOwnDomain(address)) {
-            address = listener.Address() + *path;
+    Browser::AddRouter([this](std::string& page) {
+        if (const std::optional<std::string> path = StandInRoutes::PathInOwnDomain(page)) {
+            page = address + *path;
         }
     });
 } catch (const Backend::StoreError& error) {
@@ -36,10 +35,33 @@ void LocalBackend::Route(const HttpRequest& request, HttpRoute& route) {
     if (!path) {
         return;
     }
+    if (!listener) {
+        route.fault = HttpRoute::Fault::Unreachable;
+        return;
+    }
     if (StandInRoutes::MayCreateAPlayer(request)) {
         server.SetNewPlayer(FindHeader(request.headers, "X-Installation-Id").value_or(""),
                             StandInRoutes::NewPlayer(prepareNewPlayer));
     }
-    route.url = listener.Address() + *path;
+    route.url = address + *path;
     switches.Apply(request, route);
+}
+
+void LocalBackend::Listen() {
+    listener =
+        std::make_unique<Backend::HttpListener>([this](const HttpRequest& request) { return server.Answer(request); });
+    address = listener->Address();
+}
+
+void LocalBackend::StopServer() {
+    listener.reset();
+}
+
+void LocalBackend::StartServer() {
+    StopServer();
+    // Nothing reaches the server now: the listener is gone, and checkpoints come from this thread. The old one writes
+    // what it was given before it goes.
+    running.reset();
+    running.emplace(databaseFile);
+    Listen();
 }

@@ -12,10 +12,16 @@
 #include <iterator>
 
 #include "app/LocalBackend.h"
+#include "backend/store/Clubs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Monkey.h"
 
@@ -26,8 +32,14 @@ namespace {
 constexpr double kRoundSeconds = 45;
 constexpr double kLongestBlockSeconds = 30;
 constexpr double kPauseThatReloads = 31 * 60;
+/// Long enough for the game to find it gone, and to ask the player to try again.
+constexpr double kServerDownSeconds = 20;
+constexpr int kClubHut = 250303;
+/// From the driver's Monday morning into the club event's window, which opens at noon.
+constexpr double kToTheClubEvent = 2 * 3600 + 60;
 
-enum class Mishap { ShortPause, LongPause, LostAnswer, RejectedBatch, Restart, Kill, Count };
+// The suite's two seeds play four rounds each, which meet all but the first and the last.
+enum class Mishap { ShortPause, ServerRestart, LongPause, LostAnswer, RejectedBatch, Kill, Restart, Count };
 
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -63,13 +75,17 @@ protected:
         Monkey monkey(game, GetParam());
         const double seconds = 60.0 * NumberFromEnvironment("PELLBROOK_MONKEY_MINUTES", 3);
         for (int round = 0; round * kRoundSeconds < seconds && Log::FailureCount() == 0; ++round) {
-            Suffer(static_cast<Mishap>((round + GetParam()) % static_cast<int>(Mishap::Count)));
-            EXPECT_LT(monkey.Play(kRoundSeconds).longestBlockedSeconds, kLongestBlockSeconds) << game.DescribeScreen();
+            Suffer(static_cast<Mishap>((round + GetParam()) % static_cast<int>(Mishap::Count)), monkey);
+            PlayOn(monkey, kRoundSeconds);
         }
         RestartIntoWorld();
     }
 
-    void Suffer(Mishap mishap) {
+    void PlayOn(Monkey& monkey, double seconds) {
+        EXPECT_LT(monkey.Play(seconds).longestBlockedSeconds, kLongestBlockSeconds) << game.DescribeScreen();
+    }
+
+    void Suffer(Mishap mishap, Monkey& monkey) {
         switch (mishap) {
             case Mishap::ShortPause:
             case Mishap::LongPause:
@@ -82,6 +98,11 @@ protected:
                 return GetBackend().switches.RejectNextBatch();
             case Mishap::Restart:
                 return RestartIntoWorld();
+            case Mishap::ServerRestart:
+                // The monkey may quit the game meanwhile, and the next start brings a server of its own.
+                GetBackend().StopServer();
+                PlayOn(monkey, kServerDownSeconds);
+                return GetBackend().StartServer();
             default:
                 game.KillAndRestart();
                 return WaitForWorld();
@@ -101,6 +122,41 @@ TEST_P(EnduranceJourney, ASeasonedPlayer) {
 
 TEST_P(EnduranceJourney, APlayerHalfwayThroughTheStory) {
     EnterWorld({.level = 8, .coins = 20'000, .cash = 200, .isStoryDone = false});
+    Endure();
+}
+
+TEST_P(EnduranceJourney, AClubMemberWhileTheClubEventRuns) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000, .prepare = [](LocalPlayer& player) {
+                    for (Item::BaseItem* item : player.FindAllItems(kClubHut)) {
+                        if (auto* construction = item->FindComponent<Item::BuildableBuildingComponent>()) {
+                            construction->SetBuilt();
+                        }
+                    }
+                }});
+    const std::string founder = Player().userId;
+    GetBackend().server.WithStore([&founder](Backend::Store& store) {
+        const JsonValue club = JsonValue::Object({{"membershipType", "OPEN"},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"logo", 1},
+                                                  {"logoBg", 3},
+                                                  {"leagueId", 495001},
+                                                  {"langId", "en"}});
+        Backend::Clubs::Create(store, "Night Owls", club, founder, 1);
+    });
+    GuildManager::Instance()->GetPlayerGuildInfo();
+    game.WaitUntil([] { return GuildManager::Instance()->IsPlayerInGuild(); }, "the club");
+    game.Skip(kToTheClubEvent);
+    game.WaitUntil([] { return GuildEventManager::Instance()->CanStartNextActiveGuildEvent(); }, "the club event");
+    GuildEventManager::Instance()->StartNextActiveGuildEvent();
+    game.WaitUntil([] { return GuildEventManager::Instance()->IsGuildEventActive(); }, "the club event's start");
+    Endure();
+}
+
+TEST_P(EnduranceJourney, APlayerVisitingANeighbour) {
+    EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
     Endure();
 }
 
