@@ -8,8 +8,10 @@
 #include "game/quests/scripts/ScriptDescription.h"
 #include "game/server/records/SocialNodes.h"
 #include "game/social/news/NewsDescription.h"
+#include "game/social/news/NewsLinks.h"
 #include "game/social/news/NewsManager.h"
 #include "game/social/news/NewsStates.h"
+#include "sdk/device/Device.h"
 #include "tests/support/PlayerFixture.h"
 
 using testing::ElementsAre;
@@ -141,4 +143,16 @@ TEST_F(NewsTest, AScriptStepTakesTheWaitingAutoShowsOutOfTheQueueAndLeavesTheRes
     EXPECT_EQ(step->Start(SceneObject::Create("Runner")), nullptr) << "it is over at once";
     EXPECT_FALSE(queue.HasActionTypeInQueue<ShowNewsGameActionDescription>());
     EXPECT_TRUE(queue.HasActionTypeInQueue<WaitGameActionDescription>());
+}
+
+TEST_F(NewsTest, AUrlLinkOpensOnlyAWebPage) {
+    auto& device = dynamic_cast<DesktopDevice&>(Device::Current());
+    device.openedUrls.clear();
+    for (const char* url : {"https://pellbrook.test/news", "http://pellbrook.test/old", "mailto:chef@pellbrook.test",
+                            "file:///etc/passwd", "javascript:alert(1)", "HTTPS://", ""}) {
+        NewsLinkUrlDescription link;
+        link.url = url;
+        link.OpenLink(nullptr);
+    }
+    EXPECT_THAT(device.openedUrls, ElementsAre("https://pellbrook.test/news", "http://pellbrook.test/old"));
 }
