@@ -67,6 +67,23 @@ TEST_F(FailureJourney, TheGameGoesOnOnceTheServerIsBack) {
     ExpectSalesAfterACrash(1);
 }
 
+TEST_F(FailureJourney, AServerThatGoesDownAndComesBackKeepsWhatItAnsweredAndTakesTheRest) {
+    Open();
+    Sales::Make();
+    SendBatch();
+    GetBackend().StopServer();
+    Sales::Make();
+    SendBatch();
+    ExpectDialog("ServerErrorConnectivity");
+
+    GetBackend().StartServer();
+    game.Tap(kConfirm);
+    game.WaitUntilGone(kDialog);
+    game.Step(3);
+    ExpectSales(2);
+    ExpectSalesAfterACrash(2);
+}
+
 TEST_F(FailureJourney, AFailingServerIsAskedLessAndLessOften) {
     Open();
     Switches().GiveStatus(kBatch, 500, Backend::Switches::kAlways);
