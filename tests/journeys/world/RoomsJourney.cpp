@@ -28,6 +28,7 @@ constexpr int kSofa = 250106;
 constexpr int kEraser = 260001;
 constexpr int kOak = 260002;
 constexpr int kPath = 260003;
+constexpr int kButterStripes = 265001;
 constexpr int kMintStripes = 265002;
 
 class RoomsJourney : public EditingJourney {
@@ -260,17 +261,25 @@ TEST_F(RoomsJourney, AStashedRoomComesBackForNothingAndAnUnpaidOneNotAtAll) {
 }
 
 TEST_F(RoomsJourney, WallpaperThatIsNotConfirmedLeavesNoTrace) {
-    EnterRooms({{4, 4, 4, 3}});
+    EnterRooms({{4, 4, 4, 3}}, {}, [](LocalPlayer& player) {
+        player.FindItemWithType<Item::RoomItem>()->GetLayout(1)->wallpapers = {{kButterStripes, LEFT}};
+    });
     auto& paper = *DescriptionDatabase::FindDescription<WallpaperItemDescription>(kMintStripes);
     auto* mode = GameGround::Instance()->StartGameMode<WallpaperEditingMode>();
     mode->StartEditWallpaper(paper, {8, 5}, LEFT);
     EXPECT_TRUE(Wall({7, 4}, RIGHT).WallpaperMaterial(RoomWallSide::Outside));
     mode->StartEditWallpaper(paper, {4, 5}, LEFT);
     EXPECT_FALSE(Wall({7, 4}, RIGHT).WallpaperMaterial(RoomWallSide::Outside));
+    const auto leftWallPaper = [] {
+        const Material* material = Wall({4, 5}, LEFT).WallpaperMaterial(RoomWallSide::Inside);
+        return material ? material->Name() : "";
+    };
+    EXPECT_EQ(leftWallPaper(), "Wallpapers/MintStripes");
 
+    // Leaving in the middle of a drag puts back what the wall had.
     mode->StartDraggingEditWallpaper();
     GameGround::Instance()->StartDefaultPlayingMode();
-    EXPECT_FALSE(Wall({4, 5}, LEFT).WallpaperMaterial(RoomWallSide::Inside));
+    EXPECT_EQ(leftWallPaper(), "Wallpapers/ButterStripes");
     EXPECT_TRUE(GameGround::Instance()->IsDragEnabled());
     EXPECT_THAT(TakeMethods(), IsEmpty());
 }
