@@ -9,6 +9,7 @@ void ChildLayout::DeclareFields(Fields& fields) {
     fields.Add("pivot", pivot);
     fields.Add("sortByName", sortByName);
     fields.Add("skipInactive", skipInactive);
+    fields.Add("skipHollow", skipHollow);
     fields.Add("automatic", automatic);
     fields.Operation("Reposition", &ChildLayout::Reposition);
 }
@@ -27,6 +28,12 @@ std::vector<SceneObject*> ChildLayout::Entries() const {
     std::vector<SceneObject*> entries = Object()->Children();
     if (skipInactive) {
         std::erase_if(entries, [](const SceneObject* child) { return !child->IsActiveSelf(); });
+    }
+    if (skipHollow) {
+        std::erase_if(entries, [](const SceneObject* child) {
+            const std::vector<SceneObject*> inside = child->Children();
+            return !inside.empty() && std::ranges::none_of(inside, &SceneObject::IsActiveSelf);
+        });
     }
     if (sortByName) {
         std::ranges::stable_sort(entries, {}, &SceneObject::Name);

@@ -26,6 +26,7 @@ public:
     void SetDirection(LayoutDirection value) { direction = value; }
     void SetSortByName(bool value) { sortByName = value; }
     void SetSkipInactive(bool value) { skipInactive = value; }
+    void SetSkipHollow(bool value) { skipHollow = value; }
     void SetAutomatic(bool value) { automatic = value; }
     void SetPivot(Pivot value) { pivot = value; }
 
@@ -48,6 +49,8 @@ private:
 
     bool sortByName = false;
     bool skipInactive = true;
+    /// An entry that has children, none of them active, takes no place either: a slot whose button is hidden.
+    bool skipHollow = false;
     bool automatic = false;
     bool requested = false;
     std::vector<Ref<SceneObject>> placedEntries;

@@ -66,6 +66,21 @@ TEST_F(WidgetsTest, GridsSortSkipAndWrap) {
     EXPECT_EQ(Find("C").LocalPosition(), Vec3(0, -50, 0));
 }
 
+TEST_F(WidgetsTest, AStackCanLeaveNoRoomForASlotWhoseButtonIsHidden) {
+    Build(R"(<object name="Column"><LayoutStack direction="Vertical" gap="10" skipHollow="true" automatic="true"/>
+               <object name="A"><Widget size="50 50"/><object name="Icon"/></object>
+               <object name="Slot"><Widget size="50 50"/><object name="Button" active="false"/></object>
+               <object name="Spacer"><Widget size="50 50"/></object>
+               <object name="B"><Widget size="50 50"/><object name="Icon"/></object>
+             </object>)");
+    EXPECT_EQ(Find("A").LocalPosition().y - Find("Spacer").LocalPosition().y, 60) << "the hidden slot takes no room";
+    EXPECT_EQ(Find("Spacer").LocalPosition().y - Find("B").LocalPosition().y, 60) << "an empty one keeps its own";
+    Find("Button").SetActive(true);
+    Run();
+    EXPECT_EQ(Find("A").LocalPosition().y - Find("Slot").LocalPosition().y, 60) << "shown, it takes its place again";
+    EXPECT_EQ(Find("A").LocalPosition().y - Find("B").LocalPosition().y, 180);
+}
+
 TEST_F(WidgetsTest, AListFilledLateStartsAtItsTopAndSpringsBackFromItsEnds) {
     Build("<object name='List' from='UI/Kit/List' size='580 300' padding='0' cell='500 100'/>");
     for (int i = 0; i < 5; ++i) {
