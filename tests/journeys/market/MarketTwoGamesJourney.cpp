@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/scene/SceneObject.h"
-#include "game/actors/GameActor.h"
-#include "game/actors/GameActorManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/MarketView.h"
@@ -13,11 +10,8 @@
 #include "game/market/trading/menus/MarketMenu.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/social/friends/FriendVisitMenu.h"
-#include "game/world/buildings/Building.h"
-#include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
-#include "game/world/cameras/MoveCamera.h"
-#include "game/world/ground/GameGround.h"
+#include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
 
 namespace {
@@ -35,33 +29,9 @@ void WithStall(LocalPlayer& player) {
 
 class MarketTwoGamesJourney : public TwoGames {
 protected:
-    void OpenMarket() {
-        Game().Tap("MarketButton");
-        Game().WaitFor("MarketMenu/Content");
-        Game().Wait(1);
-    }
-
-    void TapStall() {
-        Building* stall = nullptr;
-        for (Building* building : BuildingManager::Instance()->Buildings()) {
-            if (building->GetBuildingItemDescription()->id == kStall) {
-                stall = building;
-            }
-        }
-        ASSERT_NE(stall, nullptr);
-        const Vec3 place = stall->Object()->Position();
-        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
-        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
-            actor->SetActive(false);
-        }
-        Game().Wait(0.2);
-        Game().Tap(stall->Content());
-    }
-
-    void CloseMarket() {
-        Game().Tap("MarketMenu/Close");
-        Game().WaitUntilGone("MarketMenu/Content");
-    }
+    void OpenMarket() { TownRoads::OpenMarket(Game()); }
+    void CloseMarket() { TownRoads::CloseMarket(Game()); }
+    void TapStall() { TownRoads::TapBuilding(Game(), kStall); }
 };
 
 }  // namespace
@@ -69,35 +39,12 @@ protected:
 TEST_F(MarketTwoGamesJourney, AFriendBuysTheFlourAndItsSellerSeesWhoAndCollectsOnce) {
     PlayAs(kAda, {.level = 6, .coins = 500, .items = {{kFlour, 10}}, .prepare = WithStall});
     OpenMarket();
-    Game().Tap("My stall");
-    Game().Wait(0.5);
-    Game().Tap("Sales/View/Grid/00/Empty/Sell");
-    Game().Wait(1);
-    Game().Tap("PantryTab");
-    Game().Wait(1);
-    Game().Tap("Pantry/List/View/Grid/000");
-    Game().Wait(0.5);
-    const int price = std::stoi(Game().TextOf("Editor/Price/Value"));
-    const int count = std::stoi(Game().TextOf("Editor/Amount/Value"));
-    Game().Tap("Editor/Sell");
-    Game().Wait(1);
+    const auto [price, count] = TownRoads::PutOnStall(Game());
     CloseMarket();
     FlushJournal();
 
     PlayAs(kBen, {.level = 6, .coins = 800, .prepare = WithStall});
-    Game().Tap("FriendsButton");
-    Game().WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
-    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/001");
-    Game().WaitFor("BookmarkFriendsMenu");
-    Game().Tap("Search/Code");
-    Game().Type(FriendCodeOf(kAda));
-    Game().Tap("Search/Find");
-    Game().WaitFor("Search/Found/BookmarkEntry");
-    Game().Tap("Search/Found/BookmarkEntry/Add");
-    Game().WaitFor("AddRelationshipConfirmMenu");
-    Game().Tap("AddRelationshipConfirmMenu/Yes");
-    Game().WaitUntilGone("AddRelationshipConfirmMenu");
-    Game().Tap("BookmarkFriendsMenu/Close");
+    BookmarkByCode(kAda);
     Game().Wait(1);
     Game().PressKey(Key::Escape);
     Game().Wait(1);

@@ -1,0 +1,140 @@
+#include "tests/support/TownRoads.h"
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/guilds/buildings/FoodClubBuilding.h"
+#include "game/guilds/events/GuildEventItem.h"
+#include "game/guilds/events/GuildEventManager.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+
+namespace TownRoads {
+
+namespace {
+
+constexpr int kClubBoard = 250310;
+constexpr int kFlour = 41101;
+
+Building* Find(int itemId) {
+    for (Building* building : BuildingManager::Instance()->Buildings()) {
+        if (building->GetBuildingItemDescription()->id == itemId) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+void AtRest(Driver& game) {
+    game.Wait(1.5);
+}
+
+}  // namespace
+
+void TapBuilding(Driver& game, int itemId) {
+    Building* building = Find(itemId);
+    if (!building) {
+        throw DriverError("No building " + std::to_string(itemId) + " stands in this town");
+    }
+    const Vec3 place = building->Object()->Position();
+    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+    for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+        actor->SetActive(false);
+    }
+    game.Wait(0.2);
+    game.Tap(building->Content());
+}
+
+bool Stands(int itemId) {
+    return Find(itemId) != nullptr;
+}
+
+void WaitForBuilding(Driver& game, int itemId) {
+    game.WaitUntil([itemId] { return Find(itemId) != nullptr; }, "the building " + std::to_string(itemId));
+}
+
+PreparedPlayer ClubCook() {
+    PreparedPlayer cook{.level = 10, .coins = 5000, .cash = 200, .items = {{kFlour, 10}}};
+    for (const int dish : {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051}) {
+        cook.items.emplace_back(dish, 15);
+    }
+    cook.prepare = [](LocalPlayer& player) {
+        for (Item::BaseItem* item : player.GetOwnedItems()) {
+            const bool opens = item->FindComponent<Item::FoodClubBuildingComponent>() ||
+                               item->FindComponent<Item::TradingStallBuildingComponent>();
+            if (auto* construction = item->FindComponent<Item::BuildableBuildingComponent>(); opens && construction) {
+                construction->SetBuilt();
+            }
+        }
+    };
+    return cook;
+}
+
+void OpenMarket(Driver& game) {
+    game.Tap("MarketButton");
+    game.WaitFor("MarketMenu/Content");
+    game.Wait(1);
+}
+
+void CloseMarket(Driver& game) {
+    game.Tap("MarketMenu/Close");
+    game.WaitUntilGone("MarketMenu/Content");
+}
+
+Sale PutOnStall(Driver& game) {
+    game.Tap("My stall");
+    game.Wait(0.5);
+    game.Tap("Sales/View/Grid/00/Empty/Sell");
+    game.Wait(1);
+    game.Tap("PantryTab");
+    game.Wait(1);
+    game.Tap("Pantry/List/View/Grid/000");
+    game.Wait(0.5);
+    const Sale sale{.price = std::stoi(game.TextOf("Editor/Price/Value")),
+                    .count = std::stoi(game.TextOf("Editor/Amount/Value"))};
+    game.Tap("Editor/Sell");
+    game.Wait(1);
+    return sale;
+}
+
+void StartClubEvent(Driver& game) {
+    WaitForBuilding(game, kClubBoard);
+    AtRest(game);
+    if (!game.Shows("SpeechMenu/Front/Continue")) {
+        TapBuilding(game, kClubBoard);
+    }
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitFor("GuildEventStartMenu/Play");
+    game.Tap("GuildEventStartMenu/Play");
+    AtRest(game);
+}
+
+int ServeClubOrder(Driver& game) {
+    TapBuilding(game, kClubBoard);
+    game.WaitFor("GuildEventBoardMenu/Active/Orders/List/View/Grid/00");
+    AtRest(game);
+    const int before = GuildEventManager::Instance()->activeGuildEventItem()->Points();
+    game.Tap("Grid/01/Content/Serve");
+    AtRest(game);
+    if (game.Shows("GuildEventMysteryBoxMenu")) {
+        game.Tap("GuildEventMysteryBoxMenu");
+        game.Tap("GuildEventMysteryBoxMenu/Collect");
+        game.WaitUntilGone("GuildEventMysteryBoxMenu", 10);
+        AtRest(game);
+    }
+    if (game.Shows("GuildEventBoardMenu")) {
+        game.PressKey(Key::Escape);
+        AtRest(game);
+    }
+    return GuildEventManager::Instance()->activeGuildEventItem()->Points() - before;
+}
+
+}  // namespace TownRoads

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tools/drive/Driver.h"
+#include "tools/drive/PreparedPlayer.h"
+
+/// Roads through the town that several journeys take by taps, each as a player takes it.
+namespace TownRoads {
+
+/// Brings the town's first building of that kind into view and taps it, with the townsfolk out of the way. It must
+/// stand in the town shown.
+void TapBuilding(Driver& game, int itemId);
+/// Whether a building of that kind stands in the town shown.
+bool Stands(int itemId);
+/// Until the building of that kind stands in the town shown.
+void WaitForBuilding(Driver& game, int itemId);
+
+/// A cook of level 10 whose club hut and trading stall stand open, with plenty of the dishes that the club's orders
+/// ask for and the flour that a stall sells.
+PreparedPlayer ClubCook();
+
+// The market.
+
+void OpenMarket(Driver& game);
+void CloseMarket(Driver& game);
+struct Sale {
+    int price = 0;
+    int count = 0;
+};
+/// From an open market: puts the first of the pantry on the first free slot of the player's stall, at the price and
+/// count that the editor proposes.
+Sale PutOnStall(Driver& game);
+
+// The club event, whose window must be open.
+
+/// Through the start speech and the start menu.
+void StartClubEvent(Driver& game);
+/// Serves the board's second order, which is never the express one, and takes any box it opens. Its points.
+int ServeClubOrder(Driver& game);
+
+}  // namespace TownRoads
