@@ -102,11 +102,12 @@ void BingoEventBoostConfirmationMenu::SetBingoEventBoostItemDescription(BingoEve
     if (costsGrid) {
         ZarvoMenuUtils::SetCostsToGrid(boost->Cost(), costsGrid, costIconTemplate);
     }
-    SetPercentage(*boost);
-    Utils::LocalizationUtils::SetTempReplacementText(
-        "time", Utils::TimeUtils::GetTimeStringInHoursOrMinutesOrSeconds(static_cast<float>(boost->duration),
-                                                                         Utils::TimeUnitStringFormat::Normal));
     MenuUtils::SetText(titleLabel, Utils::LocalizationUtils::Get("BingoBoostConfirmationMenuTitle"));
+    // Each text uses up the one-shot replacements, the duration's own too, so the question's are set just before it.
+    const std::string duration = Utils::TimeUtils::GetTimeStringInHoursOrMinutesOrSeconds(
+        static_cast<float>(boost->duration), Utils::TimeUnitStringFormat::Normal);
+    SetPercentage(*boost);
+    Utils::LocalizationUtils::SetTempReplacementText("time", duration);
     const bool isOwned = MainController::GetLocalPlayer()->FindItem(boost->id) != nullptr;
     MenuUtils::SetText(questionLabel,
                        Utils::LocalizationUtils::Get(isOwned ? "BingoBoostConfirmationMenuUseQuestion"

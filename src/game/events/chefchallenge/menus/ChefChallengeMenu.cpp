@@ -560,10 +560,11 @@ void ChefChallengeTaskToolTip::SetChefChallengeTask(ChefChallengeTask& newTask) 
     }
     if (const IngredientItemDescription* ingredient = newTask.Ingredient()) {
         const Description* producer = DescriptionDatabase::FindDescription(ingredient->producerId);
-        Utils::LocalizationUtils::SetTempReplacementText("ingredient",
-                                                         Utils::LocalizationUtils::Get(ingredient->Name()));
-        Utils::LocalizationUtils::SetTempReplacementText(
-            "producer", producer ? Utils::LocalizationUtils::Get(producer->Name()) : std::string());
+        // Each name is a text of its own, which would use up a replacement that was set before it.
+        const std::string ingredientName = Utils::LocalizationUtils::Get(ingredient->Name());
+        const std::string producerName = producer ? Utils::LocalizationUtils::Get(producer->Name()) : std::string();
+        Utils::LocalizationUtils::SetTempReplacementText("ingredient", ingredientName);
+        Utils::LocalizationUtils::SetTempReplacementText("producer", producerName);
         SetText(Utils::LocalizationUtils::Get("ChefChallengeIngredientTaskToolTip"));
     }
 }
