@@ -2,13 +2,23 @@
 // belongs, a lost sprite or a button that does nothing.
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
 
+#include "app/LocalBackend.h"
+#include "backend/neighbours/NeighbourClubs.h"
+#include "backend/store/Clubs.h"
+#include "backend/store/Store.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Pointers.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/guilds/GuildManager.h"
+#include "game/items/LocalPlayer.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
+#include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Unfinished.h"
@@ -18,6 +28,20 @@ namespace {
 constexpr double kGlanceSeconds = 2;
 constexpr std::size_t kCrawlDepth = 4;
 constexpr int kMostStepsBack = 8;
+constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
+constexpr const char* kBoxToOpen = "GuildEventMysteryBoxMenu";
+constexpr const char* kBoxOpened = "GuildEventMysteryBoxMenu/Collect";
+constexpr int kClubHut = 250303;
+constexpr int kClubEventBoard = 250310;
+constexpr int kLarderBoard = 204017;
+constexpr int kBingoHall = 204024;
+constexpr int kTvCrew = 204019;
+constexpr double kHour = 3600;
+/// From the driver's Monday 10:00 to just after noon, when the club event and the town's larder board both run.
+constexpr double kToMondayAfternoon = 2 * kHour + 60;
+/// From there to just after Wednesday 10:00, when the bingo fair opens, and on to Saturday's chef challenge.
+constexpr double kToTheFair = 2 * 24 * kHour - 2 * kHour;
+constexpr double kToTheChefChallenge = 3 * 24 * kHour;
 
 /// Labels that are rightly empty: the number on a bar that shows none, and the shop's search before a word is typed.
 bool IsRightlyEmpty(const Unfinished& found) {
@@ -46,6 +70,11 @@ protected:
                 targets.push_back(sighting.object->Path());
             }
         }
+        if (const MenuBase* menu = ActiveMenu(); opening && menu) {
+            const std::string inside = menu->Object()->Path() + "/";
+            std::erase_if(targets, [&](const std::string& path) { return !path.starts_with(inside); });
+            std::erase_if(targets, [](const std::string& path) { return path.ends_with("Visit"); });
+        }
         std::ranges::stable_partition(targets, [](const std::string& path) { return !IsWayBack(path); });
         for (std::size_t index = 0; index < targets.size(); ++index) {
             // The first finds the screen as the way left it, and the others have to bring it back.
@@ -69,19 +98,101 @@ protected:
 
     std::set<std::string> seen;
     std::set<std::string> searched;
+    /// What opens the screen that the crawl starts from, when that is not the town.
+    std::function<bool()> opening;
 
     static bool IsWayBack(const std::string& path) {
         return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") ||
                path.ends_with("Background");
     }
 
+    /// Crawls the menus that each of these opens, from the town: only those menus, and never into another town.
+    void CrawlFrom(const std::vector<std::function<bool()>>& ways) {
+        for (const std::function<bool()>& way : ways) {
+            opening = way;
+            if (Follow({})) {
+                LookAtTheScreen();
+                Crawl();
+            }
+        }
+        opening = {};
+    }
+
+    std::function<bool()> TapOn(int building) {
+        return [this, building] {
+            if (!TownRoads::Stands(building)) {
+                return false;
+            }
+            TownRoads::TapBuilding(game, building);
+            WaitUntilAtRest();
+            return true;
+        };
+    }
+
+    std::function<bool()> TapOn(const char* button) {
+        return [this, button] {
+            if (!game.CanTap(button)) {
+                return false;
+            }
+            game.Tap(button);
+            WaitUntilAtRest();
+            return true;
+        };
+    }
+
+    /// A seasoned cook whose club hut stands, in the neighbours' club.
+    void EnterTheNeighboursClub() {
+        PreparedPlayer cook = TownRoads::ClubCook();
+        cook.level = 15;
+        EnterWorld(cook);
+        const std::string self = Player().userId;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            const auto club = Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName);
+            ASSERT_TRUE(club);
+            Backend::Clubs::AddMember(store, club->id, self, Backend::ClubRanks::kMember, 1);
+        });
+        GuildManager::Instance()->GetPlayerGuildInfo();
+        game.WaitUntil([] { return GuildManager::Instance()->IsPlayerInGuild(); }, "the neighbours' club");
+    }
+
     static const MenuBase* ActiveMenu() { return UIController::Instance()->GetActiveMenu(); }
+
+    void CloseEverything() {
+        for (int step = 0; step < kMostStepsBack; ++step) {
+            if (game.CanTap(kSpeechGoesOn)) {
+                game.Tap(kSpeechGoesOn);
+            } else if (game.CanTap(kBoxToOpen)) {
+                // A box that a served order earned is opened, not closed.
+                game.Tap(kBoxToOpen);
+                game.Wait(1);
+                if (game.CanTap(kBoxOpened)) {
+                    game.Tap(kBoxOpened);
+                }
+            } else if (!game.CanTap("SettingsButton") && (!opening || ActiveMenu())) {
+                // Away from the town's own menus, nothing but a menu is left to close.
+                game.PressKey(Key::Escape);
+            } else {
+                return;
+            }
+            WaitUntilAtRest();
+        }
+    }
 
     /// Back to the town, whose settings button is covered while anything is open, then along the way.
     bool Follow(const std::vector<std::string>& way) {
-        for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
-            game.PressKey(Key::Escape);
+        CloseEverything();
+        if (MainController::IsVisitingFriend()) {
+            game.Tap("GoHomeButton");
+            WaitForWorld();
             WaitUntilAtRest();
+        }
+        if (opening) {
+            // A box or a level that the last tap earned comes a moment later.
+            game.Wait(1);
+            CloseEverything();
+            if (!opening()) {
+                return false;
+            }
         }
         for (const std::string& step : way) {
             if (!game.CanTap(step)) {
@@ -116,10 +227,13 @@ TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 
-/// The town's buildings, whose menus lie beyond the interface's reach, and the job on the orders map.
+/// The town's buildings, whose menus lie beyond the interface's reach, and the job on the orders map; those on the
+/// pavement and the lots that open the market and the clubs too.
 TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
     EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
-    for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
+    for (const char* building :
+         {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck", "TradingStall", "FoodClubHut", "Mailbox",
+          "NewsstandBuilding", "PrizeTentBuilding", "DailyRewardWheel", "VideoBillboard"}) {
         game.Tap(building);
         WaitUntilAtRest();
         LookAtTheScreen();
@@ -128,6 +242,31 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
     Follow({"OrdersButton", "ReadyPin"});
     LookAtTheScreen();
     EXPECT_THAT(seen, testing::IsEmpty());
+}
+
+/// The club's menus and its chat, and the boards of the club event and of the town's larder while both run.
+TEST_F(UnfinishedJourney, NothingInTheMenusOfAClubMemberWhileTheMondayEventsRun) {
+    EnterTheNeighboursClub();
+    game.Skip(kToMondayAfternoon);
+    TownRoads::StartClubEvent(game);
+    CrawlFrom({TapOn(kClubEventBoard), TapOn(kLarderBoard), TapOn("ChatButton"), TapOn(kClubHut)});
+    EXPECT_GT(searched.size(), 8u);
+    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+}
+
+/// The bingo fair in the middle of the week, and the chef challenge at the weekend.
+TEST_F(UnfinishedJourney, NothingInTheMenusOfTheFairAndTheChefChallenge) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    game.Skip(kToMondayAfternoon + kToTheFair);
+    WaitUntilAtRest();
+    CrawlFrom({TapOn(kBingoHall)});
+    game.Skip(kToTheChefChallenge);
+    WaitUntilAtRest();
+    CrawlFrom({TapOn(kTvCrew), TapOn("ChefChallengeButton")});
+    EXPECT_GT(searched.size(), 3u);
+    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 
 TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
