@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/friends/VisitFriendEntry.h"
 #include "tests/support/Journey.h"
@@ -15,11 +17,37 @@ using testing::Not;
 
 namespace {
 
+constexpr const char* kGrid = "FriendVisitMenu/Bar/List/View/Grid";
+
 class FriendBarJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     void OpenBar() {
         game.Tap("FriendsButton");
         game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    }
+
+    /// Until every entry is made.
+    void WaitForWholeBar() {
+        game.WaitUntil(
+            [] { return Menus::friendVisitMenu->FriendsLoaded() && Menus::friendVisitMenu->IsBarComplete(); },
+            "the whole friend bar");
+    }
+
+    /// Each entry's name, once each, and fails on a name or a player seen twice.
+    std::set<std::string> EntryNames() const {
+        std::set<std::string> names;
+        std::set<std::string> players;
+        for (const SceneObject* entry : game.Object(kGrid).Children()) {
+            EXPECT_TRUE(names.insert(entry->Name()).second) << "slot " << entry->Name() << " twice";
+            const auto* visit = entry->GetInChildren<VisitFriendEntry>(Inactive::Include);
+            if (visit && visit->GetFriendNode()) {
+                const std::string player = visit->GetFriendNode()->userId.value_or("");
+                EXPECT_TRUE(players.insert(player).second) << player << " twice on the bar";
+            }
+        }
+        return names;
     }
 
     void Shot(const std::string& name) {
@@ -79,4 +107,44 @@ TEST_F(FriendBarJourney, ANeighbourIsVisitedWithTheSecondTapAndTheFirstOnlyTurns
     OpenBar();
     EXPECT_EQ(game.Wire("GetFriendBarInfo").size(), 1u) << "nobody on the bar is stale yet";
     EXPECT_TRUE(game.Shows("Other players"));
+}
+
+TEST_F(FriendBarJourney, ClosedWhileItFillsAndOpenedAgainTheBarHoldsEveryEntryOnce) {
+    EnterWorld({.level = 5});
+    game.Tap("FriendsButton");
+    game.Step(3);
+    ASSERT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "still filling";
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "a closed bar has nothing";
+
+    OpenBar();
+    WaitForWholeBar();
+    const std::set<std::string> names = EntryNames();
+    EXPECT_TRUE(names.contains("002")) << "Marigold";
+    EXPECT_EQ(names.size(), game.Object(kGrid).Children().size());
+}
+
+namespace {
+
+/// A window of few cells: the bar has fewer entries than it waits for before it shows any.
+class NarrowFriendBarJourney : public FriendBarJourney {
+protected:
+    NarrowFriendBarJourney() : FriendBarJourney({.width = 640, .height = 480}) {}
+};
+
+}  // namespace
+
+TEST_F(NarrowFriendBarJourney, ABarOfFewerEntriesThanItWaitsForIsShownWholeOnceTheyAreAllMade) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    WaitForWholeBar();
+    const std::set<std::string> names = EntryNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_LT(std::stoi(*names.rbegin()), FriendVisitMenu::minFriendsCount) << "the narrow case";
+    for (const SceneObject* entry : game.Object(kGrid).Children()) {
+        EXPECT_TRUE(entry->IsActiveSelf()) << "entry " << entry->Name() << " is hidden";
+    }
+    EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading"));
+    Shot("friend-bar-narrow");
 }

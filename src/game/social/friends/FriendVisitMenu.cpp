@@ -83,11 +83,10 @@ void FriendVisitMenu::OnEnabled() {
 
 void FriendVisitMenu::OnDisabled() {
     Listen(false);
-    FriendManager::Instance().FriendsReadyEvent.UnsubscribeAll(this);
-    isWaitingForFriends = false;
-    CancelRequest();
+    StopWaiting();
     entriesToLoad.clear();
     onEntriesLoadedEvent = Step::None;
+    hasRunFriendsStep = false;
     for (SceneObject* entry : friendsGrid->Object()->Children()) {
         Destroy(entry);
     }
@@ -138,7 +137,15 @@ void FriendVisitMenu::ShowConnectWidget() {
     connectToFacebookWidgetGameObject->SetActive(textId.has_value());
 }
 
+void FriendVisitMenu::StopWaiting() {
+    FriendManager::Instance().FriendsReadyEvent.UnsubscribeAll(this);
+    isWaitingForFriends = false;
+    CancelRequest();
+}
+
 void FriendVisitMenu::BuildBar() {
+    // An answer to an earlier build would queue its friends in the middle of this one.
+    StopWaiting();
     entriesToLoad.clear();
     onEntriesLoadedEvent = Step::None;
     hasRunFriendsStep = false;

@@ -33,6 +33,10 @@ public:
     /// With a neighbour's id, an arrow points at his helper's entry once the bar is complete.
     void Show(std::optional<std::string> arrowNpcId = std::nullopt);
     bool FriendsLoaded() const { return friendsLoaded; }
+    /// Every entry of the open bar is made, and no step waits for more.
+    bool IsBarComplete() const {
+        return entriesToLoad.empty() && onEntriesLoadedEvent == Step::None && hasRunFriendsStep;
+    }
 
     void VisitUser(const FriendNode& friendNode);
     void VisitDefaultNpc();
@@ -67,6 +71,8 @@ private:
     void Listen(bool on);
     void OnFacebookLogin(bool success);
     void ShowConnectWidget();
+    /// Forgets the friends and the answer that the last build waited for.
+    void StopWaiting();
     void BuildBar();
     void ClearEntries();
     void Queue(const Template& prefab, int slot, EntryKind kind, FriendNode* record = nullptr);
