@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
 #include "engine/templates/Fields.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/characters/FriendCharacterManager.h"
 #include "game/avatars/BodyParts.h"
 #include "game/avatars/PuppetUtils.h"
-#include "game/ui/menus/MenuUtils.h"
 
 void AvatarPortraitRenderer::DeclareFields(Fields& fields) {
     fields.Add("cam", cam);
@@ -27,7 +27,7 @@ Ptr<Texture> AvatarPortraitRenderer::CreateAvatarPortrait(int portraitWidth, int
     PuppetUtils::ApplyAvatarItems(puppet->GetInChildren<BodyParts>(),
                                   avatar->GetAvatarItemDescriptions(avatar->outfit));
     PuppetUtils::SetBodySize(puppet, avatar->bodySize);
-    MenuUtils::SetUILayer(puppet);
+    puppet->SetLayerOfTree(Layers::Named(kLayerName));
     try {
         return Make<Texture>(Pictures::Of({cam}, portraitWidth, portraitHeight), TextureOptions{.mipmaps = true});
     } catch (const std::runtime_error& error) {
