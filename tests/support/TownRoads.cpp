@@ -23,15 +23,6 @@ namespace {
 constexpr int kClubBoard = 250310;
 constexpr int kFlour = 41101;
 
-Building* Find(int itemId) {
-    for (Building* building : BuildingManager::Instance()->Buildings()) {
-        if (building->GetBuildingItemDescription()->id == itemId) {
-            return building;
-        }
-    }
-    return nullptr;
-}
-
 void AtRest(Driver& game) {
     game.Wait(1.5);
 }
@@ -39,7 +30,7 @@ void AtRest(Driver& game) {
 }  // namespace
 
 void TapBuilding(Driver& game, int itemId) {
-    Building* building = Find(itemId);
+    Building* building = FindBuilding(itemId);
     if (!building) {
         throw DriverError("No building " + std::to_string(itemId) + " stands in this town");
     }
@@ -52,12 +43,17 @@ void TapBuilding(Driver& game, int itemId) {
     game.Tap(building->Content());
 }
 
-bool Stands(int itemId) {
-    return Find(itemId) != nullptr;
+Building* FindBuilding(int itemId) {
+    for (Building* building : BuildingManager::Instance()->Buildings()) {
+        if (building->GetBuildingItemDescription()->id == itemId) {
+            return building;
+        }
+    }
+    return nullptr;
 }
 
 void WaitForBuilding(Driver& game, int itemId) {
-    game.WaitUntil([itemId] { return Find(itemId) != nullptr; }, "the building " + std::to_string(itemId));
+    game.WaitUntil([itemId] { return FindBuilding(itemId) != nullptr; }, "the building " + std::to_string(itemId));
 }
 
 PreparedPlayer ClubCook() {

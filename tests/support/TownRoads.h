@@ -3,14 +3,16 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/PreparedPlayer.h"
 
+class Building;
+
 /// Roads through the town that several journeys take by taps, each as a player takes it.
 namespace TownRoads {
 
 /// Brings the town's first building of that kind into view and taps it, with the townsfolk out of the way. It must
 /// stand in the town shown.
 void TapBuilding(Driver& game, int itemId);
-/// Whether a building of that kind stands in the town shown.
-bool Stands(int itemId);
+/// The first building of that kind in the town shown, or null.
+Building* FindBuilding(int itemId);
 /// Until the building of that kind stands in the town shown.
 void WaitForBuilding(Driver& game, int itemId);
 

@@ -8,8 +8,6 @@
 #include "backend/store/Store.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
-#include "game/actors/GameActor.h"
-#include "game/actors/GameActorManager.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
@@ -31,12 +29,12 @@
 #include "game/production/thoughts/ThoughtSlotsItemDescription.h"
 #include "game/server/records/GuildEventNodes.h"
 #include "game/world/buildings/Building.h"
-#include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 
 namespace {
 
@@ -71,24 +69,8 @@ PreparedPlayer ClubCook() {
 
 class ClubEventJourney : public Journey {
 protected:
-    static Building* Find(int kind) {
-        for (Building* building : BuildingManager::Instance()->Buildings()) {
-            if (building->GetBuildingItemDescription()->id == kind) {
-                return building;
-            }
-        }
-        return nullptr;
-    }
-
-    void TapBuilding(Building& building) {
-        const Vec3 place = building.Object()->Position();
-        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
-        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
-            actor->SetActive(false);
-        }
-        game.Wait(0.2);
-        game.Tap(building.Content());
-    }
+    static Building* Find(int kind) { return TownRoads::FindBuilding(kind); }
+    void TapBuilding(int kind) { TownRoads::TapBuilding(game, kind); }
 
     /// The player founds a club on the server, and the game hears of it.
     void JoinAClub() {
@@ -110,7 +92,7 @@ protected:
     void StartTheEvent() {
         game.Skip(kToTheWindow);
         game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
-        TapBuilding(*Find(kBoard));
+        TapBuilding(kBoard);
         game.WaitFor("SpeechMenu/Front/Continue");
         game.Tap("SpeechMenu/Front/Continue");
         game.WaitFor("GuildEventStartMenu/Play");
@@ -126,7 +108,7 @@ protected:
     }
 
     void OpenTheBoard() {
-        TapBuilding(*Find(kBoard));
+        TapBuilding(kBoard);
         game.WaitFor("GuildEventBoardMenu/Active/Orders/List/View/Grid/00");
         WaitUntilAtRest();
     }
@@ -397,7 +379,7 @@ TEST_F(ClubEventJourney, ThePlannerGrowsTheClubsThoughtsAndItsBadgeCountsTheRead
     EXPECT_EQ(slots->AvailableSlots(), 2);
     EXPECT_FALSE(game.Shows("PlanningBuildingIndicator/Content")) << "nothing is ready yet";
 
-    TapBuilding(*planner);
+    TapBuilding(kPlanner);
     game.WaitFor("EventThoughtsMenu/Window/Thoughts/View/Grid/00");
     WaitUntilAtRest();
     Shoot("club-event-planner.png");
@@ -435,7 +417,7 @@ TEST_F(ClubEventJourney, APlannerWithoutThoughtSlotsKeepsItsLookAndShowsNoBadge)
     EXPECT_EQ(planner->Object()->Get<GuildEventPlanningBuilding>()->ThoughtSlots(), nullptr);
     EXPECT_EQ(planner->Content()->Name(), "Buildings/Guilds/Planner");
     EXPECT_FALSE(game.Shows("PlanningBuildingIndicator/Content"));
-    TapBuilding(*planner);
+    TapBuilding(kPlanner);
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("EventThoughtsMenu")) << "there is nothing to open";
 }
@@ -448,7 +430,7 @@ TEST_F(ClubEventJourney, TheEventsDishIsCookedAtTheGriddleAndItsMasteryOpensWith
     ASSERT_NE(griddle, nullptr);
     const auto badges = game.Object("Interface").GetAllInChildren<FoodBuildingGuildEventBadge>();
     EXPECT_FALSE(badges.empty()) << "the kitchens that cook for the feast say so";
-    TapBuilding(*griddle);
+    TapBuilding(kGriddle);
     game.WaitFor("FoodBuildingMenu/Close");
     game.WaitFor("HarvestStack/Mastery");
     game.Tap("HarvestStack/Mastery");

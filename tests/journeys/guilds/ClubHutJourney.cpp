@@ -1,13 +1,9 @@
 #include "engine/scene/SceneObject.h"
-#include "game/actors/GameActor.h"
-#include "game/actors/GameActorManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/world/buildings/Building.h"
-#include "game/world/buildings/BuildingManager.h"
-#include "game/world/cameras/MoveCamera.h"
-#include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 
 namespace {
 
@@ -16,24 +12,8 @@ constexpr int kArch = 250304;
 
 class ClubHutJourney : public Journey {
 protected:
-    static Building* Find(int kind) {
-        for (Building* building : BuildingManager::Instance()->Buildings()) {
-            if (building->GetBuildingItemDescription()->id == kind) {
-                return building;
-            }
-        }
-        return nullptr;
-    }
-
-    void TapBuilding(Building& building) {
-        const Vec3 place = building.Object()->Position();
-        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
-        for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
-            actor->SetActive(false);
-        }
-        game.Wait(0.2);
-        game.Tap(building.Content());
-    }
+    static Building* Find(int kind) { return TownRoads::FindBuilding(kind); }
+    void TapBuilding(int kind) { TownRoads::TapBuilding(game, kind); }
 };
 
 }  // namespace
@@ -45,12 +25,12 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     EXPECT_EQ(Find(kArch), nullptr) << "the arch waits for the hut";
     EXPECT_FALSE(Player().HasBuiltTheFoodClub());
     EXPECT_FALSE(game.Shows("ChatButton")) << "no chat before the hut";
-    TapBuilding(*Find(kHut));
+    TapBuilding(kHut);
     game.Tap("BuildableRepairMenu/Build");
     game.WaitFor("BuildableBuildingIndicator");
     game.Skip(900);
     game.WaitUntilGone("BuildableBuildingIndicator");
-    TapBuilding(*Find(kHut));
+    TapBuilding(kHut);
     for (int frame = 0; !Find(kHut)->IsBuildingCompleted() && frame < 200; ++frame) {
         Find(kHut)->Object()->Send("OnClick");
         game.Step();
@@ -61,7 +41,7 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     ASSERT_NE(Find(kArch), nullptr) << "the opened hut puts up its arch";
     EXPECT_THAT(game.Wire("GetPlayerGuildInfo"), testing::Not(testing::IsEmpty()));
 
-    TapBuilding(*Find(kArch));
+    TapBuilding(kArch);
     game.WaitFor("GuildMenu/MyGuild/NoGuild");
     EXPECT_TRUE(game.Shows("Found a club"));
 

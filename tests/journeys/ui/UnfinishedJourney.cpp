@@ -120,7 +120,7 @@ protected:
 
     std::function<bool()> TapOn(int building) {
         return [this, building] {
-            if (!TownRoads::Stands(building)) {
+            if (!TownRoads::FindBuilding(building)) {
                 return false;
             }
             TownRoads::TapBuilding(game, building);
