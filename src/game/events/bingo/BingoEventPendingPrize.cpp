@@ -88,91 +88,32 @@ void BingoEventPendingPrizeItem::ReadSaveDataImpl(const ItemNode& record) {
     startTime = Utils::JsonSaveUtils::ReadDateTime(node.startTime);
 }
 
-void BingoEventPendingPrizeManager::OnStarted() {
-    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
-    LocalPlayer* player = MainController::GetLocalPlayer();
-    BingoEventManager* manager = BingoEventManager::Instance();
-    if (!viewed || !viewed->IsLocal() || !player || !manager) {
-        return;
-    }
-    manager->getLeaderboardSnapshotEvent.Subscribe(this, &BingoEventPendingPrizeManager::OnGetLeaderboardSnapshotEvent);
-    player->ItemAddedEvent.Subscribe(this, &BingoEventPendingPrizeManager::OnItemAdded);
-    for (BingoEventPendingPrizeItem* prize : player->FindAllItemsWithType<BingoEventPendingPrizeItem>()) {
-        StartSnapshotWait(prize, true);
-    }
+template class EventPendingPrizeManager<BingoEventPendingPrizeManager, BingoEventPendingPrizeItem,
+                                        BingoGroupResponseNode, BingoEventManager>;
+
+double BingoEventPendingPrizeManager::PollSeconds() const {
+    return ServerSettings().pollBingoEventGroupDuration;
 }
 
-void BingoEventPendingPrizeManager::OnDestroyed() {
-    RemoveInstance();
-    if (getPlayersInfoRequest) {
-        getPlayersInfoRequest->Cancel();
-    }
-    if (BingoEventManager* manager = BingoEventManager::Instance()) {
-        manager->getLeaderboardSnapshotEvent.UnsubscribeAll(this);
-    }
-    if (LocalPlayer* player = MainController::GetLocalPlayer()) {
-        player->ItemAddedEvent.UnsubscribeAll(this);
-    }
+double BingoEventPendingPrizeManager::SecondsSinceEnd(const BingoEventPendingPrizeItem& prize) const {
+    return prize.GetTimeSinceEventEnd(NowUtc());
 }
 
-void BingoEventPendingPrizeManager::OnItemAdded(Item::BaseItem* item, int /*count*/) {
-    if (auto* prize = As<BingoEventPendingPrizeItem>(item)) {
-        StartSnapshotWait(prize, true);
-    }
+std::optional<int> BingoEventPendingPrizeManager::PointsThreshold(const BingoEventPendingPrizeItem& prize) const {
+    const BingoEventItemDescription* event = prize.bingoEventItemDescription();
+    return event ? std::optional(event->leaderboardPointsThreshold) : std::nullopt;
 }
 
-void BingoEventPendingPrizeManager::StartSnapshotWait(BingoEventPendingPrizeItem* prize, bool withRandomDelay) {
-    const double wait = EventPendingPrizes::SecondsUntilSnapshot(
-        ServerSettings().pollBingoEventGroupDuration, prize->GetTimeSinceEventEnd(NowUtc()), withRandomDelay);
-    if (wait > 0) {
-        StartTask(AskForSnapshotAfter(prize, wait));
-    } else if (BingoEventManager* manager = BingoEventManager::Instance()) {
-        manager->GetLeaderboardSnapshot(prize);
-    }
+std::string BingoEventPendingPrizeManager::EventName(const BingoEventPendingPrizeItem& prize) const {
+    return fmt::format("bingo event {}", prize.bingoEventId);
 }
 
-Task BingoEventPendingPrizeManager::AskForSnapshotAfter(Ptr<BingoEventPendingPrizeItem> prize, double seconds) {
-    co_await DateTimeManager::WaitUntilDateTimeUtc(NowUtc().AddSeconds(seconds));
-    BingoEventManager* manager = BingoEventManager::Instance();
-    if (manager && prize->Owner()) {
-        manager->GetLeaderboardSnapshot(prize);
-    }
+TaskWait BingoEventPendingPrizeManager::WaitFor(double seconds) const {
+    return DateTimeManager::WaitUntilDateTimeUtc(NowUtc().AddSeconds(seconds));
 }
 
-void BingoEventPendingPrizeManager::OnGetLeaderboardSnapshotEvent(BingoGroupResponseNode* snapshot,
-                                                                  BingoEventPendingPrizeItem* prize) {
-    if (!prize || !prize->Owner()) {
-        return;
-    }
-    const BingoEventItemDescription* event = prize->bingoEventItemDescription();
-    const std::optional<int> threshold = event ? std::optional(event->leaderboardPointsThreshold) : std::nullopt;
-    const SnapshotVerdict verdict = EventPendingPrizes::JudgeSnapshot(
-        *snapshot, prize->Owner()->userId, threshold, fmt::format("bingo event {}", prize->bingoEventId));
-    if (!EventPendingPrizes::Settle(
-            verdict, [&] { StartSnapshotWait(prize, false); }, [&] { prize->RemoveRewards(); })) {
-        return;
-    }
-    snapshots.emplace_back(prize, snapshot);
-    LoadPlayersInfo(prize, snapshot);
-}
-
-void BingoEventPendingPrizeManager::LoadPlayersInfo(BingoEventPendingPrizeItem* /*prize*/,
-                                                    BingoGroupResponseNode* snapshot) {
-    getPlayersInfoRequest = LoadEventPlayersInfo(snapshot->scores, [self = Ref<BingoEventPendingPrizeManager>(this)] {
-        if (self) {
-            self->QueuePrize();
-        }
-    });
-}
-
-void BingoEventPendingPrizeManager::QueuePrize() {
-    getPlayersInfoRequest = nullptr;
+void BingoEventPendingPrizeManager::QueueDisplay() {
     if (GameActionQueue* queue = GameActionQueue::Instance()) {
         queue->QueueAction(Make<StartScriptGroupGameActionDescription>(ZarvoConstants::SCRIPT_BINGO_PRIZE));
     }
-}
-
-bool BingoEventPendingPrizeManager::GetAndRemoveNextSnapshot(Ptr<BingoEventPendingPrizeItem>& pendingPrizeItem,
-                                                             Ptr<BingoGroupResponseNode>& snapshot) {
-    return TakeNextSnapshot(snapshots, pendingPrizeItem, snapshot);
 }

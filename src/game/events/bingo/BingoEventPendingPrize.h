@@ -1,12 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/tasks/Task.h"
-#include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/events/EventPendingPrizeManager.h"
 #include "game/items/BaseItem.h"
 
 class BingoEventItemDescription;
@@ -47,28 +48,27 @@ protected:
     void ReadSaveDataImpl(const ItemNode& record) override;
 };
 
+class BingoEventManager;
+class BingoEventPendingPrizeManager;
+extern template class EventPendingPrizeManager<BingoEventPendingPrizeManager, BingoEventPendingPrizeItem,
+                                               BingoGroupResponseNode, BingoEventManager>;
+
 /// Asks for the final standings of each finished bingo event once the server has frozen them, and queues the prize
 /// menus for each prize that the player qualified for.
 ///  - 529 (not ready) asks again a poll period later, 528 (no group) drops the prize, any other error or an answer
 ///    without scores leaves it for the next start.
-class BingoEventPendingPrizeManager : public Utils::SingletonBehaviour<BingoEventPendingPrizeManager> {
-public:
-    void OnStarted() override;
-    void OnDestroyed() override;
-
-    /// The oldest qualified prize with its snapshot; false when none waits.
-    bool GetAndRemoveNextSnapshot(Ptr<BingoEventPendingPrizeItem>& pendingPrizeItem,
-                                  Ptr<BingoGroupResponseNode>& snapshot);
-    bool HasSnapshots() const { return !snapshots.empty(); }
-
+class BingoEventPendingPrizeManager
+    : public EventPendingPrizeManager<BingoEventPendingPrizeManager, BingoEventPendingPrizeItem, BingoGroupResponseNode,
+                                      BingoEventManager> {
 private:
-    void OnItemAdded(Item::BaseItem* item, int count);
-    void StartSnapshotWait(BingoEventPendingPrizeItem* prize, bool withRandomDelay);
-    Task AskForSnapshotAfter(Ptr<BingoEventPendingPrizeItem> prize, double seconds);
-    void OnGetLeaderboardSnapshotEvent(BingoGroupResponseNode* snapshot, BingoEventPendingPrizeItem* prize);
-    void LoadPlayersInfo(BingoEventPendingPrizeItem* prize, BingoGroupResponseNode* snapshot);
-    void QueuePrize();
+    friend EventPendingPrizeManager;
 
-    std::vector<std::pair<Ptr<BingoEventPendingPrizeItem>, Ptr<BingoGroupResponseNode>>> snapshots;
-    Ptr<ServerRequest> getPlayersInfoRequest;
+    double PollSeconds() const;
+    double SecondsSinceEnd(const BingoEventPendingPrizeItem& prize) const;
+    std::optional<int> PointsThreshold(const BingoEventPendingPrizeItem& prize) const;
+    std::string EventName(const BingoEventPendingPrizeItem& prize) const;
+    TaskWait WaitFor(double seconds) const;
+    bool TakesSnapshots() const { return true; }
+    void OnPrizeAdded(BingoEventPendingPrizeItem& /*prize*/) {}
+    void QueueDisplay();
 };

@@ -90,84 +90,46 @@ void ChefChallengePendingPrizeItem::ReadSaveDataImpl(const ItemNode& record) {
     startTime = Utils::JsonSaveUtils::ReadDateTime(RecordAs<ChefChallengePendingPrizeItemNode>(record).startTime);
 }
 
-void ChefChallengePendingPrizeManager::OnStarted() {
-    const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
-    LocalPlayer* player = MainController::GetLocalPlayer();
-    ChefChallengeManager* manager = ChefChallengeManager::Instance();
-    if (!viewed || !viewed->IsLocal() || !player || !manager) {
-        return;
-    }
-    manager->getLeaderboardSnapshotEvent.Subscribe(this,
-                                                   &ChefChallengePendingPrizeManager::OnGetLeaderboardSnapshotEvent);
-    player->ItemAddedEvent.Subscribe(this, &ChefChallengePendingPrizeManager::OnItemAdded);
-    for (ChefChallengePendingPrizeItem* prize : player->FindAllItemsWithType<ChefChallengePendingPrizeItem>()) {
-        StartSnapshotWait(prize, true);
-    }
-}
+template class EventPendingPrizeManager<ChefChallengePendingPrizeManager, ChefChallengePendingPrizeItem,
+                                        ChallengeGroupResponseNode, ChefChallengeManager>;
 
 void ChefChallengePendingPrizeManager::OnDestroyed() {
-    RemoveInstance();
-    if (getPlayersInfoRequest) {
-        getPlayersInfoRequest->Cancel();
-        getPlayersInfoRequest = nullptr;
-    }
-    if (ChefChallengeManager* manager = ChefChallengeManager::Instance()) {
-        manager->getLeaderboardSnapshotEvent.UnsubscribeAll(this);
-    }
+    EventPendingPrizeManager::OnDestroyed();
     if (LocalPlayer* player = MainController::GetLocalPlayer()) {
-        player->ItemAddedEvent.UnsubscribeAll(this);
         for (ChefChallengePendingPrizeItem* prize : player->FindAllItemsWithType<ChefChallengePendingPrizeItem>()) {
             prize->RewardsClaimedEvent.UnsubscribeAll(this);
         }
     }
 }
 
-void ChefChallengePendingPrizeManager::OnItemAdded(Item::BaseItem* item, int /*count*/) {
-    if (auto* prize = As<ChefChallengePendingPrizeItem>(item)) {
-        prize->RewardsClaimedEvent.Subscribe(this, &ChefChallengePendingPrizeManager::OnRewardsClaimed);
-        StartSnapshotWait(prize, true);
-    }
+double ChefChallengePendingPrizeManager::PollSeconds() const {
+    return ServerSettings().pollChefChallengeGroupDuration;
 }
 
-void ChefChallengePendingPrizeManager::StartSnapshotWait(ChefChallengePendingPrizeItem* prize, bool withRandomDelay) {
-    const auto wait = static_cast<float>(EventPendingPrizes::SecondsUntilSnapshot(
-        ServerSettings().pollChefChallengeGroupDuration, prize->GetTimeSinceChallengeEnd(NowUtc()), withRandomDelay));
-    if (wait > 0) {
-        StartTask(AskForSnapshotAfter(prize, wait));
-    } else if (ChefChallengeManager* manager = ChefChallengeManager::Instance()) {
-        manager->GetLeaderboardSnapshot(prize);
-    }
+double ChefChallengePendingPrizeManager::SecondsSinceEnd(const ChefChallengePendingPrizeItem& prize) const {
+    return prize.GetTimeSinceChallengeEnd(NowUtc());
 }
 
-Task ChefChallengePendingPrizeManager::AskForSnapshotAfter(Ptr<ChefChallengePendingPrizeItem> prize, float seconds) {
-    co_await Seconds(seconds);
-    ChefChallengeManager* manager = ChefChallengeManager::Instance();
-    if (manager && prize->Owner()) {
-        manager->GetLeaderboardSnapshot(prize);
-    }
-}
-
-void ChefChallengePendingPrizeManager::OnGetLeaderboardSnapshotEvent(ChallengeGroupResponseNode* snapshot,
-                                                                     ChefChallengePendingPrizeItem* prize) {
-    if (!MainController::IsPlaying() || !prize || !prize->Owner()) {
-        return;
-    }
+std::optional<int> ChefChallengePendingPrizeManager::PointsThreshold(
+    const ChefChallengePendingPrizeItem& /*prize*/) const {
     const ChefChallengeItemDescription* challenge = ChallengeDescription();
-    const std::optional<int> threshold =
-        challenge ? std::optional(challenge->leaderboardPointsThreshold) : std::nullopt;
-    const SnapshotVerdict verdict =
-        EventPendingPrizes::JudgeSnapshot(*snapshot, prize->Owner()->userId, threshold, "the chef challenge");
-    if (!EventPendingPrizes::Settle(
-            verdict, [&] { StartSnapshotWait(prize, false); }, [&] { prize->RemoveRewards(); })) {
-        return;
-    }
-    snapshots.emplace_back(prize, snapshot);
-    getPlayersInfoRequest =
-        LoadEventPlayersInfo(snapshot->scores, [self = Ref<ChefChallengePendingPrizeManager>(this)] {
-            if (self) {
-                self->QueueEndDisplay();
-            }
-        });
+    return challenge ? std::optional(challenge->leaderboardPointsThreshold) : std::nullopt;
+}
+
+std::string ChefChallengePendingPrizeManager::EventName(const ChefChallengePendingPrizeItem& /*prize*/) const {
+    return "the chef challenge";
+}
+
+TaskWait ChefChallengePendingPrizeManager::WaitFor(double seconds) const {
+    return Seconds(static_cast<float>(seconds));
+}
+
+bool ChefChallengePendingPrizeManager::TakesSnapshots() const {
+    return MainController::IsPlaying();
+}
+
+void ChefChallengePendingPrizeManager::OnPrizeAdded(ChefChallengePendingPrizeItem& prize) {
+    prize.RewardsClaimedEvent.Subscribe(this, &ChefChallengePendingPrizeManager::OnRewardsClaimed);
 }
 
 void ChefChallengePendingPrizeManager::OnRewardsClaimed(ChefChallengePendingPrizeItem* prize,
@@ -176,14 +138,8 @@ void ChefChallengePendingPrizeManager::OnRewardsClaimed(ChefChallengePendingPriz
     PendingPrizeItemClaimedEvent.Fire(snapshot);
 }
 
-void ChefChallengePendingPrizeManager::QueueEndDisplay() {
-    getPlayersInfoRequest = nullptr;
+void ChefChallengePendingPrizeManager::QueueDisplay() {
     if (GameActionQueue* queue = GameActionQueue::Instance()) {
         queue->QueueAction(Make<ShowChefChallengeEndGameActionDescription>());
     }
-}
-
-bool ChefChallengePendingPrizeManager::GetAndRemoveNextSnapshot(Ptr<ChefChallengePendingPrizeItem>& pendingPrizeItem,
-                                                                Ptr<ChallengeGroupResponseNode>& snapshot) {
-    return TakeNextSnapshot(snapshots, pendingPrizeItem, snapshot);
 }

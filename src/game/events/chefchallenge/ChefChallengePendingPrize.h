@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/tasks/Task.h"
-#include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/events/EventPendingPrizeManager.h"
 #include "game/items/BaseItem.h"
 
 class ChallengeGroupResponseNode;
@@ -42,33 +43,36 @@ protected:
     void ReadSaveDataImpl(const ItemNode& record) override;
 };
 
+class ChefChallengeManager;
+class ChefChallengePendingPrizeManager;
+extern template class EventPendingPrizeManager<ChefChallengePendingPrizeManager, ChefChallengePendingPrizeItem,
+                                               ChallengeGroupResponseNode, ChefChallengeManager>;
+
 /// Asks for the final standings of each ended challenge once the server has frozen them, and has the prize menus
 /// shown for each prize that the player qualified for.
 ///  - 529 (not ready) asks again a poll period later, 528 (no group) drops the prize, any other error or an answer
 ///    without scores leaves it for the next start.
-class ChefChallengePendingPrizeManager : public Utils::SingletonBehaviour<ChefChallengePendingPrizeManager> {
+class ChefChallengePendingPrizeManager
+    : public EventPendingPrizeManager<ChefChallengePendingPrizeManager, ChefChallengePendingPrizeItem,
+                                      ChallengeGroupResponseNode, ChefChallengeManager> {
 public:
     void OnCreated() override { RegisterInstance(); }
-    void OnStarted() override;
     void OnDestroyed() override;
-
-    /// The oldest qualified prize with its snapshot; false when none waits.
-    bool GetAndRemoveNextSnapshot(Ptr<ChefChallengePendingPrizeItem>& pendingPrizeItem,
-                                  Ptr<ChallengeGroupResponseNode>& snapshot);
-    bool HasSnapshots() const { return !snapshots.empty(); }
 
     Event<ChallengeGroupResponseNode*> PendingPrizeItemClaimedEvent;
 
 private:
-    void OnItemAdded(Item::BaseItem* item, int count);
-    void StartSnapshotWait(ChefChallengePendingPrizeItem* prize, bool withRandomDelay);
-    Task AskForSnapshotAfter(Ptr<ChefChallengePendingPrizeItem> prize, float seconds);
-    void OnGetLeaderboardSnapshotEvent(ChallengeGroupResponseNode* snapshot, ChefChallengePendingPrizeItem* prize);
-    void OnRewardsClaimed(ChefChallengePendingPrizeItem* prize, ChallengeGroupResponseNode* snapshot);
-    void QueueEndDisplay();
+    friend EventPendingPrizeManager;
 
-    std::vector<std::pair<Ptr<ChefChallengePendingPrizeItem>, Ptr<ChallengeGroupResponseNode>>> snapshots;
-    Ptr<ServerRequest> getPlayersInfoRequest;
+    double PollSeconds() const;
+    double SecondsSinceEnd(const ChefChallengePendingPrizeItem& prize) const;
+    std::optional<int> PointsThreshold(const ChefChallengePendingPrizeItem& prize) const;
+    std::string EventName(const ChefChallengePendingPrizeItem& prize) const;
+    TaskWait WaitFor(double seconds) const;
+    bool TakesSnapshots() const;
+    void OnPrizeAdded(ChefChallengePendingPrizeItem& prize);
+    void OnRewardsClaimed(ChefChallengePendingPrizeItem* prize, ChallengeGroupResponseNode* snapshot);
+    void QueueDisplay();
 };
 
 namespace ChefChallengeUtils {
