@@ -1,24 +1,19 @@
 #pragma once
 
-#include "game/items/rewards/LootValueReward.h"
+#include "game/items/rewards/LootContextValueReward.h"
 
 class BondExpLootContext;
 
 /// Bond experience for the pet that its context names; without such a context it is not valid. Its icons fly to the
 /// pet's bond bar.
-class LootBondExpReward : public LootValueReward {
+class LootBondExpReward : public LootContextValueReward {
 public:
     static constexpr int BOND_EXP_PER_REWARDLET = 5;
 
-    explicit LootBondExpReward(int amount = 0) : LootValueReward(amount, BOND_EXP_PER_REWARDLET) {}
+    explicit LootBondExpReward(int amount = 0) : LootContextValueReward(amount, BOND_EXP_PER_REWARDLET) {}
 
     bool IsValid(LootContext& context) const override;
-    void AddToPlayer(LocalPlayer& /*player*/) override {}
     void AddToPlayer(LootContext& context) override;
-    void SetEarnEventParameters(AnalyticsEvent* /*event*/) const override {}
-    void NotifyEarnEvent(LocalPlayer& /*player*/, AnalyticsEvent* /*event*/) const override {}
-
-    OptionalText GetName() const override { return std::to_string(amount); }
     SceneObject* CreateIcon(SceneObject* container) override;
     SceneObject* GetRewardletTarget() const override;
 
