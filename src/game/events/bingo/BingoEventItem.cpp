@@ -14,6 +14,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
+#include "game/items/drops/KeptMysteryBoxes.h"
 #include "game/items/drops/MysteryBox.h"
 #include "game/items/loot/BucketLootDescription.h"
 #include "game/items/loot/Lootable.h"
@@ -192,17 +193,7 @@ bool BingoEventItem::TryUseBoost(BingoEventBoostItemDescription* boost, DateTime
 }
 
 MysteryBoxItem* BingoEventItem::FindOrCreateMysteryBox(int mysteryBoxId) {
-    for (MysteryBoxItem* box : mysteryBoxItems) {
-        if (box->description->id == mysteryBoxId) {
-            return box;
-        }
-    }
-    auto* boxDescription = DescriptionDatabase::FindDescription<MysteryBoxItemDescription>(mysteryBoxId);
-    if (!boxDescription) {
-        return nullptr;
-    }
-    mysteryBoxItems.push_back(Make<MysteryBoxItem>(boxDescription));
-    return mysteryBoxItems.back();
+    return KeptMysteryBoxes::FindOrCreate(mysteryBoxItems, mysteryBoxId);
 }
 
 LootRewards BingoEventItem::ClaimNextMysteryBoxRewards(int mysteryBoxId, AnalyticsEvent* analyticsEvent,

@@ -12,6 +12,7 @@
 #include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/drops/KeptMysteryBoxes.h"
 #include "game/items/drops/MysteryBox.h"
 #include "game/items/loot/BucketLootDescription.h"
 #include "game/items/loot/LootDescription.h"
@@ -247,17 +248,7 @@ void ChefChallengeItem::NotifyTaskAction(ChefChallengeTaskAction action, DateTim
 }
 
 MysteryBoxItem* ChefChallengeItem::GetOrCreateMysteryBoxItem(int itemId) {
-    for (MysteryBoxItem* box : mysteryBoxItems) {
-        if (box->description->id == itemId) {
-            return box;
-        }
-    }
-    auto* boxDescription = DescriptionDatabase::FindDescription<MysteryBoxItemDescription>(itemId);
-    if (!boxDescription) {
-        return nullptr;
-    }
-    mysteryBoxItems.push_back(Make<MysteryBoxItem>(boxDescription));
-    return mysteryBoxItems.back();
+    return KeptMysteryBoxes::FindOrCreate(mysteryBoxItems, itemId);
 }
 
 LootRewards ChefChallengeItem::ClaimNextMysteryBoxRewards(int mysteryBoxId, DateTime /*now*/,
@@ -306,11 +297,7 @@ Ptr<ItemNode> ChefChallengeItem::WriteSaveDataImpl() {
     const auto node = Make<ChefChallengeItemNode>();
     node->points = heatPoints;
     node->level = level;
-    std::vector<Ptr<MysteryBoxItemNode>> boxes;
-    for (MysteryBoxItem* box : mysteryBoxItems) {
-        boxes.push_back(As<MysteryBoxItemNode>(box->WriteSaveData()));
-    }
-    node->mysteryBoxItems = boxes;
+    node->mysteryBoxItems = KeptMysteryBoxes::Write(mysteryBoxItems);
     node->startTime = Utils::JsonSaveUtils::WriteDateTime(startTime);
     std::vector<Ptr<ChefChallengeTaskNode>> saved;
     for (const ChefChallengeTask* task : tasks) {
@@ -326,18 +313,7 @@ void ChefChallengeItem::ReadSaveDataImpl(const ItemNode& record) {
     heatPoints = node.points;
     level = node.level;
     levelDescription = challenge ? challenge->GetLevelDescription(level) : nullptr;
-    mysteryBoxItems.clear();
-    for (const MysteryBoxItemNode* saved : node.mysteryBoxItems) {
-        auto* box = saved ? DescriptionDatabase::FindDescription<MysteryBoxItemDescription>(saved->id) : nullptr;
-        if (!box) {
-            Log::Warning("A saved chef challenge mystery box {} is no longer in the game data: it is left out",
-                         saved ? saved->id : 0);
-            continue;
-        }
-        const Ptr<MysteryBoxItem> item = Make<MysteryBoxItem>(box);
-        item->ReadSaveData(*saved);
-        mysteryBoxItems.push_back(item);
-    }
+    mysteryBoxItems = KeptMysteryBoxes::Read(node.mysteryBoxItems, "The chef challenge");
     startTime = Utils::JsonSaveUtils::ReadDateTime(node.startTime);
     tasks.clear();
     if (!challenge) {

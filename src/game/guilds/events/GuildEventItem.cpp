@@ -16,6 +16,7 @@
 #include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/records/GuildSummary.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/drops/KeptMysteryBoxes.h"
 #include "game/items/drops/MysteryBox.h"
 #include "game/items/kinds/StickerComponent.h"
 #include "game/items/loot/BucketLootDescription.h"
@@ -322,16 +323,7 @@ void GuildEventItem::StartGuildEvent(LocalPlayer& player, DateTime /*now*/, Guil
 }
 
 MysteryBoxItem* GuildEventItem::GetOrCreateMysteryBoxItem(int mysteryBoxId) {
-    for (MysteryBoxItem* box : mysteryBoxItems) {
-        if (box->description->id == mysteryBoxId) {
-            return box;
-        }
-    }
-    auto* boxDescription = DescriptionDatabase::FindDescription<MysteryBoxItemDescription>(mysteryBoxId);
-    if (!boxDescription) {
-        return nullptr;
-    }
-    return mysteryBoxItems.emplace_back(Make<MysteryBoxItem>(boxDescription));
+    return KeptMysteryBoxes::FindOrCreate(mysteryBoxItems, mysteryBoxId);
 }
 
 LootRewards GuildEventItem::ClaimNextMysteryBoxRewards(int mysteryBoxId, ZarvoAnalyticsEvent* analyticsEvent,
@@ -463,11 +455,7 @@ Ptr<ItemNode> GuildEventItem::WriteSaveDataImpl() {
     node->level = Level();
     const GuildEventSubLevelDescription* subLevel = SubLevelDescription();
     node->subLevelId = subLevel ? subLevel->id : 0;
-    std::vector<Ptr<MysteryBoxItemNode>> boxes;
-    for (MysteryBoxItem* box : mysteryBoxItems) {
-        boxes.push_back(As<MysteryBoxItemNode>(box->WriteSaveData()));
-    }
-    node->mysteryBoxItems = boxes;
+    node->mysteryBoxItems = KeptMysteryBoxes::Write(mysteryBoxItems);
     node->startTime = Utils::JsonSaveUtils::WriteDateTime(startTime);
     return node;
 }
@@ -488,18 +476,6 @@ void GuildEventItem::ReadSaveDataImpl(const ItemNode& record) {
     } else if (node.subLevelId <= 0) {
         subLevelDescription = nullptr;
     }
-    mysteryBoxItems.clear();
-    for (const MysteryBoxItemNode* saved : node.mysteryBoxItems) {
-        auto* box = saved ? DescriptionDatabase::FindDescription<MysteryBoxItemDescription>(saved->id) : nullptr;
-        if (!box) {
-            // A box that the game data no longer have starts afresh when it is next drawn from.
-            Log::Warning("Club event {} saved a box {} that the game data do not have; it is left out", description->id,
-                         saved ? saved->id : 0);
-            continue;
-        }
-        const Ptr<MysteryBoxItem> item = Make<MysteryBoxItem>(box);
-        item->ReadSaveData(*saved);
-        mysteryBoxItems.push_back(item);
-    }
+    mysteryBoxItems = KeptMysteryBoxes::Read(node.mysteryBoxItems, fmt::format("Club event {}", description->id));
     startTime = Utils::JsonSaveUtils::ReadDateTime(node.startTime);
 }
