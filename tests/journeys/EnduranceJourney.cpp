@@ -12,17 +12,16 @@
 #include <iterator>
 
 #include "app/LocalBackend.h"
-#include "backend/store/Clubs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
 #include "game/foundation/shell/MainController.h"
-#include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
+#include "tests/support/OpenClub.h"
 #include "tools/drive/Monkey.h"
 
 extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
@@ -133,18 +132,7 @@ TEST_P(EnduranceJourney, AClubMemberWhileTheClubEventRuns) {
                         }
                     }
                 }});
-    const std::string founder = Player().userId;
-    GetBackend().server.WithStore([&founder](Backend::Store& store) {
-        const JsonValue club = JsonValue::Object({{"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 1},
-                                                  {"logoBg", 3},
-                                                  {"leagueId", 495001},
-                                                  {"langId", "en"}});
-        Backend::Clubs::Create(store, "Night Owls", club, founder, 1);
-    });
-    GuildManager::Instance()->GetPlayerGuildInfo();
-    game.WaitUntil([] { return GuildManager::Instance()->IsPlayerInGuild(); }, "the club");
+    FoundAnOpenClub(game, GetBackend(), Player().userId, "Night Owls");
     game.Skip(kToTheClubEvent);
     game.WaitUntil([] { return GuildEventManager::Instance()->CanStartNextActiveGuildEvent(); }, "the club event");
     GuildEventManager::Instance()->StartNextActiveGuildEvent();

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "tests/support/OpenClub.h"
+#include "tools/fuzz/ServerCalls.h"
 
 namespace {
 
@@ -57,12 +60,7 @@ Town Settle(Store& store, int callerRank, const std::string& run) {
               .mate = Make(store, "mate" + run),
               .junior = Make(store, "junior" + run),
               .rival = Make(store, "rival" + run)};
-    const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
-                                              {"playstyle", "RELAXED"},
-                                              {"logo", 1},
-                                              {"logoBg", 1},
-                                              {"leagueId", 495001},
-                                              {"langId", "en"}});
+    const JsonValue body = OpenClubSettings();
     const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
     const std::string founder = callerRank == ClubRanks::kLeader ? town.caller : town.mate;
     town.clubId = *Clubs::Create(store, "Pals " + run, body, founder, now);
@@ -185,26 +183,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         {"channel", ChatHistory::ClubChannel(town.rivalClubId)}});
     });
     const auto& [name, method] = functions[data[0] % functions.size()];
-    const std::string body(reinterpret_cast<const char*>(data + 3), size - 3);
-    const JsonValue given = JsonValue::TryParse(body).value_or(JsonValue::Object());
-    for (const JsonMember& member : given.Members()) {
-        parameters.Set(member.key, member.value);
-    }
-    if (!method.empty()) {
-        parameters.Set("method", method);
-    }
-    const auto call = [&](const std::string& function, const std::string& text) {
-        HttpRequest request = HttpRequest::Post("/api/" + function, text);
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", "device" + run);
-        request.SetHeader("X-Session-Token", token);
-        return JsonValue::TryParse(server.Answer(request).body).value_or(nullptr);
-    };
-
-    const JsonValue answer = call(name, parameters.ToString());
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::string installation = "device" + run;
+    const JsonValue answer = ServerCalls::Call(server, installation, token, name,
+                                               ServerCalls::LayOver(parameters, bytes, method).ToString());
     bool kept = false;
     server.WithStore([&](Store& store) { kept = KeptTo(store, town, before); });
-    const JsonValue logIn = call("ProcessUserRequest", R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");
+    const JsonValue logIn = ServerCalls::LogIn(server, installation, token);
     if (!answer.IsObject() || !kept || !logIn.Has("result") || Log::FailureCount() > 0) {
         std::abort();
     }

@@ -1,12 +1,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "backend/Handlers.h"
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
 #include "engine/base/Log.h"
+#include "tools/fuzz/ServerCalls.h"
 
 namespace {
 
@@ -44,29 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         {"userIds", JsonValue::Array({bystander.Id()})}});
     });
     const auto& [name, method] = functions[data[0] % functions.size()];
-    const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-    const JsonValue given = JsonValue::TryParse(body).value_or(JsonValue::Object());
-    for (const JsonMember& member : given.Members()) {
-        parameters.Set(member.key, member.value);
-    }
-    if (!method.empty()) {
-        parameters.Set("method", method);
-    }
-    const auto call = [&](const std::string& function, const std::string& text) {
-        HttpRequest request = HttpRequest::Post("/api/" + function, text);
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", "device");
-        request.SetHeader("X-Session-Token", token);
-        return JsonValue::TryParse(server.Answer(request).body).value_or(nullptr);
-    };
-
-    const JsonValue answer = call(name, parameters.ToString());
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const JsonValue answer =
+        ServerCalls::Call(server, "device", token, name, ServerCalls::LayOver(parameters, bytes, method).ToString());
     JsonValue bystanderAfter;
     server.WithStore([&](Backend::Store& store) {
         Backend::Player bystander = *Backend::Player::FindByInstallation(store, "elsewhere");
         bystanderAfter = Untouchable(bystander);
     });
-    const JsonValue logIn = call("ProcessUserRequest", R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");
+    const JsonValue logIn = ServerCalls::LogIn(server, "device", token);
     if (!answer.IsObject() || bystanderAfter != bystanderBefore || !logIn.Has("result") || Log::FailureCount() > 0) {
         std::abort();
     }

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "app/LocalBackend.h"
-#include "backend/store/Clubs.h"
-#include "backend/store/Store.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -34,6 +32,7 @@
 #include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
+#include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
 
 namespace {
@@ -73,20 +72,7 @@ protected:
     void TapBuilding(int kind) { TownRoads::TapBuilding(game, kind); }
 
     /// The player founds a club on the server, and the game hears of it.
-    void JoinAClub() {
-        const std::string userId = Player().userId;
-        GetBackend().server.WithStore([&](Backend::Store& store) {
-            const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
-                                                      {"playstyle", "RELAXED"},
-                                                      {"logo", 2},
-                                                      {"logoBg", 5},
-                                                      {"leagueId", 495001},
-                                                      {"langId", "en"}});
-            Backend::Clubs::Create(store, "Pancake Pals", body, userId, 1);
-        });
-        GuildManager::Instance()->GetPlayerGuildInfo();
-        game.WaitUntil([] { return GuildManager::Instance()->IsPlayerInGuild(); }, "the club");
-    }
+    void JoinAClub() { FoundAnOpenClub(game, GetBackend(), Player().userId, "Pancake Pals"); }
 
     /// Into the window, through the start speech and the start menu.
     void StartTheEvent() {

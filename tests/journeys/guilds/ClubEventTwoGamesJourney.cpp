@@ -7,6 +7,7 @@
 #include "engine/base/Json.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/records/GuildSummary.h"
+#include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
 
@@ -50,13 +51,7 @@ TEST_F(ClubEventTwoGamesJourney, BothMembersScoreForTheClubAndEachSeesTheOthersP
     PlayAs(kAda, ClubCook());
     std::string clubId;
     WithStore([&](Backend::Store& store) {
-        const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 2},
-                                                  {"logoBg", 5},
-                                                  {"leagueId", 495001},
-                                                  {"langId", "en"}});
-        clubId = Backend::Clubs::Create(store, "Pancake Pals", body, UserId(kAda), 1).value_or("");
+        clubId = Backend::Clubs::Create(store, "Pancake Pals", OpenClubSettings(), UserId(kAda), 1).value_or("");
     });
     ASSERT_FALSE(clubId.empty());
     EXPECT_EQ(ClubAsTheServerHasIt().guildId, clubId);

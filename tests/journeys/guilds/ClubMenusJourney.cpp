@@ -24,6 +24,7 @@
 #include "game/social/chat/ChatManager.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
+#include "tests/support/OpenClub.h"
 
 namespace {
 
@@ -313,15 +314,9 @@ TEST_F(ClubMenusJourney, TheTopClubsAreAskedForOnceAPollPeriodAndTheOwnClubIsMar
     const Backend::ClubEvents::Run run{.eventId = event->id, .startTime = lastStart.EpochMilliseconds()};
     std::string own;
     GetBackend().server.WithStore([&](Backend::Store& store) {
-        const JsonValue body = JsonValue::Object({{"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 2},
-                                                  {"logoBg", 5},
-                                                  {"leagueId", 495001},
-                                                  {"langId", "en"}});
         // The neighbours' own club would lead any standings: these are of clubs of the test's own.
         Backend::Clubs::Delete(store, Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName)->id);
-        own = *Backend::Clubs::Create(store, "Pancake Pals", body, self, 1);
+        own = *Backend::Clubs::Create(store, "Pancake Pals", OpenClubSettings(), self, 1);
         Backend::ClubEvents::AddScore(store, self, run, 900, 9, 1);
     });
     const std::pair<const char*, int> others[] = {{"Dev's Diner", 1200}, {"Mei's Kitchen", 400}};
