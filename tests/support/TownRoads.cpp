@@ -5,9 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
+#include "game/guilds/GuildManager.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/records/GuildNodes.h"
+#include "game/guilds/records/GuildSummary.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/world/buildings/Building.h"
@@ -98,6 +101,22 @@ Sale PutOnStall(Driver& game) {
     game.Tap("Editor/Sell");
     game.Wait(1);
     return sale;
+}
+
+std::string FoundAClub(Driver& game) {
+    GuildManager& clubs = *GuildManager::Instance();
+    const auto club = Make<GuildNode>();
+    club->name = "Crumpet Crew";
+    club->description = "We flip pancakes";
+    club->membershipType = "OPEN";
+    club->playstyle = "RELAXED";
+    club->langId = "en";
+    club->leader = "";
+    club->managers = {};
+    club->members = {};
+    clubs.CreateGuild(*club);
+    game.WaitUntil([&clubs] { return clubs.IsPlayerInGuild(); }, "the player's new club");
+    return clubs.PlayerGuild()->guildId;
 }
 
 void StartClubEvent(Driver& game) {

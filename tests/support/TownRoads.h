@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tools/drive/Driver.h"
 #include "tools/drive/PreparedPlayer.h"
 
@@ -31,6 +33,11 @@ struct Sale {
 /// From an open market: puts the first of the pantry on the first free slot of the player's stall, at the price and
 /// count that the editor proposes.
 Sale PutOnStall(Driver& game);
+
+// Food clubs.
+
+/// The player founds the open club "Crumpet Crew", and the game hears of it. Its id.
+std::string FoundAClub(Driver& game);
 
 // The club event, whose window must be open.
 

@@ -23,6 +23,7 @@
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
 
 using testing::Contains;
@@ -57,18 +58,7 @@ protected:
         ada.prepare = WithHut;
         ben.prepare = WithHut;
         PlayAs(kAda, ada);
-        const auto node = Make<GuildNode>();
-        node->name = "Crumpet Crew";
-        node->description = "We flip pancakes";
-        node->membershipType = "OPEN";
-        node->playstyle = "RELAXED";
-        node->langId = "en";
-        node->leader = "";
-        node->managers = {};
-        node->members = {};
-        Clubs().CreateGuild(*node);
-        Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ada's club");
-        clubId = Clubs().PlayerGuild()->guildId;
+        clubId = TownRoads::FoundAClub(Game());
         FlushJournal();
 
         PlayAs(kBen, ben);

@@ -19,7 +19,6 @@
 #include "engine/base/Json.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
-#include "game/guilds/records/GuildNodes.h"
 #include "game/guilds/records/GuildSummary.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/MarketView.h"
@@ -191,18 +190,7 @@ TEST_F(WeekTwoGamesJourney, TwoFriendsLiveAWeekTogetherAndEveryRestartKeepsWhatT
     const TownRoads::Sale sale = TownRoads::PutOnStall(Game());
     goods = TradingManager::instance()->playerMarketView().activeSales.at(0)->id;
     TownRoads::CloseMarket(Game());
-    const auto club = Make<GuildNode>();
-    club->name = "Crumpet Crew";
-    club->description = "We flip pancakes";
-    club->membershipType = "OPEN";
-    club->playstyle = "RELAXED";
-    club->langId = "en";
-    club->leader = "";
-    club->managers = {};
-    club->members = {};
-    Clubs().CreateGuild(*club);
-    Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ada's club");
-    const std::string clubId = Clubs().PlayerGuild()->guildId;
+    const std::string clubId = TownRoads::FoundAClub(Game());
     Restart(kAda);
     EXPECT_EQ(Club().guildId, clubId);
 

@@ -13,6 +13,7 @@
 #include "game/social/chat/counters/UnreadCounters.h"
 #include "game/social/chat/menus/ChatMenu.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 #include "tools/drive/Unfinished.h"
 
 using testing::Contains;
@@ -25,19 +26,7 @@ protected:
     static GuildManager& Clubs() { return *GuildManager::Instance(); }
     static ChatManager& Chat() { return *ChatManager::Instance(); }
 
-    void FoundAClub() {
-        const auto node = Make<GuildNode>();
-        node->name = "Crumpet Crew";
-        node->description = "We flip pancakes";
-        node->membershipType = "OPEN";
-        node->playstyle = "RELAXED";
-        node->langId = "en";
-        node->leader = "";
-        node->managers = {};
-        node->members = {};
-        Clubs().CreateGuild(*node);
-        game.WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "the club");
-    }
+    void FoundAClub() { TownRoads::FoundAClub(game); }
 
     std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }
 };
