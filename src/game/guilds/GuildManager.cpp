@@ -214,15 +214,22 @@ void GuildManager::CreateGuild(const GuildNode& guildNode) {
     guildService->CreateGuild(guildNode, Bind(this, &GuildManager::OnCreateGuild));
 }
 
+bool GuildManager::TakePlayerGuild(GuildResponseNode& answer) {
+    if (!answer.error && !answer.guild) {
+        answer.error = MissingGuildError();
+    }
+    if (answer.error) {
+        return false;
+    }
+    playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+    return true;
+}
+
 void GuildManager::OnCreateGuild(GuildResponseNode& answer) {
     if (!ShouldProcessResponse()) {
         return;
     }
-    if (!answer.error && !answer.guild) {
-        answer.error = MissingGuildError();
-    }
-    if (!answer.error) {
-        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+    if (TakePlayerGuild(answer)) {
         const Ptr<ZarvoAnalyticsEvent> event = CreateGuildChangeAnalyticsEvent("Create", Player());
         const CostGroupDescription* cost = guildSettingsDescription().createCost;
         if (cost && Player()) {
@@ -314,11 +321,7 @@ void GuildManager::OnJoinGuild(GuildResponseNode& answer) {
 }
 
 void GuildManager::CompleteJoin(GuildResponseNode& answer, const std::string& actionName) {
-    if (!answer.error && !answer.guild) {
-        answer.error = MissingGuildError();
-    }
-    if (!answer.error) {
-        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+    if (TakePlayerGuild(answer)) {
         hasGotPlayerGuildInfo = true;
         if (ChatManager* chat = ChatManager::Instance()) {
             chat->SubscribedEvent.Unsubscribe(this, &GuildManager::OnChatSubscribed);

@@ -174,6 +174,9 @@ public:
     Event<> playerGuildMemberUpdatedEvent;
 
 private:
+    /// Takes the club of an answer that should carry one as the player's; an answer without an error and without a
+    /// club gets an error. False, and nothing changed, on an error.
+    bool TakePlayerGuild(GuildResponseNode& answer);
     void OnGetPlayerGuildInfo(GuildResponseNode& answer);
     void OnCreateGuild(GuildResponseNode& answer);
     void OnEditGuild(GuildResponseNode& answer);

@@ -218,11 +218,7 @@ void GuildManager::AcceptApplication(GuildApplication* application) {
                                             return;
                                         }
                                         RemoveApplication(sendingGuildApplications, kept);
-                                        if (!answer.error && !answer.guild) {
-                                            answer.error = MissingGuildError();
-                                        }
-                                        if (!answer.error) {
-                                            playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+                                        if (TakePlayerGuild(answer)) {
                                             PublishAnnouncement("GuildAnnouncementAcceptGuildApplication",
                                                                 NameParameter(kept->userId));
                                             SendGuildActionOther("Accept");
@@ -256,11 +252,7 @@ void GuildManager::InviteToGuild(const std::string& memberUserId, ErrorCallback 
                                     if (!ShouldProcessResponse()) {
                                         return;
                                     }
-                                    if (!answer.error && !answer.guild) {
-                                        answer.error = MissingGuildError();
-                                    }
-                                    if (!answer.error) {
-                                        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+                                    if (TakePlayerGuild(answer)) {
                                         ZarvoAnalyticsEvent event(AnalyticsEventName::guildInvitePlayer, Player());
                                         AddGuildParams(event, playerGuild);
                                         event.AddParam(AnalyticsEventParameter::friendID, memberUserId);
@@ -319,11 +311,7 @@ void GuildManager::KickMember(const std::string& kickeeUserId) {
                                  if (!ShouldProcessResponse()) {
                                      return;
                                  }
-                                 if (!answer.error && !answer.guild) {
-                                     answer.error = MissingGuildError();
-                                 }
-                                 if (!answer.error) {
-                                     playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+                                 if (TakePlayerGuild(answer)) {
                                      const auto params = NameParameter(kickeeUserId);
                                      SendGuildActionOther("Kick");
                                      PublishAnnouncement("GuildAnnouncementKickMember", params);
