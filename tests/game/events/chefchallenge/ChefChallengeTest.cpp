@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
@@ -107,8 +109,16 @@ TEST_F(ChefChallenge, AStartTakesTheWindowsStartAndJournalsEverySlot) {
     for (int slot = 0; slot < 3; ++slot) {
         ASSERT_NE(item.GetTaskBySlotId(slot), nullptr);
     }
-    // Each fixed description runs once at a time; the third slot takes the dish of the ingredient kind.
-    EXPECT_NE(item.Tasks()[0]->TaskDescription(), item.Tasks()[1]->TaskDescription());
+    // Each fixed description runs once at a time, so the ingredient kind may fill two slots, with two dishes.
+    std::set<const ChefChallengeTaskDescription*> fixed;
+    std::set<const IngredientItemDescription*> dishes;
+    for (const auto& task : item.Tasks()) {
+        if (task->Ingredient()) {
+            EXPECT_TRUE(dishes.insert(task->Ingredient()).second) << "a dish asked for twice";
+        } else {
+            EXPECT_TRUE(fixed.insert(task->TaskDescription()).second) << "a fixed task run twice";
+        }
+    }
 }
 
 TEST_F(ChefChallenge, HeatFillsLevelsAndQualifiesOnce) {
