@@ -41,12 +41,44 @@ constexpr const char* kOneOrderShow = R"(
     </tasks>
   </chefChallenge>)";
 
+/// One slot whose task is two dishes of any kind, worth too little heat for a level, and which rests a minute.
+constexpr const char* kTwoDishShow = R"(
+  <chefChallenge id="620001" name="ChefChallengeName" maxTasks="1" taskCooldown="PT1M" leaderboardPointsThreshold="150">
+    <requirements><playerLevelRequirement level="5"/></requirements>
+    <times><everyWeek weekDay="6" hour="10" durationHours="40"/></times>
+    <levels>
+      <level id="620101" level="1" points="100" mysteryBoxId="620301"/>
+      <level id="620102" level="2" points="200" mysteryBoxId="620302"/>
+    </levels>
+    <prizeLoots><prizeLoot id="620121" rank="1"><entry><cash min="30"/></entry></prizeLoot></prizeLoots>
+    <tasks>
+      <collectDish id="620201" name="ChefTaskCollectDish" weight="10" skipCash="2" heat="5"
+                   iconPrefab="UI/ChefChallenge/TaskIcons/CollectDish" tooltipKey="ChefTaskCollectDishTip">
+        <level id="620211" level="1" minCount="2" maxCount="2" duration="PT30M"/>
+      </collectDish>
+    </tasks>
+  </chefChallenge>)";
+constexpr double kCookSeconds = 10;
+constexpr double kCooldownSeconds = 60;
+constexpr const char* kSlot = "ChefChallengeMenu/Active/Tasks/Grid/000";
+
 class ChefChallengeJourney : public Journey {
 protected:
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
         }
+    }
+
+    /// Cooks one pancake at the griddle and collects it when it is done.
+    void CookAndCollectADish() {
+        game.Tap("PancakeGriddle");
+        game.Tap("Pancakes/Cook");
+        game.Tap("FoodBuildingMenu/Close");
+        game.Skip(kCookSeconds);
+        // A tap on a kitchen with a dish ready collects it.
+        game.Tap("PancakeGriddle");
+        WaitUntilAtRest();
     }
 
     /// Taps through the speeches of the crew that stand in the way.
@@ -109,6 +141,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeMenu/Active/Standings/Standings/Board", 10);
     game.WaitFor("LeaderboardEntryFirst", 10);
     WaitUntilAtRest();
+    EXPECT_FALSE(game.Wire("GetChallengeGroup").empty());
     Shot("chef-standings");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
@@ -124,6 +157,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     RestartIntoWorld();
     game.WaitFor("ChefChallengeEndLeaderboardMenu/Prize", 20);
     WaitUntilAtRest();
+    EXPECT_FALSE(game.Wire("GetChallengeGroupSnapshot").empty());
     Shot("chef-final-standings");
     game.Tap("ChefChallengeEndLeaderboardMenu/Prize");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu", 5);
@@ -138,6 +172,57 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.Wait(2);
     EXPECT_EQ(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr);
     EXPECT_FALSE(game.Shows("ChefChallengeEndLeaderboardMenu"));
+}
+
+TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatAndThenTakesANewOne) {
+    ChangeGameData(kTwoDishShow);
+    EnterWorld({.level = 6, .coins = 2000, .cash = 20, .items = {{41101, 10}}});
+    game.Skip(kFiveDays + 60);
+    game.Wait(1);
+    ContinueSpeeches();
+    TakeCommands();
+
+    CookAndCollectADish();
+    game.WaitFor("Banners/Banner/Label");
+    EXPECT_THAT(game.TextOf("Banners/Banner/Label"), HasSubstr("(1/2)")) << "the banner of a task on its way";
+    EXPECT_FALSE(game.Shows("ChefChallengeButton/Button/Ready")) << "nothing to complete yet";
+    CookAndCollectADish();
+    // The banner of a task that is done tells its heat.
+    game.WaitFor("Banners/Banner/Heat");
+    EXPECT_EQ(game.TextOf("Banners/Banner/Heat/Label"), "10");
+    Shot("chef-dish-banner");
+    EXPECT_EQ(game.TextOf("ChefChallengeButton/Button/Ready/Label"), "1");
+
+    game.Tap("ChefChallengeButton/Button");
+    game.WaitFor(std::string(kSlot) + "/Content/Complete");
+    WaitUntilAtRest();
+    game.Tap(std::string(kSlot) + "/Content/Complete");
+    game.WaitFor(std::string(kSlot) + "/Content/Skip");
+    WaitUntilAtRest();
+    // Past the banner and the entry's entrance.
+    game.Wait(3);
+    Shot("chef-slot-rests");
+    EXPECT_EQ(Player().GetChefChallengeItem()->HeatPoints(), 10);
+    EXPECT_FALSE(game.Shows("ChefChallengeButton/Button/Ready"));
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    game.Skip(kCooldownSeconds + 1);
+    game.Wait(1);
+    std::vector<std::string> played;
+    bool replaced = false;
+    for (const JsonValue& command : TakeCommands()) {
+        played.push_back(command["method"].AsString());
+        replaced = replaced || command["taskToReplace"].IsString();
+    }
+    EXPECT_THAT(played, testing::IsSupersetOf({"CompleteChefChallengeTask", "CreateChefChallengeTask"}));
+    EXPECT_TRUE(replaced) << "the new task names the one it replaces";
+    game.Tap("ChefChallengeButton/Button");
+    game.WaitFor(std::string(kSlot) + "/Content/Discard");
+    EXPECT_THAT(game.TextOf(std::string(kSlot) + "/Content/Title"), HasSubstr("(0/2)"));
+
+    // The town closes while the menu still holds the input back: the menu lets it go, though the camera is gone.
+    game.Quit();
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 namespace {
 
 void SetLocks(bool interface, bool camera, bool keyboard) {
-    if (const GameGround* ground = GameGround::Instance()) {
-        ground->GetMoveCamera()->userInputEnabled = !camera;
+    // While the town closes its camera may already be gone, and a menu that closes with it lets the input go.
+    const GameGround* ground = GameGround::Instance();
+    if (MoveCamera* moveCamera = ground ? ground->GetMoveCamera() : nullptr) {
+        moveCamera->userInputEnabled = !camera;
     }
     if (UIController* controller = UIController::Instance()) {
         controller->SetInputBlock(interface);
