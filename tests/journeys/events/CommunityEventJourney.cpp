@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -55,6 +56,17 @@ protected:
     }
 
     static CommunityEventItem* Item() { return Player().FindItemWithType<CommunityEventItem>(); }
+
+    /// The town's score in each answer of the server to a scores request, oldest first.
+    std::vector<std::int64_t> TownScores() const {
+        std::vector<std::int64_t> scores;
+        for (const Exchange& exchange : game.Wire("GetCommunityEventScores")) {
+            if (const JsonValue answer = exchange.ResponseJson(); answer["globalScore"].IsNumber()) {
+                scores.push_back(answer["globalScore"].AsInt64());
+            }
+        }
+        return scores;
+    }
 };
 
 TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsRewardsOnce) {
@@ -79,6 +91,7 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     Shot("community-active");
 
     // Give until the badge is won: the orders are replaced, and the first level's box opens.
+    const CommunityEventOrderIngredient* firstOrder = Item()->orderIngredients.at(0).Get();
     for (int gift = 0; gift < 12 && !Item()->HasReachedBadgePoints(); ++gift) {
         if (!game.Shows("CommunityEventActiveMenu")) {
             game.Tap("CommunityEventBuilding");
@@ -89,6 +102,7 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
         CloseWhatFollows();
     }
     ASSERT_TRUE(Item()->HasReachedBadgePoints());
+    EXPECT_NE(Item()->orderIngredients.at(0).Get(), firstOrder) << "a served order makes way for a new one";
     const std::vector<std::string> given = TakeMethods();
     EXPECT_THAT(given, Contains("StartCommunityEvent"));
     EXPECT_THAT(given, Contains("ContributeCommunityEvent"));
@@ -104,6 +118,9 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     game.WaitFor("CommunityEventActiveMenu/Community/Content/Scores/View/Grid/001");
     WaitUntilAtRest();
     Shot("community-scores");
+    const std::vector<std::int64_t> townScores = TownScores();
+    ASSERT_GE(townScores.size(), 2u) << "asked once the badge was won, and again hours later";
+    EXPECT_GT(townScores.back(), townScores.front()) << "the town's score grows with the server's clock";
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
