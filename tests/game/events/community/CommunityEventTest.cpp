@@ -91,3 +91,31 @@ TEST_F(CommunityEvent, ReadingDropsOrdersTheEventNoLongerHasAndUnknownLevels) {
 }
 
 }  // namespace
+
+/// Orders whose ingredients all weigh nothing are drawn from no more than empty ones, and a global level without loot
+/// adds nothing to the town's rewards.
+using CommunityEventData = PlayerFixture;
+
+TEST_F(CommunityEventData, WeightlessOrdersAndLootlessLevelsGiveNothing) {
+    GameData::Load(R"(<communityEvent id="730100" name="CommunityEventTownLarder" badgePoints="50">
+      <times><everyWeek weekDay="1" hour="11" minute="45" durationHours="46"/></times>
+      <orders>
+        <order id="730111"><ingredient id="730121" ingredientId="41001" points="2" appearWeight="0"/></order>
+        <order id="730112"><ingredient id="730123" ingredientId="41001" points="2" appearWeight="1"/></order>
+      </orders>
+      <personalLevels><level id="730131" level="1" points="50"/></personalLevels>
+      <globalLevels>
+        <level id="730141" level="1" points="100"><loot><entry chance="100"><coin min="200"/></entry></loot></level>
+        <level id="730142" level="2" points="200"/>
+        <level id="730143" level="3" points="300"><loot><entry chance="100"><cash min="10"/></entry></loot></level>
+      </globalLevels>
+    </communityEvent>)");
+    CommunityEventDescription& event = *GameData::Find<CommunityEventDescription>(kEventId);
+
+    const std::vector<Ptr<CommunityEventOrderIngredient>> orders = event.CreateCommunityEventStartOrderIngredients();
+    ASSERT_THAT(orders, SizeIs(1));
+    EXPECT_EQ(orders[0]->orderId, 730112);
+
+    EXPECT_THAT(event.CreateGlobalLoots(250)->rewards, SizeIs(1)) << "the coins of the first level alone";
+    EXPECT_THAT(event.CreateGlobalLoots(300)->rewards, SizeIs(2));
+}
