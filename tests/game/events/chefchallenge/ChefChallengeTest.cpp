@@ -11,6 +11,8 @@
 #include "game/events/chefchallenge/LootHeatReward.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
+#include "game/guilds/events/GuildEventDescriptions.h"
+#include "game/guilds/events/GuildEventItem.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/items/rewards/Loots.h"
 #include "game/orders/restaurant/RestaurantOrderIngredient.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int kPancakes = 42001;
 constexpr int kFlour = 41101;
+constexpr int kHarvestFeast = 490001;
 /// Saturday 7 June 2025, two hours into the weekend's show, which opened at 10:00.
 const DateTime kDuringTheShow(2025, 6, 7, 12, 0);
 
@@ -55,6 +58,9 @@ constexpr const char* kCollectDish = R"(<collectDish id="620201" name="ChefTaskC
     heat="5"><level id="620211" level="1" minCount="3" maxCount="3" duration="PT10M"/></collectDish>)";
 constexpr const char* kCompleteOrder = R"(<completeOrder id="620202" name="ChefTaskCompleteOrder" weight="10"
     skipCash="2" heat="8"><level id="620221" level="1" minCount="2" maxCount="2" duration="PT5M"/></completeOrder>)";
+/// Its longest timer is two dishes of half an hour.
+constexpr const char* kCollectEventDish = R"(<collectEventDish id="620206" name="ChefTaskCollectEventDish" weight="10"
+    heat="8"><level id="620261" level="1" minCount="1" maxCount="2" duration="PT30M"/></collectEventDish>)";
 constexpr const char* kSpecificDish = R"(<collectSpecificDish id="620204" name="ChefTaskCollectSpecificDish"
     weight="10"/>)";
 
@@ -119,6 +125,24 @@ TEST_F(ChefChallenge, AStartTakesTheWindowsStartAndJournalsEverySlot) {
             EXPECT_TRUE(fixed.insert(task->TaskDescription()).second) << "a fixed task run twice";
         }
     }
+}
+
+TEST_F(ChefChallenge, AClubEventTaskIsOfferedOnlyWhenItsLongestTimerEndsBeforeTheClubEvent) {
+    GameData::Load(Challenge(kCollectEventDish));
+    ChefChallengeTaskDescription& task = *Description().tasks.at(0);
+    // The harvest feast runs from Monday noon to Wednesday 09:00.
+    const DateTime feastEnd(2025, 6, 11, 9, 0);
+    EXPECT_FALSE(task.IsTaskAvailable(player, feastEnd.AddSeconds(-7200), {})) << "the player plays no club event";
+
+    const Ptr<GuildEventItem> feast = GameData::Find<GuildEventDescription>(kHarvestFeast)->CreateGuildEventItem();
+    feast->SetStartTime(DateTime(2025, 6, 9, 13, 0));
+    player.AddItem(feast);
+    EXPECT_TRUE(task.IsTaskAvailable(player, feastEnd.AddSeconds(-3601), {}));
+    EXPECT_FALSE(task.IsTaskAvailable(player, feastEnd.AddSeconds(-3600), {}));
+
+    // Started outside any of its windows, the club event has no end to count down to.
+    feast->SetStartTime(kDuringTheShow);
+    EXPECT_FALSE(task.IsTaskAvailable(player, kDuringTheShow, {}));
 }
 
 TEST_F(ChefChallenge, HeatFillsLevelsAndQualifiesOnce) {
