@@ -24,8 +24,11 @@ protected:
     ~DebugToolsTest() override { DebugSwitch::SetOn(false); }
 };
 
-TEST_F(DebugToolsTest, TheConsoleKeepsItsLast200Lines) {
+TEST_F(DebugToolsTest, TheConsoleShowsFromItsFirstLineAndKeepsItsLast200) {
     auto* console = SceneObject::Create("Console")->Add<Console>();
+    EXPECT_FALSE(console->Object()->IsActiveSelf());
+    console->Log("1");
+    EXPECT_TRUE(console->Object()->IsActiveSelf());
     for (int line = 1; line <= 201; ++line) {
         console->Log(std::to_string(line));
     }

@@ -58,11 +58,13 @@ TEST_F(NoDebugJourney, MeetsNoDebugTools) {
 TEST_F(DebugMenuJourney, ListsTheEntriesByCategoryAndGreysWhatCannotBeUsed) {
     EnterWorld({.level = 5});
     EXPECT_TRUE(game.Shows("Debug/FrameRate"));
+    // Nothing has been logged yet, so the console keeps out of the way.
+    EXPECT_FALSE(game.Shows("Debug/Console"));
     OpenDebugMenu();
     EXPECT_TRUE(game.Shows("DebugMenu/Tabs/Time"));
     EXPECT_TRUE(game.Shows("DebugMenu/Tabs/Tools"));
     EXPECT_TRUE(game.Shows("Time scale"));
-    game.SaveScreenshot("/tmp/debug-menu.png");
+    KeepShot("debug-menu");
     // Unavailable: it shows, greyed, and takes no tap.
     EXPECT_TRUE(game.Shows("Skip an hour"));
     EXPECT_FALSE(game.CanTap("Skip an hour"));
@@ -99,7 +101,7 @@ TEST_F(DebugMenuJourney, SetsTheTimeScaleAndTogglesTheHudAndTheStatistics) {
     EXPECT_TRUE(game.Shows("RenderingStatistics/Rows/Fps/Value"));
     const std::string firstFigure = game.TextOf("RenderingStatistics/Rows/TimePerFrame/Value");
     EXPECT_TRUE(firstFigure.ends_with(" ms")) << firstFigure;
-    game.SaveScreenshot("/tmp/debug-statistics.png");
+    KeepShot("debug-statistics");
 }
 
 TEST_F(DebugMenuJourney, WalksThroughTheErrorDialogsWithoutAWord_ToTheServer) {
@@ -115,7 +117,7 @@ TEST_F(DebugMenuJourney, WalksThroughTheErrorDialogsWithoutAWord_ToTheServer) {
         ASSERT_TRUE(ConfirmDialog(step == kUpdateStep ? "UpdateGameMenu/Confirm" : "ServerErrorDialog/Buttons/Confirm"))
             << "step " << step << ": " << game.DescribeScreen();
         if (step == kLastStep - 1) {
-            game.SaveScreenshot("/tmp/debug-error-walk.png");
+            KeepShot("debug-error-walk");
         }
     }
     EXPECT_FALSE(ConfirmDialog("ServerErrorDialog/Buttons/Confirm"));
@@ -136,7 +138,7 @@ TEST_F(DebugMenuJourney, AVariantChosenInTheExperimentsMenuIsInForceAfterTheRelo
     game.Tap("ExperimentEntry/Variant");
     game.Tap("frequent");
     game.Wait(1);
-    game.SaveScreenshot("/tmp/debug-experiments.png");
+    KeepShot("debug-experiments");
     game.Tap("ExperimentDebugMenu/Apply");
     WaitForWorld();
     const ExperimentManager* experiments = MainController::Instance()->GetExperimentManager();
@@ -168,7 +170,7 @@ TEST_F(DebugMenuJourney, AnOfferPacksIdOpensItsMenu) {
     EXPECT_EQ(game.TextOf("TextEntry/Input/Label"), "0");
     Submit("TextEntry/Input", "80201");
     game.Wait(1);
-    game.SaveScreenshot("/tmp/debug-offer-pack.png");
+    KeepShot("debug-offer-pack");
     EXPECT_THAT(TakeMethods(), testing::Contains("StartIapPackState"));
 }
 

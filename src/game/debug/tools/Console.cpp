@@ -19,6 +19,8 @@ void Console::OnCreated() {
         return;
     }
     RegisterInstance();
+    // An empty log is nothing to look at: the box stays out of the town's way until its first line.
+    Object()->SetActive(false);
 }
 
 void Console::Log(std::string_view message) {
@@ -27,6 +29,7 @@ void Console::Log(std::string_view message) {
     }
     textBuffer.emplace_back(message);
     isChanged = true;
+    Object()->SetActive(true);
 }
 
 void Console::LogWarning(std::string_view message) {

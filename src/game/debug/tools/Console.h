@@ -9,7 +9,8 @@
 class Label;
 class ScrollView;
 
-/// The developer's log on screen: the last 200 lines, newest at the bottom, in a box at the top left that scrolls.
+/// The developer's log on screen: the last 200 lines, newest at the bottom, in a box that scrolls. The box shows from
+/// the first line on.
 class Console : public Utils::SingletonBehaviour<Console> {
 public:
     static constexpr int TEXT_BUFFER_SIZE = 200;
