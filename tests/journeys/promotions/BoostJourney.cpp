@@ -10,6 +10,7 @@
 #include "game/promotions/boosts/BoostAgent.h"
 #include "game/promotions/boosts/BoostItem.h"
 #include "game/promotions/boosts/BoostMode.h"
+#include "game/promotions/boosts/BoostTargets.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -50,6 +51,23 @@ protected:
         return *Griddle().baseItem->FindComponent<Item::FoodBuildingComponent>();
     }
     static BoostMode* Mode() { return GameGround::Instance()->GetGameMode<BoostMode>(); }
+
+    /// The avatar hunts for treasure instead, at two decorations, and is ready to.
+    void EnterWorldWithTheTreasureHunterReady() {
+        ChangeGameData(R"(
+          <playerAvatar id="3001" thoughtSlotsId="74001" name="PlayerAvatar" actorId="1001" minFirstNameLength="2"
+                        maxNameLength="14"><boost type="TREASURE_HUNTER"/></playerAvatar>
+          <boost id="140422" name="BoostTreasureHunter" type="TREASURE_HUNTER" cooldown="600" icon="🧭"
+                 randomTargets="2">
+            <l10n noTargets="BoostTreasureHunterNoTargets"/>
+            <target category="Outdoor" subcategory="Any"><loot><entry chance="100"><coin min="40"/></entry></loot></target>
+          </boost>)");
+        EnterWorld({.level = 5, .coins = 500});
+        EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
+        game.Skip(601);
+        game.Wait(1);
+        ASSERT_TRUE(game.Shows("BoostBadge/Bubble"));
+    }
 
     void CookPancakes() {
         game.Tap("PancakeGriddle");
@@ -223,18 +241,7 @@ TEST_F(BoostJourney, AKitchenListedTwiceForTheBoostShowsOneArrow) {
 }
 
 TEST_F(BoostJourney, TheTreasureHunterDigsUpCoinsAtADecorationAndJournalsNothing) {
-    ChangeGameData(R"(
-      <playerAvatar id="3001" thoughtSlotsId="74001" name="PlayerAvatar" actorId="1001" minFirstNameLength="2"
-                    maxNameLength="14"><boost type="TREASURE_HUNTER"/></playerAvatar>
-      <boost id="140422" name="BoostTreasureHunter" type="TREASURE_HUNTER" cooldown="600" icon="🧭" randomTargets="2">
-        <l10n noTargets="BoostTreasureHunterNoTargets"/>
-        <target category="Outdoor" subcategory="Any"><loot><entry chance="100"><coin min="40"/></entry></loot></target>
-      </boost>)");
-    EnterWorld({.level = 5, .coins = 500});
-    EXPECT_FALSE(game.Shows("BoostBadge/Bubble"));
-    game.Skip(601);
-    game.Wait(1);
-    ASSERT_TRUE(game.Shows("BoostBadge/Bubble"));
+    EnterWorldWithTheTreasureHunterReady();
     TakeMethods();
 
     TapAvatar();
@@ -252,6 +259,26 @@ TEST_F(BoostJourney, TheTreasureHunterDigsUpCoinsAtADecorationAndJournalsNothing
     FlushJournal();
     EXPECT_THAT(TakeMethods(), testing::IsEmpty());
     EXPECT_FALSE(Agent().boost()->isReady());
+}
+
+TEST_F(BoostJourney, OneTapOnTwoMarkedBuildingsChoosesOnlyTheFrontOne) {
+    EnterWorldWithTheTreasureHunterReady();
+    TapAvatar();
+    ASSERT_NE(Mode(), nullptr);
+    game.Wait(2);
+    const std::vector<Ref<Building>> targets = Agent().availableTargets();
+    ASSERT_EQ(targets.size(), 2U);
+    ASSERT_NE(targets[0].Get(), targets[1].Get());
+    // The second decoration is pushed under the first, so that a tap on one goes through both.
+    targets[1]->Object()->SetPosition(targets[0]->Object()->Position());
+    game.Wait(0.2);
+    game.Tap(targets[0]->Object());
+    game.WaitUntil([] { return Mode() == nullptr; }, "the boost mode to end", 10);
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Coins(), 540);
+    for (const Ref<Building>& target : targets) {
+        EXPECT_EQ(target->Object()->Get<BoostTargetLoot>(), nullptr);
+    }
 }
 
 }  // namespace
