@@ -1,4 +1,10 @@
+#include <cmath>
+
 #include "engine/scene/Frame.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteArt.h"
 #include "game/analytics/experiments/ExperimentManager.h"
 #include "game/debug/tools/RenderingStatisticsWindow.h"
 #include "game/foundation/shell/MainController.h"
@@ -73,6 +79,13 @@ TEST_F(DebugMenuJourney, ListsTheEntriesByCategoryAndGreysWhatCannotBeUsed) {
     game.Tap("DebugMenu/Tabs/View");
     EXPECT_TRUE(game.Shows("HUD"));
     EXPECT_FALSE(game.Shows("Time scale"));
+
+    // A greyed field still reads: its caption stands out from the grey.
+    game.Tap("DebugMenu/Tabs/Save");
+    const SceneObject& caption = game.Object("Import a map");
+    const float captionGrey = Greyed(caption.Get<Label>()->GetColor()).r;
+    const float rowGrey = Greyed(caption.Parent()->Get<Sprite>()->GetColor()).r;
+    EXPECT_GT(std::abs(captionGrey - rowGrey), 0.3F);
     game.Tap("DebugMenu/Close");
     game.WaitUntilGone("DebugMenu/Entries", 3);
     EXPECT_THAT(TakeMethods(), IsEmpty());

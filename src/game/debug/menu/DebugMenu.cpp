@@ -16,11 +16,15 @@
 
 namespace {
 
-/// Greys a row whose action cannot be used, and keeps taps from it. Its label still shows.
+/// Greys a row whose action cannot be used, and keeps taps from it. Its label still shows: a field's dark caption
+/// would fade into the grey, so it is written in white, as on a greyed button.
 void MakeUnusable(SceneObject* row) {
     if (Sprite* sprite = row->GetInChildren<Sprite>(Inactive::Include)) {
         sprite->SetColor(Color::Gray());
         sprite->SetGreyed(true);
+    }
+    if (Label* label = row->GetInChildren<Label>(Inactive::Include)) {
+        label->SetColor(Color::White());
     }
     if (BoxCollider* collider = row->GetInChildren<BoxCollider>(Inactive::Include)) {
         collider->SetEnabled(false);
