@@ -47,15 +47,6 @@ Ptr<ServerErrorNode> MissingGuildError() {
     return Make<ServerErrorNode>();
 }
 
-void AddGuildParams(ZarvoAnalyticsEvent& event, const GuildSummary* guild) {
-    if (!guild) {
-        return;
-    }
-    event.AddParam(AnalyticsEventParameter::guildType, EnumName(guild->type));
-    event.AddParam(AnalyticsEventParameter::guildNumberOfMembers, guild->size());
-    event.AddParam(AnalyticsEventParameter::guildID, guild->guildId);
-}
-
 }  // namespace
 
 GuildManager::GuildManager() = default;
@@ -212,6 +203,15 @@ void GuildManager::Reset() {
 
 void GuildManager::CreateGuild(const GuildNode& guildNode) {
     guildService->CreateGuild(guildNode, Bind(this, &GuildManager::OnCreateGuild));
+}
+
+void GuildManager::AddGuildParams(ZarvoAnalyticsEvent& event, const GuildSummary* guild) {
+    if (!guild) {
+        return;
+    }
+    event.AddParam(AnalyticsEventParameter::guildType, EnumName(guild->type));
+    event.AddParam(AnalyticsEventParameter::guildNumberOfMembers, guild->size());
+    event.AddParam(AnalyticsEventParameter::guildID, guild->guildId);
 }
 
 bool GuildManager::TakePlayerGuild(GuildResponseNode& answer) {

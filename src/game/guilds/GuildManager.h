@@ -177,6 +177,8 @@ private:
     /// Takes the club of an answer that should carry one as the player's; an answer without an error and without a
     /// club gets an error. False, and nothing changed, on an error.
     bool TakePlayerGuild(GuildResponseNode& answer);
+    /// The club's type, size and id, when there is a club.
+    static void AddGuildParams(ZarvoAnalyticsEvent& event, const GuildSummary* guild);
     void OnGetPlayerGuildInfo(GuildResponseNode& answer);
     void OnCreateGuild(GuildResponseNode& answer);
     void OnEditGuild(GuildResponseNode& answer);

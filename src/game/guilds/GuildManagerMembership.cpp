@@ -39,19 +39,6 @@ bool IsLeaderOrManager(const GuildSummary& guild, const std::string& userId) {
     return guild.IsPlayerLeader(userId) || guild.IsPlayerManager(userId);
 }
 
-void AddGuildParams(ZarvoAnalyticsEvent& event, const GuildSummary* guild) {
-    if (!guild) {
-        return;
-    }
-    event.AddParam(AnalyticsEventParameter::guildType, EnumName(guild->type));
-    event.AddParam(AnalyticsEventParameter::guildNumberOfMembers, guild->size());
-    event.AddParam(AnalyticsEventParameter::guildID, guild->guildId);
-}
-
-Ptr<ServerErrorNode> MissingGuildError() {
-    return Make<ServerErrorNode>();
-}
-
 }  // namespace
 
 bool GuildManager::HasPlayerAnApplicationForGuild(const std::string& userId, const std::string& guildId) const {
@@ -335,12 +322,8 @@ void GuildManager::ChangeMembershipRank(const std::string& memberUserId, GuildMe
 
 void GuildManager::OnRankChanged(GuildResponseNode& answer, const std::string& memberUserId,
                                  GuildMembershipRankType newRank) {
-    if (!answer.error && !answer.guild) {
-        answer.error = MissingGuildError();
-    }
-    if (!answer.error) {
-        const auto oldRank = playerGuild ? playerGuild->GetPlayerRankType(memberUserId) : std::nullopt;
-        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+    const auto oldRank = playerGuild ? playerGuild->GetPlayerRankType(memberUserId) : std::nullopt;
+    if (TakePlayerGuild(answer)) {
         const auto updatedRank = playerGuild ? playerGuild->GetPlayerRankType(memberUserId) : std::nullopt;
         if (oldRank && updatedRank) {
             auto params = NameParameter(memberUserId);
