@@ -42,6 +42,14 @@ constexpr double kToMondayAfternoon = 2 * kHour + 60;
 /// From there to just after Wednesday 10:00, when the bingo fair opens, and on to Saturday's chef challenge.
 constexpr double kToTheFair = 2 * 24 * kHour - 2 * kHour;
 constexpr double kToTheChefChallenge = 3 * 24 * kHour;
+constexpr double kDay = 24 * kHour;
+/// From Monday 10:00 to a minute into the community event, which opens at 11:45, and on past its end, 46 hours on.
+constexpr double kToTheCommunityEvent = 106 * 60;
+constexpr double kToTheCommunityEventsEnd = 46 * kHour;
+constexpr int kCommunityEventTutorial = 300048;
+constexpr int kMostGifts = 12;
+/// From 2 June to 2 December, the advent calendar's second day: one box bygone, one for today and one to come.
+constexpr double kToTheAdventCalendar = 183 * kDay;
 
 /// Labels that are rightly empty: the number on a bar that shows none, and the shop's search before a word is typed.
 bool IsRightlyEmpty(const Unfinished& found) {
@@ -265,6 +273,66 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfTheFairAndTheChefChallenge) {
     WaitUntilAtRest();
     CrawlFrom({TapOn(kTvCrew), TapOn("ChefChallengeButton")});
     EXPECT_GT(searched.size(), 3u);
+    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+}
+
+/// The community event's box of a level and its end menu, which lie beyond a crawl's reach: the one comes only after
+/// the player gives, the other when the event ends.
+TEST_F(UnfinishedJourney, NothingInTheCommunityEventsBoxAndEndMenus) {
+    EnterWorld({.level = 8,
+                .coins = 2000,
+                .cash = 50,
+                .items = {{41001, 40}, {41002, 40}, {42011, 12}, {42012, 12}, {42021, 6}, {42002, 6}},
+                .prepare = [](LocalPlayer& player) { player.RemoveItem(kCommunityEventTutorial, 1); }});
+    game.Skip(kToTheCommunityEvent);
+    game.Wait(1);
+    constexpr const char* kContribute = "CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute";
+    for (int gift = 0; gift < kMostGifts && !game.Shows("CommunityEventRewardMenu"); ++gift) {
+        if (!game.Shows("CommunityEventActiveMenu")) {
+            CloseEverything();
+            TapOn("CommunityEventBuilding")();
+            while (game.Shows(kSpeechGoesOn)) {
+                game.Tap(kSpeechGoesOn);
+                WaitUntilAtRest();
+            }
+        }
+        game.WaitFor(kContribute);
+        WaitUntilAtRest();
+        LookAtTheScreen();
+        game.Tap(kContribute);
+        WaitUntilAtRest();
+    }
+    ASSERT_TRUE(game.Shows("CommunityEventRewardMenu"));
+    LookAtTheScreen();
+    game.Tap("CommunityEventRewardMenu");
+    game.WaitFor("CommunityEventRewardMenu/Collect");
+    WaitUntilAtRest();
+    LookAtTheScreen();
+    // The box's and the level's own Collect.
+    for (int menu = 0; menu < 2 && game.CanTap("Collect"); ++menu) {
+        game.Tap("Collect");
+        WaitUntilAtRest();
+    }
+    CloseEverything();
+
+    game.Skip(kToTheCommunityEventsEnd);
+    game.WaitFor("CommunityEventEndMenu/Collect", 20);
+    WaitUntilAtRest();
+    LookAtTheScreen();
+    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+}
+
+/// The advent calendar, which stands only in December: a bygone box, today's and one to come, and its info.
+TEST_F(UnfinishedJourney, NothingInTheAdventCalendarsMenus) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    game.Skip(kToTheAdventCalendar);
+    WaitUntilAtRest();
+    CloseEverything();
+    CrawlFrom({TapOn("AdventCalendar/Boxes/Gift1"), TapOn("AdventCalendar/Boxes/Gift2"),
+               TapOn("AdventCalendar/Boxes/Gift3"), TapOn("AdventCalendar")});
+    EXPECT_GT(searched.size(), 0u);
     EXPECT_THAT(seen, testing::IsEmpty());
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
