@@ -7,6 +7,7 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Downloads.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/news/NewsManager.h"
 #include "game/social/news/NewsStates.h"
@@ -66,6 +67,11 @@ TEST_F(NewsJourney, TheNewsstandOpensOnceByItselfAndWhatWasReadStaysRead) {
     EXPECT_FALSE(game.Wire("/news/news.xml").empty());
     EXPECT_TRUE(game.Shows("Fresh for the fair"));
     EXPECT_FALSE(game.Shows("Never")) << "a news without times is not shown";
+    const Rect mark = game.Object("NewsstandMenu/Pages/View/Grid/00/New").Get<Widget>()->WorldRect();
+    for (const char* part : {"Title", "Image", "Body"}) {
+        const std::string path = std::string("NewsstandMenu/Pages/View/Grid/00/Border/Card/") + part;
+        EXPECT_FALSE(mark.Overlaps(game.Object(path).Get<Widget>()->WorldRect())) << "the new mark covers " << part;
+    }
     Shot("newsstand");
     game.PressKey(Key::Escape);
     game.Wait(1);
