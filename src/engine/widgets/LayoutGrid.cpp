@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 void ChildLayout::DeclareFields(Fields& fields) {
     fields.Add("direction", direction);
@@ -71,27 +72,80 @@ void LayoutGrid::DeclareFields(Fields& fields) {
     fields.Add("perLine", maxPerLine);
 }
 
-std::vector<ChildLayout::Place> LayoutGrid::Places(const std::vector<SceneObject*>& entries) const {
-    const int count = static_cast<int>(entries.size());
-    const int perLine = maxPerLine > 0 ? maxPerLine : std::max(count, 1);
+std::optional<Rect> LayoutGrid::Extent() const {
+    const std::vector<SceneObject*> entries = Entries();
+    std::optional<Rect> extent;
+    for (const Place& place : Places(entries)) {
+        extent = extent ? extent->Union(place.room) : place.room;
+    }
+    // The places that a window leaves without entries take their room too: its corners are enough.
+    const int placeCount = PlaceCount(static_cast<int>(entries.size()));
+    for (const int place : {0, std::min(placeCount, PerLine(placeCount)) - 1, placeCount - 1}) {
+        if (place >= 0 && window.placeCount > 0) {
+            const Rect room = CellAt(CellMiddle(place, placeCount));
+            extent = extent ? extent->Union(room) : room;
+        }
+    }
+    return extent;
+}
+
+std::pair<int, int> LayoutGrid::PlacesWithin(const Rect& local, int placeCount) const {
+    const bool linesGoDown = direction == LayoutDirection::Horizontal;
+    const float step = linesGoDown ? cellSize.y : cellSize.x;
+    if (placeCount <= 0 || step <= 0) {
+        return {0, std::max(placeCount, 0)};
+    }
+    const int perLine = PerLine(placeCount);
+    const int lines = (placeCount + perLine - 1) / perLine;
+    // How far along the lines, from the middle of the first one, the rectangle begins and ends.
+    const Vec2 first = CellMiddle(0, placeCount);
+    const float from = linesGoDown ? first.y - local.Max().y : local.Min().x - first.x;
+    const float to = linesGoDown ? first.y - local.Min().y : local.Max().x - first.x;
+    const int firstLine = std::clamp(static_cast<int>(std::ceil((from - step / 2) / step)), 0, lines);
+    const int endLine = std::clamp(static_cast<int>(std::floor((to + step / 2) / step)) + 1, firstLine, lines);
+    const int firstPlace = std::min(firstLine * perLine, placeCount);
+    return {firstPlace, std::min(endLine * perLine, placeCount) - firstPlace};
+}
+
+int LayoutGrid::SkippedPlaces(int entryCount) const {
+    return entryCount > window.firstEntry ? std::max(window.skippedPlaces, 0) : 0;
+}
+
+int LayoutGrid::PlaceCount(int entryCount) const {
+    return std::max(entryCount + SkippedPlaces(entryCount), window.placeCount);
+}
+
+int LayoutGrid::PerLine(int placeCount) const {
+    return maxPerLine > 0 ? maxPerLine : std::max(placeCount, 1);
+}
+
+Vec2 LayoutGrid::CellMiddle(int place, int placeCount) const {
+    const int perLine = PerLine(placeCount);
     const auto offsetOf = [&](int along, int line) {
         const Vec2 cell = direction == LayoutDirection::Horizontal ? Vec2(along, -line) : Vec2(line, -along);
         return cell * cellSize;
     };
-    const Vec2 span = offsetOf(std::min(count, perLine) - 1, (count - 1) / perLine);
+    const Vec2 span = offsetOf(std::min(placeCount, perLine) - 1, (placeCount - 1) / perLine);
     const Vec2 first = -span * Vec2(PivotFraction(pivot).x, 1 - PivotFraction(pivot).y);
-    const auto cellAt = [&](Vec2 middle) {
-        return Rect::FromMinMax(middle - cellSize / 2.0f, middle + cellSize / 2.0f);
-    };
+    return first + offsetOf(place % perLine, place / perLine);
+}
 
+Rect LayoutGrid::CellAt(Vec2 middle) const {
+    return Rect::FromMinMax(middle - cellSize / 2.0f, middle + cellSize / 2.0f);
+}
+
+std::vector<ChildLayout::Place> LayoutGrid::Places(const std::vector<SceneObject*>& entries) const {
+    const int count = static_cast<int>(entries.size());
+    const int placeCount = PlaceCount(count);
+    const int skipped = SkippedPlaces(count);
     std::vector<Place> places;
     for (int i = 0; i < count; ++i) {
-        const Vec2 position = first + offsetOf(i % perLine, i / perLine);
-        places.push_back({position, cellAt(position)});
+        const Vec2 middle = CellMiddle(i < window.firstEntry ? i : i + skipped, placeCount);
+        places.push_back({middle, CellAt(middle)});
     }
     if (count > 0 && pivot == Pivot::TopLeft) {
         // A first line that is not full still takes its whole room, so that a list fills up from its corner.
-        places.front().room = places.front().room.Union(cellAt(offsetOf(perLine - 1, 0)));
+        places.front().room = places.front().room.Union(CellAt(CellMiddle(PerLine(placeCount) - 1, placeCount)));
     }
     return places;
 }

@@ -3,6 +3,7 @@
 #include "engine/widgets/Widget.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 NAMED_ENUM(LayoutDirection, Horizontal, Vertical);
@@ -20,7 +21,7 @@ public:
     /// The children that take a place, in the order of their places.
     std::vector<SceneObject*> Entries() const;
     /// The room that all places take, in local space.
-    std::optional<Rect> Extent() const;
+    virtual std::optional<Rect> Extent() const;
 
     LayoutDirection Direction() const { return direction; }
     void SetDirection(LayoutDirection value) { direction = value; }
@@ -59,9 +60,27 @@ private:
 
 /// Puts children into equal cells, line by line. With the pivot `TopLeft` the first cell is centred on the origin, with
 /// `Center` the whole block is.
+///
+/// A long list can keep entries for the places in view alone: a window leaves the places before its first entry
+/// empty and keeps the room of all of them, so that a scroll view measures the whole list.
 class LayoutGrid : public ChildLayout {
 public:
+    /// Which places of a list are shown, and how many places it has.
+    struct Window {
+        /// The entries from this one on (in their order) are the window's.
+        int firstEntry = 0;
+        /// The places left empty before the window's first entry.
+        int skippedPlaces = 0;
+        /// The room is that of so many places at least.
+        int placeCount = 0;
+    };
+
     void DeclareFields(Fields& fields) override;
+    std::optional<Rect> Extent() const override;
+
+    void SetWindow(const Window& value) { window = value; }
+    /// The first place, and how many follow it, whose cells meet a rectangle of local space, of so many places.
+    std::pair<int, int> PlacesWithin(const Rect& local, int placeCount) const;
 
     float CellWidth() const { return cellSize.x; }
     float CellHeight() const { return cellSize.y; }
@@ -74,8 +93,16 @@ protected:
     std::vector<Place> Places(const std::vector<SceneObject*>& entries) const override;
 
 private:
+    int SkippedPlaces(int entryCount) const;
+    int PlaceCount(int entryCount) const;
+    int PerLine(int placeCount) const;
+    /// The middle of a place's cell, when the grid has so many.
+    Vec2 CellMiddle(int place, int placeCount) const;
+    Rect CellAt(Vec2 middle) const;
+
     Vec2 cellSize{100, 100};
     int maxPerLine = 0;
+    Window window;
 };
 
 /// Puts children side by side or one under another, each taking the room of its widgets. The pivot is the point of

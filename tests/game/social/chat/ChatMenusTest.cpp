@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/menus/ChatActivePanel.h"
 #include "game/social/chat/menus/ChatEntries.h"
@@ -37,6 +38,13 @@ protected:
         return names;
     }
 
+    void ScrollToTheEnd() const {
+        auto* view = panel->Object()->GetInChildren<ScrollView>();
+        view->MoveBy(Vec2(0, view->ContentBounds().height));
+        view->KeepWithinBounds(true);
+        Run();
+    }
+
     ChatActivePanel* panel = nullptr;
 };
 
@@ -50,11 +58,37 @@ TEST_F(ChatMenus, LinesStandNewestFirstAndWhatIsNotShownGetsNoEntry) {
     messages.push_back(Message(ChatMessageType::UNKNOWN, 5000, "odd"));
     messages.push_back(Message(ChatMessageType::EVENT, 5001, "1"));
     panel->AddChatMessages(messages);
-    const std::vector<std::string> names = EntryNames();
-    ASSERT_EQ(names.size(), 12U);
-    EXPECT_EQ(names.front(), "b000 11");
-    EXPECT_EQ(names.back(), "b011 0");
-    EXPECT_NE(panel->FindChatEntry(Message(ChatMessageType::STICKER, 1003, "3")), nullptr) << "found by time and text";
+    EXPECT_EQ(panel->LineCount(), 12);
+    EXPECT_EQ(EntryNames().front(), "b000 11");
+    EXPECT_NE(panel->FindChatEntry(Message(ChatMessageType::STICKER, 1011, "11")), nullptr) << "found by time and text";
+
+    ScrollToTheEnd();
+    EXPECT_EQ(EntryNames().back(), "b011 0");
+    EXPECT_NE(panel->FindChatEntry(Message(ChatMessageType::CHAT, 1000, "0")), nullptr);
+}
+
+TEST_F(ChatMenus, ALongChatHasEntriesForTheLinesInViewAloneAndTheyKeepTheirOrderPastAThousand) {
+    std::vector<ChatMessage> messages;
+    for (int i = 0; i < 1001; ++i) {
+        messages.push_back(Message(ChatMessageType::CHAT, 1000 + i, std::to_string(i)));
+    }
+    panel->AddChatMessages(messages);
+    const std::vector<std::string> top = EntryNames();
+    ASSERT_LT(top.size(), 20U);
+    EXPECT_EQ(top.front(), "b0000 1000");
+    EXPECT_TRUE(panel->HasLine(Message(ChatMessageType::CHAT, 1000, "0")));
+    EXPECT_EQ(panel->FindChatEntry(Message(ChatMessageType::CHAT, 1000, "0")), nullptr) << "out of view";
+
+    panel->AddChatMessages({Message(ChatMessageType::CHAT, 9000, "new"), Message(ChatMessageType::CHAT, 1005, "5")});
+    Run();
+    EXPECT_EQ(EntryNames().front(), "b0000 new");
+    EXPECT_EQ(panel->LineCount(), 1002) << "a line comes once";
+
+    ScrollToTheEnd();
+    const std::vector<std::string> bottom = EntryNames();
+    ASSERT_LT(bottom.size(), 20U);
+    EXPECT_EQ(bottom.back(), "b1001 0");
+    EXPECT_EQ(bottom[bottom.size() - 2], "b1000 1");
 }
 
 TEST_F(ChatMenus, ClosingTheChatReadsUpToItsNewestLineAndAnEmptyOneReadsNothing) {

@@ -1,10 +1,12 @@
 #include "game/social/chat/menus/ChatActivePanel.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
 #include "game/accounts/PlayerInfoCache.h"
@@ -33,6 +35,11 @@
 namespace {
 
 constexpr int NAME_DIGITS = 3;
+
+/// At least three digits, and as many as the last position needs, so that the names sort as the positions do.
+int NameDigits(std::size_t count) {
+    return std::max(NAME_DIGITS, static_cast<int>(std::to_string(count > 0 ? count - 1 : 0).size()));
+}
 
 std::string FilterWords(const std::string& text) {
     const auto* filter = DescriptionDatabase::FindDescription<WordFilterDescription>(ZarvoConstants::WORD_FILTER_ID);
@@ -92,6 +99,10 @@ void ChatActivePanel::OnEnabled() {
     }
 }
 
+void ChatActivePanel::OnFrame() {
+    ShowLinesInView(false);
+}
+
 void ChatActivePanel::OnDisabled() {
     UnreadChatMessageCounter::SetAllUnreadChatMessageCountersEnabled(true);
     if (ChatManager* chat = ChatManager::Instance()) {
@@ -109,19 +120,32 @@ void ChatActivePanel::OnDisabled() {
         return;
     }
     LocalPlayer* player = MainController::GetLocalPlayer();
-    if (!chatEntries.empty() && player) {
-        // The entries stand newest first.
-        player->SetLastReadChatMessageTime(chatEntries.front()->GetChatMessage().Time());
+    if (!lines.empty() && player) {
+        player->SetLastReadChatMessageTime(lines.front().time);
     }
-    for (const Ref<BaseChatEntry>& entry : allEntries) {
+    for (BaseChatEntry* entry : AllEntries()) {
+        Destroy(entry->Object());
+    }
+    lines.clear();
+    lineKeys.clear();
+    chatEntries.clear();
+    firstLineShown = 0;
+    requestEntries.clear();
+}
+
+std::vector<BaseChatEntry*> ChatActivePanel::AllEntries() const {
+    std::vector<BaseChatEntry*> entries;
+    for (const Ref<ChatGuildRequestEntry>& entry : requestEntries) {
         if (entry) {
-            Destroy(entry->Object());
+            entries.push_back(entry.Get());
         }
     }
-    chatEntries.clear();
-    chatEntriesByKey.clear();
-    requestEntries.clear();
-    allEntries.clear();
+    for (const Ref<ChatEntry>& entry : chatEntries) {
+        if (entry) {
+            entries.push_back(entry.Get());
+        }
+    }
+    return entries;
 }
 
 int ChatActivePanel::AddApplications() {
@@ -137,7 +161,6 @@ int ChatActivePanel::AddApplications() {
         if (auto* entry = Instantiate<ChatGuildRequestEntry>(guildRequestEntryPrefab, grid->Object())) {
             entry->SetGuildApplication(application);
             requestEntries.emplace_back(entry);
-            allEntries.emplace_back(entry);
             ++added;
         }
     }
@@ -146,10 +169,12 @@ int ChatActivePanel::AddApplications() {
         requestEntries, [](const Ref<ChatGuildRequestEntry>& a, const Ref<ChatGuildRequestEntry>& b) {
             return a->GetGuildApplication()->createdAtTime > b->GetGuildApplication()->createdAtTime;
         });
+    const int digits = NameDigits(requestEntries.size());
     for (std::size_t i = 0; i < requestEntries.size(); ++i) {
-        requestEntries[i]->Object()->SetName("a" + ZeroPadded(static_cast<std::int64_t>(i), NAME_DIGITS));
+        requestEntries[i]->Object()->SetName("a" + ZeroPadded(static_cast<std::int64_t>(i), digits));
     }
-    grid->Reposition();
+    // The lines move down below them.
+    ShowLinesInView(true);
     return added;
 }
 
@@ -201,55 +226,130 @@ const Template* ChatActivePanel::EntryTemplateFor(const ChatMessage& message) co
     }
 }
 
-void ChatActivePanel::AddChatMessages(const std::vector<ChatMessage>& messages) {
-    AddEntries(messages);
-    ScrollAfterAdding(static_cast<int>(messages.size()));
+void ChatActivePanel::AddChatMessages(std::vector<ChatMessage> messages) {
+    const int added = static_cast<int>(messages.size());
+    AddEntries(std::move(messages));
+    ScrollAfterAdding(added);
 }
 
-void ChatActivePanel::AddEntries(const std::vector<ChatMessage>& messages) {
+void ChatActivePanel::AddEntries(std::vector<ChatMessage> messages) {
     if (messages.empty()) {
         return;
     }
-    for (const ChatMessage& message : messages) {
-        const Template* entryTemplate = EntryTemplateFor(message);
-        auto* entry = entryTemplate ? Instantiate<ChatEntry>(*entryTemplate, grid->Object()) : nullptr;
+    KeepLines(std::move(messages));
+    ShowLinesInView(true);
+}
+
+void ChatActivePanel::KeepLines(std::vector<ChatMessage> messages) {
+    std::vector<Line> fresh;
+    for (ChatMessage& message : messages) {
+        if (EntryTemplateFor(message) && lineKeys.insert(KeyOf(message)).second) {
+            fresh.push_back({message.Time(), std::move(message)});
+        }
+    }
+    if (fresh.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(fresh, Line::IsNewer);
+    const auto from = std::make_move_iterator(fresh.begin());
+    const auto to = std::make_move_iterator(fresh.end());
+    // New lines are mostly newer than all the others: they go on top, and the rest stays where it is.
+    if (lines.empty() || Line::IsNewer(fresh.back(), lines.front())) {
+        lines.insert(lines.begin(), from, to);
+        return;
+    }
+    const auto kept = static_cast<std::ptrdiff_t>(lines.size());
+    lines.insert(lines.end(), from, to);
+    std::inplace_merge(lines.begin(), lines.begin() + kept, lines.end(), Line::IsNewer);
+}
+
+std::pair<int, int> ChatActivePanel::LinesInView() const {
+    const int requests = static_cast<int>(requestEntries.size());
+    const auto* cells = As<LayoutGrid>(grid.Get());
+    if (!cells || !scrollView) {
+        return {0, LineCount()};
+    }
+    // The lines take the places after the applications.
+    const Rect view =
+        TransformRect(glm::inverse(grid->Object()->WorldMatrix()), scrollView->GetPanel().WorldViewRect());
+    const auto [firstPlace, placesInView] = cells->PlacesWithin(view, requests + LineCount());
+    const int first = std::clamp(firstPlace - requests - LINES_BEYOND_VIEW, 0, LineCount());
+    const int end = std::clamp(firstPlace + placesInView - requests + LINES_BEYOND_VIEW, first, LineCount());
+    return {first, end};
+}
+
+void ChatActivePanel::ShowLinesInView(bool force) {
+    const auto [first, end] = LinesInView();
+    if (!force && first == firstLineShown && end - first == static_cast<int>(chatEntries.size())) {
+        return;
+    }
+    // A line that stays in view keeps its entry, so that a new line draws one entry and moves the others.
+    std::map<MessageKey, Ref<ChatEntry>> shown;
+    for (const Ref<ChatEntry>& entry : chatEntries) {
+        if (entry) {
+            shown.emplace(KeyOf(entry->GetChatMessage()), entry);
+        }
+    }
+    std::vector<Ref<ChatEntry>> entries;
+    const int digits = NameDigits(lines.size());
+    for (int line = first; line < end; ++line) {
+        const ChatMessage& message = lines[line].message;
+        const auto found = shown.find(KeyOf(message));
+        ChatEntry* entry = found != shown.end() ? found->second.Get() : MakeEntry(message);
+        if (found != shown.end()) {
+            shown.erase(found);
+        }
         if (!entry) {
             continue;
         }
-        entry->SetChatMessage(message);
-        chatEntriesByKey.emplace(std::pair(message.Time(), message.Text()), entry);
-        chatEntries.emplace_back(entry);
-        allEntries.emplace_back(entry);
+        const std::string name = "b" + ZeroPadded(line, digits);
+        if (entry->Object()->Name() != name) {
+            entry->Object()->SetName(name);
+        }
+        entries.emplace_back(entry);
     }
-    SortChatEntries();
+    for (const auto& [key, entry] : shown) {
+        DestroyNow(entry->Object());
+    }
+    chatEntries = std::move(entries);
+    firstLineShown = first;
+    const int requests = static_cast<int>(requestEntries.size());
+    if (auto* cells = As<LayoutGrid>(grid.Get())) {
+        cells->SetWindow({.firstEntry = requests, .skippedPlaces = first, .placeCount = requests + LineCount()});
+    }
     grid->Reposition();
 }
 
-void ChatActivePanel::SortChatEntries() {
-    std::erase_if(chatEntries, [](const Ref<ChatEntry>& entry) { return !entry; });
-    std::ranges::stable_sort(chatEntries, [](const Ref<ChatEntry>& a, const Ref<ChatEntry>& b) {
-        return a->MessageDateTime() > b->MessageDateTime();
-    });
-    for (std::size_t i = 0; i < chatEntries.size(); ++i) {
-        std::string name = "b" + ZeroPadded(static_cast<std::int64_t>(i), NAME_DIGITS);
-        if (chatEntries[i]->Object()->Name() != name) {
-            chatEntries[i]->Object()->SetName(name);
-        }
+ChatEntry* ChatActivePanel::MakeEntry(const ChatMessage& message) {
+    const Template* entryTemplate = EntryTemplateFor(message);
+    auto* entry = entryTemplate ? Instantiate<ChatEntry>(*entryTemplate, grid->Object()) : nullptr;
+    if (entry) {
+        entry->SetChatMessage(message);
     }
+    return entry;
 }
 
 void ChatActivePanel::RemoveEntry(BaseChatEntry* entry) {
-    std::erase_if(chatEntriesByKey, [entry](const auto& kept) { return kept.second.Get() == entry; });
+    if (const auto* line = As<ChatEntry>(entry)) {
+        const MessageKey key = KeyOf(line->GetChatMessage());
+        lineKeys.erase(key);
+        std::erase_if(lines, [&key](const Line& kept) { return KeyOf(kept.message) == key; });
+    }
     std::erase_if(chatEntries, [entry](const Ref<ChatEntry>& kept) { return kept.Get() == entry; });
     std::erase_if(requestEntries, [entry](const Ref<ChatGuildRequestEntry>& kept) { return kept.Get() == entry; });
-    std::erase_if(allEntries, [entry](const Ref<BaseChatEntry>& kept) { return kept.Get() == entry; });
-    Destroy(entry->Object());
-    grid->Reposition();
+    DestroyNow(entry->Object());
+    ShowLinesInView(true);
 }
 
 ChatEntry* ChatActivePanel::FindChatEntry(const ChatMessage& message) const {
-    const auto found = chatEntriesByKey.find(std::pair(message.Time(), message.Text()));
-    return found == chatEntriesByKey.end() ? nullptr : found->second.Get();
+    const auto found = std::ranges::find_if(chatEntries, [key = KeyOf(message)](const Ref<ChatEntry>& entry) {
+        return entry && KeyOf(entry->GetChatMessage()) == key;
+    });
+    return found == chatEntries.end() ? nullptr : found->Get();
+}
+
+bool ChatActivePanel::HasLine(const ChatMessage& message) const {
+    return lineKeys.contains(KeyOf(message));
 }
 
 void ChatActivePanel::ShowGuildMemberProfileMenu(FriendNode* player, std::optional<GuildMembershipRankType> rank) {
@@ -296,7 +396,7 @@ void ChatActivePanel::ScrollAfterAdding(int added) {
     if (!scrollView) {
         return;
     }
-    if (added >= ChatEntryCount() || !startPosition) {
+    if (added >= LineCount() || !startPosition) {
         ResetScroll();
     } else {
         scrollView->SpringTo(*startPosition, SCROLL_SPRING_STRENGTH);
@@ -305,11 +405,18 @@ void ChatActivePanel::ScrollAfterAdding(int added) {
 
 void ChatActivePanel::RequestPlayersInfo() {
     std::vector<std::string> ids;
-    for (const Ref<BaseChatEntry>& entry : allEntries) {
-        const OptionalText id = entry ? entry->GetPlayerId() : std::nullopt;
-        if (id && !id->empty() && std::ranges::find(ids, *id) == ids.end()) {
+    std::set<std::string> seen;
+    const auto add = [&](const OptionalText& id) {
+        if (id && !id->empty() && seen.insert(*id).second) {
             ids.push_back(*id);
         }
+    };
+    for (const Ref<ChatGuildRequestEntry>& entry : requestEntries) {
+        add(entry ? entry->GetPlayerId() : std::nullopt);
+    }
+    // Every line, in view or not: a notice of the club's events is about nobody.
+    for (const Line& line : lines) {
+        add(line.message.Type() == ChatMessageType::GUILD_EVENT ? std::nullopt : line.message.sender);
     }
     UserManager* users = UserManager::Instance();
     const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
@@ -321,10 +428,8 @@ void ChatActivePanel::RequestPlayersInfo() {
 
 void ChatActivePanel::OnPlayersInfo(const UserManager::Players& /*players*/) {
     getPlayersInfoRequest = nullptr;
-    for (const Ref<BaseChatEntry>& entry : allEntries) {
-        if (entry) {
-            entry->Refresh();
-        }
+    for (BaseChatEntry* entry : AllEntries()) {
+        entry->Refresh();
     }
 }
 
@@ -334,9 +439,9 @@ void ChatActivePanel::OnMessages(std::string& channelName, std::vector<ChatMessa
     }
     std::vector<ChatMessage> fresh;
     for (const ChatMessage& message : messages) {
-        if (!FindChatEntry(message)) {
+        if (!HasLine(message)) {
             fresh.push_back(message);
         }
     }
-    AddChatMessages(fresh);
+    AddChatMessages(std::move(fresh));
 }

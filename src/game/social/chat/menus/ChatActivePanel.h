@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,37 +26,65 @@ class TextInput;
 
 /// The live chat: the applications to the club, then its messages, each group newest first, and the field to write.
 /// Its entries live only while it is open; it counts as read what it showed last.
+///
+/// A club's chat keeps thousands of lines, so only the lines in view and a few beside them have an entry: the others
+/// are kept as messages, and an entry is made for a line as it scrolls into view and goes as it leaves.
 class ChatActivePanel : public MenuElement {
 public:
     static constexpr float SCROLL_SPRING_STRENGTH = 4;
+    /// Lines beyond either edge of the view that have entries, so that a glide shows none missing.
+    static constexpr int LINES_BEYOND_VIEW = 2;
 
-    void AddChatMessages(const std::vector<ChatMessage>& messages);
+    void AddChatMessages(std::vector<ChatMessage> messages);
     void RemoveEntry(BaseChatEntry* entry);
+    /// The entry of a line in view that is equal to the message; none for one out of view.
     ChatEntry* FindChatEntry(const ChatMessage& message) const;
+    /// Whether the message is among the lines, in view or not.
+    bool HasLine(const ChatMessage& message) const;
     void ShowGuildMemberProfileMenu(FriendNode* player, std::optional<GuildMembershipRankType> rank);
 
     void OnSend();
     void OnStickerButton();
     void OnGuildInfo();
 
-    int ChatEntryCount() const { return static_cast<int>(chatEntries.size()); }
+    int LineCount() const { return static_cast<int>(lines.size()); }
 
     void DeclareFields(Fields& fields) override;
     void OnCreated() override;
     void OnEnabled() override;
+    void OnFrame() override;
     void OnDisabled() override;
 
 private:
+    /// What tells messages apart.
+    using MessageKey = std::pair<std::int64_t, OptionalText>;
+    static MessageKey KeyOf(const ChatMessage& message) { return {message.Time(), message.Text()}; }
+
+    /// A message that is shown, with its time read once.
+    struct Line {
+        std::int64_t time = 0;
+        ChatMessage message;
+
+        static bool IsNewer(const Line& a, const Line& b) { return a.time > b.time; }
+    };
+
     /// The template for a message, by its type and whether the player sent it; none for what is not shown.
     const Template* EntryTemplateFor(const ChatMessage& message) const;
-    void AddEntries(const std::vector<ChatMessage>& messages);
+    void AddEntries(std::vector<ChatMessage> messages);
+    /// Those of the messages that are shown and new, in their places.
+    void KeepLines(std::vector<ChatMessage> messages);
+    /// The first line in view and the end of them, lines beyond the view included.
+    std::pair<int, int> LinesInView() const;
+    /// Gives the lines in view their entries, when they have changed or when forced.
+    void ShowLinesInView(bool force);
+    ChatEntry* MakeEntry(const ChatMessage& message);
+    std::vector<BaseChatEntry*> AllEntries() const;
     void ShowGuild();
     /// Those of the club's applications that have no entry yet. The number added.
     int AddApplications();
     bool HasEntryFor(const GuildApplication* application) const;
     void OnPlayerGuildInfo(ServerErrorNode* error);
     void OnGuildApplications(ServerErrorNode* error);
-    void SortChatEntries();
     void ResetScroll();
     void ScrollAfterAdding(int added);
     void RequestPlayersInfo();
@@ -77,9 +106,11 @@ private:
     Ref<ChildLayout> grid;
     std::optional<Vec2> startPosition;
     Ptr<ServerRequest> getPlayersInfoRequest;
+    /// The messages that are shown, newest first; of equal times, the one that came first.
+    std::deque<Line> lines;
+    std::set<MessageKey> lineKeys;
+    /// The entries of the lines in view, top to bottom, from the line `firstLineShown` on.
     std::vector<Ref<ChatEntry>> chatEntries;
-    /// The message entries by what tells messages apart, so that a long chat finds a line in one look-up.
-    std::map<std::pair<std::int64_t, OptionalText>, Ref<ChatEntry>> chatEntriesByKey;
+    int firstLineShown = 0;
     std::vector<Ref<ChatGuildRequestEntry>> requestEntries;
-    std::vector<Ref<BaseChatEntry>> allEntries;
 };
