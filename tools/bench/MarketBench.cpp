@@ -1,8 +1,9 @@
 // The market of a player with 200 friends, each with a stall that has something on it. "OpenMarketOfManyFriends" times
 // the market from the tap that opens it until the friends' stalls are listed, their answer given at once, once it
 // has been opened before, and counts the requests for the friends' stalls that the later openings within the data's
-// lifetime send ("requestsOnReopen", which should be 0). "FrameOfMarketOfManyFriends" times a frame with it open, and
-// gives beside it a frame of the same interface with the market closed ("closedFrameMs").
+// lifetime send ("requestsOnReopen", which should be 0); "firstOpenMs" is the first opening, which draws every
+// portrait. "FrameOfMarketOfManyFriends" times a frame with it open, and gives beside it a frame of the same interface
+// with the market closed ("closedFrameMs").
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -107,8 +108,12 @@ void Settle() {
 void OpenMarketOfManyFriends(benchmark::State& state) {
     ManyFriendsMarkets& markets = StartMarket();
     MarketMenu& menu = *Menus::marketMenu;
-    // The first opening also loads the menu's templates and pictures, as any menu's does.
+    // The first opening also loads the menu's templates and pictures, as any menu's does, and draws the portraits.
+    using Stopwatch = std::chrono::steady_clock;
+    const auto firstStart = Stopwatch::now();
     menu.OpenMenu();
+    FrameLoop::Step();
+    const std::chrono::duration<double, std::milli> first = Stopwatch::now() - firstStart;
     Settle();
     menu.CloseMenu();
     Settle();
@@ -123,6 +128,7 @@ void OpenMarketOfManyFriends(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["requestsOnReopen"] = markets.asked - askedBeforeReopen;
+    state.counters["firstOpenMs"] = first.count();
     state.counters["friendsListed"] = static_cast<double>(TradingManager::instance()->friendMarketView().size());
     ServerAccess::LogOut();
     FrameLoop::Shutdown();

@@ -1,5 +1,7 @@
 #include "game/social/portraits/AvatarPortraitRenderer.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -10,6 +12,7 @@
 #include "engine/templates/Fields.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/characters/FriendCharacterManager.h"
+#include "game/avatars/AvatarItemDescription.h"
 #include "game/avatars/BodyParts.h"
 #include "game/avatars/PuppetUtils.h"
 
@@ -34,4 +37,17 @@ Ptr<Texture> AvatarPortraitRenderer::CreateAvatarPortrait(int portraitWidth, int
         Log::Warning("A portrait cannot be drawn: {}", error.what());
         return nullptr;
     }
+}
+
+std::optional<std::string> AvatarPortraitRenderer::LookOf(const FriendNode& friendNode) {
+    const Ptr<Item::GameActorItem> avatar = FriendCharacterManager::CreateFriendGameActorItem(friendNode);
+    if (!avatar) {
+        return std::nullopt;
+    }
+    // The booth shows the worn pieces and the body's size, and nothing else of the record.
+    std::string look = fmt::format("{}", avatar->bodySize);
+    for (const Ptr<AvatarItemDescription>& item : avatar->GetAvatarItemDescriptions(avatar->outfit)) {
+        look += item ? fmt::format(",{}", item->id) : std::string(",-");
+    }
+    return look;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/Component.h"
 
 class Camera;
@@ -15,6 +18,9 @@ public:
 
     /// Null when the record has no avatar, or nothing can be drawn on this machine.
     Ptr<Texture> CreateAvatarPortrait(int portraitWidth, int portraitHeight, const FriendNode& friendNode);
+    /// What a portrait of the record shows, in words: two records with the same look give the same picture. None when
+    /// the record has no avatar.
+    static std::optional<std::string> LookOf(const FriendNode& friendNode);
 
     void DeclareFields(Fields& fields) override;
 

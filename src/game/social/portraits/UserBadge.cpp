@@ -1,8 +1,17 @@
 #include "game/social/portraits/UserBadge.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+#include <list>
+#include <map>
+#include <optional>
+
+#include "engine/base/PerRun.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Picture.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/accounts/PlayersInfoLoader.h"
@@ -36,9 +45,64 @@ void ShowText(Label* label, const std::string& text) {
     }
 }
 
+PlayerInfoCacheElement* FindCacheEntry(const FriendNode& player) {
+    const PlayerInfoCache* cache = FindCache();
+    return cache ? cache->GetPlayerInfoCacheElement(player.userId.value_or("")) : nullptr;
+}
+
 bool CanBeDrawn(const FriendNode& player) {
     return player.gameActor && (!GameVersion::IsHigherMajorMinorVersion(player.gameVersion.value_or("")) ||
                                 AvatarItemUtils::AreItemsFullyCompatible(player.gameActor->equippedAvatarItems));
+}
+
+/// Portraits already drawn, by their booth, size and look, so that a list that opens again shows what it drew before
+/// without drawing it again. A portrait takes a good deal of memory: the least recently shown go once it is full.
+class DrawnPortraits {
+public:
+    static constexpr std::size_t MOST_KEPT = 32;
+
+    Ptr<Texture> Find(const std::string& key) {
+        const auto found = portraits.find(key);
+        if (found == portraits.end()) {
+            return nullptr;
+        }
+        order.splice(order.end(), order, found->second.place);
+        return found->second.portrait;
+    }
+
+    void Keep(const std::string& key, const Ptr<Texture>& portrait) {
+        if (portraits.contains(key)) {
+            return;
+        }
+        order.push_back(key);
+        portraits.emplace(key, Kept{portrait, std::prev(order.end())});
+        if (order.size() > MOST_KEPT) {
+            portraits.erase(order.front());
+            order.pop_front();
+        }
+    }
+
+private:
+    struct Kept {
+        Ptr<Texture> portrait;
+        std::list<std::string>::iterator place;
+    };
+
+    std::map<std::string, Kept> portraits;
+    /// The least recently shown first.
+    std::list<std::string> order;
+};
+
+/// Whether any of the widget lies within every clipping panel above it, as in a list that scrolls.
+bool IsInView(const Picture& picture) {
+    const Rect rect = picture.WorldRect();
+    for (const SceneObject* object = picture.Object(); object; object = object->Parent()) {
+        const Panel* panel = object->Get<Panel>();
+        if (panel && panel->IsEnabled() && panel->Clips() && !panel->IsVisible(rect)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -108,6 +172,7 @@ bool UserBadge::TrySetNpcBadge(const std::string& userId) {
     }
     Prepare();
     CancelPlayersInfoLoader();
+    awaitedPortrait = nullptr;
     ShowText(nameLabel, npc->Name());
     SetTexture(npc->iconTexture.empty() ? nullptr : Texture::Load(npc->iconTexture));
     return true;
@@ -160,6 +225,7 @@ void UserBadge::OnUsersLoadedEvent(bool /*success*/, GameUserLoader* loader, std
 void UserBadge::SetGameUser(GameUser* user) {
     Prepare();
     StopListening();
+    awaitedPortrait = nullptr;
     if (!user) {
         return;
     }
@@ -192,30 +258,52 @@ void UserBadge::StopListening() {
 }
 
 void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {
+    awaitedPortrait = nullptr;
     if (!uiTexture) {
         return;
     }
-    const PlayerInfoCache* cache = FindCache();
-    PlayerInfoCacheElement* entry = cache ? cache->GetPlayerInfoCacheElement(friendNode.userId.value_or("")) : nullptr;
-    Ptr<Texture> portrait;
-    if (CanBeDrawn(friendNode)) {
-        portrait = entry && entry->avatarImage ? entry->avatarImage : RenderPortrait(friendNode);
+    PlayerInfoCacheElement* entry = FindCacheEntry(friendNode);
+    const bool canBeDrawn = CanBeDrawn(friendNode);
+    uiTexture->SetTexture(canBeDrawn && entry && entry->avatarImage ? entry->avatarImage : defaultImage);
+    if (canBeDrawn && !(entry && entry->avatarImage)) {
+        // Drawing takes long: it waits for the next frame, when a badge in a list has its place and may be out of view.
+        awaitedPortrait = &friendNode;
     }
-    if (entry && portrait) {
+}
+
+void UserBadge::OnFrame() {
+    if (!awaitedPortrait || !uiTexture || !IsInView(*uiTexture)) {
+        return;
+    }
+    const Ptr<FriendNode> friendNode = std::exchange(awaitedPortrait, nullptr);
+    const Ptr<Texture> portrait = RenderPortrait(*friendNode);
+    if (PlayerInfoCacheElement* entry = FindCacheEntry(*friendNode); entry && portrait) {
         entry->avatarImage = portrait;
     }
     uiTexture->SetTexture(portrait ? portrait : defaultImage);
 }
 
 Ptr<Texture> UserBadge::RenderPortrait(const FriendNode& friendNode) const {
+    const glm::ivec2 pixels = glm::ivec2(uiTexture->Size()) * MULTIPLIER;
+    const std::optional<std::string> look = AvatarPortraitRenderer::LookOf(friendNode);
+    if (!look) {
+        return nullptr;
+    }
+    const std::string key = fmt::format("{}@{}x{}:{}", portraitRendererPrefab.Path(), pixels.x, pixels.y, *look);
+    DrawnPortraits& drawn = PerRun<DrawnPortraits>();
+    if (Ptr<Texture> portrait = drawn.Find(key)) {
+        return portrait;
+    }
     SceneObject* booth = UIController::Instance()->CreateUI(portraitRendererPrefab);
     if (!booth) {
         return nullptr;
     }
-    const glm::ivec2 pixels = glm::ivec2(uiTexture->Size()) * MULTIPLIER;
     const Ptr<Texture> portrait =
         booth->Get<AvatarPortraitRenderer>()->CreateAvatarPortrait(pixels.x, pixels.y, friendNode);
     DestroyNow(booth);
+    if (portrait) {
+        drawn.Keep(key, portrait);
+    }
     return portrait;
 }
 

@@ -33,6 +33,8 @@ public:
 
     void DeclareFields(Fields& fields) override;
     void OnCreated() override { Prepare(); }
+    /// Draws an awaited portrait once the badge can be seen.
+    void OnFrame() override;
     void OnDisabled() override { StopListening(); }
 
 private:
@@ -53,6 +55,8 @@ private:
     Ref<Picture> uiTexture;
     Ptr<Texture> defaultImage;
     bool isPrepared = false;
+    /// The player whose portrait is still to be drawn.
+    Ptr<FriendNode> awaitedPortrait;
 
     Ptr<PlayersInfoLoader> playersInfoLoader;
     std::string awaitedUserId;
