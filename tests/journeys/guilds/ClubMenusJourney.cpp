@@ -7,6 +7,7 @@
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/time/TimeGroupDescription.h"
@@ -60,6 +61,12 @@ protected:
     }
 
     static GuildManager& Clubs() { return *GuildManager::Instance(); }
+
+    /// On the screen: the object's own widget.
+    Rect RectOf(const char* target) const {
+        const Widget* widget = game.Object(target).Get<Widget>();
+        return widget ? widget->WorldRect() : Rect();
+    }
 };
 
 }  // namespace
@@ -107,6 +114,13 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
 
     game.Tap("MyGuild/Current/Buttons/Edit");
     game.WaitFor("CreateGuildMenu/Name/Input");
+    WaitUntilAtRest();
+    Shoot("club-edit.png");
+    for (const char* hud : {"Counters/Coins", "Counters/Cash", "LevelMeter"}) {
+        for (const char* part : {"CreateGuildMenu", "CreateGuildMenu/Close"}) {
+            EXPECT_FALSE(RectOf(part).Overlaps(RectOf(hud))) << part << " overlaps " << hud;
+        }
+    }
     game.Tap("CreateGuildMenu/Name/Input");
     for (int i = 0; i < 20; ++i) {
         game.PressKey(Key::Backspace);
