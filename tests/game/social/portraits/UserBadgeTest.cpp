@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Texture.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/debug/fakes/FakeFriendGenerator.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/social/portraits/UserBadge.h"
+#include "tests/support/MenuFixture.h"
+
+namespace {
+
+constexpr int BADGES = 12;
+
+/// A list that shows three badges of twelve players at a time.
+class UserBadges : public MenuFixture {
+protected:
+    UserBadges() {
+        SceneObject& list = Build(R"(<object from="UI/Kit/List" size="200 330" cell="110 110" perLine="1"/>)");
+        view = list.GetInChildren<ScrollView>();
+        players = FakeFriendGenerator::GetRandomFriends(BADGES);
+        for (int i = 0; i < BADGES; ++i) {
+            SceneObject* badge =
+                Instantiate(Template("UI/Social/UserBadge"), list.GetInChildren<LayoutGrid>()->Object());
+            badges.emplace_back(badge->GetInChildren<UserBadge>());
+            defaultPicture = badges.back()->GetTexture();
+            badges.back()->SetFriendNode(players.at(i));
+        }
+        Run();
+    }
+
+    bool HasPortrait(int badge) const { return badges.at(badge)->GetTexture() != defaultPicture; }
+
+    ScrollView* view = nullptr;
+    std::vector<Ptr<FriendNode>> players;
+    std::vector<Ref<UserBadge>> badges;
+    Texture* defaultPicture = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UserBadges, APortraitIsDrawnOnceItsBadgeComesIntoViewAndKeptForTheSameLook) {
+    EXPECT_TRUE(HasPortrait(0));
+    EXPECT_FALSE(HasPortrait(BADGES - 1)) << "out of view, nothing is drawn yet";
+
+    view->MoveBy(Vec2(0, view->ContentBounds().height));
+    view->KeepWithinBounds(true);
+    Run();
+    EXPECT_TRUE(HasPortrait(BADGES - 1));
+
+    // Another player who looks just like the first.
+    players.back()->gameActor = players.front()->gameActor;
+    badges.back()->SetFriendNode(players.back());
+    Run();
+    EXPECT_EQ(badges.back()->GetTexture(), badges.front()->GetTexture()) << "the same look is drawn once";
+}
