@@ -1,6 +1,7 @@
 #include "engine/widgets/LayoutGrid.h"
 
 #include "engine/templates/Fields.h"
+#include "engine/widgets/Panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,14 @@ std::pair<int, int> LayoutGrid::PlacesWithin(const Rect& local, int placeCount) 
     const int endLine = std::clamp(static_cast<int>(std::floor((to + step / 2) / step)) + 1, firstLine, lines);
     const int firstPlace = std::min(firstLine * perLine, placeCount);
     return {firstPlace, std::min(endLine * perLine, placeCount) - firstPlace};
+}
+
+std::pair<int, int> LayoutGrid::RowsInView(const Panel& view, int fixedPlaces, int rowCount, int beyond) const {
+    const Rect local = TransformRect(glm::inverse(Object()->WorldMatrix()), view.WorldViewRect());
+    const auto [firstPlace, placesInView] = PlacesWithin(local, fixedPlaces + rowCount);
+    const int first = std::clamp(firstPlace - fixedPlaces - beyond, 0, rowCount);
+    const int end = std::clamp(firstPlace + placesInView - fixedPlaces + beyond, first, rowCount);
+    return {first, end};
 }
 
 int LayoutGrid::SkippedPlaces(int entryCount) const {

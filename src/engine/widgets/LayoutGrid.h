@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+class Panel;
+
 NAMED_ENUM(LayoutDirection, Horizontal, Vertical);
 
 /// The base of what places the active children of its object. It does so when it starts and on request, and an
@@ -81,6 +83,9 @@ public:
     void SetWindow(const Window& value) { window = value; }
     /// The first place, and how many follow it, whose cells meet a rectangle of local space, of so many places.
     std::pair<int, int> PlacesWithin(const Rect& local, int placeCount) const;
+    /// The rows of a list, first and end, that a panel shows, and `beyond` more on either side: the list has
+    /// `fixedPlaces` places before its `rowCount` rows.
+    std::pair<int, int> RowsInView(const Panel& view, int fixedPlaces, int rowCount, int beyond) const;
 
     float CellWidth() const { return cellSize.x; }
     float CellHeight() const { return cellSize.y; }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
@@ -192,8 +193,14 @@ private:
 };
 
 /// The first tab's list: the default character, the friends with goods on offer, and empty places.
+///
+/// A player may have hundreds of friends: only the places in view, and a few beside them, have entries, made as they
+/// scroll into view.
 class FriendsMarketPanel : public MarketPanel {
 public:
+    /// Places beyond either edge of the list's view that have entries.
+    static constexpr int ROWS_BEYOND_VIEW = 1;
+
     void HideFriendSales();
     LayoutGrid* FriendSalesGrid() const { return friendSalesGrid; }
     ScrollView* DraggableSalesPanel() const { return draggableSalesPanel; }
@@ -206,11 +213,17 @@ protected:
     void OnMarketPanelEnable() override;
     void OnMarketPanelDisable() override;
     void OnRefreshEntries() override;
+    void OnFrame() override;
 
 private:
     SceneObject* PlaceEntry(const Template& entryTemplate, int place);
-    /// Gives the next free place.
-    int ListFriends(int place);
+    /// Adds the friends' stalls to the rows, and gives the row of the visited friend's.
+    std::optional<int> ListFriends();
+    /// Gives the rows in view their entries, when they have changed or when forced.
+    void ShowRowsInView(bool force);
+    SceneObject* MakeRow(int row);
+    void SelectVisitedFriend(int row);
+    void ClearEntries();
     void OnConnectClicked();
     void OnFacebookLogin(bool loggedIn);
     void OnFacebookLogout();
@@ -231,6 +244,13 @@ private:
     Ref<SceneObject> loadingAnimation;
     Ptr<ServerRequest> networkFriendsInfoRequest;
     Ptr<ServerRequest> platformFriendsInfoRequest;
+    /// The places before the rows, which always have entries: the default friend's, and the connect entry's.
+    int fixedPlaces = 0;
+    /// The friends' stalls in the list's order, then the empty places (null).
+    std::vector<Ptr<MarketFriendNode>> rows;
+    /// The entries of the rows in view, from the row `firstRowShown` on.
+    std::vector<Ref<SceneObject>> shownRows;
+    int firstRowShown = 0;
 };
 
 /// The second tab: the strangers' stalls, and the free and paid refresh of their draw.

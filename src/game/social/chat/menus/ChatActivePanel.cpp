@@ -6,7 +6,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/LayoutGrid.h"
-#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
 #include "game/accounts/PlayerInfoCache.h"
@@ -264,18 +263,13 @@ void ChatActivePanel::KeepLines(std::vector<ChatMessage> messages) {
 }
 
 std::pair<int, int> ChatActivePanel::LinesInView() const {
-    const int requests = static_cast<int>(requestEntries.size());
     const auto* cells = As<LayoutGrid>(grid.Get());
     if (!cells || !scrollView) {
         return {0, LineCount()};
     }
     // The lines take the places after the applications.
-    const Rect view =
-        TransformRect(glm::inverse(grid->Object()->WorldMatrix()), scrollView->GetPanel().WorldViewRect());
-    const auto [firstPlace, placesInView] = cells->PlacesWithin(view, requests + LineCount());
-    const int first = std::clamp(firstPlace - requests - LINES_BEYOND_VIEW, 0, LineCount());
-    const int end = std::clamp(firstPlace + placesInView - requests + LINES_BEYOND_VIEW, first, LineCount());
-    return {first, end};
+    return cells->RowsInView(scrollView->GetPanel(), static_cast<int>(requestEntries.size()), LineCount(),
+                             LINES_BEYOND_VIEW);
 }
 
 void ChatActivePanel::ShowLinesInView(bool force) {
