@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/foundation/shell/menus/LoadingMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/MarketView.h"
@@ -16,6 +17,7 @@
 #include "game/market/trading/menus/MarketMenuUtils.h"
 #include "game/market/trading/menus/SaleEntries.h"
 #include "game/production/ingredients/IngredientItem.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/ui/flying/FlyIcon.h"
 #include "game/ui/menus/Menus.h"
@@ -39,9 +41,28 @@ public:
         handler(nullptr);
     }
     std::vector<std::string> GetMarketFriendIds() const override { return {}; }
+    const MarketMap& friendMarketCache() const override { return friendStalls; }
+
+    /// So many friends, each with a sale of flour on his stall.
+    void AddFriends(int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto stall = Make<MarketFriendNode>();
+            stall->friendNode = Make<FriendNode>();
+            stall->friendNode->userId = fmt::format("friend-{:02}", i);
+            stall->friendNode->level = 40 - i;
+            stall->marketNode = Make<MarketNode>();
+            stall->marketNode->freeSlots = 1;
+            const auto sale = Make<SaleNode>();
+            sale->id = kFlour;
+            sale->count = 1;
+            stall->marketNode->active.push_back(sale);
+            friendStalls[*stall->friendNode->userId] = stall;
+        }
+    }
 
     std::vector<std::string> sent;
     SingleHandler onPlayerMarket;
+    MarketMap friendStalls;
 };
 
 class MarketMenusTest : public MenuFixture {
@@ -229,4 +250,31 @@ TEST_F(MarketMenusTest, AStallOfAbsurdSlotCountsShowsNoMoreThanAScreenful) {
     menu.playerTradesMarketPanel()->ShowSales();
     EXPECT_LE(menu.playerTradesMarketPanel()->SalesGrid()->Object()->Children().size(),
               static_cast<std::size_t>(MarketMenuUtils::MOST_SLOTS_SHOWN + 1));
+}
+
+TEST_F(MarketMenusTest, AListOfManyFriendsHasEntriesForThoseInViewAndTheShownOneStaysMarked) {
+    spy->AddFriends(40);
+    MarketMenu& menu = *Menus::marketMenu;
+    menu.GetMenuBase()->Activate();
+    Run();
+    FriendsMarketPanel& friends = *menu.friendMarketPanel();
+    LayoutGrid& list = *Scenes::Find("Owners/View/Grid")->Get<LayoutGrid>();
+    const auto entries = [&] { return list.Object()->GetAllInChildren<MarketFriendEntry>(); };
+    ASSERT_FALSE(entries().empty());
+    EXPECT_LT(entries().size(), 10U) << "of 40";
+    entries().front()->OnClick();
+    const std::string shown = *menu.selectedUserId;
+
+    auto* view = list.Object()->GetInParents<ScrollView>();
+    view->MoveBy(Vec2(0, view->ContentBounds().height));
+    view->KeepWithinBounds(true);
+    Run();
+    EXPECT_TRUE(Scenes::Find(fmt::format("Owners/View/Grid/{}", MarketMenuUtils::PlaceName(3 + 39))))
+        << "the last friend comes into view";
+    view->ResetPosition();
+    Run();
+    const SceneObject* first = Scenes::Find(fmt::format("Owners/View/Grid/{}", MarketMenuUtils::PlaceName(3)));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->FindChild("Selected")->IsActiveSelf()) << shown << " is still the friend shown";
+    EXPECT_EQ(friends.FriendSalesGrid()->Object()->Children().size(), 1U) << "his one slot";
 }
