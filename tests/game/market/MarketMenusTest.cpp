@@ -21,6 +21,7 @@
 #include "game/server/records/MarketNodes.h"
 #include "game/ui/flying/FlyIcon.h"
 #include "game/ui/menus/Menus.h"
+#include "game/ui/menus/TabbedPanelMenu.h"
 #include "tests/support/MenuFixture.h"
 
 namespace {
@@ -256,9 +257,10 @@ TEST_F(MarketMenusTest, AListOfManyFriendsHasEntriesForThoseInViewAndTheShownOne
     spy->AddFriends(40);
     MarketMenu& menu = *Menus::marketMenu;
     menu.GetMenuBase()->Activate();
+    menu.tabbedMenu()->ShowTab(MarketMenu::MARKET_FRIENDS_TAB);
     Run();
     FriendsMarketPanel& friends = *menu.friendMarketPanel();
-    LayoutGrid& list = *Scenes::Find("Owners/View/Grid")->Get<LayoutGrid>();
+    LayoutGrid& list = *friends.Object()->FindChild("Owners/View/Grid")->Get<LayoutGrid>();
     const auto entries = [&] { return list.Object()->GetAllInChildren<MarketFriendEntry>(); };
     ASSERT_FALSE(entries().empty());
     EXPECT_LT(entries().size(), 10U) << "of 40";

@@ -116,6 +116,8 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
     game.WaitFor("CreateGuildMenu/Name/Input");
     WaitUntilAtRest();
     Shoot("club-edit.png");
+    // The HUD's buttons beneath it are covered, but for the settings button beside its corner.
+    EXPECT_FALSE(RectOf("CreateGuildMenu/Close").Overlaps(RectOf("SettingsButton")));
     for (const char* hud : {"Counters/Coins", "Counters/Cash", "LevelMeter"}) {
         for (const char* part : {"CreateGuildMenu", "CreateGuildMenu/Close"}) {
             EXPECT_FALSE(RectOf(part).Overlaps(RectOf(hud))) << part << " overlaps " << hud;

@@ -262,10 +262,14 @@ void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {
     if (!uiTexture) {
         return;
     }
-    PlayerInfoCacheElement* entry = FindCacheEntry(friendNode);
-    const bool canBeDrawn = CanBeDrawn(friendNode);
-    uiTexture->SetTexture(canBeDrawn && entry && entry->avatarImage ? entry->avatarImage : defaultImage);
-    if (canBeDrawn && !(entry && entry->avatarImage)) {
+    if (!CanBeDrawn(friendNode)) {
+        uiTexture->SetTexture(defaultImage);
+        return;
+    }
+    const PlayerInfoCacheElement* entry = FindCacheEntry(friendNode);
+    const Ptr<Texture> drawn = entry ? entry->avatarImage : nullptr;
+    uiTexture->SetTexture(drawn ? drawn : defaultImage);
+    if (!drawn) {
         // Drawing takes long: it waits for the next frame, when a badge in a list has its place and may be out of view.
         awaitedPortrait = &friendNode;
     }
