@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/render/Screen.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/FriendNodes.h"
@@ -147,4 +153,32 @@ TEST_F(NarrowFriendBarJourney, ABarOfFewerEntriesThanItWaitsForIsShownWholeOnceT
     }
     EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading"));
     Shot("friend-bar-narrow");
+}
+
+TEST_F(NarrowFriendBarJourney, TheLogInCardTheTabsAndTheEntriesLeaveOneAnotherFreeAtEverySize) {
+    constexpr std::pair<int, int> kSizes[] = {{640, 480}, {1024, 768}, {1280, 720}, {2560, 1080}};
+    // What sits along the bar's top and the favours card above it.
+    const std::vector<std::string> parts = {"Bar/Title", "Bar/Gifts", "Bar/Connect", "Bar/Close", "Workstation"};
+    EnterWorld({.level = 5});
+    OpenBar();
+    WaitForWholeBar();
+    ASSERT_TRUE(game.Shows("FriendVisitMenu/Bar/Connect")) << "not logged in to the social network";
+    const auto rectOf = [](const SceneObject& object) { return object.Get<Widget>()->WorldRect(); };
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(0.6);
+        const std::string size = fmt::format("{}x{}", width, height);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Rect part = rectOf(game.Object("FriendVisitMenu/" + parts[i]));
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(part.Overlaps(rectOf(game.Object("FriendVisitMenu/" + parts[j]))))
+                    << parts[i] << " covers " << parts[j] << " at " << size;
+            }
+            for (const SceneObject* entry : game.Object(kGrid).Children()) {
+                EXPECT_FALSE(part.Overlaps(rectOf(*entry)))
+                    << parts[i] << " covers entry " << entry->Name() << " at " << size;
+            }
+        }
+        Shot("friend-bar-" + size);
+    }
 }
