@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/actors/characters/FriendCharacterManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -49,6 +51,26 @@ protected:
     void OpenBar() {
         game.Tap("FriendsButton");
         game.WaitUntil([] { return Menus::friendVisitMenu->FriendsLoaded(); }, "the friend bar");
+    }
+
+    /// The favour's name, icon, count, time, costs and button each keep to a place of their own on the card.
+    void ExpectSelectedCardPartsApart() {
+        const SceneObject& card = game.Object("SelectedHelperEntry");
+        std::vector<const SceneObject*> parts;
+        for (const char* path : {"Name", "Icon", "Icon/Owned", "Time/Icon", "Time/Label", "Produce"}) {
+            parts.push_back(card.FindChild(path));
+        }
+        for (const SceneObject* cost : card.FindChild("Costs")->Children()) {
+            parts.push_back(cost);
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const bool nested = parts[j]->IsInside(parts[i]);
+                EXPECT_TRUE(nested ||
+                            !parts[i]->Get<Widget>()->WorldRect().Overlaps(parts[j]->Get<Widget>()->WorldRect()))
+                    << parts[i]->Path() << " covers " << parts[j]->Path();
+            }
+        }
     }
 
     static SocialWorkstationItem& Workstation() {
@@ -115,6 +137,7 @@ TEST_F(MailboxJourney, ANeighbourHelpsWithAFavourThatArrivesAtTheMailbox) {
     game.Tap(npcEntry + "/AvailableHelperEntry");
     game.WaitFor("SelectedHelperEntry");
     Shot("favours-selected");
+    ExpectSelectedCardPartsApart();
     const int coins = Player().Coins();
     game.Tap("SelectedHelperEntry/Produce");
     game.Wait(2);
