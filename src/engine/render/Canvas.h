@@ -43,10 +43,13 @@ public:
         std::size_t quadCount = 0;
     };
 
-    Canvas(unsigned layerMask, float pixelsPerUnit) : layerMask(layerMask), pixelsPerUnit(pixelsPerUnit) {}
+    Canvas(unsigned layerMask, float pixelsPerUnit, bool isOverlay = false)
+        : layerMask(layerMask), pixelsPerUnit(pixelsPerUnit), isOverlay(isOverlay) {}
 
     /// Whether the camera sees that layer. Add nothing for a layer that it does not.
     bool Shows(int layer) const { return (layerMask >> layer & 1U) != 0; }
+    /// Whether the camera draws over others, as the interface's and the menus' own cameras do, rather than the world.
+    bool IsOverlay() const { return isOverlay; }
     /// How many pixels of the picture one world unit covers, for sharp text. 1 for a perspective camera.
     float PixelsPerUnit() const { return pixelsPerUnit; }
 
@@ -59,6 +62,7 @@ public:
 private:
     unsigned layerMask;
     float pixelsPerUnit;
+    bool isOverlay;
     std::vector<Run> runs;
     std::vector<CanvasQuad> quads;
 };

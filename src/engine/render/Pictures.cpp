@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gpu/Display.h"
 
 namespace Pictures {
@@ -28,6 +29,13 @@ Image Of(const std::vector<Camera*>& cameras, int width, int height) {
     std::vector<Camera*> present = cameras;
     std::erase(present, nullptr);
     return Display::Any().GetPainter().Paint(present, width, height).Read();
+}
+
+void Bake(Camera& camera, Texture& texture) {
+    Image picture = Of({&camera}, texture.Width(), texture.Height());
+    if (!picture.IsEmpty()) {
+        texture.SetPixels(std::move(picture));
+    }
 }
 
 Cost LastCost() {

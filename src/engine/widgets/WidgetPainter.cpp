@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <iterator>
 
 namespace {
 
@@ -57,27 +59,55 @@ Rect Mirrored(const Rect& uv) {
     return {uv.x + uv.width, uv.y, -uv.width, uv.height};
 }
 
+/// The widgets are the menus' own, so only the cameras that draw over the world draw them, each the widgets on the
+/// layers that it sees: a part of a menu moved to a layer of its own is drawn by a camera of its own alone, as into a
+/// baked picture, and never into the world by a camera that sees every layer.
 class InterfaceDrawer final : public CanvasDrawer {
 public:
     InterfaceDrawer() { AddCanvasDrawer(*this); }
     ~InterfaceDrawer() { RemoveCanvasDrawer(*this); }
 
     void Draw(Canvas& canvas) override {
-        const auto isShown = [&](const InterfaceRoot* root) { return canvas.Shows(root->Object()->Layer()); };
-        if (std::ranges::none_of(InterfaceRoot::All(), isShown)) {
+        if (!canvas.IsOverlay() || InterfaceRoot::All().empty()) {
             return;
         }
-        pages.BeginPicture(canvas.PixelsPerUnit());
         const DrawOrder order;
+        AtlasPages* pages = nullptr;
         for (const DrawOrder::Entry& entry : order.Entries()) {
-            if ((entry.widget || entry.isScrollBar) && entry.alpha > 0 && isShown(entry.root)) {
-                Shielded("Drawing", entry.object, [&] { Paint(canvas, entry); });
+            if ((entry.widget || entry.isScrollBar) && entry.alpha > 0 && canvas.Shows(entry.object->Layer())) {
+                pages = pages ? pages : &PagesFor(canvas.PixelsPerUnit());
+                Shielded("Drawing", entry.object, [&] { Paint(canvas, *pages, entry); });
             }
         }
     }
 
 private:
-    void Paint(Canvas& canvas, const DrawOrder::Entry& entry) {
+    struct Resolution {
+        float pixelsPerUnit = 0;
+        AtlasPages pages;
+    };
+
+    /// The screen and a baked picture or two draw at resolutions of their own, each with pages of its own, so that
+    /// drawing at one does not paint the other's patches anew.
+    static constexpr std::size_t kResolutionsKept = 3;
+
+    /// The most recently used come first.
+    AtlasPages& PagesFor(float pixelsPerUnit) {
+        const auto found = std::ranges::find(pagesByResolution, pixelsPerUnit, &Resolution::pixelsPerUnit);
+        if (found != pagesByResolution.end()) {
+            std::rotate(pagesByResolution.begin(), found, std::next(found));
+        } else {
+            if (pagesByResolution.size() == kResolutionsKept) {
+                pagesByResolution.pop_back();
+            }
+            pagesByResolution.emplace_front().pixelsPerUnit = pixelsPerUnit;
+        }
+        AtlasPages& pages = pagesByResolution.front().pages;
+        pages.BeginPicture(pixelsPerUnit);
+        return pages;
+    }
+
+    static void Paint(Canvas& canvas, AtlasPages& pages, const DrawOrder::Entry& entry) {
         WidgetPainter painter(canvas, pages, entry);
         if (entry.isScrollBar) {
             entry.scrollView->PaintBar(painter);
@@ -86,7 +116,7 @@ private:
         }
     }
 
-    AtlasPages pages;
+    std::deque<Resolution> pagesByResolution;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "InterfaceFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layers.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DropDown.h"
@@ -190,6 +193,43 @@ TEST_F(WidgetsTest, AMenuTakesAFewDrawCallsAndListsClip) {
     const Image picture = Pictures::OfScreen();
     EXPECT_EQ(picture.At(680, 360), Pixel::From(Color::Red()));
     EXPECT_NE(picture.At(700, 360), Pixel::From(Color::Red()));
+}
+
+TEST_F(WidgetsTest, APartOnALayerOfItsOwnIsBakedByItsOwnCameraAlone) {
+    Build(R"(<object name="Menu"><Sprite sprite="white" size="400" color="#0000FF"/>
+               <object name="Card"><Sprite sprite="white" size="100" color="#FF0000"/></object>
+               <object name="Eye"><Camera overlay="true" orthographic="true" size="100" near="-100" far="100"
+                                          layers="Baked" enabled="false"/></object>
+             </object>)");
+    const Pixel red = Pixel::From(Color::Red());
+    const Pixel blue = Pixel::From(Color::Blue());
+    Camera& eye = Get<Camera>("Eye");
+    Texture picture(64, 64);
+    EXPECT_EQ(Pictures::OfScreen().At(640, 360), red);
+    Pictures::Bake(eye, picture);
+    EXPECT_EQ(picture.Pixels().At(32, 32).a, 0) << "nothing is on that layer yet";
+
+    Find("Card").SetLayerOfTree(Layers::Named("Baked"));
+    Pictures::Bake(eye, picture);
+    EXPECT_EQ(picture.Width(), 64);
+    EXPECT_EQ(picture.Pixels().At(32, 32), red);
+    EXPECT_EQ(picture.Pixels().At(20, 32), red);
+    EXPECT_EQ(picture.Pixels().At(8, 32).a, 0) << "the menu under the card is not on that layer";
+    EXPECT_EQ(Pictures::OfScreen().At(640, 360), blue) << "the interface's camera no longer draws the card";
+    // A camera of the world sees every layer but the interface's, and still draws no widget.
+    Camera& world = *SceneObject::Create("World")->Add<Camera>();
+    world.SetEnabled(false);
+    world.SetOrthographic(true);
+    world.SetOrthographicSize(InterfaceRoot::kHeight / 2);
+    world.SetNearClip(-100);
+    world.SetFarClip(100);
+    world.SetCullingMask(Layers::Mask("*, -" + std::string(InterfaceRoot::kLayerName)));
+    EXPECT_NE(Pictures::Of({&world}, 1280, 720).At(640, 360), red);
+
+    Find("Card").SetLayerOfTree(Layers::Named(InterfaceRoot::kLayerName));
+    EXPECT_EQ(Pictures::OfScreen().At(640, 360), red);
+    Pictures::Bake(eye, picture);
+    EXPECT_EQ(picture.Pixels().At(32, 32).a, 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ Bounds WithShadowReach(const Bounds& bounds) {
 
 DrawList::DrawList(const Viewpoint& viewpoint, Scenery& scenery) : viewpoint(viewpoint) {
     const Camera& camera = viewpoint.GetCamera();
-    Canvas canvas(camera.CullingMask(), camera.IsOrthographic() ? viewpoint.PixelsPerUnit({}) : 1);
+    Canvas canvas(camera.CullingMask(), camera.IsOrthographic() ? viewpoint.PixelsPerUnit({}) : 1, camera.IsOverlay());
     for (CanvasDrawer* drawer : std::vector(CanvasDrawers())) {
         drawer->Draw(canvas);
     }
