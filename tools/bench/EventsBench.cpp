@@ -34,6 +34,8 @@ namespace {
 constexpr int kBingoEventId = 720100;
 constexpr int kLevelEight = 12008;
 constexpr int kStandings = 100;
+/// Enough for the board panel's first picture.
+constexpr int kFramesToSettle = 30;
 
 /// A fair-goer of level 8 whose event has played its predefined board.
 Ptr<BingoEventItem> StartFair(LocalPlayer& player) {
@@ -231,7 +233,8 @@ BENCHMARK(FrameWithCommunityBars)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 namespace {
 
 /// One more unit of an ingredient that the board asks for, redrawn on the flat board panel: each card of that
-/// ingredient shows whether it can now be served.
+/// ingredient shows whether it can now be served. With 1, until the board's picture is drawn again (the frames
+/// that the redraw waits for and the drawing of the picture itself, headless).
 void RedrawBingoBoardAfterPantryChange(benchmark::State& state) {
     RegisterAll();
     ReadGameData();
@@ -240,15 +243,22 @@ void RedrawBingoBoardAfterPantryChange(benchmark::State& state) {
         const Ptr<LocalPlayer> player = StartNewPlayer(Journal::Kept);
         const Ptr<BingoEventItem> item = StartFair(*player);
         SceneObject::Create("Bingo")->Add<BingoEventManager>()->activeBingoEventItem = item;
-        Instantiate<BingoEventBoardPanel>("UI/Bingo/BoardPanel", ui.Object());
-        FrameLoop::Step();
+        auto* panel = Instantiate<BingoEventBoardPanel>("UI/Bingo/BoardPanel", ui.Object());
+        for (int frame = 0; frame < kFramesToSettle && (!panel->BakeTexture() || panel->IsRedrawing()); ++frame) {
+            FrameLoop::Step();
+        }
+        state.counters["picture"] = panel->BakeTexture() ? 1 : 0;
         IngredientItemDescription* asked = item->board->orders[0]->ingredientItemDescription;
+        const bool untilDrawn = state.range(0) == 1;
         for (auto _ : state) {
             player->AddItems(asked, 1);
+            while (untilDrawn && panel->IsRedrawing()) {
+                FrameLoop::Step();
+            }
         }
     }
     FrameLoop::Shutdown();
 }
-BENCHMARK(RedrawBingoBoardAfterPantryChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedrawBingoBoardAfterPantryChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

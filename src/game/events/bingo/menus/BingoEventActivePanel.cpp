@@ -163,12 +163,7 @@ BingoEventOrderEntry* BingoEventActivePanel::GetBingoEventOrderEntry(int index) 
 }
 
 BingoEventOrderEntry* BingoEventActivePanel::CreateOrderEntry(BingoEventOrderIngredient* order, int index) {
-    SceneObject* card = MenuUtils::CreateFromTemplate(orderEntryTemplate, boardGrid->Object());
-    auto* entry = card->GetInChildren<BingoEventOrderEntry>(Inactive::Include);
-    entry->SetBingoEventOrderEntry(order);
-    // The grid sorts by name, so that its cards stand in the order of their cells.
-    card->SetName(fmt::format("{:02}", index));
-    return entry;
+    return BingoMenuUtils::CreateOrderCard(orderEntryTemplate, boardGrid->Object(), order, index);
 }
 
 void BingoEventActivePanel::RefreshBoard(BingoEventBoard* board) {

@@ -1,9 +1,13 @@
 #include "game/events/bingo/menus/BingoMenuUtils.h"
 
+#include <fmt/format.h>
+
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventItem.h"
 #include "game/events/bingo/BingoEventManager.h"
+#include "game/events/bingo/menus/BingoEventOrderMenus.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/TimeUtils.h"
@@ -18,6 +22,15 @@ namespace BingoMenuUtils {
 BingoEventItem* ActiveItem() {
     const BingoEventManager* manager = BingoEventManager::Instance();
     return manager ? manager->activeBingoEventItem.Get() : nullptr;
+}
+
+BingoEventOrderEntry* CreateOrderCard(const Template& cardTemplate, SceneObject* grid, BingoEventOrderIngredient* order,
+                                      int cell) {
+    SceneObject* card = MenuUtils::CreateFromTemplate(cardTemplate, grid);
+    auto* entry = card->GetInChildren<BingoEventOrderEntry>(Inactive::Include);
+    entry->SetBingoEventOrderEntry(order);
+    card->SetName(fmt::format("{:02}", cell));
+    return entry;
 }
 
 std::string FormatCountdown(float seconds) {
