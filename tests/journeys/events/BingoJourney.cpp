@@ -181,6 +181,8 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     WaitUntilAtRest();
     game.Tap("BingoEventMenu/Active/Leaderboard");
     game.WaitFor("BingoEventLeaderboardMenu/Standings/Board/View/Grid/LeaderboardEntry");
+    // Beside the standings, the player's own board as one picture.
+    game.WaitFor("BingoEventLeaderboardMenu/OwnBoard/Board/Picture");
     Shot("bingo-standings");
     const auto groups = game.Wire("GetBingoGroup");
     ASSERT_FALSE(groups.empty());
