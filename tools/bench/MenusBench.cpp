@@ -64,7 +64,8 @@ void OpenTheSlowestMenu(benchmark::State& state) {
             const Stopwatch::time_point start = Stopwatch::now();
             // A resident menu is made hidden, as on its first use: what it shows is its feature's to give.
             const bool isResident = path.starts_with(Menus::kResidentFolder);
-            MenuBase* menu = nullptr;
+            // Watched: a menu with nothing to show may close itself in its first frame.
+            Ref<MenuBase> menu;
             try {
                 menu = isResident ? ui.GetMenu(path.substr(Menus::kResidentFolder.size())) : ui.CreateMenu(path);
             } catch (const std::invalid_argument&) {
@@ -76,7 +77,7 @@ void OpenTheSlowestMenu(benchmark::State& state) {
                 slowest = milliseconds;
                 slowestName = path;
             }
-            if (!isResident) {
+            if (!isResident && menu) {
                 menu->Deactivate();
             }
             FrameLoop::Step();
