@@ -9,6 +9,7 @@
 #include "app/Services.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Reports.h"
+#include "engine/animation/Tween.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Xml.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +26,7 @@
 #include "game/server/requests/ServerManager.h"
 #include "game/server/storage/DataStorage.h"
 #include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/ScreenFade.h"
 #include "game/ui/menus/UIController.h"
 
 namespace {
@@ -109,10 +111,14 @@ void Journey::WaitUntilAtRest() {
     // A tap may start a menu from a task or the queue of game actions, a few frames after its release.
     constexpr double kFirstSeconds = 0.1;
     game.Wait(kFirstSeconds);
+    // The screen's own fades count too: the arrival in the world fades in from black, and a picture taken before
+    // it is over shows every menu greyed.
     const auto isAtRest = [] {
         const UIController* interface = UIController::Instance();
-        return !interface || (!interface->IsInputBlockActive() &&
-                              !interface->GetTopMenu([](const MenuBase& menu) { return menu.IsFadingIn(); }));
+        const ScreenFade* fade = ScreenFade::Instance();
+        return !interface || (!interface->IsInputBlockActive() && !interface->GetTopMenu([](const MenuBase& menu) {
+            return menu.IsFadingIn();
+        }) && !(fade && Tweens::IsTweening(fade->Object())));
     };
     // A menu that has just come up starts its components in the next frame.
     constexpr int kFramesAtRest = 2;

@@ -60,8 +60,9 @@ protected:
 
     // Playing.
 
-    /// Runs frames until what the last tap or key began has come to rest: nothing holds the input back and no menu is
-    /// still coming in. It gives a menu that opens a moment later the time to appear, and waits at most a few seconds.
+    /// Runs frames until what the last tap or key began has come to rest: nothing holds the input back, no menu is
+    /// still coming in and the screen is not fading. It gives a menu that opens a moment later the time to appear, and
+    /// waits at most a few seconds.
     void WaitUntilAtRest();
 
     /// Gives the player every ingredient that the order asks for.
