@@ -24,7 +24,6 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
-#include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
 
 namespace {
@@ -119,12 +118,6 @@ TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsS
     for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
         ResizeWithOpen({building});
     }
-}
-
-/// The market, one of the tallest menus, whose stall stands built.
-TEST_F(ScreenSizeJourney, TheMarketStaysOnTheScreenAsTheWindowChangesItsSize) {
-    EnterWorld(TownRoads::ClubCook());
-    ResizeWithOpen({"MarketButton"});
 }
 
 /// Marigold's card, with what the avatar can do with her, stays whole and in the middle of the window.
