@@ -9,9 +9,6 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/gamedata/requirements/Requirement.h"
-#include "game/gamedata/requirements/RequirementContext.h"
-#include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptGroupDescription.h"
 #include "game/quests/scripts/ScriptManager.h"
@@ -51,11 +48,7 @@ CommunityEventBuildingDescription* CommunityEventBuilding::communityEventBuildin
 
 bool CommunityEventBuilding::IsUnlocked() const {
     const CommunityEventBuildingDescription* description = communityEventBuildingDescription();
-    if (!description || !description->requirements) {
-        return true;
-    }
-    const auto context = Make<Requirements::RequirementContext>(MainController::GetCurrentlyViewedPlayer());
-    return description->requirements->IsSatisfied(context);
+    return !description || description->IsUnlockedFor(MainController::GetCurrentlyViewedPlayer());
 }
 
 void CommunityEventBuilding::ShowLook(const std::string& prefab) {

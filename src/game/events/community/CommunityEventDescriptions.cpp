@@ -6,6 +6,7 @@
 #include "game/events/community/CommunityEventItem.h"
 #include "game/foundation/utils/RandomUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
+#include "game/gamedata/requirements/RequirementContext.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/loot/LootDescription.h"
 #include "game/items/loot/Lootable.h"
@@ -255,4 +256,8 @@ void CommunityEventBuildingDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("activePrefab", activePrefab);
     fields.Attribute("preparePrefab", preparePrefab);
     fields.Child("requirements", requirements);
+}
+
+bool CommunityEventBuildingDescription::IsUnlockedFor(LocalPlayer* player) const {
+    return !requirements || requirements->IsSatisfied(Make<Requirements::RequirementContext>(player));
 }

@@ -12,6 +12,7 @@
 
 class CommunityEventOrderIngredient;
 class IngredientItemDescription;
+class LocalPlayer;
 class Lootable;
 class Loots;
 
@@ -104,6 +105,8 @@ class CommunityEventBuildingDescription : public ItemComponentDescription {
 public:
     void DeclareFields(XmlFields& fields) override;
     Ptr<Item::ItemComponent> CreateComponent() override;
+    /// Whether that player meets the requirements; none counts as met.
+    bool IsUnlockedFor(LocalPlayer* player) const;
 
     int communityEventStartScriptId = 0;
     std::string lockedPrefab;

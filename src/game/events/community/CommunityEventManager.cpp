@@ -19,6 +19,7 @@
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/ServiceFactories.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/server/requests/RequestKinds.h"
@@ -31,33 +32,61 @@
 
 namespace {
 
-Ptr<CommunityEventScoresResponseNode> ReadScores(const ServerRequest& request, ServerErrorNode* error) {
+/// None when the text is no answer.
+Ptr<CommunityEventScoresResponseNode> ParseScores(const std::string& text) {
+    if (text.empty()) {
+        Log::Warning("The community event's scores answer is empty");
+        return nullptr;
+    }
     Ptr<CommunityEventScoresResponseNode> answer;
-    const std::string text = request.Result().value_or("");
     try {
         answer = Utils::JsonNode::Create<CommunityEventScoresResponseNode>(text);
     } catch (const DataError& failure) {
         Log::Warning("The community event's scores cannot be read: {}", failure.what());
-        answer = Make<CommunityEventScoresResponseNode>();
+        return nullptr;
     }
-    if (!answer->error && error) {
+    if (!answer->error && answer->scores.IsNull()) {
+        Log::Warning("The community event's scores answer has neither scores nor an error");
+        return nullptr;
+    }
+    return answer;
+}
+
+/// Contributions that no player could have made are left out of the list.
+void DropImpossibleScores(CommunityEventScoresResponseNode& answer) {
+    const auto before = answer.scores.size();
+    std::erase_if(answer.scores, [](const FriendNode* score) { return !score || score->communityEventPoints < 0; });
+    if (answer.scores.size() != before) {
+        Log::Warning("The community event's scores had {} impossible entries, which are left out",
+                     before - answer.scores.size());
+    }
+}
+
+}  // namespace
+
+Ptr<CommunityEventScoresResponseNode> CommunityEventService::ReadScores(const std::string& text,
+                                                                        ServerErrorNode* error) {
+    Ptr<CommunityEventScoresResponseNode> answer = ParseScores(text);
+    if (!answer) {
+        // The server failed: the town's score is unknown, not 0.
+        answer = Make<CommunityEventScoresResponseNode>();
+        answer->error = error ? Ptr<ServerErrorNode>(error) : Make<ServerErrorNode>();
+    } else if (!answer->error && error) {
         answer->error = error;
     }
     if (answer->globalScore < 0) {
         Log::Warning("The community event's global score {} is below 0: it counts as 0", answer->globalScore);
         answer->globalScore = 0;
     }
-    std::erase_if(answer->scores, [](const FriendNode* score) { return !score; });
+    DropImpossibleScores(*answer);
     return answer;
 }
-
-}  // namespace
 
 void CommunityEventService::GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores) {
     const auto request =
         Make<CommunityEventRequest>("GetCommunityEventScores", NowUtc(),
                                     [onScores = std::move(onScores)](ServerRequest& answered, ServerErrorNode* error) {
-                                        onScores(ReadScores(answered, error));
+                                        onScores(ReadScores(answered.Result().value_or(""), error));
                                         // A feature's error never makes the game reload.
                                         return true;
                                     });
@@ -69,9 +98,9 @@ void CommunityEventService::GetCommunityEventScores(int eventId, std::int64_t st
 void CommunityEventManager::OnCreated() {
     RegisterInstance();
     if (const auto& made = ServiceFactories::Get().communityEvent) {
-        communityEventService = made();
+        service = made();
     } else {
-        communityEventService = Make<CommunityEventService>();
+        service = Make<CommunityEventService>();
     }
 }
 
@@ -155,10 +184,10 @@ void CommunityEventManager::QueueStartCommunityEvent() {
 }
 
 const std::vector<Ptr<CommunityEventDescription>>& CommunityEventManager::Descriptions() const {
-    if (!descriptions) {
-        descriptions = DescriptionDatabase::FindDescriptions<CommunityEventDescription>();
+    if (!communityEventDescriptions) {
+        communityEventDescriptions = DescriptionDatabase::FindDescriptions<CommunityEventDescription>();
     }
-    return *descriptions;
+    return *communityEventDescriptions;
 }
 
 CommunityEventDescription* CommunityEventManager::GetActiveCommunityEventDescription() const {
@@ -230,7 +259,7 @@ bool CommunityEventManager::IsUnlocked() const {
         DescriptionDatabase::FindDescription<BuildingItemDescription>(ZarvoConstants::COMMUNITY_EVENT_BUILDING_ID);
     const auto* component =
         building ? building->GetItemComponentDescription<CommunityEventBuildingDescription>() : nullptr;
-    return !component || Requirements::IsSatisfiedNullChecked(component->requirements);
+    return !component || component->IsUnlockedFor(MainController::GetCurrentlyViewedPlayer());
 }
 
 bool CommunityEventManager::CanStartCommunityEvent() const {
@@ -263,8 +292,9 @@ bool CommunityEventManager::CanStopActiveCommunityEvent() const {
 
 void CommunityEventManager::StopActiveCommunityEvent(long long globalScore, std::optional<LootRewards>& rewards) {
     rewards.reset();
-    if (const Ptr<CommunityEventItem> item = std::exchange(activeCommunityEventItem, nullptr)) {
-        item->StopCommunityEvent(globalScore, rewards);
+    if (activeCommunityEventItem) {
+        activeCommunityEventItem->StopCommunityEvent(globalScore, rewards);
+        activeCommunityEventItem = nullptr;
     }
     RefreshBuildingVisibility();
 }
@@ -298,11 +328,11 @@ void CommunityEventManager::QueueToStopCommunityEvent() {
 }
 
 void CommunityEventManager::GetCommunityEventScores(CommunityEventDescription* description, DateTime startTime) {
-    if (!description || !communityEventService) {
+    if (!description || !service) {
         return;
     }
     const Ptr<CommunityEventDescription> asked = description;
-    communityEventService->GetCommunityEventScores(
+    service->GetCommunityEventScores(
         description->id, Utils::JsonSaveUtils::WriteDateTime(startTime),
         [self = Ref<CommunityEventManager>(this), asked, startTime](Ptr<CommunityEventScoresResponseNode> node) {
             if (self) {
@@ -324,24 +354,25 @@ void CommunityEventManager::OnScores(CommunityEventDescription* description, Dat
         GetCommunityEventScoresEvent.Fire(nullptr, node->error);
         return;
     }
-    if (!cache) {
-        cache = Make<CommunityEventScores>();
+    if (!scoresCache) {
+        scoresCache = Make<CommunityEventScores>();
     }
-    cache->communityEventDescription = description;
-    cache->startTime = startTime;
-    cache->node = node;
-    cache->lastUpdatedTime = NowUtc();
-    GetCommunityEventScoresEvent.Fire(cache, nullptr);
+    scoresCache->communityEventDescription = description;
+    scoresCache->startTime = startTime;
+    scoresCache->node = node;
+    scoresCache->lastUpdatedTime = NowUtc();
+    GetCommunityEventScoresEvent.Fire(scoresCache, nullptr);
 }
 
 bool CommunityEventManager::IsCachedCommunityEventScores(const CommunityEventDescription* description,
                                                          DateTime startTime) const {
-    return cache && description && cache->communityEventDescription == description && cache->startTime == startTime;
+    return scoresCache && description && scoresCache->communityEventDescription == description &&
+           scoresCache->startTime == startTime;
 }
 
 CommunityEventScores* CommunityEventManager::GetCachedCommunityEventScores(const CommunityEventDescription* description,
                                                                            DateTime startTime) const {
-    return IsCachedCommunityEventScores(description, startTime) ? cache.Get() : nullptr;
+    return IsCachedCommunityEventScores(description, startTime) ? scoresCache.Get() : nullptr;
 }
 
 CommunityEventScores* CommunityEventManager::GetCachedActiveCommunityEventScores() const {
@@ -356,5 +387,6 @@ bool CommunityEventManager::ShouldRefreshCommunityEventScores(const CommunityEve
     if (!IsCachedCommunityEventScores(description, startTime)) {
         return true;
     }
-    return (NowUtc() - cache->lastUpdatedTime).TotalSeconds() >= ServerSettings().pollCommunityEventScoresDuration;
+    return (NowUtc() - scoresCache->lastUpdatedTime).TotalSeconds() >=
+           ServerSettings().pollCommunityEventScoresDuration;
 }

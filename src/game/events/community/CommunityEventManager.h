@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -41,6 +42,9 @@ public:
 class CommunityEventService : public CommunityEventServiceInterface {
 public:
     void GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores) override;
+    /// The answer's text as the manager hears it. One that cannot be read, or has neither scores nor an error, comes
+    /// with an error of its own; a negative global score counts as 0, and entries of negative points are left out.
+    static Ptr<CommunityEventScoresResponseNode> ReadScores(const std::string& text, ServerErrorNode* error);
 };
 
 /// Runs the community event for the local player: which event is active, next or past, the start and the stop of
@@ -57,6 +61,7 @@ public:
     // The calendar.
 
     CommunityEventDescription* GetActiveCommunityEventDescription() const;
+    bool IsActive() const { return GetActiveCommunityEventDescription() != nullptr; }
     CommunityEventDescription* GetNextActiveCommunityEvent() const;
     std::optional<DateTime> GetNextCommunityEventStartTime() const;
     CommunityEventDescription* GetPrevActiveCommunityEvent() const;
@@ -68,6 +73,7 @@ public:
 
     // The player's event.
 
+    /// The board's requirements, for the player being viewed.
     bool IsUnlocked() const;
     bool CanStartCommunityEvent() const;
     bool ShouldAutoStartCommunityEvent() const;
@@ -88,7 +94,7 @@ public:
     bool ShouldRefreshCommunityEventScores(const CommunityEventDescription* description, DateTime startTime) const;
 
     /// For a test or the offline tools.
-    void SetService(Ptr<CommunityEventServiceInterface> service) { communityEventService = std::move(service); }
+    void SetService(Ptr<CommunityEventServiceInterface> service) { this->service = std::move(service); }
 
     /// The cache, or none with the server's error.
     Event<CommunityEventScores*, ServerErrorNode*> GetCommunityEventScoresEvent;
@@ -107,8 +113,8 @@ private:
                   const Ptr<CommunityEventScoresResponseNode>& node);
     Task WaitForExpiry();
 
-    Ptr<CommunityEventServiceInterface> communityEventService;
-    Ptr<CommunityEventScores> cache;
+    Ptr<CommunityEventServiceInterface> service;
+    Ptr<CommunityEventScores> scoresCache;
     TaskHandle expiryWait;
-    mutable std::optional<std::vector<Ptr<CommunityEventDescription>>> descriptions;
+    mutable std::optional<std::vector<Ptr<CommunityEventDescription>>> communityEventDescriptions;
 };
