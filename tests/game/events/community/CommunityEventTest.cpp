@@ -119,3 +119,41 @@ TEST_F(CommunityEventData, WeightlessOrdersAndLootlessLevelsGiveNothing) {
     EXPECT_THAT(event.CreateGlobalLoots(250)->rewards, SizeIs(1)) << "the coins of the first level alone";
     EXPECT_THAT(event.CreateGlobalLoots(300)->rewards, SizeIs(2));
 }
+
+/// A new order never repeats the ingredient just given while another can be drawn, and repeats it when none can.
+TEST_F(CommunityEventData, AnOrderRepeatsItsIngredientOnlyWhenNothingElseCanBeDrawn) {
+    // 41007 opens at level 11, far above this player.
+    GameData::Load(R"(<communityEvent id="730100" name="CommunityEventTownLarder" badgePoints="50">
+      <times><everyWeek weekDay="1" hour="11" minute="45" durationHours="46"/></times>
+      <orders>
+        <order id="730111">
+          <ingredient id="730121" ingredientId="41001" points="2" minIngredients="4" maxIngredients="4"/>
+        </order>
+        <order id="730112"><ingredient id="730123" ingredientId="41007" points="2"/></order>
+        <order id="730113">
+          <ingredient id="730125" ingredientId="41001" points="2"/><ingredient id="730126" ingredientId="41101"/>
+        </order>
+      </orders>
+      <personalLevels><level id="730131" level="1" points="50"/></personalLevels>
+    </communityEvent>)");
+    CommunityEventDescription& event = *GameData::Find<CommunityEventDescription>(kEventId);
+
+    const std::vector<Ptr<CommunityEventOrderIngredient>> started = event.CreateCommunityEventStartOrderIngredients();
+    ASSERT_THAT(started, SizeIs(2)) << "an order of nothing the player may have does not open";
+    EXPECT_EQ(started[0]->orderId, 730111);
+    EXPECT_EQ(started[1]->orderId, 730113);
+
+    const Ptr<CommunityEventOrderIngredient> again = event.orders[0]->CreateRandomOrderIngredient(started[0]);
+    EXPECT_EQ(again->ingredientDescription->id, 730121) << "its only ingredient";
+    EXPECT_EQ(again->count, 4);
+
+    CommunityEventOrderDescription& locked = *event.orders[1];
+    const Ptr<CommunityEventOrderIngredient> given = locked.ingredients[0]->CreateIngredient(locked.id, 1);
+    EXPECT_EQ(locked.CreateRandomOrderIngredient(given)->ingredientDescription->id, 730123);
+
+    CommunityEventOrderDescription& pair = *event.orders[2];
+    const Ptr<CommunityEventOrderIngredient> fun = pair.ingredients[0]->CreateIngredient(pair.id, 1);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(pair.CreateRandomOrderIngredient(fun)->ingredientDescription->id, 730126);
+    }
+}
