@@ -149,4 +149,40 @@ TEST_F(CommunityEventMenus, BelowTheBadgeTheActiveMenuCountsThePointsAndAsksNoSc
     EXPECT_TRUE(IsShown("CommunityEventActiveMenu/Community/Content/Global"));
 }
 
+TEST_F(CommunityEventMenus, TheTownsBarClimbsTheGlobalLevelsWithTheCachedScore) {
+    // Global levels at 2000, 8000, 20000 and 50000.
+    SceneObject& bar = Build(R"(<object name="Bar" from="UI/Community/GlobalProgressBar"/>)");
+    Run();
+    const LoadingBar* fill = bar.GetInChildren<LoadingBar>(Inactive::Include);
+    ASSERT_NE(fill, nullptr);
+    const auto ticks = [&] {
+        int count = 0;
+        for (const CommunityEventRewardIcon* icon : bar.GetAllInChildren<CommunityEventRewardIcon>()) {
+            count += icon->Object()->FindDescendant("Tick")->IsActiveSelf() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(fill->Progress(), 0) << "no scores yet: the first level, empty";
+    EXPECT_EQ(ticks(), 0);
+    EXPECT_THAT(TextOf("Bar/Text"), testing::HasSubstr("2000 more points"));
+
+    struct Case {
+        long long score;
+        float progress;
+        int ticks;
+        const char* text;
+    };
+    for (const Case row :
+         {Case{9000, (1000.0f / 12000 + 2) / 4, 2, "11000 more points"}, Case{50000, 1, 4, "every reward"}}) {
+        SCOPED_TRACE(row.score);
+        service->answer = Make<CommunityEventScoresResponseNode>();
+        service->answer->globalScore = row.score;
+        manager->GetActiveCommunityEventScores();
+        Run(2);
+        EXPECT_NEAR(fill->Progress(), row.progress, 1e-4);
+        EXPECT_EQ(ticks(), row.ticks);
+        EXPECT_THAT(TextOf("Bar/Text"), testing::HasSubstr(row.text));
+    }
+}
+
 }  // namespace
