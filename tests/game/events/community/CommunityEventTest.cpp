@@ -5,6 +5,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/items/rewards/Loots.h"
+#include "game/server/records/JsonSaveUtils.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "tests/support/PlayerFixture.h"
 
@@ -90,6 +91,30 @@ TEST_F(CommunityEvent, ReadingDropsOrdersTheEventNoLongerHasAndUnknownLevels) {
     EXPECT_EQ(item->StartTime(), DateTime(2025, 6, 9, 11, 45));
 }
 
+TEST_F(CommunityEvent, TheLastLevelClimbsNoFurtherAndAnItemOutsideAnyWindowHasNoEnd) {
+    // Personal levels of 50, 120 and 250 points.
+    const auto node = As<CommunityEventItemNode>(item->WriteSaveData());
+    node->level = 3;
+    node->points = 40;
+    // A Sunday, when the weekly event is closed.
+    node->startTime = Utils::JsonSaveUtils::WriteDateTime(DateTime(2025, 6, 8, 12, 0));
+    const auto last = As<CommunityEventItem>(event->CreateCommunityEventItem());
+    last->ReadSaveData(*node);
+    EXPECT_EQ(last->GetCumulativePoints(), 50 + 120 + 40);
+    EXPECT_TRUE(last->IsMaxLevel());
+    last->SetPoints(1000);
+    std::optional<LootRewards> rewards;
+    EXPECT_FALSE(last->TryLevelUp(rewards));
+    EXPECT_EQ(last->Level(), 3);
+    EXPECT_TRUE(journal.TakeMethods().empty());
+
+    EXPECT_EQ(last->GetExpireTime(), std::nullopt);
+    EXPECT_TRUE(last->IsExpired(kDuringTheEvent));
+    EXPECT_EQ(last->GetExpireTimeLeftInSeconds(kDuringTheEvent), std::nullopt);
+    EXPECT_EQ(last->GetExpireTimeLeftInHours(kDuringTheEvent), std::nullopt);
+    EXPECT_EQ(item->GetExpireTime(), DateTime(2025, 6, 11, 9, 45));
+}
+
 }  // namespace
 
 /// Orders whose ingredients all weigh nothing are drawn from no more than empty ones, and a global level without loot
@@ -156,4 +181,35 @@ TEST_F(CommunityEventData, AnOrderRepeatsItsIngredientOnlyWhenNothingElseCanBeDr
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_EQ(pair.CreateRandomOrderIngredient(fun)->ingredientDescription->id, 730126);
     }
+}
+
+/// An ingredient worth no points still pays its coins and experience and makes way for a new order.
+TEST_F(CommunityEventData, AnIngredientOfNoPointsPaysAndIsReplacedWithoutAChangeOfPoints) {
+    GameData::Load(R"(<communityEvent id="730100" name="CommunityEventTownLarder" badgePoints="0">
+      <times><everyWeek weekDay="1" hour="11" minute="45" durationHours="46"/></times>
+      <orders>
+        <order id="730111">
+          <ingredient id="730121" ingredientId="41001" coin="4" exp="1" minIngredients="2" maxIngredients="2"/>
+        </order>
+      </orders>
+      <personalLevels><level id="730131" level="1" points="50"/></personalLevels>
+    </communityEvent>)");
+    const auto item =
+        As<CommunityEventItem>(GameData::Find<CommunityEventDescription>(kEventId)->CreateCommunityEventItem());
+    item->StartCommunityEvent(player, DateTime(2025, 6, 9, 12, 0));
+    EXPECT_TRUE(item->HasReachedBadgePoints()) << "a badge of 0 is won from the start";
+    journal.TakeMethods();
+    int pointChanges = 0;
+    item->PointsUpdatedEvent.Subscribe(this, [&pointChanges] { ++pointChanges; });
+    player.AddItems(GameData::Find<ItemDescription>(41001), 2);
+    const CommunityEventOrderIngredient* given = item->orderIngredients.at(0);
+
+    std::optional<LootRewards> rewards;
+    ASSERT_TRUE(item->TryContribute(item->orderIngredients.at(0), DateTime(2025, 6, 9, 12, 0), rewards));
+    EXPECT_EQ(pointChanges, 0);
+    EXPECT_EQ(item->Points(), 0);
+    ASSERT_TRUE(rewards);
+    EXPECT_THAT(*rewards, SizeIs(2)) << "8 coins and 2 experience";
+    EXPECT_NE(item->orderIngredients.at(0).Get(), given);
+    EXPECT_EQ(journal.TakeMethods(), std::vector<std::string>{"ContributeCommunityEvent"});
 }
