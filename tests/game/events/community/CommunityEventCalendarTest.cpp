@@ -9,6 +9,8 @@
 #include "game/events/community/CommunityEventItem.h"
 #include "game/events/community/CommunityEventManager.h"
 #include "game/events/community/CommunityEventScripts.h"
+#include "game/events/community/menus/CommunityEventMenus.h"
+#include "game/events/community/menus/CommunityEventResultMenus.h"
 #include "game/foundation/components/OnClickProxy.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -64,10 +66,12 @@ std::string Event(int id, const std::string& windows, int badgePoints = 50) {
 class ScriptedService : public CommunityEventService {
 public:
     void GetCommunityEventScores(int /*eventId*/, std::int64_t /*startTime*/, ScoresCallback onScores) override {
+        ++asked;
         onScores(answer);
     }
 
     Ptr<CommunityEventScoresResponseNode> answer = Make<CommunityEventScoresResponseNode>();
+    int asked = 0;
 };
 
 /// A level-8 player's town with the community board, at a Monday noon, and events the test describes.
@@ -359,6 +363,46 @@ TEST_F(CommunityEventCalendar, ATapOpensWhatFitsTheMoment) {
         }
         PressBack();
     }
+}
+
+TEST_F(CommunityEventCalendar, TheUpcomingMenuCountsDownFromTwoDaysAheadAndClosesAtTheStart) {
+    const DateTime nextStart = kNoon.AddDays(2);
+    Manager(Event(kFirst, Window(nextStart, nextStart.AddHours(6))));
+    At(kNoon.AddSeconds(-1));
+    CommunityEventUpcomingMenu::Create();
+    Run();
+    EXPECT_THAT(TextOf("CommunityEventUpcomingMenu/Text"), testing::HasSubstr("in a few days"));
+    At(kNoon);
+    Run();
+    EXPECT_THAT(TextOf("CommunityEventUpcomingMenu/Text"), testing::HasSubstr("again in 2d 0h 0m"));
+    At(nextStart);
+    Run(1);
+    EXPECT_FALSE(IsShown("CommunityEventUpcomingMenu"));
+}
+
+TEST_F(CommunityEventCalendar, TheActiveMenuLocksAnOrderAboveThePlayerAndShowsFreshScoresWithoutAsking) {
+    constexpr const char* kOrders = R"(<communityEvent id="730100" name="CommunityEventTownLarder" badgePoints="50">
+      <times>{}</times>
+      <orders>
+        <order id="730111"><ingredient id="730121" ingredientId="41001" points="2"/></order>
+        <order id="730112" minLevel="10"><ingredient id="730123" ingredientId="41101" points="2"/></order>
+      </orders>
+      <personalLevels><level id="730131" level="1" points="50"/><level id="730132" level="2" points="90"/></personalLevels>
+    </communityEvent>)";
+    CommunityEventManager& events =
+        Manager(fmt::format(fmt::runtime(kOrders), Window(kNoon.AddHours(-2), kNoon.AddHours(2))));
+    events.StartCommunityEvent();
+    events.activeCommunityEventItem->SetPoints(60);
+    events.GetActiveCommunityEventScores();
+    ASSERT_EQ(service->asked, 1);
+
+    CommunityEventActiveMenu::Create();
+    Run();
+    EXPECT_TRUE(IsShown("CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute")) << "no level asked";
+    EXPECT_EQ(TextOf("CommunityEventActiveMenu/Orders/001/Content/Locked/Label"), "Reach level 10");
+    EXPECT_FALSE(IsShown("CommunityEventActiveMenu/Orders/001/Content/Unlocked"));
+    EXPECT_TRUE(IsShown("CommunityEventActiveMenu/Community/Content"));
+    EXPECT_EQ(service->asked, 1) << "the cached scores are fresh";
 }
 
 }  // namespace
