@@ -108,6 +108,8 @@ TEST_F(CommunityEventMenus, ALevelsBoxOpensEmptyClimbsTheLevelAndCollectCloses) 
     Tap("CommunityEventRewardMenu/Collect");
     Run(2);
     EXPECT_FALSE(IsShown("CommunityEventRewardMenu"));
+    EXPECT_EQ(ui.Object()->GetInChildren<CommunityEventRewardMenu>(Inactive::Include), nullptr)
+        << "a box once closed is gone";
 }
 
 TEST_F(CommunityEventMenus, WithOnePersonalLevelTheBarStillHasOneSegment) {
