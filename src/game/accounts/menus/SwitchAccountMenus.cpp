@@ -67,6 +67,18 @@ void CloseMenuOf(MenuElement& element) {
     }
 }
 
+/// Names the player's platform in the label's text and shows his account on it in the entry.
+void ShowPlatform(Label* label, std::string_view textId, SocialPlatformEntry* entry) {
+    SocialPlatformManager* platform = Platform();
+    if (label) {
+        label->SetText(Localised(textId, "socialPlatform",
+                                 Utils::SocialPlatformNameUtils::GetPlatformName(platform).value_or("")));
+    }
+    if (entry) {
+        entry->SetSocialPlatformContent(platform ? platform->localGameUser.Get() : nullptr);
+    }
+}
+
 template <class T>
 T* CreateMenu(const char* menuTemplate) {
     UIController* controller = UIController::Instance();
@@ -441,14 +453,7 @@ void BackupConfirmMenu::DeclareFields(Fields& fields) {
 }
 
 void BackupConfirmMenu::OnStarted() {
-    SocialPlatformManager* platform = Platform();
-    if (textLabel) {
-        textLabel->SetText(Localised("BackupConfirmMenuLabel1", "socialPlatform",
-                                     Utils::SocialPlatformNameUtils::GetPlatformName(platform).value_or("")));
-    }
-    if (socialPlatformEntry) {
-        socialPlatformEntry->SetSocialPlatformContent(platform ? platform->localGameUser.Get() : nullptr);
-    }
+    ShowPlatform(textLabel.Get(), "BackupConfirmMenuLabel1", socialPlatformEntry.Get());
 }
 
 void BackupConfirmMenu::OnDisabled() {
@@ -478,14 +483,7 @@ void BackupSuccessMenu::DeclareFields(Fields& fields) {
 }
 
 void BackupSuccessMenu::OnStarted() {
-    SocialPlatformManager* platform = Platform();
-    if (titleLabel) {
-        titleLabel->SetText(Localised("BackupSuccessMenuTitle", "socialPlatform",
-                                      Utils::SocialPlatformNameUtils::GetPlatformName(platform).value_or("")));
-    }
-    if (socialPlatformEntry) {
-        socialPlatformEntry->SetSocialPlatformContent(platform ? platform->localGameUser.Get() : nullptr);
-    }
+    ShowPlatform(titleLabel.Get(), "BackupSuccessMenuTitle", socialPlatformEntry.Get());
 }
 
 void BackupSuccessMenu::OnDisabled() {

@@ -10,25 +10,14 @@
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventItem.h"
 #include "game/guilds/events/GuildEventManager.h"
+#include "game/guilds/events/menus/GuildEventLeaderboardLookups.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
 
 namespace Texts = Utils::LocalizationUtils;
-
-namespace {
-
-std::string FormatSeconds(double seconds) {
-    return TimeFormatUtils::FormatTime(static_cast<float>(std::max(0.0, seconds)), 3, true, true,
-                                       Utils::TimeUnitStringFormat::OneLetterAbbreviation);
-}
-
-GuildEventManager* Events() {
-    return GuildEventManager::Instance();
-}
-
-}  // namespace
+using namespace GuildEventLeaderboardLookups;
 
 void GuildEventBoardMenu::Show() {
     if (GuildEventBoardMenu* menu = Menus::guildEventBoardMenu.Get()) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+
 #include "engine/scene/SceneObject.h"
+#include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventItem.h"
@@ -9,7 +13,7 @@
 #include "game/guilds/records/GuildSummary.h"
 #include "game/server/records/GuildEventNodes.h"
 
-/// What the club event's leaderboard screens look up alike.
+/// What the club event's screens look up alike: its manager, the running event and the player's club.
 namespace GuildEventLeaderboardLookups {
 
 inline GuildEventManager* Events() {
@@ -44,6 +48,12 @@ inline Ptr<GuildScoreSnapshotNode> ScoreOf(const GuildSummary& guild) {
     score->logoBg = guild.logoBg;
     score->points = guild.points;
     return score;
+}
+
+/// A countdown to one of the event's times, in three units at most and never below zero.
+inline std::string FormatSeconds(double seconds) {
+    return TimeFormatUtils::FormatTime(static_cast<float>(std::max(0.0, seconds)), 3, true, true,
+                                       Utils::TimeUnitStringFormat::OneLetterAbbreviation);
 }
 
 /// The first T on the component's object or above it.

@@ -24,6 +24,7 @@
 #include "game/guilds/events/GuildEventOrderItem.h"
 #include "game/guilds/events/GuildEventOrdersManager.h"
 #include "game/guilds/events/GuildEventUtils.h"
+#include "game/guilds/events/menus/GuildEventLeaderboardLookups.h"
 #include "game/guilds/events/menus/GuildEventLeaderboardMenu.h"
 #include "game/guilds/records/GuildSummary.h"
 #include "game/items/LocalPlayer.h"
@@ -42,38 +43,7 @@
 #include "game/ui/widgets/LoadingBar.h"
 
 namespace Texts = Utils::LocalizationUtils;
-
-namespace {
-
-GuildEventManager* Events() {
-    return GuildEventManager::Instance();
-}
-
-GuildEventItem* ActiveItem() {
-    const GuildEventManager* events = Events();
-    return events ? events->activeGuildEventItem() : nullptr;
-}
-
-Guild* PlayerGuild() {
-    const GuildManager* guilds = GuildManager::Instance();
-    return guilds ? guilds->PlayerGuild() : nullptr;
-}
-
-GuildEventOrdersPanel* PanelOf(const Component& entry) {
-    for (SceneObject* object = entry.Object(); object; object = object->Parent()) {
-        if (auto* panel = object->Get<GuildEventOrdersPanel>()) {
-            return panel;
-        }
-    }
-    return nullptr;
-}
-
-std::string FormatSeconds(double seconds) {
-    return TimeFormatUtils::FormatTime(static_cast<float>(std::max(0.0, seconds)), 3, true, true,
-                                       Utils::TimeUnitStringFormat::OneLetterAbbreviation);
-}
-
-}  // namespace
+using namespace GuildEventLeaderboardLookups;
 
 // The entries.
 
@@ -113,7 +83,7 @@ void GuildEventOrderEntry::OnFrame() {
     }
     if (order->isExpressOrder() && order->IsExpired(NowUtc())) {
         expired = true;
-        if (GuildEventOrdersPanel* panel = PanelOf(*this)) {
+        if (GuildEventOrdersPanel* panel = FindOnParents<GuildEventOrdersPanel>(*this)) {
             panel->ExpireOrderEntry(this);
         }
         return;
@@ -134,19 +104,19 @@ void GuildEventOrderEntry::RefreshTimeLabel() {
 }
 
 void GuildEventOrderEntry::Serve() {
-    if (GuildEventOrdersPanel* panel = PanelOf(*this)) {
+    if (GuildEventOrdersPanel* panel = FindOnParents<GuildEventOrdersPanel>(*this)) {
         panel->ServeOrderEntry(this);
     }
 }
 
 void GuildEventOrderEntry::Discard() {
-    if (GuildEventOrdersPanel* panel = PanelOf(*this)) {
+    if (GuildEventOrdersPanel* panel = FindOnParents<GuildEventOrdersPanel>(*this)) {
         panel->DiscardOrderEntry(this);
     }
 }
 
 void GuildEventDiscardedOrderEntry::Complete() {
-    if (GuildEventOrdersPanel* panel = PanelOf(*this)) {
+    if (GuildEventOrdersPanel* panel = FindOnParents<GuildEventOrdersPanel>(*this)) {
         panel->CompleteDiscardedOrderEntry(this);
     }
 }

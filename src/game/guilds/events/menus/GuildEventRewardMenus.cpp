@@ -18,6 +18,7 @@
 #include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/events/GuildEventRequirements.h"
 #include "game/guilds/events/GuildEventUtils.h"
+#include "game/guilds/events/menus/GuildEventLeaderboardLookups.h"
 #include "game/guilds/events/menus/GuildEventLeaderboardMenu.h"
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
@@ -37,18 +38,7 @@
 
 namespace Texts = Utils::LocalizationUtils;
 
-namespace {
-
-GuildEventManager* Events() {
-    return GuildEventManager::Instance();
-}
-
-GuildEventItem* ActiveItem() {
-    const GuildEventManager* events = Events();
-    return events ? events->activeGuildEventItem() : nullptr;
-}
-
-}  // namespace
+using namespace GuildEventLeaderboardLookups;
 
 // The start.
 

@@ -314,21 +314,8 @@ void FriendsMarketPanel::OnGetFriendSales(ServerErrorNode* error) {
     if (!MainController::IsPlaying()) {
         return;
     }
-    MarketMenu* menu = GetMarketMenu();
-    if (menu) {
-        menu->HideMenuLoading();
-    }
     MenuUtils::SetActive(loadingAnimation, false);
-    if (error) {
-        TradingManager::ShowMarketError(error);
-        if (menu) {
-            menu->CloseMenu();
-        }
-        return;
-    }
-    if (IsSelectedTabPanel()) {
-        RefreshEntries();
-    }
+    ShowSalesAnswer(error);
 }
 
 void FriendsMarketPanel::OnPurchaseFriendSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale) {

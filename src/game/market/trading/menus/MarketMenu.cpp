@@ -494,6 +494,23 @@ bool MarketPanel::IsSelectedTabPanel() const {
     return selected && selected->TabPanel() == Object();
 }
 
+void MarketPanel::ShowSalesAnswer(ServerErrorNode* error) {
+    MarketMenu* menu = GetMarketMenu();
+    if (menu) {
+        menu->HideMenuLoading();
+    }
+    if (error) {
+        TradingManager::ShowMarketError(error);
+        if (menu) {
+            menu->CloseMenu();
+        }
+        return;
+    }
+    if (IsSelectedTabPanel()) {
+        RefreshEntries();
+    }
+}
+
 void MarketPanel::RefreshEntries() {
     OnRefreshEntries();
     if (grid) {

@@ -147,6 +147,9 @@ protected:
     void EnableStep();
     /// Whether this panel's object is the selected tab's panel.
     bool IsSelectedTabPanel() const;
+    /// Takes the answer that the menu's loading waited for: an error is shown and closes the menu, sales are listed
+    /// if this tab is shown.
+    void ShowSalesAnswer(ServerErrorNode* error);
 
     Ref<LayoutGrid> grid;
     Ref<ScrollView> draggablePanel;

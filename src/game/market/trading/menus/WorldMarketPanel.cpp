@@ -152,20 +152,7 @@ void WorldMarketPanel::ListWorldPlayers() {
 }
 
 void WorldMarketPanel::OnGetWorldSales(ServerErrorNode* error) {
-    MarketMenu* menu = GetMarketMenu();
-    if (menu) {
-        menu->HideMenuLoading();
-    }
-    if (error) {
-        TradingManager::ShowMarketError(error);
-        if (menu) {
-            menu->CloseMenu();
-        }
-        return;
-    }
-    if (IsSelectedTabPanel()) {
-        RefreshEntries();
-    }
+    ShowSalesAnswer(error);
 }
 
 void WorldMarketPanel::OnPurchaseWorldSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale) {
