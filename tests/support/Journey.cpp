@@ -154,10 +154,14 @@ LocalPlayer& Journey::Player() {
     return *player;
 }
 
-void Journey::KeepShot(std::string_view name) const {
+void KeepShotOf(const Driver& game, std::string_view name) {
     if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
         game.SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png"));
     }
+}
+
+void Journey::KeepShot(std::string_view name) const {
+    KeepShotOf(game, name);
 }
 
 LocalBackend& Journey::GetBackend() const {

@@ -13,6 +13,8 @@
 #include "game/guilds/records/GuildSummary.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/TradingStallBuildingDescription.h"
+#include "game/social/chat/ChatManager.h"
+#include "game/social/chat/ChatMessage.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int kClubBoard = 250310;
 constexpr int kFlour = 41101;
+constexpr int kMostSpeeches = 5;
 
 void AtRest(Driver& game) {
     game.Wait(1.5);
@@ -57,6 +60,14 @@ Building* FindBuilding(int itemId) {
 
 void WaitForBuilding(Driver& game, int itemId) {
     game.WaitUntil([itemId] { return FindBuilding(itemId) != nullptr; }, "the building " + std::to_string(itemId));
+}
+
+void HearSpeechesOut(Driver& game) {
+    game.Wait(1);
+    for (int i = 0; i < kMostSpeeches && game.Shows("SpeechMenu/Front/Continue"); ++i) {
+        game.Tap("SpeechMenu/Front/Continue");
+        game.Wait(1);
+    }
 }
 
 PreparedPlayer ClubCook() {
@@ -117,6 +128,38 @@ std::string FoundAClub(Driver& game) {
     clubs.CreateGuild(*club);
     game.WaitUntil([&clubs] { return clubs.IsPlayerInGuild(); }, "the player's new club");
     return clubs.PlayerGuild()->guildId;
+}
+
+void JoinClub(Driver& game, const std::string& clubId) {
+    GuildManager& clubs = *GuildManager::Instance();
+    clubs.JoinGuild(clubId);
+    game.WaitUntil([&clubs] { return clubs.IsPlayerInGuild(); }, "the player in the club");
+    WaitForChat(game);
+}
+
+void WaitForChat(Driver& game) {
+    game.WaitUntil([] { return ChatManager::Instance()->IsSubscribed(); }, "the club's chat", 2);
+}
+
+std::vector<ChatMessage> ClubChatLines() {
+    return ChatManager::Instance()->GetMessages(GuildManager::Instance()->PlayerGuild()->channel);
+}
+
+void OpenChat(Driver& game) {
+    game.Tap("ChatButton");
+    game.WaitFor("ChatMenu/Content");
+}
+
+void WriteInChat(Driver& game, const std::string& line) {
+    game.Tap("Live/Write/Input");
+    game.Type(line);
+    game.Tap("Live/Write/Send");
+}
+
+void SendFirstSticker(Driver& game) {
+    game.Tap("Live/Write/Sticker");
+    game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
+    game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
 }
 
 void StartClubEvent(Driver& game) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/drive/Driver.h"
 #include "tools/drive/PreparedPlayer.h"
 
 class Building;
+class ChatMessage;
 
 /// Roads through the town that several journeys take by taps, each as a player takes it.
 namespace TownRoads {
@@ -17,6 +19,9 @@ void TapBuilding(Driver& game, int itemId);
 Building* FindBuilding(int itemId);
 /// Until the building of that kind stands in the town shown.
 void WaitForBuilding(Driver& game, int itemId);
+
+/// Taps through what the townsfolk have to say as the town opens, five speeches at most.
+void HearSpeechesOut(Driver& game);
 
 /// A cook of level 10 whose club hut and trading stall stand open, with plenty of the dishes that the club's orders
 /// ask for and the flour that a stall sells.
@@ -38,6 +43,21 @@ Sale PutOnStall(Driver& game);
 
 /// The player founds the open club "Crumpet Crew", and the game hears of it. Its id.
 std::string FoundAClub(Driver& game);
+/// The player joins that club, and the game hears of it and comes onto its channel.
+void JoinClub(Driver& game, const std::string& clubId);
+
+// The club's chat.
+
+/// Until the game is on its club's channel.
+void WaitForChat(Driver& game);
+/// What the game keeps of its club's channel, oldest first.
+std::vector<ChatMessage> ClubChatLines();
+/// From the town, by the HUD's button: the chat, on the tab it opens on.
+void OpenChat(Driver& game);
+/// In the chat's live tab: types the line and sends it.
+void WriteInChat(Driver& game, const std::string& line);
+/// In the chat's live tab: sends the first sticker of the picker, by the two taps a player makes.
+void SendFirstSticker(Driver& game);
 
 // The club event, whose window must be open.
 

@@ -157,3 +157,7 @@ void TwoGames::VisitByCode(Side side) {
     Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "the friend's town");
     WaitForWorld();
 }
+
+void TwoGames::KeepShot(std::string_view name) {
+    KeepShotOf(Game(), name);
+}

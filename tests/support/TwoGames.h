@@ -72,6 +72,8 @@ protected:
     void BookmarkByCode(Side side);
     /// Bookmarks him so, and visits his town from the bar.
     void VisitByCode(Side side);
+    /// A screenshot of the playing game named NAME.png in the folder that PELLBROOK_SHOTS names, if it names one.
+    void KeepShot(std::string_view name);
 
 private:
     std::filesystem::path FolderOf(Side side) const;

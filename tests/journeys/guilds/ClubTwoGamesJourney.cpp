@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/accounts/PlayerInfoCache.h"
-#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
@@ -51,7 +48,6 @@ void WithHut(LocalPlayer& player) {
 class ClubTwoGamesJourney : public TwoGames {
 protected:
     static GuildManager& Clubs() { return *GuildManager::Instance(); }
-    static ChatManager& Chat() { return *ChatManager::Instance(); }
 
     /// Ada founds the club, and Ben joins it.
     void MeetInOneClub(PreparedPlayer ada, PreparedPlayer ben) {
@@ -62,25 +58,15 @@ protected:
         FlushJournal();
 
         PlayAs(kBen, ben);
-        Clubs().JoinGuild(clubId);
-        Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben in Ada's club");
-        Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
+        TownRoads::JoinClub(Game(), clubId);
         FlushJournal();
     }
 
-    /// Hears out what the town has to say as it opens.
-    void HearSpeechesOut() {
-        Game().Wait(1);
-        for (int i = 0; i < 5 && Game().Shows("SpeechMenu/Front/Continue"); ++i) {
-            Game().Tap("SpeechMenu/Front/Continue");
-            Game().Wait(1);
-        }
-    }
+    void HearSpeechesOut() { TownRoads::HearSpeechesOut(Game()); }
 
     void OpenChatOn(const char* tab) {
         HearSpeechesOut();
-        Game().Tap("ChatButton");
-        Game().WaitFor("ChatMenu/Content");
+        TownRoads::OpenChat(Game());
         // The chat's own tab is the one that opens.
         if (std::string(tab) != "ChatTab") {
             Game().Tap(std::string("ChatMenu/Content/Tabs/") + tab);
@@ -88,13 +74,9 @@ protected:
         Game().Wait(1);
     }
 
-    void Shoot(const char* name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            Game().SaveScreenshot(std::filesystem::path(folder) / name);
-        }
-    }
+    void WaitForChat() { TownRoads::WaitForChat(Game()); }
 
-    std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }
+    static std::vector<ChatMessage> Kept() { return TownRoads::ClubChatLines(); }
 
     std::string clubId;
 };
@@ -110,7 +92,7 @@ TEST_F(ClubTwoGamesJourney, BenGivesTwoThoughtsToAdasRequestAndSheClaimsThemFrom
     Game().Tap("Ask your club");
     Game().WaitFor("CreateGuildGiftRequestIngredientMenu/Ask/Ask");
     Game().Wait(1);
-    Shoot("club-gift-request.png");
+    KeepShot("club-gift-request");
     Game().Tap("CreateGuildGiftRequestIngredientMenu/Ask/Ask");
     Game().WaitUntilGone("CreateGuildGiftRequestIngredientMenu");
     const int asked = GuildGiftManager::Instance()->guildGiftIngredientItemDescription()->id;
@@ -123,7 +105,7 @@ TEST_F(ClubTwoGamesJourney, BenGivesTwoThoughtsToAdasRequestAndSheClaimsThemFrom
     const int stock = Player().GetItemCount(asked);
     OpenChatOn("GiftsTab");
     Game().WaitFor(kAdasRow);
-    Shoot("club-gift-donate.png");
+    KeepShot("club-gift-donate");
     ASSERT_EQ(stock, 5);
     Game().Tap(std::string(kAdasRow) + "/Give/More");
     Game().Tap(std::string(kAdasRow) + "/Give/More");
@@ -142,7 +124,7 @@ TEST_F(ClubTwoGamesJourney, BenGivesTwoThoughtsToAdasRequestAndSheClaimsThemFrom
     Game().Tap("Own/Claim");
     Game().WaitFor("CreateGuildGiftClaimIngredientMenu/Donators/000");
     EXPECT_EQ(Game().TextOf("CreateGuildGiftClaimIngredientMenu/Donators/000/Amount"), "2");
-    Shoot("club-gift-claim.png");
+    KeepShot("club-gift-claim");
     Game().Tap("CreateGuildGiftClaimIngredientMenu/Buttons/Claim");
     Game().WaitUntilGone("CreateGuildGiftClaimIngredientMenu", 3);
     EXPECT_EQ(Player().GetItemCount(asked), before + 2);
@@ -160,15 +142,11 @@ TEST_F(ClubTwoGamesJourney, AdasLineAndStickerReachBenOnceAndAreUnreadUntilHeOpe
     FlushJournal();
 
     PlayAs(kAda);
-    Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ada's chat", 2);
+    WaitForChat();
     const std::size_t before = Kept().size();
     OpenChatOn("ChatTab");
-    Game().Tap("Live/Write/Input");
-    Game().Type("Pancakes at mine tonight!");
-    Game().Tap("Live/Write/Send");
-    Game().Tap("Live/Write/Sticker");
-    Game().Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
-    Game().Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
+    TownRoads::WriteInChat(Game(), "Pancakes at mine tonight!");
+    TownRoads::SendFirstSticker(Game());
     Game().WaitUntil([&] { return Kept().size() == before + 2; }, "the echoes", 2);
     Game().Wait(1);
     EXPECT_EQ(Kept().size(), before + 2) << "each once";
@@ -177,7 +155,7 @@ TEST_F(ClubTwoGamesJourney, AdasLineAndStickerReachBenOnceAndAreUnreadUntilHeOpe
     EXPECT_THAT(Game().Wire("UseChatSticker"), Not(IsEmpty()));
 
     PlayAs(kBen);
-    Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
+    WaitForChat();
     Game().WaitUntil([] { return UnreadChatMessageCounter::GetUnreadChatCount() == 2; }, "Ada's two lines", 3);
     const std::vector<ChatMessage> kept = Kept();
     EXPECT_EQ(std::ranges::count_if(kept,
@@ -187,7 +165,7 @@ TEST_F(ClubTwoGamesJourney, AdasLineAndStickerReachBenOnceAndAreUnreadUntilHeOpe
               1);
     Game().WaitFor("ChatButton/Unread");
     EXPECT_EQ(Game().TextOf("ChatButton/Unread"), "2");
-    Shoot("club-chat-two-games.png");
+    KeepShot("club-chat-two-games");
     OpenChatOn("ChatTab");
     EXPECT_TRUE(Game().Shows("Pancakes at mine tonight!"));
     Game().PressKey(Key::Escape);
@@ -228,17 +206,17 @@ TEST_F(ClubTwoGamesJourney, TheServerRefusesAMembersKickAndBenIsAManagerOnlyOnce
     const FriendNode* bensInfo = UserManager::Instance()->GetPlayerInfoCache()->GetPlayer(ben);
     ASSERT_NE(bensInfo, nullptr) << "Ada's game knows whom she promoted";
     const std::string line = FriendNodeExtensions::GetFullName(*bensInfo) + " is now Manager.";
-    Shoot("club-rank-two-games.png");
+    KeepShot("club-rank-two-games");
     Game().PressKey(Key::Escape);
     FlushJournal();
 
     PlayAs(kBen);
     Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben's club", 3);
     EXPECT_TRUE(Clubs().PlayerGuild()->IsPlayerManager(ben)) << "his game learns his rank from the server";
-    Game().WaitUntil([] { return Chat().IsSubscribed(); }, "Ben's chat", 2);
+    WaitForChat();
     OpenChatOn("ChatTab");
     Game().WaitFor(line, 3);
-    Shoot("club-rank-announcement.png");
+    KeepShot("club-rank-announcement");
 }
 
 TEST_F(ClubTwoGamesJourney, AdaInvitesBenOnHisTownsBannerAndHisAcceptanceBringsHimIn) {
@@ -255,10 +233,7 @@ TEST_F(ClubTwoGamesJourney, AdaInvitesBenOnHisTownsBannerAndHisAcceptanceBringsH
     const std::string club = Clubs().PlayerGuild()->guildId;
     HearSpeechesOut();
 
-    BookmarkByCode(kBen);
-    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/003");
-    Game().Tap("FriendVisitMenu/Bar/List/View/Grid/003");
-    Game().WaitUntil([] { return MainController::IsVisitingFriend(); }, "Ben's town");
+    VisitByCode(kBen);
     Game().WaitFor("PlayerBanner/ClubInvite/Active");
     Game().Tap("PlayerBanner/ClubInvite");
     Game().WaitFor("GuildInviteMenu/Yes");
@@ -266,7 +241,7 @@ TEST_F(ClubTwoGamesJourney, AdaInvitesBenOnHisTownsBannerAndHisAcceptanceBringsH
     Game().WaitFor("PlayerBanner/ClubInvite/Disabled");
     EXPECT_FALSE(Game().Shows("PlayerBanner/ClubInvite/Active")) << "the invite button greys";
     Game().Wait(1);
-    Shoot("club-invite-banner.png");
+    KeepShot("club-invite-banner");
     ASSERT_THAT(Game().Wire("InviteToGuild"), testing::SizeIs(1));
     EXPECT_EQ(Game().Wire("InviteToGuild")[0].RequestJson()["otherUserId"].AsString(), UserId(kBen));
     FlushJournal();
@@ -278,7 +253,7 @@ TEST_F(ClubTwoGamesJourney, AdaInvitesBenOnHisTownsBannerAndHisAcceptanceBringsH
     Game().WaitFor("ChatMenu/Content/Board/InboxPanel/Messages");
     Game().WaitFor("InboxPanel/Messages/View/Grid/000/Accept");
     Game().Wait(1);
-    Shoot("club-invite-inbox.png");
+    KeepShot("club-invite-inbox");
     Game().Tap("InboxPanel/Messages/View/Grid/000/Accept");
     Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben in Ada's club", 5);
     EXPECT_EQ(Clubs().PlayerGuild()->guildId, club);

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -140,13 +138,7 @@ protected:
                     ->OrderIngredients()[1];
     }
 
-    void HearSpeechesOut() {
-        Game().Wait(1);
-        for (int i = 0; i < 5 && Game().Shows("SpeechMenu/Front/Continue"); ++i) {
-            Game().Tap("SpeechMenu/Front/Continue");
-            Game().Wait(1);
-        }
-    }
+    void HearSpeechesOut() { TownRoads::HearSpeechesOut(Game()); }
 
     /// Hears the club event's end out and takes what it gives for taking part, and the club's prize if the standings
     /// have been frozen by then.
@@ -217,15 +209,10 @@ TEST_F(WeekTwoGamesJourney, TwoFriendsLiveAWeekTogetherAndEveryRestartKeepsWhatT
     WaitForWorld();
 
     // He joins her club and writes to it.
-    Clubs().JoinGuild(clubId);
-    Game().WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "Ben in Ada's club");
-    Game().WaitUntil([] { return ChatManager::Instance()->IsSubscribed(); }, "Ben's chat", 2);
+    TownRoads::JoinClub(Game(), clubId);
     HearSpeechesOut();
-    Game().Tap("ChatButton");
-    Game().WaitFor("ChatMenu/Content");
-    Game().Tap("Live/Write/Input");
-    Game().Type(kLine);
-    Game().Tap("Live/Write/Send");
+    TownRoads::OpenChat(Game());
+    TownRoads::WriteInChat(Game(), kLine);
     Game().Wait(1);
     Game().PressKey(Key::Escape);
     Restart(kBen);
@@ -234,7 +221,7 @@ TEST_F(WeekTwoGamesJourney, TwoFriendsLiveAWeekTogetherAndEveryRestartKeepsWhatT
     // Ada finds her truck's line loaded, Ben's line in the chat and her flour sold, and takes the coins once.
     Restart(kAda);
     Game().WaitUntil([] { return TruckLine().IsComplete(); }, "Ada takes Ben's help", 10);
-    Game().WaitUntil([] { return ChatManager::Instance()->IsSubscribed(); }, "Ada's chat", 2);
+    TownRoads::WaitForChat(Game());
     const std::vector<ChatMessage> kept = ChatManager::Instance()->GetMessages(Club().channel);
     EXPECT_TRUE(std::ranges::any_of(kept, [](const ChatMessage& line) { return line.Text() == kLine; }));
     const int coins = PurseNow().coins;
@@ -259,13 +246,10 @@ TEST_F(WeekTwoGamesJourney, TwoFriendsLiveAWeekTogetherAndEveryRestartKeepsWhatT
     EXPECT_GT(adaPoints, 0);
     FlushJournal();
     EXPECT_EQ(Club().points, adaPoints + benPoints);
-    Game().Tap("ChatButton");
-    Game().WaitFor("ChatMenu/Content");
+    TownRoads::OpenChat(Game());
     Game().Wait(1);
     EXPECT_TRUE(Game().Shows(kLine)) << "Ben's line is in her chat";
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        Game().SaveScreenshot(std::filesystem::path(folder) / "club-chat-and-event.png");
-    }
+    KeepShot("club-chat-and-event");
     Game().PressKey(Key::Escape);
     Restart(kBen);
     EXPECT_EQ(Club().points, adaPoints + benPoints) << "served once each";

@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/LocalBackend.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "game/foundation/time/DateTimeManager.h"
-#include "game/guilds/GuildManager.h"
-#include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/counters/UnreadCounters.h"
@@ -23,27 +21,29 @@ namespace {
 
 class ChatJourney : public Journey {
 protected:
-    static GuildManager& Clubs() { return *GuildManager::Instance(); }
     static ChatManager& Chat() { return *ChatManager::Instance(); }
 
-    void FoundAClub() { TownRoads::FoundAClub(game); }
+    /// A player of level 10 in a club of his own, on its channel.
+    void EnterWorldInAClub() {
+        EnterWorld({.level = 10, .coins = 5000});
+        clubId = TownRoads::FoundAClub(game);
+        TownRoads::WaitForChat(game);
+    }
 
-    std::vector<ChatMessage> Kept() const { return Chat().GetMessages(Clubs().PlayerGuild()->channel); }
+    static std::vector<ChatMessage> Kept() { return TownRoads::ClubChatLines(); }
+
+    std::string clubId;
 };
 
 }  // namespace
 
 TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
-    EnterWorld({.level = 10, .coins = 5000});
-    FoundAClub();
-    game.WaitUntil([] { return Chat().IsSubscribed(); }, "the chat", 2);
+    EnterWorldInAClub();
 
     Menus::chatMenu->Show();
     game.WaitFor("Live/Write/Input");
-    game.Tap("Live/Write/Input");
-    game.Type("Who has lemons?");
-    game.Tap("Live/Write/Send");
-    game.WaitUntil([this] { return Kept().size() == 1; }, "the echo", 1);
+    TownRoads::WriteInChat(game, "Who has lemons?");
+    game.WaitUntil([] { return Kept().size() == 1; }, "the echo", 1);
     game.Wait(1);
     EXPECT_EQ(Kept().front().Text(), "Who has lemons?");
     EXPECT_EQ(Kept().front().sender, Player().userId) << "the server names the sender";
@@ -54,10 +54,8 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
         ADD_FAILURE() << unfinished.Describe();
     }
 
-    game.Tap("Live/Write/Sticker");
-    game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
-    game.Tap("ChatStickerMenu/List/View/Grid/ChatStickerEntry");
-    game.WaitUntil([this] { return Kept().size() == 2; }, "the sticker", 1);
+    TownRoads::SendFirstSticker(game);
+    game.WaitUntil([] { return Kept().size() == 2; }, "the sticker", 1);
     EXPECT_EQ(Kept().back().Type(), ChatMessageType::STICKER);
 
     game.PressKey(Key::Escape);
@@ -69,39 +67,30 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
 }
 
 TEST_F(ChatJourney, LinesInOtherScriptsArriveAndShowAsTheyWereWritten) {
-    EnterWorld({.level = 10, .coins = 5000});
-    FoundAClub();
-    game.WaitUntil([] { return Chat().IsSubscribed(); }, "the chat", 2);
+    EnterWorldInAClub();
     Menus::chatMenu->Show();
     game.WaitFor("Live/Write/Input");
     const std::vector<std::string> lines{"谁有柠檬？我有糖。", "من لديه ليمون؟", "레몬 있어요?"};
     for (const std::string& line : lines) {
-        game.Tap("Live/Write/Input");
-        game.Type(line);
-        game.Tap("Live/Write/Send");
+        TownRoads::WriteInChat(game, line);
         game.WaitUntil([&] { return !Kept().empty() && Kept().back().Text() == line; }, "the echo", 2);
     }
     game.Wait(1);
     for (const std::string& line : lines) {
         EXPECT_TRUE(game.Shows(line)) << line;
     }
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::filesystem::path(folder) / "chat-in-other-scripts.png");
-    }
+    KeepShot("chat-in-other-scripts");
 }
 
 TEST_F(ChatJourney, AnotherMembersLinesAreUnreadUntilThePlayerHasSeenThem) {
-    EnterWorld({.level = 10, .coins = 5000});
-    FoundAClub();
-    game.WaitUntil([] { return Chat().IsSubscribed(); }, "the chat", 2);
+    EnterWorldInAClub();
 
-    const std::string clubId = Clubs().PlayerGuild()->guildId;
     const std::int64_t now = NowUtc().EpochMilliseconds();
     GetBackend().server.WithStore([&](Backend::Store& store) {
         Backend::PostChatLine(store, clubId, "neighbour-1", "Lemons at mine!", now + 1000);
         Backend::PostChatLine(store, clubId, "neighbour-2", "Mine too.", now + 2000);
     });
-    game.WaitUntil([this] { return Kept().size() == 2; }, "the neighbours' lines", 1);
+    game.WaitUntil([] { return Kept().size() == 2; }, "the neighbours' lines", 1);
     EXPECT_EQ(UnreadChatMessageCounter::GetUnreadChatCount(), 2);
 
     Menus::chatMenu->Show();

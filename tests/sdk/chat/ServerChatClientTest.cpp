@@ -19,6 +19,8 @@ using testing::ElementsAre;
 namespace {
 
 constexpr float kFrame = 0.05f;
+/// The club that most of the members here share.
+constexpr const char* kClub = "7";
 
 /// What a client told the game.
 struct Heard : ChatClientListener {
@@ -95,16 +97,24 @@ protected:
         return member;
     }
 
-    /// The club's channel. The first to join a club founds it.
-    std::string Join(const Member& member, const std::string& club) {
+    /// A player logged in from that installation who has joined the club; the first to join a club founds it.
+    std::unique_ptr<Member> InClub(const std::string& installation, const std::string& club = kClub) {
+        std::unique_ptr<Member> member = LogIn(installation);
         server.WithStore([&](Backend::Store& store) {
             if (!clubIds.contains(club)) {
-                clubIds[club] = *Backend::Clubs::Create(store, club, JsonValue::Object(), member.userId, 0);
+                clubIds[club] = *Backend::Clubs::Create(store, club, JsonValue::Object(), member->userId, 0);
             } else {
-                Backend::Clubs::AddMember(store, clubIds[club], member.userId, Backend::ClubRanks::kMember, 0);
+                Backend::Clubs::AddMember(store, clubIds[club], member->userId, Backend::ClubRanks::kMember, 0);
             }
         });
-        return Backend::ChatHistory::ClubChannel(clubIds[club]);
+        return member;
+    }
+
+    /// A member of kClub who is connected and on its channel.
+    std::unique_ptr<Member> OnTheChannel(const std::string& installation) {
+        std::unique_ptr<Member> member = InClub(installation);
+        ConnectAndSubscribe(*member);
+        return member;
     }
 
     std::string Channel(const std::string& club) { return Backend::ChatHistory::ClubChannel(clubIds[club]); }
@@ -128,7 +138,7 @@ protected:
         ASSERT_TRUE(member.client.Connect("app", "1.0", member.authentication));
         Run(0.3f, {&member});
         ASSERT_TRUE(member.client.CanChat());
-        ASSERT_TRUE(member.client.Subscribe({Channel("7")}, history));
+        ASSERT_TRUE(member.client.Subscribe({Channel(kClub)}, history));
         Run(0.3f, {&member});
     }
 
@@ -140,19 +150,15 @@ protected:
 }  // namespace
 
 TEST_F(ServerChat, DeliversEachMessageToEveryMemberInOrderWithItsSenderAndKinds) {
-    auto ada = LogIn("ada");
-    auto bob = LogIn("bob");
-    Join(*ada, "7");
-    Join(*bob, "7");
-    ConnectAndSubscribe(*ada);
-    ConnectAndSubscribe(*bob);
+    auto ada = OnTheChannel("ada");
+    auto bob = OnTheChannel("bob");
     EXPECT_THAT(bob->heard.subscribeResults, ElementsAre(true));
 
     ChatDictionary greeting = Line("hello");
     greeting.Set("textParams", ChatTextMap{{"name", "Ada"}});
-    ada->client.PublishMessage(Channel("7"), greeting, true);
-    ada->client.PublishMessage(Channel("7"), Line("second"), true);
-    ada->client.PublishMessage(Channel("7"), Line("third"), true);
+    ada->client.PublishMessage(Channel(kClub), greeting, true);
+    ada->client.PublishMessage(Channel(kClub), Line("second"), true);
+    ada->client.PublishMessage(Channel(kClub), Line("third"), true);
     Run(0.5f, {ada.get(), bob.get()});
 
     EXPECT_THAT(bob->heard.Texts(), ElementsAre("hello", "second", "third"));
@@ -164,14 +170,10 @@ TEST_F(ServerChat, DeliversEachMessageToEveryMemberInOrderWithItsSenderAndKinds)
 }
 
 TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
-    auto ada = LogIn("ada");
-    auto bob = LogIn("bob");
-    Join(*ada, "7");
-    Join(*bob, "7");
-    ConnectAndSubscribe(*ada);
-    ConnectAndSubscribe(*bob);
+    auto ada = OnTheChannel("ada");
+    auto bob = OnTheChannel("bob");
 
-    ada->client.PublishMessage(Channel("7"), Line("quick"), false);
+    ada->client.PublishMessage(Channel(kClub), Line("quick"), false);
     const double sent = Frame::PreciseRealTime();
     while (bob->heard.received.empty() && Frame::PreciseRealTime() - sent < 2) {
         Run(kFrame, {ada.get(), bob.get()});
@@ -180,11 +182,9 @@ TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
 }
 
 TEST_F(ServerChat, ALineThatTheServerPostsForANeighbourArrivesAsAMembersLine) {
-    auto ada = LogIn("ada");
-    Join(*ada, "7");
-    ConnectAndSubscribe(*ada);
+    auto ada = OnTheChannel("ada");
     server.WithStore([&](Backend::Store& store) {
-        Backend::PostChatLine(store, clubIds["7"], "neighbour-3", "Fresh buns at mine!", 1748858400000);
+        Backend::PostChatLine(store, clubIds[kClub], "neighbour-3", "Fresh buns at mine!", 1748858400000);
     });
     Run(0.5f, {ada.get()});
     ASSERT_THAT(ada->heard.Texts(), ElementsAre("Fresh buns at mine!"));
@@ -195,13 +195,10 @@ TEST_F(ServerChat, ALineThatTheServerPostsForANeighbourArrivesAsAMembersLine) {
 }
 
 TEST_F(ServerChat, ASubscriptionBringsTheLastMessagesOfTheChannel) {
-    auto ada = LogIn("ada");
-    auto bob = LogIn("bob");
-    Join(*ada, "7");
-    Join(*bob, "7");
-    ConnectAndSubscribe(*ada);
+    auto ada = OnTheChannel("ada");
+    auto bob = InClub("bob");
     for (int i = 0; i < 60; ++i) {
-        ada->client.PublishMessage(Channel("7"), Line(std::to_string(i)), false);
+        ada->client.PublishMessage(Channel(kClub), Line(std::to_string(i)), false);
     }
     Run(5, {ada.get()});
     ASSERT_EQ(ada->heard.received.size(), 60U);
@@ -214,25 +211,22 @@ TEST_F(ServerChat, ASubscriptionBringsTheLastMessagesOfTheChannel) {
 }
 
 TEST_F(ServerChat, OnlyMembersReadOrPostOnAClubsChannel) {
-    auto ada = LogIn("ada");
-    auto eve = LogIn("eve");
-    Join(*ada, "7");
-    Join(*eve, "8");
-    ConnectAndSubscribe(*ada);
+    auto ada = OnTheChannel("ada");
+    auto eve = InClub("eve", "8");
     eve->client.Connect("app", "1.0", eve->authentication);
     Run(0.3f, {eve.get()});
-    eve->client.Subscribe({Channel("7")}, 50);
+    eve->client.Subscribe({Channel(kClub)}, 50);
     Run(0.3f, {eve.get()});
     EXPECT_THAT(eve->heard.subscribeResults, ElementsAre(false));
     EXPECT_FALSE(eve->client.PublicChannelCount() > 0);
 
-    eve->client.PublishMessage(Channel("7"), Line("let me in"), false);
+    eve->client.PublishMessage(Channel(kClub), Line("let me in"), false);
     Run(0.5f, {ada.get(), eve.get()});
     EXPECT_TRUE(ada->heard.received.empty());
 
     Leave(*ada);
     Run(0.5f, {ada.get()});
-    EXPECT_THAT(ada->heard.unsubscribed, ElementsAre(Channel("7"))) << "a member who leaves loses the channel";
+    EXPECT_THAT(ada->heard.unsubscribed, ElementsAre(Channel(kClub))) << "a member who leaves loses the channel";
     EXPECT_EQ(ada->client.PublicChannelCount(), 0);
 }
 
@@ -270,8 +264,7 @@ TEST_F(ServerChat, SpacesItsAttemptsAfterAFailure) {
 }
 
 TEST_F(ServerChat, RefusesWhatIsNoMessage) {
-    auto ada = LogIn("ada");
-    Join(*ada, "7");
+    auto ada = InClub("ada");
     const auto ask = [&](const std::string& body) {
         HttpRequest request = HttpRequest::Post("/api/ProcessChatRequest", body);
         for (const HttpHeader& header : ada->authentication.headers) {
@@ -280,16 +273,16 @@ TEST_F(ServerChat, RefusesWhatIsNoMessage) {
         return JsonValue::Parse(server.Answer(request).body)["error"]["errorCode"].AsInt();
     };
     const std::string large(3000, 'x');
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel("7") + R"(", "message": "text"})"), 5);
-    EXPECT_EQ(
-        ask(R"({"method": "Publish", "channel": ")" + Channel("7") + R"(", "message": {"text": ")" + large + R"("}})"),
-        7);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel(kClub) + R"(", "message": "text"})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel(kClub) + R"(", "message": {"text": ")" + large +
+                  R"("}})"),
+              7);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": 7, "message": {}})"), 5);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + std::string(80, 'c') + R"(", "message": {}})"), 5);
-    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": ")" + Channel("7") + R"(", "history": 5})"), 5);
-    EXPECT_EQ(ask(R"({"method": "Poll", "after": {")" + Channel("7") + R"(": "x"}})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Subscribe", "channels": ")" + Channel(kClub) + R"(", "history": 5})"), 5);
+    EXPECT_EQ(ask(R"({"method": "Poll", "after": {")" + Channel(kClub) + R"(": "x"}})"), 5);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club/other", "message": {}})"), 6);
-    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel("7") + R"(", "message": {}})"), 0);
+    EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel(kClub) + R"(", "message": {}})"), 0);
 }
 
 TEST(ChatWire, ReadsOnlyTheKindsItWrites) {
