@@ -160,6 +160,20 @@ TEST_F(TradingManagerTest, APremiumSlotWithoutAListedCostCannotBeAdded) {
     EXPECT_EQ(market->GetCurrentPremiumSlotCost(), nullptr);
     view.premiumSlots = -4;
     EXPECT_EQ(market->GetCurrentPremiumSlotCost(), nullptr) << "a count the server got wrong";
+
+    // A balance update that prices fewer slots than it allows: the unpriced third is not for sale.
+    GameData::Load(R"(
+        <marketSettings id="520001">
+          <sharedSettings maxPremiumSlots="3">
+            <unlockPremiumSlotCost><cash amount="10"/></unlockPremiumSlotCost>
+            <unlockPremiumSlotCost><cash amount="20"/></unlockPremiumSlotCost>
+          </sharedSettings>
+        </marketSettings>)");
+    view.premiumSlots = 1;
+    EXPECT_TRUE(market->CanAddPremiumSlot());
+    view.premiumSlots = 2;
+    EXPECT_FALSE(market->CanAddPremiumSlot());
+    EXPECT_EQ(market->GetCurrentPremiumSlotCost(), nullptr);
 }
 
 TEST_F(TradingManagerTest, CharactersBuyTheOwnIngredientSalesWhoseWaitIsOver) {

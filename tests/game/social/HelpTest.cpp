@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
 #include "game/server/journal/ValidationManager.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/requests/ServerRequest.h"
 #include "game/social/help/HelpExpItem.h"
@@ -116,4 +119,22 @@ TEST_F(HelpTest, ThePointsStillInFlightAreNotShownYetAndTheBarIsSaved) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->points, 2);
     EXPECT_EQ(read->cooldown->StartTime(), now);
+}
+
+TEST_F(HelpTest, AFriendsCachedHelpRequestsNeverCountBelowNone) {
+    const UserManager& users = *SceneObject::Create("Users")->Add<UserManager>();
+    const auto ben = Make<FriendNode>();
+    ben->userId = "ben";
+    ben->helpRequests = 1;
+    ben->shipHelpRequests = 0;
+    users.GetPlayerInfoCache()->Update({ben}, now);
+
+    // More helps than the cache knew of requests: the count stays at none, which the food truck's marker looks for.
+    HelpManager::DecrementCachedHelpRequestsCountForUser("ben");
+    HelpManager::DecrementCachedHelpRequestsCountForUser("ben");
+    HelpManager::DecrementCachedShipHelpRequestsCountForUser("ben");
+    const FriendNode* cached = users.GetPlayerInfoCache()->GetPlayer("ben");
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->helpRequests, 0);
+    EXPECT_EQ(cached->shipHelpRequests, 0);
 }

@@ -145,6 +145,20 @@ TEST_F(BingoEvent, SurplusBoostsTurnIntoCoinsWithoutEverANegativeCount) {
         ASSERT_TRUE(coins);
         EXPECT_EQ(coins->amount, 2 * boost->conversionCoins);
     }
+
+    // A balance update lowers the bound below what the player holds: the reward is paid in coins, and only the
+    // reward, not what he held beyond the new bound.
+    GameData::Load(R"(
+        <bingoEventBoost id="720011" name="BingoBoostHalf" duration="PT1H" multiplier="1.5" conversionCoins="60">
+          <components><stackable id="1" maxCount="1"/></components>
+        </bingoEventBoost>)");
+    boost = GameData::Find<BingoEventBoostItemDescription>(kHalfBoost).Get();
+    ASSERT_EQ(player.GetItemCount(kHalfBoost), 3);
+    LootRewards rewards = {Make<LootItemReward>(boost, 2)};
+    BingoEventItem::ConvertExceedingBoostRewardsIntoCoins(rewards, player);
+    ASSERT_THAT(rewards, SizeIs(1));
+    ASSERT_TRUE(As<LootCoinReward>(rewards[0]));
+    EXPECT_EQ(As<LootCoinReward>(rewards[0])->amount, 2 * 60);
 }
 
 TEST_F(BingoEvent, TheLastLevelOffersNoLevelUp) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
 #include "game/events/community/CommunityEventManager.h"
@@ -134,6 +135,8 @@ TEST_F(CommunityEventMenus, WithOnePersonalLevelTheBarStillHasOneSegment) {
     EXPECT_TRUE(std::isfinite(fill->Progress()));
     EXPECT_EQ(fill->Progress(), 0) << "the only level is the last, which shows no progress of its own";
     EXPECT_TRUE(IsShown("BadgeMarkClaimed")) << "20 points are past the badge of 10";
+    // The one segment is the bar's whole width of 400, and the badge of 10 points stands a quarter along it.
+    EXPECT_FLOAT_EQ(Scenes::Find("BadgeMarkClaimed")->LocalPosition().x, 100);
 }
 
 TEST_F(CommunityEventMenus, BelowTheBadgeTheActiveMenuCountsThePointsAndAsksNoScores) {
