@@ -23,6 +23,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/layouts/LayoutManager.h"
+#include "tests/game/events/community/ScriptedCommunityService.h"
 #include "tests/support/MenuFixture.h"
 
 using testing::ElementsAre;
@@ -61,18 +62,6 @@ std::string Event(int id, const std::string& windows, int badgePoints = 50) {
     </communityEvent>)",
                        id, windows, badgePoints, id + 11, id + 21, id + 31);
 }
-
-/// Answers every scores request at once with what the test has set.
-class ScriptedService : public CommunityEventService {
-public:
-    void GetCommunityEventScores(int /*eventId*/, std::int64_t /*startTime*/, ScoresCallback onScores) override {
-        ++asked;
-        onScores(answer);
-    }
-
-    Ptr<CommunityEventScoresResponseNode> answer = Make<CommunityEventScoresResponseNode>();
-    int asked = 0;
-};
 
 /// A level-8 player's town with the community board, at a Monday noon, and events the test describes.
 class CommunityEventCalendar : public MenuFixture {
@@ -129,7 +118,7 @@ protected:
     static GameActionQueue& AddQueue() { return *SceneObject::Create("Actions")->Add<GameActionQueue>(); }
 
     CommunityEventManager* manager = nullptr;
-    Ptr<ScriptedService> service = Make<ScriptedService>();
+    Ptr<ScriptedCommunityService> service = Make<ScriptedCommunityService>();
 };
 
 TEST_F(CommunityEventCalendar, OfEventsThatMatchTheFirstIsActiveNextAndPrevious) {

@@ -16,6 +16,7 @@
 #include "game/server/records/ResponseNodes.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/ui/widgets/LoadingBar.h"
+#include "tests/game/events/community/ScriptedCommunityService.h"
 #include "tests/support/MenuFixture.h"
 
 using testing::Contains;
@@ -25,18 +26,6 @@ namespace {
 
 /// A Monday noon, inside the weekly event.
 const DateTime kDuringTheEvent(2025, 6, 9, 12, 0);
-
-/// Answers every scores request with what the test has set.
-class ScriptedService : public CommunityEventService {
-public:
-    void GetCommunityEventScores(int /*eventId*/, std::int64_t /*startTime*/, ScoresCallback onScores) override {
-        ++asked;
-        onScores(answer);
-    }
-
-    Ptr<CommunityEventScoresResponseNode> answer = Make<CommunityEventScoresResponseNode>();
-    int asked = 0;
-};
 
 class CommunityEventMenus : public MenuFixture {
 protected:
@@ -60,7 +49,7 @@ protected:
     }
 
     CommunityEventManager* manager = nullptr;
-    Ptr<ScriptedService> service = Make<ScriptedService>();
+    Ptr<ScriptedCommunityService> service = Make<ScriptedCommunityService>();
 };
 
 TEST_F(CommunityEventMenus, TheEndShowsTheTownsRewardsWithTheBadgeAndCollectingPaysThemOnce) {
