@@ -19,6 +19,7 @@
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/levels/LevelDescription.h"
 #include "game/orders/model/OrderIngredient.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
 #include "game/orders/restaurant/RestaurantOrdersManager.h"
@@ -127,6 +128,15 @@ void Journey::WaitUntilAtRest() {
         game.Step();
         framesAtRest = isAtRest() ? framesAtRest + 1 : 0;
     }
+}
+
+void Journey::LevelUpByTheMenu() {
+    Player().AddExp(Player().Level()->exp);
+    game.Wait(1);
+    game.WaitUntil([this] { return game.CanTap("Next"); }, "the unlocks");
+    game.Tap("Next");
+    game.WaitUntil([this] { return game.CanTap("Collect Rewards"); }, "the rewards");
+    game.Tap("Collect Rewards");
 }
 
 void Journey::StockOrder(const OrderItem& order) {

@@ -68,6 +68,9 @@ protected:
     /// waits at most a few seconds.
     void WaitUntilAtRest();
 
+    /// Gives the player the experience that his level asks for, and goes through the level-up menu: its unlocks,
+    /// then its rewards.
+    void LevelUpByTheMenu();
     /// Gives the player every ingredient that the order asks for.
     static void StockOrder(const OrderItem& order);
     /// Stocks what the board asks for, and hands the first ready order over on the map.

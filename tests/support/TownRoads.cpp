@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/events/GuildEventItem.h"
@@ -68,6 +69,20 @@ void HearSpeechesOut(Driver& game) {
         game.Tap("SpeechMenu/Front/Continue");
         game.Wait(1);
     }
+}
+
+Building* FindPetHouse() {
+    return BuildingManager::Instance()->FindBuilding([](Building& building) {
+        return building.GetBuildingItem()->FindComponent<PetHouseBuildingComponent>() != nullptr;
+    });
+}
+
+PetHouseBuildingComponent& PetOfTheTown() {
+    Building* house = FindPetHouse();
+    if (!house) {
+        throw DriverError("No pet house stands in this town");
+    }
+    return *house->GetBuildingItem()->FindComponent<PetHouseBuildingComponent>();
 }
 
 PreparedPlayer ClubCook() {

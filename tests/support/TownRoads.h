@@ -8,6 +8,7 @@
 
 class Building;
 class ChatMessage;
+class PetHouseBuildingComponent;
 
 /// Roads through the town that several journeys take by taps, each as a player takes it.
 namespace TownRoads {
@@ -19,6 +20,10 @@ void TapBuilding(Driver& game, int itemId);
 Building* FindBuilding(int itemId);
 /// Until the building of that kind stands in the town shown.
 void WaitForBuilding(Driver& game, int itemId);
+/// The pet house of the town shown, also while the player visits it, or null.
+Building* FindPetHouse();
+/// Its pet. The town shown must have a pet house.
+PetHouseBuildingComponent& PetOfTheTown();
 
 /// Taps through what the townsfolk have to say as the town opens, five speeches at most.
 void HearSpeechesOut(Driver& game);

@@ -14,11 +14,11 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/BuildingItemDescription.h"
-#include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/editing/EditingMode.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 
 namespace {
 
@@ -36,14 +36,8 @@ constexpr double kColorPreviewSeconds = 3;
 
 class PetJourney : public Journey {
 protected:
-    static Building* House() {
-        return BuildingManager::Instance()->FindBuilding([](Building& building) {
-            return building.GetBuildingItem()->FindComponent<PetHouseBuildingComponent>() != nullptr;
-        });
-    }
-    static PetHouseBuildingComponent& Pet() {
-        return *House()->GetBuildingItem()->FindComponent<PetHouseBuildingComponent>();
-    }
+    static Building* House() { return TownRoads::FindPetHouse(); }
+    static PetHouseBuildingComponent& Pet() { return TownRoads::PetOfTheTown(); }
 
     /// Without what the rest of the town journals meanwhile.
     std::vector<std::string> TakePetMethods() {

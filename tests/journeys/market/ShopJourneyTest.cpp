@@ -42,14 +42,9 @@ protected:
         Player().SetBadgedItemsViewed(ids);
     }
 
-    /// Through the level-up menu.
+    /// Through the level-up menu, and what follows it.
     void LevelUp() {
-        Player().AddExp(Player().Level()->exp);
-        game.Wait(1);
-        game.WaitUntil([&] { return game.CanTap("Next"); }, "the unlocks");
-        game.Tap("Next");
-        game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
-        game.Tap("Collect Rewards");
+        LevelUpByTheMenu();
         game.Wait(3);
     }
 

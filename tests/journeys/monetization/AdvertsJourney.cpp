@@ -204,12 +204,7 @@ TEST_F(AdvertsJourney, TheStandStaysDarkBelowTheFirstRowAndLightsWhenItIsReached
     EnterWorld({.level = 2});
     game.Wait(3);
     EXPECT_FALSE(Stand().IsLit());
-    MainController::GetLocalPlayer()->AddExp(MainController::GetLocalPlayer()->Level()->exp);
-    game.Wait(1);
-    game.WaitUntil([&] { return game.CanTap("Next"); }, "the unlocks");
-    game.Tap("Next");
-    game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
-    game.Tap("Collect Rewards");
+    LevelUpByTheMenu();
     WaitUntilLit();
 }
 

@@ -43,16 +43,6 @@ protected:
         TakeMethods();
     }
 
-    /// Through the level-up menu.
-    void LevelUp() {
-        Player().AddExp(Player().Level()->exp);
-        game.Wait(1);
-        game.WaitUntil([&] { return game.CanTap("Next"); }, "the unlocks");
-        game.Tap("Next");
-        game.WaitUntil([&] { return game.CanTap("Collect Rewards"); }, "the rewards");
-        game.Tap("Collect Rewards");
-    }
-
     /// A picture of the moment, only when the journeys are asked for them.
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
@@ -67,7 +57,7 @@ protected:
 
 TEST_F(OffersJourney, APackOpensByItselfAtItsLevelCountsDownOnTheHudAndMovesTheMachineOnWhenItEnds) {
     Enter({.level = 4});
-    LevelUp();
+    LevelUpByTheMenu();
     game.WaitFor("PackMenu", 20);
     Shot("offers-pack-menu");
     EXPECT_EQ(game.TextOf("PackMenu/TitleBar/Title"), "A Head Start for Your Kitchen");

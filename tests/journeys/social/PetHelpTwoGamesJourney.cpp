@@ -12,8 +12,8 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
 
 namespace {
@@ -36,15 +36,8 @@ void WithPup(LocalPlayer& player) {
 
 class PetHelpTwoGamesJourney : public TwoGames {
 protected:
-    /// Of the town shown: Ben's, also while Ada visits it.
-    static Building* House() {
-        return BuildingManager::Instance()->FindBuilding([](Building& building) {
-            return building.GetBuildingItem()->FindComponent<PetHouseBuildingComponent>() != nullptr;
-        });
-    }
-    static PetHouseBuildingComponent& Pet() {
-        return *House()->GetBuildingItem()->FindComponent<PetHouseBuildingComponent>();
-    }
+    static Building* House() { return TownRoads::FindPetHouse(); }
+    static PetHouseBuildingComponent& Pet() { return TownRoads::PetOfTheTown(); }
 
     static bool HasHelpFrom(const std::string& userId) {
         const std::vector<FunctionalBuildingHelpMessageNode*> help = Pet().GetHelpMessages();
