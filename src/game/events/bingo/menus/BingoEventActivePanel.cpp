@@ -233,11 +233,7 @@ void BingoEventActivePanel::RefreshExpireTime() {
         GetMenuBase()->Deactivate();
         return;
     }
-    const int seconds = static_cast<int>(std::floor(left));
-    if (seconds != prevTimeLeft) {
-        prevTimeLeft = seconds;
-        MenuUtils::SetText(timeLabel, BingoMenuUtils::FormatCountdown(static_cast<float>(seconds)));
-    }
+    BingoMenuUtils::ShowCountdown(timeLabel, left, prevTimeLeft);
 }
 
 void BingoEventActivePanel::RefreshRankLabel() {

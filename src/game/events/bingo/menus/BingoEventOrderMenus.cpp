@@ -1,7 +1,6 @@
 #include "game/events/bingo/menus/BingoEventOrderMenus.h"
 
 #include <fmt/format.h>
-#include <cmath>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/SceneObject.h"
@@ -495,9 +494,5 @@ void BingoEventSpeedyBingoEntry::OnFrame() {
         }
         return;
     }
-    const float seconds = std::floor(left);
-    if (seconds != prevTimeLeft) {
-        prevTimeLeft = seconds;
-        MenuUtils::SetText(timeLabel, BingoMenuUtils::FormatCountdown(seconds));
-    }
+    BingoMenuUtils::ShowCountdown(timeLabel, left, prevTimeLeft);
 }

@@ -205,7 +205,7 @@ private:
     Ref<Label> pointsLabel;
     Ref<Label> boostPointsLabel;
     Ref<SceneObject> iconContainer;
-    float prevTimeLeft = -1;
+    int prevTimeLeft = -1;
     Ref<BingoEventActivePanel> bingoEventActivePanel;
 };
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <cmath>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/SceneObject.h"
@@ -121,11 +120,7 @@ void BingoEventProgressMenu::RefreshTime() {
         GetMenuBase()->Deactivate();
         return;
     }
-    const int seconds = static_cast<int>(std::floor(left));
-    if (seconds != prevTimeLeft) {
-        prevTimeLeft = seconds;
-        MenuUtils::SetText(timeLabel, BingoMenuUtils::FormatCountdown(static_cast<float>(seconds)));
-    }
+    BingoMenuUtils::ShowCountdown(timeLabel, left, prevTimeLeft);
 }
 
 void BingoEventProgressMenu::RefreshRewards() {

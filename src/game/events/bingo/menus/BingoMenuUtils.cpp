@@ -1,6 +1,7 @@
 #include "game/events/bingo/menus/BingoMenuUtils.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
@@ -35,6 +36,15 @@ BingoEventOrderEntry* CreateOrderCard(const Template& cardTemplate, SceneObject*
 
 std::string FormatCountdown(float seconds) {
     return TimeFormatUtils::FormatTime(seconds, 3, true, true, Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+}
+
+void ShowCountdown(Label* label, float secondsLeft, int& shown) {
+    const int seconds = static_cast<int>(std::floor(secondsLeft));
+    if (seconds == shown) {
+        return;
+    }
+    shown = seconds;
+    MenuUtils::SetText(label, FormatCountdown(static_cast<float>(seconds)));
 }
 
 void SetEventText(Label* label, const BingoEventItem* item, const char* textId) {

@@ -22,6 +22,9 @@ namespace BingoMenuUtils {
 BingoEventItem* ActiveItem();
 /// "1d 2h 5m", from the game clock's whole seconds.
 std::string FormatCountdown(float seconds);
+/// Writes the countdown of the seconds left on the label, only when its whole seconds differ from `shown`, which
+/// then holds them.
+void ShowCountdown(Label* label, float secondsLeft, int& shown);
 /// Sets the text with the event's name for its %event%.
 void SetEventText(Label* label, const BingoEventItem* item, const char* textId);
 /// What completing the item's current level pays, with surplus boosts as coins.
