@@ -8,6 +8,7 @@
 #include <numeric>
 #include <thread>
 
+#include "backend/store/Checkpoint.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/base/Files.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kPlayers = 6;
+/// As the bench's players do, each sends his town right after every tenth batch.
+constexpr int kBatchesPerCheckpoint = 10;
 
 /// Where the players send their requests: the server's address changes when it starts again.
 class Address {
@@ -89,14 +92,30 @@ public:
         userId = answer["result"]["userId"].AsString();
     }
 
-    /// The error code of its answer.
+    /// The error code of its answer; after every tenth, the town it led to is sent too, as the game does.
     int SendBatch(int number) {
         const JsonValue batch = JsonValue::Object(
             {{"sessionId", sessionId},
              {"requestId", number},
              {"start", number},
              {"batch", JsonValue::Array({JsonValue::Object({{"method", "SellItem"}, {"number", number}})})}});
-        return Insist("ProcessValidationBatch", batch)["error"]["errorCode"].AsInt();
+        const int error = Insist("ProcessValidationBatch", batch)["error"]["errorCode"].AsInt();
+        if (number % kBatchesPerCheckpoint == kBatchesPerCheckpoint - 1) {
+            SendCheckpoint(batch, number);
+        }
+        return error;
+    }
+
+    void SendCheckpoint(const JsonValue& batch, int number) {
+        const JsonValue answer = Insist(
+            "StandIn/Checkpoint", JsonValue::Object({{"run", installation},
+                                                     {"sequence", number + 2},
+                                                     {"sessionId", sessionId},
+                                                     {"batches", JsonValue::Array({Backend::BatchDigest(batch)})},
+                                                     {"record", JsonValue::Object({{"batch", number}}).ToString()},
+                                                     {"publicInfo", JsonValue::Object()}}));
+        EXPECT_FALSE(answer.Has("error")) << installation << " checkpoint " << number << ": " << answer.ToString();
+        checkpointed = number;
     }
 
     Address& address;
@@ -105,12 +124,14 @@ public:
     std::string token;
     std::string userId;
     int sessionId = 0;
+    /// The batch that the last answered checkpoint came after, or -1.
+    int checkpointed = -1;
 };
 
 }  // namespace
 
 /// Killed at a few random moments under the players' load; for a thorough run, set PELLBROOK_SERVER_KILLS=30.
-TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswer) {
+TEST(KilledServer, KeepsEveryAnsweredBatchAndTownOnceAndAnswersARepeatWithItsFirstAnswer) {
     const char* wanted = std::getenv("PELLBROOK_SERVER_KILLS");
     const int kills = std::max(1, ParseInt(wanted ? wanted : "").value_or(3));
     const int kBatchesEach = 10 * (kills + 2);
@@ -170,6 +191,8 @@ TEST(KilledServer, KeepsEveryAnsweredBatchOnceAndAnswersARepeatWithItsFirstAnswe
         std::vector<int> expected(kBatchesEach);
         std::iota(expected.begin(), expected.end(), 0);
         EXPECT_EQ(numbers, expected) << player.installation;
+        EXPECT_EQ(Backend::Player::Find(store, player.userId)->Record()["batch"], JsonValue(player.checkpointed))
+            << player.installation;
     }
     RecordProperty("repeats", repeats.load());
     RecordProperty("kills", kills);
