@@ -33,12 +33,26 @@ constexpr double kLongestBlockSeconds = 30;
 constexpr double kPauseThatReloads = 31 * 60;
 /// Long enough for the game to find it gone, and to ask the player to try again.
 constexpr double kServerDownSeconds = 20;
+/// Late, but within the game's patience: the queue sends one request at a time, so these few hold a tap up for less
+/// than the monkey's limit.
+constexpr double kLateSeconds = 5;
+constexpr int kLateAnswers = 4;
 constexpr int kClubHut = 250303;
 /// From the driver's Monday morning into the club event's window, which opens at noon.
 constexpr double kToTheClubEvent = 2 * 3600 + 60;
 
-// The suite's two seeds play four rounds each, which meet all but the first and the last.
-enum class Mishap { ShortPause, ServerRestart, LongPause, LostAnswer, RejectedBatch, Kill, Restart, Count };
+// The suite's two seeds play four rounds each, which meet all but the first and the last two.
+enum class Mishap {
+    ShortPause,
+    ServerRestart,
+    LongPause,
+    LostAnswer,
+    RejectedBatch,
+    Kill,
+    LateAnswers,
+    Restart,
+    Count
+};
 
 int NumberFromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -93,6 +107,8 @@ protected:
                 return game.Resume();
             case Mishap::LostAnswer:
                 return GetBackend().switches.LoseAnswer("ProcessValidationBatch");
+            case Mishap::LateAnswers:
+                return GetBackend().switches.DelayAnswer("", kLateSeconds, kLateAnswers);
             case Mishap::RejectedBatch:
                 return GetBackend().switches.RejectNextBatch();
             case Mishap::Restart:
