@@ -6,14 +6,22 @@
 #include "backend/Server.h"
 #include "backend/store/Player.h"
 #include "engine/base/Log.h"
+#include "tools/fuzz/ServerCalls.h"
 
-/// Any body gets an answer from each function, and none keeps the player from logging in afterwards.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    RegisterBackend();
+    return 0;
+}
+
+/// Any body gets an answer from each function, and none keeps the player from logging in afterwards. The runs share a
+/// server, each with a player of its own.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    [[maybe_unused]] static const bool isRegistered = (RegisterBackend(), true);
-    Backend::Server server("");
+    static ServerCalls::SharedServer shared;
+    Backend::Server& server = shared.Next();
+    const std::string installation = "device" + shared.Run();
     std::string token;
-    server.WithStore([&token](Backend::Store& store) {
-        Backend::Player player = Backend::Player::Create(store, "device", {"{}", JsonValue::Object()});
+    server.WithStore([&](Backend::Store& store) {
+        Backend::Player player = Backend::Player::Create(store, installation, {"{}", JsonValue::Object()});
         player.StartSession();
         token = player.IssueToken();
     });

@@ -46,9 +46,6 @@ struct Untouchable {
 };
 
 constexpr int kRanks[] = {ClubRanks::kMember, ClubRanks::kManager, ClubRanks::kLeader};
-/// A server takes long to start with its neighbours, so the runs share one, each in a town of its own; but a store
-/// that only grows would make every search of clubs or players slower than the last.
-constexpr int kRunsPerServer = 500;
 
 std::string Make(Store& store, const std::string& installation) {
     Player player = Player::Create(store, installation, {"{}", JsonValue::Object()});
@@ -144,6 +141,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+    return ServerCalls::Mutate(data, size, maxSize, seed, 3);
+}
+
 /// Any function of the server, with any parameters, from a member, a manager or the leader of a club, beside a mate
 /// above or beside him, a junior member and the leader of another club, each with a sale on his stall and a post on his
 /// club's channel: each call gets an answer, none fails, and none takes more than the caller's rank allows. The first
@@ -155,14 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const int callerRank = kRanks[data[1] % std::size(kRanks)];
-    static std::optional<Server> running;
-    static int runs = 0;
-    if (runs % kRunsPerServer == 0) {
-        running.reset();
-        running.emplace("");
-    }
-    Server& server = *running;
-    const std::string run = std::to_string(++runs);
+    static ServerCalls::SharedServer shared;
+    Server& server = shared.Next();
+    const std::string run = shared.Run();
     Town town;
     std::string token;
     Untouchable before;

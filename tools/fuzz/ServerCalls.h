@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,8 +10,23 @@
 #include "engine/base/Json.h"
 #include "engine/net/HttpRequest.h"
 
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
 /// How the fuzz targets of the server's functions call them, as a game would.
 namespace ServerCalls {
+
+/// The first bytes of an input pick the function and who calls it, and the fuzzer's own mutations, spread over the
+/// whole input, seldom change them: every fourth mutation here changes one of them alone, so that every function
+/// meets the parameters that took another one far.
+inline std::size_t Mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed,
+                          std::size_t pickingBytes) {
+    constexpr unsigned kShareOfPicks = 4;
+    if (size < pickingBytes || seed % kShareOfPicks != 0) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    data[(seed / kShareOfPicks) % pickingBytes] = static_cast<std::uint8_t>(seed >> 8);
+    return size;
+}
 
 /// The fuzzer's bytes, read as a JSON object, laid over the parameters that get a call past the session's checks,
 /// and the function's method, when it is one of a family.
@@ -32,6 +50,30 @@ inline JsonValue Call(Backend::Server& server, const std::string& installation, 
     request.SetHeader("X-Session-Token", token);
     return JsonValue::TryParse(server.Answer(request).body).value_or(nullptr);
 }
+
+/// One server for many runs, each in a town of its own, named by the run's number. A server takes long to start with
+/// its neighbours, so the runs share one; but a store that only grows would make every search of clubs or players
+/// slower than the last, so every so many runs get a new one.
+class SharedServer {
+public:
+    /// The server of the next run.
+    Backend::Server& Next() {
+        if (runs % kRunsPerServer == 0) {
+            server.reset();
+            server.emplace("");
+        }
+        ++runs;
+        return *server;
+    }
+
+    /// The number of the run under way, to tell its players from those of the runs before.
+    std::string Run() const { return std::to_string(runs); }
+
+private:
+    static constexpr int kRunsPerServer = 500;
+    std::optional<Backend::Server> server;
+    int runs = 0;
+};
 
 inline JsonValue LogIn(Backend::Server& server, const std::string& installation, const std::string& token) {
     return Call(server, installation, token, "ProcessUserRequest",
