@@ -6,6 +6,7 @@
 #include "engine/base/DataError.h"
 #include "game/accounts/platforms/NullSocialPlatformManager.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
@@ -43,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     ReadPlatformRecord(input);
     Achievements::GameCenterAchievementsPlugin::instance()->OnGetAchievements(input);
-    Utils::JsonNode::Create<FacebookRequestsNode>(input);
-    Utils::JsonNode::Create<FacebookFriendsNode>(input);
-    Utils::JsonNode::Create<FacebookErrorNode>(input);
-    Utils::JsonNode::Create<FacebookLoginNode>(input);
+    FacebookAccess::ReadAnswer<FacebookRequestsNode>(input);
+    FacebookAccess::ReadAnswer<FacebookFriendsNode>(input);
+    FacebookAccess::ReadAnswer<FacebookErrorNode>(input);
+    FacebookAccess::ReadAnswer<FacebookLoginNode>(input);
     Managed::FreeUnowned();
     return 0;
 }

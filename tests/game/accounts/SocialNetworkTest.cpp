@@ -220,12 +220,32 @@ TEST_F(SocialNetwork, AnAuthorisationFailureIsToldApartFromOtherErrors) {
     EXPECT_EQ(FacebookAccess::GetResponseType(oauth), FacebookResponseType::OAUTH_ERROR);
     EXPECT_EQ(FacebookAccess::GetResponseType(other), FacebookResponseType::ERROR);
     EXPECT_EQ(FacebookAccess::GetResponseType(unreadable), FacebookResponseType::ERROR);
+    const SocialResult misshapen{.Text = R"({"error": "OAuthException"})", .Error = "400"};
+    EXPECT_EQ(FacebookAccess::GetResponseType(misshapen), FacebookResponseType::ERROR);
     EXPECT_EQ(FacebookAccess::GetResponseType({.Text = "true", .Error = ""}), FacebookResponseType::SUCCESS);
 
     std::optional<FacebookResponseType> answered;
     FacebookAccess::QueryBasicInfo([&](FacebookResponseType type) { answered = type; });
     RunFor(0.1f);
     EXPECT_EQ(answered, FacebookResponseType::OAUTH_ERROR) << "without a log-in";
+}
+
+TEST_F(SocialNetwork, AnAnswerWithAFieldOfAnotherKindIsAnErrorWithoutARecord) {
+    LogInAsNewUser();
+    Http::AddRouter([](const HttpRequest& request, HttpRoute& route) {
+        if (request.url.find("/graph/") != std::string::npos) {
+            route.answer = HttpResponse{.status = 200, .body = R"({"data": [{"id": "1", "from": "123"}]})"};
+        }
+    });
+    std::optional<FacebookResponseType> answered;
+    bool hasRecord = true;
+    FacebookAccess::GetRequests([&](FacebookResponseType type, Ptr<FacebookRequestsNode> requests) {
+        answered = type;
+        hasRecord = requests != nullptr;
+    });
+    RunFor(0.1f);
+    EXPECT_EQ(answered, FacebookResponseType::ERROR);
+    EXPECT_FALSE(hasRecord);
 }
 
 TEST_F(SocialNetwork, UsersWithoutAPictureRecordHaveNoPicture) {

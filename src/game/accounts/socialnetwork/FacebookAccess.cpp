@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/DataError.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
 #include "game/accounts/socialnetwork/FacebookCache.h"
@@ -64,8 +66,7 @@ void OnLogin(const SocialResult& result) {
     State& state = TheState();
     const bool isValid = state.facebookWrapper->IsSessionValid();
     // A cancelled or refused request for more permissions brings no token: the earlier log-in stands.
-    const Ptr<FacebookLoginNode> login =
-        isValid && result.Text ? Utils::JsonNode::Create<FacebookLoginNode>(*result.Text) : nullptr;
+    const Ptr<FacebookLoginNode> login = isValid && result.Text ? ReadAnswer<FacebookLoginNode>(*result.Text) : nullptr;
     if (login && login->access_token && !login->access_token->empty()) {
         state.cache->SetLogin(*login);
         if (login->permissions && !login->permissions->empty()) {
@@ -226,13 +227,22 @@ bool HasBasicInfo() {
     return TheState().cache->HasUser();
 }
 
+Ptr<Utils::JsonNode> ReadOrWarn(const std::function<Ptr<Utils::JsonNode>()>& read) {
+    try {
+        return read();
+    } catch (const DataError& error) {
+        Log::Warning("The social network's answer cannot be read: {}", error.what());
+        return nullptr;
+    }
+}
+
 FacebookResponseType GetResponseType(const SocialResult& result) {
     if (!result.Error || result.Error->empty()) {
         return FacebookResponseType::SUCCESS;
     }
     if (result.Text && !result.Text->empty()) {
-        const Ptr<FacebookErrorNode> error = Utils::JsonNode::Create<FacebookErrorNode>(*result.Text);
-        if (error->error && error->error->type == kOAuthException) {
+        const Ptr<FacebookErrorNode> error = ReadAnswer<FacebookErrorNode>(*result.Text);
+        if (error && error->error && error->error->type == kOAuthException) {
             return FacebookResponseType::OAUTH_ERROR;
         }
     }

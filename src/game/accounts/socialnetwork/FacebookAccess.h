@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
@@ -120,16 +121,28 @@ void LogAppEvent(const std::string& eventName, const JsonValue& parameters);
 bool IsFacebookComposerSupported();
 void ShowFacebookComposer(const std::string& message, const std::string& imagePath, const std::string& link);
 
-/// Parses the answer into a T on SUCCESS.
+/// What `read` gives, or null, with a warning, when it refuses the social network's answer as bad data.
+Ptr<Utils::JsonNode> ReadOrWarn(const std::function<Ptr<Utils::JsonNode>()>& read);
+
+/// The social network's answer as a T; null when it cannot be one, as when one of its fields is of another kind.
+template <class T>
+Ptr<T> ReadAnswer(std::string_view text) {
+    return static_cast<T*>(
+        ReadOrWarn([text] { return Ptr<Utils::JsonNode>(Utils::JsonNode::Create<T>(text).Get()); }).Get());
+}
+
+/// Parses the answer into a T on SUCCESS; an answer that is no T is an ERROR.
 template <class T>
 void PerformQuery(const std::string& query, HttpMethod method, RecordHandler<T> handler,
                   const std::map<std::string, std::string>& formData = {}) {
     PerformQuery(
         query, method,
         [handler = std::move(handler)](FacebookResponseType type, const std::string& text) {
-            if (handler) {
-                handler(type, type == FacebookResponseType::SUCCESS ? Utils::JsonNode::Create<T>(text) : nullptr);
+            if (!handler) {
+                return;
             }
+            const Ptr<T> record = type == FacebookResponseType::SUCCESS ? ReadAnswer<T>(text) : nullptr;
+            handler(record || type != FacebookResponseType::SUCCESS ? type : FacebookResponseType::ERROR, record);
         },
         formData);
 }
