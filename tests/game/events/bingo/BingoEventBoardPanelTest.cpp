@@ -17,12 +17,13 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
+#include "tests/game/events/bingo/BingoFair.h"
 #include "tests/support/MenuFixture.h"
 
 namespace {
 
-constexpr int kEventId = 720100;
-constexpr int kFun = 41001;
+using BingoFair::kFun;
+
 /// Time for a redraw to reach its picture.
 constexpr float kAFewFrames = 0.1f;
 
@@ -30,15 +31,8 @@ constexpr float kAFewFrames = 0.1f;
 class BingoEventBoardPanelTest : public MenuFixture {
 protected:
     BingoEventBoardPanelTest() {
-        player.SetLevel(GameData::Find<LevelDescription>(12008));
-        GameData::Load(R"(<bingoEventPredefinedBoard id="720201"/>)");
-        DescriptionDatabase::RemoveDescription(720201);
-        item = As<BingoEventItem>(GameData::Find<BingoEventItemDescription>(kEventId)->CreateBingoEventItem());
-        item->StartEvent(player, NowUtc());
-        auto* fun = GameData::Find<IngredientItemDescription>(kFun).Get();
-        for (int i = 0; i < 25; ++i) {
-            item->board->orders[i] = Make<BingoEventOrderIngredient>(fun, item, 1, BingoEventOrderDifficulty::Easy);
-        }
+        item = BingoFair::StartOnAGeneratedBoard(player);
+        BingoFair::FillWithFun(*item);
         manager = SceneObject::Create("Bingo")->Add<BingoEventManager>();
         manager->activeBingoEventItem = item;
         panel = Build(R"(<object name="Panel" from="UI/Bingo/BoardPanel"/>)").GetInChildren<BingoEventBoardPanel>();

@@ -14,6 +14,7 @@
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/server/records/TimedEventNodes.h"
+#include "tests/game/events/bingo/BingoFair.h"
 #include "tests/support/PlayerFixture.h"
 
 using testing::ElementsAre;
@@ -22,33 +23,17 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr int kEventId = 720100;
+using BingoFair::kEventId;
+using BingoFair::kFun;
+
 constexpr int kHalfBoost = 720011;
-constexpr int kFun = 41001;
 
 /// A fair-goer of level 8 in the running bingo event, on a generated board.
 class BingoEvent : public PlayerFixture {
 protected:
-    BingoEvent() {
-        player.SetLevel(GameData::Find<LevelDescription>(12008));
-        // Every test starts on generated boards, whose cells the tests then set.
-        GameData::Load(R"(<bingoEventPredefinedBoard id="720201"/>)");
-        DescriptionDatabase::RemoveDescription(720201);
-        item = As<BingoEventItem>(GameData::Find<BingoEventItemDescription>(kEventId)->CreateBingoEventItem());
-        item->StartEvent(player, NowUtc());
-        journal.TakeMethods();
-    }
+    BingoEvent() : item(BingoFair::StartOnAGeneratedBoard(player)) { journal.TakeMethods(); }
 
-    /// Each cell asks for one unit of fun, worth 2 points; those named are served already.
-    void FillBoard(std::initializer_list<int> served) {
-        auto* fun = GameData::Find<IngredientItemDescription>(kFun).Get();
-        for (int i = 0; i < 25; ++i) {
-            item->board->orders[i] = Make<BingoEventOrderIngredient>(fun, item, 1, BingoEventOrderDifficulty::Easy);
-        }
-        for (const int cell : served) {
-            item->board->orders[cell]->SetComplete(true);
-        }
-    }
+    void FillBoard(std::initializer_list<int> served) { BingoFair::FillWithFun(*item, served); }
 
     BingoEventBoard& Board() { return *item->board; }
 
