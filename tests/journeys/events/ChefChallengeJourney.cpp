@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
@@ -19,9 +21,9 @@ constexpr double kToTheEnd = 40 * 3600;
 /// Past the server's freezing of the final standings.
 constexpr double kToTheFinalStandings = 720;
 
-/// One slot whose task is a single order served, worth more heat than the first level asks for and than the
-/// standings' threshold.
-constexpr const char* kOneOrderShow = R"(
+/// A show of one slot, with two levels of 100 and 200 heat, these prizes and this one task.
+std::string OneSlotShow(std::string_view prizes, std::string_view task) {
+    return fmt::format(R"(
   <chefChallenge id="620001" name="ChefChallengeName" maxTasks="1" taskCooldown="PT1M" leaderboardPointsThreshold="150">
     <requirements><playerLevelRequirement level="5"/></requirements>
     <times><everyWeek weekDay="6" hour="10" durationHours="40"/></times>
@@ -29,35 +31,35 @@ constexpr const char* kOneOrderShow = R"(
       <level id="620101" level="1" points="100" mysteryBoxId="620301"/>
       <level id="620102" level="2" points="200" mysteryBoxId="620302"/>
     </levels>
-    <prizeLoots>
+    <prizeLoots>{}</prizeLoots>
+    <tasks>{}</tasks>
+  </chefChallenge>)",
+                       prizes, task);
+}
+
+/// A show whose task is a single order served, worth more heat than the first level asks for and than the standings'
+/// threshold.
+std::string OneOrderShow() {
+    return OneSlotShow(R"(
       <prizeLoot id="620121" rank="1"><entry><cash min="30"/></entry></prizeLoot>
-      <prizeLoot id="620124" rank="2"><entry><coin min="200"/></entry></prizeLoot>
-    </prizeLoots>
-    <tasks>
+      <prizeLoot id="620124" rank="2"><entry><coin min="200"/></entry></prizeLoot>)",
+                       R"(
       <completeOrder id="620202" name="ChefTaskCompleteOrder" weight="10" skipCash="3" heat="150"
                      iconPrefab="UI/ChefChallenge/TaskIcons/CompleteOrder" tooltipKey="ChefTaskCompleteOrderTip">
         <level id="620221" level="1" minCount="1" maxCount="1" duration="PT30M"/>
-      </completeOrder>
-    </tasks>
-  </chefChallenge>)";
+      </completeOrder>)");
+}
 
-/// One slot whose task is two dishes of any kind, worth too little heat for a level, and which rests a minute.
-constexpr const char* kTwoDishShow = R"(
-  <chefChallenge id="620001" name="ChefChallengeName" maxTasks="1" taskCooldown="PT1M" leaderboardPointsThreshold="150">
-    <requirements><playerLevelRequirement level="5"/></requirements>
-    <times><everyWeek weekDay="6" hour="10" durationHours="40"/></times>
-    <levels>
-      <level id="620101" level="1" points="100" mysteryBoxId="620301"/>
-      <level id="620102" level="2" points="200" mysteryBoxId="620302"/>
-    </levels>
-    <prizeLoots><prizeLoot id="620121" rank="1"><entry><cash min="30"/></entry></prizeLoot></prizeLoots>
-    <tasks>
+/// A show whose task is two dishes of any kind, worth too little heat for a level, and which rests a minute.
+std::string TwoDishShow() {
+    return OneSlotShow(R"(<prizeLoot id="620121" rank="1"><entry><cash min="30"/></entry></prizeLoot>)",
+                       R"(
       <collectDish id="620201" name="ChefTaskCollectDish" weight="10" skipCash="2" heat="5"
                    iconPrefab="UI/ChefChallenge/TaskIcons/CollectDish" tooltipKey="ChefTaskCollectDishTip">
         <level id="620211" level="1" minCount="2" maxCount="2" duration="PT30M"/>
-      </collectDish>
-    </tasks>
-  </chefChallenge>)";
+      </collectDish>)");
+}
+
 constexpr double kCookSeconds = 10;
 constexpr double kCooldownSeconds = 60;
 constexpr const char* kSlot = "ChefChallengeMenu/Active/Tasks/Grid/000";
@@ -91,7 +93,7 @@ protected:
 };
 
 TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighboursAndAPrizeOnce) {
-    ChangeGameData(kOneOrderShow);
+    ChangeGameData(OneOrderShow());
     EnterWorld({.level = 6, .coins = 2000, .cash = 20});
 
     // On Monday the TV set only says when the next show starts.
@@ -175,7 +177,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
 }
 
 TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatAndThenTakesANewOne) {
-    ChangeGameData(kTwoDishShow);
+    ChangeGameData(TwoDishShow());
     EnterWorld({.level = 6, .coins = 2000, .cash = 20, .items = {{41101, 10}}});
     game.Skip(kFiveDays + 60);
     game.Wait(1);
