@@ -111,8 +111,11 @@ std::pair<int, int> LayoutGrid::PlacesWithin(const Rect& local, int placeCount) 
 std::pair<int, int> LayoutGrid::RowsInView(const Panel& view, int fixedPlaces, int rowCount, int beyond) const {
     const Rect local = TransformRect(glm::inverse(Object()->WorldMatrix()), view.WorldViewRect());
     const auto [firstPlace, placesInView] = PlacesWithin(local, fixedPlaces + rowCount);
-    const int first = std::clamp(firstPlace - fixedPlaces - beyond, 0, rowCount);
-    const int end = std::clamp(firstPlace + placesInView - fixedPlaces + beyond, first, rowCount);
+    // A view that holds no more than the fixed places still has its rows beyond it, ready to scroll in.
+    const int firstInView = std::max(firstPlace - fixedPlaces, 0);
+    const int endInView = std::max(firstPlace + placesInView - fixedPlaces, 0);
+    const int first = std::clamp(firstInView - beyond, 0, rowCount);
+    const int end = std::clamp(endInView + beyond, first, rowCount);
     return {first, end};
 }
 

@@ -84,7 +84,8 @@ public:
     /// The first place, and how many follow it, whose cells meet a rectangle of local space, of so many places.
     std::pair<int, int> PlacesWithin(const Rect& local, int placeCount) const;
     /// The rows of a list, first and end, that a panel shows, and `beyond` more on either side: the list has
-    /// `fixedPlaces` places before its `rowCount` rows.
+    /// `fixedPlaces` places before its `rowCount` rows. A panel too low for more than the fixed places still gets the
+    /// `beyond` rows after them.
     std::pair<int, int> RowsInView(const Panel& view, int fixedPlaces, int rowCount, int beyond) const;
 
     float CellWidth() const { return cellSize.x; }

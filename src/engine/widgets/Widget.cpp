@@ -240,9 +240,18 @@ void Widget::FollowAnchor() {
     }
 }
 
+float Widget::RestingScale() const {
+    if (!shrinksToScreen) {
+        return 1;
+    }
+    // A window's cross reaches past its top right corner: it is kept whole, a little off the screen's edges.
+    constexpr Vec2 kRoomForCloseButton{56, 40};
+    const Vec2 room = InterfaceRoot::SafeRect().Size() / (Size() + kRoomForCloseButton);
+    return std::min({1.0f, room.x, room.y});
+}
+
 void Widget::ShrinkToScreen() {
-    constexpr float kRoomForCloseButton = 56;
-    const float fit = std::min(1.0f, InterfaceRoot::SafeRect().width / (Width() + kRoomForCloseButton));
+    const float fit = RestingScale();
     // Only an upper limit, so that a tween can still pop the object up from nothing.
     const float scale = Object()->LocalScale().x;
     if ((fit < 1 && scale > fit) || (fit != screenFit && scale == screenFit)) {

@@ -78,6 +78,9 @@ public:
 
     /// Follows the anchor and fits the collider now; this also happens by itself.
     void Arrange();
+    /// The scale that the object is drawn at when it is not tweened: below 1 while it shrinks to a screen too small
+    /// for it, else 1. A tween that pops it up ends there.
+    float RestingScale() const;
     virtual void Paint(WidgetPainter&) {}
 
 protected:
@@ -111,7 +114,7 @@ private:
     /// Gives it a box collider, so that it takes taps, or keeps them from what is behind.
     bool tappable = false;
     bool fitCollider = true;
-    /// Scales the object down while the screen is too narrow for it.
+    /// Scales the object down while the screen is too narrow or too low for it.
     bool shrinksToScreen = false;
     Vec2 anchorShift;
     float screenFit = 1;

@@ -41,6 +41,17 @@ TEST_F(WidgetsTest, AWideWindowShrinksToANarrowScreenAndBack) {
     EXPECT_EQ(Find("Wide").LocalScale(), Vec3(1));
 }
 
+TEST_F(WidgetsTest, AWindowAsTallAsTheScreenShrinksUntilItsCrossIsWhole) {
+    Screen::SetSize(1280, 720);
+    Build("<object name='Tall' from='UI/Kit/Window' size='900 700'/>");
+    const Rect screen = InterfaceRoot::ScreenRect();
+    const Rect cross = Get<Widget>("Close").WorldRect();
+    EXPECT_EQ(cross.Intersection(screen), cross) << "the cross reaches " << cross.Max().y << " of " << screen.Max().y;
+    EXPECT_LT(Find("Tall").LocalScale().y, 1);
+    Get<Widget>("Tall").SetHeight(600);
+    EXPECT_EQ(Find("Tall").LocalScale(), Vec3(1)) << "a lower one is drawn at its size";
+}
+
 TEST_F(WidgetsTest, LabelsMeasureAtOnceAndAreLaidOutOnlyOnChange) {
     Build("<object name='A' from='UI/Kit/Body' size='150 10' overflow='GrowHeight' text='Yes'/>");
     Label& label = Get<Label>("A");
@@ -109,6 +120,25 @@ TEST_F(WidgetsTest, AListFilledLateStartsAtItsTopAndSpringsBackFromItsEnds) {
     Run();
     EXPECT_NEAR(Find("Grid").Child(4)->Position().y, -100, 0.5f);
     EXPECT_NEAR(view.GetPanel().WorldViewRect().y, -150, 0.01f);
+}
+
+TEST_F(WidgetsTest, AWindowedListHasRowsJustBeyondAViewOfItsFixedPlacesAlone) {
+    // The view holds two places of 150, and the list has three fixed places before its ten rows.
+    Build("<object name='List' from='UI/Kit/List' size='580 290' padding='0' cell='500 150'/>");
+    LayoutGrid& grid = Get<LayoutGrid>("Grid");
+    for (int i = 0; i < 3; ++i) {
+        Instantiate("UI/Kit/GreenButton", &Find("Grid"));
+    }
+    grid.SetWindow({.firstEntry = 3, .skippedPlaces = 0, .placeCount = 13});
+    grid.Reposition();
+    Run();
+    ScrollView& view = Get<ScrollView>("List");
+    EXPECT_EQ(grid.RowsInView(view.GetPanel(), 3, 10, 1), std::pair(0, 1)) << "the first row is ready to come in";
+    EXPECT_EQ(grid.RowsInView(view.GetPanel(), 1, 10, 1), std::pair(0, 2)) << "one in view, and one beyond";
+    view.MoveBy(Vec2(0, view.ContentBounds().height));
+    view.KeepWithinBounds(true);
+    Run();
+    EXPECT_EQ(grid.RowsInView(view.GetPanel(), 3, 10, 1), std::pair(7, 10));
 }
 
 TEST_F(WidgetsTest, ACarouselRestsOnAPage) {

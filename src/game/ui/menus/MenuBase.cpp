@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/ui/menus/UIController.h"
@@ -146,7 +147,7 @@ void MenuBase::OnEnabled() {
 void MenuBase::OnStarted() {
     started = true;
     if (fadeInTarget->LocalScale() == Vec3(kPopStartScale)) {
-        fadeInTarget->SetLocalScale(Vec3(1));
+        fadeInTarget->SetLocalScale(Vec3(RestingScale()));
     }
     RunShowSequence();
 }
@@ -174,6 +175,11 @@ void MenuBase::RunShowSequence() {
     enableEvent.Fire();
 }
 
+float MenuBase::RestingScale() const {
+    const Widget* widget = fadeInTarget->Get<Widget>();
+    return widget ? widget->RestingScale() : 1;
+}
+
 void MenuBase::FadeIn() {
     const float seconds = FadeInDuration();
     switch (fadeInEffect) {
@@ -182,7 +188,7 @@ void MenuBase::FadeIn() {
         case FadeInEffect::Bounce:
         case FadeInEffect::Scale: {
             const Ease ease = fadeInEffect == FadeInEffect::Bounce ? Ease::OutElastic : Ease::OutBack;
-            Tweens::Scale(fadeInTarget, Vec3(kPopStartScale), Vec3(1), seconds).With(ease).InRealTime();
+            Tweens::Scale(fadeInTarget, Vec3(kPopStartScale), Vec3(RestingScale()), seconds).With(ease).InRealTime();
             break;
         }
         case FadeInEffect::SlideFromBottom: {

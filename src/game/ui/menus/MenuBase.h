@@ -65,6 +65,8 @@ public:
 private:
     void RunShowSequence();
     void FadeIn();
+    /// The scale that a pop-up ends at: that of a window shrunk to a small screen, else 1.
+    float RestingScale() const;
     void RestoreGameCamera();
 
     Ref<MenuBase> prevMenu;
