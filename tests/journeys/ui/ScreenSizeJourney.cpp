@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
 
 namespace {
@@ -32,6 +34,8 @@ namespace {
 constexpr double kSettleSeconds = 0.6;
 /// A rounding's worth of interface units.
 constexpr float kTolerance = 1;
+/// Enough taps and presses of the back key to leave the town clear.
+constexpr int kMostStepsBack = 8;
 constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {2560, 1080}, {800, 600}, {1280, 720}};
 
 /// The texts and buttons that reach past the window's edges, but for what scrolls, which a player can bring in. A text
@@ -78,13 +82,48 @@ protected:
         Screen::SetSize(1280, 720);
         game.Step();
         Open(way);
-        const std::string opened = fmt::format("{}", fmt::join(way, " > "));
+        ResizeTheOpenMenu(fmt::format("{}", fmt::join(way, " > ")));
+    }
+
+    /// Moves the clock on, and takes away what the town says of the events that ended meanwhile.
+    void SkipAndClearTheWay(double seconds) {
+        game.Skip(seconds);
+        game.Wait(kSettleSeconds);
+        for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
+            if (game.CanTap("SpeechMenu/Front/Continue")) {
+                game.Tap("SpeechMenu/Front/Continue");
+            } else {
+                game.PressKey(Key::Escape);
+            }
+            game.Wait(kSettleSeconds);
+        }
+    }
+
+    /// Taps a building of the town in a window of 1280x720, then sizes the menu that it opens.
+    void ResizeWithBuildingsMenu(int itemId, const std::string& menu) {
+        Screen::SetSize(1280, 720);
+        game.Step();
+        TownRoads::TapBuilding(game, itemId);
+        game.WaitFor(menu);
+        while (game.CanTap("SpeechMenu/Front/Continue")) {
+            game.Tap("SpeechMenu/Front/Continue");
+            game.Wait(kSettleSeconds);
+        }
+        game.Wait(kSettleSeconds);
+        ResizeTheOpenMenu(menu);
+    }
+
+    /// The menu on top, opened at 1280x720, stays whole there and at every size the window takes; then it is closed.
+    void ResizeTheOpenMenu(const std::string& opened) {
         EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty()) << opened << " at 1280x720";
         for (const auto& [width, height] : kSizes) {
             Screen::SetSize(width, height);
             game.Wait(kSettleSeconds);
             EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty())
                 << opened << " after a resize to " << width << "x" << height;
+            if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+                game.SaveScreenshot(fmt::format("{}/{}-{}x{}.png", folder, opened, width, height));
+            }
         }
         while (!game.CanTap("SettingsButton")) {
             game.PressKey(Key::Escape);
@@ -118,6 +157,38 @@ TEST_F(ScreenSizeJourney, TheBuildingsMenusStayOnTheScreenAsTheWindowChangesItsS
     for (const char* building : {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck"}) {
         ResizeWithOpen({building});
     }
+}
+
+/// The market, one of the tallest menus, whose stall stands built.
+TEST_F(ScreenSizeJourney, TheMarketStaysOnTheScreenAsTheWindowChangesItsSize) {
+    EnterWorld(TownRoads::ClubCook());
+    ResizeWithOpen({"MarketButton"});
+}
+
+/// The boards of the week's events, the tallest menus, each while its event runs.
+TEST_F(ScreenSizeJourney, TheEventsBoardsStayOnTheScreenAsTheWindowChangesItsSize) {
+    constexpr int kClubEventBoard = 250310;
+    constexpr int kLarderBoard = 204017;
+    constexpr int kBingoHall = 204024;
+    constexpr int kTvCrew = 204019;
+    constexpr double kHour = 3600;
+    // From Monday 10:00 to just after noon, when the club event and the larder both run; on to Wednesday's fair and
+    // Saturday's chef challenge.
+    constexpr double kToMondayAfternoon = 2 * kHour + 60;
+    constexpr double kToTheFair = 2 * 24 * kHour - 2 * kHour;
+    constexpr double kToTheChefChallenge = 3 * 24 * kHour;
+    PreparedPlayer cook = TownRoads::ClubCook();
+    cook.level = 15;
+    EnterWorld(cook);
+    TownRoads::FoundAClub(game);
+    game.Skip(kToMondayAfternoon);
+    TownRoads::StartClubEvent(game);
+    ResizeWithBuildingsMenu(kClubEventBoard, "GuildEventBoardMenu");
+    ResizeWithBuildingsMenu(kLarderBoard, "CommunityEventActiveMenu");
+    SkipAndClearTheWay(kToTheFair);
+    ResizeWithBuildingsMenu(kBingoHall, "BingoEventMenu");
+    SkipAndClearTheWay(kToTheChefChallenge);
+    ResizeWithBuildingsMenu(kTvCrew, "ChefChallengeMenu");
 }
 
 /// Marigold's card, with what the avatar can do with her, stays whole and in the middle of the window.
