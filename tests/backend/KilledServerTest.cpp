@@ -18,6 +18,7 @@
 
 namespace {
 
+/// A few players who each send as fast as they are answered; PELLBROOK_SERVER_PLAYERS sets how many.
 constexpr int kPlayers = 6;
 /// As the bench's players do, each sends his town right after every tenth batch.
 constexpr int kBatchesPerCheckpoint = 10;
@@ -128,17 +129,22 @@ public:
     int checkpointed = -1;
 };
 
+int NumberFromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return std::max(1, ParseInt(text ? text : "").value_or(fallback));
+}
+
 }  // namespace
 
 /// Killed at a few random moments under the players' load; for a thorough run, set PELLBROOK_SERVER_KILLS=30.
 TEST(KilledServer, KeepsEveryAnsweredBatchAndTownOnceAndAnswersARepeatWithItsFirstAnswer) {
-    const char* wanted = std::getenv("PELLBROOK_SERVER_KILLS");
-    const int kills = std::max(1, ParseInt(wanted ? wanted : "").value_or(3));
+    const int kills = NumberFromEnvironment("PELLBROOK_SERVER_KILLS", 3);
+    const int playerCount = NumberFromEnvironment("PELLBROOK_SERVER_PLAYERS", kPlayers);
     const int kBatchesEach = 10 * (kills + 2);
     RandomStream chance(kills);
     std::vector<int> killMoments;
     for (int kill = 0; kill < kills; ++kill) {
-        killMoments.push_back(chance.Range(1, kPlayers * kBatchesEach - 1));
+        killMoments.push_back(chance.Range(1, playerCount * kBatchesEach - 1));
     }
     std::ranges::sort(killMoments);
 
@@ -148,7 +154,7 @@ TEST(KilledServer, KeepsEveryAnsweredBatchAndTownOnceAndAnswersARepeatWithItsFir
     std::atomic<int> answered = 0;
     std::atomic<int> repeats = 0;
     std::vector<WirePlayer> players;
-    for (int index = 0; index < kPlayers; ++index) {
+    for (int index = 0; index < playerCount; ++index) {
         players.emplace_back(address, "phone " + std::to_string(index));
     }
 
