@@ -8,16 +8,21 @@
 //
 // "FrameOfFriendBarFillingWith500Players": a frame of the game while the friend bar fills with 500 players, who are
 // cached as the server told of them, beside a frame of the same town with the bar closed ("closedFrameMs"): the
-// difference is what the bar costs. It counts the entries that the busiest frame made ("mostEntriesInAFrame", at most
-// 1), the portraits that the first filling drew ("portraitsDrawn", one for each player) and whether a second filling of
-// the same bar showed those same portraits ("portraitsReused", 1: the cache keeps them).
+// difference is what the bar costs. The town has been drawn once before, as on a screen. It counts the entries that
+// the busiest frame made ("mostEntriesInAFrame", at most 1), the slowest frame of either filling ("slowestFrameMs"),
+// the portraits that the first filling drew ("portraitsDrawn", one for each player who came into view, since no two
+// look alike) and whether a second filling of the same bar showed those same portraits ("portraitsReused", 1: the cache
+// keeps them).
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,11 +31,15 @@
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/base/TemporaryFolder.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/avatars/Gender.h"
+#include "game/debug/fakes/FakeFriendGenerator.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
@@ -127,14 +136,30 @@ void AnswerHelpBatchOfTwenty(benchmark::State& state) {
 }
 BENCHMARK(AnswerHelpBatchOfTwenty)->Unit(benchmark::kMillisecond);
 
-/// What the server tells of a player of a level about the town's, with an avatar to draw.
+/// What the server tells of a player of a level about the town's, with an avatar of his own to draw: no two look alike,
+/// so that no portrait stands in for another's.
 Ptr<FriendNode> CachedPlayer(const std::string& userId, int index) {
+    constexpr int kBodySizes = 101;
     auto player = Make<FriendNode>();
     player->userId = userId;
     player->level = 3 + index % 18;
     player->gameActor = Make<GameActorItemNode>();
     player->gameActor->gender = index % 2;
+    player->gameActor->bodySize = index % kBodySizes;
+    RandomStream looks(static_cast<std::uint64_t>(index));
+    player->gameActor->equippedAvatarItems =
+        FakeFriendGenerator::PickRandomAvatarItems(static_cast<Gender>(player->gameActor->gender), looks);
     return player;
+}
+
+/// A game on a screen has drawn the town before the player opens the bar, which starts the graphics driver and makes
+/// what the town is drawn with. The headless game draws nothing but the portraits, which would pay for all that.
+void DrawTheTownOnce() {
+    try {
+        Pictures::OfScreen();
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "The town cannot be drawn here: {}\n", error.what());
+    }
 }
 
 /// The portraits that the cache keeps.
@@ -147,6 +172,61 @@ std::set<const Texture*> CachedPortraits(const PlayerInfoCache& cache, const std
         }
     }
     return portraits;
+}
+
+/// The time of a run of frames, on the wall and on all the game's threads, the graphics driver's among them.
+class FrameClock {
+public:
+    void Start() {
+        wall = Stopwatch::now();
+        cpu = std::clock();
+    }
+    /// Adds the frames since Start.
+    void Stop(int frames = 1) {
+        const std::chrono::duration<double, std::milli> wallTime = Stopwatch::now() - wall;
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+        wallMs += wallTime.count();
+        totalCpuMs += cpuMs;
+        slowestMs = std::max(slowestMs, wallTime.count() / frames);
+        count += frames;
+    }
+    double WallMsPerFrame() const { return count > 0 ? wallMs / count : 0; }
+    double CpuMsPerFrame() const { return count > 0 ? totalCpuMs / count : 0; }
+    double SlowestMs() const { return slowestMs; }
+    int Frames() const { return count; }
+
+private:
+    using Stopwatch = std::chrono::steady_clock;
+
+    Stopwatch::time_point wall;
+    std::clock_t cpu = 0;
+    double wallMs = 0;
+    double totalCpuMs = 0;
+    double slowestMs = 0;
+    int count = 0;
+};
+
+struct Filling {
+    FrameClock clock;
+    std::size_t entries = 0;
+    int mostEntriesInAFrame = 0;
+};
+
+/// Runs frames until every player has his entry and the queue is empty, timing each.
+Filling FillTheBar(Driver& game, FriendVisitMenu& bar) {
+    bar.Show();
+    SceneObject* grid = bar.Object()->FindDescendant("Grid");
+    Filling filling{.entries = grid->Children().size()};
+    while (filling.clock.Frames() < kPlayers * 3 && !(bar.FriendsLoaded() && bar.IsBarComplete())) {
+        filling.clock.Start();
+        game.Step();
+        filling.clock.Stop();
+        const std::size_t now = grid->Children().size();
+        filling.mostEntriesInAFrame =
+            std::max(filling.mostEntriesInAFrame, static_cast<int>(now) - static_cast<int>(filling.entries));
+        filling.entries = now;
+    }
+    return filling;
 }
 
 void FrameOfFriendBarFillingWith500Players(benchmark::State& state) {
@@ -173,47 +253,36 @@ void FrameOfFriendBarFillingWith500Players(benchmark::State& state) {
     cache.Update(players, Clock::UtcNow());
     RelationshipManager::GetRelationshipItem()->randomFriendIds = ids;
 
-    using Stopwatch = std::chrono::steady_clock;
+    DrawTheTownOnce();
     constexpr int kClosedFrames = 100;
-    const auto closedStart = Stopwatch::now();
+    FrameClock closed;
+    closed.Start();
     game.Step(kClosedFrames);
-    const std::chrono::duration<double, std::milli> closed = Stopwatch::now() - closedStart;
-    int mostInAFrame = 0;
-    int frames = 0;
-    std::size_t entries = 0;
-    // A frame of each filling, on average: the first draws the portraits, the second finds them in the cache.
-    std::vector<double> frameMs;
+    closed.Stop(kClosedFrames);
+    // The first filling draws the portraits, the second finds them in the cache.
+    std::vector<Filling> fillings;
     std::vector<std::set<const Texture*>> portraits;
     for (auto _ : state) {
-        bar.Show();
-        SceneObject* grid = bar.Object()->FindDescendant("Grid");
-        std::size_t made = grid->Children().size();
-        std::chrono::duration<double, std::milli> filling{};
-        int fillingFrames = 0;
-        // Every player has his entry, and the queue is empty.
-        for (; fillingFrames < kPlayers * 3 && !(bar.FriendsLoaded() && bar.IsBarComplete()); ++fillingFrames) {
-            const auto start = Stopwatch::now();
-            game.Step();
-            filling += Stopwatch::now() - start;
-            const std::size_t now = grid->Children().size();
-            mostInAFrame = std::max(mostInAFrame, static_cast<int>(now) - static_cast<int>(made));
-            made = now;
-        }
-        frames += fillingFrames;
-        frameMs.push_back(fillingFrames > 0 ? filling.count() / fillingFrames : 0);
-        entries = made;
+        fillings.push_back(FillTheBar(game, bar));
         portraits.push_back(CachedPortraits(cache, ids));
         state.PauseTiming();
         bar.GetMenuBase()->Deactivate();
         game.Step(3);
         state.ResumeTiming();
     }
-    state.counters["frameMs"] = frameMs.empty() ? 0 : frameMs.front();
-    state.counters["frameMsAgain"] = frameMs.size() > 1 ? frameMs[1] : 0;
-    state.counters["closedFrameMs"] = closed.count() / kClosedFrames;
-    state.counters["framesToFill"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    const Filling first = fillings.empty() ? Filling() : fillings.front();
+    const Filling again = fillings.size() > 1 ? fillings[1] : Filling();
+    state.counters["frameMs"] = first.clock.WallMsPerFrame();
+    state.counters["frameMsAgain"] = again.clock.WallMsPerFrame();
+    state.counters["frameCpuMs"] = first.clock.CpuMsPerFrame();
+    state.counters["frameCpuMsAgain"] = again.clock.CpuMsPerFrame();
+    state.counters["closedFrameMs"] = closed.WallMsPerFrame();
+    state.counters["closedFrameCpuMs"] = closed.CpuMsPerFrame();
+    state.counters["slowestFrameMs"] = std::max(first.clock.SlowestMs(), again.clock.SlowestMs());
+    state.counters["framesToFill"] = first.clock.Frames();
+    const std::size_t entries = std::min(first.entries, again.entries);
     state.counters["entries"] = static_cast<double>(entries);
-    state.counters["mostEntriesInAFrame"] = mostInAFrame;
+    state.counters["mostEntriesInAFrame"] = std::max(first.mostEntriesInAFrame, again.mostEntriesInAFrame);
     state.counters["portraitsDrawn"] = portraits.empty() ? 0 : static_cast<double>(portraits.front().size());
     const bool isReused = portraits.size() > 1 && !portraits[0].empty() && portraits[0] == portraits[1];
     state.counters["portraitsReused"] = isReused ? 1 : 0;

@@ -37,7 +37,8 @@ std::vector<SceneObject*> ChildLayout::Entries() const {
             return !inside.empty() && std::ranges::none_of(inside, &SceneObject::IsActiveSelf);
         });
     }
-    if (sortByName) {
+    // A long list is laid out several times a frame while it fills, and its entries mostly come in their order.
+    if (sortByName && !std::ranges::is_sorted(entries, {}, &SceneObject::Name)) {
         std::ranges::stable_sort(entries, {}, &SceneObject::Name);
     }
     return entries;

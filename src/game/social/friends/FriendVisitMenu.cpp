@@ -208,10 +208,10 @@ void FriendVisitMenu::CreateNextEntry() {
             entry->SetActive(false);
         }
         activated = false;
+        friendsGrid->Reposition();
     } else {
         RevealEntries();
     }
-    friendsGrid->Reposition();
     if (entriesToLoad.empty()) {
         scrollView->ResetPosition();
         RunStep(queued.slot + 1);

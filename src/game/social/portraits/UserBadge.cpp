@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/PerRun.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -93,16 +97,45 @@ private:
     std::list<std::string> order;
 };
 
-/// Whether any of the widget lies within every clipping panel above it, as in a list that scrolls.
-bool IsInView(const Picture& picture) {
-    const Rect rect = picture.WorldRect();
+/// The panels on the widget's object and above it, any of which may clip it.
+std::vector<Ref<Panel>> FindPanels(const Picture& picture) {
+    std::vector<Ref<Panel>> panels;
     for (const SceneObject* object = picture.Object(); object; object = object->Parent()) {
-        const Panel* panel = object->Get<Panel>();
-        if (panel && panel->IsEnabled() && panel->Clips() && !panel->IsVisible(rect)) {
-            return false;
+        if (Panel* panel = object->Get<Panel>()) {
+            panels.emplace_back(panel);
         }
     }
-    return true;
+    return panels;
+}
+
+/// What the clipping panels show, worked out once a frame: the hundreds of badges of a long list wait behind the same
+/// few panels. Nothing is freed before the frame ends, so a panel's address names it for the frame.
+class PanelViews {
+public:
+    const Rect& Of(const Panel& panel) {
+        if (const std::int64_t now = Frame::Number(); now != frame) {
+            frame = now;
+            views.clear();
+        }
+        const auto [place, isNew] = views.try_emplace(&panel);
+        if (isNew) {
+            place->second = panel.WorldViewRect();
+        }
+        return place->second;
+    }
+
+private:
+    std::int64_t frame = -1;
+    std::unordered_map<const Panel*, Rect> views;
+};
+
+/// Drawing a portrait takes a frame's worth of time, so a list that comes into view draws one portrait a frame.
+struct PortraitFrame {
+    std::int64_t lastDrawn = -1;
+};
+
+bool MayDrawThisFrame() {
+    return PerRun<PortraitFrame>().lastDrawn != Frame::Number();
 }
 
 }  // namespace
@@ -272,16 +305,37 @@ void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {
     if (!drawn) {
         // Drawing takes long: it waits for the next frame, when a badge in a list has its place and may be out of view.
         awaitedPortrait = &friendNode;
+        hasFoundPanels = false;
     }
 }
 
+// Every badge of a long list waits here for its portrait, so the panels above it are looked for only once.
+bool UserBadge::IsInView() {
+    if (!std::exchange(hasFoundPanels, true)) {
+        panels = FindPanels(*uiTexture);
+    }
+    const Rect rect = uiTexture->WorldRect();
+    PanelViews& views = PerRun<PanelViews>();
+    return std::ranges::none_of(panels, [&](const Ref<Panel>& panel) {
+        return panel && panel->IsEnabled() && panel->Clips() && !views.Of(*panel).Overlaps(rect);
+    });
+}
+
 void UserBadge::OnFrame() {
-    if (!awaitedPortrait || !uiTexture || !IsInView(*uiTexture)) {
+    if (!awaitedPortrait || !uiTexture || !IsInView()) {
         return;
     }
-    const Ptr<FriendNode> friendNode = std::exchange(awaitedPortrait, nullptr);
-    const Ptr<Texture> portrait = RenderPortrait(*friendNode);
-    if (PlayerInfoCacheElement* entry = FindCacheEntry(*friendNode); entry && portrait) {
+    PlayerInfoCacheElement* entry = FindCacheEntry(*awaitedPortrait);
+    // Another badge of the same player may have drawn him since.
+    Ptr<Texture> portrait = entry ? entry->avatarImage : nullptr;
+    if (!portrait) {
+        if (!MayDrawThisFrame()) {
+            return;
+        }
+        portrait = RenderPortrait(*awaitedPortrait);
+    }
+    awaitedPortrait = nullptr;
+    if (entry && portrait) {
         entry->avatarImage = portrait;
     }
     uiTexture->SetTexture(portrait ? portrait : defaultImage);
@@ -302,6 +356,7 @@ Ptr<Texture> UserBadge::RenderPortrait(const FriendNode& friendNode) const {
     if (!booth) {
         return nullptr;
     }
+    PerRun<PortraitFrame>().lastDrawn = Frame::Number();
     const Ptr<Texture> portrait =
         booth->Get<AvatarPortraitRenderer>()->CreateAvatarPortrait(pixels.x, pixels.y, friendNode);
     DestroyNow(booth);

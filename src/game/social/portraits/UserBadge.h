@@ -9,6 +9,7 @@ class FriendNode;
 class GameUser;
 class GameUserLoader;
 class Label;
+class Panel;
 class Picture;
 class PlayersInfoLoader;
 class Texture;
@@ -41,6 +42,8 @@ private:
     void Prepare();
     void OnPlayersInfoLoaded();
     void ShowAvatarPortrait(FriendNode& friendNode);
+    /// Whether any of the picture lies within every clipping panel above it, as in a list that scrolls.
+    bool IsInView();
     void ShowSocialNetworkPicture(FriendNode& friendNode);
     void OnUsersLoadedEvent(bool success, GameUserLoader* loader, std::vector<Ptr<GameUser>> users);
     void OnProfileImageLoaded(GameUser* user);
@@ -57,6 +60,8 @@ private:
     bool isPrepared = false;
     /// The player whose portrait is still to be drawn.
     Ptr<FriendNode> awaitedPortrait;
+    std::vector<Ref<Panel>> panels;
+    bool hasFoundPanels = false;
 
     Ptr<PlayersInfoLoader> playersInfoLoader;
     std::string awaitedUserId;
