@@ -152,6 +152,7 @@ std::vector<ChildLayout::Place> LayoutGrid::Places(const std::vector<SceneObject
     const int placeCount = PlaceCount(count);
     const int skipped = SkippedPlaces(count);
     std::vector<Place> places;
+    places.reserve(entries.size());
     for (int i = 0; i < count; ++i) {
         const Vec2 middle = CellMiddle(i < window.firstEntry ? i : i + skipped, placeCount);
         places.push_back({middle, CellAt(middle)});

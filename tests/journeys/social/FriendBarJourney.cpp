@@ -9,12 +9,19 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Widget.h"
+#include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/JsonNode.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/friends/VisitFriendEntry.h"
+#include "game/social/portraits/UserBadge.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -129,6 +136,54 @@ TEST_F(FriendBarJourney, ClosedWhileItFillsAndOpenedAgainTheBarHoldsEveryEntryOn
     const std::set<std::string> names = EntryNames();
     EXPECT_TRUE(names.contains("002")) << "Marigold";
     EXPECT_EQ(names.size(), game.Object(kGrid).Children().size());
+}
+
+namespace {
+
+/// The badge of the first player on the bar (not a neighbour), and his record.
+std::pair<UserBadge*, Ptr<FriendNode>> FirstPlayersBadge(Driver& game) {
+    for (const SceneObject* entry : game.Object(kGrid).Children()) {
+        const auto* visit = entry->GetInChildren<VisitFriendEntry>(Inactive::Include);
+        if (visit && visit->GetFriendNode() && !dynamic_cast<const VisitNpcEntry*>(visit)) {
+            return {entry->GetInChildren<UserBadge>(), visit->GetFriendNode()};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
+TEST_F(FriendBarJourney, APlayersPortraitIsDrawnOnceAndAgainOnlyWhenHisLookChanges) {
+    EnterWorld({.level = 5});
+    PlayerInfoCache& cache = *UserManager::Instance()->GetPlayerInfoCache();
+    const auto portraitOnTheBar = [this, &cache] {
+        OpenBar();
+        WaitForWholeBar();
+        game.Step(3);
+        const auto [badge, record] = FirstPlayersBadge(game);
+        EXPECT_TRUE(badge && record) << game.DescribeScreen();
+        const PlayerInfoCacheElement* cached = record ? cache.GetPlayerInfoCacheElement(*record->userId) : nullptr;
+        EXPECT_TRUE(cached && cached->avatarImage) << "the cache keeps what the badge drew";
+        EXPECT_EQ(badge ? badge->GetTexture() : nullptr, cached ? cached->avatarImage.Get() : nullptr);
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+        return std::pair(record, cached ? cached->avatarImage : nullptr);
+    };
+
+    const auto [player, drawn] = portraitOnTheBar();
+    ASSERT_TRUE(player && drawn);
+    EXPECT_EQ(portraitOnTheBar().second, drawn) << "the bar opened again shows what it drew";
+
+    // The server tells of him again: the same look keeps its picture, a new one is drawn anew.
+    const Ptr<FriendNode> same = Utils::JsonNode::Create<FriendNode>(Utils::JsonNode::SerializeNode(*player));
+    cache.Update({same}, NowUtc());
+    EXPECT_EQ(portraitOnTheBar().second, drawn);
+    const Ptr<FriendNode> changed = Utils::JsonNode::Create<FriendNode>(Utils::JsonNode::SerializeNode(*player));
+    changed->gameActor->bodySize = player->gameActor->bodySize + 1;
+    cache.Update({changed}, NowUtc());
+    const Ptr<Texture> redrawn = portraitOnTheBar().second;
+    EXPECT_TRUE(redrawn);
+    EXPECT_NE(redrawn, drawn);
 }
 
 namespace {

@@ -251,10 +251,10 @@ void FriendVisitMenu::RunCharactersStep(int nextSlot) {
     }
     loadingAnimation->SetActive(true);
     isWaitingForFriends = true;
-    FriendManager::Instance().FriendsReadyEvent.Subscribe(this, &FriendVisitMenu::OnFriendsReady);
+    FriendManager::Instance().FriendsReadyEvent.Subscribe(this, &FriendVisitMenu::OnFriendsReadyEvent);
 }
 
-void FriendVisitMenu::OnFriendsReady() {
+void FriendVisitMenu::OnFriendsReadyEvent() {
     if (std::exchange(isWaitingForFriends, false)) {
         RunFriendsReadyStep();
     }

@@ -81,7 +81,8 @@ private:
     void RunStep(int nextSlot);
 
     void RunCharactersStep(int nextSlot);
-    void OnFriendsReady();
+    /// The one listener that waits for the friend manager to be ready, while `isWaitingForFriends`.
+    void OnFriendsReadyEvent();
     void RunFriendsReadyStep();
     void RunFriendsStep(int nextSlot);
     int QueueFriendEntries(std::vector<Ptr<FriendNode>> records, int nextSlot);

@@ -5,13 +5,17 @@
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/debug/fakes/FakeFriendGenerator.h"
+#include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/JsonNode.h"
 #include "game/social/portraits/UserBadge.h"
 #include "tests/support/MenuFixture.h"
 
 namespace {
 
 constexpr int BADGES = 12;
+/// Enough for each badge in view to draw its portrait.
+constexpr float kFewFrames = 0.1f;
 
 /// A list that shows three badges of twelve players at a time.
 class UserBadges : public MenuFixture {
@@ -46,7 +50,7 @@ TEST_F(UserBadges, APortraitIsDrawnOnceItsBadgeComesIntoViewAndKeptForTheSameLoo
 
     view->MoveBy(Vec2(0, view->ContentBounds().height));
     view->KeepWithinBounds(true);
-    Run();
+    Run(kFewFrames);
     EXPECT_TRUE(HasPortrait(BADGES - 1));
 
     // Another player who looks just like the first.
@@ -54,4 +58,34 @@ TEST_F(UserBadges, APortraitIsDrawnOnceItsBadgeComesIntoViewAndKeptForTheSameLoo
     badges.back()->SetFriendNode(players.back());
     Run();
     EXPECT_EQ(badges.back()->GetTexture(), badges.front()->GetTexture()) << "the same look is drawn once";
+}
+
+TEST_F(UserBadges, TheBadgesInViewDrawOnePortraitAFrame) {
+    EXPECT_TRUE(HasPortrait(0));
+    EXPECT_FALSE(HasPortrait(1) || HasPortrait(2)) << "the first frame drew one";
+    Run();
+    EXPECT_TRUE(HasPortrait(1));
+    EXPECT_FALSE(HasPortrait(2));
+    Run();
+    EXPECT_TRUE(HasPortrait(2));
+}
+
+TEST_F(UserBadges, APlayerWhoseLookChangesIsDrawnAnewAndHisOldLookIsKept) {
+    Run(kFewFrames);
+    Texture* const first = badges.front()->GetTexture();
+    const Ptr<GameActorItemNode> look = players.front()->gameActor;
+
+    const Ptr<GameActorItemNode> other =
+        Utils::JsonNode::Create<GameActorItemNode>(Utils::JsonNode::SerializeNode(*look));
+    other->bodySize = look->bodySize + 1;
+    players.front()->gameActor = other;
+    badges.front()->SetFriendNode(players.front());
+    Run();
+    EXPECT_NE(badges.front()->GetTexture(), first);
+    EXPECT_TRUE(HasPortrait(0));
+
+    players.front()->gameActor = look;
+    badges.front()->SetFriendNode(players.front());
+    Run();
+    EXPECT_EQ(badges.front()->GetTexture(), first) << "his old look is still drawn";
 }
