@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Files.h"
+#include "engine/base/PerRun.h"
 
 namespace Backend {
 namespace {
@@ -38,9 +39,7 @@ void PutIn(JsonValue& avatar, const JsonValue& looks) {
     }
 }
 
-}  // namespace
-
-std::vector<Neighbour> ListNeighbours() {
+std::vector<Neighbour> ReadNeighbours() {
     std::vector<Neighbour> neighbours;
     const std::optional<JsonValue> people =
         JsonValue::TryParse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
@@ -51,6 +50,17 @@ std::vector<Neighbour> ListNeighbours() {
         }
     }
     return neighbours;
+}
+
+/// The list is read at the first call of a run: the seeds and the market's neighbours ask for it at every start.
+struct NeighbourList {
+    std::vector<Neighbour> neighbours = ReadNeighbours();
+};
+
+}  // namespace
+
+const std::vector<Neighbour>& ListNeighbours() {
+    return PerRun<NeighbourList>().neighbours;
 }
 
 std::optional<JsonValue> WrittenTown(const std::string& town) {

@@ -22,7 +22,7 @@ struct Neighbour {
 };
 
 /// Those of the list whose town has been played, in its order.
-std::vector<Neighbour> ListNeighbours();
+const std::vector<Neighbour>& ListNeighbours();
 
 /// The town that the game played up to his level, as it was written down: "record", "publicInfo" and "writtenAt".
 /// Empty when there is none.

@@ -5,6 +5,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -52,6 +53,22 @@ bool IsAscii(std::string_view text) {
         allBits |= static_cast<unsigned char>(byte);
     }
     return allBits < 0x80;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) {
+        return true;
+    }
+    const auto* const units = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    for (int32_t index = 0; index < length;) {
+        UChar32 codePoint = 0;
+        U8_NEXT(units, index, length, codePoint);
+        if (codePoint < 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 icu::UnicodeString ToUnicode(std::string_view text) {
@@ -206,7 +223,8 @@ int CompareAlphabetically(std::string_view a, std::string_view b) {
 }
 
 std::string ToValidUtf8(std::string_view bytes) {
-    return IsAscii(bytes) ? std::string(bytes) : FromUnicode(ToUnicode(bytes));
+    // Game data and records are nearly always valid already, and a copy costs far less than the round trip.
+    return IsValidUtf8(bytes) ? std::string(bytes) : FromUnicode(ToUnicode(bytes));
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -65,6 +65,20 @@ TEST(Text, KnowsUnicode) {
     EXPECT_LT(CompareAlphabetically("éclair", "Fig"), 0);
 }
 
+TEST(Text, KeepsValidUtf8AndMendsTheRest) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"plain"s, "crème brûlée"s, "🍰 and 🇪🇸"s, "𓀀𝔸𠀀"s, "\uFFFF"s, "a\0b"s}) {
+        EXPECT_EQ(ToValidUtf8(text), text);
+    }
+    // Bad lead and continuation bytes, overlong forms, a cut sequence, a surrogate and a code point beyond U+10FFFF.
+    for (const std::string& text :
+         {"a\xFF"s, "\x80"s, "\xC0\xAF"s, "\xE2\x82"s, "\xED\xA0\x80"s, "\xF4\x90\x80\x80"s}) {
+        const std::string mended = ToValidUtf8(text);
+        EXPECT_THAT(mended, testing::HasSubstr("\uFFFD")) << text;
+        EXPECT_EQ(ToValidUtf8(mended), mended);
+    }
+}
+
 TEST(Text, ComparesWithoutCase) {
     struct Case {
         const char* a;

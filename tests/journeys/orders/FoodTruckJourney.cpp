@@ -18,6 +18,7 @@
 #include "game/quests/tasks/QuestTask.h"
 #include "game/server/records/OrderNodes.h"
 #include "game/server/records/QuestNodes.h"
+#include "game/ui/menus/UIController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -269,6 +270,8 @@ TEST_F(FoodTruckJourney, MissingUnitsAreBoughtAndAFriendsHelpIsAcceptedOnce) {
     EnterWithTruck();
     FoodTruckOrderIngredient& lacking = *Order().OrderIngredients()[0];
     Player().RemoveItem(lacking.IngredientId(), Player().GetItemCount(lacking.IngredientId()));
+    // The menu is made at its first opening, and still tells the truck when it closes.
+    EXPECT_EQ(UIController::Instance()->Object()->FindChild("FoodTruckMenu"), nullptr);
     FollowLink();
     game.Tap("Line0");
     game.Tap("Detail/Load");

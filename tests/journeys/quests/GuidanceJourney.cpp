@@ -22,6 +22,7 @@
 #include "game/quests/guidance/GameGuide.h"
 #include "game/quests/guidance/NudgeManager.h"
 #include "game/quests/guidance/Nudges.h"
+#include "game/ui/menus/UIController.h"
 #include "tests/support/ScriptJourney.h"
 
 namespace {
@@ -133,6 +134,21 @@ TEST_F(GuidanceJourney, TheMostImportantNudgeIsOfferedUntilItsLimit) {
     EXPECT_EQ(ActiveName(), "");
     game.Skip(600);
     game.WaitFor("Tied", 6);
+}
+
+TEST_F(GuidanceJourney, TheSettingsAreMadeAtTheirFirstOpeningWithTheGuidesSwitchesOnceItIsOpen) {
+    Enter({.level = 2});
+    const SceneObject* menus = UIController::Instance()->Object();
+    EXPECT_EQ(menus->FindChild("SettingsMenu"), nullptr);
+    game.Tap("SettingsButton");
+    game.Wait(0.5);
+    const SceneObject* settings = menus->FindChild("SettingsMenu");
+    ASSERT_NE(settings, nullptr);
+    for (const char* row : {"GameGuide", "Nudges"}) {
+        const SceneObject* found = settings->FindDescendant(row);
+        ASSERT_NE(found, nullptr) << row;
+        EXPECT_TRUE(found->IsActiveInScene()) << row;
+    }
 }
 
 TEST_F(GuidanceJourney, NudgesSwitchedOffOfferNothingUntilSwitchedOn) {

@@ -20,9 +20,6 @@ void FoodTruckBuilding::OnStarted() {
         return;
     }
     order = FoodTruckOrderItem::GetViewedPlayerSavedOrder();
-    if (FoodTruckMenu* menu = Menus::foodTruckMenu) {
-        menu->closeMenuEvent.Subscribe(this, &FoodTruckBuilding::OnMenuClose);
-    }
     RefreshHelpBadge();
 }
 
@@ -48,6 +45,13 @@ void FoodTruckBuilding::SetLook(std::string_view prefabName) {
     RefreshHelpBadge();
 }
 
+void FoodTruckBuilding::ShowTruckMenu(bool isVisiting) {
+    // Once for all the openings, so that a menu that closes tells the truck once.
+    Menus::foodTruckMenu->closeMenuEvent.Unsubscribe(this, &FoodTruckBuilding::OnMenuClose);
+    Menus::foodTruckMenu->closeMenuEvent.Subscribe(this, &FoodTruckBuilding::OnMenuClose);
+    Menus::foodTruckMenu->Show(this, isVisiting);
+}
+
 void FoodTruckBuilding::OnMenuClose() {
     if (MainController::IsPlaying()) {
         RefreshHelpBadge();
@@ -68,6 +72,6 @@ bool FoodTruckBuildingVisit::ProcessClick() {
     if (!CanHelpBadgeBeVisible()) {
         return false;
     }
-    Menus::foodTruckMenu->Show(this, /*isVisiting=*/true);
+    ShowTruckMenu(/*isVisiting=*/true);
     return true;
 }

@@ -25,6 +25,8 @@ protected:
     /// Makes or destroys the badge as needed, and gives the one to keep.
     SceneObject* SetBadgeVisible(std::string_view badgeTemplate, SceneObject* badge, bool visible) const;
     void SetLook(std::string_view prefabName);
+    /// Opens the truck's menu, made on its first opening, and refreshes the badge when it closes.
+    void ShowTruckMenu(bool isVisiting);
 
     /// Null until the truck has been built.
     Ptr<FoodTruckOrderItem> order;

@@ -15,7 +15,6 @@
 #include "game/orders/truck/FoodTruckComponent.h"
 #include "game/orders/truck/FoodTruckOrderItem.h"
 #include "game/orders/truck/FoodTruckSign.h"
-#include "game/orders/truck/menus/FoodTruckMenu.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/portraits/UserBadge.h"
@@ -94,7 +93,7 @@ bool FoodTruckBuildingLocal::ShowMenu() {
         return false;
     }
     if (!order->IsAway()) {
-        Menus::foodTruckMenu->Show(this, /*isVisiting=*/false);
+        ShowTruckMenu(/*isVisiting=*/false);
         return true;
     }
     if (sign) {

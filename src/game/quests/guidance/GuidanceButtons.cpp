@@ -14,7 +14,6 @@
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/menus/MenuUtils.h"
-#include "game/ui/settings/SettingsMenu.h"
 
 void GameGuideButton::DeclareFields(Fields& fields) {
     fields.Add("button", button);
@@ -41,9 +40,6 @@ void GameGuideButton::OnEnabled() {
     }
     Refresh();
     if (!AreRequirementsSatisfied()) {
-        if (SettingsMenu* settings = Menus::settingsMenu) {
-            settings->ShowGameGuideFeature(false);
-        }
         ListenForUnlock(true);
     }
 }
@@ -104,9 +100,6 @@ void GameGuideButton::OnUnlockMaybe() {
 void GameGuideButton::Refresh() {
     const bool shown = !(nudgeButton && nudgeButton->IsVisible()) && IsAvailable();
     MenuUtils::SetActive(button, shown);
-    if (SettingsMenu* settings = Menus::settingsMenu) {
-        settings->ShowGameGuideFeature(AreRequirementsSatisfied());
-    }
     MenuUtils::SetActive(newIndicator, shown && CanStartTutorial());
 }
 

@@ -13,6 +13,8 @@ public:
     /// Shows the button when no nudge is offered and the guide is on and open to the player.
     void Refresh();
     void OnClick();
+    /// Whether the guide is open to the player, whether or not he has switched it off.
+    bool AreRequirementsSatisfied();
 
     void DeclareFields(Fields& fields) override;
     void OnCreated() override;
@@ -22,7 +24,6 @@ public:
 
 private:
     bool IsAvailable();
-    bool AreRequirementsSatisfied();
     bool CanStartTutorial();
     void ListenForUnlock(bool listen);
     void OnUnlockMaybe();

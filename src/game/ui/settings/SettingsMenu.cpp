@@ -31,9 +31,15 @@ void SettingsMenu::Show() {
     GetMenuBase()->Activate();
 }
 
-void SettingsMenu::ShowGameGuideFeature(bool visible) {
-    MenuUtils::SetActive(gameGuideGroup, visible);
-    MenuUtils::SetActive(showSuggestedTaskGroup, visible);
+void SettingsMenu::OnEnabled() {
+    // Asked as the menu opens, so that the guide's button need not make the menu to tell it.
+    GameGuideButton* guide = GameGuideButton::Instance();
+    if (!guide) {
+        return;
+    }
+    const bool isGuideOpen = guide->AreRequirementsSatisfied();
+    MenuUtils::SetActive(gameGuideGroup, isGuideOpen);
+    MenuUtils::SetActive(showSuggestedTaskGroup, isGuideOpen);
 }
 
 void SettingsMenuExitButton::OnClick() {

@@ -7,10 +7,10 @@
 class SettingsMenu : public MenuElement {
 public:
     void Show();
-    /// Shows or hides the switches of the game guide and its suggestions.
-    void ShowGameGuideFeature(bool visible);
 
     void DeclareFields(Fields& fields) override;
+    /// The switches of the game guide and its suggestions show once the guide is open to the player.
+    void OnEnabled() override;
 
 private:
     Ref<SceneObject> gameGuideGroup;
