@@ -13,8 +13,9 @@ namespace Backend::EventStandings {
 
 /// The server's neighbours, who play the timed events too, in the order of their list.
 const std::vector<std::string>& Neighbours();
-/// A neighbour's points from his pace alone: they grow with the hours since the run's start, each at his own pace.
-std::int64_t NeighbourPoints(std::size_t index, std::int64_t startTime, std::int64_t until);
+/// A neighbour's points from his pace alone: they grow with the whole hours since the run's start, at a pace of his
+/// own that his id sets.
+std::int64_t NeighbourPoints(std::string_view userId, std::int64_t startTime, std::int64_t until);
 /// One entry of a group's answer.
 JsonValue Score(const std::string& userId, std::int64_t points);
 /// An event item's unspent "points" and the points of every level below its "level", read from the game data by

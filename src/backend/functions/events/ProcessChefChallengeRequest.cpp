@@ -103,7 +103,8 @@ JsonValue Standings(Store& store, const std::string& run, std::int64_t startTime
     const std::vector<std::string>& neighbours = EventStandings::Neighbours();
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
         const std::optional<EventScore> extra = EventScores::Find(store, run, neighbours[i]);
-        const std::int64_t points = EventStandings::NeighbourPoints(i, startTime, until) + (extra ? extra->points : 0);
+        const std::int64_t points =
+            EventStandings::NeighbourPoints(neighbours[i], startTime, until) + (extra ? extra->points : 0);
         scores.EditItems().push_back(EventStandings::Score(neighbours[i], points));
     }
     return JsonValue::Object({{"scores", scores}});
