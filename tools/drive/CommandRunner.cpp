@@ -7,6 +7,7 @@
 #include "tools/drive/CommandArguments.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/ModelSheet.h"
 #include "tools/drive/Unfinished.h"
 
 #include <fmt/core.h>
@@ -76,6 +77,8 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
          [](auto& runner, auto& arguments) { runner.PlayMonkey(arguments); }},
         {"gallery", "FOLDER [PREFIX]", "draw every template to a picture, then restart",
          [](auto& runner, auto& arguments) { runner.DrawTemplates(arguments); }},
+        {"sheet", "FILE.png [IDS|FOLDER]...", "draw the buildings and characters in a grid, named",
+         [](auto& runner, auto& arguments) { runner.DrawSheet(arguments); }},
     };
     return kCommands;
 }
@@ -207,4 +210,25 @@ void CommandRunner::DrawTemplates(CommandArguments& arguments) {
         output << line << '\n';
     }
     output << fmt::format("{} pictures in {}\n", gallery.drawn, folder);
+}
+
+void CommandRunner::DrawSheet(CommandArguments& arguments) {
+    const std::string file = arguments.TakeWord("a file");
+    std::vector<SheetFilter> filters;
+    while (!arguments.IsEmpty()) {
+        filters.push_back(SheetFilter::Parse(arguments.TakeWord("ids or a folder")));
+    }
+    std::vector<SheetCell> cells = ListSheetCells(filters);
+    if (cells.empty()) {
+        throw DriverError("No building or character is of those");
+    }
+    DrawModelSheet(driver, file, cells);
+    int missing = 0;
+    for (const SheetCell& cell : cells) {
+        output << cell.Describe() << '\n';
+        missing += cell.isMissing ? 1 : 0;
+    }
+    if (missing > 0) {
+        throw DriverError(fmt::format("{} of the {} models are missing", missing, cells.size()));
+    }
 }

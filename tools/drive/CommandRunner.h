@@ -41,6 +41,7 @@ private:
     void PrintWire(CommandArguments& arguments);
     void PlayMonkey(CommandArguments& arguments);
     void DrawTemplates(CommandArguments& arguments);
+    void DrawSheet(CommandArguments& arguments);
 
     Driver& driver;
     std::ostream& output;

@@ -78,11 +78,7 @@ void FillInSamples(SceneObject& object) {
 }
 
 SceneObject& Show(const std::string& path, SceneObject* parent) {
-    SceneObject& object = *InstantiateWithSamples(path, parent);
-    KeepOnlyWhatShows(object);
-    FillInSamples(object);
-    object.SetLayerOfTree(parent->Layer());
-    object.SetActive(true);
+    SceneObject& object = ShowTemplate(path, *parent);
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
         FrameLoop::Step(kSettlingFrameSeconds);
         if (frame == 0) {
@@ -115,32 +111,8 @@ Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
 }
 
 Image DrawModel(const std::string& path) {
-    constexpr float kSmallestRadius = 0.1f;
-    constexpr float kLawnRadii = 12;
-    SceneObject& stage = BuildStage(kModelStage);
-    SceneObject& model = Show(path, &stage);
-    if (model.Get<StateAnimator>()) {
-        // Figures face +z, away from the viewer.
-        model.SetLocalEuler({0, 195, 0});
-    }
-    Bounds bounds;
-    for (const Renderer* renderer : model.GetAllInChildren<Renderer>()) {
-        bounds.Include(renderer->WorldBounds());
-    }
-    if (bounds.IsEmpty()) {
-        return {};
-    }
-    const float radius = std::max(glm::length(bounds.Extents()), kSmallestRadius);
-    SceneObject& lawn = *stage.FindChild("Lawn");
-    lawn.SetLocalScale(Vec3(radius * kLawnRadii));
-    lawn.SetPosition({bounds.Center().x, std::min(bounds.min.y, 0.0f), bounds.Center().z});
-
-    Camera& camera = *stage.GetInChildren<Camera>();
-    const float distance = radius / std::sin(camera.FieldOfView() / 2 * kDegreesToRadians);
-    camera.Object()->SetPosition(bounds.Center() - camera.Object()->Forward() * distance);
-    camera.SetNearClip(distance / 2);
-    camera.SetFarClip(distance * 2);
-    return Pictures::Of({&camera}, kModelPictureSize, kModelPictureSize);
+    SceneObject& stage = BuildModelStage();
+    return PhotographModel(stage, Show(path, &stage));
 }
 
 /// Empty when there is nothing to see.
@@ -158,6 +130,51 @@ Image Draw(const std::string& path, std::vector<std::string>& unfinished) {
 }
 
 }  // namespace
+
+SceneObject& ShowTemplate(const std::string& path, SceneObject& parent) {
+    SceneObject& object = *InstantiateWithSamples(path, &parent);
+    KeepOnlyWhatShows(object);
+    FillInSamples(object);
+    object.SetLayerOfTree(parent.Layer());
+    object.SetActive(true);
+    return object;
+}
+
+SceneObject& BuildModelStage() {
+    return BuildStage(kModelStage);
+}
+
+Bounds BoundsOf(const SceneObject& model) {
+    Bounds bounds;
+    for (const Renderer* renderer : model.GetAllInChildren<Renderer>()) {
+        bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+Image PhotographModel(SceneObject& stage, SceneObject& model) {
+    constexpr float kSmallestRadius = 0.1f;
+    constexpr float kLawnRadii = 12;
+    if (model.Get<StateAnimator>()) {
+        // Figures face +z, away from the viewer.
+        model.SetLocalEuler({0, 195, 0});
+    }
+    const Bounds bounds = BoundsOf(model);
+    if (bounds.IsEmpty()) {
+        return {};
+    }
+    const float radius = std::max(glm::length(bounds.Extents()), kSmallestRadius);
+    SceneObject& lawn = *stage.FindChild("Lawn");
+    lawn.SetLocalScale(Vec3(radius * kLawnRadii));
+    lawn.SetPosition({bounds.Center().x, std::min(bounds.min.y, stage.Position().y), bounds.Center().z});
+
+    Camera& camera = *stage.GetInChildren<Camera>();
+    const float distance = radius / std::sin(camera.FieldOfView() / 2 * kDegreesToRadians);
+    camera.Object()->SetPosition(bounds.Center() - camera.Object()->Forward() * distance);
+    camera.SetNearClip(distance / 2);
+    camera.SetFarClip(distance * 2);
+    return Pictures::Of({&camera}, kModelPictureSize, kModelPictureSize);
+}
 
 Gallery DrawGallery(const std::filesystem::path& folder, std::string_view prefix) {
     Gallery gallery;

@@ -5,6 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/physics/Geometry.h"
+
+class Image;
+class SceneObject;
+
 struct Gallery {
     int drawn = 0;
     /// For each menu, a line of what looks unfinished on its picture: empty labels, placeholders and the like.
@@ -18,3 +23,12 @@ struct Gallery {
 /// the game is in. For the same reason its buttons are not judged by what they are bound to. The engine must have no
 /// scene up.
 Gallery DrawGallery(const std::filesystem::path& folder, std::string_view prefix = "");
+
+/// Puts up a template under the parent as the gallery draws it: without the game's own components, with its samples.
+SceneObject& ShowTemplate(const std::string& path, SceneObject& parent);
+/// A camera and a lawn to draw models on, at the origin of the scene.
+SceneObject& BuildModelStage();
+/// What the model's meshes take up in the scene.
+Bounds BoundsOf(const SceneObject& model);
+/// The model on the lawn, framed whole from the stage's camera, which follows it; empty when it shows nothing.
+Image PhotographModel(SceneObject& stage, SceneObject& model);

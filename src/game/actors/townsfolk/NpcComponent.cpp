@@ -71,15 +71,18 @@ Ptr<GameActorItemNode> NpcComponentDescription::CreateGameActorItemNode() const 
     return node;
 }
 
+std::vector<Ptr<DefaultCustomizationDescription>> NpcComponentDescription::CurrentLooks() const {
+    const WorldManager* world = WorldManager::Instance();
+    return seasonCustomizationId > 0 && world ? world->GetCustomizations(seasonCustomizationId)
+                                              : defaultCustomizationDescriptions;
+}
+
 void NpcBehaviour::OnStarted() {
     GameActor& actor = *GetGameActor();
     if (!actor.GetGameActorItem()->EquippedAvatarItems().empty()) {
         return;
     }
-    const auto* npc = As<NpcComponentDescription>(actorItemComponent->description);
-    const WorldManager* world = WorldManager::Instance();
-    Dress(actor, npc->seasonCustomizationId > 0 && world ? world->GetCustomizations(npc->seasonCustomizationId)
-                                                         : npc->defaultCustomizationDescriptions);
+    Dress(actor, As<NpcComponentDescription>(actorItemComponent->description)->CurrentLooks());
 }
 
 void NpcBehaviour::Dress(GameActor& actor, const std::vector<Ptr<DefaultCustomizationDescription>>& looks) {

@@ -26,6 +26,8 @@ public:
     TriggerDescriptions GetMatchingTriggers(const TriggerRequest& request) const override;
     bool IsTriggerValid(const TriggerDescription& trigger) const override;
 
+    /// The looks that it may wear today: the season's, if it takes them, or else its own.
+    std::vector<Ptr<DefaultCustomizationDescription>> CurrentLooks() const;
     /// The record of one of its looks, drawn at random.
     Ptr<GameActorItemNode> CreateGameActorItemNode() const;
 
