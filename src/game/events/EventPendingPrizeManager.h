@@ -30,7 +30,7 @@ public:
         if (!viewed || !viewed->IsLocal() || !player || !events) {
             return;
         }
-        events->getLeaderboardSnapshotEvent.Subscribe(this, &EventPendingPrizeManager::OnSnapshot);
+        events->getLeaderboardSnapshotEvent.Subscribe(this, &EventPendingPrizeManager::OnGetLeaderboardSnapshotEvent);
         player->ItemAddedEvent.Subscribe(this, &EventPendingPrizeManager::OnItemAdded);
         for (Prize* prize : player->template FindAllItemsWithType<Prize>()) {
             StartSnapshotWait(prize, true);
@@ -85,7 +85,7 @@ private:
         }
     }
 
-    void OnSnapshot(Snapshot* snapshot, Prize* prize) {
+    void OnGetLeaderboardSnapshotEvent(Snapshot* snapshot, Prize* prize) {
         if (!Self().TakesSnapshots() || !prize || !prize->Owner()) {
             return;
         }

@@ -105,6 +105,14 @@ TEST_F(HelpTest, PointsOfferedDuringTheCooldownAreDroppedAndTheBarShowsFull) {
     EXPECT_FALSE(LootHelpExpReward(2).IsValid(player));
 }
 
+TEST_F(HelpTest, HelpPointsFlyToTheBarTenAtATime) {
+    std::vector<int> pieces;
+    for (const Ptr<LootReward>& piece : LootHelpExpReward(25).CreateRewardletLootRewards()) {
+        pieces.push_back(piece->GetCount());
+    }
+    EXPECT_THAT(pieces, ElementsAre(10, 10, 5));
+}
+
 TEST_F(HelpTest, ThePointsStillInFlightAreNotShownYetAndTheBarIsSaved) {
     const LootRewards credited = HelpManager::CreditHelpPoints(player, 2);
     ASSERT_EQ(credited.size(), 1u);

@@ -71,9 +71,9 @@ void PlayerAvatarBehaviour::OnStarted() {
     }
     if (!MainController::IsVisitingFriend()) {
         if (SocialCollectibleManager* manager = SocialCollectibleManager::Instance()) {
-            manager->SocialProductCompletedEvent.Subscribe(this, &PlayerAvatarBehaviour::OnSocialProduct);
+            manager->SocialProductCompletedEvent.Subscribe(this, &PlayerAvatarBehaviour::OnSocialProductCompleted);
             if (SocialWorkstationItem* favours = manager->socialWorkstationItem()) {
-                favours->SocialProductQueuedEvent.Subscribe(this, &PlayerAvatarBehaviour::OnSocialProduct);
+                favours->SocialProductQueuedEvent.Subscribe(this, &PlayerAvatarBehaviour::OnSocialProductQueued);
             }
         }
     }
@@ -93,23 +93,39 @@ void PlayerAvatarBehaviour::OnDestroyed() {
     HumanAvatarBehaviour::OnDestroyed();
 }
 
-void PlayerAvatarBehaviour::OnSocialProduct(SocialProduct* /*product*/) {
-    TryCallActiveFriend();
+namespace {
+
+const SocialWorkstationItem* SocialWorkstation() {
+    SocialCollectibleManager* manager = SocialCollectibleManager::Instance();
+    return manager ? manager->socialWorkstationItem() : nullptr;
 }
 
-void PlayerAvatarBehaviour::TryCallActiveFriend() {
-    SocialCollectibleManager* manager = SocialCollectibleManager::Instance();
-    const SocialWorkstationItem* favours = manager ? manager->socialWorkstationItem() : nullptr;
-    const SocialProduct* active = favours ? favours->GetActiveUncompleteSocialProduct(NowUtc()) : nullptr;
+}  // namespace
+
+void PlayerAvatarBehaviour::OnSocialProductQueued(SocialProduct* product) {
+    const SocialWorkstationItem* favours = SocialWorkstation();
+    if (product && favours && favours->GetUncompleteSocialProductCount(NowUtc()) == 1) {
+        TryCallFriend(product->userId);
+    }
+}
+
+void PlayerAvatarBehaviour::OnSocialProductCompleted(SocialProduct* /*product*/) {
+    const SocialWorkstationItem* favours = SocialWorkstation();
+    if (const SocialProduct* next = favours ? favours->GetActiveUncompleteSocialProduct(NowUtc()) : nullptr) {
+        TryCallFriend(next->userId);
+    }
+}
+
+void PlayerAvatarBehaviour::TryCallFriend(const std::string& userId) {
     GameActor* actor = GetGameActor();
-    if (!active || !actor || !CanCallFriend(active->userId)) {
+    if (!actor || !CanCallFriend(userId)) {
         return;
     }
     const bool calling =
         actor->GetCurrentOrInQueueActivity<CallFriendActivityDescription>(
-            [&](CallFriendActivityDescription& call) { return call.playerId == active->userId; }) != nullptr;
+            [&](CallFriendActivityDescription& call) { return call.playerId == userId; }) != nullptr;
     if (!calling) {
-        actor->QueueActivityAtFront(Make<CallFriendActivityDescription>(active->userId));
+        actor->QueueActivityAtFront(Make<CallFriendActivityDescription>(userId));
     }
 }
 

@@ -41,9 +41,12 @@ private:
     void WatchWorkstation(Item::FoodBuildingComponent* workstation);
     void ObserveNewBuilding(const Item::BaseItem* item);
     void OnBuildingPurchased(Item::BuildingItem* item);
-    /// Phones the friend who helps with the favour that now runs.
-    void TryCallActiveFriend();
-    void OnSocialProduct(SocialProduct* product);
+    /// The first favour asked of a friend, with none other waiting, has the avatar phone that friend.
+    void OnSocialProductQueued(SocialProduct* product);
+    /// A favour done has the avatar phone the friend of the one that runs next.
+    void OnSocialProductCompleted(SocialProduct* product);
+    /// Unless the avatar is already about to phone that friend.
+    void TryCallFriend(const std::string& userId);
     void OnThoughtSlotStartProduction(ThoughtDescription* thought);
     void OnWorkstationProductQueued(Item::BuildingItem* item);
     Task UseWorkbenchWhenFree(Ref<InteractiveBuilding> workbench);

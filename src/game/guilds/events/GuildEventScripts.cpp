@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/text/TextTable.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
+#include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
@@ -23,27 +25,56 @@
 
 namespace {
 
-/// A speech whose text may name the club event that waits or runs as %event%.
+/// A speech about the club event: its text may name the event as %event%, or, without a text, the event's own text
+/// is the one whose id is the prefix followed by the event's name. Without an event, or without that text, the step
+/// says nothing.
 class SpeechGuildEventScriptDescription : public SpeechScriptDescription {
+public:
+    void DeclareFields(XmlFields& fields) override {
+        SpeechScriptDescription::DeclareFields(fields);
+        fields.Attribute("prefixText", prefixText);
+        fields.Attribute("activeGuildEvent", activeGuildEvent);
+    }
+
 protected:
     OptionalText GetLocalizedText() override {
-        const GuildEventManager* events = GuildEventManager::Instance();
-        const GuildEventItem* item = nullptr;
-        if (events) {
-            item = events->nextActiveGuildEventItem() ? events->nextActiveGuildEventItem()
-                                                      : events->activeGuildEventItem();
+        const GuildEventItem* item = GuildEventItemSpokenOf();
+        const GuildEventDescription* event = item ? item->guildEventDescription() : nullptr;
+        if (!event) {
+            return std::nullopt;
         }
-        if (const GuildEventDescription* event = item ? item->guildEventDescription() : nullptr) {
+        if (!text.value_or("").empty()) {
             Utils::LocalizationUtils::SetTempReplacementText("event", Utils::LocalizationUtils::Get(event->Name()));
+            return SpeechScriptDescription::GetLocalizedText();
         }
-        return SpeechScriptDescription::GetLocalizedText();
+        const std::string eventTextId = prefixText + event->Name();
+        if (!TextTable::Has(eventTextId)) {
+            return std::nullopt;
+        }
+        return Utils::LocalizationUtils::Get(eventTextId);
     }
+
+private:
+    /// The running event when the step asks for it, else the one that the club's hut shows.
+    const GuildEventItem* GuildEventItemSpokenOf() const {
+        const GuildEventManager* events = GuildEventManager::Instance();
+        if (!events) {
+            return nullptr;
+        }
+        return activeGuildEvent ? events->activeGuildEventItem() : events->GetDisplayedGuildEventItem();
+    }
+
+    std::string prefixText;
+    bool activeGuildEvent = false;
 };
 
-/// Shows the prize menu with no prize: its box opens on an empty list, and pays nothing.
-class ShowGuildEventPrizeScriptDescription : public InstantScriptDescription {
+/// Shows the prize menu with no prize, and lasts until it closes: its box opens on an empty list, and pays nothing.
+class ShowGuildEventPrizeScriptDescription : public ScriptDescription {
 protected:
-    void Run() override { GuildEventPrizeMenu::Create(nullptr, nullptr); }
+    ScriptBehaviour* StartImpl(SceneObject* parent) override {
+        GuildEventPrizeMenu* menu = GuildEventPrizeMenu::Create(nullptr, nullptr);
+        return AddBehaviour<WaitForMenuScript>(parent)->WaitFor(menu ? menu->GetMenuBase() : nullptr);
+    }
 };
 
 }  // namespace

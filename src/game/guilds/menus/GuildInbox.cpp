@@ -410,7 +410,7 @@ void DisableGuildInvitesButton::OnClick() {
         return;
     }
     if (player->DisableGuildInvites()) {
-        Switch();
+        ToggleDisableGuildInvites();
     } else {
         DisableGuildInvitesMenu::Create(Bind(this, &DisableGuildInvitesButton::OnConfirmed));
     }
@@ -418,11 +418,11 @@ void DisableGuildInvitesButton::OnClick() {
 
 void DisableGuildInvitesButton::OnConfirmed(bool confirmed) {
     if (confirmed) {
-        Switch();
+        ToggleDisableGuildInvites();
     }
 }
 
-void DisableGuildInvitesButton::Switch() {
+void DisableGuildInvitesButton::ToggleDisableGuildInvites() {
     LocalPlayer* player = Player();
     const bool off = !player->DisableGuildInvites();
     player->SetDisableGuildInvites(off);

@@ -137,7 +137,7 @@ public:
 private:
     void OnClick();
     void OnConfirmed(bool confirmed);
-    void Switch();
+    void ToggleDisableGuildInvites();
 
     Ref<SceneObject> enabledState;
     Ref<SceneObject> disabledState;

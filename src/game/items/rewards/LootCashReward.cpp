@@ -34,6 +34,6 @@ constexpr LootCurrencyReward::Kind kPromoCash =
 
 }  // namespace
 
-LootPaidCashReward::LootPaidCashReward(int amount) : LootCashReward(amount, kCashPerRewardlet, kPaidCash) {}
+LootPaidCashReward::LootPaidCashReward(int amount) : LootCashReward(amount, CASH_PER_REWARDLET, kPaidCash) {}
 
-LootPromoCashReward::LootPromoCashReward(int amount) : LootCashReward(amount, kCashPerRewardlet, kPromoCash) {}
+LootPromoCashReward::LootPromoCashReward(int amount) : LootCashReward(amount, CASH_PER_REWARDLET, kPromoCash) {}

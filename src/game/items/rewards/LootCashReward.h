@@ -5,7 +5,7 @@
 /// Cash of either kind, which look alike to the player.
 class LootCashReward : public LootCurrencyReward {
 public:
-    static constexpr int kCashPerRewardlet = 1;
+    static constexpr int CASH_PER_REWARDLET = 1;
 
 protected:
     using LootCurrencyReward::LootCurrencyReward;

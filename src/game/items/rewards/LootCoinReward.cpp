@@ -23,4 +23,4 @@ constexpr LootCurrencyReward::Kind kCoins{
 
 }  // namespace
 
-LootCoinReward::LootCoinReward(int amount) : LootCurrencyReward(amount, kCoinsPerRewardlet, kCoins) {}
+LootCoinReward::LootCoinReward(int amount) : LootCurrencyReward(amount, COINS_PER_REWARDLET, kCoins) {}

@@ -5,7 +5,7 @@
 /// Coins.
 class LootCoinReward : public LootCurrencyReward {
 public:
-    static constexpr int kCoinsPerRewardlet = 50;
+    static constexpr int COINS_PER_REWARDLET = 50;
 
     explicit LootCoinReward(int amount = 0);
 

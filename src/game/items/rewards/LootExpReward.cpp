@@ -23,4 +23,4 @@ constexpr LootCurrencyReward::Kind kExperience{
 
 }  // namespace
 
-LootExpReward::LootExpReward(int amount) : LootCurrencyReward(amount, kExpPerRewardlet, kExperience) {}
+LootExpReward::LootExpReward(int amount) : LootCurrencyReward(amount, EXP_PER_REWARDLET, kExperience) {}

@@ -5,7 +5,7 @@
 /// Experience.
 class LootExpReward : public LootCurrencyReward {
 public:
-    static constexpr int kExpPerRewardlet = 10;
+    static constexpr int EXP_PER_REWARDLET = 10;
 
     explicit LootExpReward(int amount = 0);
 

@@ -162,7 +162,7 @@ void IapPanel::RefreshEntries() {
     }
     if (freeOfferEntryPrefab) {
         for (FreeOfferItem* offer : AvailableFreeOffers()) {
-            CreateEntry(x, freeOfferEntryPrefab)->Get<FreeOfferEntry>()->SetFreeOffer(offer);
+            CreateEntry(x, freeOfferEntryPrefab)->Get<FreeOfferEntry>()->SetFreeOfferItem(offer);
             x += iapShopEntryWidth;
         }
     }

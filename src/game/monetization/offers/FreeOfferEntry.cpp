@@ -16,7 +16,7 @@ void FreeOfferEntry::DeclareFields(Fields& fields) {
     fields.Operation("OnClick", &FreeOfferEntry::OnClick);
 }
 
-void FreeOfferEntry::SetFreeOffer(FreeOfferItem* offer) {
+void FreeOfferEntry::SetFreeOfferItem(FreeOfferItem* offer) {
     if (item) {
         item->ClaimedEvent.UnsubscribeAll(this);
     }

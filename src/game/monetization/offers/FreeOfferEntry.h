@@ -9,7 +9,7 @@ class Label;
 /// the claim ends.
 class FreeOfferEntry : public MenuElement {
 public:
-    void SetFreeOffer(FreeOfferItem* offer);
+    void SetFreeOfferItem(FreeOfferItem* offer);
     FreeOfferItem* GetFreeOffer() const { return item; }
     void OnClick();
 

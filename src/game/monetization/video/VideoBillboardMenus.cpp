@@ -211,12 +211,12 @@ void VideoBillboardEntry::OnClick() {
     }
     VideoBillboardWarningConfirmMenu::Create([self = Ref<VideoBillboardEntry>(this)](bool confirmed) {
         if (self) {
-            self->OnWarningAnswered(confirmed);
+            self->OnConfirmMenuClosed(confirmed);
         }
     });
 }
 
-void VideoBillboardEntry::OnWarningAnswered(bool confirmed) {
+void VideoBillboardEntry::OnConfirmMenuClosed(bool confirmed) {
     YoutubePlayerManager* player = YoutubePlayerManager::instance();
     LocalPlayer* localPlayer = MainController::GetLocalPlayer();
     if (!confirmed || !player || !localPlayer) {

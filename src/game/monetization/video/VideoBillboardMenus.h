@@ -68,7 +68,7 @@ public:
     VideoDescription* Video() const { return videoDescription.Get(); }
 
 private:
-    void OnWarningAnswered(bool confirmed);
+    void OnConfirmMenuClosed(bool confirmed);
     void OnVideoFinished();
     void OnVideoStopped(float playedFraction);
     void ClosePlayer();

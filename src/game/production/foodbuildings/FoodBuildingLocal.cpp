@@ -64,15 +64,15 @@ void FoodBuildingLocal::OnStarted() {
 
     if (GuildEventManager* guildEvents = GuildEventManager::Instance()) {
         if (guildEvents->IsGuildEventActive()) {
-            OnGuildEventStarted();
+            OnGuildEventStartedEvent();
         }
-        guildEvents->GuildEventStartedEvent.Subscribe(this, &FoodBuildingLocal::OnGuildEventStarted);
+        guildEvents->GuildEventStartedEvent.Subscribe(this, &FoodBuildingLocal::OnGuildEventStartedEvent);
     }
     if (BingoEventManager* bingo = BingoEventManager::Instance()) {
         if (bingo->activeBingoEventItem) {
-            OnBingoEventStarted();
+            OnBingoEventStartedEvent();
         }
-        bingo->EventStartedEvent.Subscribe(this, &FoodBuildingLocal::OnBingoEventStarted);
+        bingo->EventStartedEvent.Subscribe(this, &FoodBuildingLocal::OnBingoEventStartedEvent);
     }
 
     foodBuildingComponent->ProductReadyEvent.Subscribe(this, &FoodBuildingLocal::OnProductReadyEvent);
@@ -102,7 +102,7 @@ void FoodBuildingLocal::OnDestroyed() {
     }
 }
 
-void FoodBuildingLocal::OnBingoEventStarted() {
+void FoodBuildingLocal::OnBingoEventStartedEvent() {
     BingoEventManager* bingo = BingoEventManager::Instance();
     BingoEventItemDescription* event = bingo ? bingo->activeBingoEventItemDescription() : nullptr;
     if (!event || !foodBuildingComponent->foodBuildingDescription->HasBingoEventProduct(event->id)) {
@@ -113,7 +113,7 @@ void FoodBuildingLocal::OnBingoEventStarted() {
     bingo->EventStoppedEvent.Subscribe(this, &FoodBuildingLocal::OnBingoEventStopped);
 }
 
-void FoodBuildingLocal::OnGuildEventStarted() {
+void FoodBuildingLocal::OnGuildEventStartedEvent() {
     GuildEventManager* guildEvents = GuildEventManager::Instance();
     GuildEventItem* active =
         guildEvents && guildEvents->IsGuildEventActive() ? guildEvents->activeGuildEventItem() : nullptr;

@@ -30,9 +30,9 @@ public:
     void ShowEventBadge(ItemDescription* eventDescription);
     /// For when the event's products have been removed.
     void OnEventStopped();
-    void OnBingoEventStarted();
+    void OnBingoEventStartedEvent();
     void OnBingoEventStopped();
-    void OnGuildEventStarted();
+    void OnGuildEventStartedEvent();
     void OnGuildEventStopped();
 
     /// Where the menu's row of products was left.

@@ -104,7 +104,7 @@ private:
     void OnReloadGameForStranger(LocalPlayerNode* record, VisitFriendSource source);
 
     void UpdatePlayerInfoCache(const Players* players);
-    void Deliver(const Players& players, const PlayersCallback& callback);
+    void FireOnGetPlayersInfoCallback(const Players& players, const PlayersCallback& callback);
     void OnPlayersFound(const Players* players, const SearchCallback& callback);
 
     Ptr<UserServiceInterface> userService;

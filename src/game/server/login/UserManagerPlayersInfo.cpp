@@ -69,7 +69,7 @@ ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids
     const FriendBarIds ids = {userIds, guildMemberIds, facebookIds, googleIds, appleIds};
     const FriendBarIds stale = StaleIds(*playerInfoCache, ids);
     if (!isFirstRequest && stale.IsEmpty()) {
-        Deliver(GetAllFriendNodes(*playerInfoCache, ids), callback);
+        FireOnGetPlayersInfoCallback(GetAllFriendNodes(*playerInfoCache, ids), callback);
         return nullptr;
     }
     const auto onAnswer = [this, ids, stale, callback = std::move(callback)](FriendBarInfoServerResponseNode* answer) {
@@ -82,7 +82,7 @@ ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids
             playerInfoCache->RegisterEmptyGoogleIds(stale.google, NowUtc());
             playerInfoCache->RegisterEmptyGameCenterIds(stale.apple, NowUtc());
         }
-        Deliver(GetAllFriendNodes(*playerInfoCache, ids), callback);
+        FireOnGetPlayersInfoCallback(GetAllFriendNodes(*playerInfoCache, ids), callback);
     };
     return userService->GetFriendBarInfo(stale.users, stale.guildMembers, stale.facebook, stale.google, stale.apple,
                                          isFirstRequest, Bind(this, onAnswer));
@@ -124,7 +124,7 @@ ServerRequest* UserManager::GetPlayersInfo(const Ids& userIds, PlayersCallback c
     const Ids wanted = forceUpdateAllIds ? userIds : playerInfoCache->GetInvalidatedUserIds(userIds, NowUtc());
     const auto onAnswer = [this, userIds, callback = std::move(callback)](const Players* players) {
         UpdatePlayerInfoCache(players);
-        Deliver(playerInfoCache->GetPlayers(userIds), callback);
+        FireOnGetPlayersInfoCallback(playerInfoCache->GetPlayers(userIds), callback);
     };
     if (wanted.empty()) {
         onAnswer(nullptr);
@@ -149,7 +149,7 @@ void UserManager::UpdatePlayerInfoCache(const Players* players) {
     }
 }
 
-void UserManager::Deliver(const Players& players, const PlayersCallback& callback) {
+void UserManager::FireOnGetPlayersInfoCallback(const Players& players, const PlayersCallback& callback) {
     if (callback) {
         callback(players);
     }

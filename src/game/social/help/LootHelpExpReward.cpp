@@ -1,5 +1,6 @@
 #include "game/social/help/LootHelpExpReward.h"
 
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/server/records/LootNodes.h"
 #include "game/social/help/HelpExpSlider.h"
@@ -17,11 +18,14 @@ void LootHelpExpReward::AddToPlayer(LocalPlayer& /*player*/) {
 }
 
 OptionalText LootHelpExpReward::GetName() const {
-    return TextWithAmount("HelpPointsAmount");
+    return TextWithAmount("HelpXPAmount");
 }
 
 SceneObject* LootHelpExpReward::CreateIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("UI/icons/HelpExpIcon", container);
+    const HelpManager* help = HelpManager::Instance();
+    const char* icon = help && help->CanAddHelpExpPoints() ? ZarvoConstants::DEFAULT_HELP_EXP_ACTIVE_ICON_TEMPLATE
+                                                           : ZarvoConstants::DEFAULT_HELP_EXP_INACTIVE_ICON_TEMPLATE;
+    return Utils::SceneObjectUtils::InstantiateSceneObject(icon, container);
 }
 
 SceneObject* LootHelpExpReward::CreateRewardletIcon(SceneObject* container) {

@@ -2,10 +2,13 @@
 
 #include "game/items/rewards/LootValueReward.h"
 
-/// Points for the help bar, earned by helping another player while the bar takes them. Its icons fly to the bar.
+/// Points for the help bar, earned by helping another player while the bar takes them. Its icons fly to the bar, and
+/// while the bar cools down its icon says so.
 class LootHelpExpReward : public LootValueReward {
 public:
-    explicit LootHelpExpReward(int amount = 0) : LootValueReward(amount) {}
+    static constexpr int HELP_EXP_PER_REWARDLET = 10;
+
+    explicit LootHelpExpReward(int amount = 0) : LootValueReward(amount, HELP_EXP_PER_REWARDLET) {}
 
     bool IsValid(LocalPlayer& player) const override;
     void AddToPlayer(LocalPlayer& player) override;

@@ -230,7 +230,7 @@ void ShowNewsGameAction::StartGameAction() {
 }
 
 Task ShowNewsGameAction::ShowAfterDelay(Ptr<NewsDescription> news) {
-    co_await Seconds(DELAY_SECONDS);
+    co_await Seconds(SHOW_MENU_TIME);
     Menus::newsstandMenu->TryAutoShow(news, AnalyticsUIAction::EntryPopup);
     OnGameActionCompleted();
 }

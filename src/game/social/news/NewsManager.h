@@ -66,7 +66,7 @@ protected:
 
 class ShowNewsGameAction : public GameAction {
 public:
-    static constexpr float DELAY_SECONDS = 0.1F;
+    static constexpr float SHOW_MENU_TIME = 0.1F;
 
     void StartGameAction() override;
 

@@ -118,7 +118,7 @@ void FoodBuildingMenu::SetUp() {
     }
     RefreshProducts();
     RefreshQueue();
-    WatchGuildEventEnd();
+    TryWaitForEndOfGuildEventAndCloseMenu();
     foodBuildingComponent->ProductReadyEvent.Subscribe(this, &FoodBuildingMenu::RefreshQueue);
     foodBuildingComponent->queueSlotAddedEvent.Subscribe(this, &FoodBuildingMenu::RefreshQueue);
 }
@@ -168,7 +168,7 @@ bool FoodBuildingMenu::IsForActiveGuildEvent(const IngredientItemDescription& in
     return active && ingredient.FindIngredientGuildEventEntryDescription(active->description->id);
 }
 
-void FoodBuildingMenu::WatchGuildEventEnd() {
+void FoodBuildingMenu::TryWaitForEndOfGuildEventAndCloseMenu() {
     guildEventEndWait.Stop();
     const GuildEventManager* events = GuildEventManager::Instance();
     const GuildEventItem* active = events && events->IsGuildEventActive() ? events->activeGuildEventItem() : nullptr;

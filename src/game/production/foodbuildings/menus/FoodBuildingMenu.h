@@ -60,7 +60,7 @@ private:
     void RefreshProducts();
     static bool IsForActiveGuildEvent(const IngredientItemDescription& ingredient);
     /// A menu that shows the running club event's dishes closes with the event.
-    void WatchGuildEventEnd();
+    void TryWaitForEndOfGuildEventAndCloseMenu();
     Task CloseAtGuildEventEnd(DateTime end);
     void AddProductEntry(const Template& entryTemplate, FoodBuildingProductDescription* product);
 
