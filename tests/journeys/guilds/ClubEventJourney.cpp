@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "game/production/products/ProductItem.h"
 #include "game/production/thoughts/ThoughtSlotsItem.h"
 #include "game/production/thoughts/ThoughtSlotsItemDescription.h"
+#include "game/quests/scripts/ScriptManager.h"
 #include "game/server/records/GuildEventNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -109,6 +111,12 @@ protected:
     }
 
     static GuildEventItem* Active() { return GuildEventManager::Instance()->activeGuildEventItem(); }
+
+    /// Waits for a speech, and taps it away.
+    void Hear(const std::string& text) {
+        game.WaitFor(text);
+        game.Tap("SpeechMenu/Front/Continue");
+    }
 };
 
 }  // namespace
@@ -493,4 +501,36 @@ TEST_F(ClubEventJourney, TheRunningEventsFactsReachAnalyticsAndItsLastHoursANoti
     EXPECT_THAT(pending[0].message, testing::HasSubstr("Harvest Feast"));
     game.Skip(kWindowSeconds - 2 * 3600);
     EXPECT_THAT(endsSoon->CreatePendingNotifications(), testing::IsEmpty()) << "inside the last three hours";
+}
+
+/// The event's own speech is the text whose id is the prefix and the event's name; one that the texts lack is not
+/// said, and neither is any speech of the event while the club has none waiting or running.
+TEST_F(ClubEventJourney, AnEventSpeechSaysTheEventsOwnTextOrNothing) {
+    constexpr int kBeforeTheClub = 309101;
+    constexpr int kInTheWindow = 309102;
+    const auto speeches = [](int id) {
+        return fmt::format(R"(<scripts id="{}"><scripts>
+              <speechGuildEvent text="GuildEventSpeechStart" portrait="neighbour" blocking="true"/>
+              <speechGuildEvent portrait="neighbour" blocking="true"/>
+              <speechGuildEvent prefixText="Missing" portrait="neighbour" blocking="true"/>
+              <speech text="SpeechesDone" portrait="neighbour" blocking="true"/></scripts></scripts>)",
+                           id);
+    };
+    ChangeGameData(speeches(kBeforeTheClub) + speeches(kInTheWindow));
+    EnterWorld(ClubCook());
+    ScriptManager& scripts = *ScriptManager::Instance();
+    ASSERT_TRUE(scripts.TryStartScriptGroup(kBeforeTheClub));
+    Hear("SpeechesDone");
+
+    JoinAClub();
+    game.Skip(kToTheWindow);
+    game.WaitUntil([] { return GuildEventManager::Instance()->GetDisplayedGuildEventItem() != nullptr; },
+                   "the club's event");
+    game.WaitUntil([&] { return !scripts.IsPlayingScript(); }, "the first speeches' end");
+    ASSERT_TRUE(scripts.TryStartScriptGroup(kInTheWindow));
+    Hear(
+        "The Harvest Feast is on! Serve the club's orders on the board by the hut, and climb the standings "
+        "together.");
+    Hear("Harvest Feast");
+    Hear("SpeechesDone");
 }

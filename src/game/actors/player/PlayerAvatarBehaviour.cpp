@@ -121,9 +121,8 @@ void PlayerAvatarBehaviour::TryCallFriend(const std::string& userId) {
     if (!actor || !CanCallFriend(userId)) {
         return;
     }
-    const bool calling =
-        actor->GetCurrentOrInQueueActivity<CallFriendActivityDescription>(
-            [&](CallFriendActivityDescription& call) { return call.playerId == userId; }) != nullptr;
+    const bool calling = actor->GetCurrentOrInQueueActivity<CallFriendActivityDescription>(
+                             [&](CallFriendActivityDescription& call) { return call.playerId == userId; }) != nullptr;
     if (!calling) {
         actor->QueueActivityAtFront(Make<CallFriendActivityDescription>(userId));
     }
