@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/analytics/AnalyticsEventParameter.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengeLeaderboardCache.h"
 #include "game/events/chefchallenge/ChefChallengeManager.h"
@@ -13,6 +15,21 @@
 std::string FormatChefChallengeDateToAnalyticsId(DateTime date) {
     return fmt::format("CC.{:04}.{:02}.{:02}", date.Year(), date.Month(), date.Day());
 }
+
+namespace AnalyticsEventUtils {
+
+void AddChefChallengeParameters(AnalyticsEvent& event, LocalPlayer* player, std::optional<DateTime> startTime) {
+    const ChefChallengeItem* item = player ? player->GetChefChallengeItem() : nullptr;
+    if (!item) {
+        return;
+    }
+    event.AddParam(AnalyticsEventParameter::Extra_Param_2, item->Level() - 1);
+    event.AddParam(AnalyticsEventParameter::_Number_or_ID,
+                   FormatChefChallengeDateToAnalyticsId(startTime.value_or(item->StartTime())));
+    event.AddParam(AnalyticsEventParameter::Extra_Param_1, GetCachedChefChallengeLeaderboardRank(player));
+}
+
+}  // namespace AnalyticsEventUtils
 
 ChefChallengeItem* ChefChallengeCustomDimensionDescription::ActiveItem() {
     LocalPlayer* player = MainController::GetLocalPlayer();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/DateTime.h"
 #include "game/analytics/dimensions/CustomDimensionDescription.h"
 
+class AnalyticsEvent;
 class ChefChallengeItem;
+class LocalPlayer;
 
 /// The chef challenge's facts that go with every analytics event while a challenge runs; between challenges none.
 class ChefChallengeCustomDimensionDescription : public PersistedCustomDimensionDescription {
@@ -45,5 +48,11 @@ public:
 
 /// "CC.yyyy.MM.dd".
 std::string FormatChefChallengeDateToAnalyticsId(DateTime date);
+
+namespace AnalyticsEventUtils {
+/// The player's challenge on an event: its milestone, its id by the given start or else its own, and the cached rank.
+/// Nothing for a player without a challenge.
+void AddChefChallengeParameters(AnalyticsEvent& event, LocalPlayer* player, std::optional<DateTime> startTime);
+}  // namespace AnalyticsEventUtils
 
 void RegisterChefChallengeDimensions();

@@ -63,6 +63,17 @@ void AddChefChallengeTaskIngredientParameters(AnalyticsEvent& event, const ChefC
     }
 }
 
+void AddChefChallengeTaskParameters(AnalyticsEvent& event, const ChefChallengeTask& task) {
+    event.AddParam(AnalyticsEventParameter::value, task.GetHeatPoints());
+    AddChefChallengeTaskIngredientParameters(event, task);
+    AddChefChallengeTaskNameParameters(event, task);
+}
+
+void AddChefChallengeTaskTimeSinceStartParameters(AnalyticsEvent& event, const ChefChallengeTask& task, DateTime now) {
+    const TimeSpan sinceStart = now - task.ActiveAppointment().StartTime();
+    event.AddParam(AnalyticsEventParameter::TimeSinceStart, static_cast<float>(sinceStart.TotalHours()));
+}
+
 }  // namespace AnalyticsEventUtils
 
 ChefChallengeTask::ChefChallengeTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)

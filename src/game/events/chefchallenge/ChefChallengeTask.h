@@ -202,4 +202,8 @@ namespace AnalyticsEventUtils {
 void AddChefChallengeTaskNameParameters(AnalyticsEvent& event, const ChefChallengeTask& task);
 /// For an ingredient task, `collectibleName` and `collectibleAmount`, the count left.
 void AddChefChallengeTaskIngredientParameters(AnalyticsEvent& event, const ChefChallengeTask& task);
+/// The task's heat as `value`, with its ingredient and its name.
+void AddChefChallengeTaskParameters(AnalyticsEvent& event, const ChefChallengeTask& task);
+/// `TimeSinceStart`: the hours since the task's timer started.
+void AddChefChallengeTaskTimeSinceStartParameters(AnalyticsEvent& event, const ChefChallengeTask& task, DateTime now);
 }  // namespace AnalyticsEventUtils

@@ -1,5 +1,6 @@
 #include "game/production/estimates/IngredientProductionTask.h"
 
+#include <array>
 #include <algorithm>
 
 #include "game/foundation/shell/ZarvoConstants.h"
@@ -15,9 +16,10 @@
 
 namespace {
 
-/// Friendship and a helping hand, which an estimate leaves out.
-constexpr int kFriendshipProductId = 346001;
-constexpr int kHelpingHandProductId = 346002;
+constexpr int FRIENDSHIP_ID = 346001;
+constexpr int HELPING_HAND_ID = 346002;
+/// Friendship and a helping hand, which are never an ingredient's recipe.
+constexpr std::array SOCIAL_PRODUCT_IDS_IGNORED = {FRIENDSHIP_ID, HELPING_HAND_ID};
 
 template <class T>
 const T* FindComponentOf(int itemId) {
@@ -100,7 +102,7 @@ const SocialProductDescription* IngredientProductionTask::GetSocialProductDescri
     }
     for (const Ptr<SocialProductDescription>& product :
          DescriptionDatabase::FindDescriptions<SocialProductDescription>()) {
-        if (product->id == kFriendshipProductId || product->id == kHelpingHandProductId) {
+        if (std::ranges::find(SOCIAL_PRODUCT_IDS_IGNORED, product->id) != SOCIAL_PRODUCT_IDS_IGNORED.end()) {
             continue;
         }
         const std::vector<ItemDescription*> items = product->GetLootItemDescriptions();

@@ -4,15 +4,20 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "game/analytics/AnalyticsEventParameter.h"
+#include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
+#include "game/events/chefchallenge/ChefChallengeDimensions.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
+#include "game/events/chefchallenge/ChefChallengeTask.h"
 #include "game/events/chefchallenge/ChefChallengeTaskKinds.h"
 #include "game/events/chefchallenge/LootHeatReward.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventItem.h"
+#include "game/items/Appointment.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/items/rewards/Loots.h"
 #include "game/orders/restaurant/RestaurantOrderIngredient.h"
@@ -194,6 +199,24 @@ TEST_F(ChefChallenge, ADishTaskCountsCompletesForHeatAndRestsItsSlot) {
     const std::vector<JsonValue> entries = journal.TakeEntries();
     ASSERT_THAT(entries, SizeIs(1));
     EXPECT_TRUE(entries[0].Has("taskToReplace"));
+}
+
+TEST_F(ChefChallenge, AnalyticsTellTheChallengeByItsStartAndATaskByItsHeatIngredientAndTimer) {
+    ChefChallengeItem& item = Started(kCollectDish, 1);
+    ChefChallengeTask& task = *item.GetTaskBySlotId(0);
+    ZarvoAnalyticsEvent event(AnalyticsEventName::challengeTaskComplete, &player);
+    AnalyticsEventUtils::AddChefChallengeParameters(event, &player, std::nullopt);
+    EXPECT_EQ(event.GetParam(AnalyticsEventParameter::Extra_Param_2).AsInt(), 0);
+    EXPECT_EQ(event.GetParam(AnalyticsEventParameter::_Number_or_ID), JsonValue("CC.2025.06.07"));
+    AnalyticsEventUtils::AddChefChallengeParameters(event, &player, DateTime(2025, 5, 31, 10, 0));
+    EXPECT_EQ(event.GetParam(AnalyticsEventParameter::_Number_or_ID), JsonValue("CC.2025.05.31"));
+
+    AnalyticsEventUtils::AddChefChallengeTaskParameters(event, task);
+    EXPECT_EQ(event.GetParam(AnalyticsEventParameter::value).AsInt(), 15);
+    EXPECT_EQ(event.GetParam(AnalyticsEventParameter::challengeTaskType), JsonValue("ChefTaskCollectDish"));
+    const DateTime later = task.ActiveAppointment().StartTime().AddSeconds(5400);
+    AnalyticsEventUtils::AddChefChallengeTaskTimeSinceStartParameters(event, task, later);
+    EXPECT_EQ(event.GetParam(AnalyticsEventParameter::TimeSinceStart).AsFloat(), 1.5F);
 }
 
 TEST_F(ChefChallenge, ARunningTaskIsDiscardedOrFinishedForCash) {
