@@ -9,6 +9,7 @@
 #include "game/foundation/utils/SingletonBehaviour.h"
 #include "game/server/login/VisitFriendSource.h"
 
+class FriendBarInfoServerResponseNode;
 class FriendNode;
 class InventoryResultNode;
 class LocalPlayerNode;
@@ -103,8 +104,21 @@ private:
 
     void OnReloadGameForStranger(LocalPlayerNode* record, VisitFriendSource source);
 
+    /// Everybody whom the friend bar shows, by the kind of id.
+    struct FriendBarIds;
+
+    FriendBarIds GetStaleIds(const FriendBarIds& ids) const;
+    Players GetAllFriendNodes(const FriendBarIds& ids) const;
     void UpdatePlayerInfoCache(const Players* players);
     void FireOnGetPlayersInfoCallback(const Players& players, const PlayersCallback& callback);
+
+    // The server's answers; a failed request gives null.
+    void OnGetFriendBarInfo(FriendBarInfoServerResponseNode* answer, const FriendBarIds& ids, const FriendBarIds& stale,
+                            const PlayersCallback& callback);
+    void OnGetFriendsFinderInfo(const Players* players, SocialIdKind kind, const Ids& ids, const Ids& stale,
+                                const CheckedPlayersCallback& callback);
+    void OnGetPlayersInfo(const Players* players, const Ids& userIds, const PlayersCallback& callback);
+    /// Of a search, random or by friend code.
     void OnPlayersFound(const Players* players, const SearchCallback& callback);
 
     Ptr<UserServiceInterface> userService;

@@ -17,8 +17,17 @@ namespace {
 using Ids = UserManager::Ids;
 using Players = UserManager::Players;
 
-/// Everybody whom the friend bar shows.
-struct FriendBarIds {
+/// The friend lists and the market offer them until the next answer.
+void GiveRandomFriendIds(const std::vector<std::string>& randomFriendIds) {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    if (RelationshipItem* relationships = player ? player->GetRelationshipItem() : nullptr) {
+        relationships->randomFriendIds = randomFriendIds;
+    }
+}
+
+}  // namespace
+
+struct UserManager::FriendBarIds {
     bool IsEmpty() const {
         return users.empty() && guildMembers.empty() && facebook.empty() && google.empty() && apple.empty();
     }
@@ -31,7 +40,8 @@ struct FriendBarIds {
     Ids apple;
 };
 
-FriendBarIds StaleIds(const PlayerInfoCache& cache, const FriendBarIds& ids) {
+UserManager::FriendBarIds UserManager::GetStaleIds(const FriendBarIds& ids) const {
+    const PlayerInfoCache& cache = *playerInfoCache;
     const DateTime now = NowUtc();
     return {.users = cache.GetInvalidatedUserIds(ids.users, now),
             .guildMembers = cache.GetInvalidatedUserIds(ids.guildMembers, now),
@@ -40,7 +50,8 @@ FriendBarIds StaleIds(const PlayerInfoCache& cache, const FriendBarIds& ids) {
             .apple = cache.GetInvalidatedGameCenterIds(ids.apple, now)};
 }
 
-Players GetAllFriendNodes(const PlayerInfoCache& cache, const FriendBarIds& ids) {
+Players UserManager::GetAllFriendNodes(const FriendBarIds& ids) const {
+    const PlayerInfoCache& cache = *playerInfoCache;
     Players all;
     for (const Players& group :
          {cache.GetPlayers(ids.users), cache.GetPlayers(ids.guildMembers), cache.GetPlayersByFacebookId(ids.facebook),
@@ -54,38 +65,34 @@ Players GetAllFriendNodes(const PlayerInfoCache& cache, const FriendBarIds& ids)
     return all;
 }
 
-/// The friend lists and the market offer them until the next answer.
-void GiveRandomFriendIds(const std::vector<std::string>& randomFriendIds) {
-    LocalPlayer* player = MainController::GetLocalPlayer();
-    if (RelationshipItem* relationships = player ? player->GetRelationshipItem() : nullptr) {
-        relationships->randomFriendIds = randomFriendIds;
-    }
-}
-
-}  // namespace
-
 ServerRequest* UserManager::GetFriendBarInfo(PlayersCallback callback, const Ids& userIds, const Ids& guildMemberIds,
                                              const Ids& facebookIds, const Ids& googleIds, const Ids& appleIds) {
     const FriendBarIds ids = {userIds, guildMemberIds, facebookIds, googleIds, appleIds};
-    const FriendBarIds stale = StaleIds(*playerInfoCache, ids);
+    const FriendBarIds stale = GetStaleIds(ids);
     if (!isFirstRequest && stale.IsEmpty()) {
-        FireOnGetPlayersInfoCallback(GetAllFriendNodes(*playerInfoCache, ids), callback);
+        FireOnGetPlayersInfoCallback(GetAllFriendNodes(ids), callback);
         return nullptr;
     }
     const auto onAnswer = [this, ids, stale, callback = std::move(callback)](FriendBarInfoServerResponseNode* answer) {
-        isFirstRequest = false;
-        if (answer) {
-            randomFriendIds.assign(answer->randomFriendIds.begin(), answer->randomFriendIds.end());
-            GiveRandomFriendIds(randomFriendIds);
-            UpdatePlayerInfoCache(&answer->friends);
-            playerInfoCache->RegisterEmptyFacebookIds(stale.facebook, NowUtc());
-            playerInfoCache->RegisterEmptyGoogleIds(stale.google, NowUtc());
-            playerInfoCache->RegisterEmptyGameCenterIds(stale.apple, NowUtc());
-        }
-        FireOnGetPlayersInfoCallback(GetAllFriendNodes(*playerInfoCache, ids), callback);
+        OnGetFriendBarInfo(answer, ids, stale, callback);
     };
     return userService->GetFriendBarInfo(stale.users, stale.guildMembers, stale.facebook, stale.google, stale.apple,
                                          isFirstRequest, Bind(this, onAnswer));
+}
+
+void UserManager::OnGetFriendBarInfo(FriendBarInfoServerResponseNode* answer, const FriendBarIds& ids,
+                                     const FriendBarIds& stale, const PlayersCallback& callback) {
+    isFirstRequest = false;
+    if (answer) {
+        randomFriendIds.assign(answer->randomFriendIds.begin(), answer->randomFriendIds.end());
+        GiveRandomFriendIds(randomFriendIds);
+        UpdatePlayerInfoCache(&answer->friends);
+        // Ids that the server knows no player for are not asked again until they are stale.
+        playerInfoCache->RegisterEmptyFacebookIds(stale.facebook, NowUtc());
+        playerInfoCache->RegisterEmptyGoogleIds(stale.google, NowUtc());
+        playerInfoCache->RegisterEmptyGameCenterIds(stale.apple, NowUtc());
+    }
+    FireOnGetPlayersInfoCallback(GetAllFriendNodes(ids), callback);
 }
 
 ServerRequest* UserManager::GetFriendsFinderInfo(PlayersCallback callback, std::optional<SocialIdKind> platform,
@@ -108,29 +115,38 @@ ServerRequest* UserManager::GetCheckedFriendsFinderInfo(CheckedPlayersCallback c
         return nullptr;
     }
     const auto onAnswer = [this, kind, ids, stale, callback = std::move(callback)](const Players* players) {
-        // A failed request leaves the stale records as they were, and says so.
-        if (players) {
-            UpdatePlayerInfoCache(players);
-            playerInfoCache->RegisterEmptyIds(kind, stale, NowUtc());
-        }
-        callback(playerInfoCache->GetPlayers(kind, ids), players != nullptr);
+        OnGetFriendsFinderInfo(players, kind, ids, stale, callback);
     };
     const auto staleOf = [&](SocialIdKind wanted) { return wanted == kind ? stale : Ids(); };
     return userService->GetFriendsFinderInfo(staleOf(SocialIdKind::Facebook), staleOf(SocialIdKind::Google),
                                              staleOf(SocialIdKind::GameCenter), Bind(this, onAnswer));
 }
 
+void UserManager::OnGetFriendsFinderInfo(const Players* players, SocialIdKind kind, const Ids& ids, const Ids& stale,
+                                         const CheckedPlayersCallback& callback) {
+    // A failed request leaves the stale records as they were, and says so.
+    if (players) {
+        UpdatePlayerInfoCache(players);
+        playerInfoCache->RegisterEmptyIds(kind, stale, NowUtc());
+    }
+    callback(playerInfoCache->GetPlayers(kind, ids), players != nullptr);
+}
+
 ServerRequest* UserManager::GetPlayersInfo(const Ids& userIds, PlayersCallback callback, bool forceUpdateAllIds) {
     const Ids wanted = forceUpdateAllIds ? userIds : playerInfoCache->GetInvalidatedUserIds(userIds, NowUtc());
-    const auto onAnswer = [this, userIds, callback = std::move(callback)](const Players* players) {
-        UpdatePlayerInfoCache(players);
-        FireOnGetPlayersInfoCallback(playerInfoCache->GetPlayers(userIds), callback);
-    };
     if (wanted.empty()) {
-        onAnswer(nullptr);
+        OnGetPlayersInfo(nullptr, userIds, callback);
         return nullptr;
     }
+    const auto onAnswer = [this, userIds, callback = std::move(callback)](const Players* players) {
+        OnGetPlayersInfo(players, userIds, callback);
+    };
     return userService->GetPlayersInfo(wanted, Bind(this, onAnswer));
+}
+
+void UserManager::OnGetPlayersInfo(const Players* players, const Ids& userIds, const PlayersCallback& callback) {
+    UpdatePlayerInfoCache(players);
+    FireOnGetPlayersInfoCallback(playerInfoCache->GetPlayers(userIds), callback);
 }
 
 ServerRequest* UserManager::GetRandomPlayersInfo(int amount, SearchCallback callback) {
