@@ -20,8 +20,9 @@ constexpr double kDecimalPrecision = 1e6;
 
 constexpr const char* kListFile = "reference/iso_4217.xml";
 
-struct Iso4217 {
-    Iso4217() {
+/// The currencies of the published list, with the number of minor units of each.
+struct ISO4217 {
+    ISO4217() {
         for (const XmlElement& entry : XmlElement::Load(Files::AssetsFolder() / kListFile).Descendants()) {
             const std::string code = entry.Child("Ccy").InnerText();
             const std::string digits = entry.Child("CcyMnrUnts").InnerText();
@@ -67,7 +68,7 @@ AnalyticsProduct& AnalyticsProduct::AddItem(const std::string& name, const std::
 }
 
 int AnalyticsProduct::ConvertCurrency(const std::string& code, double amount) {
-    const auto& minorUnits = PerRun<Iso4217>().minorUnits;
+    const auto& minorUnits = PerRun<ISO4217>().minorUnits;
     const auto found = minorUnits.find(code);
     if (found == minorUnits.end()) {
         Log::Warning("Failed to find currency for: {}", code);

@@ -1,7 +1,7 @@
 #include "game/production/estimates/IngredientProductionTask.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"

@@ -36,9 +36,10 @@ constexpr std::string_view kLineCompleteText = "Order Complete";
 constexpr std::string_view kPrizeAnchors[] = {"anchor01", "anchor02", "anchor03", "anchor04", "anchor05"};
 constexpr std::string_view kPrizeAnimation = "FTReward";
 constexpr std::string_view kHelpAlreadyReceivedText = "FoodTruckHelpAlreadyReceived";
-// The server's codes for a line that somebody has helped already.
-constexpr int kHelpWithFoodTruckOrderCode = 402;
-constexpr int kHelpWithFoodTruckOrderForCashCode = 403;
+// The method codes of helping with a line, with its goods or for cash: a failure of either means that somebody has
+// helped already.
+constexpr int HELP_WITH_FOOD_TRUCK_ORDER = 402;
+constexpr int HELP_WITH_FOOD_TRUCK_ORDER_FOR_CASH = 403;
 
 }  // namespace
 
@@ -179,7 +180,7 @@ void FoodTruckOrderDetail::OnHelpEvent(HelpResultNode* result) {
     // The game's own server gives the code as the error's; the method's code names it too.
     const auto isRefusal = [](const Ptr<ServerErrorNode>& error) {
         const auto isTruckCode = [](int code) {
-            return code == kHelpWithFoodTruckOrderCode || code == kHelpWithFoodTruckOrderForCashCode;
+            return code == HELP_WITH_FOOD_TRUCK_ORDER || code == HELP_WITH_FOOD_TRUCK_ORDER_FOR_CASH;
         };
         return error && (isTruckCode(error->methodCode) || isTruckCode(error->errorCode));
     };
