@@ -1,6 +1,7 @@
 #include "tools/drive/ModelSheet.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/base/Xml.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "game/avatars/DefaultCustomizationDescription.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
+#include "game/server/records/ActorNodes.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverError.h"
@@ -27,6 +29,8 @@
 
 namespace {
 
+/// The figure of another player, whom his record dresses.
+constexpr int kPlayerFigureId = 1501;
 constexpr int kCellSide = 256;
 constexpr int kCaptionHeight = 84;
 constexpr int kMostColumns = 8;
@@ -83,10 +87,25 @@ void AddCells(std::vector<SheetCell>& cells, const Description& description, con
     }
 }
 
-/// A character in the first of the looks that he may wear today.
-SceneObject* ShowCharacter(ActorDescription& description, SceneObject& stage) {
+/// The server's neighbours, each in the figure that other players take, with the look of his record.
+void AddNeighbourCells(std::vector<SheetCell>& cells) {
+    const auto* figure = DescriptionDatabase::FindDescription<ActorDescription>(kPlayerFigureId);
+    const JsonValue people = JsonValue::Parse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
+    for (const JsonValue& person : people.Items()) {
+        cells.push_back({.id = kPlayerFigureId,
+                         .name = person["userId"].AsString(),
+                         .model = figure ? figure->prefabName : "",
+                         .look = person["gameActor"].ToString(),
+                         .isMissing = !figure || !Templates::Exists(figure->prefabName)});
+    }
+}
+
+/// A character in his record's look, or else in the first of the looks that he may wear today.
+SceneObject* ShowCharacter(ActorDescription& description, const std::string& look, SceneObject& stage) {
     const Ptr<Item::GameActorItem> item = description.CreateGameActorItem();
-    if (const auto* npc = description.GetItemComponentDescription<NpcComponentDescription>()) {
+    if (!look.empty()) {
+        item->ReadSaveData(*Utils::JsonNode::Create<GameActorItemNode>(look));
+    } else if (const auto* npc = description.GetItemComponentDescription<NpcComponentDescription>()) {
         if (const auto looks = npc->CurrentLooks(); !looks.empty()) {
             looks.front()->Apply(*item, OutfitType::Casual);
         }
@@ -105,8 +124,8 @@ Image Photograph(Driver& game, SheetCell& cell) {
         camera->SetEnabled(false);
     }
     auto* actor = DescriptionDatabase::FindDescription<ActorDescription>(cell.id);
-    SceneObject* model =
-        actor && actor->prefabName == cell.model ? ShowCharacter(*actor, stage) : &ShowTemplate(cell.model, stage);
+    SceneObject* model = actor && actor->prefabName == cell.model ? ShowCharacter(*actor, cell.look, stage)
+                                                                  : &ShowTemplate(cell.model, stage);
     Image picture;
     if (model) {
         game.Step(kSettlingFrames);
@@ -154,6 +173,9 @@ SheetFilter SheetFilter::Parse(std::string_view word) {
 }
 
 bool SheetFilter::Matches(int id, const std::vector<std::string>& models) const {
+    if (TakesNeighbours()) {
+        return false;
+    }
     if (folder.empty()) {
         return id >= from && id <= to;
     }
@@ -178,6 +200,9 @@ std::vector<SheetCell> ListSheetCells(const std::vector<SheetFilter>& filters) {
         AddCells(cells, *actor, actor->prefabName, filters);
     }
     std::ranges::stable_sort(cells, {}, &SheetCell::id);
+    if (std::ranges::any_of(filters, &SheetFilter::TakesNeighbours)) {
+        AddNeighbourCells(cells);
+    }
     return cells;
 }
 

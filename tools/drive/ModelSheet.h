@@ -7,13 +7,16 @@
 
 class Driver;
 
-/// What a sheet is of: the game data whose id is in a range, or whose models lie in a folder of the templates.
+/// What a sheet is of: the game data whose id is in a range, or whose models lie in a folder of the templates; or the
+/// server's neighbours, as they visit and join clubs.
 class SheetFilter {
 public:
-    /// "204021", "1520-1522" or a folder such as "Buildings/Events". Throws a DriverError for a range upside down.
+    /// "204021", "1520-1522", a folder such as "Buildings/Events", or "neighbours". Throws a DriverError for a range
+    /// upside down.
     static SheetFilter Parse(std::string_view word);
 
     bool Matches(int id, const std::vector<std::string>& models) const;
+    bool TakesNeighbours() const { return folder == "neighbours"; }
 
 private:
     int from = 0;
@@ -26,6 +29,8 @@ struct SheetCell {
     int id = 0;
     std::string name;
     std::string model;
+    /// The JSON record of the look that a player's figure wears, for a neighbour of the server.
+    std::string look;
     /// A building's plot in cells, none for a character.
     int plotX = 0;
     int plotY = 0;
@@ -40,7 +45,8 @@ struct SheetCell {
 };
 
 /// Every building and character in the game data that one of the filters takes, or all of them without a filter: a
-/// cell for each of its models (a building's looks in each of its states among them), in the order of their ids.
+/// cell for each of its models (a building's looks in each of its states among them), in the order of their ids. Then,
+/// if asked for, a cell for each of the server's neighbours, dressed as his record says.
 std::vector<SheetCell> ListSheetCells(const std::vector<SheetFilter>& filters);
 
 /// Draws each cell's model as the town shows it, a character dressed in his own clothes, in a grid with its id, name

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/base/Files.h"
@@ -41,6 +42,12 @@ TEST_F(ModelSheet, NamesEveryModelOfWhatItIsAskedForAndDrawsACellForEach) {
     ASSERT_TRUE(Sheet(file, "Buildings/Social"));
     EXPECT_THAT(output.str(), HasSubstr("204021 Mailbox: Buildings/Social/MailboxFull\n"));
     EXPECT_THAT(output.str(), testing::Not(HasSubstr("Marigold"))) << "a folder takes only what has a model in it";
+
+    output.str("");
+    ASSERT_TRUE(Sheet(file, "neighbours")) << errors.str();
+    EXPECT_THAT(output.str(), testing::StartsWith("1501 townPosy: Actors/Human\n"))
+        << "the server's neighbours, in the figure of the players whom they stand for";
+    EXPECT_EQ(std::ranges::count(output.str(), '\n'), 23);
 
     EXPECT_FALSE(Sheet(file, "9-1"));
     EXPECT_THAT(errors.str(), HasSubstr("ends before it begins"));
