@@ -9,6 +9,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Template.h"
+#include "engine/text/TextTable.h"
 #include "game/debug/DebugSwitch.h"
 #include "game/debug/fakes/OfflineServices.h"
 #include "game/foundation/shell/GameConstants.h"
@@ -18,6 +19,8 @@
 #include <stdexcept>
 
 namespace {
+
+constexpr std::string_view kDeviceLanguage = "device.language";
 
 void LoadSettingsFile(const Files::Path& file) {
     const std::string serverBefore = GameConstants::SERVER_URL.Get();
@@ -36,6 +39,15 @@ void LoadSettings(const LaunchOptions& options) {
     if (!options.settingsFile.empty()) {
         LoadSettingsFile(options.settingsFile);
     }
+}
+
+/// As a phone set to that language, on which the player has also chosen it, so that it holds after the first launch.
+void SpeakLanguage(const std::string& language) {
+    if (language.empty()) {
+        return;
+    }
+    Settings::Set(kDeviceLanguage, language);
+    TextTable::SetLanguage(language);
 }
 
 void KeepPreferencesWritten() {
@@ -63,6 +75,7 @@ Application::Application(const LaunchOptions& options) {
         Files::SetDataFolder(options.dataFolder);
     }
     LoadSettings(options);
+    SpeakLanguage(options.language);
     Screen::SetSize(options.width, options.height);
     KeepPreferencesWritten();
     services = std::make_unique<Services>(options);

@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
 #include "engine/base/Text.h"
+#include "engine/text/TextTable.h"
 
 #include <fmt/core.h>
 #include <CLI/App.hpp>
@@ -47,6 +48,14 @@ void ReadServer(const std::string& text, LaunchOptions& options) {
     }
 }
 
+void ReadLanguage(const std::string& text, LaunchOptions& options) {
+    const std::vector<std::string> languages = TextTable::Languages();
+    if (std::ranges::find(languages, text) == languages.end()) {
+        throw CLI::ValidationError("--language", fmt::format("give one of {}", Join(languages, ", ")));
+    }
+    options.language = text;
+}
+
 }  // namespace
 
 bool IsServerAddress(std::string_view url) {
@@ -79,6 +88,7 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
     add("--size", "WxH", "The size of the picture (1280x720)", ReadSize);
     add("--scene", "NAME", "Start from another scene",
         [](const std::string& text, LaunchOptions& target) { target.firstScene = text; });
+    add("--language", "NAME", "Play as on a phone set to a language that assets/text has", ReadLanguage);
     parser.add_flag("--verbose", options.isVerbose, "Print the whole log, not only warnings and failures");
     CLI::Option* debug =
         parser.add_flag("--debug", options.isDebug, "Keep the developer's debug menu, console and frame rate");

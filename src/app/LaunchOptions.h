@@ -20,6 +20,8 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     std::string firstScene = "bootstrap";
+    /// A language that assets/text has, as the phone's own and the player's choice. When empty, both stay as they are.
+    std::string language;
     bool isVerbose = false;
     /// Keeps the developer's tools: the debug menu, its button, the frame rate and the console.
     bool isDebug = false;

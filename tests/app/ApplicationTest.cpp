@@ -4,7 +4,10 @@
 
 #include "backend/store/Store.h"
 #include "engine/base/Files.h"
+#include "engine/base/Preferences.h"
 #include "engine/base/Settings.h"
+#include "engine/text/TextTable.h"
+#include "sdk/device/Device.h"
 
 #include <fmt/core.h>
 
@@ -36,9 +39,11 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
     }
 
     EXPECT_TRUE(std::get<LaunchOptions>(Parse({"--debug", "--fakes"})).useFakes);
+    EXPECT_EQ(std::get<LaunchOptions>(Parse({"--language", "Spanish"})).language, "Spanish");
 
     for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir",
-                            "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes"}) {
+                            "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes",
+                            "--language=Klingon", "--language=", "--language=../English"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<EarlyExit>(Parse({bad})).code, 0) << bad;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;
@@ -56,6 +61,14 @@ TEST(Application, LaterSettingsOverrideEarlierOnes) {
     EXPECT_EQ(Settings::Get("A"), "given");
     EXPECT_EQ(Settings::Get("SERVER_URL"), "https://a.b/");
     EXPECT_TRUE(Settings::Find("ASSET_BASE_URL"));
+}
+
+TEST(Application, SpeaksTheLanguageGivenAsThePhoneAndThePlayerWouldChooseIt) {
+    const Application application({.firstScene = "sample", .language = "Spanish"});
+    EXPECT_EQ(Device::Current().SystemLanguage(), "Spanish");
+    EXPECT_EQ(TextTable::Language(), "Spanish");
+    EXPECT_EQ(Preferences::GetString(TextTable::kPreference), "Spanish");
+    EXPECT_EQ(TextTable::Get("Yes"), "Sí");
 }
 
 TEST(Application, SaysWhyItCannotStart) {
