@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/server/saves/GameSerializer.h"
+#include "sdk/device/AndroidSystem.h"
 
 #include <stdexcept>
 
@@ -47,6 +49,8 @@ void SpeakLanguage(const std::string& language) {
         return;
     }
     Settings::Set(kDeviceLanguage, language);
+    // Each language's tags take its English name as well as its code, as a desktop reports it.
+    static_cast<DesktopAndroidSystem&>(AndroidSystem::Current()).locale = {ToLower(language), ""};
     TextTable::SetLanguage(language);
 }
 

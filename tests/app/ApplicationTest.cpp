@@ -7,6 +7,7 @@
 #include "engine/base/Preferences.h"
 #include "engine/base/Settings.h"
 #include "engine/text/TextTable.h"
+#include "sdk/device/AndroidSystem.h"
 #include "sdk/device/Device.h"
 
 #include <fmt/core.h>
@@ -42,8 +43,8 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
     EXPECT_EQ(std::get<LaunchOptions>(Parse({"--language", "Spanish"})).language, "Spanish");
 
     for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir",
-                            "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes",
-                            "--language=Klingon", "--language=", "--language=../English"}) {
+                            "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes", "--language=Klingon",
+                            "--language=", "--language=../English"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<EarlyExit>(Parse({bad})).code, 0) << bad;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;
@@ -66,6 +67,7 @@ TEST(Application, LaterSettingsOverrideEarlierOnes) {
 TEST(Application, SpeaksTheLanguageGivenAsThePhoneAndThePlayerWouldChooseIt) {
     const Application application({.firstScene = "sample", .language = "Spanish"});
     EXPECT_EQ(Device::Current().SystemLanguage(), "Spanish");
+    EXPECT_EQ(AndroidSystem::Current().DefaultLocale().language, "spanish");
     EXPECT_EQ(TextTable::Language(), "Spanish");
     EXPECT_EQ(Preferences::GetString(TextTable::kPreference), "Spanish");
     EXPECT_EQ(TextTable::Get("Yes"), "Sí");

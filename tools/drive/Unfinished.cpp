@@ -41,6 +41,14 @@ bool ShowsMissedId(const std::string& text, const std::vector<std::string>& miss
     });
 }
 
+/// Letters shrunk below this part of their size are too small to read with ease.
+constexpr float kSmallestReadableShrink = 0.6f;
+
+bool IsHardToRead(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    return layout.fontSize < static_cast<float>(label.FontSize()) * kSmallestReadableShrink;
+}
+
 void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std::vector<Unfinished>& found) {
     const std::string path = label.Object()->Path();
     const std::string& text = label.Text();
@@ -52,6 +60,10 @@ void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std
         found.push_back({Unfinished::Kind::RawTextId, path, text});
     } else if (HasPlaceholder(text)) {
         found.push_back({Unfinished::Kind::Placeholder, path, text});
+    } else if (label.Layout().isCut) {
+        found.push_back({Unfinished::Kind::CutText, path, label.VisibleText()});
+    } else if (IsHardToRead(label)) {
+        found.push_back({Unfinished::Kind::ShrunkText, path, label.VisibleText()});
     }
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 /// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
-/// a sprite that is not found, a button whose tap reaches nothing, or one of the sample entries that a list holds for
-/// the gallery until its code fills it.
+/// a text cut short or shrunk to fit its label until it is hard to read, a sprite that is not found, a button whose
+/// tap reaches nothing, or one of the sample entries that a list holds for the gallery until its code fills it.
 struct Unfinished {
-    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, MissingSprite, DeadButton, SampleEntry);
+    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, CutText, ShrunkText, MissingSprite, DeadButton, SampleEntry);
 
     Kind kind;
     /// The object's path.

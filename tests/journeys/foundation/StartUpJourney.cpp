@@ -202,4 +202,17 @@ TEST_F(StraightStartJourney, TheLoadingSceneCanComeFirst) {
     EXPECT_THAT(FindAllInScene<LoadingOptimizer>(), SizeIs(1));
 }
 
+class SpanishPhoneJourney : public Journey {
+protected:
+    SpanishPhoneJourney() : Journey({.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishPhoneJourney, TheGameSpeaksTheLanguageGivenFromTheFirstLaunchOn) {
+    EnterWorld();
+    EXPECT_EQ(TextTable::Language(), "Spanish");
+    EXPECT_EQ(TextTable::Get("Yes"), "Sí");
+    RestartIntoWorld();
+    EXPECT_EQ(TextTable::Language(), "Spanish");
+}
+
 }  // namespace
