@@ -11,6 +11,8 @@
 /// A journey that plays small scripts of its own. A text that is no id shows as it is written.
 class ScriptJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static constexpr int kGroup = 309001;
 
     /// `more` is any other child of the record.

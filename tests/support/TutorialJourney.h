@@ -8,6 +8,8 @@
 /// A journey of a new player, who plays the tutorial by doing what the screen asks for.
 class TutorialJourney : public ScriptJourney {
 protected:
+    using ScriptJourney::ScriptJourney;
+
     static constexpr int kWelcome = ScriptManager::DEFAULT_INTRO_SCRIPT_ID;
     static constexpr int kFirstLesson = 300101;
     static constexpr int kLastLesson = 300107;

@@ -10,6 +10,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/DropDown.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
@@ -23,6 +24,8 @@
 #include "engine/widgets/Widget.h"
 #include "tools/drive/DriverError.h"
 #include "tools/drive/Unfinished.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -97,6 +100,35 @@ SceneObject& BuildStage(const char* xml) {
     return stage;
 }
 
+/// Where the letters stand, rather than the label's whole rectangle.
+Rect PrintedWorldRect(const Label& label) {
+    const Rect world = label.WorldRect();
+    const Rect local = label.LocalRect();
+    const Rect printed = label.PrintedRect();
+    const Vec2 scale = local.Size().x > 0 && local.Size().y > 0 ? world.Size() / local.Size() : Vec2(1);
+    return Rect::FromMinMax(world.Min() + (printed.Min() - local.Min()) * scale,
+                            world.Min() + (printed.Max() - local.Min()) * scale);
+}
+
+/// The texts that reach past an edge of the screen, which the window has to make room for at any size.
+void FindTextsOffTheScreen(const std::string& path, std::vector<std::string>& unfinished) {
+    const Rect screen = InterfaceRoot::ScreenRect();
+    const DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+        const auto* label = dynamic_cast<const Label*>(entry.widget);
+        if (!label || entry.alpha <= 0 || label->VisibleText().empty()) {
+            continue;
+        }
+        const Rect rect = PrintedWorldRect(*label);
+        // What a scroll view or a carousel holds beyond its edge is not in view.
+        const bool isInView = !entry.clip || entry.clip->Intersection(rect) == rect;
+        if (isInView && screen.Overlaps(rect) && rect.Intersection(screen) != rect) {
+            unfinished.push_back(fmt::format("{}: {:<14}{}  \"{}\"", path, "OffTheScreen", label->Object()->Path(),
+                                             label->VisibleText()));
+        }
+    }
+}
+
 Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
     BuildStage(kMenuStage);
     SceneObject* root = InterfaceRoot::Create().Object();
@@ -107,6 +139,7 @@ Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
             unfinished.push_back(path + ": " + found.Describe());
         }
     }
+    FindTextsOffTheScreen(path, unfinished);
     return Pictures::OfScreen();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextInput.h"
 
 #include <fmt/core.h>
 
@@ -42,11 +43,18 @@ bool ShowsMissedId(const std::string& text, const std::vector<std::string>& miss
 }
 
 /// Letters shrunk below this part of their size are too small to read with ease.
-constexpr float kSmallestReadableShrink = 0.6f;
+constexpr float kSmallestReadableShrink = 0.75f;
 
 bool IsHardToRead(const Label& label) {
     const TextLayout& layout = label.Layout();
     return layout.fontSize < static_cast<float>(label.FontSize()) * kSmallestReadableShrink;
+}
+
+/// A field shows its hint until something is typed, and a field without one shows nothing.
+bool IsFieldWithNothingTyped(const Label& label) {
+    const SceneObject* field = label.Object()->Parent();
+    const TextInput* input = field ? field->Get<TextInput>() : nullptr;
+    return input && input->GetLabel() == &label && input->Value().empty();
 }
 
 void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std::vector<Unfinished>& found) {
@@ -54,7 +62,7 @@ void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std
     const std::string& text = label.Text();
     if (!label.TextId().empty() && !TextTable::Has(label.TextId())) {
         found.push_back({Unfinished::Kind::RawTextId, path, label.TextId()});
-    } else if (text.empty()) {
+    } else if (text.empty() && !IsFieldWithNothingTyped(label)) {
         found.push_back({Unfinished::Kind::EmptyLabel, path, ""});
     } else if (ShowsMissedId(text, missed)) {
         found.push_back({Unfinished::Kind::RawTextId, path, text});

@@ -168,6 +168,13 @@ void TextInput::Change(std::string text, std::size_t newCaret) {
     }
 }
 
+std::string TextInput::Hint() const {
+    if (hint) {
+        return *hint;
+    }
+    return hintId.empty() ? "" : TextTable::Get(hintId);
+}
+
 void TextInput::Show() {
     if (focusLook) {
         focusLook->SetActive(IsFocused());
@@ -181,7 +188,7 @@ void TextInput::Show() {
     label->Arrange();
     label->SetColor(value.empty() ? hintColor : textColor);
     shownFrom = 0;
-    label->SetPlainText(value.empty() ? hint.value_or(TextTable::Get(hintId)) : value);
+    label->SetPlainText(value.empty() ? Hint() : value);
     if (IsFocused()) {
         KeepCaretInView();
         PlaceCaret();

@@ -53,6 +53,8 @@ protected:
 private:
     void OnClick();
     void Change(std::string text, std::size_t newCaret);
+    /// The one given in code, else the template's text id, which may be none.
+    std::string Hint() const;
     void Show();
     void PlaceCaret();
     void KeepCaretInView();

@@ -60,6 +60,8 @@ bool IsRightlyEmpty(const Unfinished& found) {
 
 class UnfinishedJourney : public TutorialJourney {
 protected:
+    using TutorialJourney::TutorialJourney;
+
     void LookAtTheScreen() {
         for (const Unfinished& found : FindUnfinished()) {
             if (!IsRightlyEmpty(found)) {
@@ -102,6 +104,30 @@ protected:
                 Crawl(further);
             }
         }
+    }
+
+    void CrawlTheTown() {
+        EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+        Follow({});
+        Crawl();
+        EXPECT_GT(searched.size(), 20u);
+        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    }
+
+    void LookIntoTheTownsBuildings() {
+        EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
+        for (const char* building :
+             {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck", "TradingStall", "FoodClubHut", "Mailbox",
+              "NewsstandBuilding", "PrizeTentBuilding", "DailyRewardWheel", "VideoBillboard"}) {
+            game.Tap(building);
+            WaitUntilAtRest();
+            LookAtTheScreen();
+            Follow({});
+        }
+        Follow({"OrdersButton", "ReadyPin"});
+        LookAtTheScreen();
+        EXPECT_THAT(seen, testing::IsEmpty());
     }
 
     std::set<std::string> seen;
@@ -227,29 +253,13 @@ TEST_F(UnfinishedJourney, NothingOnTheTutorialsWay) {
 }
 
 TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
-    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-    Follow({});
-    Crawl();
-    EXPECT_GT(searched.size(), 20u);
-    EXPECT_THAT(seen, testing::IsEmpty());
-    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    CrawlTheTown();
 }
 
 /// The town's buildings, whose menus lie beyond the interface's reach, and the job on the orders map; those on the
 /// pavement and the lots that open the market and the clubs too.
 TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
-    EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
-    for (const char* building :
-         {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck", "TradingStall", "FoodClubHut", "Mailbox",
-          "NewsstandBuilding", "PrizeTentBuilding", "DailyRewardWheel", "VideoBillboard"}) {
-        game.Tap(building);
-        WaitUntilAtRest();
-        LookAtTheScreen();
-        Follow({});
-    }
-    Follow({"OrdersButton", "ReadyPin"});
-    LookAtTheScreen();
-    EXPECT_THAT(seen, testing::IsEmpty());
+    LookIntoTheTownsBuildings();
 }
 
 /// The club's menus and its chat, and the boards of the club event and of the town's larder while both run.
@@ -346,6 +356,20 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
     }
     EXPECT_THAT(seen, testing::IsEmpty());
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+}
+
+/// Spanish runs longer than English, and every text has its own.
+class SpanishUnfinishedJourney : public UnfinishedJourney {
+protected:
+    SpanishUnfinishedJourney() : UnfinishedJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishUnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
+    CrawlTheTown();
+}
+
+TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
+    LookIntoTheTownsBuildings();
 }
 
 }  // namespace
