@@ -244,8 +244,8 @@ float Widget::RestingScale() const {
     if (!shrinksToScreen) {
         return 1;
     }
-    // A window's cross reaches past its top right corner: it is kept whole, a little off the screen's edges.
-    constexpr Vec2 kRoomForCloseButton{56, 40};
+    // A window's cross reaches past its top right corner: it is kept whole, and clear of the screen's edges.
+    constexpr Vec2 kRoomForCloseButton{72, 40};
     const Vec2 room = InterfaceRoot::SafeRect().Size() / (Size() + kRoomForCloseButton);
     return std::min({1.0f, room.x, room.y});
 }

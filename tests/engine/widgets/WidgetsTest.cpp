@@ -36,7 +36,9 @@ TEST_F(WidgetsTest, AnchorsFollowTheScreenAndKeepOffsets) {
 TEST_F(WidgetsTest, AWideWindowShrinksToANarrowScreenAndBack) {
     Build("<object name='Wide' from='UI/Kit/Window' size='1200 600'/>");
     Screen::SetSize(1024, 768);
-    EXPECT_LT(Get<Widget>("Close").WorldRect().Max().x, InterfaceRoot::ScreenRect().Max().x);
+    // The cross that overhangs the corner keeps clear of the edge, not merely inside it.
+    constexpr float kClearance = 8;
+    EXPECT_LT(Get<Widget>("Close").WorldRect().Max().x, InterfaceRoot::ScreenRect().Max().x - kClearance);
     Screen::SetSize(1280, 720);
     EXPECT_EQ(Find("Wide").LocalScale(), Vec3(1));
 }

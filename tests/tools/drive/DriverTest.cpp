@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -254,4 +257,36 @@ TEST_F(DriverTest, TheGalleryShowsSamplesThatPlayNeverShows) {
     EXPECT_THAT(FindUnfinished(),
                 testing::Contains(testing::Field(&Unfinished::path, testing::EndsWith("List/Grid/Sample2"))))
         << "a list's sample entry that its code left in place";
+}
+
+/// What a player cannot read, and an empty field, which is not unfinished: it shows its hint, or nothing.
+TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkButNotAFieldWithNothingTyped) {
+    const struct {
+        const char* label;
+        std::optional<Unfinished::Kind> kind;
+    } cases[] = {
+        {R"(<Label size="200 40" literal="Pancakes"/>)", std::nullopt},
+        {R"(<Label size="60 30" overflow="Cut" literal="Pancakes with a great deal of syrup"/>)",
+         Unfinished::Kind::CutText},
+        {R"(<Label size="60 30" literal="Pancakes"/>)", Unfinished::Kind::ShrunkText},
+        {R"(<Label size="90 30" literal="Pancakes"/>)", std::nullopt},
+    };
+    int index = 0;
+    for (const auto& [label, kind] : cases) {
+        const std::string path = fmt::format("UI/Test/Label{}", index++);
+        Templates::Define(path, fmt::format(R"(<object name="Case">{}</object>)", label));
+        SceneObject& object = *Instantiate(path, &game.Object("Menu"));
+        game.Step();
+        const std::vector<Unfinished> found = FindUnfinished();
+        const auto here =
+            std::ranges::find_if(found, [&](const Unfinished& one) { return one.path.ends_with("Case"); });
+        EXPECT_EQ(here == found.end() ? std::nullopt : std::optional(here->kind), kind) << label;
+        Destroy(&object);
+        game.Step();
+    }
+
+    Instantiate("UI/Kit/Input", &game.Object("Menu"));
+    game.Step();
+    EXPECT_THAT(FindUnfinished(),
+                testing::Not(testing::Contains(testing::Field(&Unfinished::path, testing::EndsWith("Input/Label")))));
 }
