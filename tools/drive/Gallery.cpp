@@ -139,6 +139,9 @@ Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
             unfinished.push_back(path + ": " + found.Describe());
         }
     }
+    for (const Unfinished& found : FindShrunkTexts()) {
+        unfinished.push_back(path + ": " + found.Describe());
+    }
     FindTextsOffTheScreen(path, unfinished);
     return Pictures::OfScreen();
 }

@@ -70,8 +70,6 @@ void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std
         found.push_back({Unfinished::Kind::Placeholder, path, text});
     } else if (label.Layout().isCut) {
         found.push_back({Unfinished::Kind::CutText, path, label.VisibleText()});
-    } else if (IsHardToRead(label)) {
-        found.push_back({Unfinished::Kind::ShrunkText, path, label.VisibleText()});
     }
 }
 
@@ -126,6 +124,18 @@ std::vector<Unfinished> FindUnfinished() {
         if (const Button* button = entry.object->Get<Button>();
             button && button->IsEnabled() && button->IsInteractable() && !button->IsBound()) {
             found.push_back({Unfinished::Kind::DeadButton, entry.object->Path(), ""});
+        }
+    }
+    return found;
+}
+
+std::vector<Unfinished> FindShrunkTexts() {
+    std::vector<Unfinished> found;
+    const DrawOrder order;
+    for (const Entry& entry : order.Entries()) {
+        const auto* label = dynamic_cast<const Label*>(entry.widget);
+        if (!entry.isScrollBar && label && IsSeen(entry) && !label->Text().empty() && IsHardToRead(*label)) {
+            found.push_back({Unfinished::Kind::ShrunkText, label->Object()->Path(), label->VisibleText()});
         }
     }
     return found;

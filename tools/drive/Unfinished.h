@@ -7,8 +7,9 @@
 #include <vector>
 
 /// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
-/// a text cut short or shrunk to fit its label until it is hard to read, a sprite that is not found, a button whose
-/// tap reaches nothing, or one of the sample entries that a list holds for the gallery until its code fills it.
+/// a text cut short, a sprite that is not found, a button whose tap reaches nothing, or one of the sample entries that
+/// a list holds for the gallery until its code fills it; and, in a template's picture, a text shrunk until it is hard
+/// to read.
 struct Unfinished {
     NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, CutText, ShrunkText, MissingSprite, DeadButton, SampleEntry);
 
@@ -29,3 +30,6 @@ bool HasPlaceholder(std::string_view text);
 
 /// What is unfinished among the visible widgets of the interface, back to front.
 std::vector<Unfinished> FindUnfinished();
+/// The visible texts shrunk below three quarters of their size to fit their labels. A template's own samples and texts
+/// should fit; in play a countdown or a long name may still shrink for a while.
+std::vector<Unfinished> FindShrunkTexts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -259,7 +260,8 @@ TEST_F(DriverTest, TheGalleryShowsSamplesThatPlayNeverShows) {
         << "a list's sample entry that its code left in place";
 }
 
-/// What a player cannot read, and an empty field, which is not unfinished: it shows its hint, or nothing.
+/// What a player cannot read, a text cut short or, in a template's picture, shrunk; and an empty field, which is not
+/// unfinished: it shows its hint, or nothing.
 TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkButNotAFieldWithNothingTyped) {
     const struct {
         const char* label;
@@ -277,7 +279,8 @@ TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkButNotAFieldWithNothingTy
         Templates::Define(path, fmt::format(R"(<object name="Case">{}</object>)", label));
         SceneObject& object = *Instantiate(path, &game.Object("Menu"));
         game.Step();
-        const std::vector<Unfinished> found = FindUnfinished();
+        std::vector<Unfinished> found = FindUnfinished();
+        std::ranges::copy(FindShrunkTexts(), std::back_inserter(found));
         const auto here =
             std::ranges::find_if(found, [&](const Unfinished& one) { return one.path.ends_with("Case"); });
         EXPECT_EQ(here == found.end() ? std::nullopt : std::optional(here->kind), kind) << label;
