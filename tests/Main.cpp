@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/RegisterAll.h"
 #include "engine/base/Files.h"
@@ -40,9 +45,38 @@ std::string LabelsOf(const testing::TestInfo& test) {
     return labels;
 }
 
-/// The journeys that play a long stretch of the game, which under the sanitizers on a busy machine outlast the
-/// usual limit of ten minutes, in seconds.
-constexpr std::pair<std::string_view, int> kLongJourneys[] = {{"LevelUpJourney.", 1800}, {"LateLevelsJourney.", 1800}};
+/// The slowest tests under the sanitizers, by the start of their names, with about how many seconds each takes there.
+/// CTest starts the dearest first, so that the rest of the suite runs beside them, until it has timed a run of its own.
+constexpr std::pair<std::string_view, int> kSlowTests[] = {
+    {"LevelUpJourney/", 300},
+    {"LateLevelsJourney/", 300},
+    {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 110},
+    {"WeekTwoGamesJourney.", 70},
+    {"Seed/EnduranceJourney.AClubMember", 60},
+    {"UnfinishedJourney.", 50},
+    {"Seed/EnduranceJourney.", 35},
+    {"NewPlayerJourney.AKillCosts", 27},
+    {"KilledProcess.", 26},
+};
+/// Any other journey takes some seconds, far more than a test of one class.
+constexpr int kJourneySeconds = 10;
+/// On a machine busy with other work a test may take this many times as long, and the usual limit of ten minutes is
+/// raised for one that would outlast it.
+constexpr int kBusyFactor = 3;
+constexpr int kUsualLimitSeconds = 600;
+
+/// What CTest is told of the test's cost and time limit, if anything.
+std::string CostOf(const std::string& name, const std::string& labels) {
+    const auto slow = std::ranges::find_if(kSlowTests, [&](const auto& test) { return name.starts_with(test.first); });
+    const bool isJourney = (";" + labels).find(";journeys;") != std::string::npos;
+    const int seconds = slow != std::end(kSlowTests) ? slow->second : isJourney ? kJourneySeconds : 0;
+    if (seconds == 0) {
+        return "";
+    }
+    const std::string limit =
+        seconds * kBusyFactor > kUsualLimitSeconds ? fmt::format(" TIMEOUT {}", seconds * kBusyFactor) : std::string();
+    return fmt::format("set_tests_properties(\"{}\" PROPERTIES COST {}{})\n", name, seconds, limit);
+}
 
 void ListForCTest(const std::filesystem::path& file) {
     const testing::UnitTest& all = *testing::UnitTest::GetInstance();
@@ -57,14 +91,9 @@ void ListForCTest(const std::filesystem::path& file) {
                 continue;
             }
             list << fmt::format("add_test(\"{0}\" ./pellbrook-tests \"--gtest_filter={0}\")\n", name);
-            list << fmt::format("set_tests_properties(\"{}\" PROPERTIES LABELS \"{}\")\n", name, LabelsOf(test));
-            for (const auto& [prefix, seconds] : kLongJourneys) {
-                if (name.starts_with(prefix)) {
-                    // The longest start first, so that the rest of the suite runs beside them.
-                    list << fmt::format("set_tests_properties(\"{}\" PROPERTIES TIMEOUT {} COST {})\n", name, seconds,
-                                        seconds);
-                }
-            }
+            const std::string labels = LabelsOf(test);
+            list << fmt::format("set_tests_properties(\"{}\" PROPERTIES LABELS \"{}\")\n", name, labels);
+            list << CostOf(name, labels);
         }
     }
 }

@@ -39,7 +39,6 @@ constexpr int kStart = 12;
 constexpr int kGoal = 15;
 /// The fair, which closes the story at level 15.
 constexpr int kLastStoryQuest = 310028;
-constexpr int kMostRounds = 300;
 constexpr int kRoundsBetweenRestarts = 5;
 
 /// The crates that the shed has at its last level.
@@ -203,7 +202,6 @@ protected:
         const ScrollView& scroll = *row.Get<ScrollView>();
         const Rect window = scroll.GetPanel().WorldViewRect();
         const bool isAcross = !scroll.CanMoveVertically();
-        const Vec2 middle = FlipVertically(Target(&row).Place().value());
         for (int drag = 0; drag < 4; ++drag) {
             const Rect place = WidgetBounds(cell).value();
             const float start = isAcross ? place.x : place.y;
@@ -218,8 +216,7 @@ protected:
             const float step = start > from ? -reach : reach;
             // The screen's y runs downwards, and the world's upwards.
             const Vec2 along = isAcross ? Vec2(step, 0) : Vec2(0, -step);
-            game.Drag(middle - along * 0.5f, middle + along * 0.5f, 0.4);
-            game.Wait(0.6);
+            DragAlong(row, along);
         }
     }
 
@@ -296,22 +293,49 @@ protected:
     }
 };
 
-TEST_F(LateLevelsJourney, APlayerAtLevelTwelvePlaysTheStoryToTheFairAtLevelFifteenByTapsAndTimeAlone) {
-    EnterWorld(LevelTwelvePlayer());
-    ASSERT_EQ(Player().LevelNumber(), kStart);
-    const auto isDone = [] {
-        return Player().LevelNumber() >= kGoal && Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest);
-    };
-    for (int round = 1; round <= kMostRounds && !isDone(); ++round) {
-        PlayOn(round);
-        if (round % kRoundsBetweenRestarts == 0) {
-            ExpectEveryBatchAccepted();
-            RestartIntoWorld();
-        }
+/// His way from level 12 to the fair, in stretches that play beside one another: the first from the player at level 12,
+/// each later one from the record that the journey kept at its first level.
+constexpr Stretch kStretches[] = {{kStart, 13}, {13, 14}, {14, kGoal}};
+
+std::string LateRecordAt(int level) {
+    return fmt::format("late-levels-{:02}", level);
+}
+
+class LateLevelsStretch : public LateLevelsJourney, public testing::WithParamInterface<Stretch> {};
+
+TEST_P(LateLevelsStretch, IsPlayedByTapsAndTimeAlone) {
+    const auto [from, to] = GetParam();
+    if (from == kStart) {
+        EnterWorld(LevelTwelvePlayer());
+        ASSERT_EQ(Player().LevelNumber(), kStart);
+    } else {
+        StartFrom(LateRecordAt(from));
+        ASSERT_GE(Player().LevelNumber(), from);
     }
-    EXPECT_GE(Player().LevelNumber(), kGoal) << game.DescribeScreen();
-    EXPECT_TRUE(Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest)) << "the story stopped short of the fair";
-    ExpectEveryBatchAccepted();
+    // The last stretch ends at the fair, which closes the story.
+    const auto isThere = [&] {
+        return Player().LevelNumber() >= to &&
+               (to < kGoal || Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest));
+    };
+    PlayUntil(isThere, [&](int round) { PlayOn(round); });
+    EXPECT_GE(Player().LevelNumber(), to) << game.DescribeScreen();
+    if (to == kGoal) {
+        EXPECT_TRUE(Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest))
+            << "the story stopped short of the fair";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LateLevelsJourney, LateLevelsStretch, testing::ValuesIn(kStretches), NameOf);
+
+/// The whole way in one run, which keeps the records that the stretches start from. It is run by hand, when the game
+/// has changed enough for the records to be out of date:
+///
+///     cd build/release && PELLBROOK_RECORDS=../../tests/journeys/quests/levelup/records \
+///         ./pellbrook-tests --gtest_also_run_disabled_tests --gtest_filter="LateLevelsJourney.DISABLED_*"
+TEST_F(LateLevelsJourney, DISABLED_APlayerAtLevelTwelvePlaysToTheFairAndKeepsARecordWhereEachStretchBegins) {
+    EnterWorld(LevelTwelvePlayer());
+    PlayThrough(
+        kStretches, [&](int round) { PlayOn(round); }, LateRecordAt);
 }
 
 /// The server's neighbours beyond the story are his town at these levels, written down as NeighbourTowns.cpp tells,

@@ -139,14 +139,10 @@ void LevelUpJourney::OpenShelfOf(const BuildingItemDescription& item) {
 bool LevelUpJourney::SeekOnShelf(const std::string& icon) {
     for (int drag = 0; drag < kShelfDrags && !game.CanTap(icon); ++drag) {
         // The shelf that is open, by the window of its list.
-        const std::optional<Vec2> shelf = Target("ShopMenu/List/View").Place();
-        if (!shelf) {
+        if (!game.Shows("ShopMenu/List/View")) {
             return false;
         }
-        const Vec2 middle = FlipVertically(*shelf);
-        const Vec2 step(kShelfStep, 0);
-        game.Drag(middle + step * 0.5f, middle - step * 0.5f, 0.4);
-        game.Wait(0.6);
+        DragAlong(game.Object("ShopMenu/List/View"), Vec2(-kShelfStep, 0));
     }
     return game.CanTap(icon);
 }

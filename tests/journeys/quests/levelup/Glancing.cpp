@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/widgets/ScrollView.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -34,6 +35,10 @@ constexpr const char* kDismissals[] = {
 
 /// How long a player looks at the town before he decides that nothing more is coming.
 constexpr double kGlanceSeconds = 0.3;
+
+/// How long a drag along a list takes, and the longest that it may glide on afterwards.
+constexpr double kDragSeconds = 0.4;
+constexpr double kLongestGlideSeconds = 5;
 
 /// The ways a player turns the view to reach a building: as it is, then from the front, behind and either side.
 constexpr std::optional<float> kTurns[] = {std::nullopt, 0, 180, 90, 270};
@@ -169,6 +174,14 @@ void LevelUpJourney::MakeRoom() {
     }
     CloseIfThere("StorageAlert/Close");
     Settle();
+}
+
+void LevelUpJourney::DragAlong(SceneObject& list, Vec2 shift) {
+    const Vec2 middle = FlipVertically(Target(&list).Place().value());
+    game.Drag(middle - shift * 0.5f, middle + shift * 0.5f, kDragSeconds);
+    const auto* scroll = list.Get<ScrollView>();
+    game.WaitUntil([&] { return !scroll || !scroll->IsMoving(); }, list.Path() + " to come to rest",
+                   kLongestGlideSeconds);
 }
 
 void LevelUpJourney::CloseIfThere(const char* button) {

@@ -1,8 +1,12 @@
 #include "tests/journeys/quests/levelup/LevelUpJourney.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <set>
+#include <string>
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
@@ -13,14 +17,49 @@
 namespace {
 
 constexpr int kGoal = 15;
-constexpr int kMostRounds = 320;
+/// Many times what a stretch takes, so that one that no longer gets anywhere ends.
+constexpr int kMostRounds = 150;
 constexpr int kRoundsBetweenRestarts = 5;
 
 /// A busy player comes back after a while, and later in the game, when dishes and thoughts take longer, after a longer
 /// one: from each level on, so many seconds.
 constexpr std::pair<int, double> kAbsences[] = {{1, 90}, {5, 240}, {8, 600}, {11, 1200}, {13, 1800}};
 
+/// His way to level 15, in stretches that each take a few minutes under the sanitizers and play beside one another:
+/// the first from a new player's tutorial, each later one from the record that the journey kept at its first level.
+constexpr Stretch kStretches[] = {{1, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14}, {14, kGoal}};
+
 }  // namespace
+
+std::string NameOf(const testing::TestParamInfo<Stretch>& stretch) {
+    return fmt::format("FromLevel{:02}ToLevel{:02}", stretch.param.from, stretch.param.to);
+}
+
+std::string LevelUpJourney::RecordAt(int level) {
+    return fmt::format("level-{:02}", level);
+}
+
+int LevelUpJourney::PlayUntil(const std::function<bool()>& isThere, const std::function<void(int)>& play) {
+    const int first = playedRounds;
+    while (playedRounds - first < kMostRounds && !isThere()) {
+        play(++playedRounds);
+        if (playedRounds % kRoundsBetweenRestarts == 0) {
+            ExpectEveryBatchAccepted();
+            RestartIntoWorld();
+        }
+    }
+    ExpectEveryBatchAccepted();
+    return playedRounds - first;
+}
+
+void LevelUpJourney::PlayThrough(std::span<const Stretch> stretches, const std::function<void(int)>& play,
+                                 const std::function<std::string(int)>& recordAt) {
+    for (const Stretch& stretch : stretches | std::views::drop(1)) {
+        PlayUntil([&] { return Player().LevelNumber() >= stretch.from; }, play);
+        ASSERT_GE(Player().LevelNumber(), stretch.from) << game.DescribeScreen();
+        KeepRecord(recordAt(stretch.from));
+    }
+}
 
 void LevelUpJourney::ExpectEveryBatchAccepted() {
     FlushJournal();
@@ -56,17 +95,39 @@ void LevelUpJourney::Play(int round) {
     game.Skip(absence->second);
 }
 
-TEST_F(LevelUpJourney, ANewPlayerLevelsUpByTapsAndTimeAlone) {
+namespace {
+
+class LevelUpStretch : public LevelUpJourney, public testing::WithParamInterface<Stretch> {};
+
+TEST_P(LevelUpStretch, IsPlayedByTapsAndTimeAlone) {
+    const auto [from, to] = GetParam();
+    if (from == 1) {
+        WaitForWorld();
+        PlayTutorial();
+    } else {
+        StartFrom(RecordAt(from));
+        ASSERT_GE(Player().LevelNumber(), from);
+    }
+    const int rounds = PlayUntil([&] { return Player().LevelNumber() >= to; }, [&](int round) { Play(round); });
+    if (to == kGoal) {
+        EXPECT_EQ(Player().LevelNumber(), kGoal) << "after " << rounds << " rounds: " << game.DescribeScreen();
+    } else {
+        ASSERT_GE(Player().LevelNumber(), to) << "after " << rounds << " rounds: " << game.DescribeScreen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelUpJourney, LevelUpStretch, testing::ValuesIn(kStretches), NameOf);
+
+/// The whole way in one run, which keeps the records that the stretches start from. It is run by hand, when the game
+/// has changed enough for the records to be out of date:
+///
+///     cd build/release && PELLBROOK_RECORDS=../../tests/journeys/quests/levelup/records \
+///         ./pellbrook-tests --gtest_also_run_disabled_tests --gtest_filter="LevelUpJourney.DISABLED_*"
+TEST_F(LevelUpJourney, DISABLED_ANewPlayerLevelsUpToFifteenAndKeepsARecordWhereEachStretchBegins) {
     WaitForWorld();
     PlayTutorial();
-    int round = 0;
-    while (round < kMostRounds && Player().LevelNumber() < kGoal) {
-        Play(++round);
-        if (round % kRoundsBetweenRestarts == 0) {
-            ExpectEveryBatchAccepted();
-            RestartIntoWorld();
-        }
-    }
-    EXPECT_EQ(Player().LevelNumber(), kGoal) << "after " << round << " rounds: " << game.DescribeScreen();
-    ExpectEveryBatchAccepted();
+    PlayThrough(
+        kStretches, [&](int round) { Play(round); }, RecordAt);
 }
+
+}  // namespace

@@ -9,10 +9,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "engine/widgets/Pointers.h"
 #include "game/items/LocalPlayer.h"
@@ -33,6 +36,15 @@ namespace Item {
 class FoodBuildingComponent;
 class IngredientStorage;
 }  // namespace Item
+
+/// A part of a long journey, from the level at which it begins to the one where it ends.
+struct Stretch {
+    int from = 0;
+    int to = 0;
+};
+
+/// "FromLevel09ToLevel10", for the test that plays it.
+std::string NameOf(const testing::TestParamInfo<Stretch>& stretch);
 
 class LevelUpJourney : public TutorialJourney {
 protected:
@@ -57,8 +69,15 @@ protected:
 
     // The journey.
 
-    /// Every batch that went out is in the server's journal.
+    /// Every batch that went out is in the server's journal, and he bought no cash.
     void ExpectEveryBatchAccepted();
+    /// Plays `play` round after round until he `isThere`, closing the game and coming back every few rounds once the
+    /// server's journal has been checked, and checks it once more at the end. How many rounds that took.
+    int PlayUntil(const std::function<bool()>& isThere, const std::function<void(int)>& play);
+    /// Plays through the stretches one after another, and keeps the record named `recordAt` its level where each but
+    /// the first begins.
+    void PlayThrough(std::span<const Stretch> stretches, const std::function<void(int)>& play,
+                     const std::function<std::string(int)>& recordAt);
     /// One stay in the town, and the time until he comes back.
     void Play(int round);
 
@@ -68,11 +87,22 @@ protected:
     void Liven();
     void StockTheArcade();
     void AskForHelpWithTheTruck();
-    /// As the server keeps him, less what is his account's, into neighbour-towns/ in the folder the run is in, named
-    /// by the level and the run's seed.
+    /// As the server keeps him, less what is his account's, with the level and the time.
+    JsonValue WrittenDown(int level);
+    /// That, into neighbour-towns/ in the folder the run is in, named by the level and the run's seed.
     void WriteDown(int level, std::uint64_t seed);
     /// His level, experience, coins and orders so far, for whoever watches a long run.
     static void ReportProgress(int round);
+
+    // Where a part of the journey ends and the next begins (Records.cpp).
+
+    /// The name of the record kept when he first reached that level.
+    static std::string RecordAt(int level);
+    /// Plays on from the record that the part before kept, at the time when it kept it.
+    void StartFrom(std::string_view name);
+    /// Written down into the folder that PELLBROOK_RECORDS names, for the next part to start from; nothing is written
+    /// without it. A kept record is copied to records/ beside the journey's sources.
+    void KeepRecord(std::string_view name);
 
     // His eyes and hands (Glancing.cpp).
 
@@ -95,6 +125,8 @@ protected:
     /// Makes the full storage bigger when he has the parts, and gives up for now otherwise.
     void MakeRoom();
     void CloseIfThere(const char* button);
+    /// Drags the list along by so many pixels, through its middle as a finger does, and waits until it has stopped.
+    void DragAlong(SceneObject& list, Vec2 shift);
     /// Whether a tap there goes to a widget instead of the town.
     static bool IsOnTheInterface(const Target& spot) { return Pointers::HitTest(spot.Place().value()) != nullptr; }
 
@@ -236,6 +268,8 @@ protected:
     }
 
     std::map<std::pair<int, int>, Progress> progressOf;
+    /// Since the journey began, in this process.
+    int playedRounds = 0;
     /// The level at which he last looked at each kind of works that he has not started.
     std::map<int, int> levelLookedAt;
 };

@@ -351,7 +351,6 @@ bool LevelUpJourney::ScrollInto(SceneObject& list, const SceneObject& item) {
     }
     // The window of the list, not its content, which runs on far beyond it.
     const Rect view = list.Get<ScrollView>()->GetPanel().WorldViewRect();
-    const Vec2 middle = FlipVertically(Target(&list).Place().value());
     for (int drag = 0; drag < 6; ++drag) {
         const Rect place = WidgetBounds(item).value();
         const bool fitsAcross = place.x >= view.x && place.x + place.width <= view.x + view.width;
@@ -362,8 +361,7 @@ bool LevelUpJourney::ScrollInto(SceneObject& list, const SceneObject& item) {
         // Screen pixels count downwards, the interface upwards.
         const Vec2 step = fitsAcross ? Vec2(0, place.y < view.y ? -kShelfStep : kShelfStep)
                                      : Vec2(place.x > view.x ? -kShelfStep : kShelfStep, 0);
-        game.Drag(middle - step * 0.5f, middle + step * 0.5f, 0.4);
-        game.Wait(0.6);
+        DragAlong(list, step);
     }
     return false;
 }

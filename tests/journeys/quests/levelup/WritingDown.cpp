@@ -78,10 +78,10 @@ void LevelUpJourney::AskForHelpWithTheTruck() {
     CloseMenus();
 }
 
-void LevelUpJourney::WriteDown(int level, std::uint64_t seed) {
+JsonValue LevelUpJourney::WrittenDown(int level) {
     FlushJournal();
     game.Step();
-    ASSERT_TRUE(GetBackend().server.SaveCheckpoints());
+    EXPECT_TRUE(GetBackend().server.SaveCheckpoints());
     JsonValue town;
     GetBackend().server.WithStore([&](Backend::Store& store) {
         const Backend::Player player = *Backend::Player::Find(store, ServerAccess::UserId());
@@ -95,6 +95,11 @@ void LevelUpJourney::WriteDown(int level, std::uint64_t seed) {
                                   {"publicInfo", player.PublicInfo()},
                                   {"record", std::move(record)}});
     });
+    return town;
+}
+
+void LevelUpJourney::WriteDown(int level, std::uint64_t seed) {
+    const JsonValue town = WrittenDown(level);
     // Not among the assets while they play, so that no run meets the towns of another.
     const Files::Path folder = std::filesystem::current_path() / "neighbour-towns";
     std::filesystem::create_directories(folder);
