@@ -294,8 +294,8 @@ protected:
 };
 
 /// His way from level 12 to the fair, in stretches that play beside one another: the first from the player at level 12,
-/// each later one from the record that the journey kept at its first level.
-constexpr Stretch kStretches[] = {{kStart, 13}, {13, 14}, {14, kGoal}};
+/// each later one from the record that the journey kept at its first level. The story ends after level 16 has begun.
+constexpr Stretch kStretches[] = {{kStart, 13}, {13, 14}, {14, kGoal}, {kGoal, 16}, {16, 0}};
 
 std::string LateRecordAt(int level) {
     return fmt::format("late-levels-{:02}", level);
@@ -312,16 +312,11 @@ TEST_P(LateLevelsStretch, IsPlayedByTapsAndTimeAlone) {
         StartFrom(LateRecordAt(from));
         ASSERT_GE(Player().LevelNumber(), from);
     }
-    // The last stretch ends at the fair, which closes the story.
-    const auto isThere = [&] {
-        return Player().LevelNumber() >= to &&
-               (to < kGoal || Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest));
-    };
-    PlayUntil(isThere, [&](int round) { PlayOn(round); });
-    EXPECT_GE(Player().LevelNumber(), to) << game.DescribeScreen();
-    if (to == kGoal) {
-        EXPECT_TRUE(Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest))
-            << "the story stopped short of the fair";
+    const auto isAtTheFair = [&] { return Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest); };
+    PlayUntil([&] { return to ? Player().LevelNumber() >= to : isAtTheFair(); }, [&](int round) { PlayOn(round); });
+    EXPECT_GE(Player().LevelNumber(), to ? to : kGoal) << game.DescribeScreen();
+    if (to == 0) {
+        EXPECT_TRUE(isAtTheFair()) << "the story stopped short of the fair";
     }
 }
 

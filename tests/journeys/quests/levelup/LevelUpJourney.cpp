@@ -32,7 +32,8 @@ constexpr Stretch kStretches[] = {{1, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 13},
 }  // namespace
 
 std::string NameOf(const testing::TestParamInfo<Stretch>& stretch) {
-    return fmt::format("FromLevel{:02}ToLevel{:02}", stretch.param.from, stretch.param.to);
+    const std::string end = stretch.param.to ? fmt::format("Level{:02}", stretch.param.to) : "TheEndOfTheStory";
+    return fmt::format("FromLevel{:02}To{}", stretch.param.from, end);
 }
 
 std::string LevelUpJourney::RecordAt(int level) {

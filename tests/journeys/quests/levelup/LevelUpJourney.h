@@ -40,10 +40,11 @@ class IngredientStorage;
 /// A part of a long journey, from the level at which it begins to the one where it ends.
 struct Stretch {
     int from = 0;
+    /// Or, when 0, the end of the story.
     int to = 0;
 };
 
-/// "FromLevel09ToLevel10", for the test that plays it.
+/// "FromLevel09ToLevel10" or "FromLevel16ToTheEndOfTheStory", for the test that plays it.
 std::string NameOf(const testing::TestParamInfo<Stretch>& stretch);
 
 class LevelUpJourney : public TutorialJourney {
