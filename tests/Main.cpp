@@ -45,11 +45,13 @@ std::string LabelsOf(const testing::TestInfo& test) {
     return labels;
 }
 
-/// The slowest tests under the sanitizers, by the start of their names, with about how many seconds each takes there.
-/// CTest starts the dearest first, so that the rest of the suite runs beside them, until it has timed a run of its own.
+/// The slowest tests under the sanitizers, by the start of their names, the first that fits, with about how many
+/// seconds each takes there on a busy machine. CTest starts the dearest first, so that the rest of the suite runs
+/// beside them, until it has timed a run of its own.
 constexpr std::pair<std::string_view, int> kSlowTests[] = {
+    {"LateLevelsJourney/LateLevelsStretch.IsPlayedByTapsAndTimeAlone/FromLevel16", 900},
+    {"LateLevelsJourney/", 400},
     {"LevelUpJourney/", 300},
-    {"LateLevelsJourney/", 300},
     {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 110},
     {"WeekTwoGamesJourney.", 70},
     {"Seed/EnduranceJourney.AClubMember", 60},

@@ -36,10 +36,6 @@ std::string NameOf(const testing::TestParamInfo<Stretch>& stretch) {
     return fmt::format("FromLevel{:02}To{}", stretch.param.from, end);
 }
 
-std::string LevelUpJourney::RecordAt(int level) {
-    return fmt::format("level-{:02}", level);
-}
-
 int LevelUpJourney::PlayUntil(const std::function<bool()>& isThere, const std::function<void(int)>& play) {
     const int first = playedRounds;
     while (playedRounds - first < kMostRounds && !isThere()) {

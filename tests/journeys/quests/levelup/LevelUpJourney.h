@@ -75,8 +75,8 @@ protected:
     /// Plays `play` round after round until he `isThere`, closing the game and coming back every few rounds once the
     /// server's journal has been checked, and checks it once more at the end. How many rounds that took.
     int PlayUntil(const std::function<bool()>& isThere, const std::function<void(int)>& play);
-    /// Plays through the stretches one after another, and keeps the record named `recordAt` its level where each but
-    /// the first begins.
+    /// Plays through the stretches one after another, and where each but the first begins keeps the record that
+    /// `recordAt` names by its level.
     void PlayThrough(std::span<const Stretch> stretches, const std::function<void(int)>& play,
                      const std::function<std::string(int)>& recordAt);
     /// One stay in the town, and the time until he comes back.

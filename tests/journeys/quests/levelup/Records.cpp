@@ -28,6 +28,10 @@ Files::Path FileOf(const Files::Path& folder, std::string_view name) {
 
 }  // namespace
 
+std::string LevelUpJourney::RecordAt(int level) {
+    return fmt::format("level-{:02}", level);
+}
+
 void LevelUpJourney::StartFrom(std::string_view name) {
     const Files::Path file = FileOf(KeptRecordsFolder(), name);
     const std::optional<std::string> text = Files::Read(file);
