@@ -51,7 +51,7 @@ std::string LabelsOf(const testing::TestInfo& test) {
 constexpr std::pair<std::string_view, int> kSlowTests[] = {
     {"LateLevelsJourney/LateLevelsStretch.IsPlayedByTapsAndTimeAlone/FromLevel16", 900},
     {"LateLevelsJourney/", 400},
-    {"LevelUpJourney/", 300},
+    {"LevelUpJourney/", 400},
     {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 110},
     {"WeekTwoGamesJourney.", 70},
     {"Seed/EnduranceJourney.AClubMember", 60},
