@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/menus/ChatActivePanel.h"
 #include "game/social/chat/menus/ChatEntries.h"
@@ -106,4 +109,36 @@ TEST_F(ChatMenus, ClosingTheChatReadsUpToItsNewestLineAndAnEmptyOneReadsNothing)
     EXPECT_EQ(player.LastReadChatMessageTime(), 7000);
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("UpdateLastReadChatMessageTime"));
     EXPECT_THAT(EntryNames(), IsEmpty()) << "the entries go with the chat";
+}
+
+TEST_F(ChatMenus, ALineTakesTheWidthOfTheViewUpToAWidthForReadingAndStaysWithinIt) {
+    std::vector<ChatMessage> messages;
+    for (int i = 0; i < 30; ++i) {
+        messages.push_back(Message(ChatMessageType::CHAT, 1000 + i, std::to_string(i)));
+    }
+    panel->AddChatMessages(messages);
+    const Panel& view = panel->Object()->GetInChildren<ScrollView>()->GetPanel();
+    float narrowest = ChatActivePanel::WIDEST_LINE;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        Run();
+        const float expected = ChatActivePanel::LineWidthFor(view.LocalViewRect().width);
+        EXPECT_EQ(panel->LineWidth(), expected) << width << "x" << height;
+        const Rect room = view.WorldViewRect();
+        for (ChatEntry* entry : panel->Object()->GetAllInChildren<ChatEntry>()) {
+            const Rect line = entry->Object()->Get<Widget>()->WorldRect();
+            EXPECT_EQ(line.width, expected) << entry->Object()->Name() << " at " << width << "x" << height;
+            EXPECT_GE(line.x, room.x - 1) << entry->Object()->Name() << " at " << width << "x" << height;
+            EXPECT_LE(line.Max().x, room.Max().x + 1) << entry->Object()->Name() << " at " << width << "x" << height;
+        }
+        narrowest = std::min(narrowest, expected);
+    }
+    EXPECT_EQ(panel->LineWidth(), ChatActivePanel::WIDEST_LINE) << "a very wide screen stops at a width for reading";
+    EXPECT_LT(narrowest, ChatActivePanel::WIDEST_LINE) << "a narrower screen has narrower lines";
+}
+
+TEST(ChatLineWidth, FollowsTheViewWithinItsBounds) {
+    EXPECT_EQ(ChatActivePanel::LineWidthFor(300), ChatActivePanel::NARROWEST_LINE);
+    EXPECT_EQ(ChatActivePanel::LineWidthFor(724), 700);
+    EXPECT_EQ(ChatActivePanel::LineWidthFor(2400), ChatActivePanel::WIDEST_LINE);
 }

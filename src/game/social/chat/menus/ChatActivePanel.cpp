@@ -6,8 +6,10 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
+#include "engine/widgets/Widget.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/localisation/WordFilterDescription.h"
@@ -99,7 +101,25 @@ void ChatActivePanel::OnEnabled() {
 }
 
 void ChatActivePanel::OnFrame() {
-    ShowLinesInView(false);
+    ShowLinesInView(FitLinesToView());
+}
+
+float ChatActivePanel::LineWidthFor(float viewWidth) {
+    return std::clamp(viewWidth - 2 * LINE_SIDE_ROOM, NARROWEST_LINE, WIDEST_LINE);
+}
+
+bool ChatActivePanel::FitLinesToView() {
+    auto* cells = As<LayoutGrid>(grid.Get());
+    if (!scrollView || !cells) {
+        return false;
+    }
+    const float width = LineWidthFor(scrollView->GetPanel().LocalViewRect().width);
+    if (width == lineWidth) {
+        return false;
+    }
+    lineWidth = width;
+    cells->SetCellSize({width, cells->CellHeight()});
+    return true;
 }
 
 void ChatActivePanel::OnDisabled() {
@@ -310,6 +330,12 @@ void ChatActivePanel::ShowLinesInView(bool force) {
     const int requests = static_cast<int>(requestEntries.size());
     if (auto* cells = As<LayoutGrid>(grid.Get())) {
         cells->SetWindow({.firstEntry = requests, .skippedPlaces = first, .placeCount = requests + LineCount()});
+    }
+    // The applications and the lines alike take the lines' width.
+    for (SceneObject* entry : grid->Entries()) {
+        if (auto* widget = entry->Get<Widget>(); widget && lineWidth > 0 && widget->Width() != lineWidth) {
+            widget->SetWidth(lineWidth);
+        }
     }
     grid->Reposition();
 }

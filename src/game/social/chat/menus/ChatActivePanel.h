@@ -34,6 +34,15 @@ public:
     static constexpr float SCROLL_SPRING_STRENGTH = 4;
     /// Lines beyond either edge of the view that have entries, so that a glide shows none missing.
     static constexpr int LINES_BEYOND_VIEW = 2;
+    /// A line is never narrower than its template draws it, nor so wide that a message gets hard to read.
+    static constexpr float NARROWEST_LINE = 540;
+    static constexpr float WIDEST_LINE = 1000;
+    /// The room a line leaves at the view's sides.
+    static constexpr float LINE_SIDE_ROOM = 12;
+
+    /// How wide the lines are in a view so wide: as wide as it is, within the bounds above.
+    static float LineWidthFor(float viewWidth);
+    float LineWidth() const { return lineWidth; }
 
     void AddChatMessages(std::vector<ChatMessage> messages);
     void RemoveEntry(BaseChatEntry* entry);
@@ -77,6 +86,8 @@ private:
     std::pair<int, int> LinesInView() const;
     /// Gives the lines in view their entries, when they have changed or when forced.
     void ShowLinesInView(bool force);
+    /// Follows the view's width with the lines' width; true when it changed.
+    bool FitLinesToView();
     ChatEntry* MakeEntry(const ChatMessage& message);
     std::vector<BaseChatEntry*> AllEntries() const;
     void ShowGuild();
@@ -112,5 +123,6 @@ private:
     /// The entries of the lines in view, top to bottom, from the line `firstLineShown` on.
     std::vector<Ref<ChatEntry>> chatEntries;
     int firstLineShown = 0;
+    float lineWidth = 0;
     std::vector<Ref<ChatGuildRequestEntry>> requestEntries;
 };
