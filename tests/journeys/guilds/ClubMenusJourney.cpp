@@ -1,12 +1,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "app/LocalBackend.h"
 #include "backend/functions/guilds/ClubEvents.h"
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -23,6 +26,7 @@
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/GuildEventNodes.h"
 #include "game/social/chat/ChatManager.h"
+#include "game/social/chat/menus/ChatMenu.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
@@ -146,6 +150,21 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
     EXPECT_TRUE(std::ranges::any_of(kept, [](const ChatMessage& line) {
         return line.Text() == std::optional<std::string>("GuildAnnouncementEditClub");
     })) << "the club hears of it";
+
+    // The chat's lines follow its width, from a narrow screen to a very wide one.
+    Menus::chatMenu->Show();
+    game.WaitFor("The club has a new look.");
+    const Vec2 window = Screen::Size();
+    float narrower = 0;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        Shoot(fmt::format("club-chat-{}x{}.png", width, height));
+        const float line = RectOf("The club has a new look.").width;
+        EXPECT_GE(line, narrower) << width << "x" << height;
+        narrower = line;
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
 TEST_F(ClubMenusJourney, ANameTooShortOrRudeKeepsTheMenuOpenWithoutARequest) {
