@@ -4,6 +4,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/vip/VipItem.h"
 #include "game/promotions/vip/VipManager.h"
+#include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
 
 using testing::AllOf;
@@ -32,6 +33,8 @@ protected:
     }
 
     static VipItem* Vip() { return Player().FindItemWithType<VipItem>(); }
+    /// Asking the menus for it would make it.
+    static bool InvitationMade() { return UIController::Instance()->Object()->FindChild("VipInvitationMenu"); }
 };
 
 TEST_F(VipJourney, ABigSpenderIsIntroducedWritesInAndIsConfirmedOnce) {
@@ -78,6 +81,8 @@ TEST_F(VipJourney, AnInvitationPutOffWaitsItsCooldownAndTheHudButtonStillOpensIt
     game.Wait(2);
     EXPECT_FALSE(game.Shows("VipInvitationMenu"));
     ASSERT_TRUE(game.Shows("Vip/Button"));
+    // The HUD's button waits for a tap before the invitation is made.
+    EXPECT_FALSE(InvitationMade());
     KeepShot("promo-vip-button");
     game.Tap("Vip/Button");
     game.WaitFor("VipInvitationMenu/Later", 5);

@@ -1,5 +1,6 @@
 #include "game/promotions/vip/VipManager.h"
 
+#include "engine/base/Event.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
@@ -119,6 +120,17 @@ void VipManager::ConfirmVip(std::int64_t csId) {
     ValidationManager::Instance()->ConfirmVip(csId);
 }
 
+namespace {
+
+/// Once the invitation has been closed, the HUD's button stays away for the rest of the run. The menu is only made
+/// when first shown, so it tells the button through this and the button never asks for it.
+struct VipButtonDiscarded {
+    bool discarded = false;
+    Event<> invitationClosed;
+};
+
+}  // namespace
+
 void VipInvitationMenu::DeclareFields(Fields& fields) {
     fields.Add("alreadyAcceptedContainer", alreadyAcceptedContainer);
     fields.Add("acceptButton", acceptButton);
@@ -127,6 +139,9 @@ void VipInvitationMenu::DeclareFields(Fields& fields) {
 }
 
 void VipInvitationMenu::Show(bool increasePopupCount, bool vipButtonTapped) {
+    Event<>& closed = GetMenuBase()->disableEvent;
+    closed.Unsubscribe(this, &VipInvitationMenu::OnClosed);
+    closed.Subscribe(this, &VipInvitationMenu::OnClosed);
     GetMenuBase()->Activate();
     const VipManager* manager = VipManager::Instance();
     vipItem = manager ? manager->vipItem() : nullptr;
@@ -152,6 +167,10 @@ void VipInvitationMenu::Close() {
     if (MenuBase* menu = GetMenuBase()) {
         menu->Deactivate();
     }
+}
+
+void VipInvitationMenu::OnClosed() {
+    PerRun<VipButtonDiscarded>().invitationClosed.Fire();
 }
 
 void VipInvitationMenu::OnConfirmClick() {
@@ -182,15 +201,6 @@ void VipButton::DeclareFields(Fields& fields) {
     fields.Operation("OnClick", &VipButton::OnClick);
 }
 
-namespace {
-
-/// Once the invitation has been closed from the HUD, the button stays away for the rest of the run.
-struct VipButtonDiscarded {
-    bool discarded = false;
-};
-
-}  // namespace
-
 bool VipButton::OfferApplies() const {
     const VipManager* manager = VipManager::Instance();
     if (PerRun<VipButtonDiscarded>().discarded || !manager) {
@@ -209,15 +219,11 @@ void VipButton::OnEnabled() {
         return;
     }
     Refresh();
-    if (VipInvitationMenu* menu = Menus::vipInvitationMenu.Get()) {
-        menu->GetMenuBase()->disableEvent.Subscribe(this, &VipButton::OnInvitationClosed);
-    }
+    PerRun<VipButtonDiscarded>().invitationClosed.Subscribe(this, &VipButton::OnInvitationClosed);
 }
 
 void VipButton::OnDisabled() {
-    if (VipInvitationMenu* menu = Menus::vipInvitationMenu.Get()) {
-        menu->GetMenuBase()->disableEvent.UnsubscribeAll(this);
-    }
+    PerRun<VipButtonDiscarded>().invitationClosed.UnsubscribeAll(this);
 }
 
 void VipButton::Refresh() {

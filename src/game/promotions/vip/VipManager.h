@@ -58,6 +58,7 @@ public:
 
 private:
     void Close();
+    void OnClosed();
     void SendInteraction(const std::string& action) const;
 
     Ref<SceneObject> alreadyAcceptedContainer;
