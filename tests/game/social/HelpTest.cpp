@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Sprite.h"
 #include "game/accounts/PlayerInfoCache.h"
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
 #include "game/server/journal/ValidationManager.h"
@@ -103,6 +106,21 @@ TEST_F(HelpTest, PointsOfferedDuringTheCooldownAreDroppedAndTheBarShowsFull) {
     EXPECT_EQ(manager->GetContainedCount(), Capacity());
     EXPECT_TRUE(HelpManager::CreditHelpPoints(player, 4).empty());
     EXPECT_FALSE(LootHelpExpReward(2).IsValid(player));
+}
+
+TEST_F(HelpTest, TheRewardsIconSaysWhenTheBarIsCoolingDown) {
+    ASSERT_TRUE(Templates::Exists(ZarvoConstants::DEFAULT_HELP_EXP_ACTIVE_ICON_TEMPLATE));
+    ASSERT_TRUE(Templates::Exists(ZarvoConstants::DEFAULT_HELP_EXP_INACTIVE_ICON_TEMPLATE));
+    const auto iconShown = [] {
+        SceneObject* icon = LootHelpExpReward(5).CreateIcon(nullptr);
+        const Sprite* sprite = icon ? icon->GetInChildren<Sprite>() : nullptr;
+        const std::string name = sprite ? sprite->SpriteName() : "";
+        Destroy(icon);
+        return name;
+    };
+    EXPECT_EQ(iconShown(), "help_points");
+    Bar().cooldown->Start(NowUtc(), 3600);
+    EXPECT_EQ(iconShown(), "help_points_cooldown");
 }
 
 TEST_F(HelpTest, HelpPointsFlyToTheBarTenAtATime) {

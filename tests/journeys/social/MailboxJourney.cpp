@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "backend/store/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
+#include "game/actors/activities/StandingActivities.h"
 #include "game/actors/characters/FriendCharacterManager.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
@@ -28,6 +31,7 @@
 #include "tests/support/Journey.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -71,6 +75,18 @@ protected:
                     << parts[i]->Path() << " covers " << parts[j]->Path();
             }
         }
+    }
+
+    /// The friends whom the avatar phones from now on, in order.
+    static std::shared_ptr<std::vector<std::string>> RecordCalls() {
+        auto calls = std::make_shared<std::vector<std::string>>();
+        GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor().Get();
+        avatar->ActivityStartedEvent.Subscribe(avatar, [calls](ActorActivityDescription* activity) {
+            if (const auto* call = As<CallFriendActivityDescription>(activity)) {
+                calls->push_back(call->playerId);
+            }
+        });
+        return calls;
     }
 
     static SocialWorkstationItem& Workstation() {
@@ -187,23 +203,36 @@ TEST_F(MailboxJourney, ANeighbourHelpsWithAFavourThatArrivesAtTheMailbox) {
 
 TEST_F(MailboxJourney, ThePlayerWhoHelpsWithAFavourIsCalledAndWalksIntoTown) {
     EnterWorld({.level = 5, .coins = 1000, .items = {{41001, 10}, {41002, 10}}});
+    const auto calls = RecordCalls();
     OpenBar();
     game.Tap("FriendVisitMenu/Bar/List/View/Grid/004/AvailableHelperEntry");
     game.WaitFor("SelectedHelperEntry");
     game.Tap("SelectedHelperEntry/Produce");
     game.Wait(2);
-    game.PressKey(Key::Escape);
     const SocialProduct* active = Workstation().GetActiveUncompleteSocialProduct(NowUtc());
     ASSERT_NE(active, nullptr);
     const std::string helper = active->userId;
+    // A second favour waits behind the first: its friend is phoned only once the first is done.
+    game.Tap("FriendVisitMenu/Bar/List/View/Grid/002/AvailableHelperEntry");
+    game.WaitFor("SelectedHelperEntry");
+    game.Tap("SelectedHelperEntry/Produce");
+    game.Wait(2);
+    game.PressKey(Key::Escape);
+    ASSERT_EQ(Workstation().GetUncompleteSocialProductCount(NowUtc()), 2);
+    const std::string next = Workstation().GetLastProductInQueue()->userId;
+    ASSERT_NE(next, helper);
     game.WaitUntil([&] { return FriendCharacterManager::Instance()->GetFriendCharacter(helper) != nullptr; },
                    "the avatar calls the helper, who walks in", 30);
     Shot("favour-helper-walks-in");
+    EXPECT_THAT(*calls, ElementsAre(helper)) << "not the friend of a favour that waits";
 
-    game.Skip(3600);
+    // Only as long as the first favour still takes, so that the second still runs.
+    game.Skip(*Workstation().GetActiveUncompleteSocialProduct(NowUtc())->GetTimeLeft(NowUtc()) + 1);
     game.Wait(2);
+    ASSERT_EQ(Workstation().GetUncompleteSocialProductCount(NowUtc()), 1);
     game.WaitUntil([&] { return FriendCharacterManager::Instance()->GetFriendCharacter(helper) == nullptr; },
                    "the helper walks off once the favour is done", 60);
+    EXPECT_THAT(*calls, ElementsAre(helper, next)) << "the next favour's friend, once";
 }
 
 TEST_F(MailboxJourney, TheTutorialFindsTheBarsButtonsAndTheFirstNeighboursFavour) {
