@@ -91,6 +91,24 @@ TEST_F(FoodTruck, OnlyReplacementsCountTowardsAGoldenOrder) {
     EXPECT_EQ(player.FindAllItemsWithType<FoodTruckOrderItem>().size(), 1);
 }
 
+TEST_F(FoodTruck, AReplacementNamesTheDescriptionOfTheOrderItReplaces) {
+    UseTemplate("");
+    Item::FoodTruckComponent& truck = BareTruck(3);
+    // An order of an earlier balance, whose description has another id.
+    GameData::Load(R"(<foodTruckOrder id="240009" name="OldFoodTruck" duration="PT8H" cooldown="PT2H"/>)");
+    const auto old = Make<FoodTruckOrderItem>(GameData::Find<FoodTruckOrderItemDescription>(240009));
+    old->StartCooldown(NowUtc(), 1);
+    player.AddItem(old);
+    journal.TakeEntries();
+
+    FoodTruckOrderItem::CreateSubsequentOrder(truck);
+    const std::vector<JsonValue> entries = journal.TakeEntries();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0]["method"], JsonValue("CreateSubsequentFoodTruckOrder"));
+    EXPECT_EQ(entries[0]["oldOrderId"], JsonValue(240009));
+    EXPECT_FALSE(player.OwnsItem(old));
+}
+
 TEST_F(FoodTruck, AnEntryThatNoIngredientFitsAddsNothing) {
     Stock({R"(easyCount="2" hardCount="0")", R"(easyCount="0" hardCount="5")"});
     UseTemplate(R"(<entry slots="1" difficulty="Hard"/> <entry slots="3" difficulty="hard"/> <entry slots="2"/>

@@ -101,7 +101,9 @@ FoodTruckOrderItem* FoodTruckOrderItem::CreateSubsequentOrder(Item::FoodTruckCom
     order->StartCooldown(start, 0);
 
     truck.OnSubsequentOrderCreated(order->isGolden);
-    ValidationManager::Instance()->CreateSubsequentFoodTruckOrder(order->GetOrderItemNode(), order->description->id);
+    // The command names the order that goes; with none there, the one that comes, which has the same description.
+    const int oldOrderId = old ? old->description->id : order->description->id;
+    ValidationManager::Instance()->CreateSubsequentFoodTruckOrder(order->GetOrderItemNode(), oldOrderId);
     if (old) {
         player.RemoveItem(old);
     }
