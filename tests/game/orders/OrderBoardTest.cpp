@@ -3,6 +3,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/Database.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -84,6 +85,21 @@ TEST_F(OrderBoard, ANewPlayerGetsTheRankedOrdersOnceAndInTurn) {
     EXPECT_FALSE(OrderMenuUtils::TryServe(*first));
     Serve(board[1]);
     EXPECT_FALSE(board[1]->IsPredefinedOrder());
+}
+
+TEST_F(OrderBoard, AServedOrderPaysItsHeatToTheChefChallengeThatRuns) {
+    // Saturday noon, two hours into the weekend's show.
+    Clock::Freeze(DateTime(2025, 6, 7, 12, 0));
+    if (DateTimeManager* clock = DateTimeManager::Instance()) {
+        clock->Invalidate();
+    }
+    ChefChallengeItem& challenge = *player.GetChefChallengeItem();
+    challenge.Start(NowUtc());
+    ASSERT_TRUE(challenge.IsActive(NowUtc()));
+    const int heat = challenge.HeatPoints();
+    Serve(Open().front());
+    EXPECT_EQ(challenge.HeatPoints(), heat + 10) << "the orders of level 1 are worth 10 heat";
+    Clock::Reset();
 }
 
 TEST_F(OrderBoard, TheLowestRankComesFirstUnlessAnUnrankedOrderFollowsIt) {

@@ -4,6 +4,7 @@
 #include "engine/templates/Template.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/accounts/platforms/GameUser.h"
 #include "game/debug/fakes/FakeFriendGenerator.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
@@ -88,4 +89,20 @@ TEST_F(UserBadges, APlayerWhoseLookChangesIsDrawnAnewAndHisOldLookIsKept) {
     badges.front()->SetFriendNode(players.front());
     Run();
     EXPECT_EQ(badges.front()->GetTexture(), first) << "his old look is still drawn";
+}
+
+TEST_F(UserBadges, APictureSetWhileAPortraitWaitsIsNotDrawnOver) {
+    // The last two badges, out of view, still wait to draw their players' portraits.
+    ASSERT_FALSE(HasPortrait(BADGES - 1) || HasPortrait(BADGES - 2));
+    ASSERT_TRUE(badges.back()->TrySetNpcBadge("3101"));
+    const auto user = Make<GameUser>();
+    user->profileImage = Texture::Load("Neighbours/Otto");
+    badges.at(BADGES - 2)->SetGameUser(user.Get());
+    Texture* const neighbour = badges.back()->GetTexture();
+
+    view->MoveBy(Vec2(0, view->ContentBounds().height));
+    view->KeepWithinBounds(true);
+    Run(kFewFrames);
+    EXPECT_EQ(badges.back()->GetTexture(), neighbour) << "a character's badge";
+    EXPECT_EQ(badges.at(BADGES - 2)->GetTexture(), user->profileImage.Get()) << "a profile picture";
 }
