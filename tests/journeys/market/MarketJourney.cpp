@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/LocalBackend.h"
+#include "backend/Switches.h"
 #include "backend/store/MarketSales.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
@@ -16,6 +18,7 @@
 #include "game/market/trading/menus/MarketMenu.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/server/records/MarketNodes.h"
+#include "game/server/records/ResponseNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -375,4 +378,19 @@ TEST_F(MarketJourney, TheFreePlacesOfTheFriendsListInviteFriendsToTheGame) {
     EXPECT_THAT(Collected("uiInteraction"), testing::Contains(testing::Truly([](const JsonValue& event) {
                     return event.ToString().find("Invite Friend via Facebook") != std::string::npos;
                 })));
+}
+
+TEST_F(MarketJourney, AnErrorWhoseAnswerIsItsRecordAloneReachesTheStallAsAnError) {
+    EnterWorld(Trader());
+    // The server sends its players to the fallback server with the error record alone for an answer.
+    GetBackend().switches.GiveError("GetOrCreatePlayerMarket", 31);
+    struct Listener : Managed {
+        std::optional<int> code;
+        void Heard(ServerErrorNode* error) { code = error ? error->errorCode : 0; }
+    } listener;
+    TradingManager::Instance()->getPlayerSalesEvent.Subscribe(&listener, &Listener::Heard);
+    TradingManager::Instance()->GetPlayerSales(/*ignoreError=*/true);
+    game.WaitUntil([&] { return listener.code.has_value(); }, "the own stall's answer");
+    EXPECT_EQ(listener.code, 31) << "not a stall of no sales";
+    TradingManager::Instance()->getPlayerSalesEvent.UnsubscribeAll(&listener);
 }
