@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Picture.h"
+#include "engine/widgets/TextInput.h"
 #include "game/world/layouts/LayoutItem.h"
 #include "game/world/layouts/LayoutManager.h"
 #include "tests/support/EditingJourney.h"
@@ -58,6 +59,19 @@ TEST_F(LayoutsJourney, ASecondLayoutIsUnlockedNamedCopiedOntoAndMadeActive) {
     RestartIntoWorld();
     EXPECT_EQ(LayoutManager::Instance()->ActiveLayoutId(), 2);
     EXPECT_EQ(Find(kWelcomeSign)->Position(), (GridPosition{3, 3}));
+}
+
+TEST_F(LayoutsJourney, ANameWithNothingVisibleInItLeavesTheLayoutItsOwnName) {
+    UnlockAndSelectTheSecondLayout();
+    TakeEdits();
+    game.Tap("LayoutMenu/001/Name");
+    // Spaces of other scripts, a joiner and a word joiner: typed, they show as nothing at all.
+    game.Type("\u3000\u200D\u2060\u00A0");
+    game.PressKey(Key::Return);
+    EXPECT_THAT(TakeEdits(), ElementsAre());
+    EXPECT_FALSE(LayoutManager::Instance()->GetLayoutItem()->GetLayoutSlot(2)->Name());
+    EXPECT_EQ(game.Object("LayoutMenu/001/Name").GetInChildren<TextInput>()->Value(), "") << "so its hint shows";
+    KeepShotOf(game, "layout-name-of-nothing-visible");
 }
 
 TEST_F(LayoutsJourney, AnotherLayoutIsFurnishedWithWhatThePlayerOwns) {

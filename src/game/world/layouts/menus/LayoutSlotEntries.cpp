@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/Fields.h"
+#include "engine/text/TypedText.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/TextInput.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -113,6 +114,8 @@ void LayoutSlotEntry::OnClick() {
 }
 
 void LayoutSlotEntry::OnNameSubmitted() {
+    // A name of nothing visible would show as no name at all: the layout keeps its own, which the hint shows.
+    nameInput->SetValue(TrimInvisible(nameInput->Value()));
     Slot()->SetName(nameInput->Value());
 }
 
