@@ -153,6 +153,16 @@ std::pair<UserBadge*, Ptr<FriendNode>> FirstPlayersBadge(Driver& game) {
 
 }  // namespace
 
+TEST_F(FriendBarJourney, ClosedOnceThePlayersEntriesHaveBegunTheBarIsNotComplete) {
+    EnterWorld({.level = 5});
+    game.Tap("FriendsButton");
+    game.WaitUntil([&] { return FirstPlayersBadge(game).first != nullptr; }, "a player's entry");
+    ASSERT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "the other players' entries are still to come";
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "a closed bar has nothing";
+}
+
 TEST_F(FriendBarJourney, APlayersPortraitIsDrawnOnceAndAgainOnlyWhenHisLookChanges) {
     EnterWorld({.level = 5});
     PlayerInfoCache& cache = *UserManager::Instance()->GetPlayerInfoCache();

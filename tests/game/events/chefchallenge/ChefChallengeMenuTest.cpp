@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengeManager.h"
 #include "game/events/chefchallenge/menus/ChefChallengeMenu.h"
@@ -32,6 +36,19 @@ protected:
     static MenuBase& Menu() { return *static_cast<ChefChallengeMenu*>(Menus::chefChallengeMenu)->GetMenuBase(); }
 };
 
+/// How much the widgets above it, up to `top`, fade a part: each by its own alpha. None for a part of the tint.
+std::optional<float> FadeOf(const SceneObject& part, const SceneObject& top) {
+    float alpha = 1;
+    for (const SceneObject* above = &part; above != &top; above = above->Parent()) {
+        if (above->Name() == "Tint") {
+            return std::nullopt;
+        }
+        const Widget* widget = above == &part ? nullptr : above->Get<Widget>();
+        alpha *= widget ? widget->Alpha() : 1;
+    }
+    return alpha;
+}
+
 TEST_F(ChefChallengeMenuInput, OpeningBlocksTheInputForAMomentAndClosingWithinItFreesIt) {
     Menus::chefChallengeMenu->Show();
     Run();
@@ -49,6 +66,15 @@ TEST_F(ChefChallengeMenuInput, OpeningBlocksTheInputForAMomentAndClosingWithinIt
     Run(1);
     EXPECT_FALSE(ui.IsInputBlockActive()) << "a menu closed within its wait left the input blocked";
     EXPECT_FALSE(IsShown("ChefChallengeMenu"));
+}
+
+TEST_F(ChefChallengeMenuInput, ADoneOrRestingTaskIsTintedWithoutFadingItsIconTextOrSkipButton) {
+    for (const char* card : {"UI/ChefChallenge/CompleteTaskEntry", "UI/ChefChallenge/CooldownTaskEntry"}) {
+        const SceneObject& holder = Build(fmt::format(R"(<object from="{}"/>)", card));
+        for (const Widget* part : holder.GetAllInChildren<Widget>()) {
+            EXPECT_EQ(FadeOf(*part->Object(), holder).value_or(1), 1.0f) << card << ": " << part->Object()->Name();
+        }
+    }
 }
 
 }  // namespace
