@@ -9,6 +9,8 @@
 #include "backend/store/Player.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
 #include "game/actors/activities/StandingActivities.h"
 #include "game/actors/characters/FriendCharacterManager.h"
 #include "game/actors/player/PlayerAvatarManager.h"
@@ -35,6 +37,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr const char* kMarigold = "3101";
+constexpr int kMarigoldActor = 1503;
 
 class MailboxJourney : public Journey {
 protected:
@@ -88,6 +93,9 @@ protected:
         });
         return calls;
     }
+
+    /// The figure of Marigold that stands by the first plot.
+    static GameActor& MarigoldAtHerPost() { return *GameActorManager::Instance()->FindGameActor(kMarigoldActor); }
 
     static SocialWorkstationItem& Workstation() {
         return *SocialCollectibleManager::Instance()->socialWorkstationItem();
@@ -165,10 +173,17 @@ TEST_F(MailboxJourney, ANeighbourHelpsWithAFavourThatArrivesAtTheMailbox) {
     EXPECT_TRUE(game.Shows(npcEntry + "/QueuedHelperEntry")) << "the neighbour now helps";
     game.PressKey(Key::Escape);
     game.Wait(1);
+    // The avatar phones her, and she walks round from the pavement, her post by the plot empty meanwhile.
+    const FriendCharacterManager& friends = *FriendCharacterManager::Instance();
+    game.WaitUntil([&] { return friends.GetFriendCharacter(kMarigold) != nullptr; }, "Marigold walks in", 30);
+    Shot("favour-neighbour-walks-in");
+    EXPECT_TRUE(MarigoldAtHerPost().IsDisabled()) << "one Marigold at a time";
 
     game.Skip(3600);
     game.Wait(1);
     EXPECT_THAT(TakeMethods(), Contains("CompleteSocialProduct"));
+    game.WaitUntil([&] { return friends.GetFriendCharacter(kMarigold) == nullptr; }, "Marigold walks off", 60);
+    EXPECT_FALSE(MarigoldAtHerPost().IsDisabled()) << "she is back at her post";
     ASSERT_NE(Workstation().GetFirstSocialProductCompleted(NowUtc()), nullptr);
     Shot("mailbox-full");
     const int pantry = Player().GetItemCount(43001) + Player().GetItemCount(43002) + Player().GetItemCount(43003) +

@@ -156,7 +156,13 @@ SocialCharacterInterface* FriendCharacterManager::GetFriendCharacter(const GameA
 
 SocialCharacterInterface* FriendCharacterManager::CreateFriendCharacter(FriendNode& friendNode, bool randomStart,
                                                                         FriendAvatarSpawnContext spawnContext) {
-    const Ptr<Item::GameActorItem> item = CreateFriendGameActorItem(friendNode);
+    Ptr<Item::GameActorItem> item = CreateFriendGameActorItem(friendNode);
+    const std::string userId = friendNode.userId.value_or("");
+    if (item && !item->FindComponent<FriendAvatarComponent>() && NpcDatabase::Instance().IsNpc(userId)) {
+        // A neighbour's own figure keeps to her post; the one who comes round walks as a friend, in her clothes.
+        item = CreateGameActorItem(friendNode,
+                                   DescriptionDatabase::FindDescription<ActorDescription>(kFriendTemplateActorId));
+    }
     if (!item || !item->FindComponent<FriendAvatarComponent>()) {
         return nullptr;
     }
@@ -165,7 +171,8 @@ SocialCharacterInterface* FriendCharacterManager::CreateFriendCharacter(FriendNo
         return nullptr;
     }
     actor->DestroyedEvent.Subscribe(this, &FriendCharacterManager::OnFriendDestroyed);
-    actor->Object()->SetName(friendNode.userId.value_or(""));
+    actor->Object()->SetName(userId);
+    LeavePost(userId, *actor);
 
     LocalPlayer* player = MainController::GetLocalPlayer();
     auto* character = actor->Object()->Get<FriendAvatarBehaviour>();
@@ -190,6 +197,30 @@ void FriendCharacterManager::OnFriendDestroyed(GameActor* actor) {
     const SocialCharacterInterface* gone = actor->Object()->Get<SocialCharacterInterface>();
     std::erase_if(friendCharacters,
                   [&](const SocialCharacterInterface* character) { return !character || character == gone; });
+    std::erase_if(emptyPosts, [&](const EmptyPost& post) {
+        if (post.visitor && post.visitor.Get() != actor) {
+            return false;
+        }
+        if (post.figure) {
+            post.figure->SetActive(true);
+        }
+        return true;
+    });
+}
+
+void FriendCharacterManager::LeavePost(const std::string& npcId, GameActor& visitor) {
+    const NpcManager* npcs = NpcManager::Instance();
+    if (!npcs || !NpcDatabase::Instance().IsNpc(npcId)) {
+        return;
+    }
+    for (const Ref<SocialCharacterInterface>& standing : npcs->InteractiveNpcs()) {
+        GameActor* figure = standing ? standing->GetGameActor() : nullptr;
+        // One busy with the avatar stays until they are done; the town is seldom looked at so closely.
+        if (figure && standing->PlayerId() == npcId && Utils::ActorActivityUtils::IsFreeForSocialActivity(*figure)) {
+            figure->SetActive(false);
+            emptyPosts.push_back({.visitor = &visitor, .figure = figure});
+        }
+    }
 }
 
 // Who walks in the world.

@@ -37,7 +37,8 @@ public:
     SocialCharacterInterface* GetFriendCharacter(const std::string& playerId) const;
     SocialCharacterInterface* GetFriendCharacter(const GameActor* actor) const;
 
-    /// With a random start he is simply there; otherwise he walks in. Null when the record gives no avatar.
+    /// With a random start he is simply there; otherwise he walks in. A neighbour of the cast walks as a friend does.
+    /// Null when the record gives no avatar.
     SocialCharacterInterface* CreateFriendCharacter(FriendNode& friendNode, bool randomStart,
                                                     FriendAvatarSpawnContext spawnContext);
 
@@ -63,8 +64,17 @@ private:
     void OnSocialProductChanged(SocialProduct* /*product*/) { RefreshFriendNodes(false); }
     void OnBuildingDeactivated(FunctionalBuilding* /*building*/) { RefreshFriendNodes(false); }
     void OnAvatarActivityStarted(ActorActivityDescription* activity);
+    /// A neighbour who comes round is not at the same time at her post: her standing figure waits there unseen.
+    void LeavePost(const std::string& npcId, GameActor& visitor);
+
+    /// A neighbour's standing figure, hidden while she walks the town as a friend.
+    struct EmptyPost {
+        Ref<GameActor> visitor;
+        Ref<GameActor> figure;
+    };
 
     std::vector<Ref<SocialCharacterInterface>> friendCharacters;
+    std::vector<EmptyPost> emptyPosts;
     Ptr<PlayersInfoLoader> playersInfoLoader;
     std::vector<Ref<FunctionalBuilding>> watchedBuildings;
     Ref<GameActor> followedAvatar;
