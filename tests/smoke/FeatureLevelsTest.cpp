@@ -35,7 +35,7 @@ struct Feature {
     std::string_view name;
     int recordId;
     /// Where the feature's level gate lies below its record, as names of children; empty for the record's own
-    /// requirements.
+    /// requirements. A last name that starts with @ is an attribute that gives the level itself.
     std::vector<std::string_view> gate;
     Way way;
     /// The building of a feature that stands or is put up; the record itself when 0.
@@ -44,6 +44,7 @@ struct Feature {
 
 const std::vector<Feature>& Features() {
     static const std::vector<Feature> features = {
+        {"linking the town to an account", 1150101, {"@minLinkAccountLevel"}, Way::ComesByItself},
         {"the backup reminder", 1150101, {"popup", "requirements"}, Way::ComesByItself},
         {"the backup button on the HUD", 1150101, {"appearHudButtonRequirements"}, Way::ComesByItself},
         {"friends on the bar, and their visits", 3101, {}, Way::ComesByItself},
@@ -135,11 +136,19 @@ TEST(FeatureLevels, AFreshStartMeetsEveryFeatureByLevel15) {
         const XmlElement record = data.Record(feature.recordId);
         ASSERT_TRUE(record) << "no record " << feature.recordId;
         XmlElement gate = record;
+        std::string_view attribute;
         for (std::string_view child : feature.gate) {
+            if (child.starts_with('@')) {
+                attribute = child.substr(1);
+                break;
+            }
             gate = gate.Child(child);
             ASSERT_TRUE(gate) << record.Location() << ": the gate has moved from " << child;
         }
-        const int level = feature.gate.empty() ? LevelOf(record) : FirstLevelWithin(gate);
+        ASSERT_TRUE(attribute.empty() || gate.HasAttribute(attribute)) << gate.Location() << ": no " << attribute;
+        const int level = !attribute.empty()     ? IntOf(gate, attribute)
+                          : feature.gate.empty() ? LevelOf(record)
+                                                 : FirstLevelWithin(gate);
         EXPECT_LE(level, kTopLevel) << gate.Location() << ": opens only at level " << level;
         const std::string problem = WayProblem(data, feature, record);
         EXPECT_TRUE(problem.empty()) << record.Location() << ": " << problem;
