@@ -27,15 +27,21 @@ float ToWrappedDegrees(double radians) {
     return Repeat(static_cast<float>(degrees), kFullTurn);
 }
 
-/// Empty when any word is not a number.
+/// Empty when any word is not a number. Templates give thousands of positions at a start, so the words are read
+/// where they stand rather than copied out.
 std::vector<float> ParseNumbers(std::string_view text) {
+    constexpr std::string_view kSeparators = ", \t\r\n";
+    constexpr std::size_t kMostAxes = 4;
     std::vector<float> numbers;
-    for (const std::string& word : SplitWords(text, ", \t\r\n")) {
-        const std::optional<float> number = ParseFloat(word);
+    numbers.reserve(kMostAxes);
+    for (std::size_t start = text.find_first_not_of(kSeparators); start != std::string_view::npos;) {
+        const std::size_t end = text.find_first_of(kSeparators, start);
+        const std::optional<float> number = ParseFloat(text.substr(start, end - start));
         if (!number) {
             return {};
         }
         numbers.push_back(*number);
+        start = text.find_first_not_of(kSeparators, end);
     }
     return numbers;
 }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -177,8 +178,10 @@ std::string XmlElement::AttributeOr(std::string_view name, std::string_view fall
 }
 
 std::vector<XmlAttribute> XmlElement::Attributes() const {
+    const auto all = Unwrap(node).attributes();
     std::vector<XmlAttribute> attributes;
-    for (const pugi::xml_attribute attribute : Unwrap(node).attributes()) {
+    attributes.reserve(static_cast<std::size_t>(std::distance(all.begin(), all.end())));
+    for (const pugi::xml_attribute attribute : all) {
         attributes.push_back({attribute.name(), attribute.value()});
     }
     return attributes;

@@ -31,13 +31,17 @@ public:
             return entry->second;
         }
         if (const auto drawing = drawings.find(name); drawing != drawings.end()) {
-            // Some are large, and a game without a screen never needs their pixels.
+            // Some are large, and a game without a screen never needs their pixels, nor those of a pattern.
             const glm::ivec2 size = TexturePainter::CheckDrawing(drawing->second);
             entry->second = Make<Texture>(
                 size.x, size.y, [drawing = drawing->second] { return TexturePainter::PaintDrawing(drawing); },
                 OptionsOf(name));
-        } else if (std::optional<Image> image = ReadImage(name)) {
+        } else if (std::optional<Image> image = ReadPicture(name)) {
             entry->second = Make<Texture>(std::move(*image), OptionsOf(name));
+        } else if (const std::optional<glm::ivec2> size = TexturePainter::PatternSize(name)) {
+            entry->second = Make<Texture>(
+                size->x, size->y, [name] { return TexturePainter::PaintPattern(name).value_or(Image()); },
+                OptionsOf(name));
         }
         if (entry->second) {
             entry->second->SetName(name);
@@ -53,12 +57,12 @@ private:
                 .mipmaps = true};
     }
 
-    std::optional<Image> ReadImage(const std::string& name) const {
+    std::optional<Image> ReadPicture(const std::string& name) const {
         if (const std::optional<Files::Path> file = Files::Inside(folder, name + ".png");
             file && Files::Exists(*file)) {
             return Image::Load(*file);
         }
-        return TexturePainter::PaintPattern(name);
+        return std::nullopt;
     }
 
     Files::Path folder = Files::AssetsFolder() / "textures";

@@ -172,6 +172,14 @@ std::optional<Image> PaintPattern(std::string_view description) {
     return image;
 }
 
+std::optional<glm::ivec2> PatternSize(std::string_view description) {
+    const std::optional<Ground> ground = ReadGround(description);
+    if (!ground) {
+        return std::nullopt;
+    }
+    return ground->pattern ? glm::ivec2(kPatternSide) : glm::ivec2(1);
+}
+
 Image PaintDrawing(const XmlElement& drawing) {
     const Vec2 size = ReadAttribute(drawing, "size", Vec2(kPatternSide));
     Image image(RoundToInt(size.x), RoundToInt(size.y));

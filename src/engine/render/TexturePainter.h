@@ -14,6 +14,8 @@ namespace TexturePainter {
 /// (level), plaid, dots, speckles, tiles, bricks, planks, dashes, disc, hole or glow. A colour alone is plain. None for
 /// anything else.
 std::optional<Image> PaintPattern(std::string_view description);
+/// The size that PaintPattern would give, without painting it; none where it would give none.
+std::optional<glm::ivec2> PatternSize(std::string_view description);
 
 /// Marks are placed by their centre, in pixels from the top left; an arc's degrees run clockwise from the right. Throws
 /// a DataError for a bad attribute.

@@ -27,8 +27,12 @@ bool IsOwnAttribute(std::string_view name) {
 }
 
 std::optional<Setting> Take(Block& block, std::string_view name) {
-    const Setting* found = block.Find(name);
-    const std::optional<Setting> taken = found ? std::optional(*found) : std::nullopt;
+    const auto found = std::ranges::find(block.settings, name, &Setting::name);
+    if (found == block.settings.end()) {
+        return std::nullopt;
+    }
+    Setting taken = std::move(*found);
+    block.settings.erase(found);
     std::erase_if(block.settings, [&](const Setting& setting) { return setting.name == name; });
     return taken;
 }
@@ -97,12 +101,16 @@ std::optional<std::string> Substitute(std::string_view text, const Parameters& p
 
 Block ReadBlock(const XmlElement& element, const Parameters& parameters) {
     Block block{.name = std::string(element.Name()), .origin = element};
-    for (XmlAttribute& attribute : element.Attributes()) {
+    std::vector<XmlAttribute> attributes = element.Attributes();
+    block.settings.reserve(attributes.size());
+    for (XmlAttribute& attribute : attributes) {
         if (auto value = Substitute(attribute.value, parameters, element)) {
             block.settings.push_back({std::move(attribute.name), std::move(*value), element});
         }
     }
-    for (const XmlElement& child : element.Children()) {
+    const std::vector<XmlElement> children = element.Children();
+    block.blocks.reserve(children.size());
+    for (const XmlElement& child : children) {
         block.blocks.push_back(ReadBlock(child, parameters));
     }
     return block;

@@ -44,10 +44,12 @@ Component* FirstOf(const std::vector<Component*>& components, const Test& test) 
 Ptr<SceneObject> TemplateBuilder::Build(const Blueprint& blueprint) {
     // All objects first, since a field may refer to any of them.
     Ptr<SceneObject> root = BuildObjects(blueprint);
+    // One list for all, so that its room is made once.
+    Declared declared;
     for (const auto& [component, block] : components) {
         reading = component;
         bool enabled = component->IsEnabled();
-        Declared declared;
+        declared.clear();
         Fields fields(declared);
         fields.Add("enabled", enabled);
         component->DeclareFields(fields);

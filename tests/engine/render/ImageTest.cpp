@@ -91,4 +91,16 @@ TEST(Texture, ADrawingIsCheckedAtOnceAndPaintedOnlyWhenItsPixelsAreWanted) {
     EXPECT_EQ(faces->Height(), faces->Pixels().Height());
 }
 
+TEST(Texture, APatternKnowsItsSizeBeforeItIsPainted) {
+    for (const std::string_view words : {"stripes #FFFFFF #FA9632", "#FA9632"}) {
+        const std::optional<glm::ivec2> size = TexturePainter::PatternSize(words);
+        ASSERT_TRUE(size) << words;
+        const Ptr<Texture> texture = Texture::Load(words);
+        EXPECT_EQ(glm::ivec2(texture->Width(), texture->Height()), *size) << words;
+        EXPECT_EQ(texture->Pixels(), *TexturePainter::PaintPattern(words)) << words;
+    }
+    EXPECT_EQ(TexturePainter::PatternSize("#FA9632"), glm::ivec2(1));
+    EXPECT_FALSE(TexturePainter::PatternSize("paisley #FFFFFF #000000"));
+}
+
 }  // namespace

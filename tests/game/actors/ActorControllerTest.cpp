@@ -8,6 +8,7 @@
 #include "game/actors/actions/SynchronizeGameActors.h"
 #include "game/actors/animation/AnimatorUtils.h"
 #include "game/actors/animation/HeldItemBehaviours.h"
+#include "game/actors/behaviours/HumanBehaviour.h"
 #include "game/actors/buildings/ArcadeAnchor.h"
 #include "tests/support/ActorFixture.h"
 
@@ -158,6 +159,25 @@ TEST_F(ActorScenarios, FiguresInMenusKnowEveryTriggerAndTheirOwnStatesBesides) {
         EXPECT_TRUE(controller->FindState(StateAnimator::Hash(ownState)));
         for (const Trigger trigger : EnumValues<Trigger>()) {
             EXPECT_TRUE(controller->FindState(StateAnimator::Hash(EnumName(trigger)))) << EnumName(trigger);
+        }
+    }
+}
+
+TEST_F(ActorScenarios, TheAvatarsControllersShareTheStatesOfTheOneForAllFigures) {
+    const MotionController* shared = MotionController::Load(ActorController::kPath);
+    ASSERT_TRUE(shared && shared->DefaultState());
+    for (const std::string_view path :
+         {HumanComponentDescription::kMaleController, HumanComponentDescription::kFemaleController}) {
+        SCOPED_TRACE(path);
+        const MotionController* controller = MotionController::Load(path);
+        ASSERT_TRUE(controller && controller != shared);
+        ASSERT_TRUE(controller->DefaultState());
+        EXPECT_EQ(controller->DefaultState()->name, EnumName(Trigger::Idle));
+        ASSERT_EQ(controller->States().size(), shared->States().size());
+        for (const Trigger trigger : EnumValues<Trigger>()) {
+            const int hash = StateAnimator::Hash(EnumName(trigger));
+            ASSERT_TRUE(controller->FindState(hash)) << EnumName(trigger);
+            EXPECT_EQ(controller->FindState(hash), shared->FindState(hash)) << EnumName(trigger);
         }
     }
 }

@@ -96,9 +96,33 @@ void AddBehaviour(MotionState& state, Settings... settings) {
     state.AddBehaviour([=] { return Ptr<StateBehaviour>(Make<Behaviour>(settings...)); });
 }
 
-void AddState(MotionController& controller, Trigger trigger) {
-    const std::string name = EnumName(trigger);
-    const Motion& motion = *FindRow(kMotions, name);
+/// What one trigger's state is made of. Worked out once, since the words are looked for in about 900 names, and every
+/// figure's controller is made of the same states.
+struct StateRecipe {
+    Trigger trigger;
+    std::string name;
+    const Motion* motion;
+    const Prop* prop;
+};
+
+const std::vector<StateRecipe>& Recipes() {
+    static const std::vector<StateRecipe> recipes = [] {
+        std::vector<StateRecipe> all;
+        for (const Trigger trigger : EnumValues<Trigger>()) {
+            std::string name = EnumName(trigger);
+            const Motion* motion = FindRow(kMotions, name);
+            const Prop* prop = FindRow(kProps, name);
+            all.push_back({trigger, std::move(name), motion, prop});
+        }
+        return all;
+    }();
+    return recipes;
+}
+
+void AddState(MotionController& controller, const StateRecipe& recipe, const std::string& idle) {
+    const Trigger trigger = recipe.trigger;
+    const std::string& name = recipe.name;
+    const Motion& motion = *recipe.motion;
     MotionState& state = controller.AddState(name, MotionClip::Load(motion.clip));
 
     AddBehaviour<SetActiveTriggerParameter>(state, trigger);
@@ -107,9 +131,9 @@ void AddState(MotionController& controller, Trigger trigger) {
         AddBehaviour<UnsetActiveTriggerParameter>(state, motion.passes);
     }
     if (motion.kind == Kind::Gesture) {
-        state.ThenEnter(EnumName(Trigger::Idle), motion.passes);
+        state.ThenEnter(idle, motion.passes);
     }
-    if (const Prop* prop = FindRow(kProps, name)) {
+    if (const Prop* prop = recipe.prop) {
         AddBehaviour<AttachAndDetachItemsFromHuman>(state, std::string(), std::string(prop->prefab));
     }
     if (&motion == &kMotions.back()) {
@@ -127,10 +151,17 @@ void AddState(MotionController& controller, Trigger trigger) {
 }  // namespace
 
 void Build(MotionController& controller) {
-    for (const Trigger trigger : EnumValues<Trigger>()) {
-        AddState(controller, trigger);
+    const std::string idle = EnumName(Trigger::Idle);
+    for (const StateRecipe& recipe : Recipes()) {
+        AddState(controller, recipe, idle);
     }
-    controller.SetDefaultState(EnumName(Trigger::Idle));
+    controller.SetDefaultState(idle);
+}
+
+void Share(MotionController& controller) {
+    if (const MotionController* shared = MotionController::Load(kPath)) {
+        controller.AddStatesOf(*shared);
+    }
 }
 
 }  // namespace ActorController

@@ -12,5 +12,7 @@ namespace ActorController {
 inline constexpr std::string_view kPath = "ActorController";
 
 void Build(MotionController& controller);
+/// Gives another controller the states of the one at kPath, made once for all, as the avatars' controllers have them.
+void Share(MotionController& controller);
 
 }  // namespace ActorController

@@ -34,8 +34,8 @@ void RegisterCharacters() {
     Components::AddMapping<PedestrianComponentDescription>("pedestrian");
     Components::AddMapping<VisitorComponentDescription>("visitor");
 
-    MotionController::Register(HumanComponentDescription::kMaleController, ActorController::Build);
-    MotionController::Register(HumanComponentDescription::kFemaleController, ActorController::Build);
+    MotionController::Register(HumanComponentDescription::kMaleController, ActorController::Share);
+    MotionController::Register(HumanComponentDescription::kFemaleController, ActorController::Share);
 
     RegisterGroundManager<NpcManager>("NpcManager");
     RegisterGroundManager<VisitorManager>("VisitorManager");
