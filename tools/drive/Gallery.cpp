@@ -113,8 +113,8 @@ Rect PrintedWorldRect(const Label& label) {
 /// The texts that reach past an edge of the screen, which the window has to make room for at any size.
 void FindTextsOffTheScreen(const std::string& path, std::vector<std::string>& unfinished) {
     const Rect screen = InterfaceRoot::ScreenRect();
-    const DrawOrder order;
-    for (const DrawOrder::Entry& entry : order.Entries()) {
+    const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
+    for (const DrawOrder::Entry& entry : order->Entries()) {
         const auto* label = dynamic_cast<const Label*>(entry.widget);
         if (!label || entry.alpha <= 0 || label->VisibleText().empty()) {
             continue;

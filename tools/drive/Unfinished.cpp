@@ -105,9 +105,9 @@ bool HasPlaceholder(std::string_view text) {
 std::vector<Unfinished> FindUnfinished() {
     const std::vector<std::string> missed = TextTable::MissedIds();
     std::vector<Unfinished> found;
-    const DrawOrder order;
+    const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
     std::set<const SceneObject*> samples;
-    for (const Entry& entry : order.Entries()) {
+    for (const Entry& entry : order->Entries()) {
         if (entry.isScrollBar || !IsSeen(entry)) {
             continue;
         }
@@ -131,8 +131,8 @@ std::vector<Unfinished> FindUnfinished() {
 
 std::vector<Unfinished> FindShrunkTexts() {
     std::vector<Unfinished> found;
-    const DrawOrder order;
-    for (const Entry& entry : order.Entries()) {
+    const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
+    for (const Entry& entry : order->Entries()) {
         const auto* label = dynamic_cast<const Label*>(entry.widget);
         if (!entry.isScrollBar && label && IsSeen(entry) && !label->Text().empty() && IsHardToRead(*label)) {
             found.push_back({Unfinished::Kind::ShrunkText, label->Object()->Path(), label->VisibleText()});

@@ -7,6 +7,9 @@ Component::Component() = default;
 Component::~Component() = default;
 
 void Component::SetEnabled(bool value) {
+    if (life.enabled != value) {
+        Lifecycle::Instance().NoteComponentChange();
+    }
     life.enabled = value;
     if (life.created) {
         Lifecycle::Instance().Refresh(*this);

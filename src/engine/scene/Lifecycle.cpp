@@ -232,6 +232,7 @@ void Lifecycle::Destroy(Component& component) {
         return;
     }
     End(component);
+    NoteComponentChange();
     component.MarkDestroyed();
     component.life.remains = component.Object();
     std::erase(component.Object()->components, &component);

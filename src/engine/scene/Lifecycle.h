@@ -13,6 +13,9 @@ public:
     const std::vector<Ptr<SceneObject>>& Roots() const { return roots; }
     std::uint64_t TreeRevision() const { return treeRevision; }
     void NoteRename() { ++treeRevision; }
+    /// Changes whenever a component is added, destroyed, enabled or disabled.
+    std::uint64_t ComponentRevision() const { return componentRevision; }
+    void NoteComponentChange() { ++componentRevision; }
 
     /// Links an object below another, or into the scene's roots, without running any hook.
     void Link(SceneObject& object, SceneObject* parent);
@@ -64,6 +67,7 @@ private:
 
     std::vector<Ptr<SceneObject>> roots;
     std::uint64_t treeRevision = 1;
+    std::uint64_t componentRevision = 1;
     std::uint64_t componentsMade = 0;
 
     Components toStart;

@@ -266,6 +266,7 @@ Component* SceneObject::Add(const ComponentClass& componentClass) {
 
     Lifecycle& lifecycle = Lifecycle::Instance();
     lifecycle.Number(*component);
+    lifecycle.NoteComponentChange();
     if (activeInScene) {
         lifecycle.Refresh(*component);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -17,8 +19,32 @@ namespace {
 /// The places that are left after a sheet for the meshes shown in it.
 constexpr int kQueuesForMeshes = 3;
 
+/// The last walk, and what it saw. Fades, clips, squashes and anchors move in every frame without the tree changing, so
+/// a walk is good only until the next frame's layout.
 struct LastWalk {
-    std::optional<std::uint64_t> treeRevision;
+    LastWalk() {
+        FrameLoop::Add(FrameStage::Layout, [] { ++PerRun<LastWalk>().layouts; });
+    }
+
+    bool IsCurrent() const {
+        return order && walkedAt == layouts && treeRevision == SceneObject::TreeRevision() &&
+               componentRevision == Lifecycle::Instance().ComponentRevision();
+    }
+
+    std::shared_ptr<const DrawOrder> Walk() {
+        order = std::make_shared<const DrawOrder>();
+        // Taken after the walk, which may itself move what it lays out.
+        walkedAt = layouts;
+        treeRevision = SceneObject::TreeRevision();
+        componentRevision = Lifecycle::Instance().ComponentRevision();
+        return order;
+    }
+
+    std::shared_ptr<const DrawOrder> order;
+    std::uint64_t layouts = 0;
+    std::uint64_t walkedAt = 0;
+    std::uint64_t treeRevision = 0;
+    std::uint64_t componentRevision = 0;
 };
 
 /// The enabled components of one object that matter here, found in one pass.
@@ -71,17 +97,15 @@ DrawOrder::DrawOrder() {
     Sort();
     CountDrawCalls();
     AssignRenderQueues();
-    PerRun<LastWalk>().treeRevision = SceneObject::TreeRevision();
 }
 
-void DrawOrder::Refresh() {
-    if (PerRun<LastWalk>().treeRevision != SceneObject::TreeRevision()) {
-        const DrawOrder walk;
-    }
+std::shared_ptr<const DrawOrder> DrawOrder::Current() {
+    LastWalk& last = PerRun<LastWalk>();
+    return last.IsCurrent() ? last.order : last.Walk();
 }
 
 void DrawOrder::Invalidate() {
-    PerRun<LastWalk>().treeRevision.reset();
+    PerRun<LastWalk>().order.reset();
 }
 
 void DrawOrder::Visit(SceneObject& object, Entry entry) {

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,10 @@ class SceneObject;
 class ScrollView;
 class Widget;
 
-/// The active interface from back to front, as it stands now. It is good until the scene changes.
+/// The active interface from back to front, as the last picture showed it. It is walked when first asked for after each
+/// frame's animations, and again only when something has been added, removed, moved in the order, shown or hidden
+/// since, or a component enabled or disabled: the picture and every hit test until then share that walk. A hold on one
+/// stays good until the frame ends, even when the interface is walked anew meanwhile.
 class DrawOrder {
 public:
     /// An object that is drawn or takes presses, with all that it inherits from above.
@@ -42,8 +46,9 @@ public:
     /// Walks the interface, which also brings anchors and the panels' render queues up to date.
     DrawOrder();
 
-    /// Walks it only if objects or panels have changed since the last time.
-    static void Refresh();
+    /// The walk of this frame, made now if there is none yet or the interface has changed since.
+    static std::shared_ptr<const DrawOrder> Current();
+    /// For a change that the tree does not see: a depth, a fade from or to nothing, a clip.
     static void Invalidate();
 
     const std::vector<Entry>& Entries() const { return entries; }

@@ -115,7 +115,8 @@ std::optional<Vec2> PointInWindow(const DrawOrder& order, const SceneObject& vie
 
 /// What Survey and Texts report. Whether a press reaches a thing costs far more than the rest together.
 std::vector<Pointers::Sighting> Look(bool withTapTargets) {
-    const DrawOrder order;
+    const std::shared_ptr<const DrawOrder> walk = DrawOrder::Current();
+    const DrawOrder& order = *walk;
     std::vector<Pointers::Sighting> sightings;
     const auto report = [&](const Entry& entry, std::string text, const Rect& pixels) {
         if (pixels.IsEmpty()) {
@@ -142,13 +143,13 @@ std::vector<Pointers::Sighting> Look(bool withTapTargets) {
 namespace Pointers {
 
 SceneObject* HitTest(Vec2 pixels) {
-    return FrontmostAt(DrawOrder(), pixels);
+    return FrontmostAt(*DrawOrder::Current(), pixels);
 }
 
 std::vector<SceneObject*> HitTestAll(Vec2 pixels) {
-    const DrawOrder order;
+    const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
     std::vector<SceneObject*> hits;
-    for (const Entry& entry : order.Entries()) {
+    for (const Entry& entry : order->Entries()) {
         if (TakesPress(entry, pixels)) {
             hits.insert(hits.begin(), entry.object);
         }
@@ -169,7 +170,8 @@ bool IsOver(const SceneObject& object) {
 }
 
 std::optional<Vec2> TapPoint(const SceneObject& object) {
-    const DrawOrder order;
+    const std::shared_ptr<const DrawOrder> walk = DrawOrder::Current();
+    const DrawOrder& order = *walk;
     if (object.Get<ScrollView>() && !object.Get<BoxCollider>()) {
         return PointInWindow(order, object);
     }

@@ -109,7 +109,7 @@ void InterfaceRoot::OnDisabled() {
 
 void InterfaceRoot::OnScreenResized() {
     DrawOrder::Invalidate();
-    DrawOrder::Refresh();
+    DrawOrder::Current();
 }
 
 void InterfaceRoot::OnLanguageChanged() {

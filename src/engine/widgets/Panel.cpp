@@ -16,7 +16,7 @@ float ConstrainAxis(float min, float max, float viewMin, float viewMax) {
 }  // namespace
 
 std::vector<Panel*> Panel::All() {
-    return DrawOrder().Panels();
+    return DrawOrder::Current()->Panels();
 }
 
 void Panel::DeclareFields(Fields& fields) {
@@ -39,7 +39,8 @@ int Panel::StartingRenderQueue() const {
     if (!IsActiveAndEnabled() || !Root()) {
         return fixedQueue.value_or(kFirstRenderQueue);
     }
-    DrawOrder::Refresh();
+    // The walk assigns the queues.
+    DrawOrder::Current();
     return queue;
 }
 
@@ -54,7 +55,7 @@ void Panel::UseAutomaticRenderQueue() {
 }
 
 int Panel::DrawCallCount() const {
-    DrawOrder::Refresh();
+    DrawOrder::Current();
     return IsActiveAndEnabled() ? drawCalls : 0;
 }
 
@@ -70,6 +71,15 @@ Vec4 Panel::ClipRegion() const {
 void Panel::SetClipRegion(Vec4 region) {
     clipRegion = region;
     clips = true;
+    DrawOrder::Invalidate();
+}
+
+void Panel::SetAlpha(float value) {
+    // Nothing faded out takes a press.
+    if ((value > 0) != (alpha > 0)) {
+        DrawOrder::Invalidate();
+    }
+    alpha = Clamp01(value);
 }
 
 Rect Panel::LocalViewRect() const {

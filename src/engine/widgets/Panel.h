@@ -25,7 +25,7 @@ public:
     int Depth() const { return depth; }
     void SetDepth(int value);
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = Clamp01(value); }
+    void SetAlpha(float value);
 
     /// The render queue at which its widgets are drawn: the fixed one, or else the next after the panels behind it.
     int StartingRenderQueue() const;

@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
 
@@ -156,6 +157,21 @@ Rect Widget::WorldRect() const {
 
 Panel* Widget::FindPanel() const {
     return Object()->GetInParents<Panel>();
+}
+
+void Widget::SetColor(Color value) {
+    // A text faded out is no longer seen.
+    if ((value.a > 0) != (color.a > 0)) {
+        DrawOrder::Invalidate();
+    }
+    color = value;
+}
+
+void Widget::SetDepth(int value) {
+    if (value != depth) {
+        DrawOrder::Invalidate();
+    }
+    depth = value;
 }
 
 void Widget::Arrange() {

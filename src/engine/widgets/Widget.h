@@ -52,16 +52,16 @@ public:
     void SetHeight(float height) { SetSize({size.x, height}); }
 
     Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value);
     /// Also fades the widgets under this one.
     float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
     /// Draws this widget and those under it without their colours, as for something locked.
     bool IsGreyed() const { return greyed; }
     void SetGreyed(bool value) { greyed = value; }
 
     int Depth() const { return depth; }
-    void SetDepth(int value) { depth = value; }
+    void SetDepth(int value);
     Pivot GetPivot() const { return pivot; }
     void SetPivot(Pivot value);
     WidgetAnchor GetAnchor() const { return anchor; }

@@ -71,9 +71,9 @@ public:
         if (!canvas.IsOverlay() || InterfaceRoot::All().empty()) {
             return;
         }
-        const DrawOrder order;
+        const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
         AtlasPages* pages = nullptr;
-        for (const DrawOrder::Entry& entry : order.Entries()) {
+        for (const DrawOrder::Entry& entry : order->Entries()) {
             if ((entry.widget || entry.isScrollBar) && entry.alpha > 0 && canvas.Shows(entry.object->Layer())) {
                 pages = pages ? pages : &PagesFor(canvas.PixelsPerUnit());
                 Shielded("Drawing", entry.object, [&] { Paint(canvas, *pages, entry); });

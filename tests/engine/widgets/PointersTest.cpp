@@ -1,9 +1,12 @@
 #include "engine/widgets/Pointers.h"
 
 #include "InterfaceFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 
 namespace {
 
@@ -52,6 +55,63 @@ TEST_F(PointersTest, PanelDepthBeatsWidgetDepthWhichBeatsHierarchy) {
     top->Get<Panel>()->SetDepth(40);
     EXPECT_EQ(HitAt({90, 0}), "Early");
     EXPECT_EQ(Get<Panel>("Early").StartingRenderQueue(), top->Get<Panel>()->StartingRenderQueue());
+}
+
+/// A change made after the interface was walked, with no frame since, and where a press in the middle then goes.
+struct Change {
+    std::string_view what;
+    std::function<void()> make;
+    std::string_view frontmost;
+};
+
+TEST_F(PointersTest, AHitTestSeesWhatChangedSinceTheInterfaceWasWalked) {
+    Templates::Define("Test/Cover", "<object name='Cover'><Widget size='50' tappable='true'/></object>");
+    Templates::Define("Test/Menu",
+                      "<object name='Menu'><Panel depth='5'/><Widget size='30' tappable='true'/></object>");
+    const Change changes[] = {
+        {"nothing", [] {}, "Front"},
+        {"a cover added", [&] { Instantiate("Test/Cover", top.Get()); }, "Cover"},
+        {"a menu opened", [&] { Instantiate("Test/Menu", root.Object()); }, "Menu"},
+        {"the front one disabled", [&] { Find("Front").Get<BoxCollider>()->SetEnabled(false); }, "Back"},
+        {"a plain one made tappable", [&] { Find("Plain").Add<BoxCollider>(); }, "Plain"},
+        {"the back one moved to the front", [&] { Find("Back").SetSiblingIndex(3); }, "Back"},
+        {"the back one raised", [&] { Find("Back").Get<Widget>()->SetDepth(1); }, "Back"},
+        {"a hidden one shown", [&] { Find("Hidden").SetActive(true); }, "Hidden"},
+        {"the front one hidden", [&] { Find("Front").SetActive(false); }, "Back"},
+        {"the front one faded out", [&] { Find("Front").Get<Panel>()->SetAlpha(0); }, "Back"},
+        {"the front one destroyed", [&] { DestroyNow(&Find("Front")); }, "Back"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Build(R"(<object name="Back"><Widget size="200" tappable="true"/></object>
+                 <object name="Front"><Panel/><Widget size="100" tappable="true"/></object>
+                 <object name="Hidden" active="false"><Widget size="100" tappable="true"/></object>
+                 <object name="Plain"><Widget size="100"/></object>)");
+        ASSERT_EQ(HitAt({0, 0}), "Front");
+        change.make();
+        EXPECT_EQ(HitAt({0, 0}), change.frontmost);
+        Run();
+        EXPECT_EQ(HitAt({0, 0}), change.frontmost);
+        DestroyNow(root.Object()->FindChild("Menu"));
+        DestroyNow(top.Get());
+    }
+}
+
+TEST_F(PointersTest, HitTestsShareTheFramesWalkAndFollowAClipThatMovesFromFrameToFrame) {
+    Build(R"(<object name="View"><Panel clips="true" clipRegion="0 0 100 100"/>
+               <object name="Inside"><Widget size="400" tappable="true"/></object>
+             </object>)");
+    Spy("Inside");
+    const std::shared_ptr<const DrawOrder> walk = DrawOrder::Current();
+    EXPECT_EQ(HitAt({0, 0}), "Inside");
+    EXPECT_TRUE(Pointers::TapPoint(Find("Inside")));
+    EXPECT_FALSE(Pointers::Survey().empty());
+    EXPECT_EQ(DrawOrder::Current(), walk);
+
+    Find("View").SetPosition({150, 0, 0});
+    Run();
+    EXPECT_EQ(HitAt({0, 0}), "") << "the clip has moved away";
+    EXPECT_EQ(HitAt({150, 0}), "Inside");
 }
 
 TEST_F(PointersTest, WhatCoversAButtonDuringThePressTakesItsClickAway) {
