@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/LocalBackend.h"
+#include "backend/Switches.h"
 #include "backend/functions/guilds/ClubEvents.h"
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
@@ -179,6 +181,21 @@ TEST_F(ClubMenusJourney, ANameTooShortOrRudeKeepsTheMenuOpenWithoutARequest) {
     EXPECT_TRUE(game.Shows("CreateGuildMenu/Name/Invalid"));
     EXPECT_EQ(game.TextOf("CreateGuildMenu/Name/Invalid"), "At least 3 letters, please.");
     EXPECT_THAT(game.Wire("CreateGuild"), testing::IsEmpty());
+}
+
+TEST_F(ClubMenusJourney, AnErrorWhoseAnswerIsItsRecordAloneReachesTheSearchAsAnError) {
+    EnterWorld({.level = 10});
+    // The server sends its players to the fallback server with the error record alone for an answer.
+    GetBackend().switches.GiveError("GetRandomGuilds", 31);
+    struct Listener : Managed {
+        std::optional<int> code;
+        void Heard(GuildsResponseNode* answer) { code = answer->error ? answer->error->errorCode : 0; }
+    } listener;
+    Clubs().searchForGuildsEvent.Subscribe(&listener, &Listener::Heard);
+    Clubs().GetRandomGuilds("");
+    game.WaitUntil([&] { return listener.code.has_value(); }, "the search's answer");
+    EXPECT_EQ(listener.code, 31) << "not a search that found no club";
+    Clubs().searchForGuildsEvent.UnsubscribeAll(&listener);
 }
 
 TEST_F(ClubMenusJourney, AnOpenClubOfTheNeighboursIsFoundByItsStyleAndJoined) {
