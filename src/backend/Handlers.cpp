@@ -208,6 +208,24 @@ std::vector<std::pair<std::string, std::string>> AllFunctions() {
     return names;
 }
 
+std::vector<std::string> AllReactions() {
+    std::vector<std::string> commands;
+    for (const auto& [command, reaction] : Registered().reactions) {
+        if (commands.empty() || commands.back() != command) {
+            commands.push_back(command);
+        }
+    }
+    return commands;
+}
+
+std::vector<std::pair<std::string, std::string>> AllServices() {
+    std::vector<std::pair<std::string, std::string>> paths;
+    for (const ServiceEntry& entry : Registered().services) {
+        paths.emplace_back(entry.httpMethod, entry.pathStart);
+    }
+    return paths;
+}
+
 const Service* FindService(const HttpRequest& request) {
     const ServiceEntry* best = nullptr;
     for (const ServiceEntry& entry : Registered().services) {

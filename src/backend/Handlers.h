@@ -165,6 +165,10 @@ void AddClockWork(std::function<void(Call&)> work);
 const Function* FindFunction(const std::string& name, const std::string& method);
 /// The name and the method of each, in the order of their names.
 std::vector<std::pair<std::string, std::string>> AllFunctions();
+/// The commands that something reacts to, each once, in the order of their names.
+std::vector<std::string> AllReactions();
+/// The HTTP method and the path's start of each service, in the order they were added.
+std::vector<std::pair<std::string, std::string>> AllServices();
 const Service* FindService(const HttpRequest& request);
 void RunReactions(Call& call, const JsonValue& command);
 void RunSeeds(Store& store);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/Server.h"
+#include "backend/store/Player.h"
 #include "engine/base/Json.h"
 #include "engine/net/HttpRequest.h"
 
@@ -74,6 +75,13 @@ private:
     std::optional<Backend::Server> server;
     int runs = 0;
 };
+
+/// What a call may never change of a player whom it does not come from; his messages are the way others reach him.
+inline JsonValue Untouchable(Backend::Player& player) {
+    JsonValue record = player.Record();
+    record.Remove("messages");
+    return JsonValue::Object({{"record", std::move(record)}, {"account", player.Account()}});
+}
 
 inline JsonValue LogIn(Backend::Server& server, const std::string& installation, const std::string& token) {
     return Call(server, installation, token, "ProcessUserRequest",

@@ -7,16 +7,36 @@
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
+#include "backend/store/SocialNetwork.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "tools/fuzz/ServerCalls.h"
 
 namespace {
 
-/// What a function may never change of a player who did not call it; his messages are the way others reach him.
-JsonValue Untouchable(Backend::Player& player) {
-    JsonValue record = player.Record();
-    record.Remove("messages");
-    return JsonValue::Object({{"record", std::move(record)}, {"account", player.Account()}});
+constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 60 * 60 * 1000;
+
+/// The caller's player of the game services, signed in as a game does, with the code they issue for this server.
+JsonValue GameServicesIdentity(Backend::Server& server) {
+    HttpRequest signIn = HttpRequest::Post("/games/SignIn", R"({"name": "Ada"})");
+    signIn.SetHeader("X-API-Key", server.ApiKey());
+    const JsonValue answer = JsonValue::TryParse(server.Answer(signIn).body).value_or(nullptr);
+    return JsonValue::Object({{"googleId", answer["player"]["id"]}, {"accessToken", answer["authCode"]}});
+}
+
+/// The caller's user of the social network, with a token that it gave him.
+JsonValue SocialNetworkIdentity(Backend::Store& store, const std::string& run) {
+    const std::string userId = "network" + run;
+    Backend::SocialNetwork::PutUser(store, {.id = userId, .profile = JsonValue::Object({{"name", "Ada"}})});
+    const std::string token =
+        Backend::SocialNetwork::IssueToken(store, userId, Clock::UtcNow().EpochMilliseconds() + kTokenLifetime);
+    return JsonValue::Object({{"facebookId", userId}, {"accessToken", token}});
+}
+
+/// Whether the call gave up the caller's account, as a player does who moves to the one that his identity leads to:
+/// nobody logs in as it again.
+bool GaveUpHisAccount(const std::string& method, const JsonValue& answer) {
+    return method.starts_with("DisableAccount") && !answer.Has("error");
 }
 
 }  // namespace
@@ -32,9 +52,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 /// Any function of the server, with any parameters, from a player who exists: each gets an answer, none fails, none
-/// changes a bystander's record, and the caller can still log in afterwards. The first byte picks the function, and
-/// the rest are its parameters, laid over those that get a call past the session's checks. The runs share a server,
-/// and each brings a caller and a bystander of its own, so that what one run did to its players never meets the next.
+/// changes a bystander's record, and the caller can still log in afterwards, unless he gave his account up. The first
+/// byte picks the function, and the rest are its parameters, laid over those that get a call past the session's checks,
+/// and past the platform's for a function of the accounts that names one. The runs share a server, and each brings a
+/// caller and a bystander of its own, so that what one run did to its players never meets the next.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::pair<std::string, std::string>> functions = Backend::AllFunctions();
     if (size == 0 || functions.empty()) {
@@ -44,31 +65,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Backend::Server& server = shared.Next();
     const std::string installation = "device" + shared.Run();
     const std::string bystanderInstallation = "elsewhere" + shared.Run();
+    const auto& [name, method] = functions[data[0] % functions.size()];
     std::string token;
     JsonValue parameters;
     JsonValue bystanderBefore;
+    const JsonValue gameServices = method.find("Google") != std::string::npos ? GameServicesIdentity(server) : nullptr;
     server.WithStore([&](Backend::Store& store) {
         Backend::Player player = Backend::Player::Create(store, installation, {"{}", JsonValue::Object()});
         player.StartSession();
         token = player.IssueToken();
         Backend::Player bystander = Backend::Player::Create(store, bystanderInstallation, {"{}", JsonValue::Object()});
-        bystanderBefore = Untouchable(bystander);
+        bystanderBefore = ServerCalls::Untouchable(bystander);
         parameters = JsonValue::Object({{"sessionId", player.SessionId()},
                                         {"requestId", 1},
                                         {"otherUserId", bystander.Id()},
                                         {"userIds", JsonValue::Array({bystander.Id()})}});
+        const JsonValue identity =
+            method.find("Facebook") != std::string::npos ? SocialNetworkIdentity(store, shared.Run()) : gameServices;
+        for (const JsonMember& member : identity.Members()) {
+            parameters.Set(member.key, member.value);
+        }
     });
-    const auto& [name, method] = functions[data[0] % functions.size()];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     const JsonValue answer = ServerCalls::Call(server, installation, token, name,
                                                ServerCalls::LayOver(parameters, bytes, method).ToString());
     JsonValue bystanderAfter;
     server.WithStore([&](Backend::Store& store) {
         Backend::Player bystander = *Backend::Player::FindByInstallation(store, bystanderInstallation);
-        bystanderAfter = Untouchable(bystander);
+        bystanderAfter = ServerCalls::Untouchable(bystander);
     });
     const JsonValue logIn = ServerCalls::LogIn(server, installation, token);
-    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !logIn.Has("result") || Log::FailureCount() > 0) {
+    const bool loggedIn =
+        logIn.Has("result") ||
+        (GaveUpHisAccount(method, answer) && logIn["errorCode"] == JsonValue(Backend::Errors::kInvalidSessionToken));
+    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !loggedIn || Log::FailureCount() > 0) {
         std::abort();
     }
     return 0;
