@@ -87,6 +87,15 @@ Snapshot SnapshotOf(const JsonValue& body) {
     return {.record = body["record"].AsString(), .publicInfo = body["publicInfo"]};
 }
 
+/// Kept, a record that reads as no object would push out a good checkpoint, and once the good ones were gone nothing
+/// of the player could be read.
+void RequireReadableRecord(const Snapshot& snapshot) {
+    const std::optional<JsonValue> record = JsonValue::TryParse(snapshot.record);
+    if (!record || !record->IsObject()) {
+        throw Refusal(Errors::kBadParameter, "\"record\" holds no object");
+    }
+}
+
 }  // namespace
 
 Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : store(databaseFile), seed(seed) {
@@ -191,6 +200,7 @@ void Server::TakeNewPlayer(const std::string& installation, const JsonValue& bod
     if (snapshot.record.size() + snapshot.publicInfo.ToString().size() > kMaxNewPlayerBytes) {
         throw Refusal(Errors::kTooLarge, "A new player's record is far too large");
     }
+    RequireReadableRecord(snapshot);
     const std::lock_guard inbox(inboxMutex);
     if (newPlayers.size() >= kNewPlayersKept && !newPlayers.contains(installation)) {
         newPlayers.erase(newPlayers.begin());
@@ -205,6 +215,7 @@ void Server::TakeCheckpoint(Store& store, const HttpRequest& request, const Json
         throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
     }
     const Snapshot snapshot = SnapshotOf(body);
+    RequireReadableRecord(snapshot);
     std::vector<std::string> batches;
     for (const JsonValue& digest : body["batches"].Items()) {
         if (!digest.IsString()) {

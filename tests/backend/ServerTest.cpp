@@ -477,3 +477,28 @@ TEST_F(BackendServer, TakesTheGamesOwnStateOverTheWireAndAnswersItsRequestsOnlyA
     EXPECT_EQ(JsonValue::Parse(server.Answer(logIn).body)["error"]["serviceCode"], 30)
         << "one that never came lets the game try again";
 }
+
+TEST_F(BackendServer, RefusesAStandInRecordThatIsNoObjectAndKeepsTheGoodOnes) {
+    StandInSender sender;
+    Client cy{server, "cy's phone"};
+    cy.LogIn();
+    EXPECT_EQ(ErrorOf(sender.Checkpoint(cy, 5, cy.sessionId)), 0);
+    // Two in a row, as a game that lost the first answer sends again, would leave no good checkpoint behind.
+    for (const char* record : {"[1]", "{\"coins\": 6", "\"town\"", ""}) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const JsonValue answer = sender.Send("StandIn/Checkpoint",
+                                                 JsonValue::Object({{"sessionId", cy.sessionId},
+                                                                    {"batches", JsonValue::Array()},
+                                                                    {"record", record},
+                                                                    {"publicInfo", JsonValue::Object()}}),
+                                                 cy);
+            EXPECT_EQ(ErrorOf(answer), 5) << record;
+        }
+        EXPECT_EQ(cy.LogIn()["coins"], 5) << record;
+    }
+    Client dee{server, "dee's phone"};
+    EXPECT_EQ(ErrorOf(sender.Send("StandIn/NewPlayer",
+                                  JsonValue::Object({{"record", "[]"}, {"publicInfo", JsonValue::Object()}}), dee)),
+              5);
+    EXPECT_EQ(dee.LogIn()["coins"], 0) << "the server's own new player";
+}

@@ -20,6 +20,7 @@ namespace {
 using namespace Backend;
 
 constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 60 * 60 * 1000;
+constexpr int kAttempts = 2;
 
 /// What the server serves beside its functions: every service a feature adds, and the stand-in's own requests that a
 /// game in another process sends.
@@ -89,8 +90,9 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 /// Any request to a service of the server or to the stand-in's own, from a player who exists: each gets an answer with
 /// a status, none fails, none shows the server's key but the stand-in's settings, none changes a bystander's record,
-/// and the player can still log in afterwards. The first byte picks the service; up to the first line's end, the rest
-/// follows the service's path, and after it comes the body, as JSON laid over one that gets past the first checks.
+/// and the player can still log in afterwards. Each is sent twice, as a game that lost the first answer sends it
+/// again. The first byte picks the service; up to the first line's end, the rest follows the service's path, and after
+/// it comes the body, as JSON laid over one that gets past the first checks.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::pair<std::string, std::string>> routes = Routes();
     if (size == 0) {
@@ -118,18 +120,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.SetHeader("X-API-Key", server.ApiKey());
     request.SetHeader("X-Installation-Id", visitor.installation);
     request.SetHeader("X-Session-Token", visitor.token);
-    const HttpResponse answer = server.Answer(request);
-
     const bool isSettings = pathStart.ends_with(StandInPaths::kSettings);
-    const bool showsKey = answer.body.find(server.ApiKey()) != std::string::npos;
+    bool answered = true;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const HttpResponse answer = server.Answer(request);
+        const bool showsKey = answer.body.find(server.ApiKey()) != std::string::npos;
+        answered = answered && answer.status >= 200 && answer.status < 600 && (isSettings || !showsKey);
+    }
     JsonValue bystanderAfter;
     server.WithStore([&](Store& store) {
         Player bystander = *Player::Find(store, bystanderId);
         bystanderAfter = ServerCalls::Untouchable(bystander);
     });
     const JsonValue logIn = ServerCalls::LogIn(server, visitor.installation, visitor.token);
-    if (answer.status < 200 || answer.status >= 600 || (showsKey && !isSettings) || bystanderAfter != bystanderBefore ||
-        !logIn.Has("result") || Log::FailureCount() > 0) {
+    if (!answered || bystanderAfter != bystanderBefore || !logIn.Has("result") || Log::FailureCount() > 0) {
         std::abort();
     }
     return 0;
