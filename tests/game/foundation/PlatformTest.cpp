@@ -51,6 +51,24 @@ TEST(PlatformTest, CopiesAPhotoIntoAnAlbumInTheDataFolder) {
                 MatchesRegex("screenshot_....-..-..T..:..:..\\.png"));
 }
 
+TEST(PlatformTest, PhotosTakenInOneSecondAreAllKeptUnderNamesOfTheirOwn) {
+    BasePlatform* platform = BasePlatform::GetPlatform();
+    const std::string photos[] = {"first", "second", "third"};
+    for (const std::string& photo : photos) {
+        const Files::Path file = Files::DataFolder() / (photo + ".jpg");
+        Files::Write(file, photo);
+        EXPECT_TRUE(platform->CopyImageToPhotoAlbum(file, "Album"));
+    }
+    const std::vector<Files::Path> album = Files::List(Files::DataFolder() / "Album");
+    ASSERT_THAT(album, SizeIs(3));
+    const std::string first = album[0].stem().string();
+    EXPECT_EQ(album[1].filename().string(), first + "_2.png");
+    EXPECT_EQ(album[2].filename().string(), first + "_3.png");
+    for (std::size_t index = 0; index < album.size(); ++index) {
+        EXPECT_EQ(Files::Read(album[index]), photos[index]);
+    }
+}
+
 TEST_F(AndroidTest, TellsItsLanguageGroupsAndAdvertisingId) {
     using namespace RuntimePlatformUtils;
     phone.locale = {"pt", "BR"};

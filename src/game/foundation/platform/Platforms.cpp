@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "game/analytics/notifications/NotificationManagers.h"
@@ -65,7 +67,12 @@ bool AndroidPlatform::OpenMessageComposer(std::string_view body) {
 bool AndroidPlatform::CopyImageToPhotoAlbum(const Path& path, std::string_view title) {
     const Path album = InDataFolder(title);
     std::filesystem::create_directories(album);
-    const Path copy = album / ("screenshot_" + NowUtc().ToLocal().Format("yyyy-MM-dd'T'HH:mm:ss") + ".png");
+    const std::string name = "screenshot_" + NowUtc().ToLocal().Format("yyyy-MM-dd'T'HH:mm:ss");
+    // A second photo within the same second is kept beside the first, never in its place.
+    Path copy = album / (name + ".png");
+    for (int number = 2; std::filesystem::exists(copy); ++number) {
+        copy = album / fmt::format("{}_{}.png", name, number);
+    }
     std::filesystem::copy_file(path, copy);
     return NativeDialogs::Current().SaveImageToGallery(copy);
 }
