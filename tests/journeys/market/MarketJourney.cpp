@@ -5,6 +5,7 @@
 #include "app/LocalBackend.h"
 #include "backend/Switches.h"
 #include "backend/store/MarketSales.h"
+#include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -393,4 +394,21 @@ TEST_F(MarketJourney, AnErrorWhoseAnswerIsItsRecordAloneReachesTheStallAsAnError
     game.WaitUntil([&] { return listener.code.has_value(); }, "the own stall's answer");
     EXPECT_EQ(listener.code, 31) << "not a stall of no sales";
     TradingManager::Instance()->getPlayerSalesEvent.UnsubscribeAll(&listener);
+}
+
+TEST_F(MarketJourney, AStallsAnswerThatArrivesAfterAReloadIsDroppedUnheard) {
+    constexpr double kLateSeconds = 3;
+    EnterWorld(Trader());
+    int asked = 0;
+    Http::AddRouter([&asked](const HttpRequest& request, HttpRoute& route) {
+        if (request.body.find("GetStrangerMarket") != std::string::npos) {
+            ++asked;
+            route.delaySeconds = kLateSeconds;
+        }
+    });
+    TradingManager::Instance()->GetStrangerSales("townHector");
+    game.WaitUntil([&asked] { return asked == 1; }, "the question");
+    // The service that asked is gone with the town when the answer comes.
+    ReloadIntoWorld();
+    game.Wait(kLateSeconds);
 }

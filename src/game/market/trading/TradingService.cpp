@@ -87,11 +87,16 @@ SaleNode* CarriedSale(ServerRequest& request) {
     return market ? market->sale.Get() : nullptr;
 }
 
+/// The completion reads the service's own fields, and the queue outlives the service.
 template <class Kind>
-void Send(const char* operation, ServerRequest::ProcessResponse completion, Ptr<SaleNode> sale,
+void Send(TradingService* service, const char* operation, ServerRequest::ProcessResponse completion, Ptr<SaleNode> sale,
           std::initializer_list<std::pair<const char*, JsonValue>> parameters,
           MarketWorldRefreshType refreshType = MarketWorldRefreshType::APPOINTMENT) {
-    const Ptr<Kind> request = Make<Kind>(operation, NowUtc(), std::move(completion));
+    const auto answer = [service = Ref<TradingService>(service), completion = std::move(completion)](
+                            ServerRequest& request, ServerErrorNode* error) {
+        return service ? completion(request, error) : true;
+    };
+    const Ptr<Kind> request = Make<Kind>(operation, NowUtc(), answer);
     request->sale = std::move(sale);
     request->refreshType = refreshType;
     for (const auto& [name, value] : parameters) {
@@ -108,7 +113,7 @@ JsonValue Ids(const std::vector<std::string>& ids) {
 
 void TradingService::AddFriendSlot(ErrorHandler handler) {
     onAddFriendSlot = std::move(handler);
-    Send<RetryableMarketRequest>("AddFriendSlot",
+    Send<RetryableMarketRequest>(this, "AddFriendSlot",
                                  [this](ServerRequest&, ServerErrorNode* error) {
                                      if (error) {
                                          return false;
@@ -123,7 +128,7 @@ void TradingService::AddFriendSlot(ErrorHandler handler) {
 
 void TradingService::AddPremiumSlot(ErrorHandler handler) {
     onAddPremiumSlot = std::move(handler);
-    Send<RetryableMarketRequest>("AddPremiumSlot",
+    Send<RetryableMarketRequest>(this, "AddPremiumSlot",
                                  [this](ServerRequest&, ServerErrorNode* error) {
                                      if (error) {
                                          return false;
@@ -139,7 +144,7 @@ void TradingService::AddPremiumSlot(ErrorHandler handler) {
 void TradingService::CancelSale(SaleNode& sale, ErrorHandler handler) {
     onCancelSale = std::move(handler);
     Send<RetryableMarketRequest>(
-        "CancelSale",
+        this, "CancelSale",
         [this](ServerRequest& request, ServerErrorNode* error) {
             if (error && !IsSaleNotFound(error)) {
                 return false;
@@ -155,7 +160,7 @@ void TradingService::CancelSale(SaleNode& sale, ErrorHandler handler) {
 
 void TradingService::CollectSale(SaleNode& sale, SaleHandler handler, const LootsNode& questRewards) {
     onCollectSale = std::move(handler);
-    Send<RetryableMarketRequest>("CollectSale",
+    Send<RetryableMarketRequest>(this, "CollectSale",
                                  [this](ServerRequest& request, ServerErrorNode* error) {
                                      if (error) {
                                          return false;
@@ -181,7 +186,7 @@ void TradingService::CreateSale(const SaleNode& sale, SaleHandler handler) {
     copy->price = sale.price;
     copy->slotId = sale.slotId;
     Send<RetryableMarketRequest>(
-        "CreateSale",
+        this, "CreateSale",
         [this](ServerRequest& request, ServerErrorNode* error) {
             if (error) {
                 return false;
@@ -196,7 +201,7 @@ void TradingService::CreateSale(const SaleNode& sale, SaleHandler handler) {
 
 void TradingService::GetCurrentWorldMarkets(MultipleHandler handler) {
     onGetCurrentWorldSales = std::move(handler);
-    Send<NonretryableMarketRequest>("GetCurrentWorldMarkets",
+    Send<NonretryableMarketRequest>(this, "GetCurrentWorldMarkets",
                                     [this](ServerRequest& request, ServerErrorNode* error) {
                                         worldMarkets.clear();
                                         const Ptr<MultipleMarketsResponseNode> answer = ReadMultiple(request, error);
@@ -226,7 +231,7 @@ void TradingService::SortWorldMarkets(const MultipleMarketsResponseNode& answer)
 
 void TradingService::GetFriendMarkets(const std::vector<std::string>& friendIds, ErrorHandler handler) {
     onGetFriendSales = std::move(handler);
-    Send<NonretryableMarketRequest>("GetFriendMarkets",
+    Send<NonretryableMarketRequest>(this, "GetFriendMarkets",
                                     [this](ServerRequest& request, ServerErrorNode* error) {
                                         const Ptr<MultipleMarketsResponseNode> answer = ReadMultiple(request, error);
                                         if (!answer->error) {
@@ -265,7 +270,7 @@ std::vector<std::string> TradingService::GetMarketFriendIds() const {
 
 void TradingService::GetOrCreatePlayerMarket(SingleHandler handler) {
     onGetPlayerSales = std::move(handler);
-    Send<NonretryableMarketRequest>("GetOrCreatePlayerMarket",
+    Send<NonretryableMarketRequest>(this, "GetOrCreatePlayerMarket",
                                     [this](ServerRequest& request, ServerErrorNode* error) {
                                         const Ptr<SingleMarketResponseNode> answer = ReadSingle(request, error);
                                         playerMarket = answer;
@@ -279,7 +284,7 @@ void TradingService::GetOrCreatePlayerMarket(SingleHandler handler) {
 
 void TradingService::GetPlayerFriendsMarket(const std::vector<std::string>& friendIds, MultipleHandler handler) {
     onGetPlayerFriendsSales = std::move(handler);
-    Send<NonretryableMarketRequest>("GetPlayerFriendsMarket",
+    Send<NonretryableMarketRequest>(this, "GetPlayerFriendsMarket",
                                     [this](ServerRequest& request, ServerErrorNode* error) {
                                         const Ptr<MultipleMarketsResponseNode> answer = ReadMultiple(request, error);
                                         if (!answer->error) {
@@ -306,7 +311,7 @@ void TradingService::GetPlayerFriendsMarket(const std::vector<std::string>& frie
 
 void TradingService::GetStrangerMarket(const std::string& strangerId, SingleHandler handler) {
     onGetStrangerSales = std::move(handler);
-    Send<NonretryableMarketRequest>("GetStrangerMarket",
+    Send<NonretryableMarketRequest>(this, "GetStrangerMarket",
                                     [this](ServerRequest& request, ServerErrorNode* error) {
                                         const Ptr<SingleMarketResponseNode> answer = ReadSingle(request, error);
                                         if (onGetStrangerSales) {
@@ -320,7 +325,7 @@ void TradingService::GetStrangerMarket(const std::string& strangerId, SingleHand
 void TradingService::NPCPurchaseSale(SaleNode& sale, int buyerId, SingleHandler handler) {
     onNpcPurchaseSale = std::move(handler);
     Send<RetryableMarketRequest>(
-        "NPCPurchaseSale",
+        this, "NPCPurchaseSale",
         [this](ServerRequest& request, ServerErrorNode* error) {
             if (error) {
                 return false;
@@ -358,7 +363,7 @@ void TradingService::PurchaseSale(const std::string& sellerId, SaleNode& sale, S
                                   const LootsNode& questRewards) {
     onPurchaseSale = std::move(handler);
     MoveSaleLocally(sellerId, sale);
-    Send<RetryableMarketRequest>("PurchaseSale",
+    Send<RetryableMarketRequest>(this, "PurchaseSale",
                                  [this](ServerRequest& request, ServerErrorNode* error) {
                                      if (error && !IsSaleNotFound(error)) {
                                          return false;
@@ -384,7 +389,7 @@ void TradingService::RefreshWorldMarkets(const std::vector<std::string>& friendI
                                          MarketWorldRefreshType refreshType, RefreshHandler handler) {
     onRefreshWorldSales = std::move(handler);
     Send<RetryableMarketRequest>(
-        "RefreshWorldMarkets",
+        this, "RefreshWorldMarkets",
         [this](ServerRequest& request, ServerErrorNode* error) {
             if (error) {
                 return false;

@@ -21,7 +21,8 @@ class SingleMarketResponseNode;
 ///  - A handler never gets a null record; an answer that cannot be read, or lacks its arrays, reads as empty ones.
 ///  - An answer record carries the queue's error when its own text names none.
 ///  - The changing operations reload the game on any error but 303 of a purchase or a cancel.
-class ITradingService {
+///  - An answer that arrives once the service is gone, after a reload, is dropped unheard.
+class ITradingService : public Managed {
 public:
     using MarketMap = std::map<std::string, Ptr<MarketFriendNode>>;
     using ErrorHandler = std::function<void(ServerErrorNode*)>;
