@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -92,10 +93,15 @@ protected:
             PlayOn(monkey, kRoundSeconds);
         }
         RestartIntoWorld();
+        std::cout << fmt::format("{} actions; nothing could be tapped for {:.1f} s at the longest\n", actions,
+                                 longestBlockedSeconds);
     }
 
     void PlayOn(Monkey& monkey, double seconds) {
-        EXPECT_LT(monkey.Play(seconds).longestBlockedSeconds, kLongestBlockSeconds) << game.DescribeScreen();
+        const Monkey::Report report = monkey.Play(seconds);
+        EXPECT_LT(report.longestBlockedSeconds, kLongestBlockSeconds) << game.DescribeScreen();
+        actions += report.actions;
+        longestBlockedSeconds = std::max(longestBlockedSeconds, report.longestBlockedSeconds);
     }
 
     void Suffer(Mishap mishap, Monkey& monkey) {
@@ -123,6 +129,9 @@ protected:
                 return WaitForWorld();
         }
     }
+
+    int actions = 0;
+    double longestBlockedSeconds = 0;
 };
 
 TEST_P(EnduranceJourney, ANewPlayer) {
