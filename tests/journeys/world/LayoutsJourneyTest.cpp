@@ -12,6 +12,8 @@ using testing::HasSubstr;
 
 class LayoutsJourney : public EditingJourney {
 protected:
+    static constexpr int kMailbox = 204021;
+
     void UnlockAndSelectTheSecondLayout() {
         EnterPlot({{kWelcomeSign, {3, 3}}, {kBench, {6, 6}}, {kBench, {6, 9}}});
         game.Tap("BuildButton");
@@ -23,6 +25,16 @@ protected:
             game.Tap("LayoutPurchaseConfirmation/Confirm");
         }
         game.Tap("LayoutMenu/001/Snapshot");
+    }
+
+    /// The mailbox is the town's: put up anew at every start, and in none of the player's layouts.
+    static Building* Mailbox() {
+        for (Building* building : BuildingManager::Instance()->Buildings()) {
+            if (building->GetBuildingItemDescription()->id == kMailbox) {
+                return building;
+            }
+        }
+        return nullptr;
     }
 
     const Texture* PictureOf(const char* entry) { return game.Object(entry).GetInChildren<Picture>()->GetTexture(); }
@@ -93,6 +105,29 @@ TEST_F(LayoutsJourney, AnotherLayoutIsFurnishedWithWhatThePlayerOwns) {
     EXPECT_EQ(Find(kWelcomeSign)->Position(), (GridPosition{3, 3}));
     EXPECT_EQ(Find(kWelcomeSign)->GetBuildingItem()->GetLayout(2)->gridPosition, (GridPosition{10, 8}));
     EXPECT_NE(PictureOf("LayoutMenu/001"), nullptr);
+}
+
+TEST_F(LayoutsJourney, TheTownsOwnBuildingsStayPutInEveryLayout) {
+    UnlockAndSelectTheSecondLayout();
+    game.Tap("LayoutMenu/Edit");
+    game.WaitFor("LayoutEditMenu/KeyTab");
+    ASSERT_NE(Mailbox(), nullptr);
+    const GridPosition cell = Mailbox()->Position();
+    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(cell.x, cell.y + 4, 90, {}, {}, 0);
+    game.Wait(0.2);
+    game.Tap(Mailbox()->Content());
+    game.Wait(0.3);
+    EXPECT_EQ(Floating(), nullptr) << "no layout of the player's could keep it where it is put";
+    // Were it picked up, the next tab would put it down in a layout that has no place for it.
+    if (Floating()) {
+        DragTo({cell.x, cell.y + 6});
+    }
+    game.Tap("LayoutEditMenu/DecorTab");
+    game.Tap("LayoutEditMenu/Exit");
+    game.Tap("LayoutEditExitMenu/OK");
+    game.WaitFor("LayoutMenu");
+    EXPECT_EQ(Mailbox()->Position(), cell);
+    EXPECT_THAT(TakeEdits(), ElementsAre("UnlockLayout"));
 }
 
 TEST_F(LayoutsJourney, AClearedLayoutWarnsOnLeaving) {

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/templates/Fields.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuilding.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -53,7 +54,10 @@ bool Building::IsOwnedByCurrentlyViewedPlayer() const {
 }
 
 bool Building::IsEditable() const {
-    return !GetBuildingItemDescription()->isStatic && IsOwnedByCurrentlyViewedPlayer();
+    // What the town puts up anew at every start is none of the owner's items: no layout of his could keep it moved.
+    const LocalPlayer* owner = Owner();
+    const bool isTowns = owner && !owner->OwnsItem(baseItem.Get());
+    return !GetBuildingItemDescription()->isStatic && !isTowns && IsOwnedByCurrentlyViewedPlayer();
 }
 
 bool Building::IsBeingEdited() const {
