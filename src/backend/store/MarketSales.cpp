@@ -35,6 +35,10 @@ std::vector<Sale> OfSeller(Store& store, std::string_view seller) {
     return FromRows(store.Run(Statement("WHERE seller = ? ORDER BY slot, id").c_str(), {seller}));
 }
 
+bool HasSales(Store& store, std::string_view seller) {
+    return !store.One("SELECT 1 FROM sales WHERE seller = ? LIMIT 1", {seller}).IsNull();
+}
+
 std::vector<Sale> OnOffer(Store& store, std::string_view exceptSeller, int limit) {
     return FromRows(store.Run(Statement("WHERE buyer IS NULL AND seller != ? ORDER BY id DESC LIMIT ?").c_str(),
                               {exceptSeller, limit}));

@@ -31,6 +31,8 @@ namespace MarketSales {
 std::optional<Sale> Find(Store& store, std::int64_t saleId);
 /// In the order of their slots.
 std::vector<Sale> OfSeller(Store& store, std::string_view seller);
+/// Whether he has put anything up, sold or not, without reading what.
+bool HasSales(Store& store, std::string_view seller);
 /// Sales of others that are still on offer, newest first.
 std::vector<Sale> OnOffer(Store& store, std::string_view exceptSeller, int limit);
 

@@ -70,7 +70,9 @@ std::optional<std::string> Substitute(std::string_view text, const Parameters& p
     std::string result;
     for (std::size_t at = 0; at < text.size();) {
         if (text[at] != '$') {
-            result += text[at++];
+            const std::size_t next = std::min(text.find('$', at), text.size());
+            result += text.substr(at, next - at);
+            at = next;
             continue;
         }
         const bool braced = text.substr(at + 1).starts_with('{');

@@ -17,7 +17,7 @@ constexpr std::string_view kExtension = ".xml";
 /// The files of one folder under assets/, read and built on demand.
 class Shelf {
 public:
-    explicit Shelf(std::string_view folder) : folder(folder) {}
+    explicit Shelf(std::string_view folder) : folder(folder), root(Files::AssetsFolder() / folder) {}
 
     void Define(std::string_view path, std::string xml) {
         Forget(path);
@@ -36,17 +36,21 @@ public:
     }
 
     /// Parsed afresh each time. The tree is several times the size of the text, and one built from it is kept instead.
+    /// A start reads a few hundred, so the file is looked for only when it cannot be read.
     XmlElement Read(std::string_view path) const {
-        if (!Has(path)) {
+        const std::string source = fmt::format("{}/{}{}", folder, path, kExtension);
+        if (const auto text = defined.find(path); text != defined.end()) {
+            return XmlElement::Parse(text->second, source);
+        }
+        const std::optional<Files::Path> file = FileOf(path);
+        const std::optional<std::string> xml = file ? Files::Read(*file) : std::nullopt;
+        if (!xml && !(file && Files::Exists(*file))) {
             return {};
         }
-        const auto text = defined.find(path);
-        const std::string xml = text != defined.end() ? text->second : Files::Read(*FileOf(path)).value_or("");
-        return XmlElement::Parse(xml, fmt::format("{}/{}{}", folder, path, kExtension));
+        return XmlElement::Parse(xml.value_or(""), source);
     }
 
     std::vector<std::string> Paths() const {
-        const Files::Path root = Files::AssetsFolder() / folder;
         std::vector<std::string> paths;
         for (const Files::Path& file : Files::List(root, kExtension)) {
             paths.push_back(file.lexically_relative(root).replace_extension().string());
@@ -59,10 +63,11 @@ public:
 
 private:
     std::optional<Files::Path> FileOf(std::string_view path) const {
-        return Files::Inside(Files::AssetsFolder() / folder, std::string(path).append(kExtension));
+        return Files::Inside(root, std::string(path).append(kExtension));
     }
 
     std::string folder;
+    Files::Path root;
     std::map<std::string, std::string, std::less<>> defined;
 };
 

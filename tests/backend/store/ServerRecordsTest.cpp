@@ -118,7 +118,10 @@ TEST_F(ServerRecords, KeepsTheSocialNetworksUsersTokensFriendsPicturesAndRequest
 }
 
 TEST_F(ServerRecords, SellsASaleOnceAndNeverToItsSeller) {
+    EXPECT_FALSE(MarketSales::HasSales(store, Id(0)));
     const std::int64_t first = MarketSales::Add(store, Id(0), 1, JsonValue::Object({{"id", 7}, {"count", 3}}), 5);
+    EXPECT_TRUE(MarketSales::HasSales(store, Id(0)));
+    EXPECT_FALSE(MarketSales::HasSales(store, Id(1)));
     const std::int64_t second = MarketSales::Add(store, Id(0), 0, JsonValue::Object({{"id", 8}}), 6);
     EXPECT_EQ(MarketSales::OfSeller(store, Id(0)).front().id, second) << "in the order of their slots";
     EXPECT_TRUE(MarketSales::OnOffer(store, Id(0), 10).empty());

@@ -74,7 +74,7 @@ void SeedStalls(Store& store) {
     const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
     int turn = 0;
     for (const Neighbour& neighbour : ListNeighbours()) {
-        if (neighbour.level < kStallLevel || !MarketSales::OfSeller(store, neighbour.userId).empty()) {
+        if (neighbour.level < kStallLevel || MarketSales::HasSales(store, neighbour.userId)) {
             continue;
         }
         std::vector<Goods> grown;
