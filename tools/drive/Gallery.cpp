@@ -61,6 +61,19 @@ void KeepOnlyWhatShows(SceneObject& object) {
     }
 }
 
+/// A panel that code shows in play, such as a running event's board beside the wait for the next one, is shown in the
+/// picture when it has this tag.
+constexpr std::string_view kGalleryShownTag = "GalleryShown";
+
+void ShowTaggedPanels(SceneObject& object) {
+    if (object.Tag() == kGalleryShownTag) {
+        object.SetActive(true);
+    }
+    for (SceneObject* child : object.Children()) {
+        ShowTaggedPanels(*child);
+    }
+}
+
 /// What code would fill in play: the samples stand in for it, where nothing else has been written.
 void FillInSamples(SceneObject& object) {
     for (Label* label : object.GetAllInChildren<Label>(Inactive::Include)) {
@@ -170,6 +183,7 @@ Image Draw(const std::string& path, std::vector<std::string>& unfinished) {
 SceneObject& ShowTemplate(const std::string& path, SceneObject& parent) {
     SceneObject& object = *InstantiateWithSamples(path, &parent);
     KeepOnlyWhatShows(object);
+    ShowTaggedPanels(object);
     FillInSamples(object);
     object.SetLayerOfTree(parent.Layer());
     object.SetActive(true);

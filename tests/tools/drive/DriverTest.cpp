@@ -260,6 +260,29 @@ TEST_F(DriverTest, TheGalleryShowsSamplesThatPlayNeverShows) {
         << "a list's sample entry that its code left in place";
 }
 
+/// Of the panels that code switches between, the one tagged for the gallery is in the picture with its rows, and play
+/// leaves it to its code.
+TEST_F(DriverTest, TheGalleryShowsThePanelTaggedForItAndPlayDoesNot) {
+    Templates::Define("UI/Test/Board", R"(
+      <object name="Board">
+        <object name="Wait" active="false"><Label size="200 40" literal="Soon"/></object>
+        <object name="Running" active="false" tag="GalleryShown">
+          <object name="Grid">
+            <object name="Sample" tag="GallerySample"><Label size="90 40" sample="Pancakes"/></object>
+          </object>
+        </object>
+      </object>)");
+    SceneObject& picture = ShowTemplate("UI/Test/Board", game.Object("Menu"));
+    EXPECT_TRUE(picture.FindChild("Running/Grid/Sample")->IsActiveInScene());
+    EXPECT_EQ(picture.FindChild("Running/Grid/Sample")->Get<Label>()->Text(), "Pancakes");
+    EXPECT_FALSE(picture.FindChild("Wait")->IsActiveInScene());
+    Destroy(&picture);
+
+    SceneObject& play = *Instantiate("UI/Test/Board", &game.Object("Menu"));
+    game.Step();
+    EXPECT_FALSE(play.FindChild("Running")->IsActiveInScene());
+}
+
 /// What a player cannot read, a text cut short or, in a template's picture, shrunk; and an empty field, which is not
 /// unfinished: it shows its hint, or nothing.
 TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkButNotAFieldWithNothingTyped) {
