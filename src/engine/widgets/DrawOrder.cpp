@@ -173,9 +173,32 @@ void DrawOrder::Sort() {
     sheetsBackToFront.resize(sheets.size());
     std::iota(sheetsBackToFront.begin(), sheetsBackToFront.end(), 0);
     std::ranges::stable_sort(sheetsBackToFront, {}, [&](std::size_t sheet) { return sheets[sheet].depth; });
-    std::ranges::stable_sort(entries, {}, [&](const Entry& entry) {
-        return std::tuple(sheets[entry.sheet].depth, entry.sheet, entry.depth);
-    });
+
+    // By sheet, back to front, each in the order of the walk; then by depth within a sheet, which is mostly in order.
+    std::vector<std::size_t> firstOfSheet(sheets.size(), 0);
+    for (const Entry& entry : entries) {
+        ++firstOfSheet[entry.sheet];
+    }
+    std::vector<std::size_t> sheetEnds;
+    std::size_t next = 0;
+    for (const std::size_t sheet : sheetsBackToFront) {
+        next += std::exchange(firstOfSheet[sheet], next);
+        sheetEnds.push_back(next);
+    }
+    std::vector<Entry> sorted(entries.size());
+    for (Entry& entry : entries) {
+        sorted[firstOfSheet[entry.sheet]++] = std::move(entry);
+    }
+    entries = std::move(sorted);
+    std::size_t start = 0;
+    for (const std::size_t end : sheetEnds) {
+        const auto sheet = std::ranges::subrange(entries.begin() + static_cast<std::ptrdiff_t>(start),
+                                                 entries.begin() + static_cast<std::ptrdiff_t>(end));
+        if (!std::ranges::is_sorted(sheet, {}, &Entry::depth)) {
+            std::ranges::stable_sort(sheet, {}, &Entry::depth);
+        }
+        start = end;
+    }
 }
 
 void DrawOrder::CountDrawCalls() {
