@@ -4,6 +4,7 @@
 #include "backend/store/Player.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "game/foundation/assets/SceneObjectDatabase.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/truck/FoodTruckComponent.h"
@@ -45,6 +46,10 @@ protected:
     static Item::FoodTruckComponent& Truck() { return *Player().FindItemComponent<Item::FoodTruckComponent>(); }
     static Building& Stop() { return *BuildingManager::Instance()->GetBuildingWithId(kTruck); }
     static std::string Look() { return Stop().Content()->Name(); }
+    /// Whether the parked truck's look has been built since the game started.
+    static bool IsTruckLookKept() {
+        return SceneObjectDatabase::Instance()->IsSceneObjectCached("Buildings/FoodTruck/Level1");
+    }
 
     /// With the truck on its way in for the first time, and the story done but for `openQuest`.
     void EnterWithTruck(int completedOrders = 0, int openQuest = 0) {
@@ -141,10 +146,13 @@ TEST_F(FoodTruckJourney, IsBuiltFilledSentOffAndCalledBack) {
     RestartIntoWorld();
     EXPECT_EQ(Order().WriteSaveData()->ToJSONString(), next);
     EXPECT_EQ(Truck().CompletedOrderCount(), 1);
+    EXPECT_THAT(Look(), EndsWith("Away"));
+    EXPECT_FALSE(IsTruckLookKept()) << "a truck that is away comes without building the parked one";
     game.Tap("FoodTruckSign");
     Spend("FoodTruckAwayMenu/Skip");
     EXPECT_LT(Player().Cash(), 500);
     game.WaitUntil([] { return Stop().IsContentAnimationPlaying("CruiseShipArrive"); }, "the arrival", 1);
+    EXPECT_THAT(Look(), EndsWith("Level1"));
     game.Skip(kCooldown + 1);
     game.Wait(1);
     EXPECT_NEAR(Order().duration->GetTimeLeft(NowUtc()), kStay - kCooldown, 10);
@@ -243,6 +251,8 @@ TEST_F(FoodTruckJourney, TheNextCooldownCountsFromTheDeparture) {
     game.Start();
     WaitForWorld();
     EXPECT_NEAR(Order().cooldown->GetTimeLeft(NowUtc()), kHour, 30);
+    EXPECT_THAT(Look(), EndsWith("Away"));
+    EXPECT_FALSE(IsTruckLookKept()) << "the order that took the ended one's place is still away";
     const auto arrival = GameData::Parse<FoodTruckArriveNotificationDescription>(R"(<n textId="FoodTruck"/>)");
     EXPECT_NEAR(arrival->CreatePendingNotifications().at(0).secondsFromNow, kHour, 30);
 

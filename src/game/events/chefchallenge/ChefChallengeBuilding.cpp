@@ -16,6 +16,14 @@ namespace Item {
 ChefChallengeBuildingComponent::ChefChallengeBuildingComponent(ChefChallengeBuildingDescription* description)
     : BuildingItemComponent(description) {}
 
+std::string ChefChallengeBuildingComponent::ChooseLook() const {
+    if (ChefChallengeManager::IsChefChallengeUnlocked()) {
+        return "";
+    }
+    const auto* set = As<ChefChallengeBuildingDescription>(description);
+    return set ? set->inactivePrefab : "";
+}
+
 Component* ChefChallengeBuildingComponent::CreateGameObjectComponent(SceneObject* object) {
     ChefChallengeBuilding* behaviour = nullptr;
     if (IsOnOwnWorld()) {
@@ -48,9 +56,9 @@ void ChefChallengeBuilding::StartBuilding() {
         OnChefChallengeUnlocked();
         return;
     }
-    const ChefChallengeBuildingDescription* description = chefChallengeBuildingDescription();
-    if (description && !description->inactivePrefab.empty() && GetBuilding()) {
-        GetBuilding()->SetBuildingPrefab(description->inactivePrefab);
+    const std::string inactive = chefChallengeBuildingComponent ? chefChallengeBuildingComponent->ChooseLook() : "";
+    if (!inactive.empty() && GetBuilding()) {
+        GetBuilding()->SetBuildingPrefab(inactive);
     }
 }
 

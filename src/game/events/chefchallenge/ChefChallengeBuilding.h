@@ -3,6 +3,7 @@
 #include "game/items/ItemComponent.h"
 #include "game/world/buildings/BuildingComponentBehaviour.h"
 #include "game/world/buildings/BuildingItemComponent.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 
 class ChefChallengeBuildingDescription;
 class IngredientChefChallengeDescription;
@@ -10,9 +11,12 @@ class IngredientChefChallengeDescription;
 namespace Item {
 
 /// Marks the chef challenge's TV set. It keeps no state.
-class ChefChallengeBuildingComponent : public BuildingItemComponent {
+class ChefChallengeBuildingComponent : public BuildingItemComponent, public BuildingLookInterface {
 public:
     explicit ChefChallengeBuildingComponent(ChefChallengeBuildingDescription* description);
+
+    /// The inactive look while the challenge is locked.
+    std::string ChooseLook() const override;
 
     /// Its own on the player's world, a visitor's on a friend's.
     Component* CreateGameObjectComponent(SceneObject* object) override;

@@ -69,6 +69,16 @@ FoodClubBuildingDescription* Item::FoodClubBuildingComponent::foodClubBuildingDe
     return static_cast<FoodClubBuildingDescription*>(description.Get());
 }
 
+std::string Item::FoodClubBuildingComponent::ChooseLook() const {
+    const BaseItem* item = GetItem();
+    const auto* construction = item ? item->FindComponent<BuildableBuildingComponent>() : nullptr;
+    if (!construction || !construction->CanStartBuilding()) {
+        return "";
+    }
+    const FoodClubBuildingDescription* description = foodClubBuildingDescription();
+    return AreBuildingRequirementsMet(*description) ? description->buildingPrefab : description->unbuiltPrefab;
+}
+
 Component* Item::FoodClubBuildingComponent::CreateGameObjectComponent(SceneObject* object) {
     FoodClubBuilding* behaviour = nullptr;
     if (!Owner() || Owner()->IsLocal()) {
@@ -115,9 +125,7 @@ void FoodClubBuilding::OnStarted() {
 }
 
 void FoodClubBuilding::RefreshHutPrefab() {
-    const FoodClubBuildingDescription* description = foodClubBuildingDescription();
-    const std::string& prefab =
-        AreBuildingRequirementsMet(*description) ? description->buildingPrefab : description->unbuiltPrefab;
+    const std::string prefab = foodClubBuildingComponent->ChooseLook();
     if (!prefab.empty()) {
         GetBuilding()->SetBuildingPrefab(prefab);
     }

@@ -8,6 +8,7 @@
 #include "engine/tasks/Task.h"
 #include "game/world/buildings/BuildingComponentBehaviour.h"
 #include "game/world/buildings/BuildingItemComponent.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 
 class PlacedBuildingDescription;
 struct OnClickResult;
@@ -38,11 +39,13 @@ public:
 
 namespace Item {
 
-class FoodClubBuildingComponent : public BuildingItemComponent {
+class FoodClubBuildingComponent : public BuildingItemComponent, public BuildingLookInterface {
 public:
     explicit FoodClubBuildingComponent(FoodClubBuildingDescription* description) : BuildingItemComponent(description) {}
 
     FoodClubBuildingDescription* foodClubBuildingDescription() const;
+    /// Until its works begin, the hut itself once it may be built, else its lot; from then on the works choose.
+    std::string ChooseLook() const override;
     Component* CreateGameObjectComponent(SceneObject* object) override;
 };
 

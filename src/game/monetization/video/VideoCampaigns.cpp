@@ -107,6 +107,30 @@ bool Item::VideoBillboardBuildingComponent::IsUnlocked() const {
     return billboard && Requirements::IsSatisfiedNullChecked(billboard->requirements.Get());
 }
 
+VideoCampaignDescription* Item::VideoBillboardBuildingComponent::FindActiveCampaign(
+    const std::vector<Ptr<VideoCampaignDescription>>& campaigns) {
+    const DateTime now = NowUtc();
+    for (VideoCampaignDescription* campaign : campaigns) {
+        if (campaign->AreRequirementsSatisfied() && campaign->times && campaign->times->GetActiveTimeFrame(now)) {
+            return campaign;
+        }
+    }
+    return nullptr;
+}
+
+std::string Item::VideoBillboardBuildingComponent::ChooseLook() const {
+    const VideoBillboardBuildingDescription* billboard = BillboardDescription();
+    if (!billboard) {
+        return "";
+    }
+    if (!IsUnlocked()) {
+        return billboard->lockedPrefab;
+    }
+    return FindActiveCampaign(DescriptionDatabase::FindDescriptions<VideoCampaignDescription>())
+               ? billboard->activePrefab
+               : "";
+}
+
 Component* Item::VideoBillboardBuildingComponent::CreateGameObjectComponent(SceneObject* object) {
     auto* billboard = object->Add<VideoBillboardBuilding>();
     billboard->videoBillboardBuildingComponent = this;
@@ -165,13 +189,7 @@ void VideoBillboardBuilding::Refresh() {
 }
 
 VideoCampaignDescription* VideoBillboardBuilding::GetActiveCampaign() {
-    const DateTime now = NowUtc();
-    for (VideoCampaignDescription* campaign : Campaigns()) {
-        if (campaign->AreRequirementsSatisfied() && campaign->times && campaign->times->GetActiveTimeFrame(now)) {
-            return campaign;
-        }
-    }
-    return nullptr;
+    return Item::VideoBillboardBuildingComponent::FindActiveCampaign(Campaigns());
 }
 
 bool VideoBillboardBuilding::IsActive() {

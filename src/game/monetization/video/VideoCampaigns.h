@@ -12,6 +12,7 @@
 #include "game/ui/tooltips/ToolTipLink.h"
 #include "game/world/buildings/BuildingComponentBehaviour.h"
 #include "game/world/buildings/BuildingItemComponent.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 
 class HttpCall;
 class Material;
@@ -92,13 +93,17 @@ public:
 namespace Item {
 
 /// Has no state: the billboard is put up anew at every start.
-class VideoBillboardBuildingComponent : public BuildingItemComponent {
+class VideoBillboardBuildingComponent : public BuildingItemComponent, public BuildingLookInterface {
 public:
     explicit VideoBillboardBuildingComponent(VideoBillboardBuildingDescription* description)
         : BuildingItemComponent(description) {}
 
     VideoBillboardBuildingDescription* BillboardDescription() const;
     bool IsUnlocked() const;
+    /// The first in the game data whose requirements hold and whose window is open; null without one.
+    static VideoCampaignDescription* FindActiveCampaign(const std::vector<Ptr<VideoCampaignDescription>>& campaigns);
+    /// The locked look, or the active one while a campaign runs.
+    std::string ChooseLook() const override;
     Component* CreateGameObjectComponent(SceneObject* object) override;
 };
 

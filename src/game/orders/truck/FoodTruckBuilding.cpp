@@ -62,8 +62,7 @@ void FoodTruckBuildingVisit::OnStarted() {
     FoodTruckBuilding::OnStarted();
     if (order) {
         order->SetVisitingHelpMessagesForIngredients();
-        SetLook(order->IsAway() ? component->foodTruckComponentDescription->secondaryPrefab
-                                : component->GetBuildingPrefab(*order));
+        SetLook(component->GetLook(*order, order->IsAway()));
     }
     SetActive(order != nullptr);
 }

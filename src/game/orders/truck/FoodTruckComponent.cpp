@@ -85,6 +85,27 @@ std::string FoodTruckComponent::GetBuildingPrefab(const FoodTruckOrderItem& orde
     return order.IsGolden() && hasGoldenLook ? current->specialTruckPrefab : GetNormalPrefab();
 }
 
+std::string FoodTruckComponent::GetLook(const FoodTruckOrderItem& order, bool isAway) const {
+    return isAway ? foodTruckComponentDescription->secondaryPrefab : GetBuildingPrefab(order);
+}
+
+std::string FoodTruckComponent::ChooseLook() const {
+    const BaseItem* item = GetItem();
+    const auto* works = item ? item->FindComponent<BuildableBuildingComponent>() : nullptr;
+    if (works && !works->IsBuildingUnpacked()) {
+        return "";
+    }
+    const FoodTruckOrderItem* order = FoodTruckOrderItem::GetViewedPlayerSavedOrder();
+    if (!IsOnOwnWorld()) {
+        return order ? GetLook(*order, order->IsAway()) : "";
+    }
+    // The first order comes at once. One whose stay has ended makes way for the next, which is mostly still away.
+    if (!order) {
+        return GetNormalPrefab();
+    }
+    return order->IsExpired() ? foodTruckComponentDescription->secondaryPrefab : GetLook(*order, order->IsInPreview());
+}
+
 SceneObject* FoodTruckComponent::CreateIcon(SceneObject* parent) {
     return BuildingItemDescription::CreateIcon(GetNormalPrefab(), parent);
 }

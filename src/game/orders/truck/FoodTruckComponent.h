@@ -6,6 +6,7 @@
 #include "game/items/ItemIconInterface.h"
 #include "game/orders/truck/FoodTruckComponentDescription.h"
 #include "game/world/buildings/BuildingItemComponent.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 
 class FoodTruckOrderItem;
 
@@ -14,7 +15,8 @@ namespace Item {
 /// The truck's level, and the counters that decide what its next order is like. The order is an item of its own.
 class FoodTruckComponent : public BuildingItemComponent,
                            public ItemIconInterface,
-                           public BuildableBuildingLevelsInterface {
+                           public BuildableBuildingLevelsInterface,
+                           public BuildingLookInterface {
 public:
     explicit FoodTruckComponent(FoodTruckComponentDescription* description);
 
@@ -47,6 +49,10 @@ public:
     // Looks.
 
     std::string GetBuildingPrefab(const FoodTruckOrderItem& order) const;
+    /// The away look, or the order's truck.
+    std::string GetLook(const FoodTruckOrderItem& order, bool isAway) const;
+    /// Once it is built: the look that the viewed player's order is going to take when the truck starts.
+    std::string ChooseLook() const override;
     SceneObject* CreateIcon(SceneObject* parent) override;
     BuildableBuildingDataInterface* GetBuildableBuildingData() const override { return GetLevelDescription(); }
     Component* CreateGameObjectComponent(SceneObject* object) override;

@@ -38,6 +38,19 @@ PrizeTentBuildingDescription* PrizeTentBuildingComponent::GetPrizeTentBuildingDe
     return static_cast<PrizeTentBuildingDescription*>(description.Get());
 }
 
+bool PrizeTentBuildingComponent::IsUnlocked() const {
+    const Requirements::RequirementGroup* requirements = GetPrizeTentBuildingDescription()->requirements;
+    if (!requirements) {
+        return true;
+    }
+    const auto context = Make<Requirements::RequirementContext>(MainController::GetCurrentlyViewedPlayer());
+    return requirements->IsSatisfied(context);
+}
+
+std::string PrizeTentBuildingComponent::ChooseLook() const {
+    return IsUnlocked() ? "" : GetPrizeTentBuildingDescription()->lockedPrefab;
+}
+
 Component* PrizeTentBuildingComponent::CreateGameObjectComponent(SceneObject* object) {
     PrizeTentBuilding* tent = IsOnOwnWorld() ? static_cast<PrizeTentBuilding*>(object->Add<PrizeTentBuildingLocal>())
                                              : object->Add<PrizeTentBuildingVisit>();
@@ -54,17 +67,12 @@ void PrizeTentBuilding::OnStarted() {
 }
 
 bool PrizeTentBuilding::IsUnlocked() const {
-    const Requirements::RequirementGroup* requirements = prizeTentBuildingDescription()->requirements;
-    if (!requirements) {
-        return true;
-    }
-    const auto context = Make<Requirements::RequirementContext>(MainController::GetCurrentlyViewedPlayer());
-    return requirements->IsSatisfied(context);
+    return prizeTentBuildingComponent->IsUnlocked();
 }
 
 void PrizeTentBuilding::RefreshBuilding() {
-    const std::string& locked = prizeTentBuildingDescription()->lockedPrefab;
-    if (IsUnlocked() || locked.empty()) {
+    const std::string locked = prizeTentBuildingComponent->ChooseLook();
+    if (locked.empty()) {
         GetBuilding()->RefreshBuildingPrefab();
     } else {
         GetBuilding()->SetBuildingPrefab(locked);

@@ -5,6 +5,7 @@
 #include "game/items/ItemComponentDescription.h"
 #include "game/world/buildings/BuildingComponentBehaviour.h"
 #include "game/world/buildings/BuildingItemComponent.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 
 class Label;
 class PrizeTentItem;
@@ -26,12 +27,16 @@ public:
 };
 
 /// Has no state: the tent's is the player's prize tent item.
-class PrizeTentBuildingComponent : public Item::BuildingItemComponent {
+class PrizeTentBuildingComponent : public Item::BuildingItemComponent, public BuildingLookInterface {
 public:
     explicit PrizeTentBuildingComponent(PrizeTentBuildingDescription* description)
         : BuildingItemComponent(description) {}
 
     PrizeTentBuildingDescription* GetPrizeTentBuildingDescription() const;
+    /// For the player whose world is shown. Met when it has no requirements.
+    bool IsUnlocked() const;
+    /// The locked look while it is locked.
+    std::string ChooseLook() const override;
     /// Its own on the player's world, a visitor's on a friend's.
     Component* CreateGameObjectComponent(SceneObject* object) override;
 };

@@ -6,6 +6,7 @@
 #include "game/items/ItemIconInterface.h"
 #include "game/server/records/WorldNodes.h"
 #include "game/server/saves/SerializerUtils.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 #include "game/world/buildings/BuildingManager.h"
 
 namespace Item {
@@ -67,6 +68,17 @@ const std::string& BuildingItem::GetBuildingPrefabName() const {
     return GetBuildingItemDescription()->prefab;
 }
 
+std::string BuildingItem::ChooseLook() const {
+    std::string look;
+    for (ItemComponent* component : Components()) {
+        const auto* chooser = As<BuildingLookInterface>(component);
+        if (std::string chosen = chooser ? chooser->ChooseLook() : ""; !chosen.empty()) {
+            look = std::move(chosen);
+        }
+    }
+    return look;
+}
+
 bool BuildingItem::IsIconNameCorrect(std::string_view iconName) const {
     return iconName == GetBuildingPrefabName();
 }
@@ -89,7 +101,10 @@ Building* BuildingItem::CreateBuilding(SceneObject* parent) {
     }
     Building* building = container->GetOrAdd<Building>();
     building->baseItem = this;
-    building->RefreshBuildingPrefab();
+    // The look that the state asks for, rather than the item's own and then that one: a start builds each look once.
+    // A building that is only shown keeps its own, as its behaviours change nothing.
+    const std::string chosen = loadOnStart ? ChooseLook() : "";
+    building->SetBuildingPrefab(chosen.empty() ? GetBuildingPrefabName() : chosen);
     CreateGameObjectComponents(container);
     return building;
 }

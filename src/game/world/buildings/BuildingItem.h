@@ -35,6 +35,8 @@ public:
     PlacedBuilding GetPlacedBuilding(int layoutId) const;
 
     const std::string& GetBuildingPrefabName() const;
+    /// What the components choose for the state that the item is in (BuildingLookInterface); empty when none does.
+    std::string ChooseLook() const;
     bool IsIconNameCorrect(std::string_view iconName) const;
     SceneObject* CreateIcon(SceneObject* parent) override;
 

@@ -3,6 +3,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
 namespace {
@@ -17,32 +18,23 @@ BuildableBuildingDescription* BuildableBuilding::GetBuildableBuildingDescription
 }
 
 void BuildableBuilding::RefreshBuildingPrefab() {
-    const Item::BuildableBuildingComponent& works = *buildableBuildingComponent;
-    if (!works.IsBuildingUnpacked()) {
-        const BuildableBuildingDataInterface* data = works.GetBuildableBuildingData();
-        if (works.CanStartBuilding()) {
-            ShowLook(GetBuildableBuildingDescription()->unbuiltPrefab);
-        } else if (data && works.IsBuilding(NowUtc())) {
-            ShowLook(data->ConstructionPrefab());
-        } else if (data) {
-            ShowWrapped(data->CompletePrefab());
+    if (!buildableBuildingComponent->IsBuildingUnpacked()) {
+        const std::string look = GetBuilding()->GetBuildingItem()->ChooseLook();
+        if (!look.empty()) {
+            GetBuilding()->SetBuildingPrefab(look);
         }
+        LabelWrappedLook();
     }
     GetBuilding()->RefreshVisibility();
 }
 
-void BuildableBuilding::ShowLook(const std::string& prefab) {
-    if (!prefab.empty()) {
-        GetBuilding()->SetBuildingPrefab(prefab);
-    }
-}
-
-void BuildableBuilding::ShowWrapped(const std::string& prefab) {
-    const SceneObject* before = GetBuilding()->Content();
-    ShowLook(prefab);
+void BuildableBuilding::LabelWrappedLook() {
+    const BuildableBuildingDataInterface* data = buildableBuildingComponent->GetBuildableBuildingData();
     SceneObject* look = GetBuilding()->Content();
-    if (!look || look == before) {
+    if (!data || !look || look == labelledLook.Get() || !buildableBuildingComponent->IsWrapped(NowUtc()) ||
+        look->Name() != data->CompletePrefab()) {
         return;
     }
+    labelledLook = look;
     IngameBadgeIconManager::CreateIngameBadgeIcon(kEditLabelTemplate, look, "UIAnchorPoint");
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/world/buildings/BuildingComponentBehaviour.h"
 
 namespace Item {
@@ -12,14 +10,17 @@ class BuildableBuildingComponent;
 class BuildableBuilding : public BuildingComponentBehaviour {
 public:
     BuildableBuildingDescription* GetBuildableBuildingDescription() const;
-    /// An unpacked building keeps the look it has.
+    /// The look of the stage of the works, unless another component of the item chooses one (the club hut's, before
+    /// its works begin). An unpacked building keeps the look it has.
     void RefreshBuildingPrefab();
 
     Ptr<Item::BuildableBuildingComponent> buildableBuildingComponent;
 
 private:
-    void ShowLook(const std::string& prefab);
-    void ShowWrapped(const std::string& prefab);
+    /// A wrapped look gets its label once, whether it was built now or when the building was made.
+    void LabelWrappedLook();
+
+    Ref<SceneObject> labelledLook;
 };
 
 /// On a visited world the building stays as it was when the visit began.

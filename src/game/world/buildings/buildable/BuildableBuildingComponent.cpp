@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -62,6 +63,25 @@ bool BuildableBuildingComponent::IsBuildingCompleted(DateTime now) const {
 
 bool BuildableBuildingComponent::CanBeUnpacked(DateTime now) const {
     return !buildingUnpacked && IsBuildingCompleted(now);
+}
+
+bool BuildableBuildingComponent::IsWrapped(DateTime now) const {
+    return !buildingUnpacked && !CanStartBuilding() && !IsBuilding(now);
+}
+
+std::string BuildableBuildingComponent::ChooseLook() const {
+    if (buildingUnpacked) {
+        return "";
+    }
+    if (CanStartBuilding()) {
+        // Always the base description's, also for a building with levels.
+        return GetBuildableBuildingDescription()->unbuiltPrefab;
+    }
+    const BuildableBuildingDataInterface* data = GetBuildableBuildingData();
+    if (!data) {
+        return "";
+    }
+    return IsBuilding(NowUtc()) ? data->ConstructionPrefab() : data->CompletePrefab();
 }
 
 bool BuildableBuildingComponent::CanAffordToStartBuilding() const {

@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "game/items/Appointment.h"
 #include "game/world/buildings/BuildingItemComponent.h"
+#include "game/world/buildings/BuildingLookInterface.h"
 #include "game/world/buildings/buildable/BuildableBuildingDescription.h"
 
 class GemSpendAnalyticsEvent;
@@ -13,7 +14,7 @@ class LootReward;
 namespace Item {
 
 /// A building's construction: not started, building, finished but wrapped, and unpacked.
-class BuildableBuildingComponent : public BuildingItemComponent {
+class BuildableBuildingComponent : public BuildingItemComponent, public BuildingLookInterface {
 public:
     explicit BuildableBuildingComponent(BuildableBuildingDescription* description);
 
@@ -28,6 +29,10 @@ public:
     bool IsBuildingCompleted(DateTime now) const;
     bool CanBeUnpacked(DateTime now) const;
     bool IsBuildingUnpacked() const { return buildingUnpacked; }
+    /// The works are over, and the building waits in its wrapping to be unpacked.
+    bool IsWrapped(DateTime now) const;
+    /// The look of the stage of the works; none once the building is unpacked, which keeps the look it has.
+    std::string ChooseLook() const override;
 
     bool CanAffordToStartBuilding() const;
     /// Checks the requirements, pays and journals.
