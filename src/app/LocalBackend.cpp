@@ -48,8 +48,12 @@ void LocalBackend::Route(const HttpRequest& request, HttpRoute& route) {
 }
 
 void LocalBackend::Listen() {
-    listener =
-        std::make_unique<Backend::HttpListener>([this](const HttpRequest& request) { return server.Answer(request); });
+    // Only this game and the desktop's browser call it, so it needs no pool sized to the machine, whose threads each
+    // hold a stack and a heap of their own from the start.
+    Backend::HttpListener::Options options;
+    options.threads = kThreads;
+    listener = std::make_unique<Backend::HttpListener>(
+        [this](const HttpRequest& request) { return server.Answer(request); }, options);
     address = listener->Address();
 }
 

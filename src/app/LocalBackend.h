@@ -39,6 +39,9 @@ public:
     void StartServer();
 
 private:
+    /// Requests answered at once: as many as the shared server answers on the smallest machine.
+    static constexpr int kThreads = 8;
+
     void Route(const HttpRequest& request, HttpRoute& route);
     void Listen();
 
