@@ -11,6 +11,7 @@
 #include "engine/widgets/SpriteArt.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -73,13 +74,15 @@ void RequireEmoji(const XmlElement& element, const std::string& text) {
     }
 }
 
-/// The sprite files. A sprite is read when it is first asked for.
+/// The sprite files. A sprite is read when it is first asked for, from its file read again then: a parsed file is
+/// many times the size of its text, and a start without a screen asks for few of them.
 class SpriteBook {
 public:
     SpriteBook() {
         for (const Files::Path& file : Files::List(Files::AssetsFolder() / "sprites", ".xml")) {
             try {
-                Index(XmlElement::Load(file));
+                Index(XmlElement::Load(file), files.size());
+                files.push_back(file);
             } catch (const DataError& error) {
                 Log::Failure("{}", error.what());
             }
@@ -99,19 +102,33 @@ public:
     }
 
 private:
-    void Index(const XmlElement& root) {
+    void Index(const XmlElement& root, std::size_t file) {
         for (const XmlElement& element : root.Children()) {
             const std::string name = element.AttributeOr("name");
-            if (elements.try_emplace(name, element).second) {
+            if (fileOf.try_emplace(name, file).second) {
                 names.push_back(name);
             }
         }
     }
 
+    /// The first element of that name in the file, which is kept open until another is needed.
+    XmlElement Element(std::string_view name, std::size_t file) {
+        if (openFile != file) {
+            open = XmlElement::Load(files[file]);
+            openFile = file;
+        }
+        const std::vector<XmlElement> children = open.Children();
+        const auto found =
+            std::ranges::find(children, name, [](const XmlElement& child) { return child.AttributeOr("name"); });
+        return found != children.end() ? *found : XmlElement();
+    }
+
     std::optional<SpriteArt> Make(std::string_view name) {
-        if (const auto element = elements.find(name); element != elements.end()) {
+        if (const auto file = fileOf.find(name); file != fileOf.end()) {
             try {
-                return Read(element->second);
+                // Null only if the file has changed since it was indexed.
+                const XmlElement element = Element(name, file->second);
+                return element ? std::optional(Read(element)) : std::nullopt;
             } catch (const DataError& error) {
                 Log::Failure("{}", error.what());
                 return std::nullopt;
@@ -169,7 +186,10 @@ private:
     }
 
     std::vector<std::string> names;
-    std::map<std::string, XmlElement, std::less<>> elements;
+    std::vector<Files::Path> files;
+    std::map<std::string, std::size_t, std::less<>> fileOf;
+    XmlElement open;
+    std::size_t openFile = std::numeric_limits<std::size_t>::max();
     std::map<std::string, std::optional<SpriteArt>, std::less<>> arts;
 };
 

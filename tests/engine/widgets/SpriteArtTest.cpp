@@ -40,4 +40,17 @@ TEST(SpriteArtTest, ACutRubsOutWhatItCoversAndLeavesTheRest) {
     EXPECT_EQ(holed.At(21, 21).a, 255);
 }
 
+// A sprite's file is read again when it is first asked for, here while another file is open for the sprite that it is
+// made from, and then once more for a second sprite of the first file.
+TEST(SpriteArtTest, ASpriteIsReadFromItsFileWhenFirstAskedForWhateverFileWasReadLast) {
+    const SpriteArt* green = SpriteArt::Find("Edit_Btnbg_Green");
+    const SpriteArt* base = SpriteArt::Find("round_button");
+    const SpriteArt* grey = SpriteArt::Find("Edit_Btnbg_Grey");
+    ASSERT_TRUE(green && base && grey);
+    EXPECT_EQ(green->size, base->size);
+    EXPECT_EQ(grey->size, base->size);
+    EXPECT_EQ(green->layers.size(), base->layers.size());
+    EXPECT_NE(green->color, grey->color);
+}
+
 }  // namespace
