@@ -211,6 +211,8 @@ void TimedIapPanel::DeclareFields(Fields& fields) {
 void TimedIapPanel::OnStarted() {
     isStarted = true;
     Clear();
+    // The template is as tall as its gallery samples; with no offers yet, the column takes no room.
+    Reposition();
     OnEnabled();
 }
 
