@@ -6,6 +6,8 @@
 
 #include "app/LocalBackend.h"
 #include "engine/base/Json.h"
+#include "engine/render/Image.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
@@ -38,6 +40,23 @@
 #include "tests/support/TownRoads.h"
 
 namespace {
+
+/// The pixels as dark as a heading's letters in a small box round the middle of what the target shows.
+int DarkPixelsAround(const Target& target) {
+    constexpr int kHalfWidth = 10;
+    constexpr int kHalfHeight = 6;
+    constexpr int kDarkestSum = 3 * 110;
+    const Vec2 middle = FlipVertically(target.Place().value());
+    const Image picture = Pictures::OfScreen();
+    int dark = 0;
+    for (int y = FloorToInt(middle.y) - kHalfHeight; y <= FloorToInt(middle.y) + kHalfHeight; ++y) {
+        for (int x = FloorToInt(middle.x) - kHalfWidth; x <= FloorToInt(middle.x) + kHalfWidth; ++x) {
+            const Pixel& pixel = picture.At(x, y);
+            dark += pixel.r + pixel.g + pixel.b < kDarkestSum ? 1 : 0;
+        }
+    }
+    return dark;
+}
 
 constexpr int kHut = 250303;
 constexpr int kBoard = 250310;
@@ -352,6 +371,9 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     game.Tap("EventGroup/Active/MembersTab");
     game.WaitFor("Members/List/View/Grid/EventPlayerMemberRow/Rank");
     EXPECT_EQ(game.TextOf("Members/List/View/Grid/EventPlayerMemberRow/Rank"), "1");
+    WaitUntilAtRest();
+    EXPECT_GT(DarkPixelsAround("Members/List/View/Grid/EventPlayerMemberRow/Rank"), 0)
+        << "the own row's highlight lies under its rank, not over it";
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
