@@ -77,14 +77,12 @@ TEST_F(BuildingLooksJourney, ATownBuildsOnlyTheLooksThatItsBuildingsShowAndALeve
     game.Wait(1);
     EXPECT_EQ(LookOf(kPrizeTent), "Buildings/Promotions/PrizeTent");
     EXPECT_EQ(LookOf(kTvCrewSet), "Buildings/Events/TVCrewSetLocked") << "it opens a level later";
-    // The billboard looks again at the next experience that the player earns, which a level-up's own precedes.
-    Player().AddExp(1);
-    game.Wait(1);
-    EXPECT_FALSE(LookOf(kBillboard).ends_with("Locked"));
+    EXPECT_FALSE(LookOf(kBillboard).ends_with("Locked")) << "the level that opens the billboard shows it open";
     if (game.Shows("OK")) {
         game.Tap("OK");
     }
     KeepShotOfBuilding(kPrizeTent, "looks-unlocked");
+    KeepShotOfBuilding(kBillboard, "billboard-unlocked");
 }
 
 TEST_F(BuildingLooksJourney, TheClubHutShowsItsWorksAndItsWrappingAfterARestart) {

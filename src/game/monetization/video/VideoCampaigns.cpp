@@ -143,7 +143,9 @@ void VideoBillboardBuilding::OnStarted() {
     }
     Refresh();
     if (LocalPlayer* player = MainController::GetLocalPlayer()) {
+        // A level-up sets the experience before the level, so the level's own change is what opens a locked billboard.
         player->ExpUpdated.Subscribe(this, &VideoBillboardBuilding::Refresh);
+        player->LevelUpdated.Subscribe(this, &VideoBillboardBuilding::Refresh);
     }
     DynamicDataLoader* loader = DynamicDataLoader::Instance();
     if (loader && loader->IsDataLoaded()) {
@@ -166,6 +168,7 @@ void VideoBillboardBuilding::OnDestroyed() {
     if (MainController::Instance()) {
         if (LocalPlayer* player = MainController::GetLocalPlayer()) {
             player->ExpUpdated.UnsubscribeAll(this);
+            player->LevelUpdated.UnsubscribeAll(this);
         }
     }
     if (DynamicDataLoader* loader = DynamicDataLoader::Instance()) {
