@@ -111,16 +111,18 @@ TEST_F(HelpTest, PointsOfferedDuringTheCooldownAreDroppedAndTheBarShowsFull) {
 TEST_F(HelpTest, TheRewardsIconSaysWhenTheBarIsCoolingDown) {
     ASSERT_TRUE(Templates::Exists(ZarvoConstants::DEFAULT_HELP_EXP_ACTIVE_ICON_TEMPLATE));
     ASSERT_TRUE(Templates::Exists(ZarvoConstants::DEFAULT_HELP_EXP_INACTIVE_ICON_TEMPLATE));
-    const auto iconShown = [] {
-        SceneObject* icon = LootHelpExpReward(5).CreateIcon(nullptr);
+    const auto spriteOf = [](SceneObject* icon) {
         const Sprite* sprite = icon ? icon->GetInChildren<Sprite>() : nullptr;
         const std::string name = sprite ? sprite->SpriteName() : "";
         Destroy(icon);
         return name;
     };
-    EXPECT_EQ(iconShown(), "help_points");
+    LootHelpExpReward reward(5);
+    EXPECT_EQ(spriteOf(reward.CreateIcon(nullptr)), "help_points");
+    EXPECT_EQ(spriteOf(reward.CreateRewardletIcon(nullptr)), "help_points");
     Bar().cooldown->Start(NowUtc(), 3600);
-    EXPECT_EQ(iconShown(), "help_points_cooldown");
+    EXPECT_EQ(spriteOf(reward.CreateIcon(nullptr)), "help_points_cooldown");
+    EXPECT_EQ(spriteOf(reward.CreateRewardletIcon(nullptr)), "help_points_cooldown");
 }
 
 TEST_F(HelpTest, HelpPointsFlyToTheBarTenAtATime) {

@@ -21,15 +21,27 @@ OptionalText LootHelpExpReward::GetName() const {
     return TextWithAmount("HelpXPAmount");
 }
 
-SceneObject* LootHelpExpReward::CreateIcon(SceneObject* container) {
+namespace {
+
+constexpr const char* kActiveRewardletTemplate = "Resource/helpactivexp";
+constexpr const char* kInactiveRewardletTemplate = "Resource/helpinactivexp";
+
+bool BarTakesPoints() {
     const HelpManager* help = HelpManager::Instance();
-    const char* icon = help && help->CanAddHelpExpPoints() ? ZarvoConstants::DEFAULT_HELP_EXP_ACTIVE_ICON_TEMPLATE
-                                                           : ZarvoConstants::DEFAULT_HELP_EXP_INACTIVE_ICON_TEMPLATE;
+    return help && help->CanAddHelpExpPoints();
+}
+
+}  // namespace
+
+SceneObject* LootHelpExpReward::CreateIcon(SceneObject* container) {
+    const char* icon = BarTakesPoints() ? ZarvoConstants::DEFAULT_HELP_EXP_ACTIVE_ICON_TEMPLATE
+                                        : ZarvoConstants::DEFAULT_HELP_EXP_INACTIVE_ICON_TEMPLATE;
     return Utils::SceneObjectUtils::InstantiateSceneObject(icon, container);
 }
 
 SceneObject* LootHelpExpReward::CreateRewardletIcon(SceneObject* container) {
-    return Utils::SceneObjectUtils::InstantiateSceneObject("Resource/HelpExp", container);
+    const char* icon = BarTakesPoints() ? kActiveRewardletTemplate : kInactiveRewardletTemplate;
+    return Utils::SceneObjectUtils::InstantiateSceneObject(icon, container);
 }
 
 SceneObject* LootHelpExpReward::GetRewardletTarget() const {
