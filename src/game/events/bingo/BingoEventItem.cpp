@@ -199,12 +199,9 @@ MysteryBoxItem* BingoEventItem::FindOrCreateMysteryBox(int mysteryBoxId) {
 LootRewards BingoEventItem::ClaimNextMysteryBoxRewards(int mysteryBoxId, AnalyticsEvent* analyticsEvent,
                                                        int& bucketLootId) {
     bucketLootId = 0;
-    MysteryBoxItem* box = FindOrCreateMysteryBox(mysteryBoxId);
-    BucketLootDescription* bucketLoot = box ? box->NextBucketLoot() : nullptr;
+    BucketLootDescription* bucketLoot =
+        KeptMysteryBoxes::DrawNextBucket(FindOrCreateMysteryBox(mysteryBoxId), mysteryBoxId, "Bingo");
     if (!bucketLoot) {
-        if (mysteryBoxId != 0) {
-            Log::Warning("Bingo mystery box {} has nothing to give", mysteryBoxId);
-        }
         return {};
     }
     bucketLootId = bucketLoot->id;

@@ -259,13 +259,10 @@ LootRewards ChefChallengeItem::ClaimNextMysteryBoxRewards(int mysteryBoxId, Date
     milestone.AddParam(AnalyticsEventParameter::challengeMilestone, level);
     milestone.AddParam(AnalyticsEventParameter::challengePersonalRank,
                        AnalyticsEventUtils::GetCachedChefChallengeLeaderboardRank(Owner()));
-    MysteryBoxItem* box = GetOrCreateMysteryBoxItem(mysteryBoxId);
-    bucket = box ? box->NextBucketLoot() : nullptr;
+    bucket = KeptMysteryBoxes::DrawNextBucket(GetOrCreateMysteryBoxItem(mysteryBoxId), mysteryBoxId, "Chef challenge");
     LootRewards rewards;
     if (bucket) {
         rewards = bucket->CreateLoots()->AddPendingRewardsToPlayer(*Owner(), &milestone);
-    } else if (mysteryBoxId != 0) {
-        Log::Warning("Chef challenge mystery box {} has nothing to give", mysteryBoxId);
     }
     milestone.Send();
     return rewards;

@@ -329,12 +329,12 @@ MysteryBoxItem* GuildEventItem::GetOrCreateMysteryBoxItem(int mysteryBoxId) {
 LootRewards GuildEventItem::ClaimNextMysteryBoxRewards(int mysteryBoxId, ZarvoAnalyticsEvent* analyticsEvent,
                                                        int& lootId) {
     lootId = 0;
-    MysteryBoxItem* box = GetOrCreateMysteryBoxItem(mysteryBoxId);
-    BucketLootDescription* bucketLoot = box ? box->NextBucketLoot() : nullptr;
-    if (!bucketLoot || !Owner()) {
-        if (mysteryBoxId != 0) {
-            Log::Warning("Club event box {} has nothing to give", mysteryBoxId);
-        }
+    if (!Owner()) {
+        return {};
+    }
+    BucketLootDescription* bucketLoot =
+        KeptMysteryBoxes::DrawNextBucket(GetOrCreateMysteryBoxItem(mysteryBoxId), mysteryBoxId, "Club event");
+    if (!bucketLoot) {
         return {};
     }
     lootId = bucketLoot->id;

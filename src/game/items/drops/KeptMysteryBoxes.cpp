@@ -20,6 +20,14 @@ MysteryBoxItem* FindOrCreate(KeptMysteryBoxList& boxes, int mysteryBoxId) {
     return boxes.emplace_back(Make<MysteryBoxItem>(boxDescription));
 }
 
+BucketLootDescription* DrawNextBucket(MysteryBoxItem* box, int mysteryBoxId, std::string_view owner) {
+    BucketLootDescription* bucket = box ? box->NextBucketLoot() : nullptr;
+    if (!bucket && mysteryBoxId != 0) {
+        Log::Warning("{} mystery box {} has nothing to give", owner, mysteryBoxId);
+    }
+    return bucket;
+}
+
 std::vector<Ptr<MysteryBoxItemNode>> Write(const KeptMysteryBoxList& boxes) {
     std::vector<Ptr<MysteryBoxItemNode>> records;
     for (MysteryBoxItem* box : boxes) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Handles.h"
 
+class BucketLootDescription;
 class MysteryBoxItem;
 class MysteryBoxItemNode;
 
@@ -16,6 +17,10 @@ namespace KeptMysteryBoxes {
 
 /// The kept box of that id, made and kept when there is none yet; null when the game data have no such box.
 MysteryBoxItem* FindOrCreate(KeptMysteryBoxList& boxes, int mysteryBoxId);
+
+/// The next bucket drawn from a kept box; null when there is no box or it has nothing left to give, which is warned
+/// of, naming the owner, unless the id is 0, which stands for no box at all.
+BucketLootDescription* DrawNextBucket(MysteryBoxItem* box, int mysteryBoxId, std::string_view owner);
 
 /// The boxes' records, for the owner's record.
 std::vector<Ptr<MysteryBoxItemNode>> Write(const KeptMysteryBoxList& boxes);
