@@ -130,6 +130,29 @@ protected:
         EXPECT_THAT(seen, testing::IsEmpty());
     }
 
+    void CrawlTheMondayEvents() {
+        EnterTheNeighboursClub();
+        game.Skip(kToMondayAfternoon);
+        TownRoads::StartClubEvent(game);
+        CrawlFrom({TapOn(kClubEventBoard), TapOn(kLarderBoard), TapOn("ChatButton"), TapOn(kClubHut)});
+        EXPECT_GT(searched.size(), 8u);
+        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    }
+
+    void CrawlTheFairAndTheChefChallenge() {
+        EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+        game.Skip(kToMondayAfternoon + kToTheFair);
+        WaitUntilAtRest();
+        CrawlFrom({TapOn(kBingoHall)});
+        game.Skip(kToTheChefChallenge);
+        WaitUntilAtRest();
+        CrawlFrom({TapOn(kTvCrew), TapOn("ChefChallengeButton")});
+        EXPECT_GT(searched.size(), 3u);
+        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    }
+
     std::set<std::string> seen;
     std::set<std::string> searched;
     /// What opens the screen that the crawl starts from, when that is not the town.
@@ -264,27 +287,12 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
 
 /// The club's menus and its chat, and the boards of the club event and of the town's larder while both run.
 TEST_F(UnfinishedJourney, NothingInTheMenusOfAClubMemberWhileTheMondayEventsRun) {
-    EnterTheNeighboursClub();
-    game.Skip(kToMondayAfternoon);
-    TownRoads::StartClubEvent(game);
-    CrawlFrom({TapOn(kClubEventBoard), TapOn(kLarderBoard), TapOn("ChatButton"), TapOn(kClubHut)});
-    EXPECT_GT(searched.size(), 8u);
-    EXPECT_THAT(seen, testing::IsEmpty());
-    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    CrawlTheMondayEvents();
 }
 
 /// The bingo fair in the middle of the week, and the chef challenge at the weekend.
 TEST_F(UnfinishedJourney, NothingInTheMenusOfTheFairAndTheChefChallenge) {
-    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-    game.Skip(kToMondayAfternoon + kToTheFair);
-    WaitUntilAtRest();
-    CrawlFrom({TapOn(kBingoHall)});
-    game.Skip(kToTheChefChallenge);
-    WaitUntilAtRest();
-    CrawlFrom({TapOn(kTvCrew), TapOn("ChefChallengeButton")});
-    EXPECT_GT(searched.size(), 3u);
-    EXPECT_THAT(seen, testing::IsEmpty());
-    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    CrawlTheFairAndTheChefChallenge();
 }
 
 /// The community event's box of a level and its end menu, which lie beyond a crawl's reach: the one comes only after
@@ -370,6 +378,14 @@ TEST_F(SpanishUnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
 
 TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
     LookIntoTheTownsBuildings();
+}
+
+TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfAClubMemberWhileTheMondayEventsRun) {
+    CrawlTheMondayEvents();
+}
+
+TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfTheFairAndTheChefChallenge) {
+    CrawlTheFairAndTheChefChallenge();
 }
 
 }  // namespace
