@@ -94,14 +94,33 @@ protected:
         }
         RestartIntoWorld();
         std::cout << fmt::format("{} actions; nothing could be tapped for {:.1f} s at the longest\n", actions,
-                                 longestBlockedSeconds);
+                                 longest.longestBlockedSeconds);
+        std::cout << DescribeLongestBlock();
     }
 
     void PlayOn(Monkey& monkey, double seconds) {
         const Monkey::Report report = monkey.Play(seconds);
-        EXPECT_LT(report.longestBlockedSeconds, kLongestBlockSeconds) << game.DescribeScreen();
         actions += report.actions;
-        longestBlockedSeconds = std::max(longestBlockedSeconds, report.longestBlockedSeconds);
+        if (report.longestBlockedSeconds > longest.longestBlockedSeconds) {
+            longest = report;
+        }
+        EXPECT_LT(report.longestBlockedSeconds, kLongestBlockSeconds) << DescribeLongestBlock();
+    }
+
+    /// What the screen said through the longest block, and the requests sent from a while before it to its end.
+    std::string DescribeLongestBlock() const {
+        constexpr double kRequestsBeforeSeconds = 30;
+        const DateTime start = longest.longestBlockStart;
+        const DateTime end = start.AddSeconds(longest.longestBlockedSeconds);
+        std::string description = fmt::format("The longest block began after {}:\n{}", start.Format("dd HH:mm:ss.fff"),
+                                              longest.longestBlockTexts);
+        for (const Exchange& exchange : game.Wire()) {
+            if (exchange.sentAt >= start.AddSeconds(-kRequestsBeforeSeconds) && exchange.sentAt <= end) {
+                description += fmt::format("{} {} -> {}\n", exchange.sentAt.Format("dd HH:mm:ss.fff"),
+                                           exchange.request.url, exchange.Outcome());
+            }
+        }
+        return description;
     }
 
     void Suffer(Mishap mishap, Monkey& monkey) {
@@ -131,7 +150,7 @@ protected:
     }
 
     int actions = 0;
-    double longestBlockedSeconds = 0;
+    Monkey::Report longest;
 };
 
 TEST_P(EnduranceJourney, ANewPlayer) {

@@ -23,14 +23,6 @@ constexpr double kDefaultDragSeconds = 0.5;
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
 
-std::string Outcome(const Exchange& exchange) {
-    if (!exchange.response) {
-        return "no answer";
-    }
-    const HttpResponse& response = *exchange.response;
-    return response.error.empty() ? fmt::format("{}, {} bytes", response.status, response.body.size()) : response.error;
-}
-
 }  // namespace
 
 CommandRunner::CommandRunner(Driver& driver, std::ostream& output)
@@ -182,7 +174,7 @@ void CommandRunner::PrintWire(CommandArguments& arguments) {
     for (const Exchange& exchange : driver.Wire(arguments.IsEmpty() ? "" : arguments.TakeRest("a text"))) {
         const HttpRequest& request = exchange.request;
         output << fmt::format("{} {} {} -> {}\n", exchange.sentAt.Format("HH:mm:ss.fff"), request.method, request.url,
-                              Outcome(exchange));
+                              exchange.Outcome());
         if (const JsonValue body = exchange.RequestJson(); !body.IsNull()) {
             output << "  " << body.ToString() << '\n';
         }

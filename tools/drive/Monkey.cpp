@@ -2,10 +2,13 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/TextInput.h"
 #include "tools/drive/Driver.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -48,6 +51,14 @@ std::vector<Vec2> TapPoints() {
     return points;
 }
 
+/// Front to back, and cut short, since a menu in front of the town leaves the town's own labels showing behind it.
+std::string TextsShown(std::vector<std::string> texts) {
+    constexpr std::size_t kLongestLine = 240;
+    std::ranges::reverse(texts);
+    const std::string line = texts.empty() ? "no text" : Join(texts, " | ");
+    return line.size() > kLongestLine ? line.substr(0, kLongestLine) + "..." : line;
+}
+
 }  // namespace
 
 Monkey::Report Monkey::Play(double seconds) {
@@ -55,13 +66,26 @@ Monkey::Report Monkey::Play(double seconds) {
     const int failuresBefore = Log::FailureCount();
     const DateTime end = Clock::UtcNow().AddSeconds(seconds);
     DateTime lastFree = Clock::UtcNow();
+    std::string stretchTexts;
+    std::string lastTexts;
     while (Clock::UtcNow() < end && Log::FailureCount() == failuresBefore) {
         const std::vector<Vec2> tapPoints = TapPoints();
         if (tapPoints.empty()) {
             const double blockedSeconds = (Clock::UtcNow() - lastFree).TotalSeconds();
-            report.longestBlockedSeconds = std::max(report.longestBlockedSeconds, blockedSeconds);
+            const std::string shown = TextsShown(driver.VisibleTexts());
+            if (shown != lastTexts) {
+                stretchTexts += fmt::format("+{:.1f} s: {}\n", blockedSeconds, shown);
+                lastTexts = shown;
+            }
+            if (blockedSeconds > report.longestBlockedSeconds) {
+                report.longestBlockedSeconds = blockedSeconds;
+                report.longestBlockStart = lastFree;
+                report.longestBlockTexts = stretchTexts;
+            }
         } else {
             lastFree = Clock::UtcNow();
+            stretchTexts.clear();
+            lastTexts.clear();
         }
         Act(tapPoints);
         ++report.actions;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Driver;
@@ -16,6 +18,10 @@ public:
         int actions = 0;
         /// The longest stretch in which nothing of the interface could be tapped.
         double longestBlockedSeconds = 0;
+        /// The last moment before that stretch at which something could be tapped.
+        DateTime longestBlockStart;
+        /// What the screen said through that stretch: a line for each change, with the seconds into it.
+        std::string longestBlockTexts;
     };
 
     Monkey(Driver& driver, std::uint64_t seed) : driver(driver), chance(seed) {}

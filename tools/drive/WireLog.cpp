@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 #include "engine/net/Http.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 JsonValue Exchange::RequestJson() const {
@@ -12,6 +14,14 @@ JsonValue Exchange::RequestJson() const {
 
 JsonValue Exchange::ResponseJson() const {
     return response ? JsonValue::TryParse(response->body).value_or(nullptr) : nullptr;
+}
+
+std::string Exchange::Outcome() const {
+    if (!response) {
+        return "no answer";
+    }
+    return response->error.empty() ? fmt::format("{}, {} bytes", response->status, response->body.size())
+                                   : response->error;
 }
 
 void WireLog::Attach() {

@@ -19,6 +19,8 @@ struct Exchange {
     /// Null when the body is not JSON.
     JsonValue RequestJson() const;
     JsonValue ResponseJson() const;
+    /// "no answer", the status and size of the answer, or the error.
+    std::string Outcome() const;
 
     DateTime sentAt;
     HttpRequest request;

@@ -25,6 +25,7 @@
 #include "tests/support/Journey.h"
 #include "tools/drive/CommandRunner.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Unfinished.h"
 
 using testing::HasSubstr;
@@ -53,12 +54,27 @@ constexpr const char* kScene = R"(
         </object>
       </object>
     </object>
+    <object name="Note" active="false"><Label size="300 60" literal="Please wait"/></object>
   </object>
 </scene>)";
 
 class QuitWitness : public Component {
 public:
     void OnQuit() override { Preferences::SetInt("quits", Preferences::GetInt("quits") + 1); }
+};
+
+/// Takes the menu away for a while, and leaves a note in its place.
+class Stall : public Component {
+public:
+    DateTime from;
+    DateTime to;
+
+protected:
+    void OnFrame() override {
+        const bool stalls = Clock::UtcNow() >= from && Clock::UtcNow() < to;
+        Object()->FindChild("Menu")->SetActive(!stalls);
+        Object()->FindChild("Note")->SetActive(stalls);
+    }
 };
 
 class DriverTest : public Journey, public Managed {
@@ -180,6 +196,21 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkeyRun) {
     const std::vector<std::string> first = play();
     EXPECT_GT(first.size(), 5U);
     EXPECT_EQ(play(), first);
+}
+
+TEST_F(DriverTest, TheMonkeyTellsWhenNothingCouldBeTappedAndWhatTheScreenSaidMeanwhile) {
+    constexpr double kStallSeconds = 5;
+    auto* stall = game.Object("Interface").Add<Stall>();
+    stall->from = Clock::UtcNow().AddSeconds(2);
+    stall->to = stall->from.AddSeconds(kStallSeconds);
+    const Monkey::Report report = Monkey(game, 5).Play(10);
+    // It looks once an action, and an action with its rest takes up to two seconds.
+    EXPECT_NEAR(report.longestBlockedSeconds, kStallSeconds, 2);
+    EXPECT_LE(report.longestBlockStart, stall->from);
+    EXPECT_GT(report.longestBlockStart, stall->from.AddSeconds(-2));
+    EXPECT_THAT(report.longestBlockTexts, testing::StartsWith("+"));
+    EXPECT_THAT(report.longestBlockTexts, HasSubstr("s: Please wait\n"));
+    EXPECT_THAT(report.longestBlockTexts, testing::Not(HasSubstr("Order now")));
 }
 
 TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
