@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/Handlers.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
 #include "engine/base/Json.h"
@@ -86,6 +87,14 @@ inline JsonValue Untouchable(Backend::Player& player) {
 inline JsonValue LogIn(Backend::Server& server, const std::string& installation, const std::string& token) {
     return Call(server, installation, token, "ProcessUserRequest",
                 R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");
+}
+
+/// Whether the log-in after a call let the caller in, unless the call gave his account up, as a player does who moves
+/// to the one that his identity leads to: nobody logs in as it again.
+inline bool LoggedIn(const JsonValue& logIn, const std::string& method, const JsonValue& answer) {
+    const bool gaveUpHisAccount = method.starts_with("DisableAccount") && !answer.Has("error");
+    return logIn.Has("result") ||
+           (gaveUpHisAccount && logIn["errorCode"] == JsonValue(Backend::Errors::kInvalidSessionToken));
 }
 
 }  // namespace ServerCalls

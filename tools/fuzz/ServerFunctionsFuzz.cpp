@@ -33,12 +33,6 @@ JsonValue SocialNetworkIdentity(Backend::Store& store, const std::string& run) {
     return JsonValue::Object({{"facebookId", userId}, {"accessToken", token}});
 }
 
-/// Whether the call gave up the caller's account, as a player does who moves to the one that his identity leads to:
-/// nobody logs in as it again.
-bool GaveUpHisAccount(const std::string& method, const JsonValue& answer) {
-    return method.starts_with("DisableAccount") && !answer.Has("error");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -95,10 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bystanderAfter = ServerCalls::Untouchable(bystander);
     });
     const JsonValue logIn = ServerCalls::LogIn(server, installation, token);
-    const bool loggedIn =
-        logIn.Has("result") ||
-        (GaveUpHisAccount(method, answer) && logIn["errorCode"] == JsonValue(Backend::Errors::kInvalidSessionToken));
-    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !loggedIn || Log::FailureCount() > 0) {
+    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !ServerCalls::LoggedIn(logIn, method, answer) ||
+        Log::FailureCount() > 0) {
         std::abort();
     }
     return 0;
