@@ -9,6 +9,8 @@
 #include "backend/Handlers.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
+#include "backend/store/SocialNetwork.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Json.h"
 #include "engine/net/HttpRequest.h"
 
@@ -76,6 +78,16 @@ private:
     std::optional<Backend::Server> server;
     int runs = 0;
 };
+
+/// The caller's user of the social network, with a token that it gave him, as the parameters that name him.
+inline JsonValue SocialNetworkIdentity(Backend::Store& store, const std::string& run) {
+    constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 60 * 60 * 1000;
+    const std::string userId = "network" + run;
+    Backend::SocialNetwork::PutUser(store, {.id = userId, .profile = JsonValue::Object({{"name", "Ada"}})});
+    const std::string token =
+        Backend::SocialNetwork::IssueToken(store, userId, Clock::UtcNow().EpochMilliseconds() + kTokenLifetime);
+    return JsonValue::Object({{"facebookId", userId}, {"accessToken", token}});
+}
 
 /// What a call may never change of a player whom it does not come from; his messages are the way others reach him.
 inline JsonValue Untouchable(Backend::Player& player) {

@@ -7,14 +7,11 @@
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
-#include "backend/store/SocialNetwork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "tools/fuzz/ServerCalls.h"
 
 namespace {
-
-constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 60 * 60 * 1000;
 
 /// The caller's player of the game services, signed in as a game does, with the code they issue for this server.
 JsonValue GameServicesIdentity(Backend::Server& server) {
@@ -22,15 +19,6 @@ JsonValue GameServicesIdentity(Backend::Server& server) {
     signIn.SetHeader("X-API-Key", server.ApiKey());
     const JsonValue answer = JsonValue::TryParse(server.Answer(signIn).body).value_or(nullptr);
     return JsonValue::Object({{"googleId", answer["player"]["id"]}, {"accessToken", answer["authCode"]}});
-}
-
-/// The caller's user of the social network, with a token that it gave him.
-JsonValue SocialNetworkIdentity(Backend::Store& store, const std::string& run) {
-    const std::string userId = "network" + run;
-    Backend::SocialNetwork::PutUser(store, {.id = userId, .profile = JsonValue::Object({{"name", "Ada"}})});
-    const std::string token =
-        Backend::SocialNetwork::IssueToken(store, userId, Clock::UtcNow().EpochMilliseconds() + kTokenLifetime);
-    return JsonValue::Object({{"facebookId", userId}, {"accessToken", token}});
 }
 
 }  // namespace
@@ -74,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         {"requestId", 1},
                                         {"otherUserId", bystander.Id()},
                                         {"userIds", JsonValue::Array({bystander.Id()})}});
-        const JsonValue identity =
-            method.find("Facebook") != std::string::npos ? SocialNetworkIdentity(store, shared.Run()) : gameServices;
+        const JsonValue identity = method.find("Facebook") != std::string::npos
+                                       ? ServerCalls::SocialNetworkIdentity(store, shared.Run())
+                                       : gameServices;
         for (const JsonMember& member : identity.Members()) {
             parameters.Set(member.key, member.value);
         }

@@ -7,6 +7,7 @@
 #include "backend/Handlers.h"
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
+#include "backend/store/Accounts.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
@@ -20,6 +21,7 @@ using namespace Backend;
 
 /// Where the town's record begins: after the parameters' line.
 constexpr char kRecordStart = '\n';
+constexpr const char* kFindLinkedAccount = "FindFacebookLinkedAccount";
 
 /// Each command of a batch laid over one that names the friend, as the help that a player gives names whom it is for.
 JsonValue AboutTheFriend(JsonValue parameters, const std::string& friendId) {
@@ -54,10 +56,11 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 /// Any function of the server, with any parameters, from a player whose checkpoint holds any town, about a friend of
 /// his club whose town is the same: the functions that read a town, such as the events' standings, a friend's help
-/// slots or the club event's points, meet whatever a game may have sent. Each call gets an answer, none fails, none
-/// changes the friend's record, and the caller can still log in afterwards, unless he gave his account up. The first
-/// byte picks the function; up to the first line's end come its parameters, laid over those that get a call past the
-/// session's checks, each command of a batch laid over one about the friend, and after it comes the town.
+/// slots, the club event's points or the account that an identity leads to, meet whatever a game may have sent. Each
+/// call gets an answer, none fails, none changes the friend's record, and the caller can still log in afterwards,
+/// unless he gave his account up. The first byte picks the function; up to the first line's end come its parameters,
+/// laid over those that get a call past the session's checks, each command of a batch laid over one about the friend,
+/// and after it comes the town.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<std::pair<std::string, std::string>> functions = Backend::AllFunctions();
     if (size == 0 || functions.empty()) {
@@ -70,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record || !record->IsObject()) {
         return 0;
     }
+    const auto& [name, method] = functions[data[0] % functions.size()];
     static ServerCalls::SharedServer shared;
     Server& server = shared.Next();
     const std::string run = shared.Run();
@@ -84,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         token = player.IssueToken();
         Player friendOfHis = Player::Create(store, "friend" + run, {recordText, JsonValue::Object()});
         friendId = friendOfHis.Id();
+        // The identity that the caller names leads to the friend's account, whose town the answer then describes.
+        const JsonValue identity =
+            method == kFindLinkedAccount ? ServerCalls::SocialNetworkIdentity(store, run) : JsonValue::Object();
+        if (identity.Has("facebookId")) {
+            PlatformLinks::Link(store, {"facebook", identity["facebookId"].AsString(), friendId, JsonValue::Object()});
+        }
+        friendOfHis = *Player::Find(store, friendId);
         friendBefore = ServerCalls::Untouchable(friendOfHis);
         const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
         const std::string clubId = *Clubs::Create(store, "Pals " + run, OpenClubSettings(), friendId, now);
@@ -94,8 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         {"friendId", friendId},
                                         {"userIds", JsonValue::Array({friendId})},
                                         {"guildId", clubId}});
+        for (const JsonMember& member : identity.Members()) {
+            parameters.Set(member.key, member.value);
+        }
     });
-    const auto& [name, method] = functions[data[0] % functions.size()];
     const JsonValue call = AboutTheFriend(ServerCalls::LayOver(parameters, rest.substr(0, lineEnd), method), friendId);
     const JsonValue answer = ServerCalls::Call(server, installation, token, name, call.ToString());
     JsonValue friendAfter;
