@@ -129,12 +129,12 @@ Sale PutOnStall(Driver& game) {
     return sale;
 }
 
-std::string FoundAClub(Driver& game) {
+std::string FoundAClub(Driver& game, const std::string& membershipType) {
     GuildManager& clubs = *GuildManager::Instance();
     const auto club = Make<GuildNode>();
     club->name = "Crumpet Crew";
     club->description = "We flip pancakes";
-    club->membershipType = "OPEN";
+    club->membershipType = membershipType;
     club->playstyle = "RELAXED";
     club->langId = "en";
     club->leader = "";

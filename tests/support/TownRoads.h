@@ -46,8 +46,9 @@ Sale PutOnStall(Driver& game);
 
 // Food clubs.
 
-/// The player founds the open club "Crumpet Crew", and the game hears of it. Its id.
-std::string FoundAClub(Driver& game);
+/// The player founds the club "Crumpet Crew", open to anyone unless another membership type is asked for
+/// ("APPLY", "INVITE"), and the game hears of it. Its id.
+std::string FoundAClub(Driver& game, const std::string& membershipType = "OPEN");
 /// The player joins that club, and the game hears of it and comes onto its channel.
 void JoinClub(Driver& game, const std::string& clubId);
 

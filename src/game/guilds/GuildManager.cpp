@@ -114,6 +114,24 @@ Ptr<Guild> GuildManager::UpdateGuildWithGuildNode(Guild* guild, const GuildNode*
     return guild;
 }
 
+void GuildManager::TakeGuildNode(const GuildNode* node) {
+    const std::string clubBefore = playerGuild ? playerGuild->guildId : "";
+    const std::vector<std::string> membersBefore =
+        playerGuild ? playerGuild->GetAllPlayerIds() : std::vector<std::string>();
+    playerGuild = UpdateGuildWithGuildNode(playerGuild, node);
+    UserManager* users = UserManager::Instance();
+    if (playerGuild && users && !clubBefore.empty() && playerGuild->guildId == clubBefore) {
+        std::vector<std::string> newcomers = playerGuild->GetAllPlayerIds();
+        std::erase_if(newcomers, [&](const std::string& id) {
+            return id.empty() || id == PlayerId() || std::ranges::find(membersBefore, id) != membersBefore.end();
+        });
+        if (!newcomers.empty()) {
+            users->GetPlayersInfo(newcomers, {}, true);
+        }
+    }
+    playerGuildChangedEvent.Fire();
+}
+
 // The player's guild info.
 
 void GuildManager::GetPlayerGuildInfo() {
@@ -134,7 +152,7 @@ void GuildManager::OnGetPlayerGuildInfo(GuildResponseNode& answer) {
         if (users) {
             users->playerInfoUpdatedEvent.Unsubscribe(this, &GuildManager::OnPlayerInfoUpdated);
         }
-        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+        TakeGuildNode(answer.guild);
         if (IsPlayerInGuild()) {
             if (users) {
                 users->playerInfoUpdatedEvent.Subscribe(this, &GuildManager::OnPlayerInfoUpdated);
@@ -221,7 +239,7 @@ bool GuildManager::TakePlayerGuild(GuildResponseNode& answer) {
     if (answer.error) {
         return false;
     }
-    playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+    TakeGuildNode(answer.guild);
     return true;
 }
 
@@ -260,7 +278,7 @@ void GuildManager::OnEditGuild(GuildResponseNode& answer) {
     if (!answer.error) {
         const std::string oldName = playerGuild->name;
         const bool wasApply = playerGuild->IsTypeApply();
-        playerGuild = UpdateGuildWithGuildNode(playerGuild, answer.guild);
+        TakeGuildNode(answer.guild);
         const Ptr<ZarvoAnalyticsEvent> event = CreateGuildChangeAnalyticsEvent("Edit", Player());
         const CostGroupDescription* cost = guildSettingsDescription().editNameCost;
         if (playerGuild->name != oldName && cost && Player()) {

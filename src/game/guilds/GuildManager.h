@@ -172,8 +172,14 @@ public:
     Event<GuildGroupResponseNode*> getGuildGroupEvent;
     Event<GuildGroupSnapshotResponseNode*, GuildEventPendingPrizeItem*> getGuildGroupSnapshotEvent;
     Event<> playerGuildMemberUpdatedEvent;
+    /// The player's club as the game knows it has changed: any answer that carried its record, such as the club's
+    /// info, an accepted application, a kick or an edit.
+    Event<> playerGuildChangedEvent;
 
 private:
+    /// Keeps the club of an answer as the player's, and tells of it. Members who were not in it before are asked for
+    /// anew: what is kept of them may be older than their joining, and than the name they chose in their tutorial.
+    void TakeGuildNode(const GuildNode* node);
     /// Takes the club of an answer that should carry one as the player's; an answer without an error and without a
     /// club gets an error. False, and nothing changed, on an error.
     bool TakePlayerGuild(GuildResponseNode& answer);

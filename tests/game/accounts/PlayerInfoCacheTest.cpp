@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Texture.h"
+#include "game/accounts/StalePlayers.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/records/FriendNodes.h"
@@ -84,4 +85,18 @@ TEST_F(PlayerInfoCaches, AnIdWithoutAnAccountStaysQuietButNeverHidesARecord) {
     EXPECT_THAT(cache.GetInvalidatedGameCenterIds({"gc-nobody"}, then), ElementsAre("gc-nobody"));
     cache.RegisterEmptyGameCenterIds({"gc-nobody"}, then);
     EXPECT_THAT(cache.GetInvalidatedGameCenterIds({"gc-nobody"}, then), IsEmpty());
+}
+
+TEST_F(PlayerInfoCaches, AnOpenScreenAsksAgainForAStaleRecordAndOnlyOnceAPeriodForOneThatNeverCame) {
+    StalePlayers stale;
+    cache.Update({Player("ann")}, then);
+    EXPECT_THAT(stale.TakeDue(cache, {"ann", "bob"}, then), ElementsAre("bob")) << "Bob has no record yet";
+    EXPECT_THAT(stale.TakeDue(cache, {"ann", "bob"}, then.AddSeconds(1)), IsEmpty())
+        << "the server did not know him a second ago";
+    EXPECT_THAT(stale.TakeDue(cache, {"ann", "bob", "cid"}, then.AddSeconds(2)), ElementsAre("cid"))
+        << "a sender who came later";
+    EXPECT_THAT(stale.TakeDue(cache, {"ann", "bob"}, then.AddSeconds(poll)), ElementsAre("ann", "bob"));
+    cache.Update({Player("ann"), Player("bob")}, then.AddSeconds(poll));
+    EXPECT_THAT(stale.TakeDue(cache, {"ann", "bob"}, then.AddSeconds(2 * poll - 1)), IsEmpty());
+    EXPECT_THAT(stale.TakeDue(cache, {"ann", "bob"}, then.AddSeconds(2 * poll)), ElementsAre("ann", "bob"));
 }

@@ -96,11 +96,10 @@ JsonValue Poll(Call& call) {
 }  // namespace
 
 void PostChatLine(Store& store, const std::string& clubId, const std::string& sender, const std::string& text,
-                  std::int64_t now) {
-    constexpr int kChatType = 1;
+                  std::int64_t now, ChatLineKind kind) {
     // Each value says its kind, as the client writes it: a 64-bit time, a 32-bit type.
     const JsonValue message = JsonValue::Object({{"time", JsonValue::Object({{"long", now}})},
-                                                 {"type", JsonValue::Object({{"int", kChatType}})},
+                                                 {"type", JsonValue::Object({{"int", static_cast<int>(kind)}})},
                                                  {"text", text},
                                                  {"textParams", nullptr}});
     ChatHistory::Post(store, ChatHistory::ClubChannel(clubId), sender, JsonValue::Object({{kMessage, message}}), now);

@@ -86,16 +86,25 @@ void GuildDetailPanel::CancelRequest() {
     }
 }
 
+std::vector<std::string> GuildDetailPanel::MemberIds() const {
+    std::vector<std::string> ids = guild->GetAllPlayerIds();
+    std::erase(ids, std::string());
+    return ids;
+}
+
 void GuildDetailPanel::LoadMembers() {
     MenuUtils::Clear(entryGrid->Object());
     CancelRequest();
-    std::vector<std::string> ids = guild->GetAllPlayerIds();
-    std::erase(ids, std::string());
+    const std::vector<std::string> ids = MemberIds();
     UserManager* users = UserManager::Instance();
     const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
+    StartKeepingFresh();
     if (!users || (cache && !cache->HasInvalidatedUserIds(ids, NowUtc()))) {
         ShowMembers(cache ? cache->GetPlayers(ids) : std::vector<Ptr<FriendNode>>{});
         return;
+    }
+    if (cache) {
+        stalePlayers.TakeDue(*cache, ids, NowUtc());
     }
     loadingMembersPanel->SetActive(true);
     getPlayersInfoRequest = users->GetPlayersInfo(ids, Bind(this, &GuildDetailPanel::ShowMembers));
@@ -104,13 +113,41 @@ void GuildDetailPanel::LoadMembers() {
 void GuildDetailPanel::ShowMembers(const std::vector<Ptr<FriendNode>>& infos) {
     getPlayersInfoRequest = nullptr;
     loadingMembersPanel->SetActive(false);
-    MenuUtils::Clear(entryGrid->Object());
+    BuildEntries(infos);
+    scrollView->ResetPosition();
+}
+
+void GuildDetailPanel::ShowCachedMembers() {
+    const UserManager* users = UserManager::Instance();
+    const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
+    if (!guild || !cache || getPlayersInfoRequest || loadingMembersPanel->IsActiveSelf()) {
+        return;
+    }
+    const std::vector<Ptr<FriendNode>> members = OnlyMembers(cache->GetPlayers(MemberIds()));
+    const std::vector<GuildMemberEntry*> entries =
+        entryGrid->Object()->GetAllInChildren<GuildMemberEntry>(Inactive::Include);
+    const auto isShown = [&members](const GuildMemberEntry* entry) {
+        return std::ranges::find(members, entry->Member(), &Ptr<FriendNode>::Get) != members.end();
+    };
+    // Each entry keeps the record it shows, so the same records need no new entries.
+    if (entries.size() != members.size() || !std::ranges::all_of(entries, isShown)) {
+        BuildEntries(members);
+    }
+}
+
+std::vector<Ptr<FriendNode>> GuildDetailPanel::OnlyMembers(const std::vector<Ptr<FriendNode>>& infos) const {
     std::vector<Ptr<FriendNode>> members;
     for (const Ptr<FriendNode>& info : infos) {
         if (info && guild->IsPlayerInGuild(info->userId.value_or(""))) {
             members.push_back(info);
         }
     }
+    return members;
+}
+
+void GuildDetailPanel::BuildEntries(const std::vector<Ptr<FriendNode>>& infos) {
+    MenuUtils::Clear(entryGrid->Object());
+    std::vector<Ptr<FriendNode>> members = OnlyMembers(infos);
     std::ranges::stable_sort(members, [this](const Ptr<FriendNode>& a, const Ptr<FriendNode>& b) {
         const int rankA = RankValue(*guild, a->userId.value_or(""));
         const int rankB = RankValue(*guild, b->userId.value_or(""));
@@ -126,7 +163,39 @@ void GuildDetailPanel::ShowMembers(const std::vector<Ptr<FriendNode>>& infos) {
         entry->Get<GuildMemberEntry>()->SetMember(member, guild->GetPlayerRankType(member->userId.value_or("")));
     }
     entryGrid->Reposition();
-    scrollView->ResetPosition();
+}
+
+void GuildDetailPanel::StartKeepingFresh() {
+    UserManager* users = UserManager::Instance();
+    if (!users || !IsActiveAndEnabled() || keepMembersFresh) {
+        return;
+    }
+    keepMembersFresh = StartTask(KeepMembersFresh());
+    users->playerInfoUpdatedEvent.Subscribe(this, &GuildDetailPanel::OnPlayersUpdated);
+}
+
+Task GuildDetailPanel::KeepMembersFresh() {
+    while (true) {
+        co_await Seconds(MEMBERS_CHECK_SECONDS);
+        UserManager* users = UserManager::Instance();
+        const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
+        if (!guild || getPlayersInfoRequest || !cache) {
+            continue;
+        }
+        const std::vector<std::string> due = stalePlayers.TakeDue(*cache, MemberIds(), NowUtc());
+        if (!due.empty()) {
+            getPlayersInfoRequest = users->GetPlayersInfo(due, Bind(this, &GuildDetailPanel::OnMembersRefreshed));
+        }
+    }
+}
+
+void GuildDetailPanel::OnMembersRefreshed(const std::vector<Ptr<FriendNode>>& /*infos*/) {
+    getPlayersInfoRequest = nullptr;
+    ShowCachedMembers();
+}
+
+void GuildDetailPanel::OnPlayersUpdated(const std::vector<Ptr<FriendNode>>& /*players*/) {
+    ShowCachedMembers();
 }
 
 void GuildDetailPanel::OnDisabled() {
@@ -134,6 +203,10 @@ void GuildDetailPanel::OnDisabled() {
         MenuUtils::Clear(entryGrid->Object());
     }
     CancelRequest();
+    keepMembersFresh.Stop();
+    if (UserManager* users = UserManager::Instance()) {
+        users->playerInfoUpdatedEvent.UnsubscribeAll(this);
+    }
 }
 
 // A member.

@@ -3,9 +3,12 @@
 // Who is in a club: the member list, a member's card and what the leader and managers may change about him.
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "engine/templates/Template.h"
+#include "game/accounts/StalePlayers.h"
 #include "game/guilds/records/GuildSummary.h"
 #include "game/server/login/VisitFriendSource.h"
 #include "game/ui/menus/MenuElement.h"
@@ -20,9 +23,13 @@ class ServerRequest;
 class UserBadge;
 class GuildInfo;
 
-/// A club with its members, highest rank first.
+/// A club with its members, highest rank first. While it is shown, a member whose record goes stale is asked for
+/// again, and fresh records of its members from anywhere show at once.
 class GuildDetailPanel : public MenuElement {
 public:
+    /// How often a shown list looks for members whom it knows too little of.
+    static constexpr float MEMBERS_CHECK_SECONDS = 1;
+
     void SetGuild(GuildSummary* guild);
     /// Loads the members again.
     void Refresh();
@@ -36,6 +43,17 @@ private:
     void OnLeaguesButtonClicked();
     void LoadMembers();
     void ShowMembers(const std::vector<Ptr<FriendNode>>& infos);
+    /// What the cache now holds of the members, where the player had scrolled to; the same records keep their entries.
+    void ShowCachedMembers();
+    void BuildEntries(const std::vector<Ptr<FriendNode>>& infos);
+    /// Those of the records whom the club counts among its members.
+    std::vector<Ptr<FriendNode>> OnlyMembers(const std::vector<Ptr<FriendNode>>& infos) const;
+    std::vector<std::string> MemberIds() const;
+    /// While the list is shown.
+    void StartKeepingFresh();
+    Task KeepMembersFresh();
+    void OnMembersRefreshed(const std::vector<Ptr<FriendNode>>& infos);
+    void OnPlayersUpdated(const std::vector<Ptr<FriendNode>>& players);
     void CancelRequest();
 
     Template memberEntryPrefab;
@@ -44,6 +62,8 @@ private:
     Ref<SceneObject> loadingMembersPanel;
     Ptr<GuildSummary> guild;
     Ptr<ServerRequest> getPlayersInfoRequest;
+    StalePlayers stalePlayers;
+    TaskHandle keepMembersFresh;
 };
 
 /// One member of a club, and the way to his town.

@@ -22,6 +22,7 @@
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/requests/ServerRequest.h"
 #include "game/social/chat/ChatGuild.h"
 #include "game/social/chat/ChatManager.h"
@@ -91,12 +92,17 @@ void ChatActivePanel::OnEnabled() {
     messageInput->SetHint(Utils::LocalizationUtils::Get("DefaultChatInputText"));
     messageInput->SetValue("");
     RequestPlayersInfo();
+    keepPlayersFresh = StartTask(KeepPlayersFresh());
+    if (UserManager* users = UserManager::Instance()) {
+        users->playerInfoUpdatedEvent.Subscribe(this, &ChatActivePanel::OnPlayersUpdated);
+    }
     if (chat) {
         chat->GetMessagesEvent.Subscribe(this, &ChatActivePanel::OnMessages);
     }
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->getPlayerGuildInfoEvent.Subscribe(this, &ChatActivePanel::OnPlayerGuildInfo);
         guilds->getPlayerGuildApplicationsEvent.Subscribe(this, &ChatActivePanel::OnGuildApplications);
+        guilds->playerGuildChangedEvent.Subscribe(this, &ChatActivePanel::OnPlayerGuildChanged);
     }
 }
 
@@ -130,7 +136,12 @@ void ChatActivePanel::OnDisabled() {
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
         guilds->getPlayerGuildApplicationsEvent.UnsubscribeAll(this);
+        guilds->playerGuildChangedEvent.UnsubscribeAll(this);
     }
+    if (UserManager* users = UserManager::Instance()) {
+        users->playerInfoUpdatedEvent.UnsubscribeAll(this);
+    }
+    keepPlayersFresh.Stop();
     if (getPlayersInfoRequest) {
         getPlayersInfoRequest->Cancel();
         getPlayersInfoRequest = nullptr;
@@ -219,6 +230,13 @@ void ChatActivePanel::OnPlayerGuildInfo(ServerErrorNode* error) {
         if (auto* player = As<ChatPlayerEntry>(entry.Get())) {
             player->RefreshRank();
         }
+    }
+}
+
+void ChatActivePanel::OnPlayerGuildChanged() {
+    // The club's size at the top counts a member as soon as an answer says he came or went.
+    if (ChatGuild::PlayerChannel()) {
+        ShowGuild();
     }
 }
 
@@ -423,7 +441,7 @@ void ChatActivePanel::ScrollAfterAdding(int added) {
     }
 }
 
-void ChatActivePanel::RequestPlayersInfo() {
+std::vector<std::string> ChatActivePanel::PlayerIds() const {
     std::vector<std::string> ids;
     std::set<std::string> seen;
     const auto add = [&](const OptionalText& id) {
@@ -438,18 +456,55 @@ void ChatActivePanel::RequestPlayersInfo() {
     for (const Line& line : lines) {
         add(line.message.Type() == ChatMessageType::GUILD_EVENT ? std::nullopt : line.message.sender);
     }
-    UserManager* users = UserManager::Instance();
+    return ids;
+}
+
+void ChatActivePanel::RequestPlayersInfo() {
+    const std::vector<std::string> ids = PlayerIds();
+    const UserManager* users = UserManager::Instance();
     const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
     if (ids.empty() || !cache || !cache->HasInvalidatedUserIds(ids, NowUtc())) {
         return;
     }
-    getPlayersInfoRequest = users->GetPlayersInfo(ids, Bind(this, &ChatActivePanel::OnPlayersInfo), true);
+    stalePlayers.TakeDue(*cache, ids, NowUtc());
+    AskForPlayers(ids);
+}
+
+Task ChatActivePanel::KeepPlayersFresh() {
+    while (true) {
+        co_await Seconds(PLAYERS_CHECK_SECONDS);
+        const UserManager* users = UserManager::Instance();
+        const PlayerInfoCache* cache = users ? users->GetPlayerInfoCache() : nullptr;
+        const std::vector<std::string> ids = PlayerIds();
+        if (!getPlayersInfoRequest && cache && !stalePlayers.TakeDue(*cache, ids, NowUtc()).empty()) {
+            AskForPlayers(ids);
+        }
+    }
+}
+
+void ChatActivePanel::AskForPlayers(const std::vector<std::string>& ids) {
+    getPlayersInfoRequest =
+        UserManager::Instance()->GetPlayersInfo(ids, Bind(this, &ChatActivePanel::OnPlayersInfo), true);
 }
 
 void ChatActivePanel::OnPlayersInfo(const UserManager::Players& /*players*/) {
     getPlayersInfoRequest = nullptr;
     for (BaseChatEntry* entry : AllEntries()) {
         entry->Refresh();
+    }
+}
+
+void ChatActivePanel::OnPlayersUpdated(const UserManager::Players& players) {
+    std::set<std::string> updated;
+    for (const Ptr<FriendNode>& player : players) {
+        if (player && player->userId) {
+            updated.insert(*player->userId);
+        }
+    }
+    for (BaseChatEntry* entry : AllEntries()) {
+        if (const OptionalText id = entry->GetPlayerId(); id && updated.contains(*id)) {
+            entry->Refresh();
+        }
     }
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/tasks/Task.h"
 #include "engine/templates/Template.h"
+#include "game/accounts/StalePlayers.h"
 #include "game/server/records/GuildMembershipRankType.h"
 #include "game/social/chat/ChatMessage.h"
 #include "game/ui/menus/MenuElement.h"
@@ -39,6 +41,8 @@ public:
     static constexpr float WIDEST_LINE = 1000;
     /// The room a line leaves at the view's sides.
     static constexpr float LINE_SIDE_ROOM = 12;
+    /// How often an open chat looks for senders whom it knows too little of.
+    static constexpr float PLAYERS_CHECK_SECONDS = 1;
 
     /// How wide the lines are in a view so wide: as wide as it is, within the bounds above.
     static float LineWidthFor(float viewWidth);
@@ -96,10 +100,19 @@ private:
     bool HasEntryFor(const GuildApplication* application) const;
     void OnPlayerGuildInfo(ServerErrorNode* error);
     void OnGuildApplications(ServerErrorNode* error);
+    void OnPlayerGuildChanged();
     void ResetScroll();
     void ScrollAfterAdding(int added);
+    /// Whom the entries are about, each once.
+    std::vector<std::string> PlayerIds() const;
     void RequestPlayersInfo();
+    /// While the chat is open, asks again for the senders whose records have gone stale, or who came with a line
+    /// after it opened, so that a new member's name and a mate's new level show without closing it.
+    Task KeepPlayersFresh();
+    void AskForPlayers(const std::vector<std::string>& ids);
     void OnPlayersInfo(const std::vector<Ptr<FriendNode>>& players);
+    /// Fresh records from any screen's request: the entries about those players show them.
+    void OnPlayersUpdated(const std::vector<Ptr<FriendNode>>& players);
     void OnMessages(std::string& channelName, std::vector<ChatMessage>& messages);
 
     Template guildRequestEntryPrefab;
@@ -117,6 +130,8 @@ private:
     Ref<ChildLayout> grid;
     std::optional<Vec2> startPosition;
     Ptr<ServerRequest> getPlayersInfoRequest;
+    StalePlayers stalePlayers;
+    TaskHandle keepPlayersFresh;
     /// The messages that are shown, newest first; of equal times, the one that came first.
     std::deque<Line> lines;
     std::set<MessageKey> lineKeys;

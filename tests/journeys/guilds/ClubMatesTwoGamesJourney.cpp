@@ -1,0 +1,187 @@
+// Two club mates see each other as they are now, without a restart: a friend who has just come through his tutorial
+// and joins shows by his name in the other's open chat and is counted in its club size, and a mate's new level shows in
+// a chat or a member list that stays open within the players' poll period.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "backend/functions/chat/ProcessChatRequest.h"
+#include "backend/store/Checkpoint.h"
+#include "backend/store/Clubs.h"
+#include "backend/store/Player.h"
+#include "game/foundation/time/DateTimeManager.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/GuildSettingsDescription.h"
+#include "game/guilds/menus/GuildMenu.h"
+#include "game/guilds/records/GuildSummary.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/ServerSettings.h"
+#include "game/server/records/ActorNodes.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/social/chat/menus/ChatEntries.h"
+#include "game/ui/menus/Menus.h"
+#include "tests/support/TownRoads.h"
+#include "tests/support/TwoGames.h"
+
+namespace {
+
+constexpr const char* kBensFirstName = "Benedict";
+constexpr const char* kBensLastName = "Brook";
+constexpr const char* kBensName = "Benedict Brook";
+constexpr int kLevelAfterTutorial = 3;
+constexpr const char* kClubSize = "Live/Club/Size/Label";
+constexpr const char* kChatGrid = "Live/List/View/Grid";
+/// The leader comes first, then the members.
+constexpr const char* kBensRow = "MyGuild/Current/Detail/Members/View/Grid/001";
+
+class ClubMatesTwoGamesJourney : public TwoGames {
+protected:
+    static std::string ClubSize(int members) {
+        return fmt::format("{}/{}", members, GuildSettingsDescription::Get().maxGuildSize);
+    }
+
+    static double PollPeriod() { return ServerSettings().pollPlayersInfoDuration; }
+
+    /// What Ben's game sends the server with each checkpoint, as his own game would once he has named himself: Ada's
+    /// look, with his name and level.
+    static JsonValue NamedInfo(int level) {
+        const Ptr<FriendNode> info = Player().GetFriendNode();
+        info->level = level;
+        for (const Ptr<ComponentNode>& component : info->gameActor->components) {
+            if (auto* staff = As<StaffActorComponentNode>(component)) {
+                staff->firstName = kBensFirstName;
+                staff->SetLastName(kBensLastName);
+            }
+        }
+        return Utils::JsonNode::SerializeNode(*info);
+    }
+
+    /// A checkpoint of Ben's town reaches the server from his game, which plays on beside Ada's.
+    void BensCheckpoint(const JsonValue& publicInfo) {
+        WithStore([&](Backend::Store& store) {
+            Backend::Player ben = *Backend::Player::Find(store, UserId(kBen));
+            ben.AddCheckpoint({}, {.record = ben.Record().ToString(), .publicInfo = publicInfo});
+        });
+    }
+
+    /// Ben, still playing, gains a level: his next checkpoint says so.
+    void BenReaches(int level) {
+        JsonValue info;
+        WithStore([&](Backend::Store& store) { info = Backend::Player::Find(store, UserId(kBen))->PublicInfo(); });
+        info.Set("level", level);
+        BensCheckpoint(info);
+    }
+
+    /// The level that Ada's chat shows on Ben's line.
+    std::string BensLevelInChat() {
+        for (BaseChatEntry* entry : Game().Object(kChatGrid).GetAllInChildren<BaseChatEntry>()) {
+            if (entry->GetPlayerId() == UserId(kBen)) {
+                return Game().TextOf(std::string(kChatGrid) + "/" + entry->Object()->Name() + "/Level/Label");
+            }
+        }
+        throw DriverError("Ada's chat has no line of Ben's");
+    }
+
+    void OpenChat() {
+        TownRoads::HearSpeechesOut(Game());
+        TownRoads::WaitForChat(Game());
+        TownRoads::OpenChat(Game());
+        Game().WaitFor(kClubSize);
+        Game().Wait(1);
+    }
+
+    void OpenMembers() {
+        TownRoads::HearSpeechesOut(Game());
+        Menus::guildMenu->ShowMyGuildPanel();
+        Game().WaitFor(std::string(kBensRow) + "/Name");
+        Game().Wait(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ClubMatesTwoGamesJourney, AFriendJustThroughHisTutorialWhoJoinsShowsByNameInTheOpenChatAndIsCounted) {
+    PlayAs(kAda, TownRoads::ClubCook());
+    const std::string clubId = TownRoads::FoundAClub(Game());
+    FlushJournal();
+    PlayAs(kBen, {.isTutorialDone = false});
+    PlayAs(kAda);
+    BookmarkByCode(kBen);
+    Game().PressKey(Key::Escape);
+    Game().Wait(1);
+    OpenChat();
+    EXPECT_EQ(Game().TextOf(kClubSize), ClubSize(1));
+
+    // Ben comes through his tutorial with a name, and joins the club while Ada reads its chat.
+    BensCheckpoint(NamedInfo(kLevelAfterTutorial));
+    const std::int64_t now = NowUtc().EpochMilliseconds();
+    WithStore([&](Backend::Store& store) {
+        Backend::Clubs::AddMember(store, clubId, UserId(kBen), Backend::ClubRanks::kMember, now);
+        Backend::PostChatLine(store, clubId, UserId(kBen), "GuildAnnouncementJoinClub", now + 1,
+                              Backend::ChatLineKind::Announcement);
+    });
+    Game().WaitFor("A new member joined the club!", 3);
+    Game().WaitUntil([&] { return Game().TextOf(kClubSize) == ClubSize(2); }, "the chat counts Ben", 5);
+    Game().WaitFor(kBensName, 5);
+    EXPECT_EQ(BensLevelInChat(), std::to_string(kLevelAfterTutorial));
+    KeepShot("club-chat-new-member");
+    Game().PressKey(Key::Escape);
+    Game().Wait(1);
+
+    OpenMembers();
+    EXPECT_EQ(Game().TextOf(std::string(kBensRow) + "/Name"), kBensName);
+    EXPECT_EQ(Game().TextOf(std::string(kBensRow) + "/Level/Label"), std::to_string(kLevelAfterTutorial));
+}
+
+TEST_F(ClubMatesTwoGamesJourney, AMatesNewLevelShowsInTheOpenMemberListAndChatWithinThePollPeriod) {
+    PlayAs(kAda, TownRoads::ClubCook());
+    const std::string clubId = TownRoads::FoundAClub(Game());
+    FlushJournal();
+    PlayAs(kBen, TownRoads::ClubCook());
+    TownRoads::JoinClub(Game(), clubId);
+    FlushJournal();
+    const int level = Player().LevelNumber();
+
+    PlayAs(kAda);
+    OpenMembers();
+    ASSERT_EQ(Game().TextOf(std::string(kBensRow) + "/Level/Label"), std::to_string(level));
+    BenReaches(level + 1);
+    Game().Skip(PollPeriod());
+    Game().Wait(2);
+    EXPECT_EQ(Game().TextOf(std::string(kBensRow) + "/Level/Label"), std::to_string(level + 1))
+        << "the member list, open all along";
+    Game().PressKey(Key::Escape);
+    Game().Wait(1);
+
+    OpenChat();
+    ASSERT_EQ(BensLevelInChat(), std::to_string(level + 1));
+    BenReaches(level + 2);
+    Game().Skip(PollPeriod());
+    Game().Wait(2);
+    EXPECT_EQ(BensLevelInChat(), std::to_string(level + 2)) << "the chat, open all along";
+}
+
+TEST_F(ClubMatesTwoGamesJourney, TheChatsClubSizeCountsAnApplicantAsSoonAsAdaAcceptsHimThere) {
+    constexpr const char* kAccept = "Live/List/View/Grid/a000/Buttons/Accept";
+    PlayAs(kAda, TownRoads::ClubCook());
+    GuildSummary club;
+    club.guildId = TownRoads::FoundAClub(Game(), "APPLY");
+    FlushJournal();
+    PlayAs(kBen, TownRoads::ClubCook());
+    GuildManager::Instance()->ApplyToGuild(club);
+    Game().WaitUntil([this] { return !Game().Wire("ApplyToGuild").empty() && Game().Wire("ApplyToGuild")[0].response; },
+                     "Ben's application", 5);
+    FlushJournal();
+
+    PlayAs(kAda);
+    OpenChat();
+    Game().WaitFor(kAccept, 3);
+    EXPECT_EQ(Game().TextOf(kClubSize), ClubSize(1));
+    Game().Tap(kAccept);
+    Game().WaitUntilGone(kAccept, 5);
+    Game().Wait(1);
+    EXPECT_EQ(Game().TextOf(kClubSize), ClubSize(2)) << "the chat that stayed open counts him";
+    EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->size(), 2);
+}
