@@ -79,6 +79,17 @@ private:
     int runs = 0;
 };
 
+/// The game services' path, which every operation of theirs follows.
+inline constexpr std::string_view kGameServices = "/games/";
+
+/// A new player of the game services, signed in as a game does: his profile, his token and the code they issue for
+/// this server.
+inline JsonValue GameServicesSignIn(Backend::Server& server) {
+    HttpRequest signIn = HttpRequest::Post(std::string(kGameServices) + "SignIn", R"({"name": "Ada"})");
+    signIn.SetHeader("X-API-Key", server.ApiKey());
+    return JsonValue::TryParse(server.Answer(signIn).body).value_or(nullptr);
+}
+
 /// The caller's user of the social network, with a token that it gave him, as the parameters that name him.
 inline JsonValue SocialNetworkIdentity(Backend::Store& store, const std::string& run) {
     constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 60 * 60 * 1000;

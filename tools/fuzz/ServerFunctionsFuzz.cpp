@@ -15,9 +15,7 @@ namespace {
 
 /// The caller's player of the game services, signed in as a game does, with the code they issue for this server.
 JsonValue GameServicesIdentity(Backend::Server& server) {
-    HttpRequest signIn = HttpRequest::Post("/games/SignIn", R"({"name": "Ada"})");
-    signIn.SetHeader("X-API-Key", server.ApiKey());
-    const JsonValue answer = JsonValue::TryParse(server.Answer(signIn).body).value_or(nullptr);
+    const JsonValue answer = ServerCalls::GameServicesSignIn(server);
     return JsonValue::Object({{"googleId", answer["player"]["id"]}, {"accessToken", answer["authCode"]}});
 }
 

@@ -112,6 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     const auto& [httpMethod, pathStart] = routes[data[0] % routes.size()];
+    if (pathStart == ServerCalls::kGameServices) {
+        // Their operations but the sign-in ask for a player of theirs who has signed in.
+        visitor.body.Set("token", ServerCalls::GameServicesSignIn(server)["token"]);
+    }
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
     HttpRequest request = httpMethod == "GET" ? HttpRequest::Get(pathStart + std::string(rest.substr(0, lineEnd)))
