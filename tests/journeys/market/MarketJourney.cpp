@@ -18,6 +18,7 @@
 #include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/market/trading/menus/MarketMenu.h"
 #include "game/quests/scripts/ScriptManager.h"
+#include "game/server/login/UserManager.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/server/records/ResponseNodes.h"
 #include "game/world/buildings/Building.h"
@@ -411,4 +412,25 @@ TEST_F(MarketJourney, AStallsAnswerThatArrivesAfterAReloadIsDroppedUnheard) {
     // The service that asked is gone with the town when the answer comes.
     ReloadIntoWorld();
     game.Wait(kLateSeconds);
+}
+
+TEST_F(MarketJourney, ANeighboursStallThatTheTownsListLacksOpensOnHisSalesUnderHisName) {
+    EnterWorld(Trader(15));
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
+    WaitUntilAtRest();
+    ASSERT_TRUE(TradingManager::Instance()->worldMarketView().empty()) << "no stalls of the town drawn yet";
+    TapStall();
+    game.WaitFor("World/Sales/View/Grid/00/Buy");
+    WaitUntilAtRest();
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>("townHector"));
+    EXPECT_TRUE(game.Shows("Hector Gladwin"));
+    EXPECT_TRUE(game.Shows("Strangers/View/Grid/00"));
+    Shot("market-visited-stall");
+    const int coins = Player().Coins();
+    game.Tap("World/Sales/View/Grid/00/Buy");
+    game.WaitUntilGone("LoadingMenu");
+    WaitUntilAtRest();
+    EXPECT_LT(Player().Coins(), coins) << "his sale is bought there";
 }

@@ -16,6 +16,7 @@ class FriendNode;
 class FriendsMarketPanel;
 class Label;
 class LayoutGrid;
+class LocalPlayer;
 class MarketFlyingIcon;
 class MarketFriendNode;
 class MarketNode;
@@ -23,6 +24,7 @@ class MarketNpcItem;
 class MarketPanel;
 class MarketPlayerEntry;
 class MarketSaleBounceEffect;
+class MarketWorldPlayerEntry;
 class MenuBackButton;
 class MyTradesMarketPanel;
 class SaleEntry;
@@ -282,6 +284,8 @@ protected:
 
 private:
     void ListWorldPlayers();
+    /// An entry for the stall of the town being visited, when the world's list lacks it; null without that stall.
+    MarketWorldPlayerEntry* AddVisitedStall(LocalPlayer& viewed);
     void OnGetWorldSales(ServerErrorNode* error);
     void OnPurchaseWorldSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale);
 
@@ -296,6 +300,7 @@ private:
     Ref<SceneObject> loadingAnimation;
     int refreshSecondsLeft = 0;
     Ptr<Item::Appointment> paidRefreshButtonDisabledAppointment;
+    Ptr<MarketFriendNode> visitedStall;
 };
 
 /// An owner's place in a market list. Exactly one is shown selected.

@@ -30,6 +30,7 @@
 #include "game/market/trading/MarketSettingsDescription.h"
 #include "game/market/trading/MarketView.h"
 #include "game/market/trading/TradingManager.h"
+#include "game/market/trading/TradingStallBuilding.h"
 #include "game/market/trading/menus/CreateSaleMenu.h"
 #include "game/market/trading/menus/SaleEntries.h"
 #include "game/production/ingredients/IngredientItem.h"
@@ -50,6 +51,7 @@
 #include "game/ui/menus/MenuNavigation.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/TabbedPanelMenu.h"
+#include "game/world/buildings/BuildingManager.h"
 
 using namespace MarketMenuUtils;
 
@@ -145,10 +147,38 @@ void WorldMarketPanel::ListWorldPlayers() {
             object->SetName(SlotName(next++));
         }
     }
+    if (visiting && !visited) {
+        visited = AddVisitedStall(*ViewedPlayer());
+    }
     if (visited) {
         visited->OnClick();
     }
     grid->Reposition();
+}
+
+MarketWorldPlayerEntry* WorldMarketPanel::AddVisitedStall(LocalPlayer& viewed) {
+    // The town's stalls that the player drew need not hold the one whose town he is in, which its stall loaded on the
+    // visit; without it nothing would be chosen, and the header would name nobody.
+    BuildingManager* buildings = BuildingManager::Instance();
+    const std::vector<TradingStallBuildingVisit*> stalls =
+        buildings ? buildings->FindBuildingComponents<TradingStallBuildingVisit>(
+                        [](TradingStallBuildingVisit& stall) { return stall.currentlyViewedPlayerMarket != nullptr; })
+                  : std::vector<TradingStallBuildingVisit*>{};
+    const Ptr<FriendNode> owner = viewed.GetFriendNode();
+    if (stalls.empty() || !owner) {
+        return nullptr;
+    }
+    visitedStall = Make<MarketFriendNode>();
+    visitedStall->friendNode = owner;
+    visitedStall->marketNode = stalls.front()->currentlyViewedPlayerMarket;
+    SceneObject* object = MenuUtils::CreateFromTemplate(worldPlayerEntryTemplate, grid->Object());
+    auto* entry = object ? object->GetInChildren<MarketWorldPlayerEntry>(Inactive::Include) : nullptr;
+    if (!entry) {
+        return nullptr;
+    }
+    entry->SetEntry(visitedStall, worldSalesGrid, draggableSalesPanel);
+    object->SetName(SlotName(0));
+    return entry;
 }
 
 void WorldMarketPanel::OnGetWorldSales(ServerErrorNode* error) {
