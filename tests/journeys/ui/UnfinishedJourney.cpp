@@ -16,6 +16,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/TownRoads.h"
@@ -36,6 +37,11 @@ constexpr int kClubEventBoard = 250310;
 constexpr int kLarderBoard = 204017;
 constexpr int kBingoHall = 204024;
 constexpr int kTvCrew = 204019;
+/// The neighbour of level 20, whose arcade is at work and whose truck has a line that asks for a hand.
+constexpr const char* kNeighbour = "townHector";
+constexpr int kArcade = 20001;
+constexpr int kFoodTruck = 204004;
+constexpr int kTradingStall = 500010;
 constexpr double kHour = 3600;
 /// From the driver's Monday 10:00 to just after noon, when the club event and the town's larder board both run.
 constexpr double kToMondayAfternoon = 2 * kHour + 60;
@@ -153,8 +159,21 @@ protected:
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
+    /// The neighbour's town, its visitor's interface, and the menus of his arcade, truck and stall as a visitor meets
+    /// them.
+    void CrawlANeighboursTown() {
+        EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+        visited = kNeighbour;
+        CrawlFrom({[] { return true; }, TapOn(kArcade), TapOn(kFoodTruck), TapOn(kTradingStall)});
+        EXPECT_GT(searched.size(), 2u);
+        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    }
+
     std::set<std::string> seen;
     std::set<std::string> searched;
+    /// The town that the crawl goes back to after each tap, when it is not the player's own.
+    std::string visited;
     /// What opens the screen that the crawl starts from, when that is not the town.
     std::function<bool()> opening;
 
@@ -212,6 +231,17 @@ protected:
         game.WaitUntil([] { return GuildManager::Instance()->IsPlayerInGuild(); }, "the neighbours' club");
     }
 
+    void GoToTheVisitedTown() {
+        if (visited.empty()) {
+            game.Tap("GoHomeButton");
+        } else {
+            UserManager::Instance()->ReloadGameForPlayer(visited, VisitFriendSource::Friend_Bar);
+            game.WaitUntil([] { return MainController::IsVisitingFriend(); }, visited);
+        }
+        WaitForWorld();
+        WaitUntilAtRest();
+    }
+
     static const MenuBase* ActiveMenu() { return UIController::Instance()->GetActiveMenu(); }
 
     void CloseEverything() {
@@ -238,10 +268,8 @@ protected:
     /// Back to the town, whose settings button is covered while anything is open, then along the way.
     bool Follow(const std::vector<std::string>& way) {
         CloseEverything();
-        if (MainController::IsVisitingFriend()) {
-            game.Tap("GoHomeButton");
-            WaitForWorld();
-            WaitUntilAtRest();
+        if (MainController::IsVisitingFriend() == visited.empty()) {
+            GoToTheVisitedTown();
         }
         if (opening) {
             // A box or a level that the last tap earned comes a moment later.
@@ -355,6 +383,10 @@ TEST_F(UnfinishedJourney, NothingInTheAdventCalendarsMenus) {
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 
+TEST_F(UnfinishedJourney, NothingInTheMenusOfANeighboursTown) {
+    CrawlANeighboursTown();
+}
+
 TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
     Monkey monkey(game, 7);
@@ -386,6 +418,10 @@ TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfAClubMemberWhileTheMondayEve
 
 TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfTheFairAndTheChefChallenge) {
     CrawlTheFairAndTheChefChallenge();
+}
+
+TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfANeighboursTown) {
+    CrawlANeighboursTown();
 }
 
 }  // namespace
