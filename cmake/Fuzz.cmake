@@ -1,11 +1,11 @@
 # Each file tools/fuzz/<Name>Fuzz.cpp defines LLVMFuzzerTestOneInput and becomes the program fuzz-<Name>, which starts
 # from the samples in tools/fuzz/seeds/<Name>/. With PELLBROOK_FUZZ (the asan preset) they are all built, and each runs
 # briefly as a test. For a longer run: build/asan/fuzz-Xml -max_total_time=600 build/asan/corpus/Xml tools/fuzz/seeds/Xml
-# (and, for the game data's target, assets/data).
+# (and, for the game data's target, assets/data and assets/backend/news).
 
 set(PELLBROOK_FUZZ_SECONDS 10 CACHE STRING "How long each fuzz target runs as a test")
 # A target whose input is a kind of the game's own files starts from those files too, as they are now.
-set(fuzz_game_files_Descriptions assets/data)
+set(fuzz_game_files_Descriptions assets/data assets/backend/news)
 
 pellbrook_sources(fuzz_sources tools/fuzz)
 foreach(source ${fuzz_sources})
@@ -26,9 +26,9 @@ foreach(source ${fuzz_sources})
     if(EXISTS ${PROJECT_SOURCE_DIR}/tools/fuzz/seeds/${name})
         list(APPEND corpus ${root_from_build}/tools/fuzz/seeds/${name})
     endif()
-    if(DEFINED fuzz_game_files_${name})
-        list(APPEND corpus ${root_from_build}/${fuzz_game_files_${name}})
-    endif()
+    foreach(files IN LISTS fuzz_game_files_${name})
+        list(APPEND corpus ${root_from_build}/${files})
+    endforeach()
     add_test(NAME Fuzz.${name}
         COMMAND ./fuzz-${name} -max_total_time=${PELLBROOK_FUZZ_SECONDS} -timeout=30 -close_fd_mask=3 ${corpus})
     set_tests_properties(Fuzz.${name} PROPERTIES LABELS fuzz)
