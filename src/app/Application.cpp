@@ -18,6 +18,8 @@
 #include "game/server/saves/GameSerializer.h"
 #include "sdk/device/AndroidSystem.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace {
@@ -59,6 +61,13 @@ void KeepPreferencesWritten() {
     FrameLoop::AddAfterPauseOrQuit(Preferences::Flush);
 }
 
+/// Every thread would otherwise get a heap of its own, and what the game data's parse thread frees at the start would
+/// stay in its heap, out of the main thread's reach, for as long as the game runs: 2 MiB of a returning player's start.
+/// The other threads allocate seldom, and in one heap they wait for each other no longer than they did before.
+void ShareOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 void LoadFirstScene(const std::string& name) {
     if (!Templates::LoadScene(name)) {
         throw std::runtime_error(
@@ -70,6 +79,7 @@ void LoadFirstScene(const std::string& name) {
 }  // namespace
 
 Application::Application(const LaunchOptions& options) {
+    ShareOneHeap();
     Log::SetPrintedLevel(options.isVerbose ? Log::Level::Info : Log::Level::Warning);
     DebugSwitch::SetOn(options.isDebug);
     if (options.isDebug && options.useFakes) {
