@@ -196,8 +196,8 @@ void GroundMap::AddBuilding(IBuilding& building) {
 }
 
 void GroundMap::SetBuildingInWall(GridPosition position, BuildingFacing facing, IBuilding& building) {
-    if (Cell* cell = FindCell(position); cell && IsSide(facing)) {
-        cell->doubleSidedWallBuildings[static_cast<std::size_t>(facing)] = &building;
+    if (bounds.Contains(position) && IsSide(facing)) {
+        wallBuildings[position][static_cast<std::size_t>(facing)] = &building;
         writtenCells[&building].push_back(position);
     }
 }
@@ -208,7 +208,7 @@ void GroundMap::RemoveBuilding(IBuilding& building) {
     const auto written = writtenCells.find(&building);
     if (written != writtenCells.end()) {
         for (const GridPosition position : written->second) {
-            ClearBuilding(*FindCell(position), building);
+            ClearBuilding(position, building);
         }
         writtenCells.erase(written);
     }
@@ -216,17 +216,24 @@ void GroundMap::RemoveBuilding(IBuilding& building) {
     OnBuildingRemoved.Fire(&building);
 }
 
-void GroundMap::ClearBuilding(Cell& cell, const IBuilding& building) {
-    for (Spot& spot : cell.layers) {
+void GroundMap::ClearBuilding(GridPosition position, const IBuilding& building) {
+    for (Spot& spot : FindCell(position)->layers) {
         if (spot.content.Identity() == &building) {
             spot.content = nullptr;
             spot.occupied = false;
         }
     }
-    for (Ref<IBuilding>& side : cell.doubleSidedWallBuildings) {
+    const auto walls = wallBuildings.find(position);
+    if (walls == wallBuildings.end()) {
+        return;
+    }
+    for (Ref<IBuilding>& side : walls->second) {
         if (side.Identity() == &building) {
             side = nullptr;
         }
+    }
+    if (std::ranges::all_of(walls->second, [](const Ref<IBuilding>& side) { return side.Identity() == nullptr; })) {
+        wallBuildings.erase(walls);
     }
 }
 
@@ -246,8 +253,9 @@ bool GroundMap::HasWall(GridPosition cell) const {
 }
 
 IBuilding* GroundMap::GetBuildingInWall(GridPosition position, BuildingFacing facing) const {
-    const Cell* cell = FindCell(position);
-    return cell && IsSide(facing) ? cell->doubleSidedWallBuildings[static_cast<std::size_t>(facing)].Get() : nullptr;
+    const auto walls = wallBuildings.find(position);
+    return walls != wallBuildings.end() && IsSide(facing) ? walls->second[static_cast<std::size_t>(facing)].Get()
+                                                          : nullptr;
 }
 
 WallBuilding* GroundMap::GetDoubleSidedWallBuildingAtGridPosition(GridPosition cell, BuildingFacing facing) const {

@@ -108,9 +108,11 @@ private:
 
     struct Cell {
         std::array<Spot, kLayerCount> layers;
-        std::array<Ref<IBuilding>, kSideCount> doubleSidedWallBuildings;
         Ref<IRoom> room;
     };
+
+    /// The double-sided wall buildings on each side of a cell.
+    using WallSides = std::array<Ref<IBuilding>, kSideCount>;
 
     /// Null outside the map.
     const Cell* FindCell(GridPosition position) const;
@@ -119,12 +121,14 @@ private:
     Spot* FindSpot(GridPosition position, GroundLayer layer);
     std::vector<GridPosition> CellsWithin(GridRect area) const;
     void SetBuildingInWall(GridPosition position, BuildingFacing facing, IBuilding& building);
-    static void ClearBuilding(Cell& cell, const IBuilding& building);
+    void ClearBuilding(GridPosition position, const IBuilding& building);
 
     GridRect bounds;
     GridRect unlockedBounds;
     /// Row by row.
     std::vector<Cell> cells;
+    /// Only for the cells that have one, which are few.
+    std::unordered_map<GridPosition, WallSides> wallBuildings;
     /// The cells that each building was written into, so that taking it off looks only there. A building is known by
     /// its address, as in the cells themselves.
     std::unordered_map<const IBuilding*, std::vector<GridPosition>> writtenCells;
