@@ -1,8 +1,18 @@
 #include "game/world/paths/PathFinding.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
+
+/// The steps to the eight neighbours, in the order in which a search tries them: column by column, each from its lowest
+/// row.
+constexpr std::array<GridPosition, 8> kSteps = {{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+/// The steps that a node's links take, in their order, lowest bit first.
+int FirstStep(unsigned links) {
+    return std::countr_zero(links);
+}
 
 GridPosition CellOf(const PathFindingNode& node) {
     return {node.x, node.y};
@@ -75,6 +85,9 @@ PathFinding::PathFinding(const GridRect& bounds) : bounds(bounds) {
     for (const GridPosition cell : cells) {
         nodes.push_back({.x = cell.x, .y = cell.y});
     }
+    for (std::size_t step = 0; step < kSteps.size(); ++step) {
+        stepOffsets[step] = static_cast<std::ptrdiff_t>(kSteps[step].x) * (bounds.height + 1) + kSteps[step].y;
+    }
 }
 
 PathFindingNode* PathFinding::GetNode(GridPosition cell) {
@@ -84,13 +97,17 @@ PathFindingNode* PathFinding::GetNode(GridPosition cell) {
     return &nodes[static_cast<std::size_t>(cell.x - bounds.x) * (bounds.height + 1) + (cell.y - bounds.y)];
 }
 
-std::span<PathFindingNode* const> PathFinding::GetLinkedNodesFromNode(GridPosition cell) {
+std::vector<PathFindingNode*> PathFinding::GetLinkedNodesFromNode(GridPosition cell) {
+    std::vector<PathFindingNode*> linked;
     PathFindingNode* node = GetNode(cell);
     if (!node) {
-        return {};
+        return linked;
     }
     TryRefreshNode(*node);
-    return std::span(node->linkedNodes).first(node->linkCount);
+    for (unsigned links = node->links; links != 0; links &= links - 1) {
+        linked.push_back(&Neighbour(*node, FirstStep(links)));
+    }
+    return linked;
 }
 
 void PathFinding::TryRefreshNode(PathFindingNode& node) {
@@ -98,7 +115,7 @@ void PathFinding::TryRefreshNode(PathFindingNode& node) {
         return;
     }
     LinkConnectingNodes(node, true);
-    if (node.linkCount == 0) {
+    if (node.links == 0) {
         // Whoever is boxed in may step off in any direction.
         LinkConnectingNodes(node, false);
     }
@@ -106,13 +123,11 @@ void PathFinding::TryRefreshNode(PathFindingNode& node) {
 }
 
 void PathFinding::LinkConnectingNodes(PathFindingNode& node, bool onlyPassable) {
-    node.linkCount = 0;
-    for (int x = node.x - 1; x <= node.x + 1; ++x) {
-        for (int y = node.y - 1; y <= node.y + 1; ++y) {
-            PathFindingNode* neighbour = GetNode({x, y});
-            if (neighbour && neighbour != &node && (!onlyPassable || IsPassable(CellOf(node), {x, y}))) {
-                node.linkedNodes[node.linkCount++] = neighbour;
-            }
+    node.links = 0;
+    for (std::size_t step = 0; step < kSteps.size(); ++step) {
+        const GridPosition to = CellOf(node) + kSteps[step];
+        if (GetNode(to) && (!onlyPassable || IsPassable(CellOf(node), to))) {
+            node.links |= static_cast<std::uint8_t>(1 << step);
         }
     }
 }
@@ -181,7 +196,8 @@ void PathFinding::Expand(PathFindingNode& node, Search& search) {
     TryRefreshNode(node);
     const bool admitsNeighbours = !search.predicate || search.predicate(node);
 
-    for (PathFindingNode* next : std::span(node.linkedNodes).first(node.linkCount)) {
+    for (unsigned links = node.links; links != 0; links &= links - 1) {
+        PathFindingNode* next = &Neighbour(node, FirstStep(links));
         if (next->isClosedNode) {
             continue;
         }

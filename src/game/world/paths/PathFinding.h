@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "game/world/ground/GridRect.h"
@@ -18,9 +19,8 @@ struct PathFindingNode {
     int x = 0;
     int y = 0;
 
-    /// The neighbours that can be entered from here. They are worked out when first needed, and kept.
-    std::array<PathFindingNode*, 8> linkedNodes{};
-    int linkCount = 0;
+    /// Which neighbours can be entered from here, a bit for each step. They are worked out when first needed, and kept.
+    std::uint8_t links = 0;
     bool hasLinks = false;
 
     // These hold only during a search.
@@ -63,7 +63,8 @@ public:
 
     /// There is one more column and one more row of nodes than of cells. Null outside them.
     PathFindingNode* GetNode(GridPosition cell);
-    std::span<PathFindingNode* const> GetLinkedNodesFromNode(GridPosition cell);
+    /// In the order in which a search tries them.
+    std::vector<PathFindingNode*> GetLinkedNodesFromNode(GridPosition cell);
     virtual bool IsPassable(GridPosition from, GridPosition to) const;
 
     static float CalculateDistance(GridPosition from, GridPosition to);
@@ -74,9 +75,13 @@ private:
 
     void TryRefreshNode(PathFindingNode& node);
     void LinkConnectingNodes(PathFindingNode& node, bool onlyPassable);
+    /// The node that a step leads to, which must lie inside.
+    PathFindingNode& Neighbour(PathFindingNode& node, int step) { return (&node)[stepOffsets[step]]; }
     void Expand(PathFindingNode& node, Search& search);
 
     GridRect bounds;
     /// Column by column.
     std::vector<PathFindingNode> nodes;
+    /// From a node to its neighbour in each step's direction, in the nodes.
+    std::array<std::ptrdiff_t, 8> stepOffsets{};
 };
