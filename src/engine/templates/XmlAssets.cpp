@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +11,14 @@
 
 namespace {
 
+/// Whoever asks keeps what he makes of an element (a clip, a controller, a sound), while a parsed file holds a page of
+/// 32 KiB however small it is. So the files are kept for the frame that reads several elements of one, and read again
+/// in a later frame that asks for more.
 struct ParsedFiles {
+    ParsedFiles() {
+        FrameLoop::Add(FrameStage::FrameEnd, [this] { roots.clear(); });
+    }
+
     std::map<Files::Path, XmlElement> roots;
 };
 

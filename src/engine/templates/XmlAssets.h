@@ -10,7 +10,8 @@
 
 namespace XmlAssets {
 
-/// The root of assets/<folder>/<path>.xml, cached; empty when there is no such file. Throws a DataError.
+/// The root of assets/<folder>/<path>.xml, kept until the frame ends; empty when there is no such file. Throws a
+/// DataError.
 XmlElement File(std::string_view folder, std::string_view path);
 /// For "Ui/Click", the `element` that is the root of Ui/Click.xml, or else the one named Click in Ui.xml.
 XmlElement Find(std::string_view folder, std::string_view element, std::string_view path);
