@@ -9,6 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/events/menus/GuildEventProductMasteryUpgradeMenu.h"
+#include "game/production/products/ProductItemDescription.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
@@ -43,6 +47,25 @@ void OpenAndCloseMenu(benchmark::State& state) {
     FrameLoop::Shutdown();
 }
 
+/// The mastery of a club event's dish, as its kitchen's menu opens it: the game has no way to it without a dish.
+MenuBase* OpenEventDishMastery() {
+    ProductItemDescription* dish = DescriptionDatabase::FindDescription<ProductItemDescription>(
+        [](const ProductItemDescription& product) { return product.IsEventProduct() && product.levels.size() > 1; });
+    if (!dish) {
+        throw std::logic_error("The game data has no club event dish with mastery levels");
+    }
+    ProductItem* productItem = MainController::GetLocalPlayer()->GetProductItem(dish->id);
+    return GuildEventProductMasteryUpgradeMenu::Create(nullptr, productItem)->GetMenuBase();
+}
+
+/// A menu as the game opens it: most by their template alone, those that show what they are given by their own code.
+MenuBase* OpenMenu(UIController& ui, const std::string& path) {
+    if (path == GuildEventProductMasteryUpgradeMenu::MENU_PREFAB) {
+        return OpenEventDishMastery();
+    }
+    return ui.CreateMenu(path);
+}
+
 /// Every menu in turn, read anew and given one frame; the counter is the slowest of them, named by the label. Only
 /// the first round makes the resident menus, which are kept.
 void OpenTheSlowestMenu(benchmark::State& state) {
@@ -67,7 +90,7 @@ void OpenTheSlowestMenu(benchmark::State& state) {
             // Watched: a menu with nothing to show may close itself in its first frame.
             Ref<MenuBase> menu;
             try {
-                menu = isResident ? ui.GetMenu(path.substr(Menus::kResidentFolder.size())) : ui.CreateMenu(path);
+                menu = isResident ? ui.GetMenu(path.substr(Menus::kResidentFolder.size())) : OpenMenu(ui, path);
             } catch (const std::invalid_argument&) {
                 continue;  // a piece of a menu, not one of its own
             }
