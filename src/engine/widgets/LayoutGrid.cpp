@@ -1,5 +1,7 @@
 #include "engine/widgets/LayoutGrid.h"
 
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Panel.h"
 
@@ -17,13 +19,16 @@ void ChildLayout::DeclareFields(Fields& fields) {
 }
 
 void ChildLayout::Reposition() {
+    const Revisions revisions = CurrentRevisions();
     const std::vector<SceneObject*> entries = Entries();
     lastPlaces = Places(entries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i]->SetLocalPosition(Vec3(lastPlaces[i].position, entries[i]->LocalPosition().z));
     }
     placedEntries.assign(entries.begin(), entries.end());
+    NoteChecked(revisions);
     requested = false;
+    ++layoutCount;
 }
 
 std::vector<SceneObject*> ChildLayout::Entries() const {
@@ -62,10 +67,41 @@ void ChildLayout::OnLateFrame() {
     }
 }
 
-bool ChildLayout::HasChanged() const {
+ChildLayout::Revisions ChildLayout::CurrentRevisions() {
+    return {SceneObject::TreeRevision(), Lifecycle::Instance().ComponentRevision()};
+}
+
+bool ChildLayout::HasChanged() {
+    const Revisions revisions = CurrentRevisions();
+    if (revisions == checkedRevisions) {
+        // The same entries in the same order, which only a new size can move: most frames of a still interface.
+        return HasAnEntryResized();
+    }
     const std::vector<SceneObject*> entries = Entries();
-    return !std::ranges::equal(entries, placedEntries, {}, {}, &Ref<SceneObject>::Get) ||
-           !std::ranges::equal(Places(entries), lastPlaces, {}, &Place::position, &Place::position);
+    if (!std::ranges::equal(entries, placedEntries, {}, {}, &Ref<SceneObject>::Get) ||
+        !std::ranges::equal(Places(entries), lastPlaces, {}, &Place::position, &Place::position)) {
+        return true;
+    }
+    NoteChecked(revisions);
+    return false;
+}
+
+bool ChildLayout::HasAnEntryResized() const {
+    for (std::size_t i = 0; i < placedEntries.size(); ++i) {
+        const SceneObject* entry = placedEntries[i].Get();
+        if (!entry || Measure(*entry) != placedMeasures[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChildLayout::NoteChecked(Revisions revisions) {
+    placedMeasures.clear();
+    for (const Ref<SceneObject>& entry : placedEntries) {
+        placedMeasures.push_back(Measure(*entry));
+    }
+    checkedRevisions = revisions;
 }
 
 void LayoutGrid::DeclareFields(Fields& fields) {
@@ -164,6 +200,12 @@ std::vector<ChildLayout::Place> LayoutGrid::Places(const std::vector<SceneObject
     return places;
 }
 
+std::optional<Rect> LayoutStack::Measure(const SceneObject& entry) const {
+    // An entry's own widget speaks for it, so that a badge on its corner moves nothing.
+    const Widget* widget = entry.Get<Widget>();
+    return widget ? widget->LocalRect() : WidgetBounds(entry, &entry).value_or(Rect());
+}
+
 void LayoutStack::DeclareFields(Fields& fields) {
     ChildLayout::DeclareFields(fields);
     fields.Add("gap", gap);
@@ -175,9 +217,7 @@ std::vector<ChildLayout::Place> LayoutStack::Places(const std::vector<SceneObjec
     std::vector<Place> places;
     float length = 0;
     for (const SceneObject* entry : entries) {
-        // An entry's own widget speaks for it, so that a badge on its corner moves nothing.
-        const Widget* widget = entry->Get<Widget>();
-        const Rect own = widget ? widget->LocalRect() : WidgetBounds(*entry, entry).value_or(Rect());
+        const Rect own = *Measure(*entry);
         length += places.empty() ? 0 : gap;
         const Vec2 corner =
             isRow ? Vec2(length, -own.height * fraction.y) : Vec2(-own.width * fraction.x, -length - own.height);

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Widget.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,14 +25,16 @@ public:
     std::vector<SceneObject*> Entries() const;
     /// The room that all places take, in local space.
     virtual std::optional<Rect> Extent() const;
+    /// How often it has laid out, so that a still interface can be seen to do nothing.
+    int LayoutCount() const { return layoutCount; }
 
     LayoutDirection Direction() const { return direction; }
-    void SetDirection(LayoutDirection value) { direction = value; }
-    void SetSortByName(bool value) { sortByName = value; }
-    void SetSkipInactive(bool value) { skipInactive = value; }
-    void SetSkipHollow(bool value) { skipHollow = value; }
+    void SetDirection(LayoutDirection value) { Change(direction, value); }
+    void SetSortByName(bool value) { Change(sortByName, value); }
+    void SetSkipInactive(bool value) { Change(skipInactive, value); }
+    void SetSkipHollow(bool value) { Change(skipHollow, value); }
     void SetAutomatic(bool value) { automatic = value; }
-    void SetPivot(Pivot value) { pivot = value; }
+    void SetPivot(Pivot value) { Change(pivot, value); }
 
 protected:
     /// Where an entry's origin goes, and the room it takes.
@@ -43,12 +46,27 @@ protected:
     void OnStarted() override;
     void OnLateFrame() override;
     virtual std::vector<Place> Places(const std::vector<SceneObject*>& entries) const = 0;
+    /// What of an entry its place depends on besides its order, when anything does: the room it takes.
+    virtual std::optional<Rect> Measure(const SceneObject&) const { return std::nullopt; }
+
+    /// A field that places depend on, which an automatic layout follows.
+    template <class T>
+    void Change(T& field, const T& value) {
+        field = value;
+        checkedRevisions = {};
+    }
 
     LayoutDirection direction = LayoutDirection::Horizontal;
     Pivot pivot = Pivot::TopLeft;
 
 private:
-    bool HasChanged() const;
+    /// The tree's and the components' revisions: while neither moves, the entries stay the same.
+    using Revisions = std::pair<std::uint64_t, std::uint64_t>;
+
+    static Revisions CurrentRevisions();
+    bool HasChanged();
+    bool HasAnEntryResized() const;
+    void NoteChecked(Revisions revisions);
 
     bool sortByName = false;
     bool skipInactive = true;
@@ -56,8 +74,13 @@ private:
     bool skipHollow = false;
     bool automatic = false;
     bool requested = false;
+    int layoutCount = 0;
     std::vector<Ref<SceneObject>> placedEntries;
     std::vector<Place> lastPlaces;
+    /// What each placed entry measured then.
+    std::vector<std::optional<Rect>> placedMeasures;
+    /// When the placed entries were last found to be the entries; none until they have been.
+    Revisions checkedRevisions;
 };
 
 /// Puts children into equal cells, line by line. With the pivot `TopLeft` the first cell is centred on the origin, with
@@ -80,7 +103,7 @@ public:
     void DeclareFields(Fields& fields) override;
     std::optional<Rect> Extent() const override;
 
-    void SetWindow(const Window& value) { window = value; }
+    void SetWindow(const Window& value) { Change(window, value); }
     /// The first place, and how many follow it, whose cells meet a rectangle of local space, of so many places.
     std::pair<int, int> PlacesWithin(const Rect& local, int placeCount) const;
     /// The rows of a list, first and end, that a panel shows, and `beyond` more on either side: the list has
@@ -90,10 +113,10 @@ public:
 
     float CellWidth() const { return cellSize.x; }
     float CellHeight() const { return cellSize.y; }
-    void SetCellSize(Vec2 value) { cellSize = value; }
+    void SetCellSize(Vec2 value) { Change(cellSize, value); }
     /// 0 for one endless line.
     int MaxPerLine() const { return maxPerLine; }
-    void SetMaxPerLine(int value) { maxPerLine = value; }
+    void SetMaxPerLine(int value) { Change(maxPerLine, value); }
 
 protected:
     std::vector<Place> Places(const std::vector<SceneObject*>& entries) const override;
@@ -119,6 +142,7 @@ public:
 
 protected:
     std::vector<Place> Places(const std::vector<SceneObject*>& entries) const override;
+    std::optional<Rect> Measure(const SceneObject& entry) const override;
 
 private:
     float gap = 12;

@@ -97,6 +97,25 @@ TEST_F(WidgetsTest, AStackCanLeaveNoRoomForASlotWhoseButtonIsHidden) {
     EXPECT_EQ(Find("A").LocalPosition().y - Find("B").LocalPosition().y, 180);
 }
 
+TEST_F(WidgetsTest, AnAutomaticLayoutFollowsWhatGrowsOrIsSetWithoutAnythingAddedOrHidden) {
+    Build(R"(<object name="Row"><LayoutStack gap="10" automatic="true"/>
+               <object name="A"><object name="Face"><Widget size="50 50"/></object></object>
+               <object name="B"><Widget size="50 50"/></object>
+             </object>
+             <object name="Grid"><LayoutGrid cell="100 50" automatic="true"/><object name="C"/><object name="D"/></object>)");
+    const float gap = Find("B").LocalPosition().x - Find("A").LocalPosition().x;
+    Get<Widget>("Face").SetWidth(90);
+    Run();
+    EXPECT_EQ(Find("B").LocalPosition().x - Find("A").LocalPosition().x, gap + 20)
+        << "an entry that its child measures";
+    Get<LayoutGrid>("Grid").SetCellSize({120, 50});
+    Run();
+    EXPECT_EQ(Find("D").LocalPosition().x - Find("C").LocalPosition().x, 120);
+    const int layouts = Get<LayoutGrid>("Grid").LayoutCount() + Get<LayoutStack>("Row").LayoutCount();
+    Run(2);
+    EXPECT_EQ(Get<LayoutGrid>("Grid").LayoutCount() + Get<LayoutStack>("Row").LayoutCount(), layouts);
+}
+
 TEST_F(WidgetsTest, AListFilledLateStartsAtItsTopAndSpringsBackFromItsEnds) {
     Build("<object name='List' from='UI/Kit/List' size='580 300' padding='0' cell='500 100'/>");
     for (int i = 0; i < 5; ++i) {
