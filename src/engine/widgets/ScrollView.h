@@ -44,6 +44,8 @@ public:
     void Reveal(const SceneObject& child, bool atOnce = false);
 
     bool IsDragging() const { return dragging; }
+    /// Nobody has moved it from where a reset put it, so it keeps there as its content changes.
+    bool IsAtStart() const { return isAtStart; }
     bool IsMoving() const;
     /// How much further the present glide will carry it.
     Vec2 RemainingGlide() const;

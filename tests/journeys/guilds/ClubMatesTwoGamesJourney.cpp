@@ -5,12 +5,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/GuildSettingsDescription.h"
@@ -33,6 +37,8 @@ constexpr const char* kBensName = "Benedict Brook";
 constexpr int kLevelAfterTutorial = 3;
 constexpr const char* kClubSize = "Live/Club/Size/Label";
 constexpr const char* kChatGrid = "Live/List/View/Grid";
+/// The room between the top of the chat's view and its first line.
+constexpr float kLineMargin = 20;
 /// The leader comes first, then the members.
 constexpr const char* kBensRow = "MyGuild/Current/Detail/Members/View/Grid/001";
 
@@ -84,6 +90,16 @@ protected:
         throw DriverError("Ada's chat has no line of Ben's");
     }
 
+    /// How far below the top of the chat's view its newest line begins.
+    float GapAboveNewestLine() {
+        const Rect view = Game().Object("Live/List/View").Get<ScrollView>()->GetPanel().WorldViewRect();
+        float top = view.Min().y;
+        for (BaseChatEntry* entry : Game().Object(kChatGrid).GetAllInChildren<BaseChatEntry>()) {
+            top = std::max(top, WidgetBounds(*entry->Object())->Max().y);
+        }
+        return view.Max().y - top;
+    }
+
     void OpenChat() {
         TownRoads::HearSpeechesOut(Game());
         TownRoads::WaitForChat(Game());
@@ -126,6 +142,9 @@ TEST_F(ClubMatesTwoGamesJourney, AFriendJustThroughHisTutorialWhoJoinsShowsByNam
     Game().WaitUntil([&] { return Game().TextOf(kClubSize) == ClubSize(2); }, "the chat counts Ben", 5);
     Game().WaitFor(kBensName, 5);
     EXPECT_EQ(BensLevelInChat(), std::to_string(kLevelAfterTutorial));
+    Game().Wait(1);
+    EXPECT_LT(GapAboveNewestLine(), kLineMargin)
+        << "the chat, which she had not scrolled, shows its newest line on top";
     KeepShot("club-chat-new-member");
     Game().PressKey(Key::Escape);
     Game().Wait(1);

@@ -434,7 +434,8 @@ void ChatActivePanel::ScrollAfterAdding(int added) {
     if (!scrollView) {
         return;
     }
-    if (added >= LineCount() || !startPosition) {
+    // A chat that nobody has scrolled stays at its top, where the new lines come.
+    if (added >= LineCount() || !startPosition || scrollView->IsAtStart()) {
         ResetScroll();
     } else {
         scrollView->SpringTo(*startPosition, SCROLL_SPRING_STRENGTH);
