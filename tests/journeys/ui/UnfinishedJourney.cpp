@@ -123,14 +123,14 @@ protected:
 
     void LookIntoTheTownsBuildings() {
         EnterWorld({.level = 10, .coins = 20'000, .cash = 200});
+        std::vector<std::function<bool()>> buildings;
         for (const char* building :
              {"PancakeGriddle", "SupplyShed", "Fridge", "FoodTruck", "TradingStall", "FoodClubHut", "Mailbox",
               "NewsstandBuilding", "PrizeTentBuilding", "DailyRewardWheel", "VideoBillboard"}) {
-            game.Tap(building);
-            WaitUntilAtRest();
-            LookAtTheScreen();
-            Follow({});
+            buildings.push_back(TapOn(building));
         }
+        CrawlFrom(buildings);
+        EXPECT_GT(searched.size(), 5u);
         Follow({"OrdersButton", "ReadyPin"});
         LookAtTheScreen();
         EXPECT_THAT(seen, testing::IsEmpty());
@@ -307,8 +307,8 @@ TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
     CrawlTheTown();
 }
 
-/// The town's buildings, whose menus lie beyond the interface's reach, and the job on the orders map; those on the
-/// pavement and the lots that open the market and the clubs too.
+/// The menus of the town's buildings, which lie beyond the interface's reach, and what they lead to, and the job on the
+/// orders map; those on the pavement and the lots that open the market and the clubs too.
 TEST_F(UnfinishedJourney, NothingInTheMenusOfTheTownsBuildings) {
     LookIntoTheTownsBuildings();
 }
