@@ -112,6 +112,19 @@ protected:
         }
     }
 
+    void LookAlongTheTutorial() {
+        WaitForWorld();
+        int prompts = 0;
+        onPrompt = [&] {
+            ++prompts;
+            LookAtTheScreen();
+        };
+        PlayTutorial();
+        EXPECT_GT(prompts, 20);
+        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    }
+
     void CrawlTheTown() {
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
         Follow({});
@@ -291,16 +304,7 @@ protected:
 };
 
 TEST_F(UnfinishedJourney, NothingOnTheTutorialsWay) {
-    WaitForWorld();
-    int prompts = 0;
-    onPrompt = [&] {
-        ++prompts;
-        LookAtTheScreen();
-    };
-    PlayTutorial();
-    EXPECT_GT(prompts, 20);
-    EXPECT_THAT(seen, testing::IsEmpty());
-    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    LookAlongTheTutorial();
 }
 
 TEST_F(UnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
@@ -403,6 +407,10 @@ class SpanishUnfinishedJourney : public UnfinishedJourney {
 protected:
     SpanishUnfinishedJourney() : UnfinishedJourney(LaunchOptions{.language = "Spanish"}) {}
 };
+
+TEST_F(SpanishUnfinishedJourney, NothingOnTheTutorialsWay) {
+    LookAlongTheTutorial();
+}
 
 TEST_F(SpanishUnfinishedJourney, NothingInTheMenusThatTheTownLeadsTo) {
     CrawlTheTown();
