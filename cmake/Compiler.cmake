@@ -19,6 +19,9 @@ add_compile_options(
     $<$<BOOL:${PELLBROOK_DEBUG_INFO}>:-g>)
 add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 add_link_options(-fuse-ld=mold)
+# Template code is often the same machine code for several types; the release keeps one copy of each function whose
+# address nothing compares, which keeps half a MiB less of the program in memory.
+add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 
 if(PELLBROOK_SANITIZERS)
     add_compile_options(-fsanitize=${PELLBROOK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
