@@ -65,9 +65,13 @@ Monkey::Report Monkey::Play(double seconds) {
     Report report;
     const int failuresBefore = Log::FailureCount();
     const DateTime end = Clock::UtcNow().AddSeconds(seconds);
-    DateTime lastFree = Clock::UtcNow();
-    std::string stretchTexts;
-    std::string lastTexts;
+    // A block that the last play left unfinished goes on, unless the clock has moved since, as in a pause.
+    if (Clock::UtcNow() != stretch.lastLook) {
+        stretch = {.lastFree = Clock::UtcNow()};
+    }
+    DateTime& lastFree = stretch.lastFree;
+    std::string& stretchTexts = stretch.texts;
+    std::string& lastTexts = stretch.lastTexts;
     while (Clock::UtcNow() < end && Log::FailureCount() == failuresBefore) {
         const std::vector<Vec2> tapPoints = TapPoints();
         if (tapPoints.empty()) {
@@ -94,6 +98,7 @@ Monkey::Report Monkey::Play(double seconds) {
             driver.Start();
         }
     }
+    stretch.lastLook = Clock::UtcNow();
     return report;
 }
 

@@ -26,13 +26,25 @@ public:
 
     Monkey(Driver& driver, std::uint64_t seed) : driver(driver), chance(seed) {}
 
-    /// Plays for that much game time, or until a failure is logged.
+    /// Plays for that much game time, or until a failure is logged. A block that runs on from the last play, with no
+    /// time between them, counts from where it began there.
     Report Play(double seconds);
 
 private:
+    /// Since something could last be tapped.
+    struct Stretch {
+        DateTime lastFree;
+        /// What the screen said through it, a line for each change.
+        std::string texts;
+        std::string lastTexts;
+        /// When the last play ended.
+        DateTime lastLook;
+    };
+
     void Act(const std::vector<Vec2>& tapPoints);
     Vec2 AnyPoint();
 
     Driver& driver;
     RandomStream chance;
+    Stretch stretch;
 };

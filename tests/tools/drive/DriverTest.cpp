@@ -213,6 +213,27 @@ TEST_F(DriverTest, TheMonkeyTellsWhenNothingCouldBeTappedAndWhatTheScreenSaidMea
     EXPECT_THAT(report.longestBlockTexts, testing::Not(HasSubstr("Order now")));
 }
 
+TEST_F(DriverTest, TheMonkeyMeasuresABlockWholeAcrossTwoPlaysButAfreshAfterThePauseBetween) {
+    constexpr double kStallSeconds = 8;
+    auto* stall = game.Object("Interface").Add<Stall>();
+    const auto blockAcross = [&](bool pauses) {
+        stall->from = Clock::UtcNow().AddSeconds(2);
+        stall->to = stall->from.AddSeconds(kStallSeconds);
+        Monkey monkey(game, 5);
+        monkey.Play(5);
+        if (pauses) {
+            game.Pause();
+            game.Skip(1);
+            game.Resume();
+        }
+        const Monkey::Report report = monkey.Play(10);
+        game.Wait(1);
+        return report.longestBlockedSeconds;
+    };
+    EXPECT_NEAR(blockAcross(false), kStallSeconds, 2);
+    EXPECT_LT(blockAcross(true), kStallSeconds - 3);
+}
+
 TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
     const Files::Path shot = Files::DataFolder() / "a shot.png";
     std::istringstream script(fmt::format(R"(# Three that work, and five that do not.
