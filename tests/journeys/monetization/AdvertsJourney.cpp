@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextTable.h"
 #include "game/foundation/shell/LoadLevel.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
@@ -277,6 +278,9 @@ TEST_F(BillboardJourney, AWatchedPartnerVideoEndsOnItsLinks) {
     EXPECT_EQ(SoundListener::MasterVolume(), 1);
     EXPECT_TRUE(game.Shows("Get the recipe"));
     EXPECT_TRUE(game.Shows("Visit Fizzwell"));
+    EXPECT_TRUE(
+        game.Shows(fmt::format("Thanks for watching, {}! Fizzwell has a recipe for you.", *Player().GetFirstName())));
+    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty()) << "the news's own text is no id of the tables";
     Shot("billboard-played");
     EXPECT_THAT(PretendVideoSitePlayer::Desktop().playedVideoIds, Contains("pellbrook-lemonade"));
     EXPECT_THAT(ActionsOn("Partner Billboard"), testing::ElementsAre("Entry Tap", "Watch START", "Watch FINISH"));

@@ -51,6 +51,13 @@ std::string FillPlaceholders(std::string_view text) {
     }
 }
 
+/// Fills the placeholders, which uses up the one-shot replacements, and turns the escapes into what they stand for.
+std::string Fill(std::string_view text) {
+    const std::string filled = FillPlaceholders(text);
+    PerRun<LocalizationState>().tempReplacements.clear();
+    return ReplaceAll(ReplaceAll(filled, "\\n", "\n"), "\\%", "%");
+}
+
 const std::map<Font*, Font*>& Fonts() {
     std::map<Font*, Font*>& fonts = PerRun<LocalizationState>().defaultFontReplacements;
     if (fonts.empty() && MainController::Instance()) {
@@ -82,9 +89,14 @@ std::string Get(std::string_view textId) {
     if (textId.empty()) {
         return {};
     }
-    const std::string text = FillPlaceholders(TextTable::Get(textId));
-    PerRun<LocalizationState>().tempReplacements.clear();
-    return ReplaceAll(ReplaceAll(text, "\\n", "\n"), "\\%", "%");
+    return Fill(TextTable::Get(textId));
+}
+
+std::string GetOrFill(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    return TextTable::Has(text) ? Get(text) : Fill(text);
 }
 
 std::string GetWithAmount(std::string_view textId, std::int64_t amount) {

@@ -14,6 +14,10 @@ namespace Utils::LocalizationUtils {
 /// an empty id gives an empty text and uses up nothing.
 std::string Get(std::string_view textId);
 
+/// A text that comes from elsewhere than the tables, such as the news, with its %placeholders% filled in as Get fills
+/// one of theirs; a text that is an id of the tables is looked up.
+std::string GetOrFill(std::string_view text);
+
 /// Get with "amount" set to the number. The text for exactly one is the id followed by "One", where the tables have it:
 /// "1 Gem", not "1 Gems".
 std::string GetWithAmount(std::string_view textId, std::int64_t amount);

@@ -304,7 +304,7 @@ void PlayedVideoBillboardMenu::Show(VideoCampaignDescription* campaign, VideoDes
     LocalPlayer* player = MainController::GetLocalPlayer();
     Utils::LocalizationUtils::SetTempReplacementText("name", player ? player->GetFirstName().value_or("") : "");
     if (descriptionLabel) {
-        descriptionLabel->SetText(Utils::LocalizationUtils::Get(LocalizedText(video->description.Get())));
+        descriptionLabel->SetText(Utils::LocalizationUtils::GetOrFill(LocalizedText(video->description.Get())));
     }
     if (postViewImage) {
         postViewImage->SetImageDescription(video->postViewImage.Get());
