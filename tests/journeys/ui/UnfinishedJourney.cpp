@@ -27,6 +27,9 @@
 namespace {
 
 constexpr double kGlanceSeconds = 2;
+constexpr int kGlances = 150;
+/// The English monkey's seed; the Spanish one plays another.
+constexpr int kMonkeySeed = 7;
 constexpr std::size_t kCrawlDepth = 4;
 constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
@@ -121,6 +124,18 @@ protected:
         };
         PlayTutorial();
         EXPECT_GT(prompts, 20);
+        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    }
+
+    /// A seasoned player's town, where a monkey taps what it likes and the screen is looked at between its glances.
+    void LookWhileAMonkeyPlays(int seed) {
+        EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+        Monkey monkey(game, seed);
+        for (int glance = 0; glance < kGlances; ++glance) {
+            monkey.Play(kGlanceSeconds);
+            LookAtTheScreen();
+        }
         EXPECT_THAT(seen, testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
@@ -392,14 +407,7 @@ TEST_F(UnfinishedJourney, NothingInTheMenusOfANeighboursTown) {
 }
 
 TEST_F(UnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
-    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-    Monkey monkey(game, 7);
-    for (int glance = 0; glance < 150; ++glance) {
-        monkey.Play(kGlanceSeconds);
-        LookAtTheScreen();
-    }
-    EXPECT_THAT(seen, testing::IsEmpty());
-    EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
+    LookWhileAMonkeyPlays(kMonkeySeed);
 }
 
 /// Spanish runs longer than English, and every text has its own.
@@ -430,6 +438,10 @@ TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfTheFairAndTheChefChallenge) 
 
 TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfANeighboursTown) {
     CrawlANeighboursTown();
+}
+
+TEST_F(SpanishUnfinishedJourney, NothingInTheMenusOfASeasonedPlayer) {
+    LookWhileAMonkeyPlays(kMonkeySeed + 1);
 }
 
 }  // namespace
