@@ -79,6 +79,16 @@ void Driver::StartClock() const {
     Clock::SetZone("UTC");
 }
 
+void Driver::KeepUpWithTheServer() const {
+    if (options.serverUrl.empty()) {
+        return;
+    }
+    const TimeSpan behind = Clock::MachineUtcNow() - Clock::UtcNow();
+    if (behind > TimeSpan()) {
+        Clock::Advance(behind);
+    }
+}
+
 void Driver::RunFrame() {
     // Rounded up, so that a second's frames are never a hair short of a second.
     const int rate = Frame::TargetRate();
@@ -107,12 +117,14 @@ int Driver::FramesIn(double seconds) const {
 }
 
 void Driver::Step(int frames) {
+    KeepUpWithTheServer();
     for (int frame = 0; frame < frames; ++frame) {
         RunFrame();
     }
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+    KeepUpWithTheServer();
     const DateTime deadline = Clock::UtcNow().AddSeconds(limitSeconds);
     while (!condition()) {
         if (Clock::UtcNow() >= deadline) {

@@ -114,6 +114,10 @@ private:
     Application& RunningApplication() const;
     void RequireInput() const;
     void StartClock() const;
+    /// On a server of its own, the game's clock is the server's, which is the machine's: a game that waited for its
+    /// next command is moved up to it as that command begins, so that two games on one server stamp what they do in
+    /// the order they did it. Within a command the frames keep their own pace, and a wait its length.
+    void KeepUpWithTheServer() const;
     void RunFrame();
     int FramesIn(double seconds) const;
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds);

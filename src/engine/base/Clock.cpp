@@ -37,6 +37,10 @@ DateTime UtcNow() {
     return (state.frozenAt ? *state.frozenAt : SystemUtcNow()) + state.advancedBy;
 }
 
+DateTime MachineUtcNow() {
+    return SystemUtcNow();
+}
+
 DateTime LocalNow() {
     return UtcNow().ToLocal();
 }

@@ -9,6 +9,8 @@
 namespace Clock {
 
 DateTime UtcNow();
+/// The machine's own time, whatever this clock has been set to.
+DateTime MachineUtcNow();
 DateTime LocalNow();
 /// How far the local zone is ahead of UTC at that moment, which is read as local time unless its kind is Utc.
 TimeSpan UtcOffset(DateTime moment);

@@ -1,8 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "app/RemoteBackend.h"
 #include "backend/HttpListener.h"
 #include "backend/Server.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "tests/journeys/server/ServerJourney.h"
 
 namespace {
@@ -55,4 +60,13 @@ TEST_F(StandInServerJourney, APlayerStartsPlaysAndComesBackOnAServerOfAnotherPro
     WaitForWorld();
     EXPECT_EQ(Sales::Seller().Coins(), 1005) << "what was stored at the quit";
     EXPECT_EQ(Accepted(), 5);
+}
+
+TEST_F(StandInServerJourney, TheGamesClockKeepsUpWithTheServersWhileNoCommandRuns) {
+    EnterWorld({});
+    constexpr auto kBetweenCommands = std::chrono::seconds(2);
+    std::this_thread::sleep_for(kBetweenCommands);
+    game.Step();
+    EXPECT_LT((Clock::MachineUtcNow() - NowUtc()).TotalSeconds(), 1)
+        << "a line that this game writes now is stamped after one that another game wrote a second ago";
 }
