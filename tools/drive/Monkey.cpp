@@ -53,10 +53,10 @@ std::vector<Vec2> TapPoints() {
 
 /// Front to back, and cut short, since a menu in front of the town leaves the town's own labels showing behind it.
 std::string TextsShown(std::vector<std::string> texts) {
-    constexpr std::size_t kLongestLine = 240;
+    constexpr int kLongestLine = 240;
     std::ranges::reverse(texts);
     const std::string line = texts.empty() ? "no text" : Join(texts, " | ");
-    return line.size() > kLongestLine ? line.substr(0, kLongestLine) + "..." : line;
+    return Utf16Length(line) > kLongestLine ? TruncateUtf16(line, kLongestLine) + "..." : line;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "engine/net/Http.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -203,13 +204,21 @@ TEST_F(DriverTest, TheMonkeyTellsWhenNothingCouldBeTappedAndWhatTheScreenSaidMea
     auto* stall = game.Object("Interface").Add<Stall>();
     stall->from = Clock::UtcNow().AddSeconds(2);
     stall->to = stall->from.AddSeconds(kStallSeconds);
+    // Long enough to be cut short, where a cut by bytes would fall inside a letter.
+    std::string note = "Please wait";
+    for (int letter = 0; letter < 300; ++letter) {
+        note += "ñ";
+    }
+    game.Object("Interface").FindChild("Note")->Get<Label>()->SetPlainText(note);
     const Monkey::Report report = Monkey(game, 5).Play(10);
     // It looks once an action, and an action with its rest takes up to two seconds.
     EXPECT_NEAR(report.longestBlockedSeconds, kStallSeconds, 2);
     EXPECT_LE(report.longestBlockStart, stall->from);
     EXPECT_GT(report.longestBlockStart, stall->from.AddSeconds(-2));
     EXPECT_THAT(report.longestBlockTexts, testing::StartsWith("+"));
-    EXPECT_THAT(report.longestBlockTexts, HasSubstr("s: Please wait\n"));
+    EXPECT_THAT(report.longestBlockTexts, HasSubstr("s: Please waitñ"));
+    EXPECT_THAT(report.longestBlockTexts, testing::EndsWith("ñ...\n"));
+    EXPECT_EQ(ToValidUtf8(report.longestBlockTexts), report.longestBlockTexts);
     EXPECT_THAT(report.longestBlockTexts, testing::Not(HasSubstr("Order now")));
 }
 
