@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DrawOrder.h"
@@ -22,12 +23,18 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
+#include "game/market/shop/SideSlideMenu.h"
+#include "game/ui/menus/TabbedPanelMenu.h"
+#include "game/ui/menus/WidgetUtils.h"
+#include "game/ui/pickers/Picker.h"
 #include "tools/drive/DriverError.h"
 #include "tools/drive/Unfinished.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -54,8 +61,8 @@ bool IsAnyOf(const Component* component) {
 
 void KeepOnlyWhatShows(SceneObject& object) {
     for (Component* component : object.GetAllInChildren<Component>(Inactive::Include)) {
-        if (!IsAnyOf<Widget, Panel, ChildLayout, ScrollView, ProgressBar, Button, Checkbox, TextInput, DropDown,
-                     Renderer, BoxCollider, StateAnimator>(component)) {
+        if (!IsAnyOf<Widget, Panel, ChildLayout, ScrollView, CenterOnChild, ProgressBar, Button, Checkbox, TextInput,
+                     DropDown, Renderer, BoxCollider, StateAnimator>(component)) {
             DestroyNow(component);
         }
     }
@@ -71,6 +78,83 @@ void ShowTaggedPanels(SceneObject& object) {
     }
     for (SceneObject* child : object.Children()) {
         ShowTaggedPanels(*child);
+    }
+}
+
+/// The field that a component declares last under this name, when it is of this type.
+template <class T>
+T* DeclaredField(Component& component, std::string_view name) {
+    std::vector<Fields::Field> declared;
+    Fields fields(declared);
+    component.DeclareFields(fields);
+    for (auto field = declared.rbegin(); field != declared.rend(); ++field) {
+        if (field->name == name && field->type == &kFieldType<T>) {
+            return static_cast<T*>(field->address);
+        }
+    }
+    return nullptr;
+}
+
+std::optional<float> PanelOffsetOf(const SceneObject& panel) {
+    for (Component* component : panel.GetAll<Component>()) {
+        if (const float* offset = DeclaredField<float>(*component, "panelOffset")) {
+            return *offset;
+        }
+    }
+    return std::nullopt;
+}
+
+/// As a tabbed menu shows itself: every other tab unselected, and this one selected with its panel shown.
+void Select(TabbedPanelMenu& menu, TabbedPanelMenuTab& selected) {
+    for (TabbedPanelMenuTab* tab : menu.Tabs()) {
+        if (tab && tab != &selected) {
+            tab->SetSelected(false);
+        }
+    }
+    selected.SetSelected(true);
+}
+
+/// The tab that a tabbed menu has selected in its template, as it shows itself in play.
+void SelectTabs(SceneObject& object) {
+    for (TabbedPanelMenu* menu : object.GetAllInChildren<TabbedPanelMenu>(Inactive::Include)) {
+        if (TabbedPanelMenuTab* tab = menu->SelectedTab()) {
+            Select(*menu, *tab);
+        }
+    }
+}
+
+/// A menu whose content slides out from behind the screen's left edge stands as play leaves it once slid out: with its
+/// selected tab, or else its first, open, and its content moved out by the offset that the tab's panel asks its menu
+/// for as it opens. The menu stays at that edge: where its anchor puts it, or without one, where its code would.
+void SlideOut(SceneObject& object) {
+    for (Component* menu : object.GetAll<Component>()) {
+        const bool isSide = dynamic_cast<SideSlideMenu*>(menu) != nullptr;
+        if (!isSide && !dynamic_cast<PickerMenu*>(menu)) {
+            continue;
+        }
+        auto* tabbedMenu = DeclaredField<Ref<TabbedPanelMenu>>(*menu, "tabbedMenu");
+        auto* content = DeclaredField<Ref<SceneObject>>(*menu, "content");
+        if (!tabbedMenu || !*tabbedMenu || !content || !*content) {
+            continue;
+        }
+        const Widget* widget = object.Get<Widget>();
+        if (!widget || widget->GetAnchor() == WidgetAnchor::None) {
+            // An anchor would move the menu on from any place given it here, as it is shown.
+            const float edge = isSide ? Utils::WidgetUtils::GetManualScreenSafeArea().width / 2
+                                      : Utils::WidgetUtils::GetManualScreenWidth() / 2;
+            object.SetLocalPosition({-edge, object.LocalPosition().y, object.LocalPosition().z});
+        }
+        const std::vector<Ref<TabbedPanelMenuTab>>& tabs = (*tabbedMenu)->Tabs();
+        TabbedPanelMenuTab* tab = (*tabbedMenu)->SelectedTab();
+        tab = tab || tabs.empty() ? tab : tabs.front().Get();
+        SceneObject* panel = tab ? tab->TabPanel() : nullptr;
+        if (!panel) {
+            continue;
+        }
+        Select(**tabbedMenu, *tab);
+        Vec3 position = (*content)->LocalPosition();
+        position.x = PanelOffsetOf(*panel).value_or(0);
+        (*content)->SetLocalPosition(position);
     }
 }
 
@@ -102,6 +186,8 @@ SceneObject& Show(const std::string& path, SceneObject* parent) {
             FillInSamples(object);
         }
     }
+    CenterCarousels(object);
+    FrameLoop::Step(kSettlingFrameSeconds);
     return object;
 }
 
@@ -182,12 +268,25 @@ Image Draw(const std::string& path, std::vector<std::string>& unfinished) {
 
 SceneObject& ShowTemplate(const std::string& path, SceneObject& parent) {
     SceneObject& object = *InstantiateWithSamples(path, &parent);
+    SelectTabs(object);
+    SlideOut(object);
     KeepOnlyWhatShows(object);
     ShowTaggedPanels(object);
     FillInSamples(object);
     object.SetLayerOfTree(parent.Layer());
     object.SetActive(true);
     return object;
+}
+
+void CenterCarousels(const SceneObject& object) {
+    for (CenterOnChild* carousel : object.GetAllInChildren<CenterOnChild>()) {
+        ScrollView* view = carousel->Object()->GetInParents<ScrollView>();
+        const std::vector<SceneObject*> pages = carousel->Object()->Children();
+        const auto first = std::ranges::find_if(pages, [](const SceneObject* page) { return page->IsActiveSelf(); });
+        if (view && first != pages.end()) {
+            view->SetScrollPosition(view->PositionCentering(**first));
+        }
+    }
 }
 
 SceneObject& BuildModelStage() {

@@ -26,6 +26,9 @@ Gallery DrawGallery(const std::filesystem::path& folder, std::string_view prefix
 
 /// Puts up a template under the parent as the gallery draws it: without the game's own components, with its samples.
 SceneObject& ShowTemplate(const std::string& path, SceneObject& parent);
+/// Brings each carousel under the object to its first page at once, in the middle of its view, where play opens it. It
+/// would spring there over more frames than a picture waits. The carousel's pages must have been laid out.
+void CenterCarousels(const SceneObject& object);
 /// A camera and a lawn to draw models on, at the origin of the scene.
 SceneObject& BuildModelStage();
 /// What the model's meshes take up in the scene.

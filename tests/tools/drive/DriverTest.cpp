@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/ui/menus/WidgetUtils.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/CommandRunner.h"
 #include "tools/drive/Gallery.h"
@@ -342,6 +344,95 @@ TEST_F(DriverTest, TheGalleryShowsThePanelTaggedForItAndPlayDoesNot) {
     SceneObject& play = *Instantiate("UI/Test/Board", &game.Object("Menu"));
     game.Step();
     EXPECT_FALSE(play.FindChild("Running")->IsActiveInScene());
+}
+
+/// A menu that slides in from the left edge is in its picture as play leaves it once a tab has opened: at that edge,
+/// with the selected tab's panel, or else the first's, shown and the content moved out by that panel's offset. Any
+/// other tabbed menu shows the tab that it selects.
+TEST_F(DriverTest, TheGalleryDrawsASideMenuSlidOutByItsOpenPanelAndATabbedMenuWithItsTabSelected) {
+    struct Case {
+        const char* name;
+        const char* root;
+        const char* menu;
+        const char* selected;
+        float edge;
+        std::optional<float> offset;
+    };
+    const float safeEdge = -Utils::WidgetUtils::GetManualScreenSafeArea().width / 2;
+    const float screenEdge = -Utils::WidgetUtils::GetManualScreenWidth() / 2;
+    const Case cases[] = {
+        {"anchored, first tab", R"(<Widget size="0 720" anchor="Left"/>)", "SideSlideMenu", "", safeEdge, 500},
+        {"anchored, selected tab", R"(<Widget size="0 720" anchor="Left"/>)", "SideSlideMenu", "@Content/Tabs/Gifts",
+         safeEdge, 600},
+        {"a picker, placed by its code", "", "CreateSaleMenu", "", screenEdge, 500},
+        {"no slide", "", "", "@Content/Tabs/Gifts", 0, std::nullopt},
+    };
+    for (const Case& one : cases) {
+        const std::string selected = *one.selected ? fmt::format(R"( selectedTab="{}")", one.selected) : "";
+        const std::string menu =
+            *one.menu ? fmt::format(R"(<{} tabbedMenu="@." content="@Content"/>)", one.menu) : std::string();
+        Templates::Define("UI/Test/Side", fmt::format(R"(
+          <object name="Side">
+            {}
+            <TabbedPanelMenu tabs="@Content/Tabs/Chat, @Content/Tabs/Gifts"{}/>
+            {}
+            <object name="Content">
+              <object name="ChatPanel" active="false"><ChatPanel panelOffset="500"/></object>
+              <object name="GiftsPanel"><GuildGiftPanel panelOffset="600"/></object>
+              <object name="Tabs">
+                <object name="Chat" from="UI/Kit/Tab">
+                  <TabbedPanelMenuTab panel="@ChatPanel" selectedBg="@Selected"/>
+                </object>
+                <object name="Gifts" from="UI/Kit/Tab">
+                  <TabbedPanelMenuTab panel="@GiftsPanel" selectedBg="@Selected"/>
+                </object>
+              </object>
+            </object>
+          </object>)",
+                                                      one.root, selected, menu));
+        const bool isGifts = *one.selected != '\0';
+        SceneObject& picture = ShowTemplate("UI/Test/Side", game.Object("Menu"));
+        EXPECT_EQ(picture.LocalPosition().x, one.edge) << one.name;
+        EXPECT_EQ(picture.FindChild("Content")->LocalPosition().x, one.offset.value_or(0)) << one.name;
+        EXPECT_EQ(picture.FindChild("Content/GiftsPanel")->IsActiveInScene(), isGifts) << one.name;
+        EXPECT_EQ(picture.FindChild("Content/ChatPanel")->IsActiveInScene(), !isGifts) << one.name;
+        EXPECT_EQ(picture.FindChild("Content/Tabs/Gifts/Selected")->IsActiveInScene(), isGifts) << one.name;
+        EXPECT_EQ(picture.FindChild("Content/Tabs/Chat/Selected")->IsActiveInScene(), !isGifts) << one.name;
+        Destroy(&picture);
+        Templates::Undefine("UI/Test/Side");
+    }
+}
+
+/// A carousel is in its picture with its first page in the middle, where play opens it, rather than at the start of
+/// its view with the pages running off past its edge.
+TEST_F(DriverTest, TheGalleryOpensACarouselOnItsFirstPage) {
+    Templates::Define("UI/Test/Carousel", R"(
+      <object name="Carousel">
+        <object name="Pages"><Widget size="1000 320"/>
+          <object name="View">
+            <Panel clips="true"/>
+            <ScrollView movement="Horizontal" keepsWithinBounds="false" showsBar="false"/>
+            <object name="Grid">
+              <LayoutGrid cell="420 300"/>
+              <CenterOnChild/>
+              <object name="Hidden" active="false"><Widget size="400 280"/></object>
+              <object name="First"><Widget size="400 280"/></object>
+              <object name="Second"><Widget size="400 280"/></object>
+              <object name="Third"><Widget size="400 280"/></object>
+            </object>
+          </object>
+        </object>
+      </object>)");
+    SceneObject& picture = ShowTemplate("UI/Test/Carousel", game.Object("Menu"));
+    game.Step();
+    game.Step();
+    const float middle = picture.FindChild("Pages")->Get<Widget>()->WorldRect().Center().x;
+    const SceneObject& first = *picture.FindChild("Pages/View/Grid/First");
+    ASSERT_GT(std::abs(first.Get<Widget>()->WorldRect().Center().x - middle), 1) << "the view starts at its left";
+    CenterCarousels(picture);
+    EXPECT_NEAR(first.Get<Widget>()->WorldRect().Center().x, middle, 0.5F);
+    Destroy(&picture);
+    Templates::Undefine("UI/Test/Carousel");
 }
 
 /// What a player cannot read, a text cut short or, in a template's picture, shrunk; and an empty field, which is not
