@@ -15,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "engine/widgets/Widget.h"
 #include "tools/drive/Unfinished.h"
 
 namespace {
@@ -45,6 +46,11 @@ void ExpectComplete(const std::string& path, const SceneObject* source) {
     }
     for (TextInput* input : source->GetAllInChildren<TextInput>(Inactive::Include)) {
         expectKnown(input, "text", TextField(*input, "hint"), TextTable::Has);
+    }
+    // Only an object's first widget is drawn: a sprite wanted beside another widget goes on a child of its own.
+    for (Widget* widget : source->GetAllInChildren<Widget>(Inactive::Include)) {
+        EXPECT_EQ(widget->Object()->Get<Widget>(), widget)
+            << path << ": " << widget->Object()->Path() << " has a second widget, which is never drawn";
     }
 }
 

@@ -121,6 +121,10 @@ std::vector<Unfinished> FindUnfinished() {
             sprite && !sprite->SpriteName().empty() && !Atlas::Has(sprite->SpriteName())) {
             found.push_back({Unfinished::Kind::MissingSprite, entry.object->Path(), sprite->SpriteName()});
         }
+        // Only an object's first widget is drawn.
+        if (const std::vector<Widget*> widgets = entry.object->GetAll<Widget>(); widgets.size() > 1) {
+            found.push_back({Unfinished::Kind::HiddenWidget, entry.object->Path(), ""});
+        }
         if (const Button* button = entry.object->Get<Button>();
             button && button->IsEnabled() && button->IsInteractable() && !button->IsBound()) {
             found.push_back({Unfinished::Kind::DeadButton, entry.object->Path(), ""});

@@ -7,11 +7,12 @@
 #include <vector>
 
 /// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
-/// a text cut short, a sprite that is not found, a button whose tap reaches nothing, or one of the sample entries that
-/// a list holds for the gallery until its code fills it; and, in a template's picture, a text shrunk until it is hard
-/// to read.
+/// a text cut short, a sprite that is not found, a sprite or label that is never drawn because its object already has
+/// a widget, a button whose tap reaches nothing, or one of the sample entries that a list holds for the gallery until
+/// its code fills it; and, in a template's picture, a text shrunk until it is hard to read.
 struct Unfinished {
-    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, CutText, ShrunkText, MissingSprite, DeadButton, SampleEntry);
+    NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, CutText, ShrunkText, MissingSprite, HiddenWidget, DeadButton,
+               SampleEntry);
 
     Kind kind;
     /// The object's path.

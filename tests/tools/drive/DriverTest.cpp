@@ -435,9 +435,9 @@ TEST_F(DriverTest, TheGalleryOpensACarouselOnItsFirstPage) {
     Templates::Undefine("UI/Test/Carousel");
 }
 
-/// What a player cannot read, a text cut short or, in a template's picture, shrunk; and an empty field, which is not
-/// unfinished: it shows its hint, or nothing.
-TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkButNotAFieldWithNothingTyped) {
+/// What a player cannot read, a text cut short or, in a template's picture, shrunk, or never sees, a second widget on
+/// one object; and an empty field, which is not unfinished: it shows its hint, or nothing.
+TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkAWidgetNeverDrawnButNotAFieldWithNothingTyped) {
     const struct {
         const char* label;
         std::optional<Unfinished::Kind> kind;
@@ -447,6 +447,7 @@ TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkButNotAFieldWithNothingTy
          Unfinished::Kind::CutText},
         {R"(<Label size="60 30" literal="Pancakes"/>)", Unfinished::Kind::ShrunkText},
         {R"(<Label size="90 30" literal="Pancakes"/>)", std::nullopt},
+        {R"(<Widget size="72 72"/><Sprite sprite="circle" size="64"/>)", Unfinished::Kind::HiddenWidget},
     };
     int index = 0;
     for (const auto& [label, kind] : cases) {
