@@ -6,6 +6,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Widget.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
 
@@ -97,6 +100,29 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("event_active"));
     EXPECT_FALSE(game.Shows("event_comingsoon"));
+}
+
+/// Each question mark opens the pages of how bingo is played on its own page, whole in the middle of the screen.
+TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
+    EnterAsFairGoer();
+    OpenTheFair();
+    const Rect screen = InterfaceRoot::ScreenRect();
+    for (const auto& [button, page] : {std::pair{"Header/Info", "Board"}, std::pair{"TripleInfo", "Triple"}}) {
+        game.Tap(std::string("BingoEventMenu/Active/") + button);
+        game.WaitFor("BingoEventInfoMenu");
+        // The carousel springs to its page.
+        game.Wait(2);
+        WaitUntilAtRest();
+        Shot(std::string("info-") + page);
+        const Rect shown =
+            game.Object(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page).Get<Widget>()->WorldRect();
+        EXPECT_NEAR(shown.Center().x, screen.Center().x, 1) << page;
+        EXPECT_EQ(shown.Intersection(screen), shown) << page;
+        ExpectFinished();
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+        EXPECT_FALSE(game.Shows("BingoEventInfoMenu"));
+    }
 }
 
 TEST_F(BingoJourney, AServedRowScoresAndSweepsInANewBoardThatOutlivesARestart) {
