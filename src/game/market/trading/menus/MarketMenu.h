@@ -286,6 +286,8 @@ private:
     void ListWorldPlayers();
     /// An entry for the stall of the town being visited, when the world's list lacks it; null without that stall.
     MarketWorldPlayerEntry* AddVisitedStall(LocalPlayer& viewed);
+    /// An entry for one player's stall in the given slot of the list; null when its template makes none.
+    MarketWorldPlayerEntry* AddPlayerEntry(MarketFriendNode* stall, int slot);
     void OnGetWorldSales(ServerErrorNode* error);
     void OnPurchaseWorldSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale);
 

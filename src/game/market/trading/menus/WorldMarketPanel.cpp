@@ -134,17 +134,15 @@ void WorldMarketPanel::ListWorldPlayers() {
         if (!worldMarket || !worldMarket->friendNode || !worldMarket->marketNode) {
             continue;
         }
-        SceneObject* object = MenuUtils::CreateFromTemplate(worldPlayerEntryTemplate, grid->Object());
-        auto* entry = object ? object->GetInChildren<MarketWorldPlayerEntry>(Inactive::Include) : nullptr;
+        const bool isVisited = visiting && userId == viewed->userId;
+        MarketWorldPlayerEntry* entry = AddPlayerEntry(worldMarket, isVisited ? 0 : next);
         if (!entry) {
             continue;
         }
-        entry->SetEntry(worldMarket, worldSalesGrid, draggableSalesPanel);
-        if (visiting && userId == viewed->userId) {
-            object->SetName(SlotName(0));
+        if (isVisited) {
             visited = entry;
         } else {
-            object->SetName(SlotName(next++));
+            ++next;
         }
     }
     if (visiting && !visited) {
@@ -171,13 +169,17 @@ MarketWorldPlayerEntry* WorldMarketPanel::AddVisitedStall(LocalPlayer& viewed) {
     visitedStall = Make<MarketFriendNode>();
     visitedStall->friendNode = owner;
     visitedStall->marketNode = stalls.front()->currentlyViewedPlayerMarket;
+    return AddPlayerEntry(visitedStall, 0);
+}
+
+MarketWorldPlayerEntry* WorldMarketPanel::AddPlayerEntry(MarketFriendNode* stall, int slot) {
     SceneObject* object = MenuUtils::CreateFromTemplate(worldPlayerEntryTemplate, grid->Object());
     auto* entry = object ? object->GetInChildren<MarketWorldPlayerEntry>(Inactive::Include) : nullptr;
     if (!entry) {
         return nullptr;
     }
-    entry->SetEntry(visitedStall, worldSalesGrid, draggableSalesPanel);
-    object->SetName(SlotName(0));
+    entry->SetEntry(stall, worldSalesGrid, draggableSalesPanel);
+    object->SetName(SlotName(slot));
     return entry;
 }
 
