@@ -69,28 +69,9 @@ Monkey::Report Monkey::Play(double seconds) {
     if (Clock::UtcNow() != stretch.lastLook) {
         stretch = {.lastFree = Clock::UtcNow()};
     }
-    DateTime& lastFree = stretch.lastFree;
-    std::string& stretchTexts = stretch.texts;
-    std::string& lastTexts = stretch.lastTexts;
     while (Clock::UtcNow() < end && Log::FailureCount() == failuresBefore) {
         const std::vector<Vec2> tapPoints = TapPoints();
-        if (tapPoints.empty()) {
-            const double blockedSeconds = (Clock::UtcNow() - lastFree).TotalSeconds();
-            const std::string shown = TextsShown(driver.VisibleTexts());
-            if (shown != lastTexts) {
-                stretchTexts += fmt::format("+{:.1f} s: {}\n", blockedSeconds, shown);
-                lastTexts = shown;
-            }
-            if (blockedSeconds > report.longestBlockedSeconds) {
-                report.longestBlockedSeconds = blockedSeconds;
-                report.longestBlockStart = lastFree;
-                report.longestBlockTexts = stretchTexts;
-            }
-        } else {
-            lastFree = Clock::UtcNow();
-            stretchTexts.clear();
-            lastTexts.clear();
-        }
+        Look(tapPoints, report);
         Act(tapPoints);
         ++report.actions;
         driver.Wait(chance.Range(0.0f, kLongestRestSeconds));
@@ -100,6 +81,24 @@ Monkey::Report Monkey::Play(double seconds) {
     }
     stretch.lastLook = Clock::UtcNow();
     return report;
+}
+
+void Monkey::Look(const std::vector<Vec2>& tapPoints, Report& report) {
+    if (!tapPoints.empty()) {
+        stretch = {.lastFree = Clock::UtcNow()};
+        return;
+    }
+    const double blockedSeconds = (Clock::UtcNow() - stretch.lastFree).TotalSeconds();
+    const std::string shown = TextsShown(driver.VisibleTexts());
+    if (shown != stretch.lastTexts) {
+        stretch.texts += fmt::format("+{:.1f} s: {}\n", blockedSeconds, shown);
+        stretch.lastTexts = shown;
+    }
+    if (blockedSeconds > report.longestBlockedSeconds) {
+        report.longestBlockedSeconds = blockedSeconds;
+        report.longestBlockStart = stretch.lastFree;
+        report.longestBlockTexts = stretch.texts;
+    }
 }
 
 void Monkey::Act(const std::vector<Vec2>& tapPoints) {

@@ -41,6 +41,9 @@ private:
         DateTime lastLook;
     };
 
+    /// Notes what the screen offers to tap: nothing lengthens the block under way, and the longest one goes into the
+    /// report; anything ends it.
+    void Look(const std::vector<Vec2>& tapPoints, Report& report);
     void Act(const std::vector<Vec2>& tapPoints);
     Vec2 AnyPoint();
 
