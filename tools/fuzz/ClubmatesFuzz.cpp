@@ -136,8 +136,7 @@ bool KeptTo(Store& store, const Town& town, const Untouchable& before) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     RegisterBackend();
-    // Monday afternoon: the club event, the community event and the chef challenge's week are all under way.
-    Clock::Freeze(DateTime(2025, 6, 2, 14, 0));
+    ServerCalls::FreezeWhileTheEventsRun();
     return 0;
 }
 

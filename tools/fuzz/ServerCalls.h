@@ -32,6 +32,12 @@ inline std::size_t Mutate(std::uint8_t* data, std::size_t size, std::size_t maxS
     return size;
 }
 
+/// Monday afternoon, when the club event, the community event and the chef challenge's week are all under way: the
+/// clock of the targets whose calls meet the events.
+inline void FreezeWhileTheEventsRun() {
+    Clock::Freeze(DateTime(2025, 6, 2, 14, 0));
+}
+
 /// The fuzzer's bytes, read as a JSON object, laid over the parameters that get a call past the session's checks,
 /// and the function's method, when it is one of a family.
 inline JsonValue LayOver(JsonValue parameters, std::string_view bytes, const std::string& method) {
