@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Widget.h"
@@ -73,6 +76,8 @@ protected:
         }
     }
 
+    Rect RectOf(const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); }
+
     void Serve(const std::string& cell) {
         game.Tap("BingoEventMenu/Active/Board/Grid/" + cell);
         game.Tap("BingoEventOrderConfirmMenu/Serve");
@@ -107,6 +112,7 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
     EnterAsFairGoer();
     OpenTheFair();
     const Rect screen = InterfaceRoot::ScreenRect();
+    const Vec2 window = Screen::Size();
     for (const auto& [button, page] : {std::pair{"Header/Info", "Board"}, std::pair{"TripleInfo", "Triple"}}) {
         game.Tap(std::string("BingoEventMenu/Active/") + button);
         game.WaitFor("BingoEventInfoMenu");
@@ -118,6 +124,16 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
             game.Object(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page).Get<Widget>()->WorldRect();
         EXPECT_NEAR(shown.Center().x, screen.Center().x, 1) << page;
         EXPECT_EQ(shown.Intersection(screen), shown) << page;
+        // Its cross is clear of the bingo menu's below it, on a wide screen and on a 4:3 one.
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            Shot(fmt::format("info-{}-{}x{}", page, width, height));
+            const Rect own = RectOf("BingoEventInfoMenu/Close");
+            EXPECT_FALSE(own.Overlaps(RectOf("BingoEventMenu/Close"))) << page << " at " << width << "x" << height;
+            EXPECT_EQ(own.Intersection(InterfaceRoot::ScreenRect()), own) << page << " at " << width << "x" << height;
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
         ExpectFinished();
         game.PressKey(Key::Escape);
         WaitUntilAtRest();
