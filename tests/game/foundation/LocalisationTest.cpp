@@ -7,6 +7,9 @@
 #include "game/foundation/localisation/LocalizationDescription.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/localisation/WordFilterDescription.h"
+#include "game/server/records/ActorNodes.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/social/friends/FriendNodeExtensions.h"
 #include "tests/support/FoundationTesting.h"
 #include "tests/support/GameDataFixture.h"
 
@@ -38,6 +41,26 @@ TEST(LocalisationTest, AOneShotReplacementWinsOnce) {
     EXPECT_EQ(Get(""), "");
     EXPECT_EQ(Get("Unknown %name%"), "Unknown Bo");
     EXPECT_EQ(Get("Unknown %name%"), "Unknown Ada");
+}
+
+TEST(LocalisationTest, AFirstNameAloneIsFollowedByOneBlankInALine) {
+    const Ptr<FriendNode> esme = Make<FriendNode>();
+    esme->gameActor = Make<GameActorItemNode>();
+    const Ptr<StaffActorComponentNode> names = Make<StaffActorComponentNode>();
+    names->firstName = "Esme";
+    names->SetLastName("Lastname");
+    esme->gameActor->components.push_back(names);
+    const std::string fullName = FriendNodeExtensions::GetFullName(*esme);
+    ASSERT_EQ(fullName, "Esme ") << "the full name itself is kept as it is";
+
+    TextTable::Set("Welcomed", "%name% was welcomed into the club.");
+    const std::pair<std::string, const char*> cases[] = {{fullName, "Esme was welcomed into the club."},
+                                                         {"Esme Baker", "Esme Baker was welcomed into the club."},
+                                                         {"   ", " was welcomed into the club."}};
+    for (const auto& [name, shown] : cases) {
+        SetTempReplacementText("name", name);
+        EXPECT_EQ(Get("Welcomed"), shown) << name;
+    }
 }
 
 TEST(LocalisationTest, OneOfSomethingTakesItsOwnTextWhereThereIsOne) {

@@ -127,7 +127,9 @@ TEST_F(PhotoJourney, APostToTheMicroblogCarriesTheCaptionAndTellsHowItWent) {
     TakePhoto();
     game.Tap("PhotoMenu/TwitterTab");
     const std::string caption = game.TextOf("PhotoMenu/Twitter/Caption");
-    EXPECT_THAT(caption, testing::HasSubstr(Player().GetFullName())) << "the player's own world names him";
+    // A player without a last name is named without the blank that his full name ends in.
+    EXPECT_THAT(caption, testing::EndsWith("! " + Player().GetFirstName().value_or("")))
+        << "the player's own world names him";
 
     Microblog().failing.insert("LogIn");
     game.Tap("PhotoMenu/Twitter/Post");

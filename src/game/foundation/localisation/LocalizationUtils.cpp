@@ -43,7 +43,10 @@ std::string FillPlaceholders(std::string_view text) {
             return filled.append(text.substr(position));
         }
         if (const std::string* replacement = FindReplacement(text.substr(open + 1, close - open - 1))) {
-            filled.append(text.substr(position, open - position)).append(*replacement);
+            // A full name without a last name ends in a blank, which the text around it must not double.
+            const std::string_view value = *replacement;
+            filled.append(text.substr(position, open - position))
+                .append(value.substr(0, value.find_last_not_of(' ') + 1));
         } else {
             filled.append(text.substr(position, close + 1 - position));
         }
