@@ -9,12 +9,8 @@
 #include "app/Services.h"
 #include "backend/services/Analytics.h"
 #include "backend/services/Reports.h"
-#include "engine/animation/Tween.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Xml.h"
-#include "engine/scene/Scenes.h"
-#include "game/foundation/shell/GameConstants.h"
-#include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -26,9 +22,7 @@
 #include "game/server/GameVersion.h"
 #include "game/server/requests/ServerManager.h"
 #include "game/server/storage/DataStorage.h"
-#include "game/ui/menus/MenuBase.h"
-#include "game/ui/menus/ScreenFade.h"
-#include "game/ui/menus/UIController.h"
+#include "tools/drive/AtRest.h"
 
 namespace {
 
@@ -88,8 +82,7 @@ void Journey::EnterWorld(PreparedPlayer player) {
 }
 
 bool Journey::IsInWorld() {
-    return Scenes::CurrentName() == GameConstants::MAIN_SCENE_NAME && MainController::IsPlaying() &&
-           !LoadingOptimizer::Instance()->IsLoadingMainScene();
+    return IsInTown();
 }
 
 void Journey::WaitForWorld() {
@@ -109,25 +102,7 @@ void Journey::ReloadIntoWorld() {
 }
 
 void Journey::WaitUntilAtRest() {
-    // A tap may start a menu from a task or the queue of game actions, a few frames after its release.
-    constexpr double kFirstSeconds = 0.1;
-    game.Wait(kFirstSeconds);
-    // The screen's own fades count too: the arrival in the world fades in from black, and a picture taken before
-    // it is over shows every menu greyed.
-    const auto isAtRest = [] {
-        const UIController* interface = UIController::Instance();
-        const ScreenFade* fade = ScreenFade::Instance();
-        return !interface || (!interface->IsInputBlockActive() && !interface->GetTopMenu([](const MenuBase& menu) {
-            return menu.IsFadingIn();
-        }) && !(fade && Tweens::IsTweening(fade->Object())));
-    };
-    // A menu that has just come up starts its components in the next frame.
-    constexpr int kFramesAtRest = 2;
-    const DateTime deadline = Clock::UtcNow().AddSeconds(Driver::kPatienceSeconds);
-    for (int framesAtRest = 0; framesAtRest < kFramesAtRest && Clock::UtcNow() < deadline;) {
-        game.Step();
-        framesAtRest = isAtRest() ? framesAtRest + 1 : 0;
-    }
+    ::WaitUntilAtRest(game);
 }
 
 void Journey::LevelUpByTheMenu() {

@@ -1,0 +1,165 @@
+#include "tools/drive/SeasonedPlayer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "backend/neighbours/NeighbourClubs.h"
+#include "backend/store/Clubs.h"
+#include "backend/store/MarketSales.h"
+#include "backend/store/Store.h"
+#include "engine/base/Clock.h"
+#include "game/avatars/pets/PetHouseBuildingComponent.h"
+#include "game/avatars/pets/PetPartItemDescription.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/buildings/FoodClubBuilding.h"
+#include "game/items/LocalPlayer.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
+#include "game/server/records/SocialNodes.h"
+#include "game/social/relationships/RelationshipItem.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "tools/drive/AtRest.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+constexpr int kLevel = 15;
+constexpr int kCoins = 200'000;
+constexpr int kGems = 2'000;
+constexpr int kFlour = 41101;
+constexpr int kLemons = 41102;
+/// The dishes that the club event's orders ask for.
+constexpr int kClubDishes[] = {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051};
+constexpr int kDishesEach = 15;
+constexpr int kPupHouse = 20501;
+constexpr GridPosition kPupHouseCell{12, 6};
+constexpr int kChestnutCoat = 4500002;
+constexpr const char* kPupName = "Rex";
+
+struct Friend {
+    const char* userId;
+    int level;
+    int socialExp;
+};
+/// Neighbours of his own levels and above, each bond at its own stage.
+constexpr Friend kFriends[] = {{"townHector", 4, 60}, {"townHana", 3, 20}, {"townMei", 2, 12}, {"townTamsin", 2, 4}};
+
+/// One step short of the first league's promotion, which takes three.
+constexpr int kLeagueExp = 2;
+constexpr int kClubPoints = 1850;
+
+constexpr const char* kBuyer = "townHector";
+constexpr std::int64_t kMinute = 60'000;
+
+void BuildClubHutAndStall(LocalPlayer& player) {
+    for (Item::BaseItem* item : player.GetOwnedItems()) {
+        const bool opens = item->FindComponent<Item::FoodClubBuildingComponent>() ||
+                           item->FindComponent<Item::TradingStallBuildingComponent>();
+        if (auto* construction = item->FindComponent<Item::BuildableBuildingComponent>(); opens && construction) {
+            construction->SetBuilt();
+        }
+    }
+}
+
+void AdoptPup(LocalPlayer& player) {
+    auto* house = As<Item::BuildingItem>(player.FindOrAddItem(kPupHouse));
+    house->SetDefaultLayout(kPupHouseCell, BuildingFacing::LEFT);
+    house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    auto* pet = house->FindComponent<PetHouseBuildingComponent>();
+    pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnutCoat));
+    pet->TryChangeName(kPupName);
+}
+
+void BefriendNeighbours(LocalPlayer& player) {
+    RelationshipItem* relationships = player.GetRelationshipItem();
+    const Ptr<RelationshipItemNode> record = As<RelationshipItemNode>(relationships->WriteSaveData());
+    for (const Friend& neighbour : kFriends) {
+        const auto bond = Make<RelationshipNode>();
+        bond->userId = neighbour.userId;
+        bond->level = neighbour.level;
+        bond->socialExp = neighbour.socialExp;
+        record->relationships.push_back(bond);
+    }
+    relationships->ReadSaveData(*record);
+}
+
+JsonValue SaleBody(int goods, int count, int price, int slot, std::int64_t startTime) {
+    return JsonValue::Object({{"id", goods},
+                              {"count", count},
+                              {"price", price},
+                              {"startTime", startTime},
+                              {"npcBuyTime", startTime + 20 * kMinute},
+                              {"slotId", slot}});
+}
+
+}  // namespace
+
+PreparedPlayer SeasonedPlayer() {
+    PreparedPlayer player{.level = kLevel, .coins = kCoins, .cash = kGems, .items = {{kFlour, 20}, {kLemons, 10}}};
+    for (const int dish : kClubDishes) {
+        player.items.emplace_back(dish, kDishesEach);
+    }
+    player.prepare = [](LocalPlayer& newPlayer) {
+        BuildClubHutAndStall(newPlayer);
+        AdoptPup(newPlayer);
+        BefriendNeighbours(newPlayer);
+    };
+    return player;
+}
+
+void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTime now) {
+    const std::int64_t at = now.EpochMilliseconds();
+    if (auto club = Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName);
+        club && !Backend::Clubs::MembershipOf(store, userId)) {
+        Backend::Clubs::AddMember(store, club->id, userId, Backend::ClubRanks::kMember, at);
+        JsonValue body = club->body;
+        body.Set("leagueExp", kLeagueExp);
+        body.Set("points", kClubPoints);
+        JsonValue medal =
+            JsonValue::Object({{"leagueId", body["leagueId"].AsInt()}, {"gold", 0}, {"silver", 0}, {"bronze", 1}});
+        body.Set("guildMedals", JsonValue::Array({medal}));
+        Backend::Clubs::SetBody(store, club->id, body);
+    }
+    if (!Backend::MarketSales::HasSales(store, userId)) {
+        const std::int64_t sold = Backend::MarketSales::Add(
+            store, userId, 0, SaleBody(kFlour, 5, 60, 0, at - 90 * kMinute), at - 90 * kMinute);
+        if (Backend::MarketSales::Buy(store, sold, kBuyer)) {
+            JsonValue body = Backend::MarketSales::Find(store, sold)->body;
+            body.Set("buyer", JsonValue::Object({{"userId", kBuyer}}));
+            Backend::MarketSales::SetBody(store, sold, body);
+        }
+        Backend::MarketSales::Add(store, userId, 1, SaleBody(kLemons, 4, 48, 1, at - 5 * kMinute), at - 5 * kMinute);
+    }
+}
+
+void StartAsSeasonedPlayer(Driver& game) {
+    if (!game.GetServices().GetLocalBackend()) {
+        throw DriverError("A seasoned player is made on the local backend, not on a server");
+    }
+    // Whether the player is new, and so made a seasoned one, is known once his log-in has asked for him. No frame has
+    // run since the start, so the log-in is still to come.
+    const auto isNew = std::make_shared<bool>(false);
+    game.GetServices().GetLocalBackend()->prepareNewPlayer = [isNew](LocalPlayer& player) {
+        Prepare(player, SeasonedPlayer());
+        *isNew = true;
+    };
+    game.WaitUntil(IsInTown, "the seasoned player's town");
+    if (!*isNew) {
+        WaitUntilAtRest(game);
+        return;
+    }
+    const std::string userId = MainController::GetLocalPlayer()->userId;
+    game.GetServices().GetLocalBackend()->server.WithStore(
+        [&](Backend::Store& store) { SettleSeasonedPlayer(store, userId, Clock::UtcNow()); });
+    // His club and his stall's sales are the server's, which the game hears of when it loads.
+    MainController::Instance()->ReloadGame();
+    game.WaitUntil([] { return !IsInTown(); }, "the seasoned player's reload");
+    game.WaitUntil(IsInTown, "the seasoned player's town");
+    WaitUntilAtRest(game);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/DateTime.h"
+#include "tools/drive/PreparedPlayer.h"
+
+class Driver;
+
+namespace Backend {
+class Store;
+}
+
+/// A player of level 15 who has met every feature, as the long journeys' seasoned player has by then: 200,000 coins
+/// and 2,000 gems, the club hut and the trading stall built, the dishes that the club's orders ask for and flour to
+/// sell, a pup named Rex in his house, and four neighbours on his bar as bookmarked friends of growing bonds. What the
+/// server keeps of him comes with SettleSeasonedPlayer.
+PreparedPlayer SeasonedPlayer();
+
+/// What the server keeps of the seasoned player, once his account exists: he is a member of the neighbours' club, whose
+/// last club events took it one step short of the next league with a bronze medal, and his stall holds flour that a
+/// neighbour bought, whose coins wait, and lemons still on offer.
+void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTime now);
+
+/// Starts the driver's game as the seasoned player, on the local backend, and comes into his town: a new player is made
+/// him, and the game is loaded again once the server holds the rest. A player who has played already is left as he is.
+void StartAsSeasonedPlayer(Driver& game);
