@@ -42,6 +42,17 @@ bool IsEmojiPart(char32_t character) {
            (character >= kFirstTag && character <= kLastTag) || Has(character, UCHAR_EMOJI_MODIFIER);
 }
 
+/// The length of the keycap emoji at the start, such as "0️⃣": a digit, "#" or "*", its emoji style if asked for, and
+/// the enclosing keycap; 0 when there is none.
+std::size_t KeycapLength(std::u32string_view characters) {
+    constexpr char32_t kKeycap = 0x20E3;
+    if (characters.empty() || std::u32string_view(U"0123456789#*").find(characters[0]) == std::u32string_view::npos) {
+        return 0;
+    }
+    const std::size_t mark = characters.size() > 1 && characters[1] == kEmojiStyle ? 2 : 1;
+    return mark < characters.size() && characters[mark] == kKeycap ? mark + 1 : 0;
+}
+
 }  // namespace
 
 std::string RemoveEmoji(std::string_view s) {
@@ -51,6 +62,13 @@ std::string RemoveEmoji(std::string_view s) {
     std::vector<bool> isEmoji(characters.size());
     bool followsEmoji = false;
     for (std::size_t i = 0; i < characters.size(); ++i) {
+        // A keycap's digit is a letter of its own, so the whole sequence goes, its mark with it.
+        if (const std::size_t keycap = KeycapLength(std::u32string_view(characters).substr(i))) {
+            std::fill_n(isEmoji.begin() + static_cast<std::ptrdiff_t>(i), keycap, true);
+            i += keycap - 1;
+            followsEmoji = true;
+            continue;
+        }
         const char32_t next = i + 1 < characters.size() ? characters[i + 1] : U'\0';
         isEmoji[i] = IsEmoji(characters[i], next) || (followsEmoji && IsEmojiPart(characters[i]));
         followsEmoji = isEmoji[i];

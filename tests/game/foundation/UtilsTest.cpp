@@ -97,6 +97,7 @@ TEST(StringUtilsTest, WorksOnCharactersRatherThanBytes) {
         {"𠮷野家", "𠮷野家"},                                  // a rarer Chinese character
         {"𝒜lice 𐌰𐌱", "𝒜lice 𐌰𐌱"},                              // mathematical and historic letters
         {"No. #1 *", "No. #1 *"},                              // digits and signs that can start a keycap
+        {"0\uFE0F\u20E3Jo#\u20E3", "Jo"},                      // keycaps, with and without their style, go whole
         {"क्‍ष", "क्‍ष"},                      // a joiner within a word
         {"Bo\u200D🍳b", "Bob"},                                // a joiner that led into an emoji
         {"Li\uFE0Fz\uFE0E", "Liz"},                            // selectors that style no pictograph
