@@ -5,6 +5,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/TextTable.h"
+#include "engine/text/TypedText.h"
 #include "engine/widgets/Label.h"
 
 #include <algorithm>
@@ -57,6 +58,10 @@ void TextInput::DeclareFields(Fields& fields) {
     fields.Operation("OnClick", &TextInput::OnClick);
     fields.Operation("OnLocalize", &TextInput::Show);
     fields.Operation("Submit", &TextInput::Submit);
+}
+
+std::string TextInput::Typed() const {
+    return TrimInvisible(value);
 }
 
 void TextInput::SetValue(std::string_view text) {

@@ -23,6 +23,9 @@ public:
     void DeclareFields(Fields& fields) override;
 
     const std::string& Value() const { return value; }
+    /// What the player typed, as the game keeps and sends it: without the invisible characters at its ends, so empty
+    /// when nothing visible was typed. Every field of the game reads it so.
+    std::string Typed() const;
     /// Cuts it to the limit. Raises the change event when it differs.
     void SetValue(std::string_view text);
     /// In UTF-16 units; 0 for none.

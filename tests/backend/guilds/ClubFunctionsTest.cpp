@@ -16,9 +16,9 @@ struct Member : ServerCook {
         return Club(method, std::move(parameters))["error"]["errorCode"].AsInt();
     }
 
-    JsonValue Found(const char* type, const char* name = "Pancake Club") {
+    JsonValue Found(const char* type, const char* name = "Pancake Club", const char* description = "Flat and happy") {
         const JsonValue guild = JsonValue::Object({{"name", name},
-                                                   {"description", "Flat and happy"},
+                                                   {"description", description},
                                                    {"membershipType", type},
                                                    {"playstyle", "RELAXED"},
                                                    {"logo", 2},
@@ -67,6 +67,31 @@ TEST_F(ClubFunctions, FoundingGivesALeaderAChannelAndAFirstLeague) {
 
     EXPECT_EQ(Backend::ChatHistory::ClubOfChannel(club["channel"].AsString()), club["id"].AsString())
         << "the chat knows the club's channel";
+}
+
+TEST_F(ClubFunctions, WhatAPlayerTypedShowsSomethingOrIsRefused) {
+    // Spaces of other scripts, C1 controls, format characters and a byte order mark show nothing.
+    for (const char* blank : {"\u00A0\u3000", "\u0085\u009F", "\u200B\u2060\uFEFF"}) {
+        EXPECT_TRUE(ada.Found("OPEN", blank).IsNull()) << blank;
+    }
+    const JsonValue club = ada.Found("OPEN", "\uFEFF Crumpet Crew\u3000", "\u200B\u00A0");
+    EXPECT_EQ(club["name"], "Crumpet Crew");
+    EXPECT_EQ(club["description"], "");
+    EXPECT_EQ(bob.Club("SearchForGuilds", With("searchText", "\u00A0\u200B"))["guilds"],
+              bob.Club("SearchForGuilds", With("searchText", ""))["guilds"])
+        << "a search for nothing visible is a search for nothing in particular";
+
+    const auto batch = [&](JsonValue command) {
+        JsonValue list = JsonValue::Array();
+        list.Add(std::move(command));
+        return bob.Post("ProcessValidationBatch", JsonValue::Object({{"batch", list}}))["error"]["errorCode"].AsInt();
+    };
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangeName"}, {"uid", 1}, {"firstName", "\u2003\u0085"}})), 5);
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "SetLayoutName"}, {"id", 1}, {"name", "\u200E"}})), 5);
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangePetName"}, {"uid", 2}, {"name", "\u3000"}})), 5);
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangeName"}, {"uid", 1}, {"firstName", "Bob"}, {"lastName", ""}})),
+              0)
+        << "a player may go without a last name";
 }
 
 TEST_F(ClubFunctions, OnlyOpenClubsTakeWhoeverComesAndAppliedOnesWaitForALeader) {

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/LocalBackend.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
+#include "engine/text/Typeface.h"
+#include "engine/widgets/Label.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/counters/UnreadCounters.h"
+#include "game/social/chat/menus/ChatEntries.h"
 #include "game/social/chat/menus/ChatMenu.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
@@ -42,6 +46,13 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
 
     Menus::chatMenu->Show();
     game.WaitFor("Live/Write/Input");
+    // Spaces of other scripts, a C1 control, format characters and a byte order mark: a line that shows nothing.
+    TownRoads::WriteInChat(game, "\u00A0\u3000\u0085\u200B\u2060\uFEFF");
+    game.Wait(1);
+    EXPECT_THAT(Kept(), testing::IsEmpty()) << "a line with nothing visible is not sent";
+    EXPECT_FALSE(std::ranges::any_of(FindAllInScene<ChatPlayerMessageEntry>(), [](const ChatPlayerMessageEntry* entry) {
+        return entry->Object()->IsActiveInScene();
+    })) << "nor shown as an empty bubble";
     TownRoads::WriteInChat(game, "Who has lemons?");
     game.WaitUntil([] { return Kept().size() == 1; }, "the echo", 1);
     game.Wait(1);

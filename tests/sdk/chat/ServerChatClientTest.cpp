@@ -283,6 +283,21 @@ TEST_F(ServerChat, RefusesWhatIsNoMessage) {
     EXPECT_EQ(ask(R"({"method": "Poll", "after": {")" + Channel(kClub) + R"(": "x"}})"), 5);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": "club/other", "message": {}})"), 6);
     EXPECT_EQ(ask(R"({"method": "Publish", "channel": ")" + Channel(kClub) + R"(", "message": {}})"), 0);
+
+    // A member's line with nothing visible in it, as no game sends one: C1 controls, format characters, a byte order
+    // mark and spaces of other scripts.
+    const auto line = [&](const std::string& text) {
+        return R"({"method": "Publish", "channel": ")" + Channel(kClub) +
+               R"(", "message": {"type": {"int": 1}, "text": ")" + text + R"("}})";
+    };
+    for (const char* blank : {"", " \u00A0\u3000", "\u0085\u009F", "\u200B\u2060\uFEFF", "\u200E\u00AD"}) {
+        EXPECT_EQ(ask(line(blank)), 5) << blank;
+    }
+    EXPECT_EQ(ask(line("\u00A0hi")), 0);
+    server.WithStore([&](Backend::Store& store) {
+        EXPECT_FALSE(Backend::PostChatLine(store, clubIds[kClub], "neighbour-3", "\u2003\uFEFF", 1748858400000))
+            << "a neighbour's line follows the same rule";
+    });
 }
 
 TEST(ChatWire, ReadsOnlyTheKindsItWrites) {

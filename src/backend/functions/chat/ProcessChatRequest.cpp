@@ -4,6 +4,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/functions/Rights.h"
+#include "backend/functions/TypedTexts.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
 
@@ -62,11 +63,20 @@ JsonValue Subscribe(Call& call) {
     return JsonValue::Object({{"channels", channels}});
 }
 
+/// The kind of a message as the client writes it, a 32-bit number in an object of its own, or a bare number.
+int KindOf(const JsonValue& message) {
+    const JsonValue& type = message["type"];
+    return type.IsObject() ? type["int"].AsInt() : type.AsInt();
+}
+
 JsonValue Publish(Call& call) {
     const std::string channel = ChannelName(call.parameters["channel"]);
     const JsonValue& message = call.Object(kMessage);
     Require(message.Size() <= kMostMessageKeys && message.ToString().size() <= kLargestMessage, Errors::kTooLarge,
             "A message is a small JSON object");
+    if (KindOf(message) == static_cast<int>(ChatLineKind::Line)) {
+        Require(!CleanTyped(message["text"].AsString()).empty(), Errors::kBadParameter, "A chat line shows nothing");
+    }
     Rights::MayUseChannel(call, channel);
     const ChatPost post = ChatHistory::Post(call.store, channel, call.Caller().Id(),
                                             JsonValue::Object({{kMessage, message}}), call.Now());
@@ -95,14 +105,18 @@ JsonValue Poll(Call& call) {
 
 }  // namespace
 
-void PostChatLine(Store& store, const std::string& clubId, const std::string& sender, const std::string& text,
+bool PostChatLine(Store& store, const std::string& clubId, const std::string& sender, const std::string& text,
                   std::int64_t now, ChatLineKind kind) {
+    if (CleanTyped(text).empty()) {
+        return false;
+    }
     // Each value says its kind, as the client writes it: a 64-bit time, a 32-bit type.
     const JsonValue message = JsonValue::Object({{"time", JsonValue::Object({{"long", now}})},
                                                  {"type", JsonValue::Object({{"int", static_cast<int>(kind)}})},
                                                  {"text", text},
                                                  {"textParams", nullptr}});
     ChatHistory::Post(store, ChatHistory::ClubChannel(clubId), sender, JsonValue::Object({{kMessage, message}}), now);
+    return true;
 }
 
 void RegisterChatFunctions() {

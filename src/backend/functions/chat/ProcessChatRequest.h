@@ -17,8 +17,9 @@ void RegisterChatFunctions();
 enum class ChatLineKind { Line = 1, Announcement = 2 };
 
 /// A line on a club's channel from someone whom the server speaks for, such as a neighbour, in the form that the
-/// game's chat client reads: it arrives as any member's line would.
-void PostChatLine(Store& store, const std::string& clubId, const std::string& sender, const std::string& text,
+/// game's chat client reads: it arrives as any member's line would. A line with nothing visible in it is not posted,
+/// as the game sends none; false then.
+bool PostChatLine(Store& store, const std::string& clubId, const std::string& sender, const std::string& text,
                   std::int64_t now, ChatLineKind kind = ChatLineKind::Line);
 
 }  // namespace Backend

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "backend/functions/Rights.h"
+#include "backend/functions/TypedTexts.h"
 #include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
@@ -46,7 +47,8 @@ JsonValue GuildList(Store& store, const std::vector<Club>& clubs) {
 }
 
 JsonValue SearchForGuilds(Call& call) {
-    const std::string text = call.Text("searchText");
+    // Nothing visible searches for nothing in particular, as an empty field does.
+    const std::string text = CleanTyped(call.Text("searchText"));
     Require(text.size() <= kMaxSearchBytes, Errors::kBadParameter, "The search text is too long");
     std::vector<Club> found;
     for (Club& club : Clubs::Search(call.store, text, kMaxResults)) {

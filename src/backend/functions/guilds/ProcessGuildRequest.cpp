@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/functions/Rights.h"
+#include "backend/functions/TypedTexts.h"
 #include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/guilds/ClubGifts.h"
 #include "backend/functions/guilds/GuildRules.h"
@@ -26,12 +27,6 @@ std::string Key(const std::string& clubId, const std::string& userId) {
     return clubId + "/" + userId;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
-}
-
 bool IsOneOf(const JsonValue& value, std::initializer_list<const char*> names) {
     return std::ranges::any_of(names, [&](const char* name) { return value.AsString() == name; });
 }
@@ -45,8 +40,8 @@ struct Choices {
 /// The club's own choices from the "guild" record: everything else is the server's.
 Choices ReadChoices(const Call& call) {
     const JsonValue node = call.Record("guild");
-    const std::string name = Trimmed(node["name"].AsString());
-    const std::string description = Trimmed(node["description"].AsString());
+    const std::string name = CleanTyped(node["name"].AsString());
+    const std::string description = CleanTyped(node["description"].AsString());
     Require(!name.empty() && name.size() <= kMaxNameBytes, Errors::kBadParameter, "A club's name is empty or too long");
     Require(description.size() <= kMaxDescriptionBytes, Errors::kBadParameter, "A club's slogan is too long");
     Require(IsOneOf(node["membershipType"], {"OPEN", "APPLY", "INVITE"}), Errors::kBadParameter,

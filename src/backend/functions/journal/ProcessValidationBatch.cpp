@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/Handlers.h"
+#include "backend/functions/TypedTexts.h"
 
 namespace Backend {
 namespace {
@@ -38,6 +39,7 @@ void AcceptBatch(Call& call, const JsonValue& parameters) {
 
 void RegisterJournalFunctions() {
     AddFunction("ProcessValidationBatch", "", Access::RetryableSession, ProcessValidationBatch);
+    RegisterTypedTextReactions();
 }
 
 }  // namespace Backend

@@ -246,7 +246,7 @@ void TwitterPhotoPanel::OnSession(const std::optional<MicroblogSession>& session
         return;
     }
     const std::string uri = "file://" + std::filesystem::absolute(*path).string();
-    TwitterAccess::Compose(*session, uri, captionInput ? captionInput->Value() : "",
+    TwitterAccess::Compose(*session, uri, captionInput ? captionInput->Typed() : "",
                            Bind(this, &TwitterPhotoPanel::Complete));
 }
 

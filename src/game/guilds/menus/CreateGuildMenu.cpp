@@ -239,7 +239,7 @@ void CreateGuildMenu::OnSloganChanged() {
 }
 
 CreateGuildMenu::Texts CreateGuildMenu::ReadInputs() const {
-    return {CleanTypedName(nameInput->Value()), Trim(sloganInput->Value())};
+    return {CleanTypedName(nameInput->Value()), sloganInput->Typed()};
 }
 
 bool CreateGuildMenu::Validate() {

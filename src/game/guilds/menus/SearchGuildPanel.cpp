@@ -170,7 +170,7 @@ void SearchGuildPanel::OnSearchTypeClicked() {
 void SearchGuildPanel::OnSearchClick() {
     MenuUtils::Clear(entryGrid->Object());
     searchLoadingPanel->SetActive(true);
-    const std::string text = Trim(searchInput->Value());
+    const std::string text = searchInput->Typed();
     GuildManager* manager = GuildManager::Instance();
     manager->searchForGuildsEvent.Unsubscribe(this, &SearchGuildPanel::OnSearched);
     manager->searchForGuildsEvent.Subscribe(this, &SearchGuildPanel::OnSearched);

@@ -343,11 +343,11 @@ DecorBuildingShopTab* ShopMenu::FindSubcategoryTab(ItemSubcategory subcategory) 
 // The filter.
 
 bool ShopMenu::IsFiltered() const {
-    return Utf16Length(Trim(filterInput->Value())) >= minCharactersToFilter;
+    return Utf16Length(filterInput->Typed()) >= minCharactersToFilter;
 }
 
 void ShopMenu::SetFilter() {
-    const std::string word = ToLower(Trim(filterInput->Value()));
+    const std::string word = ToLower(filterInput->Typed());
     currentFilterLabel->SetPlainText(word);
     const bool isFiltered = IsFiltered();
     if (isFiltered && Contains(word, " ")) {

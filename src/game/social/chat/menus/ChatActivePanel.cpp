@@ -405,7 +405,7 @@ void ChatActivePanel::ShowGuild() {
 }
 
 void ChatActivePanel::OnSend() {
-    const std::string text = Trim(messageInput->Value());
+    const std::string text = messageInput->Typed();
     messageInput->SetValue("");
     const std::optional<std::string> channel = ChatGuild::PlayerChannel();
     ChatManager* chat = ChatManager::Instance();

@@ -62,7 +62,7 @@ void SearchPlayerPanel::OnDisabled() {
 }
 
 std::string SearchPlayerPanel::FriendCode() const {
-    return std::string(Trim(input->Value()));
+    return input->Typed();
 }
 
 bool SearchPlayerPanel::IsCodeValid() const {

@@ -3,7 +3,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/Fields.h"
-#include "engine/text/TypedText.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/TextInput.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -115,7 +114,7 @@ void LayoutSlotEntry::OnClick() {
 
 void LayoutSlotEntry::OnNameSubmitted() {
     // A name of nothing visible would show as no name at all: the layout keeps its own, which the hint shows.
-    nameInput->SetValue(TrimInvisible(nameInput->Value()));
+    nameInput->SetValue(nameInput->Typed());
     Slot()->SetName(nameInput->Value());
 }
 
