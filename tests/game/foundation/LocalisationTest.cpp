@@ -43,6 +43,19 @@ TEST(LocalisationTest, AOneShotReplacementWinsOnce) {
     EXPECT_EQ(Get("Unknown %name%"), "Unknown Ada");
 }
 
+TEST(LocalisationTest, AMessagesNamesStayAsTheyAreWhileItsRanksAndEventsAreLookedUp) {
+    TextTable::Set("Promoted", "%name% is now %rank% for %event%.");
+    TextTable::Set("Yes", "Sí");
+    TextTable::Set("GuildMemberRankType_MANAGER", "Encargado");
+    TextTable::Set("SpringFair", "la feria");
+    EXPECT_EQ(GetWithParameters("Promoted",
+                                {{"name", "Yes"}, {"rank", "GuildMemberRankType_MANAGER"}, {"event", "SpringFair"}}),
+              "Yes is now Encargado for la feria.")
+        << "a member named like a text id is shown by his name";
+    EXPECT_EQ(GetWithParameters("Promoted", {{"name", "Ann"}}), "Ann is now %rank% for %event%.");
+    EXPECT_EQ(Get("Promoted"), "%name% is now %rank% for %event%.") << "the values were used up";
+}
+
 TEST(LocalisationTest, AFirstNameAloneIsFollowedByOneBlankInALine) {
     const Ptr<FriendNode> esme = Make<FriendNode>();
     esme->gameActor = Make<GameActorItemNode>();

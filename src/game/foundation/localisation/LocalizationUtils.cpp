@@ -1,6 +1,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/base/PerRun.h"
@@ -100,6 +101,21 @@ std::string GetOrFill(std::string_view text) {
         return {};
     }
     return TextTable::Has(text) ? Get(text) : Fill(text);
+}
+
+std::string GetWithParameters(std::string_view textId,
+                              const std::vector<std::pair<std::string, std::string>>& parameters) {
+    // The names under which a message carries a text id, which each game shows in its own language.
+    constexpr std::array<std::string_view, 2> kNamesOfTexts{"event", "rank"};
+    // Each look-up uses up the replacements that wait, so the values are all looked up before any is set.
+    std::vector<std::pair<std::string, std::string>> filled;
+    for (const auto& [name, value] : parameters) {
+        filled.emplace_back(name, std::ranges::find(kNamesOfTexts, name) != kNamesOfTexts.end() ? Get(value) : value);
+    }
+    for (const auto& [name, value] : filled) {
+        SetTempReplacementText(name, value);
+    }
+    return Get(textId);
 }
 
 std::string GetWithAmount(std::string_view textId, std::int64_t amount) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class LocalizationDescription;
@@ -17,6 +18,12 @@ std::string Get(std::string_view textId);
 /// A text that comes from elsewhere than the tables, such as the news, with its %placeholders% filled in as Get fills
 /// one of theirs; a text that is an id of the tables is looked up.
 std::string GetOrFill(std::string_view text);
+
+/// The text's placeholders filled from a message that other games wrote, such as a club's announcement: a value is
+/// looked up as a text id only under a name that holds one (a rank, an event), so that what a player wrote, his name
+/// first of all, shows as it is even where it reads like an id: a member named "Yes" shows "Yes".
+std::string GetWithParameters(std::string_view textId,
+                              const std::vector<std::pair<std::string, std::string>>& parameters);
 
 /// Get with "amount" set to the number. The text for exactly one is the id followed by "One", where the tables have it:
 /// "1 Gem", not "1 Gems".

@@ -122,17 +122,13 @@ std::string ChatEntry::LocalizedText() const {
     if (!textId) {
         return {};
     }
+    std::vector<std::pair<std::string, std::string>> parameters;
     if (const std::optional<ChatTextMap> params = chatMessage.TextParams()) {
-        // Each look-up drops the replacements that wait, so all the values are looked up before any is set.
-        ChatTextMap localized;
         for (const auto& [key, value] : *params) {
-            localized.Set(key, Utils::LocalizationUtils::Get(value));
-        }
-        for (const auto& [key, value] : localized) {
-            Utils::LocalizationUtils::SetTempReplacementText(key, value);
+            parameters.emplace_back(key, value);
         }
     }
-    return Utils::LocalizationUtils::Get(*textId);
+    return Utils::LocalizationUtils::GetWithParameters(*textId, parameters);
 }
 
 void ChatPlayerEntry::DeclareFields(Fields& fields) {
