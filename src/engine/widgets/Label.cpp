@@ -50,11 +50,15 @@ const std::string& Label::Text() const {
 }
 
 void Label::SetText(std::string value) {
-    Show(std::move(value), false);
+    Show(std::move(value), true);
 }
 
 void Label::SetPlainText(std::string value) {
     Show(std::move(value), true);
+}
+
+void Label::SetMarkedText(std::string value) {
+    Show(std::move(value), false);
 }
 
 void Label::SetTextId(std::string id) {

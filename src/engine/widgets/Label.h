@@ -14,15 +14,21 @@ NAMED_ENUM(LabelOverflow, Shrink, Cut, GrowHeight, GrowFreely);
 
 NAMED_ENUM(VerticalAlignment, Top, Center, Bottom);
 
-/// Shows a text, which may hold emoji and "[RRGGBB]..[-]" mark-up. Its sizes are right as soon as the text is set.
+/// Shows a text, which may hold emoji. "[RRGGBB]..[-]" mark-up colours the template's own text and what the game writes
+/// with `SetMarkedText`; a text set by code otherwise shows its brackets as they are, since it may hold what a player
+/// typed (a name, a chat line, a club's slogan), directly or in a placeholder. Its sizes are right as soon as the text
+/// is set.
 class Label : public Widget {
 public:
     void DeclareFields(Fields& fields) override;
 
     const std::string& Text() const;
+    /// Shown as it is, mark-up and all.
     void SetText(std::string value);
-    /// For what a player wrote: mark-up is shown as it was typed.
+    /// The same as SetText, where the code wants to say that the text is what a player wrote.
     void SetPlainText(std::string value);
+    /// For a text whose mark-up the game wrote itself; what a player typed goes into it through `EscapeMarkup`.
+    void SetMarkedText(std::string value);
     /// Shows the text table's text, also after the language changes.
     void SetTextId(std::string id);
     const std::string& TextId() const { return textId; }

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DropDown.h"
@@ -68,9 +69,28 @@ TEST_F(WidgetsTest, LabelsMeasureAtOnceAndAreLaidOutOnlyOnChange) {
     Run();
     label.PrintedSize();
     EXPECT_EQ(label.LayoutCount(), layouts);
+}
 
-    label.SetPlainText("[FF0000]Bo");
-    EXPECT_EQ(label.VisibleText(), "[FF0000]Bo");
+TEST_F(WidgetsTest, OnlyTheGamesOwnMarkUpColoursALabel) {
+    Build("<object name='A' from='UI/Kit/Body' size='300 40' literal='[FF0000]Hot[-] pie'/>");
+    Label& label = Get<Label>("A");
+    const auto coloured = [&] {
+        return std::ranges::count_if(label.Layout().glyphs,
+                                     [](const PlacedGlyph& glyph) { return glyph.color.has_value(); });
+    };
+    EXPECT_EQ(label.VisibleText(), "Hot pie");
+    EXPECT_EQ(coloured(), 3) << "the template's own";
+    // A name, set alone or inside a text of the tables, as players see it everywhere.
+    for (const std::string typed : {"[FF0000]Ann", "Welcome, [00FF00]Bo[-]!"}) {
+        label.SetText(typed);
+        EXPECT_EQ(label.VisibleText(), typed);
+        EXPECT_EQ(coloured(), 0) << typed;
+        label.SetPlainText(typed);
+        EXPECT_EQ(coloured(), 0) << typed;
+    }
+    label.SetMarkedText("[FF0000]3[-]/" + EscapeMarkup("[00FF00]Bo"));
+    EXPECT_EQ(label.VisibleText(), "3/[00FF00]Bo");
+    EXPECT_EQ(coloured(), 1) << "what the game marks up itself";
 }
 
 TEST_F(WidgetsTest, GridsSortSkipAndWrap) {

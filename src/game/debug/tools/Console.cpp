@@ -58,7 +58,7 @@ void Console::OnLateFrame() {
         }
         text += line;
     }
-    label->SetText(std::move(text));
+    label->SetMarkedText(std::move(text));
     label->SetHeight(static_cast<float>(TEXT_LABEL_SPACING * static_cast<int>(textBuffer.size())));
     if (scrollView) {
         scrollView->KeepWithinBounds(true);

@@ -58,7 +58,7 @@ void ItemCountLabel::Refresh() {
     }
     const bool isReached = cachedCount >= targetCount;
     const Color countColor = isReached ? aboveTargetLabelColor : belowTargetlabelColor;
-    countLabel->SetText(fmt::format("[{}]{}[-][{}]/{}[-]", countColor.ToHex(), cachedCount,
-                                    aboveTargetLabelColor.ToHex(), targetCount));
+    countLabel->SetMarkedText(fmt::format("[{}]{}[-][{}]/{}[-]", countColor.ToHex(), cachedCount,
+                                          aboveTargetLabelColor.ToHex(), targetCount));
     MenuUtils::SetActive(tickMark, isReached);
 }

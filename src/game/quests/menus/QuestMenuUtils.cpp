@@ -1,7 +1,6 @@
 #include "game/quests/menus/QuestMenuUtils.h"
 
 #include "engine/templates/Template.h"
-#include "engine/text/TextLayout.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "game/avatars/PuppetUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -50,7 +49,7 @@ SceneObject* CreateAvatar(const Template& avatarPrefab, SceneObject* container, 
 }
 
 std::string TextWithPlayerName(std::string_view textId) {
-    Texts::SetTempReplacementText("name", EscapeMarkup(MainController::GetLocalPlayer()->GetFirstName().value_or("")));
+    Texts::SetTempReplacementText("name", MainController::GetLocalPlayer()->GetFirstName().value_or(""));
     return Texts::Get(textId);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/templates/Fields.h"
-#include "engine/text/TextLayout.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/actors/GameActor.h"
@@ -60,7 +59,7 @@ void ActorSpeech::DeclareFields(Fields& fields) {
 
 void ActorSpeech::Show(std::string_view speechKey, float duration, bool blocking, float xRatio) {
     const OptionalText firstName = MainController::GetLocalPlayer()->GetFirstName();
-    Utils::LocalizationUtils::SetTempReplacementText("name", EscapeMarkup(firstName.value_or("")));
+    Utils::LocalizationUtils::SetTempReplacementText("name", firstName.value_or(""));
     speechLabel->SetText(Utils::LocalizationUtils::Get(speechKey));
     speechSprite->SetSize(speechLabel->Size() + Vec2(horizontalBorder, verticalBorder));
 

@@ -1,6 +1,5 @@
 #include "game/quests/scripts/steps/SpeechSteps.h"
 
-#include "engine/text/TextLayout.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
@@ -180,7 +179,7 @@ OptionalText SpeechScriptDescription::GetLocalizedText() {
         return std::nullopt;
     }
     if (const OptionalText firstName = MainController::GetLocalPlayer()->GetFirstName()) {
-        Utils::LocalizationUtils::SetTempReplacementText("name", EscapeMarkup(*firstName));
+        Utils::LocalizationUtils::SetTempReplacementText("name", *firstName);
     }
     return Utils::LocalizationUtils::Get(*text);
 }
