@@ -87,8 +87,8 @@ protected:
     }
 
     /// The create-sale menu on the own stall's first slot, with so much flour chosen.
-    CreateSaleMenu& ChooseFlour(int count) {
-        auto* flour = As<Item::IngredientItem>(Give(kFlour, count));
+    CreateSaleMenu& ChooseFlour(int count, int ingredient = kFlour) {
+        auto* flour = As<Item::IngredientItem>(Give(ingredient, count));
         SaleEntry* entry = Build(R"(<object name="Slot" from="UI/Market/SaleEntry"/>)").GetInChildren<SaleEntry>();
         entry->ShowEmptySale(0);
         CreateSaleMenu& menu = *Menus::createSaleMenu;
@@ -138,7 +138,7 @@ TEST_F(MarketMenusTest, AHeldButtonStepsFasterAndTheTapThatEndsItChangesNothing)
     EXPECT_EQ(menu.Price(), 4 * 20) << "held up to the most the item may fetch";
 }
 
-TEST_F(MarketMenusTest, ASaleOfNothingOnlyClosesTheMenu) {
+TEST_F(MarketMenusTest, ASaleOfNothingIsNotMadeAndTheMenuStaysToSayWhy) {
     SetMinimumCount(0);
     CreateSaleMenu& menu = ChooseFlour(1);
     ASSERT_EQ(menu.Amount(), 0);
@@ -148,9 +148,33 @@ TEST_F(MarketMenusTest, ASaleOfNothingOnlyClosesTheMenu) {
     EXPECT_EQ(menu.CurrentUnitPrice(), 5) << "with no amount the unit price stays as it was";
     menu.OnSellClick();
     Run();
-    EXPECT_FALSE(menu.GetMenuBase()->IsActive());
+    EXPECT_TRUE(menu.GetMenuBase()->IsActive());
     EXPECT_EQ(player.GetItemCount(kFlour), 1);
     EXPECT_THAT(spy->sent, testing::Not(testing::Contains("CreateSale")));
+}
+
+TEST_F(MarketMenusTest, ThePlusNeverOffersMoreThanThePlayerOwns) {
+    // No limit of its own: the market's most, 10, is more than he has.
+    SetMinimumCount(1);
+    GameData::Load(R"(<ingredient id="49999" name="Plain" storageId="142002">
+                        <components>
+                          <stackable id="1"/><tradable id="2" startTradingPrice="5" maxTradingPrice="20"/>
+                        </components>
+                      </ingredient>)");
+    CreateSaleMenu& menu = ChooseFlour(3, 49999);
+    for (int tap = 0; tap < 5; ++tap) {
+        menu.OnAmountIncreaseClick();
+    }
+    EXPECT_EQ(menu.Amount(), 3);
+    for (int press = 0; press < 12; ++press) {
+        menu.OnAmountIncreasePress();
+    }
+    EXPECT_EQ(menu.Amount(), 3) << "nor does holding it";
+    menu.OnButtonRelease();
+    menu.OnSellClick();
+    Run();
+    EXPECT_EQ(player.GetItemCount(49999), 0);
+    EXPECT_THAT(spy->sent, testing::Contains("CreateSale"));
 }
 
 TEST_F(MarketMenusTest, SellingTakesTheGoodsShowsTheSaleAndSendsIt) {

@@ -147,8 +147,17 @@ TEST_F(TradingManagerTest, ASaleNeedsAFreeSlotTheGoodsAndAPriceWithinItsBounds) 
     EXPECT_FALSE(market->CanCreateSale(flour, 5, 5 * 20 + 1)) << "above the highest price";
     EXPECT_FALSE(market->CanCreateSale(flour, 6, 6)) << "more than he owns";
     EXPECT_FALSE(market->CanCreateSale(flour, 0, 0)) << "below the least amount";
+    const auto why = [&](int count, int price) {
+        const auto refusal = market->WhyNoSale(flour, count, price);
+        return refusal ? refusal->textId : "";
+    };
+    EXPECT_EQ(why(5, 5 * 20 + 1), "MarketSalePriceOutOfBounds");
+    EXPECT_EQ(why(6, 6), "MarketSaleMoreThanOwned");
+    EXPECT_EQ(why(0, 0), "MarketSaleTooFew");
+    EXPECT_EQ(market->WhyNoSale(flour, 6, 6)->values, (decltype(TradingManager::SaleRefusal::values){{"amount", 5}}));
     market->playerMarketView().completeSales.push_back(Sale(kFlour, 0, 0));
     EXPECT_FALSE(market->CanCreateSale(flour, 1, 1)) << "the one slot holds a sold sale";
+    EXPECT_EQ(why(1, 1), "MarketSaleNoFreeSlot");
 }
 
 TEST_F(TradingManagerTest, APremiumSlotWithoutAListedCostCannotBeAdded) {

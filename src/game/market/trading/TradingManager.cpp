@@ -127,18 +127,42 @@ MarketNpcBuyersDescription* TradingManager::marketNpcBuyersDescription() const {
 }
 
 bool TradingManager::CanCreateSale(const Item::BaseItem& item, int count, int price) const {
+    return !WhyNoSale(item, count, price);
+}
+
+std::optional<TradingManager::SaleRefusal> TradingManager::WhyNoSale(const Item::BaseItem& item, int count,
+                                                                     int price) const {
     const MarketSettingsDescription& settings = marketSettingsDescription();
     const auto* tradable = item.FindComponent<TradableComponent>();
     LocalPlayer* player = MainController::GetLocalPlayer();
     if (!tradable || !player || !item.description) {
-        return false;
+        return SaleRefusal{"MarketSaleNotTradable", {}};
     }
-    const long long units = count;
     const int usedSlots = static_cast<int>(ownView->activeSales.size() + ownView->completeSales.size());
-    return count >= settings.createSaleMinItemCount && count <= settings.createSaleMaxItemCount &&
-           usedSlots < ownView->GetTotalSlots() && price >= units * settings.createSaleMinItemPrice &&
-           price <= units * tradable->tradableDescription->maxTradingPrice &&
-           player->GetItemCount(item.description->id) >= count;
+    if (usedSlots >= ownView->GetTotalSlots()) {
+        return SaleRefusal{"MarketSaleNoFreeSlot", {}};
+    }
+    // A sale of nothing is none, whatever the least amount.
+    const int least = std::max(1, settings.createSaleMinItemCount);
+    const int owned = player->GetItemCount(item.description->id);
+    if (owned < least) {
+        return SaleRefusal{"MarketSaleTooFewOwned", {{"amount", least}}};
+    }
+    if (count < least) {
+        return SaleRefusal{"MarketSaleTooFew", {{"amount", least}}};
+    }
+    if (count > owned) {
+        return SaleRefusal{"MarketSaleMoreThanOwned", {{"amount", owned}}};
+    }
+    if (count > settings.createSaleMaxItemCount) {
+        return SaleRefusal{"MarketSaleTooMany", {{"amount", settings.createSaleMaxItemCount}}};
+    }
+    const std::int64_t lowest = static_cast<std::int64_t>(count) * settings.createSaleMinItemPrice;
+    const std::int64_t highest = static_cast<std::int64_t>(count) * tradable->tradableDescription->maxTradingPrice;
+    if (price < lowest || price > highest) {
+        return SaleRefusal{"MarketSalePriceOutOfBounds", {{"lowest", lowest}, {"highest", highest}}};
+    }
+    return std::nullopt;
 }
 
 bool TradingManager::CanPurchaseSale(const SaleNode& sale) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -57,6 +60,13 @@ public:
     // Rule questions.
 
     bool CanCreateSale(const Item::BaseItem& item, int count, int price) const;
+    /// Why that sale cannot be made, none when it can: the text that tells the player, and what fills its
+    /// placeholders.
+    struct SaleRefusal {
+        std::string textId;
+        std::vector<std::pair<std::string, std::int64_t>> values;
+    };
+    std::optional<SaleRefusal> WhyNoSale(const Item::BaseItem& item, int count, int price) const;
     bool CanPurchaseSale(const SaleNode& sale) const;
     bool CanAddPremiumSlot() const;
     /// Null when no further premium slot can be had.

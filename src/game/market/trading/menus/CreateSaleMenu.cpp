@@ -121,7 +121,8 @@ void CreateSaleMenu::OnSaleItemSelected(Item::IngredientItem* item) {
 int CreateSaleMenu::MaxAmount() const {
     const int own = selectedItem ? selectedItem->GetItemCount() : 0;
     const int itemLimit = tradableComponent ? tradableComponent->tradableDescription->maxTradingCount : 0;
-    return itemLimit > 0 ? std::min(own, itemLimit) : Settings().createSaleMaxItemCount;
+    // Never more than he owns, whichever limit holds.
+    return std::min(own, itemLimit > 0 ? itemLimit : Settings().createSaleMaxItemCount);
 }
 
 int CreateSaleMenu::PressMultiplier() const {
@@ -267,28 +268,36 @@ void CreateSaleMenu::OnSellClick() {
 void CreateSaleMenu::TryCreateSell() {
     TradingManager* market = TradingManager::instance();
     LocalPlayer* player = MainController::GetLocalPlayer();
-    // Selling nothing only closes the menu.
-    if (market && player && selectedItem && currentEntry && amount > 0 &&
-        market->CanCreateSale(*selectedItem, amount, price)) {
-        ItemDescription* description = selectedItem->description;
-        CostGroupDescription cost;
-        cost.costs.push_back(Make<ItemCostDescription>(description, amount));
-        IngredientUtils::SendLastThoughtAnalyticsEvents(*player,
-                                                        IngredientUtils::GetLastThoughtIngredients(*player, cost));
-        const Ptr<SaleNode> sale = Make<SaleNode>();
-        sale->id = description->id;
-        sale->slotId = currentEntry->GetSlotId();
-        sale->price = price;
-        sale->count = amount;
-        currentEntry->SetSale(sale, true);
-        market->AddActiveSale(*sale);
-        player->RemoveItem(description->id, amount);
-        if (GameEventManager* events = GameEventManager::Instance()) {
-            events->NotifyMarketCreateSale();
-        }
-        market->CreateSale(*sale);
-        selectedItem = nullptr;
+    if (!market || !player || !selectedItem || !currentEntry) {
+        GetMenuBase()->Deactivate();
+        return;
     }
+    // A sale that cannot be made says why, and the menu stays open for the player to change it.
+    if (const std::optional<TradingManager::SaleRefusal> why = market->WhyNoSale(*selectedItem, amount, price)) {
+        // The dialog's text is the first that it looks up.
+        for (const auto& [name, value] : why->values) {
+            Utils::LocalizationUtils::SetTempReplacementText(name, value);
+        }
+        TradingManager::ShowActionFailedDialog(why->textId, nullptr);
+        return;
+    }
+    ItemDescription* description = selectedItem->description;
+    CostGroupDescription cost;
+    cost.costs.push_back(Make<ItemCostDescription>(description, amount));
+    IngredientUtils::SendLastThoughtAnalyticsEvents(*player, IngredientUtils::GetLastThoughtIngredients(*player, cost));
+    const Ptr<SaleNode> sale = Make<SaleNode>();
+    sale->id = description->id;
+    sale->slotId = currentEntry->GetSlotId();
+    sale->price = price;
+    sale->count = amount;
+    currentEntry->SetSale(sale, true);
+    market->AddActiveSale(*sale);
+    player->RemoveItem(description->id, amount);
+    if (GameEventManager* events = GameEventManager::Instance()) {
+        events->NotifyMarketCreateSale();
+    }
+    market->CreateSale(*sale);
+    selectedItem = nullptr;
     GetMenuBase()->Deactivate();
 }
 
