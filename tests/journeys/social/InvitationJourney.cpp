@@ -219,3 +219,27 @@ TEST_F(InvitationJourney, AFriendInvitedFromTheCampaignJoinsAndHisRewardIsClaime
     EXPECT_EQ(Player().Coins(), after);
     EXPECT_THAT(Campaign()->newFriends, ElementsAre(kBenOnTheNetwork));
 }
+
+TEST_F(InvitationJourney, ASessionWithoutTheFriendsPermissionOffersToConnectAndThenTheFriends) {
+    PlayAs(kAda, {.level = 5});
+    // Logged in to the network, but without the friends: the menu does not wait for what cannot come.
+    FacebookAccess::LoginWithReadPermissions({FacebookPermissionType::public_profile});
+    Game().WaitFor("New user");
+    Game().Tap("New user");
+    Game().WaitUntil([] { return Network().ready() && FacebookAccess::IsSessionValid(); }, "the network's session");
+    Game().WaitFor("InviteFriends/Button");
+    Game().Tap("InviteFriends/Button");
+    Game().WaitFor("InviteFriendsCampaignMenu/Connect/Login");
+    EXPECT_FALSE(Game().Shows("InviteFriendsCampaignMenu/Loading"));
+    EXPECT_FALSE(Game().Shows("InviteFriendsCampaignMenu/Invite"));
+    Shot(Game(), "invite-campaign-connect");
+
+    // Connecting asks for the friends, and the campaign starts with them.
+    Game().Tap("InviteFriendsCampaignMenu/Connect/Login");
+    Game().WaitFor("InviteFriendsCampaignMenu/Invite");
+    EXPECT_TRUE(FacebookAccess::HasPermission(FacebookPermissionType::user_friends));
+    EXPECT_FALSE(Game().Shows("InviteFriendsCampaignMenu/Connect"));
+    Game().WaitFor(std::string(kSlots) + "000");
+    FlushJournal();
+    EXPECT_THAT(Game().Wire("StartInviteFriendsCampaign"), SizeIs(1));
+}

@@ -137,8 +137,17 @@ void InviteFriendsCampaignMenu::Refresh() {
         }
         return;
     }
-    if (network && network->isFriendsLoading) {
-        // The friends are on their way, and their arrival refreshes the menu.
+    // Without the friends' permission no friends will come: the player is asked to connect again.
+    if (network && network->ready() && !FacebookAccess::HasPermission(FacebookPermissionType::user_friends)) {
+        ShowConnectToFacebook();
+        return;
+    }
+    if (network && ServerAccess::IsLoggedIn() && FacebookAccess::IsSessionValid()) {
+        // The friends are on their way, and their arrival refreshes the menu. A load that failed before the menu
+        // opened would leave it waiting for ever, so they are asked for again.
+        if (!network->isFriendsLoading) {
+            network->LoadFriends();
+        }
         ShowLoading();
         return;
     }
