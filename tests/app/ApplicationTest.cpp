@@ -46,8 +46,15 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
                             "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes", "--language=Klingon",
                             "--language=", "--language=../English"}) {
         testing::internal::CaptureStderr();
-        EXPECT_NE(std::get<EarlyExit>(Parse({bad})).code, 0) << bad;
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;
+        const auto parsed = Parse({bad});
+        const std::string said = testing::internal::GetCapturedStderr();
+        const auto* refusal = std::get_if<EarlyExit>(&parsed);
+        if (!refusal) {
+            ADD_FAILURE() << bad << " is taken as an option";
+            continue;
+        }
+        EXPECT_NE(refusal->code, 0) << bad;
+        EXPECT_THAT(said, testing::MatchesRegex("pellbrook: [^\n]+\n")) << bad;
     }
 }
 

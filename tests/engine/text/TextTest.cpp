@@ -8,6 +8,8 @@
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,26 +114,25 @@ TEST(TextLayout, ArabicLettersJoin) {
 }
 
 TEST(TextLayout, ChineseJapaneseAndKoreanHaveAFontOfTheirOwn) {
+    // Without these the letters come out as boxes, which is no way to show a player's line: the machine must have
+    // them, as ./check installs them.
+    const std::pair<const char*, const char*> files[] = {{"DroidSansFallbackFull.ttf", "fonts-droid-fallback"},
+                                                         {"NanumSquareRoundB.ttf", "fonts-nanum"}};
+    std::vector<Typeface*> faces;
+    for (const auto& [file, package] : files) {
+        faces.push_back(Typeface::IfInstalled(file));
+        ASSERT_NE(faces.back(), nullptr) << file << " is missing: install the Debian package " << package;
+    }
     const Font& font = Font::Default();
+    const Typeface& boxes = Font::Find("International")->FaceFor('a');
     for (const char32_t letter : {U'\u4E2D', U'\u3042', U'\u30AB', U'\uAC00', U'\uB808', U'\uD7A3'}) {
-        Typeface* drawing = nullptr;
-        for (const char* file : {"DroidSansFallbackFull.ttf", "NanumSquareRoundB.ttf"}) {
-            Typeface* face = Typeface::IfInstalled(file);
-            if (!drawing && face && face->Has(letter)) {
-                drawing = face;
-            }
-        }
-        if (!drawing) {
-            // Without the fonts the letters still have a place, as boxes.
-            EXPECT_EQ(&font.FaceFor(letter), &Font::Find("International")->FaceFor('a'));
-            continue;
-        }
-        EXPECT_EQ(&font.FaceFor(letter), drawing) << static_cast<int>(letter);
-        EXPECT_GT(drawing->Advance(letter), 0.5f);
+        const auto drawing = std::ranges::find_if(faces, [&](Typeface* face) { return face->Has(letter); });
+        ASSERT_NE(drawing, faces.end()) << "no font draws " << static_cast<int>(letter);
+        EXPECT_EQ(&font.FaceFor(letter), *drawing) << static_cast<int>(letter);
+        EXPECT_NE(&font.FaceFor(letter), &boxes) << static_cast<int>(letter);
+        EXPECT_GT((*drawing)->Advance(letter), 0.5f);
     }
-    if (Typeface* korean = Typeface::IfInstalled("NanumSquareRoundB.ttf")) {
-        EXPECT_TRUE(korean->Has(U'\uB808'));
-    }
+    EXPECT_TRUE(faces[1]->Has(U'\uB808'));
     EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
     EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
 }

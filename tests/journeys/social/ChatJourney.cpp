@@ -36,6 +36,20 @@ protected:
 
     static std::vector<ChatMessage> Kept() { return TownRoads::ClubChatLines(); }
 
+    /// The letters of the chat's bubble that shows the line, in the line's order, as they are drawn.
+    static std::vector<PlacedGlyph> DrawnGlyphs(const std::string& line) {
+        for (const Label* label : FindAllInScene<Label>()) {
+            if (label->Object()->IsActiveInScene() && label->Text() == line &&
+                label->Object()->GetInParents<ChatEntry>()) {
+                std::vector<PlacedGlyph> glyphs = label->Layout().glyphs;
+                std::erase_if(glyphs, [](const PlacedGlyph& glyph) { return glyph.letter == ' '; });
+                std::ranges::stable_sort(glyphs, {}, &PlacedGlyph::offset);
+                return glyphs;
+            }
+        }
+        return {};
+    }
+
     std::string clubId;
 };
 
@@ -89,7 +103,20 @@ TEST_F(ChatJourney, LinesInOtherScriptsArriveAndShowAsTheyWereWritten) {
     game.Wait(1);
     for (const std::string& line : lines) {
         EXPECT_TRUE(game.Shows(line)) << line;
+        const std::vector<PlacedGlyph> glyphs = DrawnGlyphs(line);
+        ASSERT_FALSE(glyphs.empty()) << "no bubble draws " << line;
+        for (const PlacedGlyph& glyph : glyphs) {
+            // A face that lacks the letter would draw a box.
+            EXPECT_TRUE(glyph.face && glyph.face->Has(glyph.letter)) << line << ": " << static_cast<int>(glyph.letter);
+        }
     }
+    // The Arabic line runs from the right, its letters joined.
+    const std::vector<PlacedGlyph> arabic = DrawnGlyphs(lines[1]);
+    for (std::size_t i = 1; i < arabic.size(); ++i) {
+        EXPECT_LT(arabic[i].pen.x, arabic[i - 1].pen.x) << "the letter at byte " << arabic[i].offset;
+    }
+    EXPECT_TRUE(std::ranges::any_of(arabic, [](const PlacedGlyph& glyph) { return glyph.letter >= 0xFE70; }))
+        << "joined forms";
     KeepShot("chat-in-other-scripts");
 }
 
