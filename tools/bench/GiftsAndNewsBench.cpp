@@ -3,11 +3,13 @@
 //
 // The newsstand with 20 news. "FrameOfNewsstandOfTwentyNews" times a frame of the interface while the newsstand glides
 // from its first news to its last and back, so that every entry shrinks, greys and moves its dot, and gives beside it a
-// frame of the same interface with the newsstand closed ("closedFrameMs"): the difference is what the effects cost.
+// frame of the same interface with the newsstand closed ("closedFrameMs"), taken once the newsstand has been opened and
+// closed again so that both frames are of one warmed game: the difference is what the effects cost ("effectsMs").
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -82,32 +84,46 @@ std::vector<SceneObject*> Entries(NewsstandMenu& menu) {
     return entries;
 }
 
+void StepFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        FrameLoop::Step();
+    }
+}
+
 void FrameOfNewsstandOfTwentyNews(benchmark::State& state) {
     NewsstandMenu& menu = StartNewsstand();
+    // The first frames after the start, and the first opening, load and paint what later frames find ready.
+    menu.Show(AnalyticsUIAction::TapEntry);
+    StepFrames(2 * kFramesPerGlide);
+    menu.GetMenuBase()->Deactivate();
+    StepFrames(kFramesPerGlide);
+
     using Stopwatch = std::chrono::steady_clock;
     constexpr int kClosedFrames = 200;
     const auto closedStart = Stopwatch::now();
-    for (int frame = 0; frame < kClosedFrames; ++frame) {
-        FrameLoop::Step();
-    }
+    StepFrames(kClosedFrames);
     const std::chrono::duration<double, std::milli> closed = Stopwatch::now() - closedStart;
 
     menu.Show(AnalyticsUIAction::TapEntry);
-    for (int frame = 0; frame < kFramesPerGlide; ++frame) {
-        FrameLoop::Step();
-    }
+    StepFrames(kFramesPerGlide);
     const std::vector<SceneObject*> entries = Entries(menu);
     int frames = 0;
     bool towardsLast = true;
+    std::chrono::duration<double, std::milli> open{};
     for (auto _ : state) {
         if (frames == 0 && menu.Centering() && !entries.empty()) {
             menu.Centering()->CenterOn(towardsLast ? *entries.back() : *entries.front());
             towardsLast = !towardsLast;
         }
+        const auto frameStart = Stopwatch::now();
         FrameLoop::Step();
+        open += Stopwatch::now() - frameStart;
         frames = (frames + 1) % kFramesPerGlide;
     }
-    state.counters["closedFrameMs"] = closed.count() / kClosedFrames;
+    const double closedMs = closed.count() / kClosedFrames;
+    state.counters["closedFrameMs"] = closedMs;
+    state.counters["effectsMs"] =
+        open.count() / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) - closedMs;
     state.counters["entries"] = static_cast<double>(entries.size());
     FrameLoop::Shutdown();
 }

@@ -3,11 +3,13 @@
 // has been opened before, and counts the requests for the friends' stalls that the later openings within the data's
 // lifetime send ("requestsOnReopen", which should be 0); "firstOpenMs" is the first opening, which draws every
 // portrait. "FrameOfMarketOfManyFriends" times a frame with it open, and gives beside it a frame of the same interface
-// with the market closed ("closedFrameMs").
+// with the market closed ("closedFrameMs"), taken once the market has been opened and closed again so that both frames
+// are of one warmed game: the difference is what the open market costs ("effectsMs").
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -137,6 +139,13 @@ BENCHMARK(OpenMarketOfManyFriends)->Unit(benchmark::kMillisecond)->Iterations(10
 
 void FrameOfMarketOfManyFriends(benchmark::State& state) {
     StartMarket();
+    MarketMenu& menu = *Menus::marketMenu;
+    // The first frames after the start, and the first opening, load and paint what later frames find ready.
+    menu.OpenMenu();
+    Settle();
+    menu.CloseMenu();
+    Settle();
+
     using Stopwatch = std::chrono::steady_clock;
     constexpr int kClosedFrames = 200;
     const auto closedStart = Stopwatch::now();
@@ -144,12 +153,18 @@ void FrameOfMarketOfManyFriends(benchmark::State& state) {
         FrameLoop::Step();
     }
     const std::chrono::duration<double, std::milli> closed = Stopwatch::now() - closedStart;
-    Menus::marketMenu->OpenMenu();
+    menu.OpenMenu();
     Settle();
+    std::chrono::duration<double, std::milli> open{};
     for (auto _ : state) {
+        const auto frameStart = Stopwatch::now();
         FrameLoop::Step();
+        open += Stopwatch::now() - frameStart;
     }
-    state.counters["closedFrameMs"] = closed.count() / kClosedFrames;
+    const double closedMs = closed.count() / kClosedFrames;
+    state.counters["closedFrameMs"] = closedMs;
+    state.counters["effectsMs"] =
+        open.count() / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) - closedMs;
     ServerAccess::LogOut();
     FrameLoop::Shutdown();
 }
