@@ -8,6 +8,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/ModelSheet.h"
+#include "tools/drive/Tour.h"
 #include "tools/drive/Unfinished.h"
 
 #include <fmt/core.h>
@@ -60,7 +61,9 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
          [](auto& runner, auto& arguments) { runner.driver.SaveScreenshot(arguments.TakeRest("a file")); }},
         {"ui", "", "list what is visible and tappable: centre, size, path, text",
          [](auto& runner, auto&) { runner.output << runner.driver.DescribeScreen(); }},
-        {"unfinished", "", "list raw text ids, placeholders, empty labels, lost sprites, dead buttons and samples",
+        {"unfinished", "",
+         "list raw text ids, placeholders, empty labels, lost sprites, dead buttons, samples, overlaps, empty "
+         "lists, cut edges and hidden rewards",
          [](auto& runner, auto&) { runner.PrintUnfinished(); }},
         {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
         {"wire", "[TEXT]", "list the requests so far, or those that hold the text",
@@ -69,6 +72,8 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
          [](auto& runner, auto& arguments) { runner.PlayMonkey(arguments); }},
         {"gallery", "FOLDER [PREFIX]", "draw every template to a picture, then restart",
          [](auto& runner, auto& arguments) { runner.DrawTemplates(arguments); }},
+        {"tour", "FOLDER [PART]...", "open every menu in each state, at three sizes and in two languages, to pictures",
+         [](auto& runner, auto& arguments) { runner.TakeTour(arguments); }},
         {"sheet", "FILE.png [IDS|FOLDER]...", "draw the buildings and characters in a grid, named",
          [](auto& runner, auto& arguments) { runner.DrawSheet(arguments); }},
     };
@@ -159,6 +164,9 @@ void CommandRunner::PrintUnfinished() {
     for (const Unfinished& found : FindUnfinished()) {
         output << found.Describe() << '\n';
     }
+    for (const Unfinished& found : FindLayoutFaults()) {
+        output << found.Describe() << '\n';
+    }
 }
 
 void CommandRunner::PrintPlayer() {
@@ -202,6 +210,58 @@ void CommandRunner::DrawTemplates(CommandArguments& arguments) {
         output << line << '\n';
     }
     output << fmt::format("{} pictures in {}\n", gallery.drawn, folder);
+}
+
+void CommandRunner::TakeTour(CommandArguments& arguments) {
+    const std::string folder = arguments.TakeWord("a folder");
+    TourPlan plan;
+    TourPlan parts{.players = {}, .languages = {}, .stops = {}, .sizes = {}, .ways = {}};
+    const std::vector<std::string> stops = TourStops();
+    const std::vector<std::string> ways = TourWays();
+    while (!arguments.IsEmpty()) {
+        const std::string part = arguments.TakeWord("a part of the tour");
+        const std::vector<std::string> sides = Split(part, 'x');
+        const auto isIn = [&part](const std::vector<std::string>& names) {
+            return std::ranges::find(names, part) != names.end();
+        };
+        if (isIn(plan.players)) {
+            parts.players.push_back(part);
+        } else if (isIn(plan.languages)) {
+            parts.languages.push_back(part);
+        } else if (isIn(stops)) {
+            parts.stops.push_back(part);
+        } else if (isIn(ways)) {
+            parts.ways.push_back(part);
+        } else if (sides.size() == 2 && ParseInt(sides[0]) && ParseInt(sides[1])) {
+            parts.sizes.push_back({*ParseInt(sides[0]), *ParseInt(sides[1])});
+        } else if (part.starts_with("depth=") && ParseInt(part.substr(6))) {
+            plan.depth = *ParseInt(part.substr(6));
+        } else {
+            throw DriverError(
+                fmt::format("\"{}\" is no player, language, stop, way or size of a tour. Stops: {}. Ways: {}", part,
+                            Join(stops, ", "), Join(ways, ", ")));
+        }
+    }
+    // What is not narrowed down is toured whole.
+    for (auto [all, some] : {std::pair(&plan.players, &parts.players), std::pair(&plan.languages, &parts.languages)}) {
+        if (!some->empty()) {
+            *all = *some;
+        }
+    }
+    plan.stops = parts.stops;
+    plan.ways = parts.ways;
+    if (!parts.sizes.empty()) {
+        plan.sizes = parts.sizes;
+    }
+    const TourResult tour = ::TakeTour(driver, folder, plan);
+    for (const std::string& line : tour.faults) {
+        output << line << '\n';
+    }
+    for (const std::filesystem::path& sheet : tour.sheets) {
+        output << "sheet " << sheet.string() << '\n';
+    }
+    output << fmt::format("{} pictures, {} sheets in {}; {} faults, in {}/faults.txt\n", tour.pictures,
+                          tour.sheets.size(), folder, tour.faults.size(), folder);
 }
 
 void CommandRunner::DrawSheet(CommandArguments& arguments) {

@@ -42,6 +42,7 @@ private:
     void PlayMonkey(CommandArguments& arguments);
     void DrawTemplates(CommandArguments& arguments);
     void DrawSheet(CommandArguments& arguments);
+    void TakeTour(CommandArguments& arguments);
 
     Driver& driver;
     std::ostream& output;

@@ -293,6 +293,15 @@ void Driver::KillAndRestart() {
     Start();
 }
 
+void Driver::StartIn(const std::filesystem::path& dataFolder) {
+    Quit();
+    Files::Write(ClockFile(), Clock::UtcNow().ToXml());
+    options.dataFolder = dataFolder;
+    Files::SetDataFolder(dataFolder);
+    StartClock();
+    Start();
+}
+
 void Driver::OnEveryStart(std::function<void()> setUp) {
     setUps.push_back(std::move(setUp));
     if (IsRunning()) {

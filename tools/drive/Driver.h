@@ -76,6 +76,9 @@ public:
     void Start();
     void Restart();
     void KillAndRestart();
+    /// Quits, keeps the clock in the data folder as the driver does at its end, and starts again with the player whose
+    /// files are in that folder: on the clock kept there, or from StartTime for a folder driven never before.
+    void StartIn(const std::filesystem::path& dataFolder);
     bool IsRunning() const { return application != nullptr; }
     /// Runs `setUp` now and after every later start, for what ends with the engine: routers, settings, listeners.
     void OnEveryStart(std::function<void()> setUp);

@@ -89,7 +89,8 @@ const SceneObject* SampleEntryAround(const SceneObject& object) {
 }  // namespace
 
 std::string Unfinished::Describe() const {
-    return fmt::format("{:<14}{}{}", EnumName(kind), path, detail.empty() ? "" : "  \"" + detail + '"');
+    return fmt::format("{:<14}{}{}{}", EnumName(kind), path, detail.empty() ? "" : "  \"" + detail + '"',
+                       other.empty() ? "" : "  by " + other);
 }
 
 bool IsDraft(std::string_view text) {

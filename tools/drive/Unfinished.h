@@ -9,18 +9,22 @@
 /// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
 /// a text cut short, a sprite that is not found, a sprite or label that is never drawn because its object already has
 /// a widget, a button whose tap reaches nothing, or one of the sample entries that a list holds for the gallery until
-/// its code fills it; and, in a template's picture, a text shrunk until it is hard to read.
+/// its code fills it; and, in a template's picture, a text shrunk until it is hard to read. What the layout gets wrong
+/// is of other kinds: a tappable thing or a text under another one, a list that shows nothing and does not say why, a
+/// text or picture cut by its panel's edge, and a reward's picture hidden behind another.
 struct Unfinished {
     NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, CutText, ShrunkText, MissingSprite, HiddenWidget, DeadButton,
-               SampleEntry);
+               SampleEntry, Overlap, EmptyPanel, CutByEdge, HiddenReward);
 
     Kind kind;
     /// The object's path.
     std::string path;
     /// The text, id or sprite name at fault.
     std::string detail;
+    /// The other object, of a layout's fault: what lies over it, or cuts it, or the panel that shows nothing.
+    std::string other;
 
-    /// One line: kind, path, detail.
+    /// One line: kind, path, detail, and the other object after "by".
     std::string Describe() const;
 };
 
@@ -31,6 +35,16 @@ bool HasPlaceholder(std::string_view text);
 
 /// What is unfinished among the visible widgets of the interface, back to front.
 std::vector<Unfinished> FindUnfinished();
+/// What the interface's layout shows wrong, back to front, once it has come to rest:
+///  - Overlap: a tappable thing or a text, and another one in front of it that is not inside it nor it inside the
+///    other, where no picture between them hides the one behind. A list's window and a layer that closes a menu when
+///    tapped beside it are not tappable things here.
+///  - EmptyPanel: a list on the screen with nothing in it, and no text over it that says why.
+///  - CutByEdge: a text or a picture that its panel's edge cuts: a list's window may cut its entries only where the
+///    list goes on, so not at its start before it is scrolled. A text that runs off the screen is cut by "the screen".
+///  - HiddenReward: a reward's picture (in an object named for a reward or a prize, inside its menu) at least half
+///    covered by a picture in front of it.
+std::vector<Unfinished> FindLayoutFaults();
 /// The visible texts shrunk below three quarters of their size to fit their labels. A template's own samples and texts
 /// should fit; in play a countdown or a long name may still shrink for a while.
 std::vector<Unfinished> FindShrunkTexts();

@@ -469,3 +469,74 @@ TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkAWidgetNeverDrawnButNotAF
     EXPECT_THAT(FindUnfinished(),
                 testing::Not(testing::Contains(testing::Field(&Unfinished::path, testing::EndsWith("Input/Label")))));
 }
+
+/// What the layout gets wrong, each with the two objects: what lies over a button or a text, a list that shows nothing
+/// and does not say why, what a panel's edge cuts, and a prize hidden behind its box.
+TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHiddenReward) {
+    constexpr const char* kButton = R"(<Widget size="120 60" tappable="true"/><Button/>)";
+    const struct {
+        std::string content;
+        std::optional<Unfinished::Kind> kind;
+        const char* other = "";
+    } cases[] = {
+        {fmt::format(R"(<object name="One" at="-80 0">{0}</object><object name="Two" at="80 0">{0}</object>)", kButton),
+         std::nullopt},
+        {fmt::format(R"(<object name="One" at="-30 0">{0}</object><object name="Two" at="30 0">{0}</object>)", kButton),
+         Unfinished::Kind::Overlap, "Case/Two"},
+        {fmt::format(R"(<object name="One">{0}</object>
+                        <object name="Two" at="0 20"><Label size="200 40" literal="Pancakes"/></object>)",
+                     kButton),
+         Unfinished::Kind::Overlap, "Case/Two"},
+        {fmt::format(R"(<object name="One">{0}<object name="Two"><Label size="110 40" literal="Pancakes"/></object>
+                        </object>)",
+                     kButton),
+         std::nullopt},
+        // A card between them hides the one behind.
+        {fmt::format(R"(<object name="One">{0}</object>
+                        <object name="Card"><Sprite sprite="circle" size="200 120"/>
+                          <object name="Two" at="30 0">{0}</object></object>)",
+                     kButton),
+         std::nullopt},
+        {R"(<object name="One" from="UI/Kit/List" size="300 150"/>)", Unfinished::Kind::EmptyPanel, "Case/One"},
+        {R"(<object name="One" from="UI/Kit/List" size="300 150"/>
+            <object name="Two"><Label size="280 40" literal="No friends yet"/></object>)",
+         std::nullopt},
+        {R"(<object name="One"><Widget size="100 40"/><Panel clips="true"/>
+              <object name="Two" at="40 0"><Label size="100 40" literal="Pancakes"/></object></object>)",
+         Unfinished::Kind::CutByEdge, "Case/One"},
+        // A list may cut its entries where it goes on, and only there: not across the way it scrolls.
+        {R"(<object name="One"><Widget size="300 150"/>
+              <object name="View"><Panel clips="true"/><ScrollView movement="Horizontal"/>
+                <object name="Two"><Sprite sprite="circle" size="80 200"/></object></object></object>)",
+         Unfinished::Kind::CutByEdge, "Case/One/View"},
+        {R"(<object name="One" from="UI/Kit/List" size="300 150">
+              <object name="View/Two" at="0 -60"><Sprite sprite="circle" size="80"/></object>
+              <object name="View/Three" at="0 -300"><Sprite sprite="circle" size="80"/></object></object>)",
+         std::nullopt},
+        {R"(<object name="Reward"><Sprite sprite="circle" size="60"/></object>
+            <object name="Box"><Sprite sprite="circle" size="100"/></object>)",
+         Unfinished::Kind::HiddenReward, "Case/Box"},
+        {R"(<object name="Box"><Sprite sprite="circle" size="100"/></object>
+            <object name="Reward"><Sprite sprite="circle" size="60"/></object>)",
+         std::nullopt},
+    };
+    int index = 0;
+    for (const auto& [content, kind, other] : cases) {
+        const std::string path = fmt::format("UI/Test/Layout{}", index++);
+        Templates::Define(path, fmt::format(R"(<object name="Case" at="0 220">{}</object>)", content));
+        SceneObject& object = *Instantiate(path, &game.Object("Menu"));
+        game.Step();
+        game.Step();
+        std::vector<Unfinished> found = FindLayoutFaults();
+        std::erase_if(found, [](const Unfinished& one) { return one.path.find("Case") == std::string::npos; });
+        if (!kind) {
+            EXPECT_THAT(found, testing::IsEmpty()) << content;
+        } else {
+            ASSERT_EQ(found.size(), 1u) << content;
+            EXPECT_EQ(found[0].kind, *kind) << content;
+            EXPECT_THAT(found[0].other, testing::EndsWith(other)) << content;
+        }
+        Destroy(&object);
+        game.Step();
+    }
+}

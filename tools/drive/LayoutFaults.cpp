@@ -1,0 +1,336 @@
+// What the layout of the screen gets wrong, as a player would see it: things on top of each other, a list with nothing
+// to show, a text or a picture cut off, a prize that cannot be seen.
+
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Pointers.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "game/ui/menus/MenuBase.h"
+#include "tools/drive/Unfinished.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+using Entry = DrawOrder::Entry;
+
+/// In interface units, of which the screen is 720 high: less is a touch that nobody notices.
+constexpr float kLeastOverlap = 3;
+constexpr float kLeastCut = 2;
+/// Nearly opaque, as a card or a box is.
+constexpr float kOpaque = 0.95f;
+/// A tappable thing this much of the screen is a layer behind a menu, not a thing to tap.
+constexpr float kLayerShareOfScreen = 0.6f;
+constexpr float kHiddenShare = 0.5f;
+constexpr const char* kScreen = "the screen";
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.width * rect.height;
+}
+
+float PixelsPerUnit() {
+    return InterfaceRoot::PixelsPerUnit();
+}
+
+Rect ToPixels(const Entry& entry, const Rect& world) {
+    return Rect::FromMinMax(entry.root->WorldToScreen(Vec3(world.Min(), 0)),
+                            entry.root->WorldToScreen(Vec3(world.Max(), 0)));
+}
+
+bool Meets(const Rect& a, const Rect& b, float least) {
+    const Rect both = a.Intersection(b);
+    return !both.IsEmpty() && both.width >= least && both.height >= least;
+}
+
+bool IsInside(const SceneObject* object, const SceneObject& outer) {
+    for (; object; object = object->Parent()) {
+        if (object == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AreApart(const SceneObject& one, const SceneObject& other) {
+    return !IsInside(&one, other) && !IsInside(&other, one);
+}
+
+/// What the widget paints, in its interface's units: a label's letters, or the whole of anything else.
+Rect PaintedRect(const Entry& entry) {
+    if (const auto* label = dynamic_cast<const Label*>(entry.widget)) {
+        return TransformRect(entry.object->WorldMatrix(), label->PrintedRect());
+    }
+    return entry.widget->WorldRect();
+}
+
+bool IsPicture(const Entry& entry) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(entry.widget)) {
+        return !sprite->SpriteName().empty() && Atlas::Has(sprite->SpriteName());
+    }
+    return dynamic_cast<const Picture*>(entry.widget) != nullptr;
+}
+
+bool IsText(const Entry& entry) {
+    const auto* label = dynamic_cast<const Label*>(entry.widget);
+    return label && !label->Text().empty();
+}
+
+bool IsShown(const Entry& entry) {
+    return entry.widget && entry.alpha > 0 && entry.panelAlpha > 0 && !entry.isScrollBar;
+}
+
+/// What of it the screen shows, in pixels: inside its clip and the screen.
+Rect ShownPixels(const Entry& entry) {
+    Rect world = PaintedRect(entry).Intersection(InterfaceRoot::ScreenRect());
+    if (entry.clip) {
+        world = world.Intersection(*entry.clip);
+    }
+    return ToPixels(entry, world);
+}
+
+bool IsOpaquePicture(const Entry& entry) {
+    return IsShown(entry) && IsPicture(entry) && entry.alpha >= kOpaque && entry.panelAlpha >= kOpaque;
+}
+
+class Screen {
+public:
+    Screen() : order(DrawOrder::Current()) {
+        const std::vector<Entry>& entries = order->Entries();
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (!entries[index].isScrollBar) {
+                indices.try_emplace(entries[index].object, index);
+            }
+        }
+    }
+
+    const std::vector<Entry>& Entries() const { return order->Entries(); }
+
+    std::optional<std::size_t> IndexOf(const SceneObject* object) const {
+        const auto found = indices.find(object);
+        return found == indices.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    /// Whether an opaque picture drawn between the two, not under the one behind, covers that part of the screen.
+    bool IsHiddenBetween(std::size_t behind, std::size_t front, const Rect& pixels) const {
+        const SceneObject& back = *Entries()[behind].object;
+        for (std::size_t index = behind + 1; index < front; ++index) {
+            const Entry& entry = Entries()[index];
+            if (IsOpaquePicture(entry) && !IsInside(&back, *entry.object) && !IsInside(entry.object, back) &&
+                ShownPixels(entry).Intersection(pixels) == pixels) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<const DrawOrder> order;
+    std::unordered_map<const SceneObject*, std::size_t> indices;
+};
+
+struct Thing {
+    const SceneObject* object;
+    std::size_t index;
+    Rect pixels;
+};
+
+bool IsLayerOrList(const Pointers::Sighting& sighting) {
+    const Rect whole = InterfaceRoot::ScreenRect();
+    const float screenPixels = Area(whole) * PixelsPerUnit() * PixelsPerUnit();
+    return sighting.object->Get<ScrollView>() || Area(sighting.pixels) >= kLayerShareOfScreen * screenPixels;
+}
+
+/// The tappable things and the texts, each with where it is drawn.
+std::vector<Thing> TappablesAndTexts(const Screen& screen) {
+    std::vector<Thing> things;
+    for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+        const bool counts = !sighting.text.empty() || (sighting.isTappable && !IsLayerOrList(sighting));
+        if (const std::optional<std::size_t> index = screen.IndexOf(sighting.object); counts && index) {
+            things.push_back({sighting.object, *index, sighting.pixels});
+        }
+    }
+    return things;
+}
+
+void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
+    const float least = kLeastOverlap * PixelsPerUnit();
+    const std::vector<Thing> things = TappablesAndTexts(screen);
+    for (std::size_t one = 0; one < things.size(); ++one) {
+        for (std::size_t two = one + 1; two < things.size(); ++two) {
+            const Thing* behind = &things[one];
+            const Thing* front = &things[two];
+            if (behind->index > front->index) {
+                std::swap(behind, front);
+            }
+            if (behind->object == front->object || !AreApart(*behind->object, *front->object) ||
+                !Meets(behind->pixels, front->pixels, least)) {
+                continue;
+            }
+            const Rect both = behind->pixels.Intersection(front->pixels);
+            if (!screen.IsHiddenBetween(behind->index, front->index, both)) {
+                found.push_back({Unfinished::Kind::Overlap, behind->object->Path(), "", front->object->Path()});
+            }
+        }
+    }
+}
+
+bool HasContent(const Screen& screen, const SceneObject& view) {
+    return std::ranges::any_of(screen.Entries(), [&](const Entry& entry) {
+        return entry.object != &view && IsInside(entry.object, view) && IsShown(entry) &&
+               (IsPicture(entry) || IsText(entry)) && !ShownPixels(entry).IsEmpty();
+    });
+}
+
+bool SaysWhy(const Rect& window) {
+    return std::ranges::any_of(Pointers::Texts(),
+                               [&](const Pointers::Sighting& text) { return window.Contains(text.pixels.Center()); });
+}
+
+void FindEmptyLists(const Screen& screen, std::vector<Unfinished>& found) {
+    for (const Entry& entry : screen.Entries()) {
+        if (!entry.scrollView || entry.isScrollBar || !entry.clip || entry.panelAlpha <= 0) {
+            continue;
+        }
+        const Rect window = ToPixels(entry, entry.clip->Intersection(InterfaceRoot::ScreenRect()));
+        if (Area(window) > 0 && !HasContent(screen, *entry.object) && !SaysWhy(window)) {
+            const SceneObject* holder = entry.object->Parent();
+            found.push_back(
+                {Unfinished::Kind::EmptyPanel, entry.object->Path(), "", holder ? holder->Path() : std::string()});
+        }
+    }
+}
+
+const ScrollView* ListAround(const SceneObject& object) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (const ScrollView* view = above->Get<ScrollView>()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+const SceneObject* ClippingPanel(const SceneObject& object) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (above->Get<Panel>()) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
+/// Where a list's window may cut what is in it: where the list goes on, the side it has been scrolled from, and both
+/// sides of a carousel.
+bool MayCut(const ScrollView& view, bool atStartSide, bool vertical) {
+    const bool overflows = vertical ? view.OverflowsVertically() : view.OverflowsHorizontally();
+    if (!overflows) {
+        return false;
+    }
+    return !atStartSide || !view.IsAtStart() || view.Object()->Get<CenterOnChild>();
+}
+
+void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
+    const float least = kLeastCut * PixelsPerUnit();
+    for (const Entry& entry : screen.Entries()) {
+        if (!IsShown(entry) || !(IsPicture(entry) || IsText(entry))) {
+            continue;
+        }
+        const Rect whole = PaintedRect(entry);
+        const Rect inClip = entry.clip ? whole.Intersection(*entry.clip) : whole;
+        const Rect onScreen = whole.Intersection(InterfaceRoot::ScreenRect());
+        if (inClip.IsEmpty() || onScreen.IsEmpty()) {
+            continue;
+        }
+        // In interface units, where up is up.
+        const float top = whole.Max().y - inClip.Max().y;
+        const float bottom = inClip.Min().y - whole.Min().y;
+        const float left = inClip.Min().x - whole.Min().x;
+        const float right = whole.Max().x - inClip.Max().x;
+        if (std::max({top, bottom, left, right}) * PixelsPerUnit() >= least) {
+            const ScrollView* list = ListAround(*entry.object);
+            const bool isListed = list && ClippingPanel(*entry.object) == list->Object();
+            const bool allowed = isListed && (top * PixelsPerUnit() < least || MayCut(*list, true, true)) &&
+                                 (bottom * PixelsPerUnit() < least || MayCut(*list, false, true)) &&
+                                 (left * PixelsPerUnit() < least || MayCut(*list, true, false)) &&
+                                 (right * PixelsPerUnit() < least || MayCut(*list, false, false));
+            if (!allowed) {
+                const SceneObject* panel = ClippingPanel(*entry.object);
+                found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "",
+                                 panel ? panel->Path() : std::string(kScreen)});
+            }
+        } else if (IsText(entry) &&
+                   (Area(whole) - Area(onScreen)) * PixelsPerUnit() * PixelsPerUnit() >= least * least) {
+            // Only a text counts at the screen's edge: a picture there may run off it on purpose.
+            found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "", kScreen});
+        }
+    }
+}
+
+const SceneObject* MenuAround(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Get<MenuBase>()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+/// The bubbles over the town's buildings, which follow the camera, and which anything may pass in front of.
+constexpr std::string_view kTownBubbles = "IngameUI";
+
+/// Named for a reward or a prize, itself or what holds it inside its menu, and not one of the town's bubbles.
+bool IsRewardPicture(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Name() == kTownBubbles) {
+            return false;
+        }
+    }
+    for (const SceneObject* at = &object; at && !at->Get<MenuBase>(); at = at->Parent()) {
+        const std::string_view name = at->Name();
+        if (name.find("Reward") != name.npos || name.find("Prize") != name.npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FindHiddenRewards(const Screen& screen, std::vector<Unfinished>& found) {
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& reward = entries[index];
+        if (!IsShown(reward) || !IsPicture(reward) || !IsRewardPicture(*reward.object)) {
+            continue;
+        }
+        const Rect shown = ShownPixels(reward);
+        for (std::size_t over = index + 1; over < entries.size() && Area(shown) > 0; ++over) {
+            const Entry& cover = entries[over];
+            // Another menu in front hides the whole of this one, which is no fault of the reward's.
+            if (IsOpaquePicture(cover) && MenuAround(*cover.object) == MenuAround(*reward.object) &&
+                AreApart(*reward.object, *cover.object) && !IsRewardPicture(*cover.object) &&
+                Area(ShownPixels(cover).Intersection(shown)) >= kHiddenShare * Area(shown)) {
+                found.push_back({Unfinished::Kind::HiddenReward, reward.object->Path(), "", cover.object->Path()});
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Unfinished> FindLayoutFaults() {
+    const Screen screen;
+    std::vector<Unfinished> found;
+    FindOverlaps(screen, found);
+    FindEmptyLists(screen, found);
+    FindCuts(screen, found);
+    FindHiddenRewards(screen, found);
+    return found;
+}

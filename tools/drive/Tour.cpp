@@ -1,0 +1,541 @@
+#include "tools/drive/Tour.h"
+
+#include "app/LocalBackend.h"
+#include "app/Services.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/TextImage.h"
+#include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/Pointers.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/login/VisitFriendSource.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingItemDescription.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
+#include "tools/drive/AtRest.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/SeasonedPlayer.h"
+#include "tools/drive/Unfinished.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+constexpr int kNewcomerLevel = 5;
+/// The neighbour of level 20, whose arcade is at work and whose truck has a line that asks for a hand.
+constexpr const char* kFriend = "townHector";
+constexpr int kMostStepsBack = 8;
+constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
+constexpr const char* kTown = "Town";
+
+// The contact sheet: a row a state, a column a size.
+constexpr int kThumbWidth = 420;
+constexpr int kThumbHeight = 315;
+constexpr int kCaptionHeight = 44;
+constexpr int kRowsASheet = 16;
+const Color kPaper = Color::FromBytes(245, 239, 226);
+const Color kInk = Color::FromBytes(60, 48, 40);
+
+/// A way into the menus from a stop: what it opens, and whether it leads into a friend's town.
+struct Way {
+    std::string name;
+    std::function<bool(Driver&)> open;
+    bool isVisit = false;
+};
+
+/// A moment of the week, from Monday 10:00, and the ways to take there.
+struct Stop {
+    const char* name;
+    double secondsFromMonday;
+    std::vector<std::string> ways;
+};
+
+Building* FindBuilding(int itemId) {
+    for (Building* building : BuildingManager::Instance()->Buildings()) {
+        if (building->GetBuildingItemDescription()->id == itemId) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+/// Brings the building into view with the townsfolk out of the way, as a player who looks for it, and taps it.
+bool TapBuilding(Driver& game, int itemId) {
+    Building* building = FindBuilding(itemId);
+    if (!building) {
+        return false;
+    }
+    const Vec3 place = building->Object()->Position();
+    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+    for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+        actor->SetActive(false);
+    }
+    game.Wait(0.2);
+    if (!game.CanTap(building->Content())) {
+        return false;
+    }
+    game.Tap(building->Content());
+    WaitUntilAtRest(game);
+    return true;
+}
+
+bool TapButton(Driver& game, const char* button) {
+    if (!game.CanTap(button)) {
+        return false;
+    }
+    game.Tap(button);
+    WaitUntilAtRest(game);
+    return true;
+}
+
+std::vector<Way> AllWays() {
+    const auto building = [](std::string name, int id) {
+        return Way{std::move(name), [id](Driver& game) { return TapBuilding(game, id); }};
+    };
+    const auto named = [](std::string name, const char* object) {
+        return Way{std::move(name), [object](Driver& game) { return TapButton(game, object); }};
+    };
+    return {
+        {kTown, [](Driver&) { return true; }},
+        building("ClubHut", 250303),
+        building("ClubEventBoard", 250310),
+        building("LarderBoard", 204017),
+        building("BingoHall", 204024),
+        building("TvCrew", 204019),
+        building("TradingStall", 500010),
+        building("FoodTruck", 204004),
+        named("ChefChallenge", "ChefChallengeButton"),
+        named("Chat", "ChatButton"),
+        named("Griddle", "PancakeGriddle"),
+        named("SupplyShed", "SupplyShed"),
+        named("Fridge", "Fridge"),
+        named("Mailbox", "Mailbox"),
+        named("Newsstand", "NewsstandBuilding"),
+        named("PrizeTent", "PrizeTentBuilding"),
+        named("DailyWheel", "DailyRewardWheel"),
+        named("Billboard", "VideoBillboard"),
+        named("CommunityEvent", "CommunityEventBuilding"),
+        named("AdventCalendar", "AdventCalendar"),
+        named("AdventBox", "AdventCalendar/Boxes/Gift2"),
+        {"FriendsTown", [](Driver&) { return true; }, true},
+        {"FriendsArcade", [](Driver& game) { return TapBuilding(game, 20001); }, true},
+        {"FriendsTruck", [](Driver& game) { return TapBuilding(game, 204004); }, true},
+        {"FriendsStall", [](Driver& game) { return TapBuilding(game, 500010); }, true},
+    };
+}
+
+const std::vector<Stop>& Stops() {
+    static const std::vector<std::string> kEvents = {"ClubHut", "ClubEventBoard", "LarderBoard",    "BingoHall",
+                                                     "TvCrew",  "ChefChallenge",  "CommunityEvent", "Chat"};
+    static const std::vector<Stop> kStops = {
+        // Monday 10:00: nothing runs yet, and the whole town is gone through.
+        {"monday-morning", 0, {}},
+        {"monday-afternoon", 2 * kHour + 5 * 60, kEvents},
+        // The last day of the club event and of the larder, which end on Wednesday morning.
+        {"wednesday-early", 46 * kHour, kEvents},
+        {"wednesday-fair", 48 * kHour + 5 * 60, kEvents},
+        // The bingo fair's last day, to Saturday morning.
+        {"friday-evening", 82 * kHour, kEvents},
+        {"saturday-show", 96 * kHour + 5 * 60, kEvents},
+        // The chef challenge's last day, to Monday 02:00.
+        {"sunday-evening", 130 * kHour, kEvents},
+        {"next-monday", 167 * kHour, kEvents},
+        // From 2 June to 2 December: a box bygone, today's and one to come.
+        {"december", 183 * kDay, {"AdventCalendar", "AdventBox"}},
+    };
+    return kStops;
+}
+
+bool IsWayBack(const std::string& path) {
+    return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") || path.ends_with("Background");
+}
+
+/// What would end the tour's play or spend what the next ways want: leaving the club, confirming a purchase or a
+/// removal, quitting, and going to another town.
+bool IsOutOfBounds(const std::string& path) {
+    constexpr const char* kEnds[] = {"Yes",   "Confirm", "Visit",      "Quit",
+                                     "Leave", "Logout",  "Disconnect", "GoHomeButton"};
+    return std::ranges::any_of(kEnds, [&](const char* end) { return path.ends_with(end); });
+}
+
+const MenuBase* ActiveMenu() {
+    const UIController* interface = UIController::Instance();
+    return interface ? interface->GetActiveMenu() : nullptr;
+}
+
+std::string MenuName() {
+    const MenuBase* menu = ActiveMenu();
+    return menu ? menu->Object()->Name() : kTown;
+}
+
+/// What the screen is made of, whatever its texts say: the menu and each object drawn.
+std::size_t ScreenSignature() {
+    std::set<std::string> drawn;
+    for (const DrawOrder::Entry& entry : DrawOrder::Current()->Entries()) {
+        if (entry.widget && entry.alpha > 0 && entry.panelAlpha > 0) {
+            drawn.insert(entry.object->Path());
+        }
+    }
+    std::string all = MenuName();
+    for (const std::string& path : drawn) {
+        all += '\n' + path;
+    }
+    return std::hash<std::string>()(all);
+}
+
+std::string FileName(std::string text) {
+    for (char& letter : text) {
+        if (!std::isalnum(static_cast<unsigned char>(letter)) && letter != '-') {
+            letter = '_';
+        }
+    }
+    return text;
+}
+
+/// One state of a menu, at each size.
+struct Row {
+    std::string caption;
+    std::vector<std::filesystem::path> pictures;
+};
+
+class Tour {
+public:
+    Tour(Driver& game, std::filesystem::path folder, const TourPlan& plan)
+        : game(game), folder(std::move(folder)), plan(plan), ways(AllWays()) {}
+
+    TourResult Take() {
+        const std::filesystem::path ownFolder = Files::DataFolder();
+        const std::string ownLanguage = Utils::LocalizationUtils::GetCurrentLanguage();
+        const TourPlan::Size ownSize{Screen::Width(), Screen::Height()};
+        for (const std::string& player : plan.players) {
+            for (const std::string& language : plan.languages) {
+                // Each language plays the week from its start, in a town of its own.
+                StartAs(player, language);
+                for (const Stop& stop : Stops()) {
+                    if (IsPlanned(plan.stops, stop.name)) {
+                        Visit(stop);
+                    }
+                }
+            }
+        }
+        Screen::SetSize(ownSize.width, ownSize.height);
+        game.StartIn(ownFolder);
+        game.WaitUntil(IsInTown, "the driver's own town");
+        Speak(ownLanguage);
+        DrawSheets();
+        WriteFaults();
+        return std::move(result);
+    }
+
+private:
+    static bool IsPlanned(const std::vector<std::string>& planned, const std::string& name) {
+        return planned.empty() || std::ranges::find(planned, name) != planned.end();
+    }
+
+    std::filesystem::path PlayerFolder(const std::string& name) const { return folder / ".players" / name; }
+
+    void StartAs(const std::string& player, const std::string& language) {
+        currentPlayer = player;
+        game.StartIn(PlayerFolder(player + "-" + language));
+        Prepare(player);
+        Speak(language);
+    }
+
+    /// A new player each time: the seasoned one, or a newcomer.
+    void Prepare(const std::string& player) {
+        if (player == "seasoned") {
+            StartAsSeasonedPlayer(game);
+        } else {
+            if (LocalBackend* backend = game.GetServices().GetLocalBackend()) {
+                backend->prepareNewPlayer = [](LocalPlayer& newPlayer) {
+                    ::Prepare(newPlayer, PreparedPlayer{.level = kNewcomerLevel});
+                };
+            }
+            game.WaitUntil(IsInTown, "the newcomer's town");
+        }
+        WaitUntilAtRest(game);
+        weekStart = Clock::UtcNow();
+    }
+
+    void Speak(const std::string& language) {
+        currentLanguage = language;
+        // As the settings' language menu does.
+        Utils::LocalizationUtils::SetCurrentLanguage(language);
+        WaitUntilAtRest(game);
+    }
+
+    void Visit(const Stop& stop) {
+        const DateTime at = weekStart.AddSeconds(stop.secondsFromMonday);
+        if (Clock::UtcNow() < at) {
+            game.Skip((at - Clock::UtcNow()).TotalSeconds());
+        }
+        currentStop = stop.name;
+        WaitUntilAtRest(game);
+        for (const Way& way : ways) {
+            const bool isTaken = stop.ways.empty() ? true : std::ranges::find(stop.ways, way.name) != stop.ways.end();
+            if (isTaken && IsPlanned(plan.ways, way.name)) {
+                Take(way);
+            }
+        }
+        // The town as each day leaves the HUD.
+        opening = nullptr;
+        if (Follow({})) {
+            Look("town");
+        }
+    }
+
+    void Take(const Way& way) {
+        opening = &way;
+        searched.clear();
+        if (Follow({})) {
+            Look(way.name);
+            Crawl({}, way.name);
+        }
+        opening = nullptr;
+    }
+
+    std::vector<std::string> Targets() const {
+        std::vector<std::string> targets;
+        for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+            if (sighting.isTappable) {
+                targets.push_back(sighting.object->Path());
+            }
+        }
+        if (const MenuBase* menu = ActiveMenu()) {
+            const std::string inside = menu->Object()->Path() + "/";
+            std::erase_if(targets, [&](const std::string& path) { return !path.starts_with(inside); });
+        } else if (opening && opening->name != kTown && !opening->isVisit) {
+            // A building that opens no menu has nothing of its own to tap.
+            targets.clear();
+        }
+        std::erase_if(targets, IsOutOfBounds);
+        std::ranges::stable_partition(targets, [](const std::string& path) { return !IsWayBack(path); });
+        const auto last = std::unique(targets.begin(), targets.end());
+        targets.erase(last, targets.end());
+        return targets;
+    }
+
+    /// Taps each thing that the screen at the end of the way offers, and takes a picture of what is new; a menu that
+    /// opens is gone through in turn, down to the plan's depth.
+    void Crawl(const std::vector<std::string>& steps, const std::string& caption) {
+        const std::vector<std::string> targets = Targets();
+        for (std::size_t index = 0; index < targets.size(); ++index) {
+            const std::string& target = targets[index];
+            if ((index > 0 && !Follow(steps)) || !game.CanTap(target)) {
+                continue;
+            }
+            const MenuBase* before = ActiveMenu();
+            game.Tap(target);
+            // A box that opens is seen on its way too.
+            if (const std::string menu = MenuName(); menu.find("Box") != menu.npos || menu.find("Gift") != menu.npos) {
+                game.Wait(0.3);
+                Look(caption + " > " + Last(target) + " (opening)", false);
+            }
+            WaitUntilAtRest(game);
+            Look(caption + " > " + Last(target));
+            const MenuBase* after = ActiveMenu();
+            if (steps.size() + 1 < static_cast<std::size_t>(plan.depth) && after && after != before &&
+                !IsWayBack(target) && searched.insert(after->Object()->Name()).second) {
+                std::vector<std::string> further = steps;
+                further.push_back(target);
+                Crawl(further, caption + " > " + Last(target));
+            }
+        }
+    }
+
+    /// The end of a path, with the object above it.
+    static std::string Last(const std::string& path) {
+        const std::size_t last = path.rfind('/');
+        const std::size_t before = last == path.npos || last == 0 ? path.npos : path.rfind('/', last - 1);
+        return before == path.npos ? path : path.substr(before + 1);
+    }
+
+    void CloseEverything() {
+        for (int step = 0; step < kMostStepsBack; ++step) {
+            if (game.CanTap(kSpeechGoesOn)) {
+                game.Tap(kSpeechGoesOn);
+            } else if (ActiveMenu()) {
+                game.PressKey(Key::Escape);
+            } else {
+                return;
+            }
+            WaitUntilAtRest(game);
+        }
+    }
+
+    void GoTo(bool intoFriendsTown) {
+        if (MainController::IsVisitingFriend() == intoFriendsTown) {
+            return;
+        }
+        if (intoFriendsTown) {
+            UserManager::Instance()->ReloadGameForPlayer(kFriend, VisitFriendSource::Friend_Bar);
+            game.WaitUntil([] { return MainController::IsVisitingFriend(); }, kFriend);
+        } else {
+            game.Tap("GoHomeButton");
+            game.WaitUntil([] { return !MainController::IsVisitingFriend(); }, "home");
+        }
+        game.WaitUntil(IsInTown, "the town");
+        WaitUntilAtRest(game);
+    }
+
+    /// Back to the town, or the friend's, then along the way.
+    bool Follow(const std::vector<std::string>& steps) {
+        CloseEverything();
+        GoTo(opening && opening->isVisit);
+        if (opening) {
+            // A box or a level that the last tap earned comes a moment later.
+            game.Wait(1);
+            CloseEverything();
+            if (!opening->open(game)) {
+                return false;
+            }
+        }
+        for (const std::string& step : steps) {
+            if (!game.CanTap(step)) {
+                return false;
+            }
+            game.Tap(step);
+            WaitUntilAtRest(game);
+        }
+        return true;
+    }
+
+    /// A picture of the screen at each size, if it is new; and what it shows unfinished, once it is at rest.
+    void Look(const std::string& caption, bool isAtRest = true) {
+        const std::string menu = MenuName();
+        if (!seen.insert({currentPlayer + currentLanguage + currentStop, ScreenSignature()}).second) {
+            return;
+        }
+        const TourPlan::Size own{Screen::Width(), Screen::Height()};
+        Row row{fmt::format("{} · {} · {}\n{}", currentPlayer, currentLanguage, currentStop, caption), {}};
+        const int number = static_cast<int>(rows[menu].size()) + 1;
+        for (const TourPlan::Size& size : plan.sizes) {
+            if (size.width != Screen::Width() || size.height != Screen::Height()) {
+                Screen::SetSize(size.width, size.height);
+                game.Step(2);
+            }
+            const std::filesystem::path file = folder / FileName(menu) /
+                                               fmt::format("{:03}-{}-{}-{}-{}x{}.png", number, currentPlayer,
+                                                           currentLanguage, currentStop, size.width, size.height);
+            std::filesystem::create_directories(file.parent_path());
+            game.SaveScreenshot(file);
+            row.pictures.push_back(file);
+            ++result.pictures;
+            if (isAtRest) {
+                std::vector<Unfinished> found = FindUnfinished();
+                std::ranges::copy(FindLayoutFaults(), std::back_inserter(found));
+                for (const Unfinished& one : found) {
+                    result.faults.push_back(
+                        fmt::format("{}: {}", std::filesystem::relative(file, folder).string(), one.Describe()));
+                }
+            }
+        }
+        if (own.width != Screen::Width() || own.height != Screen::Height()) {
+            Screen::SetSize(own.width, own.height);
+            game.Step(2);
+        }
+        rows[menu].push_back(std::move(row));
+    }
+
+    void DrawSheets() {
+        for (const auto& [menu, menuRows] : rows) {
+            for (std::size_t first = 0; first < menuRows.size(); first += kRowsASheet) {
+                const std::size_t count = std::min<std::size_t>(kRowsASheet, menuRows.size() - first);
+                const int columns = static_cast<int>(plan.sizes.size());
+                Image sheet(columns * kThumbWidth, static_cast<int>(count) * (kThumbHeight + kCaptionHeight),
+                            Pixel::From(kPaper));
+                for (std::size_t row = 0; row < count; ++row) {
+                    const Row& state = menuRows[first + row];
+                    const int y = static_cast<int>(row) * (kThumbHeight + kCaptionHeight);
+                    for (std::size_t column = 0; column < state.pictures.size(); ++column) {
+                        if (const std::optional<Image> picture = Image::Load(state.pictures[column])) {
+                            const float scale = std::min(static_cast<float>(kThumbWidth) / picture->Width(),
+                                                         static_cast<float>(kThumbHeight) / picture->Height());
+                            const Image thumb = picture->Resized(std::max(1, RoundToInt(picture->Width() * scale)),
+                                                                 std::max(1, RoundToInt(picture->Height() * scale)));
+                            sheet.Paste(thumb, static_cast<int>(column) * kThumbWidth, y);
+                        }
+                    }
+                    BlendOnto(sheet, DrawText(state.caption, columns * kThumbWidth, kCaptionHeight, kInk), 0,
+                              y + kThumbHeight);
+                }
+                const std::string suffix =
+                    menuRows.size() > kRowsASheet ? fmt::format("-{}", first / kRowsASheet + 1) : std::string();
+                const std::filesystem::path file = folder / (FileName(menu) + suffix + ".png");
+                if (!sheet.SavePng(file)) {
+                    throw DriverError("Cannot write " + file.string());
+                }
+                result.sheets.push_back(file);
+            }
+        }
+    }
+
+    void WriteFaults() const {
+        std::string text;
+        for (const std::string& line : result.faults) {
+            text += line + '\n';
+        }
+        Files::Write(folder / "faults.txt", text);
+    }
+
+    Driver& game;
+    std::filesystem::path folder;
+    const TourPlan& plan;
+    std::vector<Way> ways;
+    TourResult result;
+    std::map<std::string, std::vector<Row>> rows;
+    std::set<std::pair<std::string, std::size_t>> seen;
+    std::set<std::string> searched;
+    const Way* opening = nullptr;
+    DateTime weekStart;
+    std::string currentPlayer;
+    std::string currentLanguage;
+    std::string currentStop;
+};
+
+}  // namespace
+
+std::vector<std::string> TourWays() {
+    std::vector<std::string> names;
+    for (const Way& way : AllWays()) {
+        names.push_back(way.name);
+    }
+    return names;
+}
+
+std::vector<std::string> TourStops() {
+    std::vector<std::string> names;
+    for (const Stop& stop : Stops()) {
+        names.emplace_back(stop.name);
+    }
+    return names;
+}
+
+TourResult TakeTour(Driver& game, const std::filesystem::path& folder, const TourPlan& plan) {
+    if (!game.GetServices().GetLocalBackend()) {
+        throw DriverError("A tour plays its own players on the local backend, not on a server");
+    }
+    return Tour(game, folder, plan).Take();
+}

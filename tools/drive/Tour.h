@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class Driver;
+
+/// What a tour goes through. The whole tour is long; a test takes a small part of it.
+struct TourPlan {
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+
+    /// "newcomer", a player of level 5 with nothing met yet, whose lists are empty and whose club, bingo and later
+    /// features are locked; "seasoned", the driver's seasoned player, whose lists are full.
+    std::vector<std::string> players = {"newcomer", "seasoned"};
+    std::vector<std::string> languages = {"English", "Spanish"};
+    /// The moments of the week (and of December) to stop at, by name; all of them when empty. See TourStops.
+    std::vector<std::string> stops;
+    std::vector<Size> sizes = {{1024, 768}, {1280, 720}, {2560, 1080}};
+    /// How many taps from where a way starts the tour goes.
+    int depth = 3;
+    /// The ways that it takes, by name, from each stop; all of them when empty.
+    std::vector<std::string> ways;
+};
+
+struct TourResult {
+    int pictures = 0;
+    std::vector<std::filesystem::path> sheets;
+    /// Each line a picture's file and what it found there, as `unfinished` prints it.
+    std::vector<std::string> faults;
+};
+
+/// The names of the stops, in the order a tour makes them: the week from Monday morning, before the club event and the
+/// town's larder, to the next Monday, before, during, on the last day and after each timed event; then December, when
+/// the advent calendar stands.
+std::vector<std::string> TourStops();
+
+/// The names of the ways into the menus, from the town ("Town": its HUD) and from each building or button that opens
+/// one of its own, in the player's town and in a friend's ("Friends...").
+std::vector<std::string> TourWays();
+
+/// Opens every menu and panel that play can open from each stop, by taps, as a player does, and takes a picture of
+/// each state it meets at each size, in each language, into the folder: one folder a menu ("Town" for the town and its
+/// HUD), and beside them a contact sheet a menu, each row one state at each size. Each player plays in a data folder of
+/// his own under the folder; the driver's own player and clock come back at the end. Whatever a picture shows that
+/// `unfinished` would report is listed in the result, and in `faults.txt` of the folder.
+TourResult TakeTour(Driver& game, const std::filesystem::path& folder, const TourPlan& plan = {});
