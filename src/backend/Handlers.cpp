@@ -77,43 +77,43 @@ void Call::Verbatim(std::string key, std::string json) {
     verbatim.emplace_back(std::move(key), std::move(json));
 }
 
-std::string Call::Text(std::string_view name) const {
-    if (!parameters[name].IsString()) {
+std::string Fields::Text(std::string_view name) const {
+    if (!values[name].IsString()) {
         throw BadParameter(name);
     }
-    return parameters[name].AsString();
+    return values[name].AsString();
 }
 
-int Call::Int(std::string_view name) const {
-    const JsonValue& value = parameters[name];
+int Fields::Int(std::string_view name) const {
+    const JsonValue& value = values[name];
     if (!FitsInt(value)) {
         throw BadParameter(name);
     }
     return value.AsInt();
 }
 
-std::int64_t Call::Long(std::string_view name) const {
-    if (!parameters[name].IsInteger()) {
+std::int64_t Fields::Long(std::string_view name) const {
+    if (!values[name].IsInteger()) {
         throw BadParameter(name);
     }
-    return parameters[name].AsInt64();
+    return values[name].AsInt64();
 }
 
-bool Call::Bool(std::string_view name) const {
-    if (!parameters[name].IsBool()) {
+bool Fields::Bool(std::string_view name) const {
+    if (!values[name].IsBool()) {
         throw BadParameter(name);
     }
-    return parameters[name].AsBool();
+    return values[name].AsBool();
 }
 
-const JsonValue& Call::Object(std::string_view name) const {
-    if (!parameters[name].IsObject()) {
+const JsonValue& Fields::Object(std::string_view name) const {
+    if (!values[name].IsObject()) {
         throw BadParameter(name);
     }
-    return parameters[name];
+    return values[name];
 }
 
-JsonValue Call::Record(std::string_view name) const {
+JsonValue Fields::Record(std::string_view name) const {
     std::optional<JsonValue> record = JsonValue::TryParse(Text(name));
     if (!record || !record->IsObject()) {
         throw BadParameter(name);
@@ -121,12 +121,12 @@ JsonValue Call::Record(std::string_view name) const {
     return std::move(*record);
 }
 
-std::vector<std::string> Call::Texts(std::string_view name) const {
-    if (!parameters[name].IsNull() && !parameters[name].IsArray()) {
+std::vector<std::string> Fields::Texts(std::string_view name) const {
+    if (!values[name].IsNull() && !values[name].IsArray()) {
         throw BadParameter(name);
     }
     std::vector<std::string> texts;
-    for (const JsonValue& item : parameters[name].Items()) {
+    for (const JsonValue& item : values[name].Items()) {
         if (!item.IsString()) {
             throw BadParameter(name);
         }
@@ -135,12 +135,12 @@ std::vector<std::string> Call::Texts(std::string_view name) const {
     return texts;
 }
 
-std::vector<int> Call::Ints(std::string_view name) const {
-    if (!parameters[name].IsNull() && !parameters[name].IsArray()) {
+std::vector<int> Fields::Ints(std::string_view name) const {
+    if (!values[name].IsNull() && !values[name].IsArray()) {
         throw BadParameter(name);
     }
     std::vector<int> numbers;
-    for (const JsonValue& item : parameters[name].Items()) {
+    for (const JsonValue& item : values[name].Items()) {
         if (!FitsInt(item)) {
             throw BadParameter(name);
         }
@@ -149,20 +149,68 @@ std::vector<int> Call::Ints(std::string_view name) const {
     return numbers;
 }
 
+std::optional<std::string> Fields::OptionalText(std::string_view name) const {
+    return values[name].IsNull() ? std::nullopt : std::optional(Text(name));
+}
+
+std::optional<int> Fields::OptionalInt(std::string_view name) const {
+    return values[name].IsNull() ? std::nullopt : std::optional(Int(name));
+}
+
+std::optional<std::int64_t> Fields::OptionalLong(std::string_view name) const {
+    return values[name].IsNull() ? std::nullopt : std::optional(Long(name));
+}
+
+std::optional<bool> Fields::OptionalBool(std::string_view name) const {
+    return values[name].IsNull() ? std::nullopt : std::optional(Bool(name));
+}
+
+std::string Call::Text(std::string_view name) const {
+    return Fields(parameters).Text(name);
+}
+
+int Call::Int(std::string_view name) const {
+    return Fields(parameters).Int(name);
+}
+
+std::int64_t Call::Long(std::string_view name) const {
+    return Fields(parameters).Long(name);
+}
+
+bool Call::Bool(std::string_view name) const {
+    return Fields(parameters).Bool(name);
+}
+
+const JsonValue& Call::Object(std::string_view name) const {
+    return Fields(parameters).Object(name);
+}
+
+JsonValue Call::Record(std::string_view name) const {
+    return Fields(parameters).Record(name);
+}
+
+std::vector<std::string> Call::Texts(std::string_view name) const {
+    return Fields(parameters).Texts(name);
+}
+
+std::vector<int> Call::Ints(std::string_view name) const {
+    return Fields(parameters).Ints(name);
+}
+
 std::optional<std::string> Call::OptionalText(std::string_view name) const {
-    return parameters[name].IsNull() ? std::nullopt : std::optional(Text(name));
+    return Fields(parameters).OptionalText(name);
 }
 
 std::optional<int> Call::OptionalInt(std::string_view name) const {
-    return parameters[name].IsNull() ? std::nullopt : std::optional(Int(name));
+    return Fields(parameters).OptionalInt(name);
 }
 
 std::optional<std::int64_t> Call::OptionalLong(std::string_view name) const {
-    return parameters[name].IsNull() ? std::nullopt : std::optional(Long(name));
+    return Fields(parameters).OptionalLong(name);
 }
 
 std::optional<bool> Call::OptionalBool(std::string_view name) const {
-    return parameters[name].IsNull() ? std::nullopt : std::optional(Bool(name));
+    return Fields(parameters).OptionalBool(name);
 }
 
 std::int64_t Call::Now() const {

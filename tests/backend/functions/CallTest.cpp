@@ -58,12 +58,19 @@ TEST_F(FunctionCall, RefusesAParameterThatIsMissingOrOfAnotherKindAndNamesIt) {
     EXPECT_EQ(call.OptionalLong("long"), 5000000000);
 
     const std::pair<const char*, std::function<void()>> refused[] = {
-        {"text", [&] { call.Int("text"); }},          {"long", [&] { call.Int("long"); }},
-        {"fraction", [&] { call.Long("fraction"); }}, {"int", [&] { call.Bool("int"); }},
-        {"record", [&] { call.Object("record"); }},   {"list", [&] { call.Record("list"); }},
-        {"text", [&] { call.Record("text"); }},       {"badTexts", [&] { call.Texts("badTexts"); }},
-        {"badInts", [&] { call.Ints("badInts"); }},   {"int", [&] { call.OptionalText("int"); }},
+        {"text", [&] { call.Int("text"); }},
+        {"long", [&] { call.Int("long"); }},
+        {"fraction", [&] { call.Long("fraction"); }},
+        {"int", [&] { call.Bool("int"); }},
+        {"record", [&] { call.Object("record"); }},
+        {"list", [&] { call.Record("list"); }},
+        {"text", [&] { call.Record("text"); }},
+        {"badTexts", [&] { call.Texts("badTexts"); }},
+        {"badInts", [&] { call.Ints("badInts"); }},
+        {"int", [&] { call.OptionalText("int"); }},
         {"missing", [&] { call.Text("missing"); }},
+        {"fraction", [&] { call.Int("fraction"); }},
+        {"fraction", [&] { call.OptionalInt("fraction"); }},
     };
     for (const auto& [name, read] : refused) {
         try {

@@ -121,3 +121,21 @@ TEST_F(HelpBatchTest, ABatchThatComesAgainIsAppliedOnce) {
     parameters = JsonValue::Object({{"start", 1}, {"batch", "none"}});
     EXPECT_THROW(SendParameters(helper), Refusal);
 }
+
+TEST_F(HelpBatchTest, ANumberWithAFractionOrOfAnotherKindIsRefusedAsItsCommandsErrorAndHelpsNothing) {
+    JsonValue fractionOfUid = Building("HelpWithFunctionalBuilding", kArcade);
+    fractionOfUid.Set("uid", kArcade - 0.4);
+    JsonValue uidAsText = Building("HelpWithFunctionalBuilding", kArcade);
+    uidAsText.Set("uid", std::to_string(kArcade));
+    JsonValue fractionOfLine = TruckLine(0);
+    fractionOfLine.Set("index", 0.5);
+    JsonValue ownerAsNumber = TruckLine(0);
+    ownerAsNumber.Set("otherUserId", 7);
+    const JsonValue answer = Send({fractionOfUid, uidAsText, fractionOfLine, ownerAsNumber}, helper);
+    EXPECT_THAT(Codes(answer), testing::ElementsAre(5, 5, 5, 5));
+    EXPECT_THAT(answer["successes"].Items(), testing::IsEmpty());
+    EXPECT_THAT(owner.Messages().Items(), testing::IsEmpty());
+    EXPECT_THAT(Send({Building("HelpWithFunctionalBuilding", kArcade), TruckLine(0)}, helper)["successes"].Items(),
+                SizeIs(2))
+        << "the same help, whole, is taken";
+}

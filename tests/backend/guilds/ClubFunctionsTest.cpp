@@ -64,6 +64,9 @@ TEST_F(ClubFunctions, FoundingGivesALeaderAChannelAndAFirstLeague) {
     EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["id"], club["id"]);
     EXPECT_EQ(ada.ErrorOf("CreateGuild", With("guild", "{}")), 5) << "a club without a name";
     EXPECT_EQ(bob.ErrorOf("CreateGuild", With("guild", "not json")), 5);
+    const JsonValue fraction = JsonValue::Object(
+        {{"name", "Crumbs"}, {"membershipType", "OPEN"}, {"playstyle", "RELAXED"}, {"logo", 2.9}, {"logoBg", 3}});
+    EXPECT_EQ(bob.ErrorOf("CreateGuild", With("guild", fraction.ToString())), 5) << "no emblem 2.9 is taken as 2";
 
     EXPECT_EQ(Backend::ChatHistory::ClubOfChannel(club["channel"].AsString()), club["id"].AsString())
         << "the chat knows the club's channel";

@@ -17,9 +17,9 @@ struct Cook : ServerCook {
         return Post("ProcessValidationBatch", JsonValue::Object({{"batch", JsonValue::Array({std::move(command)})}}));
     }
 
-    JsonValue Give(const Cook& owner, int count, const char* method = "DonateGuildGift") {
-        const JsonValue command =
-            JsonValue::Object({{"method", method}, {"otherUserId", owner.id}, {"itemId", kFun}, {"count", count}});
+    JsonValue Give(const Cook& owner, JsonValue count, const char* method = "DonateGuildGift") {
+        const JsonValue command = JsonValue::Object(
+            {{"method", method}, {"otherUserId", owner.id}, {"itemId", kFun}, {"count", std::move(count)}});
         return Post("ProcessHelpBatch", JsonValue::Object({{"batch", JsonValue::Array({command})}}));
     }
 
@@ -95,4 +95,19 @@ TEST_F(ClubGifts, ARequestIsForTheClubItWasMadeInAndOnlyAMemberOfOneMayMakeIt) {
     bob.Club("LeaveGuild");
     EXPECT_FALSE(ada.InfoOf(bob).Has("guildGiftItemId"));
     EXPECT_EQ(Errors(ada.Give(bob, 1)), (std::vector<std::pair<int, int>>{{404, 402}}));
+}
+
+TEST_F(ClubGifts, ACountThatIsNoWholeNumberIsRefusedAndGivesNothing) {
+    ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    for (const JsonValue& count :
+         {JsonValue(2.9), JsonValue(0.5), JsonValue("2"), JsonValue(5000000000), JsonValue()}) {
+        EXPECT_EQ(Errors(bob.Give(ada, count)), (std::vector<std::pair<int, int>>{{404, 5}})) << count.ToString();
+    }
+    EXPECT_EQ(dot.InfoOf(ada)["guildGiftsReceived"], 0);
+    EXPECT_TRUE(ada.LogIn().Items().empty());
+    EXPECT_EQ(bob.Give(ada, 2)["successes"][0]["donated"], 2) << "his share is all there";
+
+    const JsonValue refused = ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", 41001.5}}));
+    EXPECT_EQ(refused["error"]["errorCode"], 5) << "nor is a fraction of an ingredient's id taken as the ingredient";
+    EXPECT_EQ(dot.InfoOf(ada)["guildGiftsReceived"], 2) << "the open request stands";
 }

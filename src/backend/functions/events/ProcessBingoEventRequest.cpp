@@ -146,9 +146,10 @@ void OnBingoCommand(Call& call, const JsonValue& /*command*/) {
 
 /// The caller's run is over: his group's standings freeze a little later.
 void OnEndBingoEvent(Call& call, const JsonValue& command) {
+    const int eventId = Fields(command).Int("eventId");
     OnBingoCommand(call, command);
     const JsonValue run = call.store.Get(kRuns, call.Caller().Id());
-    if (!run.IsObject() || run["eventId"].AsInt() != command["eventId"].AsInt()) {
+    if (!run.IsObject() || run["eventId"].AsInt() != eventId) {
         return;
     }
     const std::string key = RunOf(run["eventId"].AsInt(), run["startTime"].AsInt64()) + "/" + call.Caller().Id();

@@ -84,6 +84,9 @@ struct Refused {
 };
 
 JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
+    const Fields fields(command);
+    const int itemId = fields.Int("itemId");
+    const int wanted = fields.Int("count");
     const std::string& donor = call.Caller().Id();
     const std::optional<ClubMember> ownerClub = Clubs::MembershipOf(call.store, owner.Id());
     const std::optional<ClubMember> donorClub = Clubs::MembershipOf(call.store, donor);
@@ -91,7 +94,6 @@ JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
         throw Refused{kNotAllowed, "Only a member of the same club may give to a request"};
     }
     JsonValue request = call.store.Get(kCollection, owner.Id());
-    const int itemId = command["itemId"].AsInt();
     const Giftable* giftable = FindGiftable(itemId);
     // A request is for the club that the member was in when he made it.
     if (!request.IsObject() || !giftable || request["itemId"].AsInt() != itemId ||
@@ -100,7 +102,6 @@ JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
     }
     const int received = request["received"].AsInt();
     const int givenBefore = request["donors"][donor].AsInt();
-    const int wanted = command["count"].AsInt();
     const int donated =
         std::min({wanted, giftable->requestQuantity - received, giftable->maxDonationPerPlayer - givenBefore});
     if (wanted < 1) {
@@ -122,7 +123,7 @@ JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
 void OnRequest(Call& call, const JsonValue& command) {
     Player& caller = call.Caller();
     caller.RemoveMessages([](const JsonValue& message) { return message["_t"] == JsonValue(kMessage); });
-    const int itemId = command["itemId"].AsInt();
+    const int itemId = Fields(command).Int("itemId");
     const std::optional<ClubMember> club = Clubs::MembershipOf(call.store, caller.Id());
     if (!FindGiftable(itemId) || !club) {
         call.store.Remove(kCollection, caller.Id());
@@ -160,15 +161,18 @@ void OnResetAfterApply(Call& call, const JsonValue& /*command*/) {
 JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succeeded) {
     const bool forCash = command["method"].AsString().ends_with(kCashSuffix);
     succeeded = false;
+    JsonValue record;
     try {
         JsonValue success = Give(call, owner, command);
         succeeded = true;
         return success;
     } catch (const Refused& refused) {
-        JsonValue record = Refusal(refused.code, refused.reason).Record();
-        record.Set("methodCode", forCash ? kDonateForCashMethodCode : kDonateMethodCode);
-        return record;
+        record = Refusal(refused.code, refused.reason).Record();
+    } catch (const Refusal& malformed) {
+        record = malformed.Record();
     }
+    record.Set("methodCode", forCash ? kDonateForCashMethodCode : kDonateMethodCode);
+    return record;
 }
 
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText) {

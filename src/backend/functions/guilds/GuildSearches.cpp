@@ -180,10 +180,11 @@ void FoldInClubMember(Call& call) {
 
 /// The caller has closed his club's run: its standings freeze a little later.
 void OnEndGuildEvent(Call& call, const JsonValue& command) {
+    const int eventId = Fields(command).Int("eventId");
     FoldInCaller(call, command);
     const std::optional<Club> club = ClubOf(call.store, call.Caller().Id());
     const std::optional<ClubEvents::Run> run = club ? ClubEvents::NewestRun(call.store, club->id) : std::nullopt;
-    if (club && run && run->eventId == command["eventId"].AsInt()) {
+    if (club && run && run->eventId == eventId) {
         ClubEvents::MarkEnded(call.store, club->id, *run, call.Now());
     }
 }

@@ -48,8 +48,9 @@ Choices ReadChoices(const Call& call) {
             "The club's type is none that the game knows");
     Require(IsOneOf(node["playstyle"], {"RELAXED", "ACTIVE", "COMPETITIVE"}), Errors::kBadParameter,
             "The club's play style is none that the game knows");
-    const int logo = node["logo"].AsInt(-1);
-    const int logoBg = node["logoBg"].AsInt(-1);
+    const Fields fields(node);
+    const int logo = fields.Int("logo");
+    const int logoBg = fields.Int("logoBg");
     Require(logo >= 0 && logo <= kMaxEmblemIndex && logoBg >= 0 && logoBg <= kMaxEmblemIndex, Errors::kBadParameter,
             "The club's emblem is none that the game has");
     const std::string langId = node["langId"].AsString("en");

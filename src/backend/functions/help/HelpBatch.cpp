@@ -77,7 +77,7 @@ std::optional<int> HelpSlotsOf(const Player& owner, int uid) {
 }
 
 JsonValue HelpBuilding(Call& call, const HelpKind& kind, Player& owner, const JsonValue& command) {
-    const int uid = command["uid"].AsInt();
+    const int uid = Fields(command).Int("uid");
     const JsonValue record = owner.Record();
     const JsonValue* building = FindItem(record, "", uid);
     const JsonValue* working = building ? FindComponent(*building, kind.component) : nullptr;
@@ -104,8 +104,9 @@ JsonValue HelpBuilding(Call& call, const HelpKind& kind, Player& owner, const Js
 }
 
 JsonValue HelpTruckLine(Call& call, Player& owner, const JsonValue& command) {
-    const int orderId = command["orderId"].AsInt();
-    const int index = command["index"].AsInt();
+    const Fields fields(command);
+    const int orderId = fields.Int("orderId");
+    const int index = fields.Int("index");
     const JsonValue record = owner.Record();
     // The game names a truck's order by its description, as the help messages do.
     const JsonValue* order = nullptr;
@@ -143,7 +144,7 @@ JsonValue ApplyHelp(Call& call, const JsonValue& command, bool& succeeded) {
     const int refusalCode = IsCashHelp(method) ? kCashHelpRefused : kHelpRefused;
     succeeded = false;
     try {
-        const std::string otherUserId = command["otherUserId"].AsString();
+        const std::string otherUserId = Fields(command).Text("otherUserId");
         if (otherUserId == call.Caller().Id()) {
             throw HelpRefused{"A player cannot help himself"};
         }
@@ -169,6 +170,8 @@ JsonValue ApplyHelp(Call& call, const JsonValue& command, bool& succeeded) {
         return success;
     } catch (const HelpRefused& refused) {
         return Refusal(refusalCode, refused.reason).Record();
+    } catch (const Refusal& malformed) {
+        return malformed.Record();
     }
 }
 
