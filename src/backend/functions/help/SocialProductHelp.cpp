@@ -6,7 +6,10 @@
 
 #include "backend/Handlers.h"
 #include "backend/store/Player.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/base/Xml.h"
 
 namespace Backend {
 namespace {
@@ -15,6 +18,7 @@ constexpr const char* kMessageType = "SocialProductHelpMessageNode";
 /// The level from which the game's mailbox collects help (its workstation's requirement), as a level id.
 constexpr int kFirstLevelId = 12003;
 constexpr int kMostWaitingFromNeighbours = 3;
+constexpr const char* kWorkstationData = "data/social/workstation.xml";
 
 JsonValue HelpMessage(const std::string& helperId) {
     return JsonValue::Object({{"_t", kMessageType}, {"helperId", helperId}});
@@ -50,17 +54,46 @@ int LevelIdOf(const JsonValue& record) {
     return 0;
 }
 
-/// The helper named by the queued product gets the message; a character of the game's own, or the queuer himself,
-/// gets none.
+int AttributeOf(const XmlElement& element, const char* name) {
+    return element ? ParseInt(element.AttributeOr(name, "0")).value_or(0) : 0;
+}
+
+/// The help messages that one claim of the mailbox can turn into points, from the workstation's game data: no more
+/// than its most points of a window, at its points for each message.
+int MostWaitingHelp() {
+    static const int most = [] {
+        const XmlElement root = XmlElement::TryParse(Files::ReadAsset(kWorkstationData).value_or(""));
+        const XmlElement workstation = root ? root.Child("socialWorkstation") : XmlElement();
+        const int points = AttributeOf(workstation, "helpPoints");
+        const int mostPoints = AttributeOf(workstation, "maxHelpPoints");
+        return points > 0 ? std::max((mostPoints + points - 1) / points, 1) : 1;
+    }();
+    return most;
+}
+
+/// The helper named by the queued product gets a message, within what a friend's help may give: one from each player
+/// at a time, and no more than his next claim can pay. A character of the game's own, or the queuer himself, gets
+/// none. What is past the limits is the queuer's product all the same, so it costs him nothing else: the other player
+/// is just not given the help.
 void OnQueueSocialProduct(Call& call, const JsonValue& command) {
-    const JsonValue& other = command["otherUserId"];
-    if (!other.IsString() || other.AsString() == call.Caller().Id()) {
+    const std::optional<std::string> other = Fields(command).OptionalText("otherUserId");
+    if (!other || *other == call.Caller().Id()) {
         return;
     }
-    std::optional<Player> helper = Player::Find(call.store, other.AsString());
-    if (helper) {
-        helper->AddMessage(HelpMessage(call.Caller().Id()));
+    std::optional<Player> helper = Player::Find(call.store, *other);
+    if (!helper) {
+        return;
     }
+    const JsonValue messages = helper->Messages();
+    const auto& waiting = messages.Items();
+    const auto fromCaller = [&](const JsonValue& message) {
+        return IsHelpMessage(message) && message["helperId"] == JsonValue(call.Caller().Id());
+    };
+    if (std::ranges::any_of(waiting, fromCaller) ||
+        std::ranges::count_if(waiting, IsHelpMessage) >= MostWaitingHelp()) {
+        return;
+    }
+    helper->AddMessage(HelpMessage(call.Caller().Id()));
 }
 
 void OnCollectHelpExp(Call& call, const JsonValue& /*command*/) {

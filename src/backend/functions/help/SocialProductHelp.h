@@ -5,7 +5,8 @@
 namespace Backend {
 
 /// A product that a player makes with another player's help earns that helper a help message, which his mailbox turns
-/// into help points; claiming them drops his messages of that kind. A neighbour asks a player for such help now and
+/// into help points; claiming them drops his messages of that kind. Another player leaves him one such message at a
+/// time, and none once as many wait as his next claim can pay for. A neighbour asks a player for such help now and
 /// then, as a friend would.
 void RegisterSocialProductHelp();
 
