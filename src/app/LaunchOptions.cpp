@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "backend/DatabaseFile.h"
+
 #include "engine/base/Text.h"
 #include "engine/text/TextTable.h"
 
@@ -83,7 +85,12 @@ std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* co
         [](const std::string& text, LaunchOptions& target) { target.settingsFile = text; });
     add("--server", "URL", "Play on a remote game server instead of the local one", ReadServer);
     add("--backend-db", "FILE", "The local backend's database, which several games may share",
-        [](const std::string& text, LaunchOptions& target) { target.backendDatabase = text; });
+        [](const std::string& text, LaunchOptions& target) {
+            if (const std::optional<std::string> why = Backend::WhyNotADatabaseFile(text)) {
+                throw CLI::ValidationError("--backend-db", *why);
+            }
+            target.backendDatabase = text;
+        });
     add("--seed", "N", "The seed of all chance in the game", ReadSeed);
     add("--size", "WxH", "The size of the picture (1280x720)", ReadSize);
     add("--scene", "NAME", "Start from another scene",

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/DatabaseFile.h"
 #include "backend/HttpListener.h"
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
                     "pellbrook-server");
     parser.add_option("--db", options.database, "The database of all its towns, made when there is none")
         ->required()
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check([](const std::string& file) { return Backend::WhyNotADatabaseFile(file).value_or(""); });
     parser
         .add_option_function<std::string>(
             "--listen", [&options](const std::string& text) { ReadListen(text, options); },
