@@ -20,19 +20,50 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 constexpr std::string_view kDeviceLanguage = "device.language";
 
+/// SERVER_URL, SERVER_URLS, GOOGLE_PUBSUB_ANALYTICS_END_POINT_URL_2: a setting that holds an address, or a list of
+/// them.
+bool HoldsAddresses(std::string_view name) {
+    const std::size_t word = name.rfind("_URL");
+    if (word == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view after = name.substr(word + std::string_view("_URL").size());
+    return after.empty() || after == "S" ||
+           (after.size() > 1 && after.starts_with('_') &&
+            std::ranges::all_of(after.substr(1), [](char letter) { return letter >= '0' && letter <= '9'; }));
+}
+
+/// The entries of a list of addresses, or the one address of any other.
+std::vector<std::string> AddressesOf(std::string_view name) {
+    std::vector<std::string> addresses = {Settings::Get(name)};
+    if (name.ends_with('S')) {
+        addresses = SplitWords(addresses.front(), ",");
+    }
+    for (std::string& address : addresses) {
+        address = Trim(address);
+    }
+    return addresses;
+}
+
+/// Every address that the file gives gets the check of the one given with --server; an empty one names none.
 void LoadSettingsFile(const Files::Path& file) {
-    const std::string serverBefore = GameConstants::SERVER_URL.Get();
-    Settings::Load(file);
-    // The server's address gets the same check as the one given with --server.
-    if (const std::string server = GameConstants::SERVER_URL.Get();
-        server != serverBefore && !server.empty() && !IsServerAddress(server)) {
-        throw std::runtime_error(fmt::format("{}: SERVER_URL must start with https:// or http://", file.string()));
+    for (const std::string& name : Settings::Load(file)) {
+        if (!HoldsAddresses(name)) {
+            continue;
+        }
+        for (const std::string& address : AddressesOf(name)) {
+            if (!address.empty() && !IsServerAddress(address)) {
+                throw std::runtime_error(fmt::format("{}: {} holds \"{}\", which is not {}", file.string(), name,
+                                                     address, kServerAddressRule));
+            }
+        }
     }
 }
 

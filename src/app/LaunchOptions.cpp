@@ -9,6 +9,8 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -40,7 +42,7 @@ void ReadSeed(const std::string& text, LaunchOptions& options) {
 void ReadServer(const std::string& text, LaunchOptions& options) {
     constexpr std::string_view kSchemeEnd = "://";
     if (!IsServerAddress(text)) {
-        throw CLI::ValidationError("--server", "give an address that starts with https:// or http://");
+        throw CLI::ValidationError("--server", fmt::format("give {}", kServerAddressRule));
     }
     options.serverUrl = text.ends_with('/') ? text : text + "/";
     // What pellbrook-server prints ends with its functions' folder, but its bare address will do too.
@@ -60,8 +62,68 @@ void ReadLanguage(const std::string& text, LaunchOptions& options) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kHighestPort = 65535;
+
+bool IsHostName(std::string_view host) {
+    const auto isHostLetter = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '.' || letter == '_';
+    };
+    return !host.empty() && std::ranges::all_of(host, isHostLetter);
+}
+
+bool IsIpv6Address(std::string_view address) {
+    const auto isAddressLetter = [](char letter) {
+        return std::isxdigit(static_cast<unsigned char>(letter)) || letter == ':' || letter == '.';
+    };
+    return address.find(':') != std::string_view::npos && std::ranges::all_of(address, isAddressLetter);
+}
+
+bool IsPort(std::string_view text) {
+    const std::optional<int> port = ParseInt(text);
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    return std::ranges::all_of(text, isDigit) && port && *port > 0 && *port <= kHighestPort;
+}
+
+/// "host", "host:port", "[::1]:port", with any credentials before an "@" left out.
+bool IsAuthority(std::string_view authority) {
+    authority = authority.substr(authority.rfind('@') + 1);
+    std::string_view host = authority;
+    std::optional<std::string_view> port;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos || !IsIpv6Address(authority.substr(1, close - 1))) {
+            return false;
+        }
+        const std::string_view after = authority.substr(close + 1);
+        if (!after.empty() && !after.starts_with(':')) {
+            return false;
+        }
+        host = "ipv6";
+        port = after.empty() ? std::nullopt : std::optional(after.substr(1));
+    } else if (const std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    return IsHostName(host) && (!port || IsPort(*port));
+}
+
+}  // namespace
+
 bool IsServerAddress(std::string_view url) {
-    return url.starts_with("https://") || url.starts_with("http://");
+    const auto isBlankOrControl = [](char letter) {
+        return static_cast<unsigned char>(letter) <= ' ' || static_cast<unsigned char>(letter) == 0x7f;
+    };
+    std::string_view rest;
+    if (url.starts_with("https://")) {
+        rest = url.substr(std::string_view("https://").size());
+    } else if (url.starts_with("http://")) {
+        rest = url.substr(std::string_view("http://").size());
+    } else {
+        return false;
+    }
+    return std::ranges::none_of(url, isBlankOrControl) && IsAuthority(rest.substr(0, rest.find_first_of("/?#")));
 }
 
 std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,

@@ -35,8 +35,13 @@ struct EarlyExit {
     int code = 0;
 };
 
-/// Whether an address can name a game server: it speaks HTTPS, or plain HTTP to a stand-in.
+/// Whether an address can name a server that the game calls: it speaks HTTPS, or plain HTTP to a stand-in, and names a
+/// host, perhaps with a port, then perhaps a path; it holds no blank or control character. `--server` and every
+/// address of the settings get this one check.
 bool IsServerAddress(std::string_view url);
+
+/// What every address that the settings hold must be, for the line that says so.
+inline constexpr const char* kServerAddressRule = "an address that starts with https:// or http:// and names a host";
 
 std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,
                                                         const std::string& description);

@@ -42,9 +42,13 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
     EXPECT_TRUE(std::get<LaunchOptions>(Parse({"--debug", "--fakes"})).useFakes);
     EXPECT_EQ(std::get<LaunchOptions>(Parse({"--language", "Spanish"})).language, "Spanish");
 
-    for (const char* bad : {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--data-dir",
-                            "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes", "--language=Klingon",
-                            "--language=", "--language=../English"}) {
+    EXPECT_EQ(std::get<LaunchOptions>(Parse({"--server", "http://[::1]:8123/api/"})).serverUrl,
+              "http://[::1]:8123/api/");
+
+    for (const char* bad :
+         {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--server=https://", "--server=http://:8123/",
+          "--data-dir", "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes", "--language=Klingon",
+          "--language=", "--language=../English", "--backend-db=", "--backend-db=:memory:"}) {
         testing::internal::CaptureStderr();
         const auto parsed = Parse({bad});
         const std::string said = testing::internal::GetCapturedStderr();
@@ -94,11 +98,32 @@ TEST(Application, SaysWhyItCannotStart) {
         Files::Write(empty, text);
         ExpectRefusal({.settingsFile = empty}, reason);
     }
-    for (const char* url : {"game.pellbrook.example/api/", "ftp://a.b/", "file:///etc/"}) {
-        Files::Write(server, fmt::format(R"(<settings><setting name="SERVER_URL" value="{}"/></settings>)", url));
-        ExpectRefusal({.settingsFile = server}, "server.xml: SERVER_URL must start with https:// or http://");
+    for (const char* url :
+         {"game.pellbrook.example/api/", "ftp://a.b/", "file:///etc/", "https://", "https:///api/", "http://:8123/api/",
+          "https://a.b:0/", "https://a.b:99999/", "https://a.b:/", "https://a b/", "https://[::1/"}) {
+        for (const char* name : {"SERVER_URL", "SERVER_SUBMIT_URL", "ASSET_BASE_URL"}) {
+            Files::Write(server, fmt::format(R"(<settings><setting name="{}" value="{}"/></settings>)", name, url));
+            ExpectRefusal({.settingsFile = server}, fmt::format("server.xml: {} holds \"{}\"", name, url));
+        }
+        Files::Write(server, fmt::format(R"(<settings><setting name="SERVER_URLS" value="https://a.b/api/, {}"/>)"
+                                         "</settings>",
+                                         url));
+        ExpectRefusal({.settingsFile = server}, fmt::format("server.xml: SERVER_URLS holds \"{}\"", url));
     }
     ExpectRefusal({.firstScene = "nowhere"}, "nowhere");
+}
+
+TEST(Application, TakesEveryAddressThatTheBuiltInSettingsAndAQaListHold) {
+    const Files::Path server = Files::DataFolder() / "server.xml";
+    Files::Write(server, R"(<settings><setting name="SERVER_URLS" value="https://qa1.a.b/api/, http://[::1]:8123/api/,
+        http://192.168.1.20:8123/api/"/><setting name="SERVER_SUBMIT_URL" value=""/></settings>)");
+    {
+        const Application qa({.settingsFile = server, .firstScene = "sample"});
+        EXPECT_EQ(Settings::Get("SERVER_SUBMIT_URL"), "");
+    }
+    const Application builtIn(
+        {.settingsFile = Files::AssetsFolder() / "settings" / "deployment.xml", .firstScene = "sample"});
+    EXPECT_EQ(Settings::Get("SERVER_URL"), "https://game.pellbrook.example/api/");
 }
 
 TEST(Application, SaysSoWhenAnotherProgramKeepsTheDatabaseLocked) {

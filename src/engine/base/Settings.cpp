@@ -17,13 +17,16 @@ struct Table {
         }
     }
 
-    void Read(const Files::Path& file) {
+    std::vector<std::string> Read(const Files::Path& file) {
+        std::vector<std::string> names;
         for (const XmlElement& entry : XmlElement::Load(file).Children()) {
             if (entry.Name() != "setting" || !entry.HasAttribute("name") || !entry.HasAttribute("value")) {
                 throw DataError(entry.Location() + R"(: Expected <setting name="..." value="..."/>)");
             }
-            values[entry.AttributeOr("name")] = entry.AttributeOr("value");
+            names.push_back(entry.AttributeOr("name"));
+            values[names.back()] = entry.AttributeOr("value");
         }
+        return names;
     }
 
     std::map<std::string, std::string, std::less<>> values;
@@ -53,12 +56,12 @@ void Set(std::string_view name, std::string_view value) {
     PerRun<Table>().values[std::string(name)] = value;
 }
 
-void Load(const std::filesystem::path& file) {
+std::vector<std::string> Load(const std::filesystem::path& file) {
     // A document with no setting in it is surely not the file that was meant.
     if (XmlElement::Load(file).Children().empty()) {
         throw DataError(file.string() + ": holds no setting");
     }
-    PerRun<Table>().Read(file);
+    return PerRun<Table>().Read(file);
 }
 
 }  // namespace Settings

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The addresses and keys that differ between installations. For the main thread.
 ///
@@ -23,7 +24,7 @@ bool GetBool(std::string_view name, bool fallback = false);
 
 /// Holds until the engine shuts down.
 void Set(std::string_view name, std::string_view value);
-/// Sets all that the file lists. Throws a DataError that names the file and line.
-void Load(const std::filesystem::path& file);
+/// Sets all that the file lists, and gives their names in its order. Throws a DataError that names the file and line.
+std::vector<std::string> Load(const std::filesystem::path& file);
 
 }  // namespace Settings
