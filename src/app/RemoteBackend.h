@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/CheckpointKeeper.h"
@@ -14,7 +16,9 @@ struct HttpRoute;
 /// record travel to it as requests of the stand-in's own, each before any later request of the game is answered.
 class RemoteBackend {
 public:
-    /// Asks the server for its key. Throws std::runtime_error, with one line for the player, when it cannot.
+    /// Asks the server for its key. While it cannot be reached, every request for it fails as one to a server out of
+    /// reach would, so that the game shows its connection failure and retries; the key is asked for again, at most
+    /// once a frame, as requests go out, and the game plays on once the server answers.
     explicit RemoteBackend(std::string serverUrl);
 
     const std::string& ServerUrl() const { return serverUrl; }
@@ -25,9 +29,14 @@ public:
     std::function<void(LocalPlayer&)> prepareNewPlayer;
 
 private:
+    /// Whether the key is known, now or by asking the server once more.
+    bool TryToLearnTheKey();
     void Route(const HttpRequest& request, HttpRoute& route);
 
     std::string serverUrl;
     /// "http://192.168.1.20:8123": where the other hosts' paths go.
     std::string origin;
+    /// Empty until the server has given it.
+    std::string apiKey;
+    std::optional<std::int64_t> lastAskedInFrame;
 };

@@ -69,6 +69,16 @@ std::optional<std::string> StandInClient::FetchApiKey(const std::string& serverU
     return answer["apiKey"].AsOptionalString();
 }
 
+std::string StandInClient::ApiKey() const {
+    const std::lock_guard lock(mutex);
+    return apiKey;
+}
+
+void StandInClient::SetApiKey(std::string key) {
+    const std::lock_guard lock(mutex);
+    apiKey = std::move(key);
+}
+
 void StandInClient::SetNewPlayer(const std::string& installationId, Snapshot snapshot) {
     Enqueue({.name = std::string(StandInPaths::kNewPlayer),
              .body = SnapshotBody(snapshot),
@@ -145,7 +155,7 @@ void StandInClient::SendInBackground() {
 
 bool StandInClient::Send(const Outgoing& outgoing) const {
     httplib::Client client = ClientFor(baseUrl);
-    httplib::Headers headers = {{"X-API-Key", apiKey}};
+    httplib::Headers headers = {{"X-API-Key", ApiKey()}};
     if (!outgoing.installationId.empty()) {
         headers.emplace("X-Installation-Id", outgoing.installationId);
     }

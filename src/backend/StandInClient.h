@@ -18,14 +18,16 @@ namespace Backend {
 /// left to send or has failed, and starts again with the next call.
 class StandInClient : public CheckpointSink {
 public:
-    /// `serverUrl` is the game server's address, such as "http://192.168.1.20:8123/api/".
+    /// `serverUrl` is the game server's address, such as "http://192.168.1.20:8123/api/". The key may come later, as
+    /// long as it comes before anything is given to send.
     StandInClient(std::string serverUrl, std::string apiKey);
     ~StandInClient() override;
 
     /// Asks the server for its API key. Waits for the answer; none when the server cannot be reached or gives none.
     static std::optional<std::string> FetchApiKey(const std::string& serverUrl);
 
-    const std::string& ApiKey() const { return apiKey; }
+    std::string ApiKey() const;
+    void SetApiKey(std::string key);
 
     void SetNewPlayer(const std::string& installationId, Snapshot snapshot) override;
     void SubmitCheckpoint(Checkpoint checkpoint) override;
@@ -56,7 +58,7 @@ private:
     std::string apiKey;
     std::string run;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable wereSent;
     std::deque<Outgoing> queue;
     std::int64_t lastSequence = 0;

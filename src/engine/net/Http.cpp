@@ -98,7 +98,16 @@ void HttpClient::Launch(Flight& flight) {
         pool.emplace();
     }
     const HttpRequest& request = flight.call->Request();
-    flight.transfer = std::make_unique<Transfer>(*pool, request, flight.route.url.value_or(request.url));
+    const std::string& url = flight.route.url.value_or(request.url);
+    if (flight.route.headers.empty()) {
+        flight.transfer = std::make_unique<Transfer>(*pool, request, url);
+        return;
+    }
+    HttpRequest changed = request;
+    for (const HttpHeader& header : flight.route.headers) {
+        changed.SetHeader(header.name, header.value);
+    }
+    flight.transfer = std::make_unique<Transfer>(*pool, changed, url);
 }
 
 std::optional<HttpResponse> HttpClient::TakeOutcome(Flight& flight) {

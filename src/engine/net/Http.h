@@ -52,6 +52,8 @@ struct HttpRoute {
     std::optional<HttpResponse> answer;
     /// Asked in place of the request's own address.
     std::optional<std::string> url;
+    /// Sent in place of the request's own headers of the same names, or beside them.
+    std::vector<HttpHeader> headers;
 };
 
 /// HTTP that never blocks a frame. Certificates are verified, and plain HTTP goes only to this machine and to the

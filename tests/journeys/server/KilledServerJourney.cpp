@@ -17,18 +17,21 @@ struct ServerOfItsOwn {
     ServerProcess server{file};
 };
 
+/// The sales in the player's journal as the server keeps it.
+int SalesKeptIn(const std::filesystem::path& file) {
+    Backend::Store store(file);
+    int count = 0;
+    for (const JsonValue& batch : Backend::Player::Find(store, ServerAccess::UserId())->Journal()) {
+        count += Sales::CountIn(batch);
+    }
+    return count;
+}
+
 class KilledServerJourney : protected ServerOfItsOwn, public ServerJourney {
 protected:
     KilledServerJourney() : ServerJourney(LaunchOptions{.serverUrl = server.Url()}) {}
 
-    int Accepted() {
-        Backend::Store store(file);
-        int count = 0;
-        for (const JsonValue& batch : Backend::Player::Find(store, ServerAccess::UserId())->Journal()) {
-            count += Sales::CountIn(batch);
-        }
-        return count;
-    }
+    int Accepted() { return SalesKeptIn(file); }
 };
 
 }  // namespace
@@ -51,4 +54,36 @@ TEST_F(KilledServerJourney, TheGameComesBackThroughItsRetryDialogWhenTheServerRu
     game.KillAndRestart();
     WaitForWorld();
     EXPECT_EQ(Sales::Seller().Coins(), 103);
+}
+
+namespace {
+
+/// The same server, stopped before the game starts, as when a player starts the game before the server.
+struct ServerNotYetRunning : ServerOfItsOwn {
+    ServerNotYetRunning() { server.Kill(); }
+};
+
+class ServerDownAtStartJourney : protected ServerNotYetRunning, public ServerJourney {
+protected:
+    ServerDownAtStartJourney() : ServerJourney(LaunchOptions{.serverUrl = server.Url()}) {}
+};
+
+}  // namespace
+
+TEST_F(ServerDownAtStartJourney, TheGameShowsItsRetryDialogAndPlaysOnOnceTheServerAnswers) {
+    PreparePlayer({.coins = 100});
+    ExpectDialog("ServerErrorConnectivity");
+    KeepShot("server-down-at-start");
+    game.Tap(kConfirm);
+    game.Wait(1);
+    ExpectDialog("ServerErrorConnectivity");
+
+    server.Restart();
+    game.Tap(kConfirm);
+    game.WaitUntilGone(kDialog);
+    WaitForWorld();
+    EXPECT_EQ(Sales::Seller().Coins(), 100) << "the new player came from the server";
+    Sales::Make(2);
+    SendBatch();
+    game.WaitUntil([this] { return SalesKeptIn(file) == 2; }, "the first batch");
 }
