@@ -33,6 +33,9 @@ std::string RefusalOf(const Answer& answer) {
     if (body["errorCode"].IsInteger()) {
         return fmt::format("error {}", body["errorCode"].AsInt());
     }
+    if (const JsonValue& first = body["errors"][0]; first["errorCode"].IsInteger()) {
+        return fmt::format("error {}", first["errorCode"].AsInt());
+    }
     if (error["type"].IsString()) {
         return error["type"].AsString();
     }
@@ -168,6 +171,7 @@ Attacks::Look Attacks::LookAtAda() {
     server.WithStore([&](Store& store) {
         const Player player = *Player::Find(store, ada.userId);
         look.record = player.Record();
+        look.messages = player.Messages();
         look.sessionId = player.SessionId();
     });
     const Answer market = ada.Call("ProcessMarketRequest", "GetOrCreatePlayerMarket");
@@ -193,5 +197,6 @@ TEST_P(Attacks, AreRefusedAndLeaveAdasTownAsItWas) {
     EXPECT_TRUE(after.isHerSessionGood) << "her session goes on";
     EXPECT_EQ(after.sessionId, before.sessionId);
     EXPECT_EQ(after.record.ToString(), before.record.ToString());
+    EXPECT_EQ(after.messages.ToString(), before.messages.ToString());
     EXPECT_EQ(after.stall.ToString(), before.stall.ToString());
 }

@@ -36,9 +36,10 @@ struct Answer {
     JsonValue body;
 };
 
-/// How the answer refuses: "error 13" for the game server's error code, in a normal answer or as the body of a failed
-/// call; the social network's error type, as "OAuthException"; "refused" for the game services' error; otherwise
-/// "status 404" for an HTTP status that is not 200; and "accepted" when nothing refuses.
+/// How the answer refuses: "error 13" for the game server's error code, in a normal answer, as the body of a failed
+/// call or as the first error of a help batch's answer; the social network's error type, as "OAuthException"; "refused"
+/// for the game services' error; otherwise "status 404" for an HTTP status that is not 200; and "accepted" when nothing
+/// refuses.
 std::string RefusalOf(const Answer& answer);
 
 /// One game on one installation, as the server sees it over the wire.
@@ -106,9 +107,10 @@ public:
     Attacks();
     ~Attacks() override;
 
-    /// What must not change of Ada: her record, her session and her stall.
+    /// What must not change of Ada: her record, her session, her stall and the messages that others leave her.
     struct Look {
         JsonValue record;
+        JsonValue messages;
         int sessionId = 0;
         JsonValue stall;
         bool isHerSessionGood = false;

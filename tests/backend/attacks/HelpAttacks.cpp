@@ -1,0 +1,105 @@
+// Help beyond what the game lets a friend give, and numbers that are not what a game sends.
+
+#include "tests/backend/attacks/Attacks.h"
+
+namespace {
+
+/// A thought that club members may ask each other for: 3 from each member.
+constexpr int kThought = 41001;
+
+JsonValue Batch(std::vector<JsonValue> commands) {
+    return JsonValue::Object({{"batch", JsonValue::Array(std::move(commands))}});
+}
+
+JsonValue QueueWithAda(Attacks& on, JsonValue helper = {}) {
+    return JsonValue::Object(
+        {{"method", "QueueSocialProduct"}, {"otherUserId", helper.IsNull() ? JsonValue(on.ada.userId) : helper}});
+}
+
+Answer Journal(Phone& phone, std::vector<JsonValue> commands) {
+    return phone.Function("ProcessValidationBatch", Batch(std::move(commands)));
+}
+
+Answer Help(Phone& phone, JsonValue command) {
+    return phone.Function("ProcessHelpBatch", Batch({std::move(command)}));
+}
+
+JsonValue Gift(Attacks& on, JsonValue count) {
+    return JsonValue::Object({{"method", "DonateGuildGift"},
+                              {"otherUserId", on.ada.userId},
+                              {"itemId", kThought},
+                              {"count", std::move(count)}});
+}
+
+/// Ada founds a club that Eve joins, and asks it for thoughts.
+void AdaAsksHerClubForThoughts(Attacks& on) {
+    const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
+                                              {"membershipType", "OPEN"},
+                                              {"playstyle", "RELAXED"},
+                                              {"logo", 2},
+                                              {"logoBg", 3},
+                                              {"langId", "en"}});
+    const std::string clubId =
+        on.ada.Call("ProcessGuildRequest", "CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))
+            .body["guild"]["id"]
+            .AsString();
+    on.eve.Call("ProcessGuildRequest", "JoinGuild", JsonValue::Object({{"guildId", clubId}}));
+    Journal(on.ada, {JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kThought}})});
+}
+
+const Attack kHelpAttacks[] = {
+    {.name = "HelpMessagesBeyondOneAtATimeFromAHelper",
+     .prepare = [](Attacks& on) { Journal(on.eve, {QueueWithAda(on)}); },
+     .attempt =
+         [](Attacks& on) {
+             // Her own products are hers to queue; Ada is just given no more help for them.
+             return Journal(on.eve, std::vector<JsonValue>(20, QueueWithAda(on)));
+         },
+     .refusal = "accepted"},
+    {.name = "AProductQueuedWithAHelperNamedByANumber",
+     .attempt = [](Attacks& on) { return Journal(on.eve, {QueueWithAda(on, 7)}); },
+     .refusal = "error 5"},
+    {.name = "AClubGiftOfAFraction",
+     .prepare = AdaAsksHerClubForThoughts,
+     .attempt = [](Attacks& on) { return Help(on.eve, Gift(on, 2.9)); },
+     .refusal = "error 5"},
+    {.name = "AClubGiftCountedInText",
+     .prepare = AdaAsksHerClubForThoughts,
+     .attempt = [](Attacks& on) { return Help(on.eve, Gift(on, "3")); },
+     .refusal = "error 5"},
+    {.name = "AClubGiftFromOutsideHerClub",
+     .prepare =
+         [](Attacks& on) {
+             AdaAsksHerClubForThoughts(on);
+             on.eve.Call("ProcessGuildRequest", "LeaveGuild");
+         },
+     .attempt = [](Attacks& on) { return Help(on.eve, Gift(on, 1)); },
+     .refusal = "error 402"},
+    {.name = "HelpWithAFractionOfABuilding",
+     .attempt =
+         [](Attacks& on) {
+             return Help(on.eve, JsonValue::Object({{"method", "HelpWithFunctionalBuilding"},
+                                                    {"otherUserId", on.ada.userId},
+                                                    {"uid", -6.5}}));
+         },
+     .refusal = "error 5"},
+    {.name = "HelpWithAFractionOfATrucksLine",
+     .attempt =
+         [](Attacks& on) {
+             return Help(on.eve, JsonValue::Object({{"method", "HelpWithFoodTruckOrder"},
+                                                    {"otherUserId", on.ada.userId},
+                                                    {"orderId", 240002},
+                                                    {"index", 0.5}}));
+         },
+     .refusal = "error 5"},
+    {.name = "HelpThatNamesHerByANumber",
+     .attempt =
+         [](Attacks& on) {
+             return Help(on.eve, JsonValue::Object({{"method", "HelpWithPet"}, {"otherUserId", 1}, {"uid", -6}}));
+         },
+     .refusal = "error 5"},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Help, Attacks, testing::ValuesIn(kHelpAttacks), NameOfAttack);
