@@ -3,9 +3,11 @@
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
 #include "game/promotions/calendar/AdventCalendarManager.h"
+#include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -35,6 +37,10 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     KeepShot("promo-calendar-open");
     game.Tap("AdventCalendarGiftMenu/Stage/Tap");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
+    game.Wait(1);
+    KeepShot("promo-calendar-opened");
+    EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
+        << "the prize is seen before it is collected";
     game.Tap("AdventCalendarGiftMenu/Collect");
     game.WaitUntilGone("AdventCalendarGiftMenu", 5);
     EXPECT_THAT(TakeMethods(), ElementsAre("CollectAdventCalendarGift"));
@@ -46,6 +52,9 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     KeepShot("promo-calendar-frozen");
     game.Tap("AdventCalendarGiftMenu/Expired/Buy");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
+    game.Wait(1);
+    EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
+        << "nor is a bought one kept under the ice";
     game.Tap("AdventCalendarGiftMenu/Collect");
     game.WaitUntilGone("AdventCalendarGiftMenu", 5);
     EXPECT_THAT(TakeMethods(), ElementsAre("BuyAdventCalendarGift"));
@@ -77,7 +86,7 @@ TEST_F(AdventCalendarJourney, AGiftOfTwoRewardsShowsTheFirstAndPaysBoth) {
     game.WaitFor("AdventCalendarGiftMenu/Stage/Tap", 3);
     game.Tap("AdventCalendarGiftMenu/Stage/Tap");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
-    EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Count"), "200");
+    EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Reward/Count"), "200");
     game.Tap("AdventCalendarGiftMenu/Collect");
     game.WaitUntilGone("AdventCalendarGiftMenu", 5);
     WaitUntilAtRest();
