@@ -30,6 +30,7 @@
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/menus/ChatMenu.h"
 #include "game/ui/menus/UIController.h"
+#include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
 
@@ -233,6 +234,34 @@ TEST_F(ClubMenusJourney, AnOpenClubOfTheNeighboursIsFoundByItsStyleAndJoined) {
     EXPECT_EQ(lit(), 0) << "a new club has no league experience";
     game.PressKey(Key::Escape);
     game.WaitFor("MyGuild/Current");
+}
+
+TEST_F(ClubMenusJourney, ASearchThatFindsNoClubSaysSoAndTheChosenKindKeepsItsNameInSight) {
+    EnterWorld({.level = 10});
+    OpenClubs();
+    game.Tap("Find a club");
+    game.WaitFor("Search/List/NoResults");
+    EXPECT_EQ(game.TextOf("Search/List/NoResults"),
+              "No club of this kind is looking for cooks just now. Look for another kind, or found a club of your own!")
+        << "no relaxed club takes cooks yet";
+    KeepShot("club-search-none");
+
+    game.Tap("Search/List/Bar/Kind");
+    game.WaitFor("GuildSearchTypeMenu/Kinds/1");
+    WaitUntilAtRest();
+    KeepShot("club-search-kinds");
+    for (const char* part : {"GuildSearchTypeMenu/Kinds/1/Label", "GuildSearchTypeMenu/Kinds/1/Icon"}) {
+        EXPECT_THAT(Covering::DrawnOver(game, part), testing::IsEmpty()) << part << " of the chosen kind";
+    }
+    EXPECT_EQ(game.TextOf("GuildSearchTypeMenu/Kinds/1/Label"), "Relaxed neighbours");
+
+    SeedClub(GetBackend(), "Mei's Kitchen", "OPEN", "townMei");
+    game.Tap("GuildSearchTypeMenu/Kinds/4");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    game.Tap("Search/List/Bar/Words/Go");
+    game.WaitFor("Mei's Kitchen");
+    EXPECT_FALSE(game.Shows("Search/List/NoResults")) << "a list with a club in it needs no word of why";
 }
 
 TEST_F(ClubMenusJourney, AnAcceptanceFromTheNeighboursBringsTheClubAndWaitsInTheClubMail) {

@@ -67,6 +67,7 @@ void SearchGuildPanel::DeclareFields(Fields& fields) {
     fields.Add("searchForWordGroup", searchForWordGroup);
     fields.Add("searchForTypeGroup", searchForTypeGroup);
     fields.Add("listGroup", listGroup);
+    fields.Add("noResultsLabel", noResultsLabel);
     fields.Operation("OnSearchClick", &SearchGuildPanel::OnSearchClick);
     fields.Operation("OnSearchTypeClicked", &SearchGuildPanel::OnSearchTypeClicked);
     fields.Operation("OnPrevLanguage", &SearchGuildPanel::OnPrevLanguage);
@@ -169,6 +170,7 @@ void SearchGuildPanel::OnSearchTypeClicked() {
 
 void SearchGuildPanel::OnSearchClick() {
     MenuUtils::Clear(entryGrid->Object());
+    ShowWhyEmpty(false);
     searchLoadingPanel->SetActive(true);
     const std::string text = searchInput->Typed();
     GuildManager* manager = GuildManager::Instance();
@@ -248,6 +250,23 @@ void SearchGuildPanel::DrawGuilds(Guilds list) {
     entryGrid->Reposition();
     scrollView->ResetPosition();
     searchLoadingPanel->SetActive(false);
+    ShowWhyEmpty(index == 0);
+}
+
+void SearchGuildPanel::ShowWhyEmpty(bool isEmpty) {
+    if (!noResultsLabel) {
+        return;
+    }
+    noResultsLabel->Object()->SetActive(isEmpty);
+    if (!isEmpty) {
+        return;
+    }
+    const bool byText = guildSearchType == GuildSearchType::SearchWithKeys;
+    const bool hasWords = !Trim(searchInput->Value()).empty();
+    const char* why = !byText    ? "GuildSearchNoClubsOfKind"
+                      : hasWords ? "GuildSearchNoClubsByName"
+                                 : "GuildSearchNoClubs";
+    noResultsLabel->SetText(Texts::Get(why));
 }
 
 // A row of the results.

@@ -53,6 +53,8 @@ private:
     void RefreshLanguage();
     void RefreshSearchType();
     void DrawGuilds(Guilds list);
+    /// Says why the list is empty, or hides itself when it is not.
+    void ShowWhyEmpty(bool isEmpty);
     void OnSearchTypeClicked();
     void StepLanguage(int step);
     void OnPrevLanguage() { StepLanguage(-1); }
@@ -73,6 +75,7 @@ private:
     Ref<SceneObject> searchForWordGroup;
     Ref<SceneObject> searchForTypeGroup;
     Ref<SceneObject> listGroup;
+    Ref<Label> noResultsLabel;
     std::optional<std::string> searchLangId;
     GuildSearchType guildSearchType = GuildSearchType::RelaxedNeighbours;
     std::optional<Guilds> guilds;
