@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Widget.h"
+#include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
 
@@ -62,6 +63,10 @@ protected:
         game.Skip(kTwoDays);
         game.WaitFor("SpeechMenu/Front/Continue");
         game.Tap("SpeechMenu/Front/Continue");
+        game.WaitFor("BingoEventStartMenu/Play");
+        WaitUntilAtRest();
+        EXPECT_FALSE(Covering::Overlap(game, "BingoEventStartMenu/Play", "BingoEventStartMenu/Tray"))
+            << "the button leaves the start's rewards in sight";
         game.Tap("BingoEventStartMenu/Play");
         game.WaitFor("BingoEventMenu/Active/Board/Grid/00");
         WaitUntilAtRest();
