@@ -33,6 +33,7 @@
 #include "game/ui/tooltips/ToolTipPlacement.h"
 #include "game/ui/widgets/Clipping.h"
 #include "game/ui/widgets/CollectibleIcon.h"
+#include "game/ui/widgets/ComingEventPanel.h"
 #include "game/ui/widgets/GridScroller.h"
 #include "game/ui/widgets/LabelEffects.h"
 #include "game/ui/widgets/LoadingBar.h"
@@ -86,6 +87,7 @@ void RegisterControls() {
     RegisterComponent<StretchToScreen>("StretchToScreen");
     RegisterComponent<UIFollow>("UIFollow");
     RegisterComponent<ValueLabel>("ValueLabel");
+    RegisterComponent<ComingEventPanel>("ComingEventPanel");
     RegisterComponent<WidgetColorAccessor>("WidgetColorAccessor");
 }
 

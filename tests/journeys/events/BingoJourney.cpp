@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
@@ -95,7 +96,15 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     EXPECT_TRUE(game.Shows("event_comingsoon"));
     EXPECT_FALSE(game.Shows("event_active"));
     game.Tap("event_comingsoon");
-    EXPECT_THAT(game.TextOf("BingoEventMenu/Inactive/Text"), testing::HasSubstr("1d 23h"));
+    WaitUntilAtRest();
+    Shot("bingo-coming");
+    // Between fairs the menu names the next one, says when it opens and what it brings, with the fair's own ball.
+    EXPECT_EQ(game.TextOf("BingoEventMenu/TitleBar/Title"), "Summer Fair Bingo");
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Inactive/Details/When"), "Opens on Wednesday, June 4 at 10:00");
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Inactive/Details/Countdown"), testing::HasSubstr("1d 23h"));
+    EXPECT_TRUE(game.Shows("BingoEventMenu/Inactive/Details/What"));
+    EXPECT_EQ(game.Object("BingoEventMenu/Inactive/Stage/Picture").Get<Sprite>()->SpriteName(), "bingo_ball");
+    ExpectFinished();
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 

@@ -98,9 +98,11 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
 
     // On Monday the TV set only says when the next show starts.
     game.Tap("ChefChallengeBuilding");
-    game.WaitFor("ChefChallengeMenu/Inactive/Text");
+    game.WaitFor("ChefChallengeMenu/Inactive/Details/Countdown");
     WaitUntilAtRest();
-    EXPECT_THAT(game.TextOf("ChefChallengeMenu/Inactive/Text"), HasSubstr("4d 23h"));
+    EXPECT_THAT(game.TextOf("ChefChallengeMenu/Inactive/Details/Countdown"), HasSubstr("4d 23h"));
+    EXPECT_EQ(game.TextOf("ChefChallengeMenu/Inactive/Details/When"), "Opens on Saturday, June 7 at 10:00");
+    EXPECT_EQ(game.TextOf("ChefChallengeMenu/TitleBar/Title"), "Chef Challenge");
     Shot("chef-menu-next");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();

@@ -20,6 +20,7 @@
 #include "game/guilds/events/GuildEventOrdersManager.h"
 #include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/guilds/events/GuildEventScripts.h"
+#include "game/guilds/events/menus/GuildEventBoardMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
 #include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/items/LocalPlayer.h"
@@ -139,6 +140,19 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ClubEventJourney, BeforeItsWindowTheBoardsMenuNamesTheFeastAndSaysWhenItOpens) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    // The board stands only in the window; an order's tool-tip may still lead to its menu.
+    GuildEventBoardMenu::Show();
+    game.WaitFor("GuildEventBoardMenu/NoEvent/Details/When");
+    WaitUntilAtRest();
+    Shoot("club-event-coming.png");
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/TitleBar/Title"), "Harvest Feast");
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/NoEvent/Details/When"), "Opens on Monday, June 2 at 12:00");
+    EXPECT_THAT(game.TextOf("GuildEventBoardMenu/NoEvent/Details/Countdown"), testing::HasSubstr("1h 59m"));
+}
 
 TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFillsTheBoard) {
     EnterWorld(ClubCook());

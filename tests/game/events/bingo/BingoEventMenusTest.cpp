@@ -30,7 +30,9 @@ TEST_F(BingoEventMenus, WithNoFairToComeTheMenuSaysSoInsteadOfCountingDown) {
     Run();
     BingoEventMenu::Create();
     Run(1);
-    EXPECT_EQ(TextOf("BingoEventMenu/Inactive/Text"), Utils::LocalizationUtils::Get("GuildEventBoardNoEventText"));
+    EXPECT_EQ(TextOf("BingoEventMenu/Inactive/Details/Countdown"),
+              Utils::LocalizationUtils::Get("GuildEventBoardNoEventText"));
+    EXPECT_FALSE(IsShown("BingoEventMenu/Inactive/Details/When")) << "no day for what is not planned";
 }
 
 }  // namespace

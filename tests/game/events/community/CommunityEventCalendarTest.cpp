@@ -360,10 +360,12 @@ TEST_F(CommunityEventCalendar, TheUpcomingMenuCountsDownFromTwoDaysAheadAndClose
     At(kNoon.AddSeconds(-1));
     CommunityEventUpcomingMenu::Create();
     Run();
-    EXPECT_THAT(TextOf("CommunityEventUpcomingMenu/Text"), testing::HasSubstr("in a few days"));
+    EXPECT_THAT(TextOf("CommunityEventUpcomingMenu/Coming/Details/Countdown"), testing::HasSubstr("in a few days"));
+    EXPECT_EQ(TextOf("CommunityEventUpcomingMenu/TitleBar/Title"), "Town Larder") << "it names what comes";
+    EXPECT_EQ(TextOf("CommunityEventUpcomingMenu/Coming/Details/When"), "Opens on Wednesday, June 11 at 12:00");
     At(kNoon);
     Run();
-    EXPECT_THAT(TextOf("CommunityEventUpcomingMenu/Text"), testing::HasSubstr("again in 2d 0h 0m"));
+    EXPECT_THAT(TextOf("CommunityEventUpcomingMenu/Coming/Details/Countdown"), testing::HasSubstr("again in 2d 0h 0m"));
     At(nextStart);
     Run(1);
     EXPECT_FALSE(IsShown("CommunityEventUpcomingMenu"));

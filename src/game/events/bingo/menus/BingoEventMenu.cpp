@@ -20,6 +20,7 @@
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/showcase/CarouselInfoMenu.h"
+#include "game/ui/widgets/ComingEventPanel.h"
 
 namespace {
 
@@ -96,11 +97,15 @@ void BingoEventInactivePanel::Refresh() {
     BingoEventManager* manager = Manager();
     DateTime start;
     const BingoEventItemDescription* next = manager ? manager->GetNextBingoEventDescription(start) : nullptr;
+    ComingEventPanel* coming = Object()->Get<ComingEventPanel>();
     if (!next) {
         // With nothing to count down to, the panel says so instead of showing the largest span there is.
         if (prevTimeLeft != 0) {
             prevTimeLeft = 0;
             MenuUtils::SetText(textLabel, Utils::LocalizationUtils::Get("GuildEventBoardNoEventText"));
+            if (coming) {
+                coming->Show("", std::nullopt);
+            }
         }
         return;
     }
@@ -109,6 +114,9 @@ void BingoEventInactivePanel::Refresh() {
         return;
     }
     prevTimeLeft = secondsLeft;
+    if (coming) {
+        coming->Show(Utils::LocalizationUtils::Get(next->Name()), start);
+    }
     MenuUtils::SetText(textLabel, Utils::LocalizationUtils::Get("GuildEventBoardNextEventStartSoonText") + "\n" +
                                       BingoMenuUtils::FormatCountdown(static_cast<float>(secondsLeft)));
 }

@@ -18,6 +18,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/time/TimeUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/gamedata/time/TimeGroupDescription.h"
 #include "game/items/Appointment.h"
 #include "game/items/costs/CashCostDescription.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -29,6 +30,7 @@
 #include "game/ui/flying/FlyIcon.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/ui/widgets/ComingEventPanel.h"
 #include "game/ui/widgets/LoadingBar.h"
 
 namespace {
@@ -161,6 +163,11 @@ void ChefChallengeMenu::DrawTimeToNextChallenge() {
     const std::optional<float> next = item ? item->GetTimeLeftBeforeNextChallenge(NowUtc()) : std::nullopt;
     if (!inactiveLabel) {
         return;
+    }
+    if (ComingEventPanel* coming = inactivePanel ? inactivePanel->Get<ComingEventPanel>() : nullptr) {
+        const ChefChallengeItemDescription* challenge = item ? item->chefChallengeItemDescription() : nullptr;
+        coming->Show(
+            "", challenge && challenge->times ? challenge->times->GetUpcomingStartDateTime(NowUtc()) : std::nullopt);
     }
     if (next) {
         Utils::LocalizationUtils::SetTempReplacementText(

@@ -29,6 +29,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
+#include "game/ui/widgets/ComingEventPanel.h"
 #include "game/ui/widgets/LoadingBar.h"
 
 namespace {
@@ -258,6 +259,10 @@ void CommunityEventUpcomingMenu::OnEnabled() {
         return;
     }
     nextEventTime = *next;
+    if (ComingEventPanel* coming = Object()->GetInChildren<ComingEventPanel>()) {
+        const CommunityEventDescription* event = manager->GetNextActiveCommunityEvent();
+        coming->Show(event ? Get(event->Name()) : "", nextEventTime);
+    }
     Refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
+#include "game/ui/widgets/ComingEventPanel.h"
 
 namespace Texts = Utils::LocalizationUtils;
 using namespace GuildEventLeaderboardLookups;
@@ -151,7 +152,14 @@ void GuildEventBoardNoEventPanel::Refresh() {
     const GuildEventManager* events = Events();
     const double seconds = events ? events->GetTimeUntilNextGuildEvent() : 0;
     const bool comingSoon = events && events->IsNextGuildEventComingSoon(seconds);
-    textLabel->SetText(Text(seconds, comingSoon, "GuildEventBoardNoEventText"));
+    DateTime start;
+    const GuildEventDescription* next = events ? events->GetNextActiveGuildEvent(start) : nullptr;
+    // An event further off than its countdown still has its day, which the panel shows.
+    textLabel->SetText(
+        Text(seconds, comingSoon, next ? "GuildEventBoardNextEventLater" : "GuildEventBoardNoEventText"));
+    if (ComingEventPanel* coming = Object()->Get<ComingEventPanel>()) {
+        coming->Show(next ? Texts::Get(next->Name()) : "", next ? std::optional<DateTime>(start) : std::nullopt);
+    }
 }
 
 void GuildEventBoardNoEventPanel::OnFrame() {

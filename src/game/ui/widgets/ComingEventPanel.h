@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/scene/Component.h"
+
+class Label;
+
+/// What a menu says between two runs of its event: the name of the one that comes next, as the menu's title, and the
+/// day and hour at which it opens, in the player's own time. The countdown to it stays with the menu's own code.
+class ComingEventPanel : public Component {
+public:
+    /// The day and hour of a start: "Opens on Wednesday, June 4 at 10:00".
+    static std::string OpeningText(DateTime startUtc);
+
+    /// Without a name the title stays as it is, and without a start, when nothing is planned, the day is hidden.
+    void Show(const std::string& eventName, std::optional<DateTime> startUtc);
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    Ref<Label> titleLabel;
+    Ref<Label> whenLabel;
+};
