@@ -209,25 +209,46 @@ std::optional<Rect> LayoutStack::Measure(const SceneObject& entry) const {
 void LayoutStack::DeclareFields(Fields& fields) {
     ChildLayout::DeclareFields(fields);
     fields.Add("gap", gap);
+    fields.Add("wrapAt", wrapAt);
+    fields.Add("lineGap", lineGap);
 }
 
 std::vector<ChildLayout::Place> LayoutStack::Places(const std::vector<SceneObject*>& entries) const {
     const bool isRow = direction == LayoutDirection::Horizontal;
     const Vec2 fraction = PivotFraction(pivot);
+    // The lines after the first go towards the middle of the screen.
+    const float acrossSign = (isRow ? fraction.y : fraction.x) > 0.5f ? -1.0f : 1.0f;
     std::vector<Place> places;
+    std::size_t lineStart = 0;
     float length = 0;
+    float lineOffset = 0;
+    float lineThickness = 0;
+    const auto endLine = [&] {
+        const Vec2 shift = isRow ? Vec2(-length * fraction.x, 0) : Vec2(0, length * (1 - fraction.y));
+        for (std::size_t i = lineStart; i < places.size(); ++i) {
+            places[i].position += shift;
+            places[i].room = Rect::FromMinMax(places[i].room.Min() + shift, places[i].room.Max() + shift);
+        }
+    };
     for (const SceneObject* entry : entries) {
         const Rect own = *Measure(*entry);
-        length += places.empty() ? 0 : gap;
-        const Vec2 corner =
-            isRow ? Vec2(length, -own.height * fraction.y) : Vec2(-own.width * fraction.x, -length - own.height);
+        const float along = isRow ? own.width : own.height;
+        const bool isLineEmpty = places.size() == lineStart;
+        if (wrapAt > 0 && !isLineEmpty && length + gap + along > wrapAt) {
+            endLine();
+            lineStart = places.size();
+            lineOffset += lineThickness + lineGap;
+            lineThickness = 0;
+            length = 0;
+        }
+        length += places.size() == lineStart ? 0 : gap;
+        const Vec2 across = isRow ? Vec2(0, acrossSign * lineOffset) : Vec2(acrossSign * lineOffset, 0);
+        const Vec2 corner = across + (isRow ? Vec2(length, -own.height * fraction.y)
+                                            : Vec2(-own.width * fraction.x, -length - own.height));
         places.push_back({corner - own.Min(), Rect::FromMinMax(corner, corner + own.Size())});
-        length += isRow ? own.width : own.height;
+        length += along;
+        lineThickness = std::max(lineThickness, isRow ? own.height : own.width);
     }
-    const Vec2 shift = isRow ? Vec2(-length * fraction.x, 0) : Vec2(0, length * (1 - fraction.y));
-    for (Place& place : places) {
-        place.position += shift;
-        place.room = Rect::FromMinMax(place.room.Min() + shift, place.room.Max() + shift);
-    }
+    endLine();
     return places;
 }

@@ -135,10 +135,14 @@ private:
 };
 
 /// Puts children side by side or one under another, each taking the room of its widgets. The pivot is the point of
-/// the whole that lies on the origin.
+/// the whole that lies on the origin. A stack with a `wrapAt` starts a new line beside the first once the next entry
+/// would reach beyond that length, towards the side that the pivot faces away from: a column at the right edge goes
+/// on at its left, a row at the bottom above it, `lineGap` from it. Each line starts at the pivot.
 class LayoutStack : public ChildLayout {
 public:
     void DeclareFields(Fields& fields) override;
+
+    void SetWrapAt(float value) { Change(wrapAt, value); }
 
 protected:
     std::vector<Place> Places(const std::vector<SceneObject*>& entries) const override;
@@ -146,4 +150,7 @@ protected:
 
 private:
     float gap = 12;
+    /// 0 for one line however long.
+    float wrapAt = 0;
+    float lineGap = 12;
 };

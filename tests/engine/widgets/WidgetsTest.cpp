@@ -117,6 +117,20 @@ TEST_F(WidgetsTest, AStackCanLeaveNoRoomForASlotWhoseButtonIsHidden) {
     EXPECT_EQ(Find("A").LocalPosition().y - Find("B").LocalPosition().y, 180);
 }
 
+TEST_F(WidgetsTest, AColumnAtTheRightThatWouldPassItsLengthGoesOnAtItsLeftFromTheTop) {
+    Build(
+        R"(<object name="Column"><LayoutStack direction="Vertical" pivot="TopRight" gap="10" wrapAt="110" lineGap="20"/>
+               <object name="A"><Widget size="50 50"/></object>
+               <object name="B"><Widget size="60 50"/></object>
+               <object name="C"><Widget size="40 50"/></object>
+               <object name="D"><Widget size="40 120"/></object>
+             </object>)");
+    EXPECT_EQ(Find("A").LocalPosition(), Vec3(-25, -25, 0));
+    EXPECT_EQ(Find("B").LocalPosition(), Vec3(-30, -85, 0)) << "two of 50 and a gap of 10 fill the line";
+    EXPECT_EQ(Find("C").LocalPosition(), Vec3(-100, -25, 0)) << "beside the widest of the first line";
+    EXPECT_EQ(Find("D").LocalPosition(), Vec3(-160, -60, 0)) << "one longer than the line takes a line of its own";
+}
+
 TEST_F(WidgetsTest, AnAutomaticLayoutFollowsWhatGrowsOrIsSetWithoutAnythingAddedOrHidden) {
     Build(R"(<object name="Row"><LayoutStack gap="10" automatic="true"/>
                <object name="A"><object name="Face"><Widget size="50 50"/></object></object>

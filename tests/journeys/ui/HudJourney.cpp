@@ -1,7 +1,20 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Widget.h"
+#include "game/items/LocalPlayer.h"
+#include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
+#include "tests/support/OpenClub.h"
+#include "tests/support/TownRoads.h"
 
 namespace {
 
@@ -13,6 +26,32 @@ int CountLayouts(const Driver& game) {
         count += layout->LayoutCount();
     }
     return count;
+}
+
+constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+constexpr double kOneDay = 24 * 3600;
+constexpr int kMostStepsBack = 8;
+
+/// Every button of the HUD that shows.
+std::vector<const SceneObject*> HudButtons(const Driver& game) {
+    std::vector<const SceneObject*> buttons;
+    for (const Button* button : game.Object("Hud/Content").GetAllInChildren<Button>()) {
+        if (game.Shows(button->Object())) {
+            buttons.push_back(button->Object());
+        }
+    }
+    return buttons;
+}
+
+/// Shows the buttons of the right column that wait for what the player has not got: a gift on its way, a stall, the
+/// VIP invitation, an invitation campaign.
+void ShowEveryButtonOnTheRight(const Driver& game) {
+    for (SceneObject* entry : game.Object("Hud/Content/Play/Buttons/Own/Right").Children()) {
+        entry->SetActive(true);
+        for (SceneObject* part : entry->Children()) {
+            part->SetActive(part->Get<Button>() != nullptr || part->IsActiveSelf());
+        }
+    }
 }
 
 float LeftEdge(const SceneObject& entry) {
@@ -51,6 +90,75 @@ TEST_F(HudJourney, AStillHudLaysOutNothingAndAChangeStillDoes) {
     game.Step();
     EXPECT_GT(CountLayouts(game), layouts);
     EXPECT_LT(thoughts.LocalPosition().x, thoughtsAt);
+}
+
+/// A cook of level 15 in a club, with his stall, his club's hut and the offers that wait for him: the HUD's right
+/// column holds the club's chat, the market, the offers and, at the weekend, the chef challenge.
+class CrowdedHudJourney : public Journey {
+protected:
+    explicit CrowdedHudJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
+    void EnterAsBusyCook() {
+        PreparedPlayer cook = TownRoads::ClubCook();
+        cook.level = 15;
+        cook.isPromptingDone = false;
+        EnterWorld(cook);
+        FoundAnOpenClub(game, GetBackend(), Player().userId, "Pancake Pals");
+        ClearTheWay();
+    }
+
+    /// Takes away what the town says of the events that opened or ended, and the offers that it puts up.
+    void ClearTheWay() {
+        game.Wait(1);
+        for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
+            if (game.CanTap("SpeechMenu/Front/Continue")) {
+                game.Tap("SpeechMenu/Front/Continue");
+            } else {
+                game.PressKey(Key::Escape);
+            }
+            game.Wait(1);
+        }
+    }
+
+    void ExpectClearAtEverySize(const std::string& when) {
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            EXPECT_THAT(Covering::OverlappingPairs(HudButtons(game)), testing::IsEmpty())
+                << when << " at " << width << "x" << height;
+            if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+                game.SaveScreenshot(
+                    fmt::format("{}/hud-{}-{}-{}x{}.png", folder, Options().language, when, width, height));
+            }
+        }
+    }
+
+    const LaunchOptions& Options() const { return game.Options(); }
+
+    void ExpectClearOnEveryDayAndWithEveryButton() {
+        EnterAsBusyCook();
+        for (int day = 0; day < 7; ++day) {
+            ExpectClearAtEverySize(fmt::format("day{}", day));
+            game.Skip(kOneDay);
+            ClearTheWay();
+        }
+        // A column with every button that it may hold goes on beside itself before it reaches the bottom.
+        ShowEveryButtonOnTheRight(game);
+        ExpectClearAtEverySize("full");
+    }
+};
+
+TEST_F(CrowdedHudJourney, TheButtonsKeepClearOfEachOtherAtEverySizeOnEveryDayOfTheWeek) {
+    ExpectClearOnEveryDayAndWithEveryButton();
+}
+
+class SpanishCrowdedHudJourney : public CrowdedHudJourney {
+protected:
+    SpanishCrowdedHudJourney() : CrowdedHudJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishCrowdedHudJourney, TheButtonsKeepClearOfEachOtherWithTheirLongerNames) {
+    ExpectClearOnEveryDayAndWithEveryButton();
 }
 
 }  // namespace
