@@ -8,6 +8,7 @@
 #include "game/events/community/CommunityEventManager.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/loot/Lootable.h"
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/Loots.h"
@@ -223,7 +224,12 @@ bool CommunityEventItem::TryLevelUp(std::optional<LootRewards>& lootRewards) {
     milestone.AddParam(AnalyticsEventParameter::Balance_EventXP, points);
     milestone.AddParam(AnalyticsEventParameter::Extra_Param_1, GetCurrentGlobalLevelForAnalytics());
     const int next = Level() + 1;
-    SetPoints(points - LevelDescription()->points);
+    const Ptr<CommunityEventLevelDescription> reached = LevelDescription();
+    // The level left behind pays its own loot, which its box shows and its collect button flies to the counters.
+    if (const Ptr<Loots> loots = reached->lootable ? reached->lootable->CreateLoots() : nullptr) {
+        lootRewards = loots->AddPendingRewardsToPlayer(*Owner(), &milestone);
+    }
+    SetPoints(points - reached->points);
     levelDescription = event->GetPersonalLevelDescription(next);
     milestone.Send();
     Journal().LevelUpCommunityEvent(event->id);

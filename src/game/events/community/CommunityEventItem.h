@@ -63,7 +63,7 @@ public:
     /// False, changing nothing, when the player lacks the units.
     bool TryContribute(CommunityEventOrderIngredient* orderIngredient, DateTime now,
                        std::optional<LootRewards>& lootRewards);
-    /// A personal level pays nothing here: `lootRewards` stays none.
+    /// Pays the loot of the level left behind, pending until its box is collected.
     bool TryLevelUp(std::optional<LootRewards>& lootRewards);
     void StopCommunityEvent(long long globalScore, std::optional<LootRewards>& lootRewards);
     void SendBadgeUnlockedAnalyticsEvent();

@@ -85,9 +85,10 @@ TEST_F(CommunityEventMenus, AFailedAnswerShowsTheFailureAndCollectingEndsTheEven
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("ClaimCommunityEventGlobalRewards"));
 }
 
-TEST_F(CommunityEventMenus, ALevelsBoxOpensEmptyClimbsTheLevelAndCollectCloses) {
+TEST_F(CommunityEventMenus, ALevelsBoxShowsItsLootClimbsTheLevelAndCollectPaysIt) {
     Item().SetPoints(55);
     ASSERT_TRUE(Item().CanLevelUp());
+    const int coins = player.Coins();
     CommunityEventRewardMenu::Create();
     Run(1);
     Tap("CommunityEventRewardMenu");
@@ -95,8 +96,11 @@ TEST_F(CommunityEventMenus, ALevelsBoxOpensEmptyClimbsTheLevelAndCollectCloses) 
     EXPECT_EQ(Item().Level(), 2);
     EXPECT_EQ(Item().Points(), 5);
     EXPECT_THAT(journal.TakeMethods(), Contains("LevelUpCommunityEvent"));
+    ASSERT_EQ(player.GetPendingLootRewards().size(), 1u) << "the first level's 150 coins wait in the open box";
     Tap("CommunityEventRewardMenu/Collect");
     Run(2);
+    EXPECT_EQ(player.Coins(), coins + 150);
+    EXPECT_TRUE(player.GetPendingLootRewards().empty());
     EXPECT_FALSE(IsShown("CommunityEventRewardMenu"));
     EXPECT_EQ(ui.Object()->GetInChildren<CommunityEventRewardMenu>(Inactive::Include), nullptr)
         << "a box once closed is gone";

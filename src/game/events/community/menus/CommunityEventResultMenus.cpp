@@ -324,7 +324,6 @@ LootRewards CommunityEventRewardMenu::CreateRewards() {
     if (CommunityEventItem* item = ActiveItem()) {
         item->TryLevelUp(rewards);
     }
-    // A personal level pays nothing of its own: the box opens empty, and its collect button closes it.
     return rewards.value_or(LootRewards());
 }
 
