@@ -1,5 +1,7 @@
 // Help beyond what the game lets a friend give, and numbers that are not what a game sends.
 
+#include <gmock/gmock.h>
+
 #include "tests/backend/attacks/Attacks.h"
 
 namespace {
@@ -98,6 +100,15 @@ const Attack kHelpAttacks[] = {
              return Help(on.eve, JsonValue::Object({{"method", "HelpWithPet"}, {"otherUserId", 1}, {"uid", -6}}));
          },
      .refusal = "error 5"},
+    {.name = "AGameServicesScoreWithAFraction",
+     .attempt =
+         [](Attacks& on) {
+             const Answer answer =
+                 on.eve.Games("SubmitScore", JsonValue::Object({{"leaderboardId", "level"}, {"score", 2.9}}));
+             EXPECT_THAT(answer.body["error"].AsString(), testing::HasSubstr("score"));
+             return answer;
+         },
+     .refusal = "refused"},
 };
 
 }  // namespace

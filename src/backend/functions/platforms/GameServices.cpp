@@ -115,7 +115,7 @@ JsonValue Players(Question& question) {
 JsonValue SubmitScore(Question& question) {
     const std::string& me = SignedIn(question);
     const std::string board = question.body["leaderboardId"].AsString();
-    const std::int64_t score = question.body["score"].AsInt64();
+    const std::int64_t score = Fields(question.body).Long("score");
     if (board.empty()) {
         throw Refusal(Errors::kBadRequest, "No leaderboard");
     }
@@ -132,8 +132,9 @@ JsonValue SubmitScore(Question& question) {
 JsonValue Scores(Question& question) {
     SignedIn(question);
     const std::string board = question.body["leaderboardId"].AsString();
-    const int start = std::max(0, question.body["start"].AsInt());
-    const int amount = std::clamp(question.body["amount"].AsInt(kMostScores), 0, kMostScores);
+    const Fields fields(question.body);
+    const int start = std::max(0, fields.OptionalInt("start").value_or(0));
+    const int amount = std::clamp(fields.OptionalInt("amount").value_or(kMostScores), 0, kMostScores);
     std::vector<JsonValue> scores;
     for (const auto& [key, score] : question.store.List(kScores)) {
         if (board.empty() || score["leaderboardId"].AsString() == board) {
