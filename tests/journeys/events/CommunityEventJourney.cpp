@@ -42,6 +42,10 @@ protected:
         for (int round = 0; round < 6; ++round) {
             WaitUntilAtRest();
             if (game.Shows("CommunityEventRewardMenu/Collect")) {
+                // The level's box shows what it pays before the player collects it.
+                EXPECT_EQ(game.TextOf("CommunityEventRewardMenu/Box/Prizes/Prize/Count"), "150");
+                game.Wait(2);
+                Shot("community-level-box");
                 game.Tap("CommunityEventRewardMenu/Collect");
             } else if (game.Shows("CommunityEventRewardMenu")) {
                 game.Tap("CommunityEventRewardMenu");
