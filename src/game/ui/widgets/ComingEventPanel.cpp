@@ -12,9 +12,10 @@ namespace Texts = Utils::LocalizationUtils;
 void ComingEventPanel::DeclareFields(Fields& fields) {
     fields.Add("titleLabel", titleLabel);
     fields.Add("whenLabel", whenLabel);
+    fields.Add("whenText", whenText);
 }
 
-std::string ComingEventPanel::OpeningText(DateTime startUtc) {
+std::string ComingEventPanel::OpeningText(DateTime startUtc, const std::string& textId) {
     const DateTime local = startUtc.ToLocal();
     Texts::SetTempReplacementText("month", Texts::Get("Month" + std::to_string(local.Month())));
     Texts::SetTempReplacementText("day", local.Day());
@@ -22,7 +23,7 @@ std::string ComingEventPanel::OpeningText(DateTime startUtc) {
     Texts::SetTempReplacementText("weekday", Texts::Get("Weekday" + std::to_string(static_cast<int>(local.Weekday()))));
     Texts::SetTempReplacementText("date", date);
     Texts::SetTempReplacementText("time", fmt::format("{:02}:{:02}", local.Hour(), local.Minute()));
-    return Texts::Get("ComingEventOpens");
+    return Texts::Get(textId);
 }
 
 void ComingEventPanel::Show(const std::string& eventName, std::optional<DateTime> startUtc) {
@@ -34,6 +35,6 @@ void ComingEventPanel::Show(const std::string& eventName, std::optional<DateTime
     }
     whenLabel->Object()->SetActive(startUtc.has_value());
     if (startUtc) {
-        whenLabel->SetText(OpeningText(*startUtc));
+        whenLabel->SetText(OpeningText(*startUtc, whenText));
     }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/base/Clock.h"
@@ -347,6 +349,12 @@ TEST_F(CommunityEventCalendar, ATapOpensWhatFitsTheMoment) {
         journal.TakeMethods();
         EXPECT_TRUE(TapTheBoard());
         EXPECT_EQ(TopMenu(), row.menu);
+        if (std::string_view(row.menu) == "CommunityEventPrevEventMenu") {
+            Run();
+            EXPECT_EQ(TextOf("CommunityEventPrevEventMenu/Content/Next/Label"),
+                      "The next larder opens on Monday, June 16 at 12:00")
+                << "the last results say when the next larder opens";
+        }
         if (!row.joined) {
             EXPECT_THAT(journal.TakeMethods(), ElementsAre("StartCommunityEvent"));
         }

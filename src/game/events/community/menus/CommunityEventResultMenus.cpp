@@ -200,6 +200,9 @@ void CommunityEventPrevEventMenu::OnStarted() {
         return;
     }
     MenuUtils::SetText(titleLabel, Get(prevCommunityEventDescription->Name()));
+    if (ComingEventPanel* coming = Object()->GetInChildren<ComingEventPanel>()) {
+        coming->Show("", manager->GetNextCommunityEventStartTime());
+    }
     if (const CommunityEventScores* cached =
             manager->GetCachedCommunityEventScores(prevCommunityEventDescription, *start)) {
         ShowScores(*cached);
