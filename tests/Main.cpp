@@ -49,9 +49,8 @@ std::string LabelsOf(const testing::TestInfo& test) {
 /// seconds each takes there on a busy machine. CTest starts the dearest first, so that the rest of the suite runs
 /// beside them, until it has timed a run of its own.
 constexpr std::pair<std::string_view, int> kSlowTests[] = {
-    {"LateLevelsJourney/LateLevelsStretch.IsPlayedByTapsAndTimeAlone/FromLevel16", 900},
-    {"LateLevelsJourney/", 400},
-    {"LevelUpJourney/", 400},
+    {"LateLevelsJourney/", 150},
+    {"LevelUpJourney/", 150},
     {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 110},
     {"WeekTwoGamesJourney.", 70},
     {"Seed/EnduranceJourney.AClubMember", 60},

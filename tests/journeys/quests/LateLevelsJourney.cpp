@@ -294,28 +294,35 @@ protected:
 };
 
 /// His way from level 12 to the fair, in stretches that play beside one another: the first from the player at level 12,
-/// each later one from the record that the journey kept at its first level. The story ends after level 16 has begun.
-constexpr Stretch kStretches[] = {{kStart, 13}, {13, 14}, {14, kGoal}, {kGoal, 16}, {16, 0}};
+/// each later one from the record that the journey kept where it begins. The story ends some way into level 17.
+constexpr Stretch kStretches[] = {{{kStart}, {12, 50}}, {{12, 50}, {13}},    {{13}, {13, 50}},     {{13, 50}, {14}},
+                                  {{14}, {14, 50}},     {{14, 50}, {kGoal}}, {{kGoal}, {15, 25}},  {{15, 25}, {15, 50}},
+                                  {{15, 50}, {16}},     {{16}, {16, 40}},    {{16, 40}, {16, 70}}, {{16, 70}, {17}},
+                                  {{17}, {17, 25}},     {{17, 25}, {}}};
 
-std::string LateRecordAt(int level) {
-    return fmt::format("late-levels-{:02}", level);
+std::string LateRecordAt(Milestone milestone) {
+    return RecordName("late-levels", milestone);
 }
 
 class LateLevelsStretch : public LateLevelsJourney, public testing::WithParamInterface<Stretch> {};
 
 TEST_P(LateLevelsStretch, IsPlayedByTapsAndTimeAlone) {
     const auto [from, to] = GetParam();
-    if (from == kStart) {
+    if (from.level == kStart && !from.percent) {
         EnterWorld(LevelTwelvePlayer());
         ASSERT_EQ(Player().LevelNumber(), kStart);
     } else {
         StartFrom(LateRecordAt(from));
-        ASSERT_GE(Player().LevelNumber(), from);
+        ASSERT_TRUE(HasReached(from));
     }
     const auto isAtTheFair = [&] { return Player().GetQuestItem()->IsQuestCompleted(kLastStoryQuest); };
-    PlayUntil([&] { return to ? Player().LevelNumber() >= to : isAtTheFair(); }, [&](int round) { PlayOn(round); });
-    EXPECT_GE(Player().LevelNumber(), to ? to : kGoal) << game.DescribeScreen();
-    if (to == 0) {
+    PlayUntil([&] { return to.level ? HasReached(to) : isAtTheFair(); }, [&](int round) { PlayOn(round); });
+    if (to.level) {
+        EXPECT_TRUE(HasReached(to)) << game.DescribeScreen();
+        // So that the part after it can be started again from where this one ends, when only it has changed.
+        KeepRecord(LateRecordAt(to));
+    } else {
+        EXPECT_GE(Player().LevelNumber(), kGoal) << game.DescribeScreen();
         EXPECT_TRUE(isAtTheFair()) << "the story stopped short of the fair";
     }
 }

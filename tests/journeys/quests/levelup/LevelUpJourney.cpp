@@ -12,6 +12,7 @@
 #include "app/Services.h"
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Player.h"
+#include "game/items/levels/LevelDescription.h"
 #include "game/server/requests/ServerAccess.h"
 
 namespace {
@@ -26,14 +27,37 @@ constexpr int kRoundsBetweenRestarts = 5;
 constexpr std::pair<int, double> kAbsences[] = {{1, 90}, {5, 240}, {8, 600}, {11, 1200}, {13, 1800}};
 
 /// His way to level 15, in stretches that each take a few minutes under the sanitizers and play beside one another:
-/// the first from a new player's tutorial, each later one from the record that the journey kept at its first level.
-constexpr Stretch kStretches[] = {{1, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14}, {14, kGoal}};
+/// the first from a new player's tutorial, each later one from the record that the journey kept where it begins. The
+/// later levels take longer, and are played in parts.
+constexpr Stretch kStretches[] = {{{1}, {5}},       {{5}, {9}},           {{9}, {10}},        {{10}, {11}},
+                                  {{11}, {12}},     {{12}, {13}},         {{13}, {13, 50}},   {{13, 50}, {14}},
+                                  {{14}, {14, 33}}, {{14, 33}, {14, 67}}, {{14, 67}, {kGoal}}};
+
+}  // namespace
+
+namespace {
+
+std::string NameOfPoint(Milestone milestone) {
+    if (!milestone.level) {
+        return "TheEndOfTheStory";
+    }
+    const std::string at = milestone.percent ? fmt::format("At{}", milestone.percent) : "";
+    return fmt::format("Level{:02}{}", milestone.level, at);
+}
 
 }  // namespace
 
 std::string NameOf(const testing::TestParamInfo<Stretch>& stretch) {
-    const std::string end = stretch.param.to ? fmt::format("Level{:02}", stretch.param.to) : "TheEndOfTheStory";
-    return fmt::format("FromLevel{:02}To{}", stretch.param.from, end);
+    return fmt::format("From{}To{}", NameOfPoint(stretch.param.from), NameOfPoint(stretch.param.to));
+}
+
+bool LevelUpJourney::HasReached(Milestone milestone) {
+    const int level = Player().LevelNumber();
+    if (level != milestone.level) {
+        return level > milestone.level;
+    }
+    const Ptr<LevelDescription> description = Player().Level();
+    return Player().Exp() * 100 >= milestone.percent * description->exp;
 }
 
 int LevelUpJourney::PlayUntil(const std::function<bool()>& isThere, const std::function<void(int)>& play) {
@@ -50,10 +74,10 @@ int LevelUpJourney::PlayUntil(const std::function<bool()>& isThere, const std::f
 }
 
 void LevelUpJourney::PlayThrough(std::span<const Stretch> stretches, const std::function<void(int)>& play,
-                                 const std::function<std::string(int)>& recordAt) {
+                                 const std::function<std::string(Milestone)>& recordAt) {
     for (const Stretch& stretch : stretches | std::views::drop(1)) {
-        PlayUntil([&] { return Player().LevelNumber() >= stretch.from; }, play);
-        ASSERT_GE(Player().LevelNumber(), stretch.from) << game.DescribeScreen();
+        PlayUntil([&] { return HasReached(stretch.from); }, play);
+        ASSERT_TRUE(HasReached(stretch.from)) << game.DescribeScreen();
         KeepRecord(recordAt(stretch.from));
     }
 }
@@ -98,18 +122,20 @@ class LevelUpStretch : public LevelUpJourney, public testing::WithParamInterface
 
 TEST_P(LevelUpStretch, IsPlayedByTapsAndTimeAlone) {
     const auto [from, to] = GetParam();
-    if (from == 1) {
+    if (from.level == 1) {
         WaitForWorld();
         PlayTutorial();
     } else {
         StartFrom(RecordAt(from));
-        ASSERT_GE(Player().LevelNumber(), from);
+        ASSERT_TRUE(HasReached(from));
     }
-    const int rounds = PlayUntil([&] { return Player().LevelNumber() >= to; }, [&](int round) { Play(round); });
-    if (to == kGoal) {
+    const int rounds = PlayUntil([&] { return HasReached(to); }, [&](int round) { Play(round); });
+    if (to.level == kGoal) {
         EXPECT_EQ(Player().LevelNumber(), kGoal) << "after " << rounds << " rounds: " << game.DescribeScreen();
     } else {
-        ASSERT_GE(Player().LevelNumber(), to) << "after " << rounds << " rounds: " << game.DescribeScreen();
+        ASSERT_TRUE(HasReached(to)) << "after " << rounds << " rounds: " << game.DescribeScreen();
+        // So that the part after it can be started again from where this one ends, when only it has changed.
+        KeepRecord(RecordAt(to));
     }
 }
 

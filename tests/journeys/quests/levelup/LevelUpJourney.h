@@ -37,14 +37,24 @@ class FoodBuildingComponent;
 class IngredientStorage;
 }  // namespace Item
 
-/// A part of a long journey, from the level at which it begins to the one where it ends.
-struct Stretch {
-    int from = 0;
+/// A point of a long journey: a level, and how far into it he has come, in hundredths of the experience that it asks
+/// for the next one.
+struct Milestone {
     /// Or, when 0, the end of the story.
-    int to = 0;
+    int level = 0;
+    int percent = 0;
 };
 
-/// "FromLevel09ToLevel10" or "FromLevel16ToTheEndOfTheStory", for the test that plays it.
+/// A part of a long journey, from the point at which it begins to the one where it ends.
+struct Stretch {
+    Milestone from;
+    Milestone to;
+};
+
+/// The name of a record kept at that point of a journey that the prefix names: "level-14", "late-levels-14-at-50".
+std::string RecordName(std::string_view journey, Milestone milestone);
+
+/// "FromLevel09ToLevel10", "FromLevel14At50ToLevel15" or "FromLevel16ToTheEndOfTheStory", for the test that plays it.
 std::string NameOf(const testing::TestParamInfo<Stretch>& stretch);
 
 class LevelUpJourney : public TutorialJourney {
@@ -78,7 +88,9 @@ protected:
     /// Plays through the stretches one after another, and where each but the first begins keeps the record that
     /// `recordAt` names by its level.
     void PlayThrough(std::span<const Stretch> stretches, const std::function<void(int)>& play,
-                     const std::function<std::string(int)>& recordAt);
+                     const std::function<std::string(Milestone)>& recordAt);
+    /// He has come to that level, and as far into it.
+    static bool HasReached(Milestone milestone);
     /// One stay in the town, and the time until he comes back.
     void Play(int round);
 
@@ -97,8 +109,8 @@ protected:
 
     // Where a part of the journey ends and the next begins (Records.cpp).
 
-    /// The name of the record kept when he first reached that level.
-    static std::string RecordAt(int level);
+    /// The name of the record kept when he first reached that point: "level-14", or "level-14-at-50".
+    static std::string RecordAt(Milestone milestone);
     /// Plays on from the record that the part before kept, at the time when it kept it.
     void StartFrom(std::string_view name);
     /// Written down into the folder that PELLBROOK_RECORDS names, for the next part to start from; nothing is written

@@ -28,8 +28,13 @@ Files::Path FileOf(const Files::Path& folder, std::string_view name) {
 
 }  // namespace
 
-std::string LevelUpJourney::RecordAt(int level) {
-    return fmt::format("level-{:02}", level);
+std::string RecordName(std::string_view journey, Milestone milestone) {
+    const std::string at = milestone.percent ? fmt::format("-at-{}", milestone.percent) : "";
+    return fmt::format("{}-{:02}{}", journey, milestone.level, at);
+}
+
+std::string LevelUpJourney::RecordAt(Milestone milestone) {
+    return RecordName("level", milestone);
 }
 
 void LevelUpJourney::StartFrom(std::string_view name) {
