@@ -137,11 +137,30 @@ private:
     std::unordered_map<const SceneObject*, std::size_t> indices;
 };
 
+/// The bubbles over the town's buildings, which follow the camera, and which anything may pass in front of.
+bool IsTownBubble(const SceneObject& object) {
+    constexpr std::string_view kTownBubbles = "IngameUI";
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Name() == kTownBubbles) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Thing {
     const SceneObject* object;
     std::size_t index;
     Rect pixels;
+    bool isText = false;
+    /// A tappable thing that draws nothing of its own, such as a cell's whole face: a text on it is its caption.
+    bool isBare = false;
 };
+
+bool IsBare(const Screen& screen, std::size_t index) {
+    const Entry& entry = screen.Entries()[index];
+    return !IsPicture(entry) && !IsText(entry);
+}
 
 bool IsLayerOrList(const Pointers::Sighting& sighting) {
     const Rect whole = InterfaceRoot::ScreenRect();
@@ -149,13 +168,15 @@ bool IsLayerOrList(const Pointers::Sighting& sighting) {
     return sighting.object->Get<ScrollView>() || Area(sighting.pixels) >= kLayerShareOfScreen * screenPixels;
 }
 
-/// The tappable things and the texts, each with where it is drawn.
+/// The tappable things and the texts, each with where it is drawn, but for the town's bubbles.
 std::vector<Thing> TappablesAndTexts(const Screen& screen) {
     std::vector<Thing> things;
     for (const Pointers::Sighting& sighting : Pointers::Survey()) {
-        const bool counts = !sighting.text.empty() || (sighting.isTappable && !IsLayerOrList(sighting));
+        const bool counts = !IsTownBubble(*sighting.object) &&
+                            (!sighting.text.empty() || (sighting.isTappable && !IsLayerOrList(sighting)));
         if (const std::optional<std::size_t> index = screen.IndexOf(sighting.object); counts && index) {
-            things.push_back({sighting.object, *index, sighting.pixels});
+            things.push_back({sighting.object, *index, sighting.pixels, !sighting.text.empty(),
+                              sighting.text.empty() && IsBare(screen, *index)});
         }
     }
     return things;
@@ -171,7 +192,8 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
             if (behind->index > front->index) {
                 std::swap(behind, front);
             }
-            if (behind->object == front->object || !AreApart(*behind->object, *front->object) ||
+            const bool isCaption = (behind->isText && front->isBare) || (front->isText && behind->isBare);
+            if (behind->object == front->object || isCaption || !AreApart(*behind->object, *front->object) ||
                 !Meets(behind->pixels, front->pixels, least)) {
                 continue;
             }
@@ -228,13 +250,16 @@ const SceneObject* ClippingPanel(const SceneObject& object) {
 }
 
 /// Where a list's window may cut what is in it: where the list goes on, the side it has been scrolled from, and both
-/// sides of a carousel.
-bool MayCut(const ScrollView& view, bool atStartSide, bool vertical) {
+/// sides of a carousel. `lowSide` is the bottom or the left.
+bool MayCut(const ScrollView& view, bool lowSide, bool vertical) {
     const bool overflows = vertical ? view.OverflowsVertically() : view.OverflowsHorizontally();
     if (!overflows) {
         return false;
     }
-    return !atStartSide || !view.IsAtStart() || view.Object()->Get<CenterOnChild>();
+    const float start = vertical ? view.ContentFraction().y : view.ContentFraction().x;
+    // A list that starts in its middle goes on both ways.
+    const bool isStartSide = lowSide ? start < 0.25f : start > 0.75f;
+    return !isStartSide || !view.IsAtStart() || view.Object()->Get<CenterOnChild>();
 }
 
 void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
@@ -257,8 +282,8 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
         if (std::max({top, bottom, left, right}) * PixelsPerUnit() >= least) {
             const ScrollView* list = ListAround(*entry.object);
             const bool isListed = list && ClippingPanel(*entry.object) == list->Object();
-            const bool allowed = isListed && (top * PixelsPerUnit() < least || MayCut(*list, true, true)) &&
-                                 (bottom * PixelsPerUnit() < least || MayCut(*list, false, true)) &&
+            const bool allowed = isListed && (top * PixelsPerUnit() < least || MayCut(*list, false, true)) &&
+                                 (bottom * PixelsPerUnit() < least || MayCut(*list, true, true)) &&
                                  (left * PixelsPerUnit() < least || MayCut(*list, true, false)) &&
                                  (right * PixelsPerUnit() < least || MayCut(*list, false, false));
             if (!allowed) {
@@ -283,15 +308,10 @@ const SceneObject* MenuAround(const SceneObject& object) {
     return nullptr;
 }
 
-/// The bubbles over the town's buildings, which follow the camera, and which anything may pass in front of.
-constexpr std::string_view kTownBubbles = "IngameUI";
-
 /// Named for a reward or a prize, itself or what holds it inside its menu, and not one of the town's bubbles.
 bool IsRewardPicture(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->Name() == kTownBubbles) {
-            return false;
-        }
+    if (IsTownBubble(object)) {
+        return false;
     }
     for (const SceneObject* at = &object; at && !at->Get<MenuBase>(); at = at->Parent()) {
         const std::string_view name = at->Name();

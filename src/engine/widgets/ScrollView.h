@@ -28,6 +28,8 @@ public:
     Rect ContentBounds() const;
     /// The point of the content that a reset lays on the same point of the view. By default the top or the left.
     void SetContentPivot(Pivot value) { contentPivot = value; }
+    /// That point, from (0, 0) at the bottom left to (1, 1) at the top right: where the content starts.
+    Vec2 ContentFraction() const;
 
     Vec2 ScrollPosition() const;
     /// Goes back to the start, where it also begins. Until it is moved it stays there, whatever happens to the content.
@@ -76,7 +78,6 @@ private:
     void Glide(float seconds);
     void Spring(float seconds);
     Vec2 Axes() const;
-    Vec2 ContentFraction() const;
     Vec2 Overshoot(Vec2 afterMove = {}) const;
 
     ScrollMovement movement = ScrollMovement::Vertical;

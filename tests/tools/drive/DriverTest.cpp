@@ -473,7 +473,7 @@ TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkAWidgetNeverDrawnButNotAF
 /// What the layout gets wrong, each with the two objects: what lies over a button or a text, a list that shows nothing
 /// and does not say why, what a panel's edge cuts, and a prize hidden behind its box.
 TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHiddenReward) {
-    constexpr const char* kButton = R"(<Widget size="120 60" tappable="true"/><Button/>)";
+    constexpr const char* kButton = R"(<Sprite sprite="circle" size="120 60" tappable="true"/><Button/>)";
     const struct {
         std::string content;
         std::optional<Unfinished::Kind> kind;
@@ -487,6 +487,10 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
                         <object name="Two" at="0 20"><Label size="200 40" literal="Pancakes"/></object>)",
                      kButton),
          Unfinished::Kind::Overlap, "Case/Two"},
+        // The caption of a cell whose whole face is tapped.
+        {R"(<object name="One"><Widget size="160 120" tappable="true"/><Button/></object>
+            <object name="Two" at="0 40"><Label size="150 30" literal="Pancakes"/></object>)",
+         std::nullopt},
         {fmt::format(R"(<object name="One">{0}<object name="Two"><Label size="110 40" literal="Pancakes"/></object>
                         </object>)",
                      kButton),

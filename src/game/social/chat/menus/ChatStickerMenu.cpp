@@ -79,8 +79,9 @@ void ChatStickerEntry::SetChatSticker(ChatStickerItemDescription* sticker) {
     MenuUtils::Clear(iconContainer);
     SceneObject* icon = sticker->CreateIcon(iconContainer);
     MenuUtils::SetActive(permanentIcon, sticker->isPermanent);
+    // The infinity takes the count's place.
+    countLabel->Object()->SetActive(!sticker->isPermanent);
     if (sticker->isPermanent) {
-        countLabel->SetText("");
         return;
     }
     const LocalPlayer* player = MainController::GetLocalPlayer();
