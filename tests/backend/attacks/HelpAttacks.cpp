@@ -100,6 +100,17 @@ const Attack kHelpAttacks[] = {
              return Help(on.eve, JsonValue::Object({{"method", "HelpWithPet"}, {"otherUserId", 1}, {"uid", -6}}));
          },
      .refusal = "error 5"},
+    {.name = "AChatLineOfAKindWithAFraction",
+     .prepare = AdaAsksHerClubForThoughts,
+     .attempt =
+         [](Attacks& on) {
+             const std::string channel =
+                 on.eve.Call("ProcessGuildRequest", "GetPlayerGuildInfo").body["guild"]["channel"].AsString();
+             return on.eve.Call("ProcessChatRequest", "Publish",
+                                JsonValue::Object({{"channel", channel},
+                                                   {"message", JsonValue::Object({{"text", "Hi"}, {"type", 1.5}})}}));
+         },
+     .refusal = "error 5"},
     {.name = "AGameServicesScoreWithAFraction",
      .attempt =
          [](Attacks& on) {

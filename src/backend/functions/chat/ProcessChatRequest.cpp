@@ -1,6 +1,7 @@
 #include "backend/functions/chat/ProcessChatRequest.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/Handlers.h"
 #include "backend/functions/Rights.h"
@@ -63,10 +64,13 @@ JsonValue Subscribe(Call& call) {
     return JsonValue::Object({{"channels", channels}});
 }
 
-/// The kind of a message as the client writes it, a 32-bit number in an object of its own, or a bare number.
+/// The kind of a message as the client writes it, a 32-bit number in an object of its own, or a bare number; 0 for
+/// none. One with a fraction is refused, as the game never writes one.
 int KindOf(const JsonValue& message) {
     const JsonValue& type = message["type"];
-    return type.IsObject() ? type["int"].AsInt() : type.AsInt();
+    const std::optional<int> kind =
+        type.IsObject() ? Fields(type).OptionalInt("int") : Fields(message).OptionalInt("type");
+    return kind.value_or(0);
 }
 
 JsonValue Publish(Call& call) {
