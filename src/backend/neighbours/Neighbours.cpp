@@ -20,6 +20,15 @@ namespace {
 
 /// By neighbour: his level, his town, his looks, and when his town was last laid out.
 constexpr std::string_view kTowns = "neighbourTowns";
+/// The towns in the order they were laid out, so that the clock, which every call of a player runs, reads the stalest
+/// one alone. Only the towns' documents are in it; the key of every document would look the better way in to the
+/// planner, which would then read and sort them all.
+constexpr const char* kTownsByLaidAt =
+    "CREATE INDEX IF NOT EXISTS neighbour_towns_by_laid_at ON documents (json_extract(body, '$.laidAt'), key) "
+    "WHERE collection = 'neighbourTowns'";
+constexpr const char* kStalestTown =
+    "SELECT key, json_extract(body, '$.laidAt') FROM documents INDEXED BY neighbour_towns_by_laid_at "
+    "WHERE collection = 'neighbourTowns' ORDER BY json_extract(body, '$.laidAt'), key LIMIT 1";
 /// By player: the number of his next turn, and when it comes.
 constexpr std::string_view kTurns = "neighbourTurns";
 constexpr std::string_view kSettings = "neighbours";
@@ -79,6 +88,7 @@ void Lay(Store& store, const Neighbour& neighbour, DateTime now) {
 
 /// A town that is new, or that was laid out from another list or another way, is laid out now.
 void SeedNeighbours(Store& store) {
+    store.Run(kTownsByLaidAt);
     const DateTime now = Clock::UtcNow();
     for (const Neighbour& neighbour : ListNeighbours()) {
         const JsonValue laid = store.Get(kTowns, neighbour.userId);
@@ -91,16 +101,15 @@ void SeedNeighbours(Store& store) {
 
 /// One town at a time, so that no call waits for more than one.
 void SetTheStalestTownGoing(Store& store, DateTime now) {
-    const std::vector<Store::Row> stalest = store.Run(
-        "SELECT key, body FROM documents WHERE collection = ? ORDER BY json_extract(body, '$.laidAt'), key LIMIT 1",
-        {kTowns});
+    const std::vector<Store::Row> stalest = store.Run(kStalestTown);
     if (stalest.empty()) {
         return;
     }
-    const JsonValue laid = Store::Parse(stalest.front()[1]);
-    const auto laidAt = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
+    // The rest of the town's document is read only when it is laid out.
+    const auto laidAt = DateTime::FromEpochMilliseconds(stalest.front()[1].AsInt64());
     if ((now - laidAt).TotalSeconds() >= kTownSeconds) {
-        Lay(store, FromLaid(stalest.front()[0].AsString(), laid), now);
+        const std::string userId = stalest.front()[0].AsString();
+        Lay(store, FromLaid(userId, store.Get(kTowns, userId)), now);
     }
 }
 
