@@ -53,7 +53,10 @@ void LocalBackend::Listen() {
     Backend::HttpListener::Options options;
     options.threads = kThreads;
     listener = std::make_unique<Backend::HttpListener>(
-        [this](const HttpRequest& request) { return server.Answer(request); }, options);
+        [this](HttpRequest request, Backend::HttpListener::Reply reply) {
+            server.Answer(std::move(request), std::move(reply));
+        },
+        options);
     address = listener->Address();
 }
 

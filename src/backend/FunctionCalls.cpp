@@ -118,8 +118,8 @@ JsonValue ReadParameters(const HttpRequest& request) {
     return parameters;
 }
 
-std::string CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
-                         const std::optional<Snapshot>& newPlayer) {
+FunctionAnswer CallFunction(Store& store, const std::string& name, const HttpRequest& request,
+                            const JsonValue& parameters, const std::optional<Snapshot>& newPlayer) {
     const Function* function = FindFunction(name, parameters["method"].AsString());
     if (!function) {
         throw Refusal(Errors::kBadRequest, "There is no such function");
@@ -129,10 +129,14 @@ std::string CallFunction(Store& store, const std::string& name, const HttpReques
                  .installationId = FindHeader(request.headers, "X-Installation-Id").value_or(""),
                  .player = Authenticate(store, request),
                  .newPlayer = newPlayer};
-    JsonValue answer = Handle(name, *function, call);
-    answer.Set("serverResponseTime", Clock::UtcNow().EpochMilliseconds());
-    std::string text = answer.ToString();
-    for (const auto& [key, json] : call.verbatim) {
+    JsonValue fields = Handle(name, *function, call);
+    return {std::move(fields), std::move(call.verbatim)};
+}
+
+std::string AnswerText(FunctionAnswer answer) {
+    answer.fields.Set("serverResponseTime", Clock::UtcNow().EpochMilliseconds());
+    std::string text = answer.fields.ToString();
+    for (const auto& [key, json] : answer.verbatim) {
         text.pop_back();
         text += fmt::format(R"({}{}:{}}})", text.size() > 1 ? "," : "", JsonValue(key).ToString(), json);
     }

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/store/Checkpoint.h"
 #include "engine/base/Json.h"
@@ -16,9 +18,19 @@ class Store;
 /// a JSON object.
 JsonValue ReadParameters(const HttpRequest& request);
 
-/// Checks who calls the game server's function, with the parameters that ReadParameters gave, and gives its answer as
-/// JSON text. Throws a Refusal.
-std::string CallFunction(Store& store, const std::string& name, const HttpRequest& request, const JsonValue& parameters,
-                         const std::optional<Snapshot>& newPlayer);
+/// What a function answered, which AnswerText makes into the answer's text without the store.
+struct FunctionAnswer {
+    JsonValue fields;
+    /// JSON texts, by their key, that go into the answer as they are.
+    std::vector<std::pair<std::string, std::string>> verbatim;
+};
+
+/// Checks who calls the game server's function, with the parameters that ReadParameters gave, and gives its answer.
+/// Throws a Refusal.
+FunctionAnswer CallFunction(Store& store, const std::string& name, const HttpRequest& request,
+                            const JsonValue& parameters, const std::optional<Snapshot>& newPlayer);
+
+/// With the server's time of now.
+std::string AnswerText(FunctionAnswer answer);
 
 }  // namespace Backend

@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -128,7 +129,7 @@ struct Answered {
 /// The thread that keeps the connections, and the pool that answers their requests.
 class HttpListener::Loop {
 public:
-    Loop(std::function<HttpResponse(const HttpRequest&)> answer, int listening, int threads)
+    Loop(Answerer answer, int listening, int threads)
         : answer(std::move(answer)),
           listening(listening),
           events(epoll_create1(EPOLL_CLOEXEC)),
@@ -161,6 +162,11 @@ public:
         jobsCame.notify_all();
         for (std::thread& worker : workers) {
             worker.join();
+        }
+        {
+            // What was handed on is answered before the loop goes, whose answers its replies write to.
+            std::unique_lock lock(answersMutex);
+            allReplied.wait(lock, [this] { return unanswered == 0; });
         }
         for (auto& [id, connection] : connections) {
             CloseQuietly(connection.socket);
@@ -387,24 +393,39 @@ private:
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            HttpResponse response;
-            try {
-                response = answer(job.parsed.request);
-            } catch (const std::exception& error) {
-                Log::Failure("The server failed to answer {}: {}", job.parsed.request.url, error.what());
-                response = StatusAnswer(500);
-            }
-            Answered answered{job.connection, ResponseBytes(std::move(response), job.parsed.keepsAlive),
-                              !job.parsed.keepsAlive};
             {
                 const std::lock_guard lock(answersMutex);
-                answers.push_back(std::move(answered));
+                ++unanswered;
             }
-            Wake();
+            const Reply reply = ReplyTo(job.connection, job.parsed.keepsAlive);
+            const std::string url = job.parsed.request.url;
+            try {
+                answer(std::move(job.parsed.request), reply);
+            } catch (const std::exception& error) {
+                Log::Failure("The server failed to answer {}: {}", url, error.what());
+                reply(StatusAnswer(500));
+            }
         }
     }
 
-    const std::function<HttpResponse(const HttpRequest&)> answer;
+    /// Once only, so that an answerer that fails after it has replied does not answer the next request with it.
+    Reply ReplyTo(std::uint64_t connection, bool keepsAlive) {
+        auto hasReplied = std::make_shared<std::atomic<bool>>(false);
+        return [this, connection, keepsAlive, hasReplied](HttpResponse response) {
+            if (hasReplied->exchange(true)) {
+                return;
+            }
+            Answered answered{connection, ResponseBytes(std::move(response), keepsAlive), !keepsAlive};
+            // Woken while the lock is held, since the loop may go as soon as it is let go.
+            const std::lock_guard lock(answersMutex);
+            answers.push_back(std::move(answered));
+            Wake();
+            --unanswered;
+            allReplied.notify_all();
+        };
+    }
+
+    const Answerer answer;
     const int listening;
     const int events;
     const int waking;
@@ -421,7 +442,10 @@ private:
     bool areJobsOver = false;
 
     std::mutex answersMutex;
+    std::condition_variable allReplied;
     std::deque<Answered> answers;
+    /// Handed to the answerer, and not yet replied to.
+    int unanswered = 0;
 
     std::vector<std::thread> workers;
     std::thread keeper;
@@ -430,7 +454,11 @@ private:
 HttpListener::HttpListener(std::function<HttpResponse(const HttpRequest&)> answer)
     : HttpListener(std::move(answer), Options()) {}
 
-HttpListener::HttpListener(std::function<HttpResponse(const HttpRequest&)> answer, const Options& options) {
+HttpListener::HttpListener(std::function<HttpResponse(const HttpRequest&)> answer, const Options& options)
+    : HttpListener([answer = std::move(answer)](HttpRequest request, Reply reply) { reply(answer(request)); },
+                   options) {}
+
+HttpListener::HttpListener(Answerer answer, const Options& options) {
     const int listening = ListenOn(options.host, options.port);
     port = listening < 0 ? -1 : PortOf(listening);
     if (port <= 0) {

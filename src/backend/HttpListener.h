@@ -19,6 +19,12 @@ class HttpListener {
 public:
     static constexpr std::size_t kMaxRequestBytes = std::size_t{4} << 20;
 
+    /// Sends the answer to a request, from any thread, once; later calls do nothing.
+    using Reply = std::function<void(HttpResponse)>;
+    /// Answers in its own time: the pool's thread that hands it the request goes on to the next one meanwhile. It
+    /// must reply to each, also when it fails.
+    using Answerer = std::function<void(HttpRequest, Reply)>;
+
     struct Options {
         /// Loopback unless another is asked for: "0.0.0.0" takes requests from the whole network.
         std::string host = "127.0.0.1";
@@ -32,9 +38,10 @@ public:
     explicit HttpListener(std::function<HttpResponse(const HttpRequest&)> answer);
     /// Throws std::runtime_error, naming the address, when it cannot listen there.
     HttpListener(std::function<HttpResponse(const HttpRequest&)> answer, const Options& options);
+    HttpListener(Answerer answer, const Options& options);
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
-    /// Waits for the requests that are being answered.
+    /// Waits for the requests that are being answered, also those that their answerer replies to later.
     ~HttpListener();
 
     /// "http://127.0.0.1:40123".

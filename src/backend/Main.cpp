@@ -136,8 +136,11 @@ int Serve(const ServerOptions& options) {
     RegisterBackend();
     Backend::Server server(options.database, seed);
     GrantGifts(server, options.gifts);
-    const Backend::HttpListener listener([&server](const HttpRequest& request) { return server.Answer(request); },
-                                         options.listen);
+    const Backend::HttpListener listener(
+        [&server](HttpRequest request, Backend::HttpListener::Reply reply) {
+            server.Answer(std::move(request), std::move(reply));
+        },
+        options.listen);
     PrintHowToConnect(options, listener);
     WaitForTheEnd();
     return EXIT_SUCCESS;

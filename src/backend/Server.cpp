@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <utility>
 
 #include "backend/FunctionCalls.h"
 #include "backend/Handlers.h"
 #include "backend/StandInPaths.h"
 #include "backend/neighbours/Neighbours.h"
+#include "backend/store/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Log.h"
@@ -30,6 +32,11 @@ constexpr std::int64_t kStandInRunsKeptMilliseconds = std::int64_t{7} * 24 * 60 
 /// anybody who has the key may send one. A game that logs in again sends its own once more.
 constexpr std::size_t kNewPlayersKept = 256;
 constexpr std::size_t kMaxNewPlayerBytes = std::size_t{256} << 10;
+/// What the writer writes at most in one transaction, and waits for the disk for once: a busy disk that takes a
+/// second to sync then still keeps up with thousands of players.
+constexpr std::size_t kGroupBytes = std::size_t{16} << 20;
+/// The threads that answer what the writer has written: making an answer's text takes far less than writing it.
+constexpr int kFinishers = 2;
 
 bool IsFunctionCall(const HttpRequest& request) {
     return request.method == "POST" && request.url.starts_with(kFunctionPath);
@@ -96,6 +103,52 @@ void RequireReadableRecord(const Snapshot& snapshot) {
     }
 }
 
+HttpResponse Succeeded(HttpResponse response) {
+    response.status = response.status == 0 ? kOk : response.status;
+    return response;
+}
+
+/// What a request that failed is answered.
+HttpResponse Failed(const HttpRequest& request, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Refusal& refusal) {
+        return IsFunctionCall(request) ? refusal.Response() : JsonResponse(refusal.Record(), kBadRequest);
+    } catch (const StoreError& error) {
+        Log::Warning("The backend cannot use its database: {}", error.what());
+    } catch (const std::exception& error) {
+        Log::Failure("The backend failed to answer {}: {}", PathOf(request), error.what());
+    } catch (...) {
+        Log::Failure("The backend failed to answer {}", PathOf(request));
+    }
+    return Unavailable(request);
+}
+
+/// Replies with what `answer` makes of the work once it is on disk, or with its failure.
+std::function<void(std::exception_ptr)> Done(std::shared_ptr<const HttpRequest> request, Server::Reply reply,
+                                             std::function<HttpResponse()> answer) {
+    return [request = std::move(request), reply = std::move(reply),
+            answer = std::move(answer)](const std::exception_ptr& failure) {
+        if (failure) {
+            return reply(Failed(*request, failure));
+        }
+        HttpResponse response;
+        try {
+            response = Succeeded(answer());
+        } catch (...) {
+            response = Failed(*request, std::current_exception());
+        }
+        reply(std::move(response));
+    };
+}
+
+/// What a request brings to the group that the writer writes at once. Even a small one has some weight, so that a
+/// great many of them are bounded too.
+std::size_t BytesOf(const HttpRequest& request) {
+    constexpr std::size_t kEveryRequestBytes = 1024;
+    return request.body.size() + kEveryRequestBytes;
+}
+
 }  // namespace
 
 Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : store(databaseFile), seed(seed) {
@@ -115,84 +168,128 @@ Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : 
             marks[row[0].AsString()] = row[1].AsInt64();
         }
     });
+    writing = std::thread([this] { Write(); });
+    for (int index = 0; index < kFinishers; ++index) {
+        finishers.emplace_back([this] { Finish(); });
+    }
+}
+
+Server::~Server() {
+    {
+        const std::lock_guard lock(errandsMutex);
+        isClosing = true;
+    }
+    errandsCame.notify_all();
+    writing.join();
+    {
+        const std::lock_guard lock(finishingMutex);
+        isFinishingOver = true;
+    }
+    finishingCame.notify_all();
+    for (std::thread& finisher : finishers) {
+        finisher.join();
+    }
+}
+
+void Server::Answer(HttpRequest request, Reply reply) {
+    const Request shared = std::make_shared<const HttpRequest>(std::move(request));
+    try {
+        Route(shared, reply);
+    } catch (...) {
+        reply(Failed(*shared, std::current_exception()));
+    }
 }
 
 HttpResponse Server::Answer(const HttpRequest& request) {
-    try {
-        HttpResponse response = Route(request);
-        response.status = response.status == 0 ? kOk : response.status;
-        return response;
-    } catch (const Refusal& refusal) {
-        return IsFunctionCall(request) ? refusal.Response() : JsonResponse(refusal.Record(), kBadRequest);
-    } catch (const StoreError& error) {
-        Log::Warning("The backend cannot use its database: {}", error.what());
-    } catch (const std::exception& error) {
-        Log::Failure("The backend failed to answer {}: {}", PathOf(request), error.what());
-    }
-    return Unavailable(request);
+    const auto answered = std::make_shared<std::promise<HttpResponse>>();
+    std::future<HttpResponse> answer = answered->get_future();
+    Answer(request, [answered](HttpResponse response) { answered->set_value(std::move(response)); });
+    return answer.get();
 }
 
-HttpResponse Server::Route(const HttpRequest& request) {
-    const std::string path = PathOf(request);
+void Server::Route(const Request& request, const Reply& reply) {
+    const std::string path = PathOf(*request);
     const std::string name = path.starts_with(kFunctionPath) ? path.substr(kFunctionPath.size()) : "";
-    if (request.method == "GET" && name == StandInPaths::kSettings) {
-        return JsonResponse(JsonValue::Object({{"apiKey", apiKey}}));
+    if (request->method == "GET" && name == StandInPaths::kSettings) {
+        return reply(Succeeded(JsonResponse(JsonValue::Object({{"apiKey", apiKey}}))));
     }
-    HttpResponse response = EmptyResponse(kNotFound);
-    if (const Service* service = FindService(request)) {
-        WithStore([&](Store&) { response = (*service)(store, request); });
-        return response;
+    if (const Service* service = FindService(*request)) {
+        const auto response = std::make_shared<HttpResponse>();
+        return Hand({.work = [service, request, response](Store& store) { *response = (*service)(store, *request); },
+                     .done = Done(request, reply, [response] { return std::move(*response); }),
+                     .bytes = BytesOf(*request)});
     }
-    if (!IsFunctionCall(request)) {
-        return response;
+    if (!IsFunctionCall(*request)) {
+        return reply(EmptyResponse(kNotFound));
     }
-    if (!SecretsEqual(FindHeader(request.headers, "X-API-Key").value_or(""), apiKey)) {
+    if (!SecretsEqual(FindHeader(request->headers, "X-API-Key").value_or(""), apiKey)) {
         throw Refusal(Errors::kWrongApiKey, "The API key is wrong", kPlatformService);
     }
     if (IsStandInRequest(name)) {
-        return TakeStandInRequest(request, name);
+        return TakeStandInRequest(request, name, reply);
     }
-    WaitForStandIn(request);
-    return CallFunction(request, name);
+    WaitForStandIn(*request);
+    CallFunction(request, name, reply);
 }
 
-HttpResponse Server::CallFunction(const HttpRequest& request, const std::string& name) {
-    // What needs no store is done before and after, while others use it.
-    const JsonValue parameters = ReadParameters(request);
-    const std::optional<Snapshot> start = NewPlayerOf(InstallationOf(request));
-    HttpResponse response = JsonResponse(JsonValue::Object());
-    WithStore([&](Store&) { response.body = Backend::CallFunction(store, name, request, parameters, start); });
-    return response;
+void Server::CallFunction(const Request& request, const std::string& name, const Reply& reply) {
+    // What needs no store is done before and after, while the writer writes others.
+    auto parameters = std::make_shared<const JsonValue>(ReadParameters(*request));
+    const std::shared_ptr<const Snapshot> newPlayer = NewPlayerOf(InstallationOf(*request));
+    auto start = std::make_shared<const std::optional<Snapshot>>(newPlayer ? std::optional(*newPlayer) : std::nullopt);
+    auto answer = std::make_shared<FunctionAnswer>();
+    Hand({.work = [request, name, parameters, start, answer](
+                      Store& store) { *answer = Backend::CallFunction(store, name, *request, *parameters, *start); },
+          .done = Done(request, reply,
+                       [answer] {
+                           HttpResponse response = JsonResponse(JsonValue::Object());
+                           response.body = AnswerText(std::move(*answer));
+                           return response;
+                       }),
+          .bytes = BytesOf(*request)});
 }
 
-std::optional<Snapshot> Server::NewPlayerOf(const std::string& installation) {
+std::shared_ptr<const Snapshot> Server::NewPlayerOf(const std::string& installation) {
     const std::lock_guard inbox(inboxMutex);
     const auto found = newPlayers.find(installation);
-    return found == newPlayers.end() ? anyNewPlayer : std::optional(found->second);
+    return found == newPlayers.end() ? anyNewPlayer : found->second;
 }
 
-HttpResponse Server::TakeStandInRequest(const HttpRequest& request, const std::string& name) {
-    const JsonValue body = JsonValue::TryParse(request.body).value_or(nullptr);
+void Server::TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply) {
+    const JsonValue body = JsonValue::TryParse(request->body).value_or(nullptr);
     if (!body["run"].IsString() || !body["sequence"].IsInteger()) {
         throw Refusal(Errors::kBadParameter, "\"run\" or \"sequence\" is missing or of the wrong kind");
     }
-    const std::string installation = InstallationOf(request);
+    const std::string installation = InstallationOf(*request);
     if (name == StandInPaths::kNewPlayer) {
         TakeNewPlayer(installation, body);
     }
-    WithStore([&](Store&) {
-        if (name == StandInPaths::kCheckpoint) {
-            TakeCheckpoint(store, request, body);
-        }
-        Advance(store, body);
-    });
-    {
-        const std::lock_guard lock(marksMutex);
-        std::int64_t& mark = marks[body["run"].AsString()];
-        mark = std::max(mark, body["sequence"].AsInt64());
+    // Read and checked here: a town is tens of kilobytes, and the writer has others to write meanwhile.
+    std::shared_ptr<const SentCheckpoint> checkpoint;
+    if (name == StandInPaths::kCheckpoint) {
+        checkpoint = std::make_shared<const SentCheckpoint>(ReadCheckpoint(*request, body));
     }
-    marksMoved.notify_all();
-    return JsonResponse(JsonValue::Object());
+    const std::string run = body["run"].AsString();
+    const std::int64_t sequence = body["sequence"].AsInt64();
+    Hand({.work =
+              [checkpoint, run, sequence](Store& store) {
+                  if (checkpoint) {
+                      TakeCheckpoint(store, *checkpoint);
+                  }
+                  store.Run("REPLACE INTO stand_in_marks VALUES (?, ?, ?)",
+                            {run, sequence, Clock::UtcNow().EpochMilliseconds()});
+              },
+          .done = Done(request, reply,
+                       [this, run, sequence] {
+                           {
+                               const std::lock_guard lock(marksMutex);
+                               std::int64_t& mark = marks[run];
+                               mark = std::max(mark, sequence);
+                           }
+                           marksMoved.notify_all();
+                           return JsonResponse(JsonValue::Object());
+                       }),
+          .bytes = BytesOf(*request)});
 }
 
 void Server::TakeNewPlayer(const std::string& installation, const JsonValue& body) {
@@ -201,36 +298,41 @@ void Server::TakeNewPlayer(const std::string& installation, const JsonValue& bod
         throw Refusal(Errors::kTooLarge, "A new player's record is far too large");
     }
     RequireReadableRecord(snapshot);
+    auto kept = std::make_shared<const Snapshot>(std::move(snapshot));
     const std::lock_guard inbox(inboxMutex);
     if (newPlayers.size() >= kNewPlayersKept && !newPlayers.contains(installation)) {
         newPlayers.erase(newPlayers.begin());
     }
-    newPlayers[installation] = std::move(snapshot);
+    newPlayers[installation] = std::move(kept);
 }
 
-void Server::TakeCheckpoint(Store& store, const HttpRequest& request, const JsonValue& body) {
-    const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
-    std::optional<Player> player = token ? Player::FindByToken(store, *token) : std::nullopt;
-    if (!player) {
+Server::SentCheckpoint Server::ReadCheckpoint(const HttpRequest& request, const JsonValue& body) {
+    SentCheckpoint checkpoint{.token = FindHeader(request.headers, "X-Session-Token")};
+    if (!checkpoint.token) {
         throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
     }
-    const Snapshot snapshot = SnapshotOf(body);
-    RequireReadableRecord(snapshot);
-    std::vector<std::string> batches;
+    checkpoint.snapshot = SnapshotOf(body);
+    RequireReadableRecord(checkpoint.snapshot);
     for (const JsonValue& digest : body["batches"].Items()) {
         if (!digest.IsString()) {
             throw Refusal(Errors::kBadParameter, "\"batches\" is missing or of the wrong kind");
         }
-        batches.push_back(digest.AsString());
+        checkpoint.batches.push_back(digest.AsString());
     }
-    if (body["sessionId"].IsInteger() && body["sessionId"].AsInt64() == player->SessionId()) {
-        player->AddCheckpoint(batches, snapshot);
+    if (body["sessionId"].IsInteger()) {
+        checkpoint.sessionId = body["sessionId"].AsInt64();
     }
+    return checkpoint;
 }
 
-void Server::Advance(Store& store, const JsonValue& body) {
-    store.Run("REPLACE INTO stand_in_marks VALUES (?, ?, ?)",
-              {body["run"], body["sequence"], Clock::UtcNow().EpochMilliseconds()});
+void Server::TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint) {
+    std::optional<Player> player = Player::FindByToken(store, *checkpoint.token);
+    if (!player) {
+        throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
+    }
+    if (checkpoint.sessionId == player->SessionId()) {
+        player->AddCheckpoint(checkpoint.batches, checkpoint.snapshot);
+    }
 }
 
 void Server::WaitForStandIn(const HttpRequest& request) {
@@ -249,11 +351,12 @@ void Server::WaitForStandIn(const HttpRequest& request) {
 }
 
 void Server::SetNewPlayer(const std::string& installationId, Snapshot snapshot) {
+    auto kept = std::make_shared<const Snapshot>(std::move(snapshot));
     const std::lock_guard inbox(inboxMutex);
     if (installationId.empty()) {
-        anyNewPlayer = std::move(snapshot);
+        anyNewPlayer = std::move(kept);
     } else {
-        newPlayers[DigestOfInstallation(installationId)] = std::move(snapshot);
+        newPlayers[DigestOfInstallation(installationId)] = std::move(kept);
     }
 }
 
@@ -290,41 +393,71 @@ bool Server::SaveCheckpoints() {
 }
 
 void Server::WithStore(const std::function<void(Store&)>& work) {
-    Share mine{.work = &work};
-    std::unique_lock lock(groupMutex);
-    nextGroup.push_back(&mine);
-    while (!mine.isDone) {
-        if (isGroupBeingWritten) {
-            groupWritten.wait(lock);
-            continue;
-        }
-        // This caller writes the group that has gathered, its own work with it, while the next one gathers.
-        const std::vector<Share*> group = std::exchange(nextGroup, {});
-        isGroupBeingWritten = true;
-        lock.unlock();
-        WriteGroup(group);
-        lock.lock();
-        for (Share* share : group) {
-            share->isDone = true;
-        }
-        isGroupBeingWritten = false;
-        groupWritten.notify_all();
+    const auto written = std::make_shared<std::promise<void>>();
+    std::future<void> isWritten = written->get_future();
+    Hand({.work = [&work](Store& store) { work(store); },
+          .done =
+              [written](const std::exception_ptr& failure) {
+                  if (failure) {
+                      written->set_exception(failure);
+                  } else {
+                      written->set_value();
+                  }
+              }});
+    isWritten.get();
+}
+
+void Server::Hand(Errand errand) {
+    {
+        const std::lock_guard lock(errandsMutex);
+        errands.push_back(std::move(errand));
     }
-    if (mine.failure) {
-        std::rethrow_exception(mine.failure);
+    errandsCame.notify_one();
+}
+
+void Server::Write() {
+    std::unique_lock lock(errandsMutex);
+    while (true) {
+        errandsCame.wait(lock, [this] { return isClosing || !errands.empty(); });
+        if (errands.empty()) {
+            return;
+        }
+        // All that has come while the disk was busy, up to a bound of bytes: the disk is waited for once for all.
+        std::vector<Errand> group;
+        std::size_t bytes = 0;
+        while (!errands.empty() && (group.empty() || bytes + errands.front().bytes <= kGroupBytes)) {
+            bytes += errands.front().bytes;
+            group.push_back(std::move(errands.front()));
+            errands.pop_front();
+        }
+        lock.unlock();
+        if (logMover) {
+            logMover->Rest();
+        }
+        std::vector<std::exception_ptr> failures = WriteGroup(group);
+        {
+            const std::lock_guard finishingLock(finishingMutex);
+            for (std::size_t index = 0; index < group.size(); ++index) {
+                finishing.push_back(
+                    [done = std::move(group[index].done), failure = std::move(failures[index])] { done(failure); });
+            }
+        }
+        finishingCame.notify_all();
+        lock.lock();
     }
 }
 
-void Server::WriteGroup(const std::vector<Share*>& group) {
+std::vector<std::exception_ptr> Server::WriteGroup(const std::vector<Errand>& group) {
+    std::vector<std::exception_ptr> failures(group.size());
     try {
         const std::lock_guard lock(storeMutex);
         WriteCheckpoints();
         store.Transact([&] {
-            for (Share* share : group) {
+            for (std::size_t index = 0; index < group.size(); ++index) {
                 try {
-                    store.Transact([&] { (*share->work)(store); });
+                    store.Transact([&] { group[index].work(store); });
                 } catch (...) {
-                    share->failure = std::current_exception();
+                    failures[index] = std::current_exception();
                     if (!store.IsInTransaction()) {
                         throw StoreError("the database has dropped the work of several requests");
                     }
@@ -333,9 +466,23 @@ void Server::WriteGroup(const std::vector<Share*>& group) {
         });
     } catch (...) {
         // Nothing of the group is kept, not even what went well.
-        for (Share* share : group) {
-            share->failure = std::current_exception();
+        std::ranges::fill(failures, std::current_exception());
+    }
+    return failures;
+}
+
+void Server::Finish() {
+    std::unique_lock lock(finishingMutex);
+    while (true) {
+        finishingCame.wait(lock, [this] { return isFinishingOver || !finishing.empty(); });
+        if (finishing.empty()) {
+            return;
         }
+        const std::function<void()> next = std::move(finishing.front());
+        finishing.pop_front();
+        lock.unlock();
+        next();
+        lock.lock();
     }
 }
 

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/store/Checkpoint.h"
@@ -30,14 +32,25 @@ namespace Backend {
 ///  - Games never see each other's session, record or new player.
 class Server : public CheckpointSink {
 public:
+    /// Sends the answer to a request, once, from any thread.
+    using Reply = std::function<void(HttpResponse)>;
+
     /// Throws a StoreError. The seed is that of the server's own chance, such as the neighbours' doings.
     explicit Server(const std::filesystem::path& databaseFile, std::uint64_t seed = 0);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    /// Writes and answers what it was given before.
+    ~Server() override;
 
     /// Made at random for each database.
     const std::string& ApiKey() const { return apiKey; }
     std::uint64_t Seed() const { return seed; }
 
-    /// The request's address is its path and query. For any thread.
+    /// The request's address is its path and query. For any thread. Replies once the answer is on disk, from the
+    /// server's own threads, so that the caller's thread is free meanwhile, or before it returns, when the request
+    /// needs no store or is refused at once.
+    void Answer(HttpRequest request, Reply reply);
+    /// Waits for the answer.
     HttpResponse Answer(const HttpRequest& request);
 
     /// An empty installation id gives what every installation without one of its own starts with.
@@ -47,35 +60,56 @@ public:
     bool SaveCheckpoints() override;
 
     /// Works on the store in a transaction, as a handler does, and returns once that is on disk. Throws a StoreError,
-    /// or what the work threw. The work of the callers that come while the disk is busy is written in one transaction
-    /// after, each part of it kept whole or not at all, so that many requests wait for the disk only once.
+    /// or what the work threw. Not from inside another's work.
     void WithStore(const std::function<void(Store&)>& work);
 
 private:
-    HttpResponse Route(const HttpRequest& request);
-    HttpResponse CallFunction(const HttpRequest& request, const std::string& name);
-    HttpResponse TakeStandInRequest(const HttpRequest& request, const std::string& name);
+    /// What a request leaves to the writer: its work in the store, and what is made of it once that is on disk, or
+    /// has failed, on a thread that is not the writer's.
+    struct Errand {
+        std::function<void(Store&)> work;
+        std::function<void(std::exception_ptr)> done;
+        /// What it brings to the group it is written in.
+        std::size_t bytes = 0;
+    };
+    /// A checkpoint of another process, read and checked before the writer gets it.
+    struct SentCheckpoint {
+        std::optional<std::string> token;
+        std::optional<std::int64_t> sessionId;
+        std::vector<std::string> batches;
+        Snapshot snapshot;
+    };
+    using Request = std::shared_ptr<const HttpRequest>;
+
+    void Route(const Request& request, const Reply& reply);
+    void CallFunction(const Request& request, const std::string& name, const Reply& reply);
+    void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
     void TakeNewPlayer(const std::string& installation, const JsonValue& body);
-    void TakeCheckpoint(Store& store, const HttpRequest& request, const JsonValue& body);
-    std::optional<Snapshot> NewPlayerOf(const std::string& installation);
+    static SentCheckpoint ReadCheckpoint(const HttpRequest& request, const JsonValue& body);
+    static void TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint);
+    std::shared_ptr<const Snapshot> NewPlayerOf(const std::string& installation);
     void WaitForStandIn(const HttpRequest& request);
-    void Advance(Store& store, const JsonValue& body);
     void WriteCheckpoints();
     void WriteInBackground();
 
-    /// One caller's work, in the group that is written next.
-    struct Share {
-        const std::function<void(Store&)>* work = nullptr;
-        std::exception_ptr failure;
-        bool isDone = false;
-    };
-    void WriteGroup(const std::vector<Share*>& group);
+    void Hand(Errand errand);
+    /// The writer's thread: it writes the errands that have come, as many at once as kGroupBytes allows, in one
+    /// transaction and one wait for the disk.
+    void Write();
+    /// Each errand's failure, or none.
+    std::vector<std::exception_ptr> WriteGroup(const std::vector<Errand>& group);
+    /// The threads that answer what the writer wrote.
+    void Finish();
 
-    /// Taken before `storeMutex`, never after.
-    std::mutex groupMutex;
-    std::condition_variable groupWritten;
-    std::vector<Share*> nextGroup;
-    bool isGroupBeingWritten = false;
+    std::mutex errandsMutex;
+    std::condition_variable errandsCame;
+    std::deque<Errand> errands;
+    bool isClosing = false;
+
+    std::mutex finishingMutex;
+    std::condition_variable finishingCame;
+    std::deque<std::function<void()>> finishing;
+    bool isFinishingOver = false;
 
     /// Taken before `inboxMutex` and `marksMutex`, never after.
     std::mutex storeMutex;
@@ -89,8 +123,8 @@ private:
     std::mutex inboxMutex;
     std::deque<Checkpoint> checkpoints;
     /// By the digest of the installation id.
-    std::map<std::string, Snapshot> newPlayers;
-    std::optional<Snapshot> anyNewPlayer;
+    std::map<std::string, std::shared_ptr<const Snapshot>> newPlayers;
+    std::shared_ptr<const Snapshot> anyNewPlayer;
     bool isWriting = false;
 
     std::mutex marksMutex;
@@ -100,6 +134,8 @@ private:
     std::map<std::string, std::int64_t> marks;
 
     BackgroundThread writer;
+    std::thread writing;
+    std::vector<std::thread> finishers;
 };
 
 }  // namespace Backend

@@ -9,6 +9,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,6 +212,54 @@ TEST(HttpListener, LetsQuietConnectionsWaitWithoutHoldingAThread) {
 
     quiet.front()->Send("defghij");
     EXPECT_THAT(quiet.front()->Receive("POST /half"), HasSubstr("POST /half"));
+}
+
+TEST(HttpListener, GivesItsThreadBackToAnAnswererThatRepliesLaterAndWaitsForItBeforeItGoes) {
+    constexpr std::size_t kClients = 6;
+    std::mutex mutex;
+    std::condition_variable came;
+    std::vector<std::pair<HttpRequest, Backend::HttpListener::Reply>> waiting;
+    auto listener = std::make_unique<Backend::HttpListener>(
+        [&](HttpRequest request, Backend::HttpListener::Reply reply) {
+            const std::lock_guard lock(mutex);
+            waiting.emplace_back(std::move(request), std::move(reply));
+            came.notify_all();
+        },
+        Backend::HttpListener::Options{.threads = 1});
+    const auto awaitWaiting = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        return came.wait_for(lock, std::chrono::seconds(5), [&] { return waiting.size() == count; });
+    };
+    std::vector<std::unique_ptr<Socket>> sockets;
+    for (std::size_t index = 0; index < kClients; ++index) {
+        sockets.push_back(std::make_unique<Socket>(listener->Port()));
+        sockets.back()->Send(fmt::format("GET /{} HTTP/1.1\r\n\r\n", index));
+    }
+    ASSERT_TRUE(awaitWaiting(kClients)) << "one thread took them all";
+
+    // The other way round, each on its own connection; a second reply to one is dropped.
+    for (std::size_t index = kClients; index-- > 0;) {
+        waiting[index].second(Echo(waiting[index].first));
+        EXPECT_THAT(sockets[index]->Receive(fmt::format("GET /{}", index)), HasSubstr("200"));
+    }
+    waiting.front().second(Echo(HttpRequest::Get("/twice")));
+    sockets.front()->Send("GET /next HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(awaitWaiting(kClients + 1));
+    waiting.back().second(Echo(waiting.back().first));
+    EXPECT_THAT(sockets.front()->Receive("GET /next"), Not(HasSubstr("/twice")));
+
+    sockets.back()->Send("GET /last HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(awaitWaiting(kClients + 2));
+    std::atomic<bool> isGone = false;
+    std::thread going([&] {
+        listener.reset();
+        isGone = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(isGone) << "a request that it handed on is still to be answered";
+    waiting.back().second(Echo(waiting.back().first));
+    going.join();
+    EXPECT_TRUE(isGone);
 }
 
 TEST(HttpListener, AnswersPipelinedRequestsInOrderAndClosesWhenAsked) {

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "backend/Handlers.h"
@@ -26,14 +29,18 @@ Backend::Snapshot WithCoins(int coins) {
 
 /// One installation of the game, as the backend sees it.
 struct Client {
-    HttpResponse Post(const std::string& function, std::string body) const {
+    HttpRequest Request(const std::string& function, std::string body) const {
         HttpRequest request = HttpRequest::Post("/api/" + function, std::move(body));
         request.SetHeader("X-API-Key", apiKey);
         request.SetHeader("X-Installation-Id", installation);
         if (!token.empty()) {
             request.SetHeader("X-Session-Token", token);
         }
-        return server.Answer(request);
+        return request;
+    }
+
+    HttpResponse Post(const std::string& function, std::string body) const {
+        return server.Answer(Request(function, std::move(body)));
     }
 
     JsonValue Ask(const char* method, JsonValue parameters) const {
@@ -334,6 +341,43 @@ TEST_F(BackendServer, KeepsTheWorkOfCallersThatCameTogetherEachWholeOrNotAtAll) 
         }
     });
     EXPECT_THAT(kept, testing::ElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23));
+}
+
+TEST_F(BackendServer, LeavesTheAskingThreadFreeAndAnswersWhatCameMeanwhileOnceItIsOnDisk) {
+    constexpr int kBatches = 100;
+    std::promise<void> isHeld;
+    std::promise<void> letGo;
+    std::thread holder([&] {
+        server.WithStore([&](Store&) {
+            isHeld.set_value();
+            letGo.get_future().wait();
+        });
+    });
+    isHeld.get_future().wait();
+
+    // All from this one thread, while the writer is held up.
+    std::mutex mutex;
+    std::condition_variable came;
+    std::vector<int> errors;
+    for (int index = 0; index < kBatches; ++index) {
+        server.Answer(ada.Request("ProcessValidationBatch", ada.Batch(index, index).ToString()),
+                      [&](HttpResponse response) {
+                          const std::lock_guard lock(mutex);
+                          errors.push_back(ErrorOf(JsonValue::Parse(response.body)));
+                          came.notify_all();
+                      });
+    }
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_THAT(errors, testing::IsEmpty()) << "none is answered before it is on disk";
+    }
+    letGo.set_value();
+    holder.join();
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(came.wait_for(lock, std::chrono::seconds(10), [&] { return errors.size() == kBatches; }));
+    EXPECT_THAT(errors, testing::Each(0));
+    lock.unlock();
+    EXPECT_EQ(ada.JournalSize(), std::size_t{kBatches});
 }
 
 TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {

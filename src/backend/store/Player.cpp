@@ -271,8 +271,10 @@ std::string Player::VisitorsView() const {
 
 void Player::AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot) {
     const JsonValue digests = JsonValue::Array({batches.begin(), batches.end()});
-    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, 0, ?, ?, ?)",
-               {id, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record});
+    // One whose batches have all come is good at once: marking it later would write the whole town again.
+    const bool isGood = std::ranges::all_of(batches, [this](const std::string& digest) { return HasAccepted(digest); });
+    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, ?, ?, ?, ?)",
+               {id, isGood ? 1 : 0, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record});
     SettleCheckpoints();
 }
 

@@ -11,9 +11,17 @@ namespace Backend {
 namespace {
 
 constexpr int kLockPatienceMilliseconds = 3000;
-/// How often the log is moved into the file, and how far it may grow before a writer moves it himself, in pages.
+/// How often the log is moved into the file.
 constexpr auto kLogMovedEvery = std::chrono::milliseconds(200);
-constexpr int kMostLogPages = 16000;
+/// The log starts again from its beginning only when a writer begins while all of it is moved, which one who never
+/// rests does not. Past this many pages the mover asks the writer for a moment's rest, in which it moves the little
+/// that came while it moved the rest. So the log stays within the room that it has on the disk, where a sync need not
+/// wait for the disk to make it more, which on a disk that others keep busy takes a great while.
+constexpr int kLogPagesBeforeARest = 4096;
+/// How long the mover waits for a writer to rest: one that is idle has let it move all already.
+constexpr auto kRestPatience = std::chrono::seconds(1);
+/// The database file grows by this much at a time, for the same reason.
+constexpr int kFileChunkBytes = 4 << 20;
 
 constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS documents (collection, key, body, PRIMARY KEY (collection, key));
@@ -116,6 +124,9 @@ Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_clos
     sqlite3_busy_timeout(opened, kLockPatienceMilliseconds);
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
+    // The indexes that every call reads, of thousands of players, stay in memory: a disk that others keep busy takes
+    // long to read from too.
+    Run("PRAGMA cache_size = -65536");
     Transact([this] { CreateTables(); });
 }
 
@@ -128,6 +139,9 @@ LogMover::LogMover(const std::filesystem::path& file) : database(nullptr, sqlite
     }
     sqlite3_busy_timeout(opened, kLockPatienceMilliseconds);
     sqlite3_exec(opened, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // Only this connection writes the file itself.
+    int chunk = kFileChunkBytes;
+    sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
     thread = std::thread([this] { Move(); });
 }
 
@@ -140,18 +154,46 @@ LogMover::~LogMover() {
     thread.join();
 }
 
+void LogMover::Rest() {
+    if (!wantsARest) {
+        return;
+    }
+    std::unique_lock lock(mutex);
+    isResting = true;
+    stopping.notify_all();
+    stopping.wait(lock, [this] { return !wantsARest; });
+    isResting = false;
+}
+
 void LogMover::Move() {
+    const auto moveWhatItCan = [this] {
+        int logPages = 0;
+        int movedPages = 0;
+        sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &movedPages);
+        return logPages > kLogPagesBeforeARest;
+    };
     std::unique_lock lock(mutex);
     while (!stopping.wait_for(lock, kLogMovedEvery, [this] { return isStopping; })) {
         lock.unlock();
         // Writers go on meanwhile. What it cannot move yet, because a reader still needs it, waits for the next time.
-        sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        const bool wantsTheRest = moveWhatItCan();
         lock.lock();
+        if (!wantsTheRest) {
+            continue;
+        }
+        wantsARest = true;
+        if (stopping.wait_for(lock, kRestPatience, [this] { return isResting || isStopping; }) && isResting) {
+            lock.unlock();
+            moveWhatItCan();
+            lock.lock();
+        }
+        wantsARest = false;
+        stopping.notify_all();
     }
 }
 
 void Store::LeaveTheLogToAMover() {
-    sqlite3_wal_autocheckpoint(database.get(), kMostLogPages);
+    sqlite3_wal_autocheckpoint(database.get(), 0);
 }
 
 void Store::CreateTables() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -44,7 +45,7 @@ public:
     void Transact(const std::function<void()>& work);
     /// False also when a failure has rolled back the transaction that was open.
     bool IsInTransaction() const;
-    /// Lets the log grow for a LogMover to move, instead of moving it at the end of a transaction now and then.
+    /// Leaves the log to a LogMover, instead of moving it at the end of a transaction now and then.
     void LeaveTheLogToAMover();
 
     // Documents: JSON under a key, for a feature that needs no table of its own.
@@ -89,8 +90,7 @@ private:
 };
 
 /// Moves what the write-ahead log of a store's file holds into the file itself, on a thread and a connection of its
-/// own, for as long as it lives, so that no request waits for that. The store itself does it only once the log has
-/// grown far beyond what this leaves, as when its thread cannot keep up.
+/// own, for as long as it lives, so that no request waits for that. A store that leaves the log to it never moves it.
 class LogMover {
 public:
     explicit LogMover(const std::filesystem::path& file);
@@ -98,13 +98,20 @@ public:
     LogMover& operator=(const LogMover&) = delete;
     ~LogMover();
 
+    /// For the store's writer, between two of its transactions: when the log has grown long, waits while this moves the
+    /// last of it, so that the writer's next transaction writes the log from its start again. At once otherwise.
+    void Rest();
+
 private:
     void Move();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::mutex mutex;
+    /// Also when a rest is asked for, begins, or ends.
     std::condition_variable stopping;
     bool isStopping = false;
+    std::atomic<bool> wantsARest = false;
+    bool isResting = false;
     std::thread thread;
 };
 
