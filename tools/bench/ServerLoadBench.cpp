@@ -3,20 +3,30 @@
 // level-10 town, which is the record of the neighbour of that level, as a game in another process does. The players
 // are shared among many threads, each with a connection that it keeps, as every game keeps its own.
 //
-// "ServerUnderLoad" gives the answers per second and their 50th and 99th percentiles at 1,000 players, and
-// "ServerKnee" the load, from 25 players up, at which the 99th percentile passes 100 ms ("kneePlayers", 0 when it never
-// did). "NeighboursTown" times one visit's "GetPlayerItems", and "FriendsInfo" the players' info of 500 friends, each
-// until its answer has come, before the game reads it.
+// "ServerUnderLoad" gives the answers per second and their 50th and 99th percentiles at 1,000 players,
+// "ServerUnderLoadOnABusyDisk" the same while the bench writes 2 GB to a file beside the database, and "ServerKnee" the
+// load, from 25 players up, at which the 99th percentile passes 100 ms ("kneePlayers", 0 when it never did). Each gives
+// the bytes that the server wrote to the disk for each answer ("bytesPerAnswer"), and the machine's load over the last
+// minute when it ended ("machineLoad"): the phones run in this process, on a machine that others use too.
+// "NeighboursTown" times one visit's "GetPlayerItems", and "FriendsInfo" the players' info of 500 friends, each until
+// its answer has come, before the game reads it.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +45,14 @@ using Stopwatch = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kPlayers = 1000;
-constexpr int kClientThreads = 64;
+/// Each thread plays a few phones over one connection, one request at a time, as a game does, so that a slow answer
+/// holds up only the phones of its thread.
+constexpr int kFewestClientThreads = 64;
+constexpr int kPhonesPerClientThread = 5;
+/// What the busy disk's other writer writes, in pieces that it syncs now and then, as a build or a copy does.
+constexpr std::int64_t kBusyDiskBytes = std::int64_t{2} << 30;
+constexpr std::size_t kBusyDiskPieceBytes = std::size_t{1} << 20;
+constexpr int kBusyDiskPiecesPerSync = 64;
 constexpr double kSecondsPerLoad = 10;
 constexpr int kBatchesPerCheckpoint = 10;
 constexpr double kKneeMilliseconds = 100;
@@ -57,6 +74,79 @@ Backend::Snapshot LevelTenTown() {
     throw std::runtime_error("No neighbour has a town of level 10");
 }
 
+int ClientThreadsFor(int phones) {
+    return std::max(kFewestClientThreads, phones / kPhonesPerClientThread);
+}
+
+/// What this process, or one thread of it, has had written to the disk so far. The kernel counts it when the page is
+/// first changed, so a thread's own writes are known apart from the server's.
+std::int64_t BytesWritten(const std::string& counter = "/proc/self/io") {
+    std::ifstream io(counter);
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("write_bytes:")) {
+            return std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    return 0;
+}
+
+double MachineLoad() {
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : -1;
+}
+
+/// Writes to a file while it lives, until it has written kBusyDiskBytes, and removes the file when it goes.
+class BusyDisk {
+public:
+    explicit BusyDisk(std::filesystem::path file) : file(std::move(file)) {
+        thread = std::thread([this] { Write(); });
+    }
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+    ~BusyDisk() {
+        Stop();
+        std::filesystem::remove(file);
+    }
+
+    /// What it has written, as the kernel counts it.
+    std::int64_t Stop() {
+        isStopping = true;
+        if (thread.joinable()) {
+            thread.join();
+        }
+        return bytesWritten;
+    }
+
+private:
+    void Write() {
+        const int handle = open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (handle < 0) {
+            return;
+        }
+        const std::string counter = fmt::format("/proc/self/task/{}/io", gettid());
+        const std::int64_t before = ::BytesWritten(counter);
+        const std::vector<char> piece(kBusyDiskPieceBytes, 'x');
+        for (std::int64_t written = 0, pieces = 0; written < kBusyDiskBytes && !isStopping; ++pieces) {
+            const ssize_t count = write(handle, piece.data(), piece.size());
+            if (count <= 0) {
+                break;
+            }
+            written += count;
+            if (pieces % kBusyDiskPiecesPerSync == kBusyDiskPiecesPerSync - 1) {
+                fdatasync(handle);
+            }
+        }
+        fdatasync(handle);
+        bytesWritten = ::BytesWritten(counter) - before;
+        close(handle);
+    }
+
+    std::filesystem::path file;
+    std::atomic<bool> isStopping = false;
+    std::atomic<std::int64_t> bytesWritten = 0;
+    std::thread thread;
+};
+
 /// One phone: its installation, and its session once it has logged in.
 struct Phone {
     std::string installation;
@@ -72,21 +162,27 @@ class Town {
 public:
     Town()
         : server(folder.Path() / "server.sqlite"),
-          listener([this](const HttpRequest& request) { return server.Answer(request); }) {
+          listener([this](HttpRequest request,
+                          Backend::HttpListener::Reply reply) { server.Answer(std::move(request), std::move(reply)); },
+                   Backend::HttpListener::Options()) {
         server.SetNewPlayer(snapshot);
     }
+
+    /// Beside the database, on the same disk.
+    std::filesystem::path Beside(const char* name) const { return folder.Path() / name; }
 
     /// Logs in phones until there are that many.
     void Populate(int count) {
         std::vector<std::thread> threads;
         const int first = static_cast<int>(phones.size());
         phones.resize(count);
-        for (int thread = 0; thread < kClientThreads; ++thread) {
-            threads.emplace_back([this, first, count, thread] {
+        const int clientThreads = ClientThreadsFor(count);
+        for (int thread = 0; thread < clientThreads; ++thread) {
+            threads.emplace_back([this, first, count, thread, clientThreads] {
                 httplib::Client client(listener.Address());
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
-                for (int index = first + thread; index < count; index += kClientThreads) {
+                for (int index = first + thread; index < count; index += clientThreads) {
                     LogIn(client, phones[index], fmt::format("bench phone {}", index));
                 }
             });
@@ -102,32 +198,42 @@ public:
     struct Played {
         std::vector<double> latencies;
         int answers = 0;
+        double seconds = 0;
+        /// By the server, for each answer.
+        double bytesPerAnswer = 0;
     };
-    Played Play(double seconds) {
+    /// With the disk kept busy meanwhile, if asked.
+    Played Play(double seconds, bool isDiskBusy = false) {
         Played played;
         std::mutex merging;
         std::vector<std::thread> threads;
+        const std::int64_t bytesBefore = BytesWritten();
+        std::optional<BusyDisk> busyDisk;
+        if (isDiskBusy) {
+            busyDisk.emplace(Beside("busy.bin"));
+        }
         const auto start = Stopwatch::now();
         const int count = static_cast<int>(phones.size());
-        for (int thread = 0; thread < kClientThreads; ++thread) {
+        const int clientThreads = ClientThreadsFor(count);
+        for (int thread = 0; thread < clientThreads; ++thread) {
             threads.emplace_back([&, thread] {
                 httplib::Client client(listener.Address());
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
                 std::vector<double> own;
                 int answers = 0;
-                const int mine = (count - thread + kClientThreads - 1) / kClientThreads;
+                const int mine = (count - thread + clientThreads - 1) / clientThreads;
                 const int rounds = static_cast<int>(seconds);
                 const auto end =
                     start + std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(seconds));
                 const auto dueAt = [&](int turn) {
-                    const int index = thread + (turn % mine) * kClientThreads;
+                    const int index = thread + (turn % mine) * clientThreads;
                     return start + std::chrono::duration_cast<Stopwatch::duration>(
                                        std::chrono::duration<double>(turn / mine + static_cast<double>(index) / count));
                 };
                 // Every second, each phone once, spread evenly over the second.
                 for (int turn = 0; turn < mine * rounds; ++turn) {
-                    const int index = thread + (turn % mine) * kClientThreads;
+                    const int index = thread + (turn % mine) * clientThreads;
                     const int second = turn / mine;
                     const auto due = dueAt(turn);
                     if (Stopwatch::now() > end) {
@@ -156,6 +262,13 @@ public:
         for (std::thread& thread : threads) {
             thread.join();
         }
+        played.seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+        std::int64_t otherBytes = 0;
+        if (busyDisk) {
+            otherBytes = busyDisk->Stop();
+        }
+        played.bytesPerAnswer =
+            static_cast<double>(BytesWritten() - bytesBefore - otherBytes) / std::max(played.answers, 1);
         return played;
     }
 
@@ -237,20 +350,30 @@ double Percentile(std::vector<double> values, double share) {
     return values[rank];
 }
 
-void ServerUnderLoad(benchmark::State& state) {
+/// At 1,000 players, on a quiet disk or on one that another writer keeps busy.
+void PlayUnderLoad(benchmark::State& state, bool isDiskBusy) {
     RegisterBackend();
     for (auto _ : state) {
         Town town;
         town.Populate(kPlayers);
-        const auto start = Stopwatch::now();
-        const Town::Played played = town.Play(kSecondsPerLoad);
-        const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
-        state.counters["answersPerSecond"] = static_cast<double>(played.answers) / seconds;
+        const Town::Played played = town.Play(kSecondsPerLoad, isDiskBusy);
+        state.counters["answersPerSecond"] = static_cast<double>(played.answers) / played.seconds;
         state.counters["p50Ms"] = Percentile(played.latencies, 0.5);
         state.counters["p99Ms"] = Percentile(played.latencies, 0.99);
+        state.counters["bytesPerAnswer"] = played.bytesPerAnswer;
+        state.counters["machineLoad"] = MachineLoad();
     }
 }
+
+void ServerUnderLoad(benchmark::State& state) {
+    PlayUnderLoad(state, false);
+}
 BENCHMARK(ServerUnderLoad)->Iterations(1)->Unit(benchmark::kSecond);
+
+void ServerUnderLoadOnABusyDisk(benchmark::State& state) {
+    PlayUnderLoad(state, true);
+}
+BENCHMARK(ServerUnderLoadOnABusyDisk)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// From a light load up, doubling, until the 99th percentile passes 100 ms.
 void ServerKnee(benchmark::State& state) {
@@ -263,6 +386,8 @@ void ServerKnee(benchmark::State& state) {
             const Town::Played played = town.Play(kSecondsPerLoad);
             const double p99 = Percentile(played.latencies, 0.99);
             state.counters[fmt::format("p99MsAt{}", players)] = p99;
+            state.counters[fmt::format("bytesPerAnswerAt{}", players)] = played.bytesPerAnswer;
+            state.counters[fmt::format("machineLoadAt{}", players)] = MachineLoad();
             if (p99 > kKneeMilliseconds) {
                 state.counters["kneePlayers"] = players;
                 break;
