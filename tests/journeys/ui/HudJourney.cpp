@@ -43,6 +43,27 @@ std::vector<const SceneObject*> HudButtons(const Driver& game) {
     return buttons;
 }
 
+/// The pairs of buttons whose word boxes meet, though their letters may not yet: a longer word would.
+std::vector<std::string> MeetingLabelBoxes(const std::vector<const SceneObject*>& buttons) {
+    std::vector<std::pair<const SceneObject*, Rect>> boxes;
+    for (const SceneObject* button : buttons) {
+        const SceneObject* label = button->FindChild("Label");
+        const Widget* widget = label && label->IsActiveInScene() ? label->Get<Widget>() : nullptr;
+        if (widget) {
+            boxes.emplace_back(button, widget->WorldRect());
+        }
+    }
+    std::vector<std::string> meeting;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (boxes[i].second.Overlaps(boxes[j].second)) {
+                meeting.push_back(boxes[i].first->Path() + " and " + boxes[j].first->Path());
+            }
+        }
+    }
+    return meeting;
+}
+
 /// Shows the buttons of the right column that wait for what the player has not got: a gift on its way, a stall, the
 /// VIP invitation, an invitation campaign.
 void ShowEveryButtonOnTheRight(const Driver& game) {
@@ -124,8 +145,10 @@ protected:
         for (const auto& [width, height] : kSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
-            EXPECT_THAT(Covering::OverlappingPairs(HudButtons(game)), testing::IsEmpty())
+            const std::vector<const SceneObject*> buttons = HudButtons(game);
+            EXPECT_THAT(Covering::OverlappingPairs(buttons), testing::IsEmpty())
                 << when << " at " << width << "x" << height;
+            EXPECT_THAT(MeetingLabelBoxes(buttons), testing::IsEmpty()) << when << " at " << width << "x" << height;
             if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
                 game.SaveScreenshot(
                     fmt::format("{}/hud-{}-{}-{}x{}.png", folder, Options().language, when, width, height));
