@@ -17,9 +17,7 @@
 #include "game/avatars/pets/PetPartItemDescription.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
-#include "game/guilds/buildings/FoodClubBuilding.h"
 #include "game/items/LocalPlayer.h"
-#include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/server/records/SocialNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/world/buildings/BuildingItem.h"
@@ -57,13 +55,10 @@ constexpr int kClubPoints = 1850;
 constexpr const char* kBuyer = "townHector";
 constexpr std::int64_t kMinute = 60'000;
 
-void BuildClubHutAndStall(LocalPlayer& player) {
-    for (Item::BaseItem* item : player.GetOwnedItems()) {
-        const bool opens = item->FindComponent<Item::FoodClubBuildingComponent>() ||
-                           item->FindComponent<Item::TradingStallBuildingComponent>();
-        if (auto* construction = item->FindComponent<Item::BuildableBuildingComponent>(); opens && construction) {
-            construction->SetBuilt();
-        }
+/// The club hut, the trading stall, the food truck's stop and the rest that are built once bought or earned.
+void BuildEverything(LocalPlayer& player) {
+    for (Item::BuildableBuildingComponent* works : player.FindItemComponents<Item::BuildableBuildingComponent>()) {
+        works->SetBuilt();
     }
 }
 
@@ -106,8 +101,8 @@ PreparedPlayer SeasonedPlayer() {
         player.items.emplace_back(dish, kDishesEach);
     }
     player.prepare = [](LocalPlayer& newPlayer) {
-        BuildClubHutAndStall(newPlayer);
         AdoptPup(newPlayer);
+        BuildEverything(newPlayer);
         BefriendNeighbours(newPlayer);
     };
     return player;

@@ -12,9 +12,9 @@ class Store;
 }
 
 /// A player of level 15 who has met every feature, as the long journeys' seasoned player has by then: 200,000 coins
-/// and 2,000 gems, the club hut and the trading stall built, the dishes that the club's orders ask for and flour to
-/// sell, a pup named Rex in his house, and four neighbours on his bar as bookmarked friends of growing bonds. What the
-/// server keeps of him comes with SettleSeasonedPlayer.
+/// and 2,000 gems, the club hut, the trading stall, the food truck's stop and the rest built, the dishes that the
+/// club's orders ask for and flour to sell, a pup named Rex in his house, and four neighbours on his bar as bookmarked
+/// friends of growing bonds. What the server keeps of him comes with SettleSeasonedPlayer.
 PreparedPlayer SeasonedPlayer();
 
 /// What the server keeps of the seasoned player, once his account exists: he is a member of the neighbours' club, whose

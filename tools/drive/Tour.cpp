@@ -33,6 +33,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -226,6 +227,8 @@ public:
         : game(game), folder(std::move(folder)), plan(plan), ways(AllWays()) {}
 
     TourResult Take() {
+        std::filesystem::create_directories(folder);
+        std::filesystem::remove(folder / "faults.txt");
         const std::filesystem::path ownFolder = Files::DataFolder();
         const std::string ownLanguage = Utils::LocalizationUtils::GetCurrentLanguage();
         const TourPlan::Size ownSize{Screen::Width(), Screen::Height()};
@@ -245,7 +248,6 @@ public:
         game.WaitUntil(IsInTown, "the driver's own town");
         Speak(ownLanguage);
         DrawSheets();
-        WriteFaults();
         return std::move(result);
     }
 
@@ -446,9 +448,12 @@ private:
             if (isAtRest) {
                 std::vector<Unfinished> found = FindUnfinished();
                 std::ranges::copy(FindLayoutFaults(), std::back_inserter(found));
+                std::ofstream kept(folder / "faults.txt", std::ios::app);
                 for (const Unfinished& one : found) {
                     result.faults.push_back(
                         fmt::format("{}: {}", std::filesystem::relative(file, folder).string(), one.Describe()));
+                    // Kept as it is found, so that a tour cut short leaves what it saw.
+                    kept << result.faults.back() << '\n';
                 }
             }
         }
@@ -490,14 +495,6 @@ private:
                 result.sheets.push_back(file);
             }
         }
-    }
-
-    void WriteFaults() const {
-        std::string text;
-        for (const std::string& line : result.faults) {
-            text += line + '\n';
-        }
-        Files::Write(folder / "faults.txt", text);
     }
 
     Driver& game;
