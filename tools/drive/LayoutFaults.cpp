@@ -137,6 +137,15 @@ private:
     std::unordered_map<const SceneObject*, std::size_t> indices;
 };
 
+const SceneObject* MenuAround(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Get<MenuBase>()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
 /// The bubbles over the town's buildings, which follow the camera, and which anything may pass in front of.
 bool IsTownBubble(const SceneObject& object) {
     constexpr std::string_view kTownBubbles = "IngameUI";
@@ -193,8 +202,12 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
                 std::swap(behind, front);
             }
             const bool isCaption = (behind->isText && front->isBare) || (front->isText && behind->isBare);
-            if (behind->object == front->object || isCaption || !AreApart(*behind->object, *front->object) ||
-                !Meets(behind->pixels, front->pixels, least)) {
+            // A menu opened over another covers it, as it should; over the HUD, it must keep clear.
+            const SceneObject* backMenu = MenuAround(*behind->object);
+            const SceneObject* frontMenu = MenuAround(*front->object);
+            const bool isMenuOverMenu = backMenu && frontMenu && backMenu != frontMenu;
+            if (behind->object == front->object || isCaption || isMenuOverMenu ||
+                !AreApart(*behind->object, *front->object) || !Meets(behind->pixels, front->pixels, least)) {
                 continue;
             }
             const Rect both = behind->pixels.Intersection(front->pixels);
@@ -297,15 +310,6 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
             found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "", kScreen});
         }
     }
-}
-
-const SceneObject* MenuAround(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->Get<MenuBase>()) {
-            return at;
-        }
-    }
-    return nullptr;
 }
 
 /// Named for a reward or a prize, itself or what holds it inside its menu, and not one of the town's bubbles.

@@ -37,7 +37,8 @@ bool HasPlaceholder(std::string_view text);
 std::vector<Unfinished> FindUnfinished();
 /// What the interface's layout shows wrong, back to front, once it has come to rest:
 ///  - Overlap: a tappable thing or a text, and another one in front of it that is not inside it nor it inside the
-///    other, where no picture between them hides the one behind. A list's window, a layer that closes a menu when
+///    other, where no picture between them hides the one behind, and not in a menu that another menu covers. A list's
+///    window, a layer that closes a menu when
 ///    tapped beside it and the town's bubbles are not tappable things here, and a text may lie on a tappable area
 ///    that draws nothing of its own, as a caption on a cell's face.
 ///  - EmptyPanel: a list on the screen with nothing in it, and no text over it that says why.
