@@ -15,7 +15,26 @@ std::vector<NamedDeed>& Deeds() {
     return deeds;
 }
 
+std::vector<NamedHourWork>& HourWorks() {
+    static std::vector<NamedHourWork> works;
+    return works;
+}
+
 }  // namespace
+
+void AddNeighbourHour(std::string name, NeighbourHourWork work) {
+    for (NamedHourWork& known : HourWorks()) {
+        if (known.name == name) {
+            known.work = std::move(work);
+            return;
+        }
+    }
+    HourWorks().push_back({std::move(name), std::move(work)});
+}
+
+const std::vector<NamedHourWork>& NeighbourHourWorks() {
+    return HourWorks();
+}
 
 void AddNeighbourDeed(std::string name, NeighbourDeed deed) {
     for (NamedDeed& known : Deeds()) {

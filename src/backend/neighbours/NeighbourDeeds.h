@@ -32,13 +32,42 @@ struct NeighbourTurn {
 /// takes it, so that a player is helped, traded with or written to now and then, and not all at once.
 using NeighbourDeed = std::function<bool(NeighbourTurn&)>;
 
-/// Where a feature gives the neighbours something to do: help with a player's buildings and his truck's lines now, and
-/// later buy his sales, apply to and answer his club, post in its chat and score in its events. Like a function, a
+/// Where a feature gives the neighbours something to do for a player: help with his buildings and his truck's lines,
+/// ask him for a favour, send him a gift, buy his sales and cook beside him in his chef challenge. Like a function, a
 /// deed reads what it needs first, and changes the store last.
 void AddNeighbourDeed(std::string name, NeighbourDeed deed);
 
 /// The names, in the order they were added.
 std::vector<std::string> NeighbourDeedNames();
+
+/// A neighbour's own hour: each time his town is set going again, about once an hour of the server's clock, he also
+/// does what he does whoever plays, on the market, in his club and in the events.
+struct NeighbourHour {
+    Store& store;
+    const std::string& neighbour;
+    /// His level of now, which grows over the days.
+    int level;
+    /// The ids of all the neighbours, in the order of their list.
+    const std::vector<std::string>& neighbours;
+    /// Of this neighbour, this hour and this work, from the server's seed.
+    RandomStream& random;
+    /// When his town was set going before.
+    DateTime since;
+    DateTime now;
+};
+
+using NeighbourHourWork = std::function<void(NeighbourHour&)>;
+
+/// Where a feature gives the neighbours something to do in their own hour, in its folder's `Register…Functions`. Like
+/// a deed, it goes through the same rules of the store as a player's call.
+void AddNeighbourHour(std::string name, NeighbourHourWork work);
+
+/// The works of an hour by name, in the order they were added.
+struct NamedHourWork {
+    std::string name;
+    NeighbourHourWork work;
+};
+const std::vector<NamedHourWork>& NeighbourHourWorks();
 /// Offers the turn to the deeds from the one at `first`, round the list. The name of the one that took it, or empty.
 std::string OfferTurn(NeighbourTurn& turn, int first);
 

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
+#include "engine/base/Xml.h"
 
 namespace Backend {
 namespace {
@@ -52,12 +55,64 @@ std::vector<Neighbour> ReadNeighbours() {
     return neighbours;
 }
 
+/// By level, the id of its description in the game data.
+std::map<int, int> ReadLevelIds() {
+    std::map<int, int> ids;
+    const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/items/levels.xml").value_or(""));
+    for (const XmlElement& level : root.Children("level")) {
+        const std::optional<int> number = ParseInt(level.AttributeOr("level"));
+        const std::optional<int> id = ParseInt(level.AttributeOr("id"));
+        if (number && id) {
+            ids[*number] = *id;
+        }
+    }
+    return ids;
+}
+
+const std::map<int, int>& LevelIds() {
+    static const std::map<int, int> ids = ReadLevelIds();
+    return ids;
+}
+
+/// His level goes into his player properties, which the game reads it from, and into what others see of him.
+void PutLevelIn(JsonValue& record, JsonValue& info, int level) {
+    const auto id = LevelIds().find(level);
+    if (id == LevelIds().end()) {
+        return;
+    }
+    for (JsonValue& item : record.Edit("items").EditItems()) {
+        if (IsOfClass(item, "PlayerPropertiesItemNode")) {
+            item.Set("levelId", id->second);
+        }
+    }
+    info.Set("level", level);
+}
+
 /// The list is read at the first call of a run: the seeds and the market's neighbours ask for it at every start.
 struct NeighbourList {
     std::vector<Neighbour> neighbours = ReadNeighbours();
 };
 
 }  // namespace
+
+std::string GrownTown(const std::string& listedTown, int listedLevel, int level) {
+    const std::size_t dash = listedTown.rfind('-');
+    if (dash == std::string::npos) {
+        return listedTown;
+    }
+    const std::string play = listedTown.substr(dash);
+    for (int grown = level; grown > listedLevel; --grown) {
+        const std::string town = fmt::format("town-{:02}{}", grown, play);
+        if (Files::Exists(Files::AssetsFolder() / TownFile(town))) {
+            return town;
+        }
+    }
+    return listedTown;
+}
+
+int LastLevel() {
+    return LevelIds().empty() ? 0 : LevelIds().rbegin()->first;
+}
 
 const std::vector<Neighbour>& ListNeighbours() {
     return PerRun<NeighbourList>().neighbours;
@@ -86,6 +141,7 @@ Snapshot LayTown(const Neighbour& neighbour, const JsonValue& town, DateTime now
             break;
         }
     }
+    PutLevelIn(record, info, neighbour.level);
     record.Set("userId", neighbour.userId);
     info.Set("userId", neighbour.userId);
     info.Set("gameActor", std::move(avatar));

@@ -10,6 +10,7 @@
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourHelp.h"
+#include "backend/neighbours/NeighbourOrders.h"
 #include "backend/neighbours/NeighbourTowns.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
@@ -18,7 +19,8 @@
 namespace Backend {
 namespace {
 
-/// By neighbour: his level, his town, his looks, and when his town was last laid out.
+/// By neighbour: his level, his town and his looks as the list had them, when his town was last laid out, and how he
+/// has grown since ("grown": his level, his town and when he levels up next).
 constexpr std::string_view kTowns = "neighbourTowns";
 /// The towns in the order they were laid out, so that the clock, which every call of a player runs, reads the stalest
 /// one alone. Only the towns' documents are in it; the key of every document would look the better way in to the
@@ -41,15 +43,20 @@ constexpr double kTownSeconds = 60 * 60;
 constexpr int kFewestMinutesApart = 4;
 constexpr int kMostMinutesApart = 12;
 constexpr int kSecondsPerMinute = 60;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+/// A neighbour levels up after one to three days, and a day more for every six levels he has.
+constexpr int kFewestDaysToLevel = 1;
+constexpr int kMostDaysToLevel = 3;
+constexpr int kLevelsPerExtraDay = 6;
 
 std::uint64_t Seed(Store& store) {
     const JsonValue seed = store.Get(kSettings, "seed");
     return seed.IsInteger() ? static_cast<std::uint64_t>(seed.AsInt64()) : kDefaultSeed;
 }
 
-/// The same seed, player and turn give the same chance, on any machine.
-RandomStream StreamFor(Store& store, std::string_view playerId, int turn) {
-    const std::string digest = Sha256(fmt::format("{} {} {}", Seed(store), playerId, turn));
+/// The same seed and the same words for what it is for give the same chance, on any machine.
+RandomStream StreamOf(Store& store, std::string_view what) {
+    const std::string digest = Sha256(fmt::format("{} {}", Seed(store), what));
     std::uint64_t bits = 0;
     for (int index = 0; index < static_cast<int>(sizeof(bits)); ++index) {
         bits = (bits << 8) | static_cast<unsigned char>(digest[index]);
@@ -57,16 +64,57 @@ RandomStream StreamFor(Store& store, std::string_view playerId, int turn) {
     return RandomStream(bits);
 }
 
+/// The same seed, player and turn give the same chance.
+RandomStream StreamFor(Store& store, std::string_view playerId, int turn) {
+    return StreamOf(store, fmt::format("{} {}", playerId, turn));
+}
+
 DateTime NextTurnAfter(DateTime now, RandomStream& random) {
     return now.AddSeconds(random.Range(kFewestMinutesApart, kMostMinutesApart + 1) * kSecondsPerMinute);
 }
 
+/// As the list had him.
 Neighbour FromLaid(const std::string& userId, const JsonValue& laid) {
     return {userId, laid["level"].AsInt(), laid["town"].AsString(), laid["gameActor"]};
 }
 
+/// As he has grown.
+Neighbour Grown(const Neighbour& listed, const JsonValue& grown) {
+    Neighbour shown = listed;
+    if (grown.IsObject()) {
+        shown.level = grown["level"].AsInt();
+        shown.town = grown["town"].AsString();
+    }
+    return shown;
+}
+
+std::int64_t NextLevelUp(DateTime now, int level, RandomStream& random) {
+    const int days = random.Range(kFewestDaysToLevel, kMostDaysToLevel + 1) + level / kLevelsPerExtraDay;
+    const int minutes = random.Range(0, 24 * kSecondsPerMinute);
+    return now.AddSeconds(days * kSecondsPerDay + minutes * kSecondsPerMinute).EpochMilliseconds();
+}
+
+/// He levels up once his day has come, and keeps the town of his own play that the game played nearest below that
+/// level, so that his town grows with him.
+JsonValue GrowUp(Store& store, const Neighbour& listed, const JsonValue& grown, DateTime now) {
+    int level = grown.IsObject() ? grown["level"].AsInt() : listed.level;
+    std::string town = grown.IsObject() ? grown["town"].AsString() : listed.town;
+    std::int64_t levelUpAt = grown["levelUpAt"].AsInt64();
+    const bool isDue = levelUpAt != 0 && now.EpochMilliseconds() >= levelUpAt && level < LastLevel();
+    if (isDue) {
+        ++level;
+        town = GrownTown(listed.town, listed.level, level);
+    }
+    if (levelUpAt == 0 || isDue) {
+        RandomStream random = StreamFor(store, "grow " + listed.userId, level);
+        levelUpAt = NextLevelUp(now, level, random);
+    }
+    return JsonValue::Object({{"level", level}, {"town", town}, {"levelUpAt", levelUpAt}});
+}
+
 /// Writes the town down as his newest checkpoint. What friends left on the last one he has collected.
-void Lay(Store& store, const Neighbour& neighbour, DateTime now) {
+void Lay(Store& store, const Neighbour& listed, const JsonValue& grown, DateTime now) {
+    const Neighbour neighbour = Grown(listed, grown);
     const std::optional<JsonValue> town = WrittenTown(neighbour.town);
     if (!town) {
         return;
@@ -80,10 +128,33 @@ void Lay(Store& store, const Neighbour& neighbour, DateTime now) {
     }
     store.Put(kTowns, neighbour.userId,
               JsonValue::Object({{"version", kLayVersion},
-                                 {"level", neighbour.level},
-                                 {"town", neighbour.town},
-                                 {"gameActor", neighbour.gameActor},
-                                 {"laidAt", now.EpochMilliseconds()}}));
+                                 {"level", listed.level},
+                                 {"town", listed.town},
+                                 {"gameActor", listed.gameActor},
+                                 {"laidAt", now.EpochMilliseconds()},
+                                 {"grown", grown}}));
+}
+
+std::vector<std::string> NeighbourIds(Store& store) {
+    std::vector<std::string> ids;
+    for (const Store::Row& laid : store.Run("SELECT key FROM documents WHERE collection = ? ORDER BY key", {kTowns})) {
+        ids.push_back(laid[0].AsString());
+    }
+    return ids;
+}
+
+/// He grows, sets his town going again, and does what he does in his own hour.
+void LiveAnHour(Store& store, const std::string& userId, const JsonValue& laid, DateTime now) {
+    const Neighbour listed = FromLaid(userId, laid);
+    const JsonValue grown = GrowUp(store, listed, laid["grown"], now);
+    Lay(store, listed, grown, now);
+    const std::vector<std::string> neighbours = NeighbourIds(store);
+    const auto since = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
+    for (const NamedHourWork& work : NeighbourHourWorks()) {
+        RandomStream random = StreamOf(store, fmt::format("{} {} {}", work.name, userId, now.EpochMilliseconds()));
+        NeighbourHour hour{store, userId, grown["level"].AsInt(), neighbours, random, since, now};
+        work.work(hour);
+    }
 }
 
 /// A town that is new, or that was laid out from another list or another way, is laid out now.
@@ -94,7 +165,7 @@ void SeedNeighbours(Store& store) {
         const JsonValue laid = store.Get(kTowns, neighbour.userId);
         if (laid["version"].AsInt() != kLayVersion || laid["town"].AsString() != neighbour.town ||
             laid["gameActor"] != neighbour.gameActor) {
-            Lay(store, neighbour, now);
+            Lay(store, neighbour, JsonValue(), now);
         }
     }
 }
@@ -109,7 +180,7 @@ void SetTheStalestTownGoing(Store& store, DateTime now) {
     const auto laidAt = DateTime::FromEpochMilliseconds(stalest.front()[1].AsInt64());
     if ((now - laidAt).TotalSeconds() >= kTownSeconds) {
         const std::string userId = stalest.front()[0].AsString();
-        Lay(store, FromLaid(userId, store.Get(kTowns, userId)), now);
+        LiveAnHour(store, userId, store.Get(kTowns, userId), now);
     }
 }
 
@@ -135,11 +206,7 @@ void TakeTurn(Call& call, DateTime now) {
     RandomStream random = StreamFor(call.store, player.Id(), turn);
     const std::optional<JsonValue> record = due.IsNull() ? std::nullopt : ReadableRecord(player);
     if (record) {
-        std::vector<std::string> neighbours;
-        for (const Store::Row& laid :
-             call.store.Run("SELECT key FROM documents WHERE collection = ? ORDER BY key", {kTowns})) {
-            neighbours.push_back(laid[0].AsString());
-        }
+        const std::vector<std::string> neighbours = NeighbourIds(call.store);
         NeighbourTurn taken{call.store, player, *record, neighbours, random, now};
         OfferTurn(taken, random.Range(0, static_cast<int>(NeighbourDeedNames().size())));
     }
@@ -161,6 +228,7 @@ void RegisterNeighbours() {
     AddClockWork(LiveOn);
     AddNeighbourDeed("HelpABuilding", NeighbourHelp::HelpABuilding);
     AddNeighbourDeed("HelpTheTruck", NeighbourHelp::HelpTheTruck);
+    AddNeighbourHour("ServeOrders", NeighbourOrders::Serve);
 }
 
 void SetNeighboursSeed(Store& store, std::uint64_t seed) {

@@ -11,6 +11,9 @@ class Store;
 /// times meet the same neighbours doing the same things:
 ///  - Each town is laid out anew every while, as if its owner had come back and set it going again: dishes on the
 ///    way, the arcade at work, the truck in town. A visit finds it busy, and the help it got was collected.
+///  - They level up over the days, and their towns grow with them.
+///  - Each time his town is set going, a neighbour has an hour of his own on the market, in his club and in the events
+///    (NeighbourDeeds.h).
 ///  - Every few minutes of a player's play, one of them takes a turn for him (NeighbourDeeds.h).
 void RegisterNeighbours();
 

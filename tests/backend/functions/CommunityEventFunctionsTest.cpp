@@ -39,6 +39,8 @@ protected:
 TEST_F(CommunityEventFunctions, ThePlayerAndTheNeighboursBuildTheGlobalScoreWhichStopsGrowingAtTheWindowsEnd) {
     // Level 2 with 30 unspent: the 50 of level 1 and the 30.
     LogIn(WithEvent(kStart, 30, 2));
+    NeighboursServeAt(kStart - kHour);
+    NeighboursServeAt(kStart + kHour);
     const JsonValue early = Scores();
     ASSERT_FALSE(early.Has("error")) << early.ToString();
     EXPECT_EQ(PointsOf(early, userId), 80);
@@ -46,9 +48,12 @@ TEST_F(CommunityEventFunctions, ThePlayerAndTheNeighboursBuildTheGlobalScoreWhic
     EXPECT_GT(early["scores"].Items().size(), 1u);
     EXPECT_EQ(early["globalScore"].AsInt64(), Sum(early));
 
+    // What they serve in their towns counts from the window's start on, and only while it is open.
+    NeighboursServeAt(kStart + 19 * kHour);
     Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 20 * kHour));
     const JsonValue later = Scores();
     EXPECT_GT(later["globalScore"].AsInt64(), early["globalScore"].AsInt64());
+    NeighboursServeAt(kStart + 47 * kHour);
 
     // The window lasts 46 hours: past it, and without a session, the score is the same at any later hour.
     player.token.clear();

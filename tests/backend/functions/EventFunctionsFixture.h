@@ -6,8 +6,12 @@
 #include <utility>
 
 #include "backend/Server.h"
+#include "backend/functions/events/EventStandings.h"
+#include "backend/neighbours/NeighbourDeeds.h"
+#include "backend/neighbours/NeighbourOrders.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "tests/backend/ServerCook.h"
 
 /// A server and one player who logs in to it with a record, for the timed events' functions.
@@ -41,6 +45,24 @@ protected:
     void Journal(const char* command) {
         const JsonValue batch = JsonValue::Array({JsonValue::Object({{"method", command}})});
         Post("ProcessValidationBatch", JsonValue::Object({{"batch", batch}}));
+    }
+
+    /// Every neighbour serves an hour's orders in his town at that moment, as his own hour has him do.
+    void NeighboursServeAt(std::int64_t at) {
+        server.WithStore([at](Backend::Store& store) {
+            const std::vector<std::string>& neighbours = Backend::EventStandings::Neighbours();
+            RandomStream random(static_cast<std::uint64_t>(at));
+            for (const std::string& neighbour : neighbours) {
+                Backend::NeighbourHour hour{store,
+                                            neighbour,
+                                            10,
+                                            neighbours,
+                                            random,
+                                            DateTime::FromEpochMilliseconds(at - 3'600'000),
+                                            DateTime::FromEpochMilliseconds(at)};
+                Backend::NeighbourOrders::Serve(hour);
+            }
+        });
     }
 
     /// That user's points in an answer's "scores", under the field named; -1 when he is not listed.

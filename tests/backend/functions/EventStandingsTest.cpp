@@ -2,36 +2,71 @@
 
 #include <set>
 
+#include "backend/Server.h"
 #include "backend/functions/events/EventStandings.h"
+#include "backend/neighbours/NeighbourDeeds.h"
+#include "backend/neighbours/NeighbourOrders.h"
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
 
 namespace {
 
+constexpr std::int64_t kStart = 1'750'000'000'000;
 constexpr std::int64_t kHour = 3'600'000;
 
-TEST(EventStandings, TheNeighboursRarelyTieAtAnyHourOfARun) {
+/// Each neighbour's hours from `from` to `until`, an hour apart.
+void ServeHours(Backend::Store& store, std::int64_t from, std::int64_t until) {
     const std::vector<std::string>& neighbours = Backend::EventStandings::Neighbours();
-    ASSERT_GE(neighbours.size(), 10u);
-    for (const std::int64_t hours : {17, 48, 150}) {
-        std::multiset<std::int64_t> standing;
+    RandomStream random(3);
+    for (std::int64_t at = from; at <= until; at += kHour) {
         for (const std::string& neighbour : neighbours) {
-            standing.insert(Backend::EventStandings::NeighbourPoints(neighbour, 0, hours * kHour));
+            Backend::NeighbourHour hour{store,
+                                        neighbour,
+                                        10,
+                                        neighbours,
+                                        random,
+                                        DateTime::FromEpochMilliseconds(at - kHour),
+                                        DateTime::FromEpochMilliseconds(at)};
+            Backend::NeighbourOrders::Serve(hour);
         }
-        std::size_t ties = 0;
-        for (const std::int64_t points : std::set(standing.begin(), standing.end())) {
-            ties += standing.count(points) - 1;
-        }
-        EXPECT_LE(ties, 1u) << "after " << hours << " hours";
-        EXPECT_GE(*standing.begin(), hours * 6) << "the slowest makes six points an hour";
-        EXPECT_LE(*standing.rbegin(), hours * 40) << "the fastest makes forty";
     }
 }
 
-TEST(EventStandings, ANeighboursPaceIsHisOwnAndTheSameAtEveryStart) {
-    const std::int64_t mei = Backend::EventStandings::NeighbourPoints("townMei", 0, 100 * kHour);
-    EXPECT_EQ(Backend::EventStandings::NeighbourPoints("townMei", 5 * kHour, 105 * kHour + kHour / 2), mei)
-        << "only whole hours since the run's start count";
-    EXPECT_NE(Backend::EventStandings::NeighbourPoints("townOskar", 0, 100 * kHour), mei);
-    EXPECT_EQ(Backend::EventStandings::NeighbourPoints("townMei", 10 * kHour, 0), 0) << "nothing before the start";
+TEST(EventStandings, ANeighboursPointsAreThoseOfTheOrdersHeServedInTheRun) {
+    Backend::Server server{Files::DataFolder() / "backend.sqlite"};
+    server.WithStore([](Backend::Store& store) {
+        const std::vector<std::string>& neighbours = Backend::EventStandings::Neighbours();
+        ASSERT_GE(neighbours.size(), 10u);
+        for (const std::string& neighbour : neighbours) {
+            EXPECT_EQ(Backend::EventStandings::NeighbourPoints(store, neighbour, kStart, kStart + 100 * kHour), 0)
+                << "nothing served, no points, however long the run";
+        }
+        ServeHours(store, kStart - 5 * kHour, kStart + 48 * kHour);
+        std::multiset<std::int64_t> standing;
+        for (const std::string& neighbour : neighbours) {
+            const std::int64_t served =
+                Backend::NeighbourOrders::ServedBetween(store, neighbour, kStart, kStart + 48 * kHour);
+            const std::int64_t points =
+                Backend::EventStandings::NeighbourPoints(store, neighbour, kStart, kStart + 48 * kHour);
+            EXPECT_EQ(points, served * 8) << neighbour;
+            EXPECT_LE(served, 48 * 8) << "no more than the fastest pace allows";
+            standing.insert(points);
+        }
+        EXPECT_GT(standing.size(), 1u);
+        EXPECT_GT(*standing.rbegin(), *standing.begin()) << "each at a pace of his own";
+
+        const std::string& mei = neighbours.front();
+        const std::int64_t firstDay = Backend::EventStandings::NeighbourPoints(store, mei, kStart, kStart + 24 * kHour);
+        EXPECT_LE(firstDay, Backend::EventStandings::NeighbourPoints(store, mei, kStart, kStart + 48 * kHour));
+        EXPECT_EQ(Backend::EventStandings::NeighbourPoints(store, mei, kStart, kStart + 48 * kHour),
+                  Backend::EventStandings::NeighbourPoints(store, mei, kStart, kStart + 100 * kHour))
+            << "what he did not serve yet does not count";
+        EXPECT_EQ(Backend::EventStandings::NeighbourPoints(store, mei, kStart + 10 * kHour, kStart), 0);
+
+        // A few days on, what he served long before is no longer kept.
+        ServeHours(store, kStart + 6 * 24 * kHour, kStart + 6 * 24 * kHour);
+        EXPECT_EQ(Backend::NeighbourOrders::ServedBetween(store, mei, 0, kStart + 24 * kHour), 0);
+    });
 }
 
 }  // namespace

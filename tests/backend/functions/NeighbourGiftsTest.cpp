@@ -15,7 +15,7 @@ TEST(NeighbourGifts, ANeighbourSendsALinkedPlayerOneGiftAtATimeAsAFriendOnTheNet
     Backend::Server server{Files::DataFolder() / "backend.sqlite"};
     server.WithStore([](Backend::Store& store) {
         Backend::Player ada = Backend::Player::Create(store, "ada-phone", {"{}", JsonValue::Object()});
-        const std::vector<std::string> neighbours = {"mei"};
+        const std::vector<std::string> neighbours = {"townMei"};
         RandomStream random(7);
         const JsonValue record = JsonValue::Object();
         Backend::NeighbourTurn turn{store, ada, record, neighbours, random, DateTime(2025, 6, 2, 10)};
@@ -26,8 +26,10 @@ TEST(NeighbourGifts, ANeighbourSendsALinkedPlayerOneGiftAtATimeAsAFriendOnTheNet
         EXPECT_FALSE(Backend::SendAGift(turn)) << "one gift waits at a time";
         const auto requests = Backend::SocialNetwork::AppRequestsTo(store, "ada-network");
         ASSERT_THAT(requests, SizeIs(1));
-        EXPECT_EQ(requests[0].sender, "neighbour-mei");
-        EXPECT_THAT(Backend::SocialNetwork::FriendsOf(store, "ada-network"), testing::Contains("neighbour-mei"));
+        EXPECT_EQ(requests[0].sender, "neighbour-townMei");
+        EXPECT_THAT(Backend::SocialNetwork::FriendsOf(store, "ada-network"), testing::Contains("neighbour-townMei"));
+        // The gift is from him by his name, as his avatar carries it in town.
+        EXPECT_EQ(Backend::SocialNetwork::FindUser(store, "neighbour-townMei")->profile["first_name"], "Mei");
         const std::string data = requests[0].body["data"].AsString();
         EXPECT_TRUE(data == "147001" || data == "147002") << data;
     });

@@ -4,6 +4,7 @@
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Clubs.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "tests/backend/ServerCook.h"
 
@@ -32,6 +33,12 @@ struct Cook : ServerCook {
     }
 };
 
+/// An hour before the window of the run opens, for as long as the test runs.
+struct BeforeTheWindow {
+    BeforeTheWindow() { Clock::Freeze(DateTime::FromEpochMilliseconds(kStart - 3'600'000)); }
+    ~BeforeTheWindow() { Clock::Reset(); }
+};
+
 class ClubEventStandings : public testing::Test {
 protected:
     ClubEventStandings() {
@@ -43,6 +50,7 @@ protected:
         bob.Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
     }
 
+    BeforeTheWindow clock;
     Backend::Server server{Files::DataFolder() / "backend.sqlite"};
     Cook ada{server, "ada's phone"};
     Cook bob{server, "bob's phone"};
@@ -62,11 +70,10 @@ TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsG
     bob.Plays(150, 2);
     EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 350) << "the members' sum";
     group = ada.Club("GetGuildGroup");
-    // The neighbours' club has cooked since the run began, far longer than ada and bob.
-    ASSERT_EQ(group["guilds"].Items().size(), 2u);
-    EXPECT_EQ(group["guilds"][1]["id"].AsString(), clubId);
-    EXPECT_EQ(group["guilds"][1]["points"].AsInt(), 350);
-    EXPECT_GT(group["guilds"][0]["points"].AsInt(), 350);
+    // The neighbours' club served no orders of a run whose window they never saw open.
+    ASSERT_EQ(group["guilds"].Items().size(), 1u);
+    EXPECT_EQ(group["guilds"][0]["id"].AsString(), clubId);
+    EXPECT_EQ(group["guilds"][0]["points"].AsInt(), 350);
     EXPECT_NE(group["guildGroupId"].AsString(), "");
 
     // Data of another event count for nothing, and a member who has left takes his points along.
@@ -74,8 +81,8 @@ TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsG
     EXPECT_EQ(cy.Club("GetGuildGroup")["error"]["errorCode"].AsInt(), 507) << "cy is in no club";
     const JsonValue top =
         ada.Club("GetTopEventGuilds", JsonValue::Object({{"eventId", kEventId}, {"startTime", kStart}}));
-    ASSERT_EQ(top["guilds"].Items().size(), 2u);
-    EXPECT_EQ(top["guilds"][1]["points"].AsInt(), 350);
+    ASSERT_EQ(top["guilds"].Items().size(), 1u);
+    EXPECT_EQ(top["guilds"][0]["points"].AsInt(), 350);
 }
 
 TEST_F(ClubEventStandings, TheSnapshotWaitsForTheEndAndNamesNoGroupOfAClubThatPlayedNone) {
@@ -105,7 +112,15 @@ TEST_F(ClubEventStandings, ThePlayersInfoCarriesTheirScoreInTheirClubsRun) {
     EXPECT_EQ(info["friends"][0]["guildEventOrders"].AsInt(), 3);
 }
 
-TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScoreInHisRun) {
+TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScoreTheOrdersTheyServeInTheWindow) {
+    // Into the window, on calls that set the neighbours' towns going every hour.
+    for (int hour = 0; hour < 6; ++hour) {
+        Clock::Advance(TimeSpan::FromSeconds(3600));
+        for (int call = 0; call < 30; ++call) {
+            cy.Post("ProcessUserRequest",
+                    JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}));
+        }
+    }
     std::string harvestTable;
     server.WithStore([&](Backend::Store& store) {
         const std::optional<Backend::Club> club = Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName);
@@ -124,6 +139,18 @@ TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScor
         cy.Post("ProcessUserRequest",
                 JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array({"townTamsin"})}}));
     ASSERT_EQ(info["friends"].Items().size(), 1u);
-    EXPECT_EQ(info["friends"][0]["guildEventId"].AsInt(), kEventId);
-    EXPECT_GT(info["friends"][0]["guildEventPoints"].AsInt(), 0) << "the neighbours serve the club's orders too";
+    const JsonValue& tamsin = info["friends"][0];
+    EXPECT_EQ(tamsin["guildEventId"].AsInt(), kEventId);
+    EXPECT_EQ(tamsin["guildEventStartTime"].AsInt64(), kStart);
+    EXPECT_GT(tamsin["guildEventOrders"].AsInt(), 0) << "the neighbours serve the club's orders too";
+    EXPECT_LE(tamsin["guildEventOrders"].AsInt(), 5) << "an order an hour at most, for five hours";
+    EXPECT_EQ(tamsin["guildEventPoints"].AsInt(), tamsin["guildEventOrders"].AsInt() * 60) << "what they served";
+
+    // Past the window they serve no more.
+    Clock::Advance(TimeSpan::FromSeconds(3 * 24 * 3600));
+    for (int call = 0; call < 30; ++call) {
+        cy.Post("ProcessUserRequest",
+                JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}));
+    }
+    EXPECT_EQ(cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), guild["points"].AsInt());
 }

@@ -1,7 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include "backend/Server.h"
+#include "backend/functions/guilds/ClubGifts.h"
+#include "backend/neighbours/NeighbourClubs.h"
+#include "backend/neighbours/NeighbourDeeds.h"
+#include "backend/store/ChatHistory.h"
+#include "backend/store/Clubs.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "tests/backend/ServerCook.h"
 
 namespace {
@@ -110,4 +121,69 @@ TEST_F(ClubGifts, ACountThatIsNoWholeNumberIsRefusedAndGivesNothing) {
     const JsonValue refused = ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", 41001.5}}));
     EXPECT_EQ(refused["error"]["errorCode"], 5) << "nor is a fraction of an ingredient's id taken as the ingredient";
     EXPECT_EQ(dot.InfoOf(ada)["guildGiftsReceived"], 2) << "the open request stands";
+}
+
+TEST_F(ClubGifts, TheNeighboursAskAndGiveInTheirOwnClubAndSaySoInItsChat) {
+    std::string harvestTable;
+    std::vector<std::string> neighbours;
+    server.WithStore([&](Backend::Store& store) {
+        harvestTable = Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName)->id;
+        for (const Backend::ClubMember& member : Backend::Clubs::Members(store, harvestTable)) {
+            neighbours.push_back(member.userId);
+        }
+    });
+    ASSERT_EQ(neighbours.size(), 6u);
+    cy.Club("JoinGuild", JsonValue::Object({{"guildId", harvestTable}}));
+    cy.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+
+    // Twelve hours of each of them, from the requests' start.
+    const DateTime now = Clock::UtcNow();
+    for (int hour = 0; hour < 12; ++hour) {
+        server.WithStore([&](Backend::Store& store) {
+            for (const std::string& neighbour : neighbours) {
+                RandomStream random(std::hash<std::string>()(neighbour + std::to_string(hour)));
+                Backend::NeighbourHour turn{store,
+                                            neighbour,
+                                            12,
+                                            neighbours,
+                                            random,
+                                            now.AddSeconds(hour * 3600.0),
+                                            now.AddSeconds((hour + 1) * 3600.0)};
+                Backend::ClubGifts::AskAndGive(turn);
+            }
+        });
+    }
+
+    const JsonValue info = dot.InfoOf(cy);
+    EXPECT_GT(info["guildGiftsReceived"].AsInt(), 0) << "they give to a player who asks";
+    EXPECT_LE(info["guildGiftsReceived"].AsInt(), 10) << "no more than he asked for";
+    std::map<std::string, int> given;
+    const JsonValue answer = cy.LogIn();
+    for (const JsonValue& message : answer["messages"].Items()) {
+        if (message["_t"] == JsonValue("GuildGiftHelpMessageNode")) {
+            given[message["helperId"].AsString()] += message["count"].AsInt();
+        }
+    }
+    for (const auto& [helper, count] : given) {
+        EXPECT_THAT(neighbours, testing::Contains(helper));
+        EXPECT_LE(count, 3) << helper << " gives his share at most";
+    }
+    EXPECT_EQ(bob.InfoOf(ada)["guildGiftsReceived"], 0) << "nobody gives outside his own club";
+
+    server.WithStore([&](Backend::Store& store) {
+        std::set<std::string> asked;
+        for (const std::string& neighbour : neighbours) {
+            if (store.Get("club_gifts", neighbour).IsObject()) {
+                asked.insert(neighbour);
+            }
+        }
+        EXPECT_FALSE(asked.empty()) << "and ask themselves";
+        const auto lines = Backend::ChatHistory::Last(store, Backend::ChatHistory::ClubChannel(harvestTable), 200);
+        EXPECT_GE(lines.size(), asked.size()) << "saying so in the chat";
+        for (const Backend::ChatPost& line : lines) {
+            EXPECT_THAT(neighbours, testing::Contains(line.sender));
+            EXPECT_THAT(line.body["message"]["text"].AsString(), testing::Not(testing::IsEmpty()));
+        }
+    });
 }

@@ -7,12 +7,16 @@
 
 #include "backend/Handlers.h"
 #include "backend/Server.h"
+#include "backend/functions/market/MarketNeighbours.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourHelp.h"
 #include "backend/neighbours/NeighbourTowns.h"
 #include "backend/neighbours/Neighbours.h"
+#include "backend/store/MarketSales.h"
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -243,4 +247,138 @@ TEST_F(NeighboursOnTheServer, SetTheirTownsGoingAgainAndCollectTheirHelp) {
     EXPECT_GT(earliestStart(), firstStart + 3'600'000);
     EXPECT_THAT(MessagesOf(server, token).Items(), SizeIs(2)) << "no more help than the arcade takes";
     server.WithStore([&](Store& store) { EXPECT_THAT(Player::Find(store, neighbour)->Messages().Items(), IsEmpty()); });
+}
+
+namespace {
+
+/// Whole days on, then enough of the player's calls to set every neighbour's town going once.
+void LiveOn(Backend::Server& server, const std::string& token, double days) {
+    Clock::Advance(TimeSpan::FromSeconds(days * 24 * 60 * kMinute));
+    for (std::size_t call = 0; call <= Backend::ListNeighbours().size(); ++call) {
+        HttpRequest request = HttpRequest::Post(
+            "/api/ProcessUserRequest",
+            JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}).ToString());
+        request.SetHeader("X-API-Key", server.ApiKey());
+        request.SetHeader("X-Session-Token", token);
+        server.Answer(request);
+    }
+}
+
+/// His level as his record and what others see of him give it.
+std::pair<int, int> LevelOf(Backend::Server& server, const std::string& neighbour) {
+    std::pair<int, int> level;
+    server.WithStore([&](Store& store) {
+        const std::optional<Player> player = Player::Find(store, neighbour);
+        const JsonValue record = player->Record();
+        for (const JsonValue& item : record["items"].Items()) {
+            if (item["_t"] == JsonValue("PlayerPropertiesItemNode")) {
+                level.first = item["levelId"].AsInt() - 12000;
+            }
+        }
+        level.second = player->PublicInfo()["level"].AsInt();
+    });
+    return level;
+}
+
+}  // namespace
+
+TEST_F(NeighboursOnTheServer, LevelUpOverTheDaysAndTheirTownsGrowWithThem) {
+    Backend::Server server(Files::DataFolder() / "server.sqlite");
+    const std::string token = AddPlayer(server, "ada");
+    EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(3, 3));
+    LiveOn(server, token, 0.05);
+    EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(3, 3)) << "not within the first hours";
+    // A level takes each of them one to three days, and longer the higher he is: ten days are always enough.
+    for (int level = 4; level <= 7; ++level) {
+        LiveOn(server, token, 10);
+        EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(level, level));
+    }
+    EXPECT_EQ(LevelOf(server, "townHector"), std::pair(20, 20)) << "the last level is the last";
+    // From level 6 on she keeps the town of her own play that the game played to level 6.
+    const std::optional<JsonValue> grown = Backend::WrittenTown("town-06-11");
+    ASSERT_TRUE(grown.has_value());
+    server.WithStore([&](Store& store) {
+        EXPECT_EQ(Player::Find(store, "townPosy")->Record()["items"].Items().size(),
+                  (*grown)["record"]["items"].Items().size());
+    });
+    // A restart finds the same neighbours as they have grown.
+    LiveOn(server, token, 0.05);
+    Backend::Server again(Files::DataFolder() / "server.sqlite");
+    EXPECT_EQ(LevelOf(again, "townPosy"), std::pair(7, 7));
+}
+
+TEST_F(NeighboursOnTheServer, TheirStallsSellToTheTownsCharactersAndPutUpNewGoodsOverTheHours) {
+    Backend::Server server(Files::DataFolder() / "server.sqlite");
+    const std::string token = AddPlayer(server, "ada");
+    const auto sales = [&] {
+        std::vector<Backend::Sale> all;
+        server.WithStore([&](Store& store) {
+            for (const Backend::Neighbour& neighbour : Backend::ListNeighbours()) {
+                const std::vector<Backend::Sale> own = Backend::MarketSales::OfSeller(store, neighbour.userId);
+                EXPECT_LE(own.size(), 3u) << "a stall has three slots";
+                all.insert(all.end(), own.begin(), own.end());
+            }
+        });
+        return all;
+    };
+    const std::vector<Backend::Sale> seeded = sales();
+    ASSERT_GE(seeded.size(), 15u);
+    std::set<int> characters;
+    std::set<std::int64_t> seen;
+    for (int hour = 0; hour < 8; ++hour) {
+        LiveOn(server, token, 1.0 / 24);
+        for (const Backend::Sale& sale : sales()) {
+            seen.insert(sale.id);
+            if (sale.buyer && sale.buyer->starts_with("npc:")) {
+                characters.insert(sale.body["buyer"]["npcId"].AsInt());
+            }
+        }
+    }
+    EXPECT_FALSE(characters.empty()) << "the town's characters buy from them";
+    EXPECT_TRUE(std::ranges::all_of(characters, [](int npc) { return npc >= 1 && npc <= 3; }))
+        << "as the market's buyers are numbered";
+    EXPECT_GT(seen.size(), seeded.size() + 5) << "and they put new goods up";
+}
+
+TEST(NeighbourMarket, ANeighbourBuysAPlayersSaleOnceInItsWaitAndNeverANeighboursOrHisOwn) {
+    Backend::Server server{Files::DataFolder() / "backend.sqlite"};
+    server.WithStore([](Store& store) {
+        const std::vector<std::string> neighbours = {"townKofi", "townMei"};
+        const auto sell = [&](const std::string& seller, int slot, std::int64_t start) {
+            const JsonValue body = JsonValue::Object({{"id", 41101},
+                                                      {"count", 3},
+                                                      {"price", 30},
+                                                      {"startTime", start},
+                                                      {"npcBuyTime", start + 20 * 60'000},
+                                                      {"slotId", slot}});
+            return Backend::MarketSales::Add(store, seller, slot, body, start);
+        };
+        const std::int64_t waiting = sell("ada", 0, kNow - 10 * 60'000);
+        sell("ada", 1, kNow - 60'000);           // too new
+        sell("ada", 2, kNow - 19 * 60'000 - 1);  // the characters are about to come
+        sell("townMei", 0, kNow - 10 * 60'000);  // a neighbour's
+        int bought = 0;
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            RandomStream random(seed);
+            Backend::NeighbourHour hour{store,
+                                        "townKofi",
+                                        9,
+                                        neighbours,
+                                        random,
+                                        DateTime::FromEpochMilliseconds(kNow - 3'600'000),
+                                        DateTime::FromEpochMilliseconds(kNow)};
+            Backend::MarketNeighbours::BuyFromAPlayer(hour);
+            for (const Backend::Sale& sale : Backend::MarketSales::OfSeller(store, "ada")) {
+                bought += sale.buyer ? 1 : 0;
+                if (sale.buyer) {
+                    EXPECT_EQ(sale.id, waiting);
+                    EXPECT_EQ(sale.body["buyer"]["userId"], "townKofi");
+                }
+            }
+        }
+        EXPECT_GT(bought, 0) << "now and then";
+        for (const Backend::Sale& sale : Backend::MarketSales::OfSeller(store, "townMei")) {
+            EXPECT_FALSE(sale.buyer.has_value());
+        }
+    });
 }

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/LocalBackend.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
 #include "game/items/LocalPlayer.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Townsfolk.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -21,6 +23,7 @@ constexpr double kToTheStart = 106 * 60;
 constexpr double kToTheEnd = 46 * 3600;
 constexpr int kStartTutorial = 300048;
 constexpr double kFewHours = 3 * 3600;
+constexpr double kLastMinutes = 10 * 60;
 
 class CommunityEventJourney : public Journey {
 protected:
@@ -130,7 +133,10 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
 
     // After the end the end menu shows what the town reached, and collecting pays it.
     const int coins = Player().Coins();
-    game.Skip(kToTheEnd - kFewHours);
+    // The neighbours serve their orders in their towns as the server's other players keep it busy.
+    game.Skip(kToTheEnd - kFewHours - kLastMinutes);
+    Townsfolk(GetBackend().server).SetEveryTownGoing();
+    game.Skip(kLastMinutes);
     game.WaitFor("CommunityEventEndMenu/Success/Tray/Rewards/000", 20);
     WaitUntilAtRest();
     Shot("community-end");

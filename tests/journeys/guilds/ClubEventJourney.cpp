@@ -39,6 +39,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
+#include "tests/support/Townsfolk.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ constexpr int kEventId = 490001;
 constexpr double kToTheWindow = 2 * 3600 + 60;
 /// The window lasts 45 hours.
 constexpr double kWindowSeconds = 45 * 3600;
+/// Before the window's end, the neighbours' towns are set going once more.
+constexpr double kLastMinutes = 10 * 60;
 
 /// A cook at level 10 whose club hut stands open, with plenty of the dishes that the club's orders ask for.
 PreparedPlayer ClubCook() {
@@ -310,7 +313,10 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
-    game.Skip(kWindowSeconds);
+    // The neighbours serve the club event's orders in their towns as the server's other players keep it busy.
+    game.Skip(kWindowSeconds - kLastMinutes);
+    Townsfolk(GetBackend().server).SetEveryTownGoing();
+    game.Skip(kLastMinutes);
     game.WaitFor("SpeechMenu/Front/Continue");
     game.Tap("SpeechMenu/Front/Continue");
     game.Tap("GuildEventEndMenu/Collect");

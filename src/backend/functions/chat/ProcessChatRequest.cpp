@@ -6,6 +6,8 @@
 #include "backend/Handlers.h"
 #include "backend/functions/Rights.h"
 #include "backend/functions/TypedTexts.h"
+#include "backend/functions/chat/NeighbourLines.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
 
@@ -128,6 +130,7 @@ void RegisterChatFunctions() {
     AddFunction(kFunction, "Subscribe", Access::Player, Subscribe);
     AddFunction(kFunction, "Publish", Access::Player, Publish);
     AddFunction(kFunction, "Poll", Access::Player, Poll);
+    AddNeighbourHour("Chat", NeighbourLines::Chat);
 }
 
 }  // namespace Backend

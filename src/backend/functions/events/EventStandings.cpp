@@ -3,25 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "backend/neighbours/NeighbourOrders.h"
 #include "engine/base/Files.h"
 
 namespace Backend::EventStandings {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
-/// A neighbour scores from 6 to 40 points an hour, in hundredths of a point, so that few share a pace.
-constexpr std::uint64_t kSlowestPace = 600;
-constexpr std::uint64_t kPaceSteps = 3401;
-constexpr std::int64_t kPaceScale = 100;
-
-/// The same for a neighbour on every server and after every restart: a hash of his id, not the standard library's.
-std::uint64_t Pace(std::string_view userId) {
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL;
-    for (const char letter : userId) {
-        hash = (hash ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
-    }
-    return kSlowestPace + hash % kPaceSteps;
-}
+/// What one order of a neighbour's is worth in the timed events' standings.
+constexpr std::int64_t kPointsPerOrder = 8;
 
 }  // namespace
 
@@ -37,9 +26,8 @@ const std::vector<std::string>& Neighbours() {
     return ids;
 }
 
-std::int64_t NeighbourPoints(std::string_view userId, std::int64_t startTime, std::int64_t until) {
-    const std::int64_t hours = std::max<std::int64_t>(until - startTime, 0) / kMillisecondsPerHour;
-    return hours * static_cast<std::int64_t>(Pace(userId)) / kPaceScale;
+std::int64_t NeighbourPoints(Store& store, std::string_view userId, std::int64_t startTime, std::int64_t until) {
+    return NeighbourOrders::ServedBetween(store, userId, startTime, until) * kPointsPerOrder;
 }
 
 std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item) {

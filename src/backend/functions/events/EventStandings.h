@@ -9,13 +9,16 @@
 
 #include "engine/base/Json.h"
 
+namespace Backend {
+class Store;
+}
+
 namespace Backend::EventStandings {
 
 /// The server's neighbours, who play the timed events too, in the order of their list.
 const std::vector<std::string>& Neighbours();
-/// A neighbour's points from his pace alone: they grow with the whole hours since the run's start, at a pace of his
-/// own that his id sets.
-std::int64_t NeighbourPoints(std::string_view userId, std::int64_t startTime, std::int64_t until);
+/// A neighbour's points in a run: those of the orders he served in his town after its start and up to `until`.
+std::int64_t NeighbourPoints(Store& store, std::string_view userId, std::int64_t startTime, std::int64_t until);
 /// One entry of a group's answer.
 JsonValue Score(const std::string& userId, std::int64_t points);
 /// An event item's unspent "points" and the points of every level below its "level", read from the game data by

@@ -86,8 +86,8 @@ JsonValue Standings(Call& call, const std::string& run, std::int64_t startTime, 
     }
     const std::vector<std::string>& neighbours = EventStandings::Neighbours();
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
-        scores.EditItems().push_back(
-            EventStandings::Score(neighbours[i], EventStandings::NeighbourPoints(neighbours[i], startTime, until)));
+        scores.EditItems().push_back(EventStandings::Score(
+            neighbours[i], EventStandings::NeighbourPoints(call.store, neighbours[i], startTime, until)));
     }
     return JsonValue::Object({{"scores", scores}});
 }

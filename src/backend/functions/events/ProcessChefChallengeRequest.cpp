@@ -104,7 +104,7 @@ JsonValue Standings(Store& store, const std::string& run, std::int64_t startTime
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
         const std::optional<EventScore> extra = EventScores::Find(store, run, neighbours[i]);
         const std::int64_t points =
-            EventStandings::NeighbourPoints(neighbours[i], startTime, until) + (extra ? extra->points : 0);
+            EventStandings::NeighbourPoints(store, neighbours[i], startTime, until) + (extra ? extra->points : 0);
         scores.EditItems().push_back(EventStandings::Score(neighbours[i], points));
     }
     return JsonValue::Object({{"scores", scores}});

@@ -126,7 +126,7 @@ std::vector<Contribution> Contributions(Store& store, const CommunityRules& rule
     const std::int64_t until = rules.windowMilliseconds > 0 ? std::min(now, startTime + rules.windowMilliseconds) : now;
     const std::vector<std::string>& neighbours = EventStandings::Neighbours();
     for (std::size_t i = 0; i < neighbours.size(); ++i) {
-        const std::int64_t points = EventStandings::NeighbourPoints(neighbours[i], startTime, until);
+        const std::int64_t points = EventStandings::NeighbourPoints(store, neighbours[i], startTime, until);
         if (points > 0) {
             all.push_back({neighbours[i], points});
         }

@@ -1,7 +1,9 @@
 #include "backend/functions/gifts/NeighbourGifts.h"
 
 #include <algorithm>
+
 #include "backend/neighbours/NeighbourDeeds.h"
+#include "backend/neighbours/NeighbourTowns.h"
 #include "backend/store/Accounts.h"
 #include "backend/store/Player.h"
 #include "backend/store/SocialNetwork.h"
@@ -22,6 +24,24 @@ bool IsFromANeighbour(const SocialNetwork::AppRequest& request) {
     return request.sender.starts_with(kNeighbourPrefix);
 }
 
+/// He is on the network under the name that his avatar carries in town.
+JsonValue ProfileOf(const std::string& neighbour) {
+    for (const Neighbour& listed : ListNeighbours()) {
+        if (listed.userId != neighbour) {
+            continue;
+        }
+        for (const JsonValue& component : listed.gameActor["components"].Items()) {
+            const std::string first = component["firstName"].AsString();
+            if (component["_t"].AsString() == "StaffActorComponentNode" && !first.empty()) {
+                const std::string last = component["lastName"].AsString();
+                return JsonValue::Object(
+                    {{"first_name", first}, {"last_name", last}, {"name", last.empty() ? first : first + " " + last}});
+            }
+        }
+    }
+    return JsonValue();
+}
+
 }  // namespace
 
 bool SendAGift(NeighbourTurn& turn) {
@@ -35,11 +55,15 @@ bool SendAGift(NeighbourTurn& turn) {
     }
     const std::string& neighbour = turn.neighbours[turn.random.Range(0, static_cast<int>(turn.neighbours.size()))];
     const char* giftId = kGiftIds[turn.random.Range(0, static_cast<int>(std::size(kGiftIds)))];
+    const JsonValue profile = ProfileOf(neighbour);
+    if (!profile.IsObject()) {
+        return false;
+    }
     const std::string sender = std::string(kNeighbourPrefix) + neighbour;
-    if (!SocialNetwork::FindUser(turn.store, sender)) {
-        const std::string name = "Neighbour";
-        SocialNetwork::PutUser(turn.store,
-                               {.id = sender, .profile = JsonValue::Object({{"first_name", name}, {"name", name}})});
+    // One whom an older server put on the network under no name of his own gets his.
+    const std::optional<SocialNetwork::User> known = SocialNetwork::FindUser(turn.store, sender);
+    if (!known || known->profile != profile) {
+        SocialNetwork::PutUser(turn.store, {.id = sender, .profile = profile});
     }
     SocialNetwork::AddFriendship(turn.store, sender, link->platformId);
     SocialNetwork::AddAppRequest(turn.store, {.sender = sender,

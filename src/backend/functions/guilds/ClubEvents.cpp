@@ -7,12 +7,13 @@
 #include <fmt/format.h>
 
 #include "backend/functions/guilds/GuildStore.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/EventScores.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/base/Xml.h"
 
 namespace Backend::ClubEvents {
@@ -26,10 +27,10 @@ constexpr const char* kEnded = "clubEventEnded";
 constexpr const char* kFrozen = "clubEventFrozen";
 constexpr int kGroupSize = 10;
 constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
-/// The longest window of a club event, beyond which a neighbour scores no more.
-constexpr std::int64_t kWindowHours = 45;
 /// What a neighbour's club order is worth.
 constexpr std::int64_t kNeighbourOrderPoints = 60;
+/// In an hour a neighbour serves up to this many of his club's orders.
+constexpr int kMostOrdersAnHour = 1;
 
 int ToInt(const std::string& text) {
     try {
@@ -39,30 +40,43 @@ int ToInt(const std::string& text) {
     }
 }
 
-/// The server's neighbours, in the order of their list.
-std::vector<std::string> ReadNeighbours() {
-    std::vector<std::string> ids;
-    const JsonValue people = JsonValue::Parse(Files::ReadAsset("backend/neighbours/people.json").value_or("[]"));
-    for (const JsonValue& person : people.Items()) {
-        ids.push_back(person["userId"].AsString());
-    }
-    return ids;
-}
+/// When a club event comes round every week, from the game data.
+struct Window {
+    int eventId = 0;
+    /// From the week's start, Monday 00:00 UTC.
+    std::int64_t opensAfter = 0;
+    std::int64_t milliseconds = 0;
 
-/// A neighbour in a club serves the club's orders at a pace of his own, from the run's start on, for the length of a
-/// window at most: his points and orders by then.
-std::optional<std::pair<std::int64_t, int>> NeighbourScore(const std::string& userId, const Run& run,
-                                                           std::int64_t now) {
-    static const std::vector<std::string> neighbours = ReadNeighbours();
-    const auto found = std::ranges::find(neighbours, userId);
-    if (found == neighbours.end()) {
-        return std::nullopt;
+    /// Its newest opening at `now` or before.
+    std::int64_t StartBefore(std::int64_t now) const {
+        constexpr std::int64_t kDay = 24 * kMillisecondsPerHour;
+        constexpr std::int64_t kWeek = 7 * kDay;
+        // The epoch fell on a Thursday, three days after a week's start.
+        const std::int64_t weekStart = now - (now + 3 * kDay) % kWeek;
+        const std::int64_t start = weekStart + opensAfter;
+        return start <= now ? start : start - kWeek;
     }
-    const auto index = static_cast<std::int64_t>(found - neighbours.begin());
-    const std::int64_t hours = std::clamp<std::int64_t>((now - run.startTime) / kMillisecondsPerHour, 0, kWindowHours);
-    const std::int64_t perHour = 8 + (index % 5) * 9;
-    const std::int64_t points = hours * perHour;
-    return std::pair{points, static_cast<int>(points / kNeighbourOrderPoints)};
+};
+
+std::vector<Window> ReadWindows() {
+    constexpr std::int64_t kMinute = 60'000;
+    std::vector<Window> windows;
+    const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/guilds/events.xml").value_or(""));
+    for (const XmlElement& event : root ? root.Children("guildEvent") : std::vector<XmlElement>()) {
+        for (const XmlElement& week : event.Child("times").Children("everyWeek")) {
+            const auto number = [&](const char* name) -> std::int64_t { return ToInt(week.AttributeOr(name, "0")); };
+            const Window window{
+                .eventId = ToInt(event.AttributeOr("id", "0")),
+                .opensAfter =
+                    ((number("weekDay") - 1) * 24 + number("hour")) * kMillisecondsPerHour + number("minute") * kMinute,
+                .milliseconds = (number("durationDays") * 24 + number("durationHours")) * kMillisecondsPerHour +
+                                number("durationMinutes") * kMinute};
+            if (window.eventId != 0 && window.milliseconds > 0) {
+                windows.push_back(window);
+            }
+        }
+    }
+    return windows;
 }
 
 std::map<int, int> ReadThresholds() {
@@ -268,13 +282,6 @@ void AddScore(Store& store, const std::string& userId, const Run& run, int point
 void AddScoreToInfo(Store& store, const std::string& userId, JsonValue& info) {
     const std::optional<Club> club = Guilds::ClubOf(store, userId);
     const std::optional<Run> run = club ? NewestRun(store, club->id) : std::nullopt;
-    if (const auto neighbour = run ? NeighbourScore(userId, *run, Clock::UtcNow().EpochMilliseconds()) : std::nullopt) {
-        info.Set("guildEventId", run->eventId);
-        info.Set("guildEventStartTime", run->startTime);
-        info.Set("guildEventPoints", neighbour->first);
-        info.Set("guildEventOrders", neighbour->second);
-        return;
-    }
     const std::optional<EventScore> score = run ? EventScores::Find(store, run->Key(), userId) : std::nullopt;
     if (!score) {
         return;
@@ -304,12 +311,6 @@ std::int64_t ClubPoints(Store& store, const std::string& clubId, const Run& run)
     for (const EventScore& score : EventScores::InGroup(store, run.Key(), clubId)) {
         points += score.points;
     }
-    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
-    for (const std::string& member : Guilds::People(store, clubId)) {
-        if (const auto neighbour = NeighbourScore(member, run, now)) {
-            points += neighbour->first;
-        }
-    }
     return points;
 }
 
@@ -323,13 +324,6 @@ JsonValue MemberScores(Store& store, const std::string& clubId, const Run& run) 
     for (const EventScore& score : EventScores::InGroup(store, run.Key(), clubId)) {
         scores.Add(JsonValue::Object(
             {{"id", score.entrant}, {"points", score.points}, {"orders", score.body["orders"].AsInt()}}));
-    }
-    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
-    for (const std::string& member : Guilds::People(store, clubId)) {
-        if (const auto neighbour = NeighbourScore(member, run, now)) {
-            scores.Add(
-                JsonValue::Object({{"id", member}, {"points", neighbour->first}, {"orders", neighbour->second}}));
-        }
     }
     return scores;
 }
@@ -401,6 +395,35 @@ JsonValue FrozenStandings(Store& store, const Club& own, const Run& run) {
     }
     store.Put(kFrozen, run.Key() + "/group/" + groupId, standings);
     return standings;
+}
+
+std::optional<Run> RunGoingOn(Store& store, const std::string& clubId, std::int64_t now) {
+    static const std::vector<Window> windows = ReadWindows();
+    for (const Window& window : windows) {
+        const Run run{.eventId = window.eventId, .startTime = window.StartBefore(now)};
+        if (now < run.startTime + window.milliseconds && !EndedAt(store, clubId, run)) {
+            return run;
+        }
+    }
+    return std::nullopt;
+}
+
+void ServeClubOrders(NeighbourHour& hour) {
+    const std::optional<Club> club = Guilds::ClubOf(hour.store, hour.neighbour);
+    const std::int64_t now = hour.now.EpochMilliseconds();
+    const std::optional<Run> run = club ? RunGoingOn(hour.store, club->id, now) : std::nullopt;
+    if (!run) {
+        return;
+    }
+    const std::int64_t from = std::max(hour.since.EpochMilliseconds(), run->startTime);
+    const std::int64_t hours = std::max<std::int64_t>((now - from) / kMillisecondsPerHour, 0);
+    int orders = 0;
+    for (std::int64_t one = 0; one < hours; ++one) {
+        orders += hour.random.Range(0, kMostOrdersAnHour + 1);
+    }
+    if (orders > 0) {
+        AddScore(hour.store, hour.neighbour, *run, static_cast<int>(orders * kNeighbourOrderPoints), orders, now);
+    }
 }
 
 void AddScoreToInfoText(Store& store, const std::string& userId, std::string& infoText) {

@@ -3,7 +3,8 @@
 // The club events' standings on the server. A member's points and orders come from his newest checkpoint, whose
 // club event item names the run (its event and start) and whose guild event data holds his score in it; the server
 // keeps each member's last score of each run, so that what he scored stays once his item is gone. A neighbour in a
-// club serves its orders at a pace of his own from the run's start. A club's points in a run are its members' sum.
+// club serves its orders in his own hours while the event's window is open, and scores what they are worth. A club's
+// points in a run are its members' sum.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@ namespace Backend {
 
 class Store;
 struct Club;
+struct NeighbourHour;
 
 namespace ClubEvents {
 
@@ -42,6 +44,10 @@ void FoldInClub(Store& store, const std::string& clubId, std::int64_t now);
 /// Adds to a player's score in a run, for his club of now; a neighbour scores this way.
 void AddScore(Store& store, const std::string& userId, const Run& run, int points, int orders, std::int64_t now);
 
+/// The work of a neighbour's hour: while the club event's window is open, he serves an order of it now and then for
+/// his club.
+void ServeClubOrders(NeighbourHour& hour);
+
 /// Gives a player's info his score in his club's newest run, as the members' boards read it, unless his own game
 /// reported a newer one.
 void AddScoreToInfo(Store& store, const std::string& userId, JsonValue& info);
@@ -50,6 +56,9 @@ void AddScoreToInfoText(Store& store, const std::string& userId, std::string& in
 
 /// The newest run in which any member of the club scored.
 std::optional<Run> NewestRun(Store& store, const std::string& clubId);
+/// The run of the club event whose window is open now, as the game data time it, unless a member of the club has
+/// closed it already.
+std::optional<Run> RunGoingOn(Store& store, const std::string& clubId, std::int64_t now);
 /// The sum of the members' points in the run.
 std::int64_t ClubPoints(Store& store, const std::string& clubId, const Run& run);
 /// In the club's newest run; 0 without one.

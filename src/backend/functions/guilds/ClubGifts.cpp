@@ -4,10 +4,13 @@
 #include <map>
 
 #include "backend/Handlers.h"
+#include "backend/functions/chat/NeighbourLines.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/base/Xml.h"
@@ -73,6 +76,18 @@ std::int64_t ActiveMilliseconds() {
     return milliseconds;
 }
 
+/// How long after asking a member may ask again, in milliseconds.
+std::int64_t CooldownMilliseconds() {
+    static const std::int64_t milliseconds = [] {
+        const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/guilds/guilds.xml").value_or(""));
+        const XmlElement gift = root ? root.Child("guildGift") : XmlElement();
+        const std::optional<TimeSpan> span =
+            gift ? TimeSpan::ParseXml(gift.AttributeOr("cooldownDuration", "")) : std::nullopt;
+        return span ? static_cast<std::int64_t>(span->TotalMilliseconds()) : std::int64_t{0};
+    }();
+    return milliseconds;
+}
+
 bool IsOpen(const JsonValue& request, std::int64_t now) {
     const std::int64_t start = request["startTime"].AsInt64();
     return start > 0 && now < start + ActiveMilliseconds();
@@ -83,21 +98,19 @@ struct Refused {
     std::string reason;
 };
 
-JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
-    const Fields fields(command);
-    const int itemId = fields.Int("itemId");
-    const int wanted = fields.Int("count");
-    const std::string& donor = call.Caller().Id();
-    const std::optional<ClubMember> ownerClub = Clubs::MembershipOf(call.store, owner.Id());
-    const std::optional<ClubMember> donorClub = Clubs::MembershipOf(call.store, donor);
-    if (!ownerClub || !donorClub || ownerClub->clubId != donorClub->clubId) {
-        throw Refused{kNotAllowed, "Only a member of the same club may give to a request"};
+/// The donor gives `wanted` units of the item to the owner's open request, or as many of them as it still needs and
+/// his share allows; the units go to the owner as a message. The same rules for a player's gift and a neighbour's.
+JsonValue Give(Store& store, const std::string& donor, Player& owner, int itemId, int wanted, std::int64_t now) {
+    const std::optional<ClubMember> ownerClub = Clubs::MembershipOf(store, owner.Id());
+    const std::optional<ClubMember> donorClub = Clubs::MembershipOf(store, donor);
+    if (!ownerClub || !donorClub || ownerClub->clubId != donorClub->clubId || donor == owner.Id()) {
+        throw Refused{kNotAllowed, "Only another member of the same club may give to a request"};
     }
-    JsonValue request = call.store.Get(kCollection, owner.Id());
+    JsonValue request = store.Get(kCollection, owner.Id());
     const Giftable* giftable = FindGiftable(itemId);
     // A request is for the club that the member was in when he made it.
     if (!request.IsObject() || !giftable || request["itemId"].AsInt() != itemId ||
-        request["clubId"] != JsonValue(ownerClub->clubId) || !IsOpen(request, call.Now())) {
+        request["clubId"] != JsonValue(ownerClub->clubId) || !IsOpen(request, now)) {
         throw Refused{kRequestExpired, "The request is not open"};
     }
     const int received = request["received"].AsInt();
@@ -114,27 +127,73 @@ JsonValue Give(Call& call, Player& owner, const JsonValue& command) {
     JsonValue donors = request["donors"].IsObject() ? request["donors"] : JsonValue::Object();
     donors.Set(donor, givenBefore + donated);
     request.Set("donors", std::move(donors));
-    call.store.Put(kCollection, owner.Id(), request);
+    store.Put(kCollection, owner.Id(), request);
     owner.AddMessage(
         JsonValue::Object({{"_t", kMessage}, {"helperId", donor}, {"itemId", itemId}, {"count", donated}}));
     return JsonValue::Object({{"_t", "GuildGiftHelpSuccessNode"}, {"itemId", itemId}, {"donated", donated}});
 }
 
-void OnRequest(Call& call, const JsonValue& command) {
-    Player& caller = call.Caller();
-    caller.RemoveMessages([](const JsonValue& message) { return message["_t"] == JsonValue(kMessage); });
-    const int itemId = Fields(command).Int("itemId");
-    const std::optional<ClubMember> club = Clubs::MembershipOf(call.store, caller.Id());
+/// A member's new request, for the club he is in now; none for what may not be asked for, or outside a club.
+void OpenRequest(Store& store, Player& asker, int itemId, std::int64_t now) {
+    asker.RemoveMessages([](const JsonValue& message) { return message["_t"] == JsonValue(kMessage); });
+    const std::optional<ClubMember> club = Clubs::MembershipOf(store, asker.Id());
     if (!FindGiftable(itemId) || !club) {
-        call.store.Remove(kCollection, caller.Id());
+        store.Remove(kCollection, asker.Id());
         return;
     }
-    call.store.Put(kCollection, caller.Id(),
-                   JsonValue::Object({{"itemId", itemId},
-                                      {"clubId", club->clubId},
-                                      {"startTime", call.Now()},
-                                      {"received", 0},
-                                      {"donors", JsonValue::Object()}}));
+    store.Put(kCollection, asker.Id(),
+              JsonValue::Object({{"itemId", itemId},
+                                 {"clubId", club->clubId},
+                                 {"startTime", now},
+                                 {"received", 0},
+                                 {"donors", JsonValue::Object()}}));
+}
+
+/// In an hour of his, the chance in a thousand that a neighbour gives to a club mate's request, and that he asks.
+constexpr int kGivesPerMille = 300;
+constexpr int kAsksPerMille = 50;
+
+/// He gives what his share allows to one of the others' open requests, from one picked at random round the club.
+void GiveToOne(NeighbourHour& hour, const std::string& clubId) {
+    const std::vector<ClubMember> members = Clubs::Members(hour.store, clubId);
+    if (members.empty() || hour.random.Range(0, 1000) >= kGivesPerMille) {
+        return;
+    }
+    const int first = hour.random.Range(0, static_cast<int>(members.size()));
+    const std::int64_t now = hour.now.EpochMilliseconds();
+    for (std::size_t offset = 0; offset < members.size(); ++offset) {
+        const std::string& owner = members[(first + offset) % members.size()].userId;
+        const JsonValue request = hour.store.Get(kCollection, owner);
+        const Giftable* giftable = FindGiftable(request["itemId"].AsInt());
+        std::optional<Player> asker = Player::Find(hour.store, owner);
+        if (owner == hour.neighbour || !giftable || !asker || !IsOpen(request, now) ||
+            request["received"].AsInt() >= giftable->requestQuantity ||
+            request["donors"][hour.neighbour].AsInt() >= giftable->maxDonationPerPlayer) {
+            continue;
+        }
+        try {
+            Give(hour.store, hour.neighbour, *asker, request["itemId"].AsInt(), giftable->maxDonationPerPlayer, now);
+            return;
+        } catch (const Refused&) {
+            continue;
+        }
+    }
+}
+
+/// The ingredient that a neighbour asks for, one of those that may be asked for.
+int PickGiftable(RandomStream& random) {
+    static const std::vector<int> ids = [] {
+        std::vector<int> read;
+        for (const auto& [id, giftable] : ReadGiftables()) {
+            read.push_back(id);
+        }
+        return read;
+    }();
+    return ids.empty() ? 0 : ids[random.Range(0, static_cast<int>(ids.size()))];
+}
+
+void OnRequest(Call& call, const JsonValue& command) {
+    OpenRequest(call.store, call.Caller(), Fields(command).Int("itemId"), call.Now());
 }
 
 void OnClaim(Call& call, const JsonValue& /*command*/) {
@@ -163,7 +222,9 @@ JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succ
     succeeded = false;
     JsonValue record;
     try {
-        JsonValue success = Give(call, owner, command);
+        const Fields fields(command);
+        JsonValue success =
+            Give(call.store, call.Caller().Id(), owner, fields.Int("itemId"), fields.Int("count"), call.Now());
         succeeded = true;
         return success;
     } catch (const Refused& refused) {
@@ -173,6 +234,32 @@ JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succ
     }
     record.Set("methodCode", forCash ? kDonateForCashMethodCode : kDonateMethodCode);
     return record;
+}
+
+void AskAndGive(NeighbourHour& hour) {
+    const std::optional<ClubMember> club = Clubs::MembershipOf(hour.store, hour.neighbour);
+    std::optional<Player> self = club ? Player::Find(hour.store, hour.neighbour) : std::nullopt;
+    if (!self) {
+        return;
+    }
+    const std::int64_t now = hour.now.EpochMilliseconds();
+    // What his club mates gave him since he last looked, he thanks them for.
+    JsonValue request = hour.store.Get(kCollection, hour.neighbour);
+    if (request.IsObject() && request["received"].AsInt() > request["thanked"].AsInt()) {
+        request.Set("thanked", request["received"].AsInt());
+        hour.store.Put(kCollection, hour.neighbour, request);
+        NeighbourLines::Say(hour.store, hour.neighbour, NeighbourLines::Kind::Thanks, hour.random, hour.now);
+    }
+    GiveToOne(hour, club->clubId);
+    const std::int64_t asked = request["startTime"].AsInt64();
+    const bool mayAsk = !IsOpen(request, now) && now >= asked + CooldownMilliseconds();
+    if (mayAsk && hour.random.Range(0, 1000) < kAsksPerMille) {
+        const int itemId = PickGiftable(hour.random);
+        if (itemId != 0) {
+            OpenRequest(hour.store, *self, itemId, now);
+            NeighbourLines::Say(hour.store, hour.neighbour, NeighbourLines::Kind::AskForHelp, hour.random, hour.now);
+        }
+    }
 }
 
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText) {
@@ -199,6 +286,7 @@ void RegisterClubGifts() {
     AddReaction("RequestGuildGift", OnRequest);
     AddReaction("ClaimGuildGift", OnClaim);
     AddReaction("ResetGuildGiftAfterApply", OnResetAfterApply);
+    AddNeighbourHour("AskAndGiveClubGifts", AskAndGive);
 }
 
 }  // namespace Backend::ClubGifts

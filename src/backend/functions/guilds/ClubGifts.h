@@ -10,6 +10,7 @@
 namespace Backend {
 
 struct Call;
+struct NeighbourHour;
 class Player;
 class Store;
 
@@ -22,6 +23,11 @@ JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succ
 
 /// The request's ingredient, start and units received, and what the caller gave to it, for a player in a club.
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText);
+
+/// The work of a neighbour's hour in his club: he thanks for what was given to his request, now and then gives his
+/// share to a club mate's, player's or neighbour's, and now and then asks for an ingredient himself, saying so in the
+/// chat. The same rules hold as for a player's gifts.
+void AskAndGive(NeighbourHour& hour);
 
 void RegisterClubGifts();
 

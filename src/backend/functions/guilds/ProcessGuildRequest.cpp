@@ -8,6 +8,7 @@
 #include "backend/functions/guilds/ClubGifts.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
+#include "backend/neighbours/NeighbourDeeds.h"
 
 namespace Backend {
 namespace {
@@ -363,6 +364,7 @@ void RegisterProcessGuildRequest() {
     AddFunction(kFunction, "ChangeOwnRank", Access::Session, ChangeOwnRank);
     AddReaction("SetDisableGuildInvites", OnSetDisableGuildInvites);
     RegisterGuildSearches();
+    AddNeighbourHour("ServeClubOrders", ClubEvents::ServeClubOrders);
 }
 
 }  // namespace Backend

@@ -10,7 +10,10 @@
 #include "backend/store/MarketSales.h"
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/base/Xml.h"
 
 namespace Backend::MarketNeighbours {
 namespace {
@@ -24,8 +27,17 @@ constexpr std::int64_t kWaitBeforeBuying = 5LL * 60 * 1000;
 /// The game's clock may run a little ahead of the server's: a neighbour leaves a sale alone well before the
 /// characters may buy it, so that the game never asks for a sale that is gone.
 constexpr std::int64_t kClockLeeway = 60LL * 1000;
-/// How long a neighbour's own sale waits for the characters, which never come for him.
+/// How long a neighbour's own sale waits for the characters of the town, as a player's does.
 constexpr std::int64_t kNpcBuyDelay = 20LL * 60 * 1000;
+/// In a neighbour's hour, the chance in a hundred that a character buys one of his sales that has waited long enough,
+/// and that he puts new goods up in a slot that is free.
+constexpr int kCharacterBuysPercent = 35;
+constexpr int kPutsUpPercent = 60;
+constexpr const char* kNpcBuyerPrefix = "npc:";
+/// In a neighbour's hour, the chance in a hundred that he buys one of the players' sales that wait, and how many of
+/// the newest sales on offer he looks through for one.
+constexpr int kBuysFromAPlayerPercent = 25;
+constexpr int kSalesLookedAt = 40;
 
 struct Goods {
     int itemId;
@@ -37,13 +49,45 @@ struct Goods {
 constexpr std::array kGoods{Goods{41101, 1}, Goods{41102, 1}, Goods{41103, 2},
                             Goods{41104, 4}, Goods{41105, 5}, Goods{41106, 5}};
 
-int LevelOf(const std::string& userId) {
-    for (const Neighbour& neighbour : ListNeighbours()) {
-        if (neighbour.userId == userId) {
-            return neighbour.level;
+/// The market's buyers among the town's characters, by the number that a sale's buyer names them by, and their weights.
+std::vector<std::pair<int, int>> ReadBuyers() {
+    std::vector<std::pair<int, int>> buyers;
+    const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/market/market.xml").value_or(""));
+    for (const XmlElement& group : root.Children("marketBuyers")) {
+        for (const XmlElement& buyer : group.Children("npcBuyer")) {
+            const int id = ParseInt(buyer.AttributeOr("id")).value_or(0);
+            const int weight = ParseInt(buyer.AttributeOr("weight")).value_or(0);
+            if (id >= 1 && weight > 0) {
+                buyers.emplace_back(id, weight);
+            }
         }
     }
+    return buyers;
+}
+
+/// One of them, by their weights; none when the game data have none.
+int PickBuyer(RandomStream& random) {
+    static const std::vector<std::pair<int, int>> buyers = ReadBuyers();
+    int total = 0;
+    for (const auto& [id, weight] : buyers) {
+        total += weight;
+    }
+    int drawn = total > 0 ? random.Range(0, total) : 0;
+    for (const auto& [id, weight] : buyers) {
+        if (drawn < weight) {
+            return id;
+        }
+        drawn -= weight;
+    }
     return 0;
+}
+
+/// What he grows at his level.
+std::vector<Goods> GrownAt(int level) {
+    std::vector<Goods> grown;
+    std::ranges::copy_if(kGoods, std::back_inserter(grown),
+                         [level](const Goods& goods) { return goods.level <= level; });
+    return grown;
 }
 
 /// The first slot of the neighbour's stall that holds nothing, or none.
@@ -77,53 +121,73 @@ void SeedStalls(Store& store) {
         if (neighbour.level < kStallLevel || MarketSales::HasSales(store, neighbour.userId)) {
             continue;
         }
-        std::vector<Goods> grown;
-        std::ranges::copy_if(kGoods, std::back_inserter(grown),
-                             [&](const Goods& goods) { return goods.level <= neighbour.level; });
+        const std::vector<Goods> grown = GrownAt(neighbour.level);
         const Goods& goods = grown[turn % grown.size()];
         PutUp(store, neighbour.userId, 0, goods, 3 + turn % 4, 6 + turn % 5, now);
         ++turn;
     }
 }
 
-bool PutUpASale(NeighbourTurn& turn) {
-    if (turn.neighbours.empty()) {
-        return false;
+void KeepTheStall(NeighbourHour& hour) {
+    if (hour.level < kStallLevel) {
+        return;
     }
-    const std::string& seller = turn.neighbours[turn.random.Range(0, static_cast<int>(turn.neighbours.size()))];
-    const int level = LevelOf(seller);
-    if (level < kStallLevel) {
-        return false;
-    }
-    // What has been bought is taken down first, as a player collects his coins. A stall that still has all its goods
-    // waits: restocking it would take a turn that could have helped the player.
-    std::vector<Sale> sold;
-    int onOffer = 0;
-    for (const Sale& sale : MarketSales::OfSeller(turn.store, seller)) {
+    const std::int64_t now = hour.now.EpochMilliseconds();
+    // The characters come for what has waited, as they do for a player's; what they or a player bought he collects,
+    // and he puts new goods up now and then, as a player who comes back would.
+    for (const Sale& sale : MarketSales::OfSeller(hour.store, hour.neighbour)) {
         if (sale.buyer) {
-            sold.push_back(sale);
-        } else {
-            ++onOffer;
+            MarketSales::Remove(hour.store, sale.id, hour.neighbour);
+            continue;
+        }
+        const int buyer = now >= sale.body["npcBuyTime"].AsInt64() && hour.random.Range(0, 100) < kCharacterBuysPercent
+                              ? PickBuyer(hour.random)
+                              : 0;
+        if (buyer > 0 && MarketSales::Buy(hour.store, sale.id, kNpcBuyerPrefix + std::to_string(buyer))) {
+            JsonValue body = sale.body;
+            body.Set("buyer", JsonValue::Object({{"npcId", buyer}}));
+            MarketSales::SetBody(hour.store, sale.id, body);
         }
     }
-    if (sold.empty() && onOffer > 0) {
+    const std::optional<int> slot = FreeSlot(hour.store, hour.neighbour);
+    if (!slot || hour.random.Range(0, 100) >= kPutsUpPercent) {
+        return;
+    }
+    const std::vector<Goods> grown = GrownAt(hour.level);
+    const Goods& goods = grown[hour.random.Range(0, static_cast<int>(grown.size()))];
+    const int count = hour.random.Range(2, 7);
+    const int unitPrice = hour.random.Range(4, 13);
+    PutUp(hour.store, hour.neighbour, *slot, goods, count, unitPrice, now);
+}
+
+/// He buys it in the store, as the market's rules let anyone but its seller buy a sale once.
+bool Buy(Store& store, const Sale& sale, const std::string& buyer) {
+    if (!MarketSales::Buy(store, sale.id, buyer)) {
         return false;
     }
-    std::vector<Goods> grown;
-    std::ranges::copy_if(kGoods, std::back_inserter(grown),
-                         [level](const Goods& goods) { return goods.level <= level; });
-    const Goods& goods = grown[turn.random.Range(0, static_cast<int>(grown.size()))];
-    const int count = turn.random.Range(2, 7);
-    const int unitPrice = turn.random.Range(4, 13);
-    for (const Sale& sale : sold) {
-        MarketSales::Remove(turn.store, sale.id, seller);
-    }
-    const std::optional<int> slot = FreeSlot(turn.store, seller);
-    if (!slot) {
-        return !sold.empty();
-    }
-    PutUp(turn.store, seller, *slot, goods, count, unitPrice, turn.now.EpochMilliseconds());
+    JsonValue body = sale.body;
+    body.Set("buyer", JsonValue::Object({{"userId", buyer}}));
+    MarketSales::SetBody(store, sale.id, body);
     return true;
+}
+
+/// Whether a neighbour may buy it now: it has waited a while, and not so long that a character may come for it.
+bool IsWaitingForANeighbour(const Sale& sale, std::int64_t now) {
+    return !sale.buyer && now >= sale.body["startTime"].AsInt64() + kWaitBeforeBuying &&
+           now + kClockLeeway < sale.body["npcBuyTime"].AsInt64();
+}
+
+void BuyFromAPlayer(NeighbourHour& hour) {
+    if (hour.random.Range(0, 100) >= kBuysFromAPlayerPercent) {
+        return;
+    }
+    const std::int64_t now = hour.now.EpochMilliseconds();
+    for (const Sale& sale : MarketSales::OnOffer(hour.store, hour.neighbour, kSalesLookedAt)) {
+        const bool isANeighbours = std::ranges::find(hour.neighbours, sale.seller) != hour.neighbours.end();
+        if (!isANeighbours && IsWaitingForANeighbour(sale, now) && Buy(hour.store, sale, hour.neighbour)) {
+            return;
+        }
+    }
 }
 
 bool BuyASale(NeighbourTurn& turn) {
@@ -133,9 +197,7 @@ bool BuyASale(NeighbourTurn& turn) {
     const std::int64_t now = turn.now.EpochMilliseconds();
     std::vector<Sale> waiting;
     for (const Sale& sale : MarketSales::OfSeller(turn.store, turn.player.Id())) {
-        const std::int64_t started = sale.body["startTime"].AsInt64();
-        const std::int64_t charactersFrom = sale.body["npcBuyTime"].AsInt64();
-        if (!sale.buyer && now >= started + kWaitBeforeBuying && now + kClockLeeway < charactersFrom) {
+        if (IsWaitingForANeighbour(sale, now)) {
             waiting.push_back(sale);
         }
     }
@@ -144,13 +206,7 @@ bool BuyASale(NeighbourTurn& turn) {
     }
     const Sale& chosen = waiting[turn.random.Range(0, static_cast<int>(waiting.size()))];
     const std::string& buyer = turn.neighbours[turn.random.Range(0, static_cast<int>(turn.neighbours.size()))];
-    if (!MarketSales::Buy(turn.store, chosen.id, buyer)) {
-        return false;
-    }
-    JsonValue body = chosen.body;
-    body.Set("buyer", JsonValue::Object({{"userId", buyer}}));
-    MarketSales::SetBody(turn.store, chosen.id, body);
-    return true;
+    return Buy(turn.store, chosen, buyer);
 }
 
 }  // namespace Backend::MarketNeighbours

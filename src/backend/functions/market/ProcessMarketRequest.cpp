@@ -299,7 +299,8 @@ void RegisterMarketFunctions() {
     AddFunction(kFunction, "AddPremiumSlot", Access::RetryableSession, AddPremiumSlot);
     AddFunction(kFunction, "AddFriendSlot", Access::RetryableSession, AddFriendSlot);
     AddSeed(MarketNeighbours::SeedStalls);
-    AddNeighbourDeed("PutUpASale", MarketNeighbours::PutUpASale);
+    AddNeighbourHour("KeepTheStall", MarketNeighbours::KeepTheStall);
+    AddNeighbourHour("BuyFromAPlayer", MarketNeighbours::BuyFromAPlayer);
     AddNeighbourDeed("BuyASale", MarketNeighbours::BuyASale);
 }
 
