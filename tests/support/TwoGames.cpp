@@ -2,6 +2,7 @@
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/Server.h"
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/base/Clock.h"
@@ -54,6 +55,23 @@ void TwoGames::PutDown() {
         std::filesystem::create_directories(FolderOf(side));
         Files::Write(FolderOf(side) / "driver-clock", now.ToXml());
     }
+}
+
+void TwoGames::LetTheServerRun(double seconds, double stepSeconds, const std::function<void(Backend::Server&)>& call) {
+    PutDown();
+    const DateTime start =
+        DateTime::ParseXml(Files::Read(FolderOf(kAda) / "driver-clock").value_or("")).value_or(Driver::StartTime());
+    {
+        Backend::Server server(root / "server.sqlite");
+        for (double passed = stepSeconds; passed <= seconds; passed += stepSeconds) {
+            Clock::Freeze(start.AddSeconds(passed));
+            call(server);
+        }
+    }
+    for (const Side side : {kAda, kBen}) {
+        Files::Write(FolderOf(side) / "driver-clock", start.AddSeconds(seconds).ToXml());
+    }
+    Clock::Reset();
 }
 
 void TwoGames::ChangeGameData(std::string_view records) {

@@ -17,8 +17,9 @@ class LocalBackend;
 class LocalPlayer;
 
 namespace Backend {
+class Server;
 class Store;
-}
+}  // namespace Backend
 
 /// The fixture of a journey of two players on one server. Each game has a data folder, an installation and a player
 /// of its own, and both keep their towns in one backend file, as two phones on one server do. One of them plays at a
@@ -49,6 +50,10 @@ protected:
     void ChangeGameData(std::string_view records);
     /// Closes the playing game as a player would. The clock stays where it was.
     void PutDown();
+    /// With both games put down, the server alone lives on for `seconds` of its clock, as other players keep it busy:
+    /// every `stepSeconds` the clock moves on and `call` is made on it, as a request of its own. The next game starts
+    /// where the server's clock stopped.
+    void LetTheServerRun(double seconds, double stepSeconds, const std::function<void(Backend::Server&)>& call);
     /// The game that plays now.
     Driver& Game();
     Side Playing() const { return playing; }
