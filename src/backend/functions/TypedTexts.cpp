@@ -26,6 +26,25 @@ Reaction NamesIn(std::initializer_list<const char*> fields) {
     };
 }
 
+/// The names on the figure that the command carries in a field: the avatar's first and last name live in one of its
+/// components, as the game writes them.
+Reaction NamesOnFigure(const char* field) {
+    return [field](Call& /*call*/, const JsonValue& command) {
+        const JsonValue& components = command[field]["components"];
+        if (!components.IsArray()) {
+            return;
+        }
+        for (const JsonValue& component : components.Items()) {
+            for (const char* name : {"firstName", "lastName"}) {
+                if (component[name].IsString()) {
+                    RequireVisible(component[name].AsString(),
+                                   command["method"].AsString() + "'s " + field + "'s " + name);
+                }
+            }
+        }
+    };
+}
+
 }  // namespace
 
 void RegisterTypedTextReactions() {
@@ -33,6 +52,8 @@ void RegisterTypedTextReactions() {
     AddReaction("SetLayoutName", NamesIn({"name"}));
     AddReaction("BuyPet", NamesIn({"name"}));
     AddReaction("ChangePetName", NamesIn({"name"}));
+    AddReaction("CreateGameActor", NamesOnFigure("actor"));
+    AddReaction("ChangeGender", NamesOnFigure("actor"));
 }
 
 }  // namespace Backend

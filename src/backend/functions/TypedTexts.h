@@ -15,7 +15,8 @@ std::string CleanTyped(std::string_view text);
 /// Refuses a text that holds something and shows nothing. An empty one is the caller's to judge.
 void RequireVisible(std::string_view text, const std::string& what);
 
-/// Refuses a batch that names a figure, a pet or a layout with nothing visible.
+/// Refuses a batch that names a figure, a pet or a layout with nothing visible, the figure's names in the avatar it
+/// creates or changes among them.
 void RegisterTypedTextReactions();
 
 }  // namespace Backend

@@ -95,6 +95,21 @@ TEST_F(ClubFunctions, WhatAPlayerTypedShowsSomethingOrIsRefused) {
     EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangeName"}, {"uid", 1}, {"firstName", "Bob"}, {"lastName", ""}})),
               0)
         << "a player may go without a last name";
+
+    // The avatar's names ride inside the figure that the command creates or changes.
+    const auto figure = [](const char* method, const char* firstName, const char* lastName) {
+        JsonValue components = JsonValue::Array();
+        components.Add(JsonValue::Object({{"id", 3}}));
+        components.Add(
+            JsonValue::Object({{"id", 7}, {"staffId", 1}, {"firstName", firstName}, {"lastName", lastName}}));
+        return JsonValue::Object(
+            {{"method", method}, {"uid", 1}, {"actor", JsonValue::Object({{"id", 1}, {"components", components}})}});
+    };
+    for (const char* method : {"CreateGameActor", "ChangeGender"}) {
+        EXPECT_EQ(batch(figure(method, "\u200B\u3000", "Baker")), 5) << method;
+        EXPECT_EQ(batch(figure(method, "Bob", "\u0085\uFEFF")), 5) << method;
+        EXPECT_EQ(batch(figure(method, "Bob", "")), 0) << method;
+    }
 }
 
 TEST_F(ClubFunctions, OnlyOpenClubsTakeWhoeverComesAndAppliedOnesWaitForALeader) {
