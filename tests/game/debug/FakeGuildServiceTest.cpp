@@ -1,5 +1,7 @@
 #include "engine/base/Json.h"
 #include "game/debug/fakes/FakeGuildService.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/records/GuildNodes.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/GuildEventNodes.h"
@@ -12,9 +14,15 @@ class FakeGuildServiceTest : public PlayerFixture {
 protected:
     FakeGuildServiceTest() {
         FakeGuildService::guilds().Clear();
+        FakeGuildService::overrideLeagueId() = 0;
+        FakeGuildService::overrideLeagueExp() = 0;
         player.userId = "me";
     }
-    ~FakeGuildServiceTest() override { FakeGuildService::guilds().Clear(); }
+    ~FakeGuildServiceTest() override {
+        FakeGuildService::guilds().Clear();
+        FakeGuildService::overrideLeagueId() = 0;
+        FakeGuildService::overrideLeagueExp() = 0;
+    }
 
     FakeGuildService service;
 };
@@ -57,6 +65,29 @@ TEST_F(FakeGuildServiceTest, TheGroupNamesThePlayersClubOnACopyAndLeavesTheStore
     EXPECT_GE(std::ranges::count(ids, "7"), 1);
     for (int index = 0; index < 20; ++index) {
         EXPECT_EQ(*FakeGuildService::guilds().At(std::to_string(index))->id, std::to_string(index));
+    }
+}
+
+TEST_F(FakeGuildServiceTest, AJoinedClubIsReportedInALeagueThatTheGameDataKnow) {
+    ASSERT_FALSE(LeagueDatabase::Instance().leagueDescriptions().empty());
+    const auto known = [](int leagueId) { return DescriptionDatabase::FindDescription<LeagueDescription>(leagueId); };
+    for (const int ownLeague : {0, LeagueDatabase::Instance().leagueDescriptions().back()->id}) {
+        FakeGuildService::overrideLeagueId() = 0;
+        service.LeaveGuild({});
+        service.GetOrMakeGuild("7")->leagueId = ownLeague;
+        service.JoinGuild("7", {});
+        ASSERT_NE(service.PlayerGuild(), nullptr);
+        EXPECT_NE(known(service.PlayerGuild()->leagueId), nullptr) << "a club of league " << ownLeague;
+        if (ownLeague != 0) {
+            EXPECT_EQ(service.PlayerGuild()->leagueId, ownLeague) << "the club keeps its own league";
+        }
+        int reported = 0;
+        service.GetPlayerGuildInfo([&](GuildResponseNode& answer) { reported = answer.guild->leagueId; });
+        EXPECT_EQ(reported, service.PlayerGuild()->leagueId);
+        int snapshotLeague = 0;
+        service.GetGuildGroupSnapshot(
+            0, 0, [&](GuildGroupSnapshotResponseNode& snapshot) { snapshotLeague = snapshot.leagueId; });
+        EXPECT_EQ(snapshotLeague, reported) << "the prize of the club's event is paid in its league";
     }
 }
 

@@ -79,6 +79,40 @@ int ExpWithin(const LeagueDescription& league) {
     return Draw(league.demoteExpThreshold + 1, std::max(league.demoteExpThreshold + 1, league.promoteExpThreshold - 1));
 }
 
+LeagueDescription* KnownLeague(int leagueId) {
+    for (LeagueDescription* league : LeagueDatabase::Instance().leagueDescriptions()) {
+        if (league->id == leagueId) {
+            return league;
+        }
+    }
+    return nullptr;
+}
+
+LeagueDescription* LowestLeague() {
+    LeagueDescription* lowest = nullptr;
+    for (LeagueDescription* league : LeagueDatabase::Instance().leagueDescriptions()) {
+        if (!lowest || league->level < lowest->level) {
+            lowest = league;
+        }
+    }
+    return lowest;
+}
+
+/// The server always names a league that the game data know for the player's club, so the one reported for it is
+/// the club's own, or the lowest, until one is chosen.
+void ReportAKnownLeagueFor(const GuildNode& guild) {
+    if (KnownLeague(FakeGuildService::overrideLeagueId())) {
+        return;
+    }
+    if (KnownLeague(guild.leagueId)) {
+        FakeGuildService::overrideLeagueId() = guild.leagueId;
+        FakeGuildService::overrideLeagueExp() = guild.leagueExp;
+    } else if (const LeagueDescription* lowest = LowestLeague()) {
+        FakeGuildService::overrideLeagueId() = lowest->id;
+        FakeGuildService::overrideLeagueExp() = ExpWithin(*lowest);
+    }
+}
+
 std::vector<Ptr<GuildMedalNode>> RandomMedals() {
     std::vector<Ptr<GuildMedalNode>> medals;
     for (const LeagueDescription* league : LeagueDatabase::Instance().leagueDescriptions()) {
@@ -288,6 +322,7 @@ void FakeGuildService::Join(const std::string& guildId, Callback<GuildResponseNo
     } else if (static_cast<int>(guild->members.size()) < MaxGuildSize() - static_cast<int>(guild->managers.size())) {
         guild->members.push_back(LocalUserId());
         playerGuildNode = guild;
+        ReportAKnownLeagueFor(*guild);
         guild->leagueId = overrideLeagueId();
         guild->leagueExp = overrideLeagueExp();
         answer.guild = guild;
