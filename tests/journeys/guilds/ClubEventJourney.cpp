@@ -297,6 +297,38 @@ TEST_F(ClubEventJourney, APlayerInNoClubLosesThePrizeOfAnEventHePlayedAtTheFirst
     EXPECT_TRUE(game.Wire("GetGuildGroupSnapshot").empty()) << "nothing is left to ask about";
 }
 
+/// While another speech waits to be tapped, nothing of the game is saved until it ends; the dropped prize stays dropped
+/// all the same, and is not asked about again at the next start.
+TEST_F(ClubEventJourney, APrizeDroppedWhileAnotherSpeechWaitsStaysDroppedAtTheNextStart) {
+    constexpr int kFairSpeech = 309103;
+    ChangeGameData(R"(<scripts id="309103" persist="true"><scripts>
+          <speech text="SpeechesDone" portrait="neighbour" blocking="true"/></scripts></scripts>)");
+    EnterWorld(ClubCook());
+    StartTheEvent();
+    game.Skip(kWindowSeconds);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("GuildEventEndMenu/Collect");
+    WaitUntilAtRest();
+    ASSERT_NE(Player().FindItem(140405), nullptr);
+    FlushJournal();
+    ASSERT_TRUE(ScriptManager::Instance()->TryStartScriptGroup(kFairSpeech));
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.ClearWire();
+    game.Skip(900);
+    game.Wait(2);
+    ASSERT_EQ(game.Wire("GetGuildGroupSnapshot").size(), 1u);
+    ASSERT_EQ(Player().FindItem(140405), nullptr) << "without a club there is no group, and no prize";
+    ASSERT_TRUE(game.Shows("SpeechMenu/Front/Continue")) << "the speech still waits";
+
+    game.ClearWire();
+    RestartIntoWorld();
+    game.Skip(900);
+    game.Wait(2);
+    EXPECT_TRUE(game.Wire("GetGuildGroupSnapshot").empty()) << "the prize was dropped already";
+    EXPECT_EQ(Player().FindItem(140405), nullptr);
+}
+
 TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndShowTheGroup) {
     EnterWorld(ClubCook());
     JoinAClub();

@@ -27,7 +27,8 @@ public:
     double GetTimeSinceGuildEventEnd(DateTime now) const;
     /// The event prize of the club's rank in its league, then the league's own prize; both pending.
     LootRewards ClaimRewards(const GuildGroupSnapshotResponseNode& snapshot);
-    /// Journals the drop and leaves the owner.
+    /// Journals the drop and leaves the owner. The device keeps a note of it, so that it holds even when the game is
+    /// not saved before it ends, as while a script runs.
     void RemoveRewards();
 
     int guildEventId = 0;
@@ -43,6 +44,7 @@ protected:
 ///  - 529 (not ready) asks again a poll period later, 528 (no group) drops the prize, any other error, or an answer
 ///    without the members' scores, leaves it for the next start.
 ///  - A prize of an event that the game data no longer have, or of a league that they do not know, stays pending.
+///  - A prize that was dropped already, but came back with a save made before the drop, is dropped again unasked.
 class GuildEventPostmanManager : public Utils::SingletonBehaviour<GuildEventPostmanManager> {
 public:
     enum class Verdict { AskAgain, Drop, KeepPending, Pay };
