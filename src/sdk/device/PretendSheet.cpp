@@ -48,6 +48,9 @@ void PretendSheet::AddRow(const std::string& text, std::optional<std::string> id
     row->text = text;
     row->label->SetPlainText(text);
     row->pickButton->SetActive(id.has_value());
+    if (id) {
+        row->pickLabel->SetTextId(options.pickTextId);
+    }
     row->id = std::move(id);
 }
 

@@ -27,6 +27,8 @@ public:
     struct Options {
         std::string serviceTextId;
         std::string titleTextId;
+        /// What a row's button says: the sheet's own word for taking that row.
+        std::string pickTextId;
         /// The second button, if any: a new entry, or the confirmation of what was picked.
         std::optional<std::string> extraButtonTextId;
         /// The rows are ticked one by one, and the second button gives them all; otherwise a row answers at once.

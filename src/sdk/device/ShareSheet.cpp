@@ -36,8 +36,9 @@ void DesktopShareSheet::ShareFile(const std::filesystem::path& file, const std::
     if (openSheet) {
         openSheet->Close();
     }
-    openSheet = PretendSheet::Show({.serviceTextId = "ShareSheetName", .titleTextId = "ShareSheetTitle"},
-                                   [this, file](const PretendSheetAnswer& answer) { OnAnswer(file, answer); });
+    openSheet = PretendSheet::Show(
+        {.serviceTextId = "ShareSheetName", .titleTextId = "ShareSheetTitle", .pickTextId = "ShareSheetPick"},
+        [this, file](const PretendSheetAnswer& answer) { OnAnswer(file, answer); });
     for (const App& app : kEveryPhonesApps) {
         openSheet->AddRow(TextTable::Get(app.nameTextId), app.package);
     }

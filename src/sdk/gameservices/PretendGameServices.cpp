@@ -122,6 +122,7 @@ void PretendGameServices::FinishSignIn(const std::optional<JsonValue>& body) {
 void PretendGameServices::ShowPicker() {
     openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
                                     .titleTextId = "GameServicesPickerTitle",
+                                    .pickTextId = "GameServicesPick",
                                     .extraButtonTextId = "GameServicesNewPlayer"},
                                    [this](const PretendSheetAnswer& answer) { OnPickerAnswer(answer); });
     Ask("Logins", JsonValue::Object(), [this](const std::optional<JsonValue>& body) {

@@ -136,6 +136,7 @@ void PretendSocialNetwork::AskWhoLogsIn(std::vector<std::string> permissions,
     }
     openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
                                     .titleTextId = "SocialNetworkPickerTitle",
+                                    .pickTextId = "SocialNetworkPick",
                                     .extraButtonTextId = "SocialNetworkNewUser"},
                                    [this, permissions, done, cancelled](const PretendSheetAnswer& answer) {
                                        switch (answer.kind) {
@@ -251,6 +252,7 @@ void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<
     }
     openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
                                     .titleTextId = "SocialNetworkRecipientsTitle",
+                                    .pickTextId = "SocialNetworkChoose",
                                     .extraButtonTextId = "SocialNetworkSend",
                                     .picksMany = true},
                                    [this, send, done](const PretendSheetAnswer& answer) {

@@ -51,6 +51,13 @@ TEST_F(AccountsJourney, ATownWithoutBackupIsRemindedOnceAndYesOpensTheLogInWithI
     game.WaitFor("GameLoginMenu");
     EXPECT_TRUE(game.Shows("Your town is not backed up yet. Connect it, and it is never lost, even on a new phone."));
     EXPECT_TRUE(game.Shows("Not connected"));
+    // Both lines are not connected, and each names its service.
+    EXPECT_EQ(game.TextOf("GameLoginMenu/Services/Entry/Service"), "Google Play");
+    EXPECT_EQ(game.TextOf("GameLoginMenu/Network/Entry/Service"), "Facebook");
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.Wait(1);
+        game.SaveScreenshot(std::string(folder) + "/backup-menu.png");
+    }
     game.Tap("GameLoginMenu/Close");
     WaitUntilAtRest();
 

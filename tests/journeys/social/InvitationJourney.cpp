@@ -136,6 +136,8 @@ TEST_F(InvitationJourney, AFriendInvitedFromTheCampaignJoinsAndHisRewardIsClaime
     Game().Tap("InviteFriendsCampaignMenu/Invite");
     Game().WaitFor("Send to your friends");
     PickRow(kBenOnTheNetwork);
+    EXPECT_TRUE(Game().Shows("Choose")) << "a friend's row offers to choose him";
+    EXPECT_FALSE(Game().Shows("Sign in")) << "nobody signs in on the picker of recipients";
     Shot(Game(), "invite-recipients");
     Game().Tap("Send");
     Game().WaitUntil([&] { return !RequestsTo(kBenOnTheNetwork).empty(); }, "the invitation");

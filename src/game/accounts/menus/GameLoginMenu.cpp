@@ -165,7 +165,19 @@ void GameLoginMenu::Refresh() {
 void GameLoginMenuSocialPlatformBaseEntry::DeclareFields(Fields& fields) {
     Component::DeclareFields(fields);
     fields.Add("label", label);
+    fields.Add("serviceLabel", serviceLabel);
     fields.Add("userBadge", userBadge);
+}
+
+void GameLoginMenuSocialPlatformBaseEntry::ShowService(const SocialPlatformManager* platform) {
+    if (!serviceLabel) {
+        return;
+    }
+    const std::optional<std::string> name = Utils::SocialPlatformNameUtils::GetPlatformName(platform);
+    serviceLabel->Object()->SetActive(name.has_value());
+    if (name) {
+        serviceLabel->SetPlainText(*name);
+    }
 }
 
 void GameLoginMenuSocialPlatformBaseEntry::ShowName(const std::optional<std::string>& name) {
@@ -206,6 +218,7 @@ void GameLoginMenuSocialPlatformEntry::ShowPlatformIcon() {
 void GameLoginMenuSocialPlatformEntry::RefreshContent() {
     const AccountManager* accounts = AccountManager::instance();
     SocialPlatformManager* platform = Platform();
+    ShowService(platform);
     if (accounts && platform && accounts->IsSocialPlatformLoggedInAndLinked()) {
         ShowName(platform->localGameUser->name.value_or(""));
         ShowPortrait(platform->localGameUser.Get());
@@ -232,6 +245,7 @@ void GameLoginMenuFacebookEntry::DropLoader() {
 void GameLoginMenuFacebookEntry::RefreshContent() {
     StopAllTasks();
     DropLoader();
+    ShowService(Facebook());
     const LocalPlayer* player = MainController::GetLocalPlayer();
     if (!player || !player->facebookId || player->facebookId->empty()) {
         ShowPortrait(nullptr);

@@ -14,6 +14,7 @@ class GameLoginMenuSocialPlatformEntry;
 class GameUser;
 class GameUserLoader;
 class Label;
+class SocialPlatformManager;
 class UserBadge;
 enum class FacebookPermissionType;
 
@@ -60,8 +61,11 @@ protected:
     void ShowName(const std::optional<std::string>& name);
     /// Null hides the badge.
     void ShowPortrait(GameUser* user);
+    /// The name of the line's service over its status, so that two lines that are both not connected are told apart.
+    void ShowService(const SocialPlatformManager* platform);
 
     Ref<Label> label;
+    Ref<Label> serviceLabel;
     Ref<UserBadge> userBadge;
 };
 
