@@ -6,12 +6,16 @@
 #include "app/LocalBackend.h"
 #include "backend/functions/gifts/CustomerService.h"
 #include "backend/store/Player.h"
+#include "backend/store/SocialNetwork.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/login/LoginNodes.h"
 #include "game/server/records/MessageNodes.h"
+#include "game/social/gifts/GiftManager.h"
+#include "game/social/gifts/InboxPanel.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
 
@@ -120,6 +124,28 @@ protected:
     }
 
     static int Coins() { return Player().Coins(); }
+
+    /// The network's id of the playing game's user.
+    static std::string OnTheNetwork() { return FacebookAccess::GetLogin()->user_id.value_or(""); }
+
+    /// The entries of the open inbox that hold a gift from that user of the network.
+    static int ShownGiftsFrom(const std::string& sender) {
+        int shown = 0;
+        for (const GiftEntry* entry : FindAllInScene<GiftEntry>()) {
+            shown += entry->gift && entry->gift->sender && entry->gift->sender->uid == sender ? 1 : 0;
+        }
+        return shown;
+    }
+
+    /// A gift of coins from one user of the network to another, as the sender's game leaves it there.
+    void SendCoinsOnTheNetwork(const std::string& from, const std::string& to) {
+        WithStore([&](Backend::Store& store) {
+            Backend::SocialNetwork::AddAppRequest(
+                store, {.sender = from,
+                        .recipient = to,
+                        .body = JsonValue::Object({{"message", "Have some coins!"}, {"data", "147001"}})});
+        });
+    }
 };
 
 }  // namespace
@@ -161,4 +187,29 @@ TEST_F(GiftsBetweenFriendsJourney, AGiftAndARequestReachTheFriendWhoseAnswerIsCo
     WaitForTheNetwork();
     EXPECT_THAT(*Network().localGameUser->gifts, IsEmpty()) << "a claimed gift is gone from the network";
     EXPECT_EQ(Coins(), benCoins + 100);
+}
+
+TEST_F(GiftsBetweenFriendsJourney, AGiftSentWhileTheInboxIsOpenShowsThereAndOneSentWhileItIsClosedWhenItOpens) {
+    PlayAs(kAda, {.level = 5});
+    JoinTheNetwork();
+    const std::string ada = OnTheNetwork();
+    PlayAs(kBen, {.level = 5});
+    JoinTheNetwork();
+    const std::string ben = OnTheNetwork();
+    OpenInbox();
+    Game().WaitFor("GiftInboxMenu/Inbox/View/Grid/1");
+    ASSERT_EQ(ShownGiftsFrom(ada), 0) << "nothing of hers has come yet";
+
+    // Ada's game sends him coins while he looks at his gifts: the gift manager's look at the inbox brings them.
+    SendCoinsOnTheNetwork(ada, ben);
+    Game().Skip(GiftManager::MIN_SECONDS_BETWEEN_CHECKS + 1);
+    Game().WaitUntil([&] { return ShownGiftsFrom(ada) == 1; }, "her gift in the open inbox", 10);
+    Shot(Game(), "gift-inbox-while-open");
+
+    // A second one, while the inbox is closed, is there as soon as it opens again.
+    Game().Tap("GiftInboxMenu/Close");
+    Game().WaitUntilGone("GiftInboxMenu");
+    SendCoinsOnTheNetwork(ada, ben);
+    OpenInbox();
+    Game().WaitUntil([&] { return ShownGiftsFrom(ada) == 2; }, "both of her gifts as the inbox opens", 3);
 }

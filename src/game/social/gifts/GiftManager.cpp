@@ -153,6 +153,14 @@ void GiftManager::CheckForGifts(SocialPlatformManager* manager, DateTime now) {
     manager->LoadInbox();
 }
 
+void GiftManager::CheckForGiftsNow(SocialPlatformManager* manager, DateTime now) {
+    if (!manager || !manager->ready()) {
+        return;
+    }
+    lastCheckTime = now;
+    manager->LoadInbox();
+}
+
 bool GiftManager::HasGifts(SocialPlatformManager* manager) const {
     if (!manager || !manager->HasGifts()) {
         return false;

@@ -49,6 +49,8 @@ public:
 
     /// Loads the inbox when it is ready and more than five minutes have passed since the last load.
     void CheckForGifts(SocialPlatformManager* manager, DateTime now);
+    /// Loads the inbox at once when it is ready, as the player opens his gifts, and starts the five minutes anew.
+    void CheckForGiftsNow(SocialPlatformManager* manager, DateTime now);
     bool HasGifts(SocialPlatformManager* manager) const;
     bool IsGiftValid(const Gift& gift) const;
     bool IsGiftInList(const Gift& gift) const;

@@ -10,6 +10,7 @@
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/RandomUtils.h"
 #include "game/items/loot/LootDescription.h"
 #include "game/items/loot/Lootable.h"
@@ -52,27 +53,38 @@ void InboxPanel::OnStarted() {
     giftEntryGrid = Object()->GetInChildren<LayoutGrid>(Inactive::Include);
     socialPlatformManager = SocialNetworkManager();
     Refresh();
+    AskForNewGifts();
     started = true;
 }
 
 void InboxPanel::OnEnabled() {
     if (started) {
         Refresh();
+        AskForNewGifts();
     }
 }
 
 void InboxPanel::Refresh() {
+    if (socialPlatformManager) {
+        // Every load of the inbox is shown while the panel is open: the one asked for here, and the gift manager's.
+        socialPlatformManager->inboxLoadedEvent.Unsubscribe(this, &InboxPanel::OnInboxLoaded);
+        socialPlatformManager->inboxLoadedEvent.Subscribe(this, &InboxPanel::OnInboxLoaded);
+    }
     if (socialPlatformManager && socialPlatformManager->IsInboxReady()) {
         RebuildEntries();
         return;
     }
     if (socialPlatformManager) {
         socialPlatformManager->authenticatedEvent.Unsubscribe(this, &InboxPanel::OnAuthenticated);
-        socialPlatformManager->inboxLoadedEvent.Unsubscribe(this, &InboxPanel::OnInboxLoaded);
         socialPlatformManager->authenticatedEvent.Subscribe(this, &InboxPanel::OnAuthenticated);
-        socialPlatformManager->inboxLoadedEvent.Subscribe(this, &InboxPanel::OnInboxLoaded);
     }
     ShowConnectState();
+}
+
+void InboxPanel::AskForNewGifts() {
+    if (GiftManager* manager = GiftManager::Instance(); manager && socialPlatformManager) {
+        manager->CheckForGiftsNow(socialPlatformManager.Get(), NowUtc());
+    }
 }
 
 void InboxPanel::RebuildEntries() {
@@ -149,12 +161,9 @@ void InboxPanel::OnAuthenticated(bool success) {
 }
 
 void InboxPanel::OnInboxLoaded(bool success) {
-    if (socialPlatformManager) {
-        socialPlatformManager->inboxLoadedEvent.Unsubscribe(this, &InboxPanel::OnInboxLoaded);
-    }
     if (success) {
         RebuildEntries();
-    } else {
+    } else if (!socialPlatformManager || !socialPlatformManager->IsInboxReady()) {
         ShowConnectState();
     }
 }

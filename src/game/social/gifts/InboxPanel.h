@@ -26,6 +26,8 @@ public:
     void ResetPosition();
 
 private:
+    /// The network is asked again each time the panel opens, so that a gift sent since shows.
+    void AskForNewGifts();
     void RebuildEntries();
     void ShowConnectState();
     void OnFacebookLogin(bool loggedIn);
