@@ -5,6 +5,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DropDown.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/KeepsWindowsClear.h"
+#include "engine/widgets/KeepsWindowsClear.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Panel.h"
@@ -20,6 +22,7 @@ void RegisterWidgets() {
     RegisterComponent<Label>("Label");
     RegisterComponent<Picture>("Picture");
     RegisterComponent<Panel>("Panel");
+    RegisterComponent<KeepsWindowsClear>("KeepsWindowsClear");
     RegisterComponent<InterfaceRoot>("InterfaceRoot");
     RegisterComponent<LayoutGrid>("LayoutGrid");
     RegisterComponent<Lettering>("Lettering");

@@ -5,6 +5,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/KeepsWindowsClear.h"
 #include "engine/widgets/Panel.h"
 
 #include <algorithm>
@@ -256,13 +257,25 @@ void Widget::FollowAnchor() {
     }
 }
 
+namespace {
+
+// A window's cross reaches past its top right corner: it is kept whole, and clear of the screen's edges.
+constexpr Vec2 kRoomForCloseButton{72, 40};
+
+/// Where a window may stand: the safe part of the screen, below what keeps windows clear of the top.
+Rect WindowRoom() {
+    const Rect safe = InterfaceRoot::SafeRect();
+    const float top = std::min(safe.Max().y, InterfaceRoot::ScreenRect().Max().y - KeepsWindowsClear::BandAtTop());
+    return Rect::FromMinMax(safe.Min(), {safe.Max().x, std::max(top, safe.y)});
+}
+
+}  // namespace
+
 float Widget::RestingScale() const {
     if (!shrinksToScreen) {
         return 1;
     }
-    // A window's cross reaches past its top right corner: it is kept whole, and clear of the screen's edges.
-    constexpr Vec2 kRoomForCloseButton{72, 40};
-    const Vec2 room = InterfaceRoot::SafeRect().Size() / (Size() + kRoomForCloseButton);
+    const Vec2 room = WindowRoom().Size() / (Size() + kRoomForCloseButton);
     return std::min({1.0f, room.x, room.y});
 }
 
@@ -274,6 +287,24 @@ void Widget::ShrinkToScreen() {
         Object()->SetLocalScale(Vec3(fit));
     }
     screenFit = fit;
+    MoveBelowTheRoomsTop(fit);
+}
+
+void Widget::MoveBelowTheRoomsTop(float fit) {
+    const SceneObject* parent = Object()->Parent();
+    const float parentScale = parent ? parent->WorldScale().y : 1;
+    if (parentScale <= 0) {
+        return;
+    }
+    // Where its top would reach at rest, had it not been moved.
+    const float centre = Object()->Position().y - clearShift * parentScale;
+    const float above = Size().y * (1 - PivotFraction(pivot).y) + kRoomForCloseButton.y / 2;
+    const float reach = centre + above * fit * parentScale;
+    const float shift = std::min(0.0f, WindowRoom().Max().y - reach) / parentScale;
+    if (shift != clearShift) {
+        Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(0, shift - clearShift, 0));
+        clearShift = shift;
+    }
 }
 
 std::optional<Rect> WidgetBounds(const SceneObject& object, const SceneObject* relativeTo, bool includeInactive) {

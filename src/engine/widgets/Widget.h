@@ -99,6 +99,8 @@ private:
     Rect AnchorRoom() const;
     void FollowAnchor();
     void ShrinkToScreen();
+    /// Down, as far as its top would reach past the room that windows have.
+    void MoveBelowTheRoomsTop(float fit);
     static void ArrangeBelow(const SceneObject& object);
 
     Vec2 size{100, 100};
@@ -118,6 +120,8 @@ private:
     bool shrinksToScreen = false;
     Vec2 anchorShift;
     float screenFit = 1;
+    /// How far it has been moved down to keep clear of the top, in its parent's units.
+    float clearShift = 0;
 };
 
 /// The rectangle around the enabled widgets on and under an object, in the local space of `relativeTo`, or in the

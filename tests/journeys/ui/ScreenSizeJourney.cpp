@@ -226,6 +226,46 @@ TEST_F(ScreenSizeJourney, TheThoughtsCloseButtonKeepsClearOfTheCounters) {
     }
 }
 
+/// The tall menus that pop up over the town leave the counters in sight above them, cross and all, at every size.
+TEST_F(ScreenSizeJourney, TheTallMenusLeaveTheCountersInSight) {
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
+    const std::vector<std::vector<std::string>> ways = {
+        {"Coins/Plus"},
+        {"OrdersButton"},
+        {"FriendsButton", "FriendVisitMenu/Bar/Gifts"},
+    };
+    for (const std::vector<std::string>& way : ways) {
+        Screen::SetSize(1280, 720);
+        game.Step();
+        Open(way);
+        const std::string opened = fmt::format("{}", fmt::join(way, " > "));
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(kSettleSeconds);
+            const MenuBase* menu = UIController::Instance()->GetActiveMenu();
+            ASSERT_TRUE(menu) << opened;
+            const Rect window = menu->Object()->Get<Widget>()->WorldRect();
+            const SceneObject* cross = menu->Object()->FindChild("Close");
+            for (const char* counter : {"Counters/Coins", "Counters/Cash"}) {
+                const Rect shown = game.Object(counter).Get<Widget>()->WorldRect();
+                EXPECT_FALSE(window.Overlaps(shown)) << opened << " covers " << counter << " at " << width << "x"
+                                                     << height;
+                EXPECT_FALSE(cross && cross->Get<Widget>()->WorldRect().Overlaps(shown))
+                    << "the cross of " << opened << " on " << counter << " at " << width << "x" << height;
+            }
+            if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+                std::string name = way.back();
+                std::ranges::replace(name, '/', '-');
+                game.SaveScreenshot(fmt::format("{}/clear-{}-{}x{}.png", folder, name, width, height));
+            }
+        }
+        while (!game.CanTap("SettingsButton")) {
+            game.PressKey(Key::Escape);
+            game.Wait(kSettleSeconds);
+        }
+    }
+}
+
 /// A row that the window holds whole stays in its middle, at every size the window takes while the menu is open.
 TEST_F(ScreenSizeJourney, TheLayoutsRowStaysCentred) {
     EnterWorld({.level = 15});
