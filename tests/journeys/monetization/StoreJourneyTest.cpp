@@ -1,5 +1,11 @@
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
@@ -66,6 +72,26 @@ TEST_F(StoreJourney, CoinsAreBoughtReportedOnceAndKept) {
     EXPECT_EQ(game.Wire(kReport).size(), 1);
     EXPECT_EQ(Collected("transaction").size(), 1u);
     EXPECT_FLOAT_EQ(IapUtils::GetLifeTimeValue(&Player()), 0.99f);
+}
+
+TEST_F(StoreJourney, TheStoresSheetLeavesTheWholePurchasingCardInSightAtEverySize) {
+    EnterWorld({.coins = kCoins});
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        OpenSheet();
+        game.WaitFor("StoreSheet/Sheet");
+        ASSERT_TRUE(game.Shows("Purchasing..."));
+        const Rect card = game.Object("LoadingMenu/Card").Get<Widget>()->WorldRect();
+        const Rect sheet = game.Object("StoreSheet/Sheet").Get<Widget>()->WorldRect();
+        EXPECT_GT(card.y, sheet.Max().y) << "the card stands whole above the sheet";
+        game.Tap("StoreSheet/Cancel");
+        game.WaitUntilGone("LoadingMenu");
+        game.Tap("IapMenu/Close");
+        WaitUntilAtRest();
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(StoreJourney, APurchaseThatComesBackAfterItsGrantIsThankedForAgainButNotGrantedOrReported) {
