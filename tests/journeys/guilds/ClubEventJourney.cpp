@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/LocalBackend.h"
 #include "engine/base/Json.h"
@@ -36,6 +37,8 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/Widget.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
@@ -186,6 +189,28 @@ TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFills
     EXPECT_TRUE(NeighbourhoodOrderCompletableSuggestionDescription().IsAvailable()) << "the cook has what they ask";
     Player().RemoveItems([](const Item::BaseItem& item) { return item.description->id / 1000 == 42; });
     EXPECT_FALSE(NeighbourhoodOrderCompletableSuggestionDescription().IsAvailable()) << "and now nothing";
+}
+
+TEST_F(ClubEventJourney, TheBoardsCardsStandWholeInItsStripAtEverySize) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        Shoot(fmt::format("club-event-board-{}x{}.png", width, height));
+        // The strip clips what it holds to the inside of its padding.
+        const SceneObject& strip = game.Object("GuildEventBoardMenu/Active/Orders/List");
+        const Rect view = TransformRect(strip.WorldMatrix(), strip.Get<Widget>()->PaddedRect());
+        for (const char* card : {"00", "01", "02"}) {
+            const std::string path = std::string("GuildEventBoardMenu/Active/Orders/List/View/Grid/") + card;
+            const Rect shown = game.Object(path + "/Content").Get<Widget>()->WorldRect();
+            EXPECT_GE(shown.y, view.y - 0.5F) << card << " at " << width << "x" << height;
+            EXPECT_LE(shown.Max().y, view.Max().y + 0.5F) << card << " at " << width << "x" << height;
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackAfterItsWait) {
