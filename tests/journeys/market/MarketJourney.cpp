@@ -9,7 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/market/trading/MarketNpcItem.h"
@@ -98,6 +101,10 @@ protected:
         return count;
     }
 
+    static std::string NameOf(int itemId) {
+        return Utils::LocalizationUtils::Get(DescriptionDatabase::FindDescription<ItemDescription>(itemId)->Name());
+    }
+
     /// Also fails on anything on the screen that a player should never see.
     void Shot(const std::string& name) {
         for (const Unfinished& unfinished : FindUnfinished()) {
@@ -147,6 +154,7 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     EXPECT_EQ(Player().GetItemCount(kFlour), 25 - 8);
     EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Cancel")) << "the slot shows the sale";
     EXPECT_EQ(MarketRequests("CreateSale"), 1);
+    EXPECT_EQ(game.TextOf("Sales/View/Grid/00/Goods/Name"), NameOf(kFlour)) << "the own card names its goods too";
     Shot("market-sale-up");
     game.Tap("MarketMenu/Close");
     WaitUntilAtRest();
@@ -201,6 +209,7 @@ TEST_F(MarketJourney, TheTownsStallsAreDrawnAndASaleBoughtThereFliesToTheStorage
     const auto& stall = TradingManager::instance()->worldMarketView();
     const std::string seller = *Menus::marketMenu->selectedUserId;
     const Ptr<SaleNode> first = stall.at(seller)->marketNode->active.at(0);
+    EXPECT_EQ(game.TextOf("World/Sales/View/Grid/00/Name"), NameOf(first->id)) << "the card names its goods";
     const int coins = Player().Coins();
     const int owned = Player().GetItemCount(first->id);
     game.ClearWire();

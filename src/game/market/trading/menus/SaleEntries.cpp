@@ -75,6 +75,17 @@ void ShowIcon(SceneObject* container, ItemDescription* item) {
     }
 }
 
+/// Names the goods, so that two that look alike are told apart; goods that the game data no longer know have none.
+void ShowName(Label* label, const ItemDescription* item) {
+    if (!label) {
+        return;
+    }
+    label->Object()->SetActive(item != nullptr);
+    if (item) {
+        MenuUtils::SetText(label, Utils::LocalizationUtils::Get(item->Name()));
+    }
+}
+
 bool HasRoomFor(const ItemDescription* item, int count) {
     LocalPlayer* player = MainController::GetLocalPlayer();
     const int storageId = StorageIdOf(item);
@@ -88,6 +99,7 @@ bool HasRoomFor(const ItemDescription* item, int count) {
 void SaleEntry::DeclareFields(Fields& fields) {
     fields.Add("price", price);
     fields.Add("amount", amount);
+    fields.Add("itemNameLabel", itemNameLabel);
     fields.Add("itemIconContainer", itemIconContainer);
     fields.Add("collectedItemIconContainer", collectedItemIconContainer);
     fields.Add("cancelGroupGameObject", cancelGroupGameObject);
@@ -124,6 +136,7 @@ void SaleEntry::SetSale(SaleNode* shown, bool isSaleActive) {
     MenuUtils::Clear(collectedItemIconContainer);
     // An item that the game data no longer know shows no icon, but can still be collected or taken down.
     itemDescription = DescriptionDatabase::FindDescription<ItemDescription>(sale->id);
+    ShowName(itemNameLabel, itemDescription);
     if (isSaleActive) {
         ShowIcon(itemIconContainer, itemDescription);
         ShowOwnSaleActive();
@@ -273,6 +286,7 @@ void SaleEntry::ShowMarketMenuLoading() {
 void SaleEntryOther::DeclareFields(Fields& fields) {
     fields.Add("price", price);
     fields.Add("amount", amount);
+    fields.Add("itemNameLabel", itemNameLabel);
     fields.Add("unlockLevelLabel", unlockLevelLabel);
     fields.Add("itemIconContainer", itemIconContainer);
     fields.Add("buyGroupGameObject", buyGroupGameObject);
@@ -292,6 +306,7 @@ void SaleEntryOther::SetSale(const std::string& seller, SaleNode* shown, bool is
     MenuUtils::SetText(amount, std::to_string(sale->count));
     itemDescription = DescriptionDatabase::FindDescription<ItemDescription>(sale->id);
     ShowIcon(itemIconContainer, itemDescription);
+    ShowName(itemNameLabel, itemDescription);
     if (isSaleActive) {
         ShowSaleActive();
     } else {
@@ -373,6 +388,7 @@ void SaleEntryDefaultFriend::DeclareFields(Fields& fields) {
     fields.Add("price", price);
     fields.Add("soldAmount", soldAmount);
     fields.Add("buyAmount", buyAmount);
+    fields.Add("itemNameLabel", itemNameLabel);
     fields.Add("soldGameObject", soldGameObject);
     fields.Add("soldItemIconContainer", soldItemIconContainer);
     fields.Add("buyGroupGameObject", buyGroupGameObject);
@@ -394,6 +410,7 @@ void SaleEntryDefaultFriend::SetSale(MarketNpcSaleItem* offer) {
         saleDescription ? DescriptionDatabase::FindDescription<ItemDescription>(saleDescription->itemId) : nullptr;
     if (!saleDescription || !itemDescription) {
         // An offer that the game data no longer know leaves an empty place.
+        ShowName(itemNameLabel, nullptr);
         MenuUtils::SetActive(emptyGameObject, true);
         MenuUtils::SetActive(buyGroupGameObject, false);
         MenuUtils::SetActive(soldGameObject, false);
@@ -406,6 +423,7 @@ void SaleEntryDefaultFriend::SetSale(MarketNpcSaleItem* offer) {
     MenuUtils::SetText(soldAmount, std::to_string(saleDescription->quantity));
     ShowIcon(buyItemIconContainer, itemDescription);
     ShowIcon(soldItemIconContainer, itemDescription);
+    ShowName(itemNameLabel, itemDescription);
     if (offer->complete) {
         ShowSaleComplete();
     } else {

@@ -50,6 +50,8 @@ private:
 
     Ref<Label> price;
     Ref<Label> amount;
+    /// The goods' name, under their picture.
+    Ref<Label> itemNameLabel;
     Ref<SceneObject> itemIconContainer;
     Ref<SceneObject> collectedItemIconContainer;
     Ref<SceneObject> cancelGroupGameObject;
@@ -81,6 +83,7 @@ public:
 private:
     Ref<Label> price;
     Ref<Label> amount;
+    Ref<Label> itemNameLabel;
     Ref<Label> unlockLevelLabel;
     Ref<SceneObject> itemIconContainer;
     Ref<SceneObject> buyGroupGameObject;
@@ -111,6 +114,7 @@ private:
     Ref<Label> price;
     Ref<Label> soldAmount;
     Ref<Label> buyAmount;
+    Ref<Label> itemNameLabel;
     Ref<SceneObject> soldGameObject;
     Ref<SceneObject> soldItemIconContainer;
     Ref<SceneObject> buyGroupGameObject;
