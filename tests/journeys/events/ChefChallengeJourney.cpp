@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/items/LocalPlayer.h"
@@ -117,6 +119,14 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeMenu/Active/Tasks/Grid/000");
     WaitUntilAtRest();
     Shot("chef-menu-task");
+    {
+        const auto rectOf = [&](const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); };
+        const Rect info = rectOf("ChefChallengeMenu/Active/Info");
+        EXPECT_FALSE(info.Overlaps(rectOf("ChefChallengeMenu/Active/Standings"))) << "the ? keeps off the standings";
+        // The task's card starts just below the level, the heat and the time, with no empty band between.
+        const Rect card = rectOf("ChefChallengeMenu/Active/Tasks/Grid/000/Content");
+        EXPECT_LT(rectOf("ChefChallengeMenu/Active/Heat").y - card.Max().y, 40);
+    }
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
