@@ -199,6 +199,11 @@ TEST_F(MarketJourney, TheTownsStallsAreDrawnAndASaleBoughtThereFliesToTheStorage
     game.Tap("Town");
     game.WaitFor("Strangers/View/Grid/01");
     WaitUntilAtRest();
+    // The first stall is chosen at once: the header names it, over its sales, not the other tab's Marigold.
+    ASSERT_TRUE(Menus::marketMenu->selectedUserId);
+    EXPECT_TRUE(TradingManager::instance()->worldMarketView().contains(*Menus::marketMenu->selectedUserId));
+    EXPECT_TRUE(game.Shows("World/Sales/View/Grid/00")) << "its sales, never an empty panel";
+    Shot("market-town-tab");
     EXPECT_EQ(MarketRequests("RefreshWorldMarkets"), 1) << "the first draw is free";
     EXPECT_EQ(MarketRequests("GetCurrentWorldMarkets"), 1);
     game.Tap("Strangers/View/Grid/01");

@@ -130,6 +130,10 @@ void WorldMarketPanel::ListWorldPlayers() {
     const bool visiting = viewed && !IsViewingOwnWorld();
     int next = 1;
     MarketWorldPlayerEntry* visited = nullptr;
+    MarketWorldPlayerEntry* first = nullptr;
+    MarketWorldPlayerEntry* chosenBefore = nullptr;
+    const MarketMenu* menu = Menus::marketMenu.Get();
+    const std::optional<std::string> chosenId = menu ? menu->GetSelectedUserId() : std::nullopt;
     for (const auto& [userId, worldMarket] : market->worldMarketView()) {
         if (!worldMarket || !worldMarket->friendNode || !worldMarket->marketNode) {
             continue;
@@ -144,12 +148,16 @@ void WorldMarketPanel::ListWorldPlayers() {
         } else {
             ++next;
         }
+        first = first ? first : entry;
+        chosenBefore = chosenId == userId ? entry : chosenBefore;
     }
     if (visiting && !visited) {
         visited = AddVisitedStall(*ViewedPlayer());
     }
-    if (visited) {
-        visited->OnClick();
+    // Some stall is always chosen, so that the header over the sales names whose they are, never the stall of the
+    // other tab: the town's that the player is in, else the one he chose before, else the first.
+    if (MarketWorldPlayerEntry* chosen = visited ? visited : chosenBefore ? chosenBefore : first) {
+        chosen->OnClick();
     }
     grid->Reposition();
 }
