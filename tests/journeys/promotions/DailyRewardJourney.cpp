@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
 #include "game/promotions/wheel/DailyRewardItem.h"
@@ -66,6 +69,18 @@ TEST_F(DailyRewardJourney, TheDaysFreeSpinPaysAPrizeAndABoughtOneAnother) {
     EXPECT_THAT(TakeMethods(), ElementsAre("ClaimDailyReward"));
     EXPECT_EQ(Player().Coins(), 170);
     EXPECT_TRUE(game.Shows("DailyRewardMenu/BuySpin"));
+    {
+        // The host stands below the wait for the next free spin: a figure is some 1.7 of his units tall, hair and
+        // all, from his feet at the host's place.
+        constexpr float kFigureHeight = 1.7F;
+        const SceneObject& host = game.Object("DailyRewardMenu/Host");
+        const float headTop = host.Position().y + kFigureHeight * host.WorldScale().y;
+        EXPECT_GT(game.Object("DailyRewardMenu/BuySpin/Countdown").Get<Widget>()->WorldRect().y, headTop)
+            << "the host's head leaves the countdown in sight";
+        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+            game.SaveScreenshot(std::string(folder) + "/daily-wheel-spent.png");
+        }
+    }
 
     game.Tap("DailyRewardMenu/BuySpin/Buy");
     EXPECT_THAT(TakeMethods(), ElementsAre("PurchaseDailySpin"));
@@ -81,6 +96,29 @@ TEST_F(DailyRewardJourney, TheDaysFreeSpinPaysAPrizeAndABoughtOneAnother) {
     game.Skip(24 * 60 * 60);
     game.Wait(1);
     EXPECT_TRUE(BadgeShows());
+}
+
+TEST_F(DailyRewardJourney, EveryPrizeRidesRoundTheWheelUprightSoThatTheTopOneIsNotUpsideDown) {
+    ChangeGameData(WheelOfOneReward("<coin min='70'/>"));
+    Enter();
+    game.Tap("DailyRewardWheel");
+    game.WaitFor("DailyRewardMenu/Stage", 3);
+    const auto leanOfTheMostTilted = [] {
+        float lowest = 1;
+        for (const DailyRewardMenu* menu : FindAllInScene<DailyRewardMenu>()) {
+            for (const Ref<WheelSlotIcon>& slot : menu->SlotIcons()) {
+                lowest = std::min(lowest, (slot->Object()->Rotation() * Vec3(0, 1, 0)).y);
+            }
+        }
+        return lowest;
+    };
+    EXPECT_GT(leanOfTheMostTilted(), 0.99F) << "at rest";
+    game.Press(Vec2{460, 250});
+    game.MoveTo(Vec2{620, 390}, 0.3);
+    EXPECT_GT(leanOfTheMostTilted(), 0.99F) << "while it is dragged round";
+    game.Release();
+    game.WaitUntil([] { return !DailyRewardMenu::IsAnySpinning(); }, "the wheel to stop", 30);
+    EXPECT_GT(leanOfTheMostTilted(), 0.99F) << "where it stopped";
 }
 
 TEST_F(DailyRewardJourney, TheMultiplierBringsOutTheDoubleWheelAndDoublesTheNextPrize) {

@@ -176,7 +176,6 @@ bool DailyRewardMenu::CreateIcons() {
         slot->SetReward(reward);
         const Quat turn = AngleAxis(DailyRewardWheel::SECTOR_WIDTH * static_cast<float>(index), Axis::kForward);
         icon->SetLocalPosition(turn * iconOffset);
-        icon->SetLocalRotation(turn * iconRotation);
         slotIcons.emplace_back(slot);
     }
     MenuUtils::SetUILayer(iconContainer);
@@ -328,6 +327,13 @@ void DailyRewardMenu::ApplyRotation() {
     }
     if (iconContainer) {
         iconContainer->SetLocalEuler(turned);
+    }
+    // The prizes ride round with the wheel but stay upright, so that the one at the top is not read upside down.
+    const Quat upright = AngleAxis(-wheelSpin.Angle(), Axis::kForward) * iconRotation;
+    for (const Ref<WheelSlotIcon>& slot : slotIcons) {
+        if (slot) {
+            slot->Object()->SetLocalRotation(upright);
+        }
     }
     if (needle) {
         needle->SetLocalEuler(needleEulerAngles + Vec3(0, 0, wheelSpin.NeedleAngle()));
