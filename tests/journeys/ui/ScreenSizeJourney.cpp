@@ -248,8 +248,8 @@ TEST_F(ScreenSizeJourney, TheTallMenusLeaveTheCountersInSight) {
             const SceneObject* cross = menu->Object()->FindChild("Close");
             for (const char* counter : {"Counters/Coins", "Counters/Cash"}) {
                 const Rect shown = game.Object(counter).Get<Widget>()->WorldRect();
-                EXPECT_FALSE(window.Overlaps(shown)) << opened << " covers " << counter << " at " << width << "x"
-                                                     << height;
+                EXPECT_FALSE(window.Overlaps(shown))
+                    << opened << " covers " << counter << " at " << width << "x" << height;
                 EXPECT_FALSE(cross && cross->Get<Widget>()->WorldRect().Overlaps(shown))
                     << "the cross of " << opened << " on " << counter << " at " << width << "x" << height;
             }
