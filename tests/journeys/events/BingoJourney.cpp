@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "tests/support/Covering.h"
@@ -138,17 +139,28 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
             game.Object(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page).Get<Widget>()->WorldRect();
         EXPECT_NEAR(shown.Center().x, screen.Center().x, 1) << page;
         EXPECT_EQ(shown.Intersection(screen), shown) << page;
-        // Its cross is clear of the bingo menu's below it, on a wide screen and on a 4:3 one.
-        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        // Its cross is clear of the bingo menu's below it, on a wide screen and on a 4:3 one; and no page, its own
+        // or a neighbour's, shows cut by the edge of the view or over the town's buttons.
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
             Screen::SetSize(width, height);
             game.Wait(1);
             Shot(fmt::format("info-{}-{}x{}", page, width, height));
             const Rect own = RectOf("BingoEventInfoMenu/Close");
             EXPECT_FALSE(own.Overlaps(RectOf("BingoEventMenu/Close"))) << page << " at " << width << "x" << height;
             EXPECT_EQ(own.Intersection(InterfaceRoot::ScreenRect()), own) << page << " at " << width << "x" << height;
+            ExpectFinished();
+            // The view shows its page alone: a neighbour is out of it, not half in sight over the town's buttons.
+            const Rect view = game.Object("BingoEventInfoMenu/Pages/View").Get<Panel>()->WorldViewRect();
+            for (const char* other : {"Board", "Triple", "Speedy", "Prizes"}) {
+                const Rect each = RectOf(std::string("BingoEventInfoMenu/Pages/View/Grid/") + other);
+                const Rect seen = each.Intersection(view);
+                EXPECT_TRUE(seen.IsEmpty() || seen == each)
+                    << other << " beside " << page << " at " << width << "x" << height;
+            }
+            EXPECT_FALSE(own.Overlaps(RectOf(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page)))
+                << "the cross is beside the page, not on it";
         }
         Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        ExpectFinished();
         game.PressKey(Key::Escape);
         WaitUntilAtRest();
         EXPECT_FALSE(game.Shows("BingoEventInfoMenu"));

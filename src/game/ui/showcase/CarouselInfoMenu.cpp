@@ -36,6 +36,7 @@ void CarouselInfoMenu::DeclareFields(Fields& fields) {
     fields.Add("dotsGrid", dotsGrid);
     fields.Add("draggablePanel", draggablePanel);
     fields.Add("centerOnChild", centerOnChild);
+    fields.Add("showsNeighbours", showsNeighbours);
 }
 
 void CarouselInfoMenu::OnStarted() {
@@ -69,7 +70,9 @@ Task CarouselInfoMenu::CenterOnPage(int pageIndex) {
 
 void CarouselInfoMenu::RefreshEntries() {
     constexpr int kDotNameDigits = 2;
-    Utils::WidgetUtils::SetPanelClippingWidthToScreenWidth(&draggablePanel->GetPanel());
+    if (showsNeighbours) {
+        Utils::WidgetUtils::SetPanelClippingWidthToScreenWidth(&draggablePanel->GetPanel());
+    }
     MenuUtils::Clear(dotsGrid->Object());
     for (SceneObject* page : grid->Object()->Children()) {
         SceneObject* dot = MenuUtils::CreateFromTemplate(dotTemplate, dotsGrid->Object());

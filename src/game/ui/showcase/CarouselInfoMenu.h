@@ -44,6 +44,8 @@ private:
     Ref<LayoutGrid> grid;
     Ref<LayoutGrid> dotsGrid;
     Ref<ScrollView> draggablePanel;
+    /// Whether the pages beside the one in the middle peek in from the screen's edges, or the view shows one alone.
+    bool showsNeighbours = true;
     Ref<CenterOnChild> centerOnChild;
     bool isStarted = false;
 };
