@@ -97,8 +97,16 @@ Rect ShownPixels(const Entry& entry) {
     return ToPixels(entry, world);
 }
 
+/// A glow or rays of light, which let what is behind them show through.
+bool IsSeeThrough(const Entry& entry) {
+    const auto* sprite = dynamic_cast<const Sprite*>(entry.widget);
+    const std::string_view name = sprite ? std::string_view(sprite->SpriteName()) : std::string_view();
+    return name.find("glow") != name.npos || name.find("ray") != name.npos;
+}
+
 bool IsOpaquePicture(const Entry& entry) {
-    return IsShown(entry) && IsPicture(entry) && entry.alpha >= kOpaque && entry.panelAlpha >= kOpaque;
+    return IsShown(entry) && IsPicture(entry) && !IsSeeThrough(entry) && entry.alpha >= kOpaque &&
+           entry.panelAlpha >= kOpaque;
 }
 
 class Screen {
@@ -146,11 +154,12 @@ const SceneObject* MenuAround(const SceneObject& object) {
     return nullptr;
 }
 
-/// The bubbles over the town's buildings, which follow the camera, and which anything may pass in front of.
+/// The bubbles over the town's buildings and the rewards that fly from them, which follow the camera, and which
+/// anything may pass in front of: what the town's own panels hold.
 bool IsTownBubble(const SceneObject& object) {
-    constexpr std::string_view kTownBubbles = "IngameUI";
+    constexpr std::string_view kTownPanels = "IngameUI";
     for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->Name() == kTownBubbles) {
+        if (at->Name().starts_with(kTownPanels)) {
             return true;
         }
     }
@@ -255,7 +264,7 @@ const ScrollView* ListAround(const SceneObject& object) {
 
 const SceneObject* ClippingPanel(const SceneObject& object) {
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-        if (above->Get<Panel>()) {
+        if (const Panel* panel = above->Get<Panel>(); panel && panel->Clips()) {
             return above;
         }
     }
@@ -272,13 +281,13 @@ bool MayCut(const ScrollView& view, bool lowSide, bool vertical) {
     const float start = vertical ? view.ContentFraction().y : view.ContentFraction().x;
     // A list that starts in its middle goes on both ways.
     const bool isStartSide = lowSide ? start < 0.25f : start > 0.75f;
-    return !isStartSide || !view.IsAtStart() || view.Object()->Get<CenterOnChild>();
+    return !isStartSide || !view.IsAtStart() || view.Object()->GetInChildren<CenterOnChild>();
 }
 
 void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
     const float least = kLeastCut * PixelsPerUnit();
     for (const Entry& entry : screen.Entries()) {
-        if (!IsShown(entry) || !(IsPicture(entry) || IsText(entry))) {
+        if (!IsShown(entry) || !(IsPicture(entry) || IsText(entry)) || IsTownBubble(*entry.object)) {
             continue;
         }
         const Rect whole = PaintedRect(entry);

@@ -378,8 +378,14 @@ private:
         for (int step = 0; step < kMostStepsBack; ++step) {
             if (game.CanTap(kSpeechGoesOn)) {
                 game.Tap(kSpeechGoesOn);
-            } else if (ActiveMenu()) {
+            } else if (const MenuBase* menu = ActiveMenu()) {
+                // A menu that the back key leaves in place has a close button of its own.
+                const std::string close = menu->Object()->Path() + "/Close";
                 game.PressKey(Key::Escape);
+                WaitUntilAtRest(game);
+                if (ActiveMenu() == menu && game.CanTap(close)) {
+                    game.Tap(close);
+                }
             } else {
                 return;
             }
