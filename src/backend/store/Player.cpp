@@ -171,8 +171,8 @@ JsonValue Player::NewestGood(const char* statement) const {
 }
 
 JsonValue Player::Record() const {
-    JsonValue record =
-        NewestGood("SELECT record FROM checkpoints WHERE player = ? AND is_good = 1 ORDER BY id DESC LIMIT 1 OFFSET ?");
+    JsonValue record = NewestGood(
+        "SELECT unpacked(record) FROM checkpoints WHERE player = ? AND is_good = 1 ORDER BY id DESC LIMIT 1 OFFSET ?");
     const JsonValue account = Account();
     for (const char* field : kAccountFields) {
         SetOrRemove(record, field, account[field]);
@@ -199,8 +199,8 @@ JsonValue Player::PublicInfo() const {
 
 namespace {
 
-/// The newest good checkpoint of the player whose column can be read as an object, which the statement names as
-/// "wanted".
+/// The newest good checkpoint of the player whose column, as the statement's expression "wanted" reads it, is an
+/// object.
 constexpr const char* kReadableCheckpoint =
     "(SELECT id FROM checkpoints WHERE player = ?1 AND is_good = 1 AND "
     "CASE WHEN json_valid(wanted) THEN json_type(wanted) END = 'object' ORDER BY id DESC LIMIT 1)";
@@ -215,14 +215,14 @@ std::string WithColumn(std::string_view statement, std::string_view column) {
 std::string Player::PublicInfoText() const {
     // A merge patch removes what is null, as the account's missing fields are.
     static const std::string statement = WithColumn(
-        "SELECT json_patch(checkpoints.{column}, json_object("
+        "SELECT json_patch({column}, json_object("
         "'userId', ?1, "
         "'gameVersion', json_extract(players.account, '$.gameVersion'), "
         "'facebookId', json_extract(players.account, '$.facebookId'), "
         "'socialIdGoogle', json_extract(players.account, '$.googleId'), "
         "'socialIdGameCenter', json_extract(players.account, '$.gameCenterId'))) "
         "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
-        "public_info");
+        "checkpoints.public_info");
     // Laying the account over the info reads all of it as JSON, hundreds of times for one friend bar, so the text is
     // kept for as long as his newest good checkpoint and his account stay the same.
     static const char* const version =
@@ -254,14 +254,14 @@ std::string Player::VisitorsView() const {
                        ? "'secret', NULL, "
                        : fmt::format("'{0}', json_extract(players.account, '$.{0}'), ", field);
     }
-    static const std::string statement = WithColumn(
-        "SELECT json_set(json_patch(json_patch(json_remove(checkpoints.{column}, '$.sessionId'), json_object(" +
-            account.substr(0, account.size() - 2) +
-            ")), CASE WHEN json_type(checkpoints.{column}, '$.items') = 'array' THEN '{}' ELSE '{\"items\": []}' END), "
-            "'$.messages', json((SELECT json_group_array(json(body)) FROM (SELECT body FROM messages "
-            "WHERE player = ?1 AND json_type(body, '$.helperId') IS NOT NULL ORDER BY id)))) "
-            "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
-        "record");
+    static const std::string statement =
+        WithColumn("SELECT json_set(json_patch(json_patch(json_remove({column}, '$.sessionId'), json_object(" +
+                       account.substr(0, account.size() - 2) +
+                       ")), CASE WHEN json_type({column}, '$.items') = 'array' THEN '{}' ELSE '{\"items\": []}' END), "
+                       "'$.messages', json((SELECT json_group_array(json(body)) FROM (SELECT body FROM messages "
+                       "WHERE player = ?1 AND json_type(body, '$.helperId') IS NOT NULL ORDER BY id)))) "
+                       "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
+                   "unpacked(checkpoints.record)");
     const JsonValue record = store->One(statement.c_str(), {id});
     if (!record.IsString()) {
         throw StoreError("no checkpoint of the player can be read");
@@ -273,7 +273,8 @@ void Player::AddCheckpoint(const std::vector<std::string>& batches, const Snapsh
     const JsonValue digests = JsonValue::Array({batches.begin(), batches.end()});
     // One whose batches have all come is good at once: marking it later would write the whole town again.
     const bool isGood = std::ranges::all_of(batches, [this](const std::string& digest) { return HasAccepted(digest); });
-    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, ?, ?, ?, ?)",
+    // The town, tens of kilobytes of JSON, is most of what a player's calls write: packed, it takes a tenth of that.
+    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, ?, ?, ?, packed(?))",
                {id, isGood ? 1 : 0, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record});
     SettleCheckpoints();
 }
@@ -350,7 +351,8 @@ int Player::RemoveMessages(const std::function<bool(const JsonValue&)>& test) {
 }
 
 void Player::MarkMessagesChanged() {
-    store->Run("UPDATE players SET has_news = 1 WHERE id = ?", {id});
+    // A row that already says so is not written again.
+    store->Run("UPDATE players SET has_news = 1 WHERE id = ? AND has_news IS NOT 1", {id});
 }
 
 bool Player::TakeMessagesChanged() {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 
@@ -113,6 +114,57 @@ JsonValue ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// "packed(text)": the text deflated, as a blob, which a large document such as a town takes a tenth of the room as.
+void Pack(sqlite3_context* context, int, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = static_cast<const Bytef*>(sqlite3_value_blob(values[0]));
+    const auto size = static_cast<uLong>(sqlite3_value_bytes(values[0]));
+    uLongf packedSize = compressBound(size);
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  text ? text : reinterpret_cast<const Bytef*>(""), size, Z_BEST_SPEED) != Z_OK) {
+        sqlite3_result_error(context, "a document could not be packed", -1);
+        return;
+    }
+    sqlite3_result_blob64(context, packed.data(), packedSize, SQLITE_TRANSIENT);
+}
+
+/// "unpacked(column)": the text of what "packed" made, or the text itself, as rows written before packing hold it. Null
+/// for a blob that cannot be inflated, as for a damaged row.
+void Unpack(sqlite3_context* context, int, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) != SQLITE_BLOB) {
+        sqlite3_result_value(context, values[0]);
+        return;
+    }
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    stream.next_in = static_cast<Bytef*>(const_cast<void*>(sqlite3_value_blob(values[0])));
+    stream.avail_in = static_cast<uInt>(sqlite3_value_bytes(values[0]));
+    std::string text;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        constexpr std::size_t kPiece = 64 << 10;
+        text.resize(stream.total_out + kPiece);
+        stream.next_out = reinterpret_cast<Bytef*>(text.data() + stream.total_out);
+        stream.avail_out = kPiece;
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    const bool isWhole = result == Z_STREAM_END && stream.avail_in == 0;
+    text.resize(stream.total_out);
+    inflateEnd(&stream);
+    if (!isWhole) {
+        sqlite3_result_null(context);
+        return;
+    }
+    sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
@@ -122,6 +174,9 @@ Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_clos
     database.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kLockPatienceMilliseconds);
+    constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    Check(sqlite3_create_function_v2(opened, "packed", 1, kPure, nullptr, Pack, nullptr, nullptr, nullptr));
+    Check(sqlite3_create_function_v2(opened, "unpacked", 1, kPure, nullptr, Unpack, nullptr, nullptr, nullptr));
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
     // The indexes that every call reads, of thousands of players, stay in memory: a disk that others keep busy takes

@@ -57,7 +57,9 @@ public:
     /// In the order of their keys.
     std::vector<JsonMember> List(std::string_view collection);
 
-    /// Runs one statement, with a null, a whole number or a text for each "?". The rows hold the same three kinds.
+    /// Runs one statement, with a null, a whole number or a text for each "?". The rows hold the same three kinds. A
+    /// statement may store a large text deflated with "packed(?)", and read it back with "unpacked(column)", which
+    /// also reads a text that was stored as it is.
     std::vector<Row> Run(const char* statement, std::initializer_list<JsonValue> values = {});
     /// The first column of the first row, or null.
     JsonValue One(const char* statement, std::initializer_list<JsonValue> values = {});

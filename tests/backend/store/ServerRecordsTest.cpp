@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "backend/store/Accounts.h"
@@ -65,6 +66,38 @@ TEST_F(ServerRecords, MovesTheMessagesOfAnOlderDatabaseIntoTheirQueue) {
     EXPECT_EQ(players[1].Messages(), JsonValue::Parse(R"([{"n": 1}, {"n": 2}])"));
     const Store again(file);
     EXPECT_EQ(players[1].Messages().Size(), 2) << "moved once";
+}
+
+TEST_F(ServerRecords, KeepsATownPackedAndReadsOneStoredAsTextOrFallsBackFromADamagedOne) {
+    Player& ada = players[0];
+    JsonValue items = JsonValue::Array();
+    for (int item = 0; item < 400; ++item) {
+        items.Add(JsonValue::Object({{"_t", "BuildingNode"}, {"x", item % 30}, {"y", item / 30}}));
+    }
+    const JsonValue town = JsonValue::Object({{"level", 10}, {"items", items}});
+    const std::string text = town.ToString();
+    ada.AddCheckpoint({}, {text, JsonValue::Object({{"level", 10}})});
+    const char* newest = "SELECT {} FROM checkpoints WHERE id = (SELECT max(id) FROM checkpoints WHERE player = ?)";
+    const auto newestOf = [&](const char* column) {
+        return store.One(fmt::format(fmt::runtime(newest), column).c_str(), {ada.Id()});
+    };
+    EXPECT_EQ(newestOf("typeof(record)"), "blob");
+    EXPECT_LT(newestOf("length(record)").AsInt() * 5, static_cast<int>(text.size()));
+    EXPECT_EQ(ada.Record()["items"], town["items"]);
+    EXPECT_EQ(JsonValue::Parse(ada.VisitorsView())["items"].Size(), 400);
+
+    // As a database of before wrote it.
+    const std::string older = R"({"level": 9, "items": [{"_t": "BuildingNode"}]})";
+    store.Run("UPDATE checkpoints SET record = ? WHERE id = (SELECT max(id) FROM checkpoints WHERE player = ?)",
+              {older, ada.Id()});
+    EXPECT_EQ(newestOf("typeof(record)"), "text");
+    EXPECT_EQ(ada.Record()["level"], 9);
+    EXPECT_EQ(JsonValue::Parse(ada.VisitorsView())["level"], 9);
+
+    ada.AddCheckpoint({}, {text, JsonValue::Object({{"level", 10}})});
+    store.Run("UPDATE checkpoints SET record = substr(record, 1, 20) WHERE id = (SELECT max(id) FROM checkpoints)");
+    EXPECT_EQ(ada.Record()["level"], 9) << "the one before a damaged one";
+    EXPECT_EQ(JsonValue::Parse(ada.VisitorsView())["level"], 9);
 }
 
 TEST_F(ServerRecords, LinksEachPlatformIdentityToOneAccount) {
