@@ -317,13 +317,13 @@ TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChange
     EXPECT_GT(cards, 2);
 }
 
-/// On a 4:3 screen, the narrowest that the interface meets, and on a wide one, the small speeches leave clear what they
-/// lie on: over the town the HUD's buttons in the corners, in the thoughts the cards of their row, and on the orders
+/// On a 4:3 screen, the narrowest that the interface meets, and on wide ones, the small speeches leave clear what they
+/// lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, and on the orders
 /// map the pins. So the one that they point at is never half covered.
 TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
     // For the menu on top, or none, the parts of the paths of what lies under the speech.
     const std::map<std::string, std::vector<std::string>> beneath = {
-        {"", {"/OrdersButton", "/ThoughtsButton", "/EditButton", "/BuildButton"}},
+        {"", {"/OrdersButton", "/ThoughtsButton", "/FriendsButton", "/EditButton", "/BuildButton"}},
         {"ThoughtsMenu", {"/Thoughts/View/Grid/"}},
         {"JobsMapMenu", {"/Map/Places/"}},
     };
@@ -340,7 +340,7 @@ TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
             return;
         }
         ++speeches[parts->first];
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
             Screen::SetSize(width, height);
             game.Wait(kSettleSeconds);
             const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
