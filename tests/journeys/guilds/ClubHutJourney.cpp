@@ -1,9 +1,27 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "game/accounts/PlayerInfoCache.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildMembers.h"
+#include "game/guilds/menus/GuildMenu.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
+#include "game/social/friends/FriendNodeExtensions.h"
+#include "game/social/portraits/UserBadge.h"
 #include "game/world/buildings/Building.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
+#include "tools/drive/SeasonedPlayer.h"
 
 namespace {
 
@@ -48,4 +66,87 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     RestartIntoWorld();
     game.Wait(1);
     EXPECT_NE(Find(kArch), nullptr) << "the arch stands again after a restart";
+}
+
+namespace {
+
+/// The members of his club on the screen, each with what his portrait shows and what the cache drew of him.
+struct ShownMember {
+    std::string name;
+    const Texture* shown = nullptr;
+    const Texture* drawn = nullptr;
+};
+
+/// Inside the list's window, where a badge draws its portrait.
+bool IsInView(const UserBadge& badge) {
+    const Widget* picture = badge.Object()->Get<Widget>();
+    if (!picture) {
+        return false;
+    }
+    for (const SceneObject* object = badge.Object(); object; object = object->Parent()) {
+        const Panel* panel = object->Get<Panel>();
+        if (panel && panel->Clips() && !panel->WorldViewRect().Overlaps(picture->WorldRect())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<ShownMember> ShownMembers() {
+    std::vector<ShownMember> members;
+    const PlayerInfoCache& cache = *UserManager::Instance()->GetPlayerInfoCache();
+    for (const GuildMemberEntry* entry : Menus::guildMenu->Object()->GetAllInChildren<GuildMemberEntry>()) {
+        const FriendNode* member = entry->Member();
+        const UserBadge* badge = entry->Object()->GetInChildren<UserBadge>();
+        if (!member || !badge || member->userId == MainController::GetLocalPlayer()->userId || !IsInView(*badge)) {
+            continue;
+        }
+        const PlayerInfoCacheElement* cached = cache.GetPlayerInfoCacheElement(member->userId.value_or(""));
+        members.push_back({FriendNodeExtensions::GetFullName(*member), badge->GetTexture(),
+                           cached ? cached->avatarImage.Get() : nullptr});
+    }
+    return members;
+}
+
+}  // namespace
+
+TEST_F(ClubHutJourney, TheClubsMembersShowTheirPortraitsAgainAfterARestart) {
+    StartAsSeasonedPlayer(game);
+    const auto lookAtThoseInView = [this](const std::string& when) {
+        const auto allDrawn = [] {
+            const std::vector<ShownMember> members = ShownMembers();
+            return !members.empty() && std::ranges::all_of(members, [](const ShownMember& member) {
+                return member.drawn && member.shown == member.drawn;
+            });
+        };
+        // One portrait is drawn a frame.
+        for (int frame = 0; frame < 300 && !allDrawn(); ++frame) {
+            game.Step();
+        }
+        KeepShot("club-members-" + when);
+        const std::vector<ShownMember> members = ShownMembers();
+        EXPECT_FALSE(members.empty()) << when;
+        for (const ShownMember& member : members) {
+            EXPECT_TRUE(member.drawn) << member.name << " " << when;
+            EXPECT_EQ(member.shown, member.drawn) << member.name << " " << when;
+        }
+        return members;
+    };
+    const auto lookAtTheMembers = [&](const std::string& when) {
+        TapBuilding(kArch);
+        game.WaitFor("GuildMenu/MyGuild");
+        const std::vector<ShownMember> first = lookAtThoseInView(when);
+        if (first.size() > 1) {
+            for (int drag = 0; drag < 3; ++drag) {
+                game.Drag("Members/View", "Food Clubs");
+            }
+            WaitUntilAtRest();
+            lookAtThoseInView(when + "-scrolled");
+        }
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+    };
+    lookAtTheMembers("first");
+    RestartIntoWorld();
+    lookAtTheMembers("after-a-restart");
 }
