@@ -28,16 +28,32 @@ int DepthOf(const JsonValue& value) {
     return deepest + 1;
 }
 
-std::optional<Player> Authenticate(Store& store, const HttpRequest& request) {
+/// Whom the session token names. One whose session has ended is good for nothing but a log-in: after a log-in
+/// elsewhere, the game's next log-in with it carries on here and ends the other session in turn; after idling, the
+/// log-in goes by the installation, as one without a token does.
+std::optional<Player> Authenticate(Store& store, const HttpRequest& request, Access access) {
     const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
     if (!token) {
         return std::nullopt;
     }
-    std::optional<Player> player = Player::FindByToken(store, *token);
-    if (!player) {
-        throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
+    TokenCheck check = Player::UseToken(store, *token, Clock::UtcNow().EpochMilliseconds());
+    switch (check.state) {
+        case TokenCheck::State::Unknown:
+            throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
+        case TokenCheck::State::Live:
+            return std::move(check.player);
+        case TokenCheck::State::Ended:
+            if (access == Access::Anyone) {
+                return std::move(check.player);
+            }
+            throw Refusal(Errors::kInvalidSession, "The player has logged in elsewhere since");
+        case TokenCheck::State::Idle:
+            break;
     }
-    return player;
+    if (access == Access::Anyone) {
+        return std::nullopt;
+    }
+    throw Refusal(Errors::kInvalidSession, "The session has been idle for too long");
 }
 
 void CheckSession(Call& call) {
@@ -127,8 +143,9 @@ FunctionAnswer CallFunction(Store& store, const std::string& name, const HttpReq
     Call call = {.store = store,
                  .parameters = parameters,
                  .installationId = FindHeader(request.headers, "X-Installation-Id").value_or(""),
-                 .player = Authenticate(store, request),
-                 .newPlayer = newPlayer};
+                 .player = Authenticate(store, request, function->access),
+                 .newPlayer = newPlayer,
+                 .sessionToken = FindHeader(request.headers, "X-Session-Token").value_or("")};
     JsonValue fields = Handle(name, *function, call);
     return {std::move(fields), std::move(call.verbatim)};
 }

@@ -153,6 +153,8 @@ struct Call {
     /// again. Not for a RetryableSession function, whose answer is kept for a repeat.
     void Verbatim(std::string key, std::string json);
     std::vector<std::pair<std::string, std::string>> verbatim = {};
+    /// As the call came, for a log-in that goes on with it. Empty when it came without one.
+    std::string sessionToken = {};
 };
 
 /// Refuses the call when a check fails: `Require(sale.seller != call.Caller().Id(), Errors::kNotAllowed, "...")`.

@@ -20,6 +20,7 @@
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/functions/gifts/CustomerService.h"
+#include "backend/store/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -34,6 +35,8 @@ struct ServerOptions {
     std::filesystem::path database;
     Backend::HttpListener::Options listen{.host = "127.0.0.1", .port = kDefaultPort};
     std::optional<std::uint64_t> seed;
+    /// How long a game's session may go without a call before it ends; the database keeps it.
+    std::optional<int> sessionIdleMinutes;
     /// Customer service's gifts of coins to hand out at the start, as "FRIENDCODE:COINS".
     std::vector<std::string> gifts;
 };
@@ -135,6 +138,10 @@ int Serve(const ServerOptions& options) {
     Random::Seed(seed);
     RegisterBackend();
     Backend::Server server(options.database, seed);
+    if (options.sessionIdleMinutes) {
+        server.WithStore(
+            [&](Backend::Store& store) { Backend::Player::SetSessionIdleMinutes(store, *options.sessionIdleMinutes); });
+    }
     GrantGifts(server, options.gifts);
     const Backend::HttpListener listener(
         [&server](HttpRequest request, Backend::HttpListener::Reply reply) {
@@ -166,6 +173,12 @@ int main(int argc, char** argv) {
             "--seed", [&options](std::uint64_t seed) { options.seed = seed; },
             "The seed of the server's chance, so that its neighbours replay exactly")
         ->type_name("N");
+    parser
+        .add_option_function<int>(
+            "--session-idle", [&options](int minutes) { options.sessionIdleMinutes = minutes; },
+            "How long a game's session lasts without a call, kept with the database (thirty days at first)")
+        ->type_name("MINUTES")
+        ->check(CLI::PositiveNumber);
     parser.add_option("--gift", options.gifts, "Customer service's gift of coins for a player, by his friend code")
         ->type_name("FRIENDCODE:COINS");
     try {

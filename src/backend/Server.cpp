@@ -326,12 +326,12 @@ Server::SentCheckpoint Server::ReadCheckpoint(const HttpRequest& request, const 
 }
 
 void Server::TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint) {
-    std::optional<Player> player = Player::FindByToken(store, *checkpoint.token);
-    if (!player) {
+    TokenCheck check = Player::UseToken(store, *checkpoint.token, Clock::UtcNow().EpochMilliseconds());
+    if (check.state == TokenCheck::State::Unknown) {
         throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
     }
-    if (checkpoint.sessionId == player->SessionId()) {
-        player->AddCheckpoint(checkpoint.batches, checkpoint.snapshot);
+    if (check.state == TokenCheck::State::Live && checkpoint.sessionId == check.player->SessionId()) {
+        check.player->AddCheckpoint(checkpoint.batches, checkpoint.snapshot);
     }
 }
 

@@ -274,14 +274,16 @@ TEST_F(BackendServer, AFriendsInfoFollowsHisNewestCheckpointAndAccountAndForgets
 
 TEST_F(BackendServer, StoresNothingOfAMalformedRequest) {
     const std::string deep = std::string(40, '[') + std::string(40, ']');
+    // Of her session, whose number is drawn.
+    const std::string session = fmt::format(R"("sessionId": {})", ada.sessionId);
     const std::pair<std::string, int> malformed[] = {
         {"", 1},
         {"[]", 1},
         {"{", 1},
-        {R"({"sessionId": 1, "requestId": 0, "start": 1})", 1},
-        {R"({"sessionId": 1, "requestId": 0, "start": 1, "batch": [{"method": "A"}, 5]})", 1},
-        {R"({"sessionId": 1, "requestId": "0", "start": 1, "batch": []})", 5},
-        {R"({"sessionId": 1, "requestId": 0, "start": 1, "batch": [], "deep": )" + deep + "}", 7},
+        {"{" + session + R"(, "requestId": 0, "start": 1})", 1},
+        {"{" + session + R"(, "requestId": 0, "start": 1, "batch": [{"method": "A"}, 5]})", 1},
+        {"{" + session + R"(, "requestId": "0", "start": 1, "batch": []})", 5},
+        {"{" + session + R"(, "requestId": 0, "start": 1, "batch": [], "deep": )" + deep + "}", 7},
         {std::string(5 << 20, ' '), 7},
     };
     for (const auto& [body, code] : malformed) {

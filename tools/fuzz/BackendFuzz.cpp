@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string token;
     server.WithStore([&](Backend::Store& store) {
         Backend::Player player = Backend::Player::Create(store, installation, {"{}", JsonValue::Object()});
-        player.StartSession();
         token = player.IssueToken();
     });
     const auto call = [&](const std::string& function, std::string body) {

@@ -166,7 +166,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     server.WithStore([&](Store& store) {
         town = Settle(store, callerRank, run);
         Player caller = *Player::Find(store, town.caller);
-        caller.StartSession();
         token = caller.IssueToken();
         before = Take(store, town, callerRank);
         const std::string others[] = {town.mate, town.junior, town.rival};

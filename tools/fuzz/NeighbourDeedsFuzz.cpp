@@ -63,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bystanderId = bystander.Id();
         bystanderBefore = ServerCalls::Untouchable(bystander);
         Player player = Player::Create(store, installation, {recordText, JsonValue::Object()});
-        player.StartSession();
         token = player.IssueToken();
         const JsonValue town = player.Record();
         const std::vector<std::string> neighbours = NeighbourIds(store);

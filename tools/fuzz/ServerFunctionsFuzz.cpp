@@ -52,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JsonValue gameServices = method.find("Google") != std::string::npos ? GameServicesIdentity(server) : nullptr;
     server.WithStore([&](Backend::Store& store) {
         Backend::Player player = Backend::Player::Create(store, installation, {"{}", JsonValue::Object()});
-        player.StartSession();
         token = player.IssueToken();
         Backend::Player bystander = Backend::Player::Create(store, bystanderInstallation, {"{}", JsonValue::Object()});
         bystanderBefore = ServerCalls::Untouchable(bystander);

@@ -65,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonValue batch;
     server.WithStore([&](Store& store) {
         Player caller = Player::Create(store, installation, {"{}", JsonValue::Object()});
-        caller.StartSession();
         token = caller.IssueToken();
         const Player mate = Player::Create(store, "mate" + run, {"{}", JsonValue::Object()});
         Player bystander = Player::Create(store, "elsewhere" + run, {"{}", JsonValue::Object()});

@@ -43,7 +43,6 @@ struct Visitor {
 /// A player of the run, who is also a user of the social network with a token of his own, beside a bystander.
 Visitor Settle(Store& store, const std::string& run, const std::string& bystanderId) {
     Player player = Player::Create(store, "device" + run, {"{}", JsonValue::Object()});
-    player.StartSession();
     const std::string networkId = "network" + run;
     SocialNetwork::PutUser(store, {.id = networkId, .profile = JsonValue::Object({{"name", "Ada " + run}})});
     SocialNetwork::AddFriendship(store, networkId, "network-" + bystanderId);

@@ -83,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JsonValue parameters;
     server.WithStore([&](Store& store) {
         Player player = Player::Create(store, installation, {recordText, JsonValue::Object()});
-        player.StartSession();
         token = player.IssueToken();
         Player friendOfHis = Player::Create(store, "friend" + run, {recordText, JsonValue::Object()});
         friendId = friendOfHis.Id();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <limits>
 #include <utility>
 
 #include "backend/store/Store.h"
@@ -19,6 +21,13 @@ constexpr int kTokenBytes = 24;
 constexpr int kUserIdLength = 12;
 constexpr int kCodeLength = 8;
 constexpr int kGoodCheckpointsKept = 2;
+/// A month: a game that is played makes a call far more often, and one that comes back after longer logs in anew.
+constexpr std::int64_t kDefaultIdleMinutes = std::int64_t{30} * 24 * 60;
+constexpr std::int64_t kMillisecondsPerMinute = 60'000;
+/// A session's last use is written at most this often, so that most calls only read it.
+constexpr std::int64_t kUseNotedEvery = kMillisecondsPerMinute;
+constexpr const char* kServerSettings = "server";
+constexpr const char* kIdleSetting = "sessionIdleMinutes";
 
 /// Whatever a checkpoint says of these, the account holds.
 constexpr std::array kAccountFields = {"userId",         "createdAt",    "friendCode",   "secret",
@@ -60,7 +69,38 @@ std::optional<Player> Player::Find(Store& store, std::string_view userId) {
 }
 
 std::optional<Player> Player::FindByToken(Store& store, std::string_view sessionToken) {
-    return WithId(store, store.One("SELECT player FROM tokens WHERE digest = ?", {DigestOf(sessionToken)}));
+    TokenCheck check = UseToken(store, sessionToken, Clock::UtcNow().EpochMilliseconds());
+    return check.state == TokenCheck::State::Live ? std::move(check.player) : std::nullopt;
+}
+
+TokenCheck Player::UseToken(Store& store, std::string_view sessionToken, std::int64_t now) {
+    const std::string digest = DigestOf(sessionToken);
+    const std::vector<Store::Row> rows = store.Run(
+        "SELECT tokens.player, tokens.session = players.session, tokens.used FROM tokens, players "
+        "WHERE tokens.digest = ? AND players.id = tokens.player",
+        {digest});
+    if (rows.empty()) {
+        return {};
+    }
+    TokenCheck check{.state = TokenCheck::State::Live, .player = Player(store, rows[0][0].AsString())};
+    const std::int64_t used = rows[0][2].AsInt64();
+    if (now - used > SessionIdleMilliseconds(store)) {
+        check.state = TokenCheck::State::Idle;
+    } else if (rows[0][1].AsInt() == 0) {
+        check.state = TokenCheck::State::Ended;
+    } else if (now - used >= kUseNotedEvery) {
+        store.Run("UPDATE tokens SET used = ? WHERE digest = ?", {now, digest});
+    }
+    return check;
+}
+
+std::int64_t Player::SessionIdleMilliseconds(Store& store) {
+    const JsonValue minutes = store.Get(kServerSettings, kIdleSetting);
+    return (minutes.IsInteger() ? minutes.AsInt64() : kDefaultIdleMinutes) * kMillisecondsPerMinute;
+}
+
+void Player::SetSessionIdleMinutes(Store& store, int minutes) {
+    store.Put(kServerSettings, kIdleSetting, minutes);
 }
 
 std::optional<Player> Player::FindByInstallation(Store& store, std::string_view installationId) {
@@ -101,7 +141,11 @@ std::vector<Player> Player::All(Store& store) {
 }
 
 Player Player::Create(Store& store, std::string_view installationId, const Snapshot& snapshot) {
-    const std::string userId = DigestOf("user " + std::string(installationId)).substr(0, kUserIdLength);
+    // The installation's first player, or the next when his account has gone to another installation.
+    std::string userId = DigestOf("user " + std::string(installationId)).substr(0, kUserIdLength);
+    for (int next = 2; Find(store, userId); ++next) {
+        userId = DigestOf(fmt::format("user {} {}", installationId, next)).substr(0, kUserIdLength);
+    }
     return Insert(store, userId, DigestOf(installationId), snapshot);
 }
 
@@ -134,7 +178,9 @@ void Player::SetAccountField(std::string_view field, JsonValue value) {
 
 std::string Player::IssueToken() {
     std::string token = ToHex(Random::SecureBytes(kTokenBytes));
-    store->Run("INSERT INTO tokens VALUES (?, ?)", {DigestOf(token), id});
+    store->Run("INSERT INTO tokens (digest, player, session, used) VALUES (?, ?, 0, ?)",
+               {DigestOf(token), id, Clock::UtcNow().EpochMilliseconds()});
+    StartSession(token);
     return token;
 }
 
@@ -153,9 +199,21 @@ int Player::SessionId() const {
     return store->One("SELECT session FROM players WHERE id = ?", {id}).AsInt();
 }
 
-void Player::StartSession() {
-    // No two players share a number, so a batch that was stored under another account is known for what it is.
-    store->Run("UPDATE players SET session = (SELECT max(session) + 1 FROM players) WHERE id = ?", {id});
+void Player::StartSession(std::string_view sessionToken) {
+    // Drawn, so that nobody can tell the next one from his own; and no two players share one, so that a batch that was
+    // stored under another account is known for what it is. The other tokens no longer match it: their sessions end.
+    int session = 0;
+    while (session == 0 || !store->One("SELECT id FROM players WHERE session = ?", {session}).IsNull()) {
+        const std::string bytes = Random::SecureBytes(sizeof(std::uint32_t));
+        std::uint32_t bits = 0;
+        for (const char byte : bytes) {
+            bits = (bits << CHAR_BIT) | static_cast<unsigned char>(byte);
+        }
+        session = static_cast<int>(bits & std::numeric_limits<std::int32_t>::max());
+    }
+    store->Run("UPDATE players SET session = ? WHERE id = ?", {session, id});
+    store->Run("UPDATE tokens SET session = ?, used = ? WHERE digest = ? AND player = ?",
+               {session, Clock::UtcNow().EpochMilliseconds(), DigestOf(sessionToken), id});
     store->Run("DELETE FROM checkpoints WHERE player = ? AND is_good = 0", {id});
     store->Run("DELETE FROM answers WHERE player = ?", {id});
 }
@@ -246,12 +304,13 @@ std::string Player::PublicInfoText() const {
 }
 
 std::string Player::VisitorsView() const {
-    // Each field of the account as the record has it, which a merge patch removes where it is null; only the secret
-    // stays out, and the messages are those that name a helper.
+    // Each field of the account as the record has it, which a merge patch removes where it is null; the secret and
+    // the ids of his platforms stay out, and the messages are those that name a helper.
+    constexpr std::array kHidden = {"secret", "facebookId", "googleId", "gameCenterId", "appleSignInId"};
     std::string account;
     for (const char* field : kAccountFields) {
-        account += std::string_view(field) == "secret"
-                       ? "'secret', NULL, "
+        account += std::ranges::count(kHidden, std::string_view(field)) > 0
+                       ? fmt::format("'{}', NULL, ", field)
                        : fmt::format("'{0}', json_extract(players.account, '$.{0}'), ", field);
     }
     static const std::string statement =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,12 +12,19 @@
 namespace Backend {
 
 class Store;
+struct TokenCheck;
 
 /// One player in the store. It holds nothing itself: every operation reads or writes there.
 class Player {
 public:
     static std::optional<Player> Find(Store& store, std::string_view userId);
+    /// Whom a session token names, while his session goes on.
     static std::optional<Player> FindByToken(Store& store, std::string_view sessionToken);
+    /// The same for a call of his game, which it marks as a use of the session at `now` (milliseconds).
+    static TokenCheck UseToken(Store& store, std::string_view sessionToken, std::int64_t now);
+    /// How long a session may go without a call of its game before it ends: a setting of the server's, which it keeps.
+    static std::int64_t SessionIdleMilliseconds(Store& store);
+    static void SetSessionIdleMinutes(Store& store, int minutes);
     static std::optional<Player> FindByInstallation(Store& store, std::string_view installationId);
     /// By a field of the account, such as "friendCode" or "facebookId".
     static std::optional<Player> FindBy(Store& store, std::string_view field, std::string_view value);
@@ -38,16 +46,18 @@ public:
     /// Null removes the field.
     void SetAccountField(std::string_view field, JsonValue value);
 
-    /// Only its digest is stored.
+    /// A new session, under a token of its own from a cryptographic source, of which only the digest is stored. It ends
+    /// his other sessions.
     std::string IssueToken();
     /// The game on that installation plays this player from now on; whoever it played before is left without one.
     void MoveToInstallation(std::string_view installationId);
     /// No installation plays him any more, and his session tokens are void. His record stays.
     void Retire();
-    /// 0 before the first log-in.
+    /// The number of his current session: unguessable, and good only with the token it was given to.
     int SessionId() const;
-    /// Ends the last session, and forgets the checkpoints that were still waiting for its batches.
-    void StartSession();
+    /// A new session under one of his tokens, whose number only that token is good for. It ends his other sessions,
+    /// and forgets the checkpoints that were still waiting for the batches of the last.
+    void StartSession(std::string_view sessionToken);
 
     // The state.
 
@@ -56,8 +66,8 @@ public:
     JsonValue PublicInfo() const;
     /// The same as JSON text, which the store writes without reading the whole of it here.
     std::string PublicInfoText() const;
-    /// His record as a visitor sees it, as JSON text, written in the same way: without his secret, and of the
-    /// messages only those of his helpers.
+    /// His record as a visitor sees it, as JSON text, written in the same way: without his secret or the ids of his
+    /// platforms, and of the messages only those of his helpers.
     std::string VisitorsView() const;
     void AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot);
 
@@ -93,6 +103,17 @@ private:
 
     Store* store;
     std::string id;
+};
+
+/// What a session token is worth. A session ends when its player logs in again, on this installation or another, and
+/// when it has been idle for longer than the server allows. A token whose session ended by another log-in may log in
+/// again, and end that one; an idle one is good for nothing.
+struct TokenCheck {
+    enum class State { Unknown, Live, Ended, Idle };
+
+    State state = State::Unknown;
+    /// Whom it was given to, unless it is unknown.
+    std::optional<Player> player;
 };
 
 }  // namespace Backend

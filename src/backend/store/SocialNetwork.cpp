@@ -8,6 +8,8 @@ namespace Backend::SocialNetwork {
 namespace {
 
 constexpr int kTokenBytes = 24;
+/// The digest of each user's secret, by his id.
+constexpr const char* kSecrets = "socialNetworkSecrets";
 
 std::string DigestOf(std::string_view token) {
     return ToHex(Sha256(token));
@@ -22,6 +24,21 @@ std::optional<User> FindUser(Store& store, std::string_view userId) {
 
 void PutUser(Store& store, const User& user) {
     store.Run("REPLACE INTO social_users VALUES (?, ?)", {user.id, user.profile.ToString()});
+}
+
+std::string IssueSecret(Store& store, std::string_view userId) {
+    std::string secret = ToHex(Random::SecureBytes(kTokenBytes));
+    store.Put(kSecrets, userId, DigestOf(secret));
+    return secret;
+}
+
+bool IsSecretOf(Store& store, std::string_view userId, std::string_view secret) {
+    const JsonValue digest = store.Get(kSecrets, userId);
+    return digest.IsString() && SecretsEqual(DigestOf(secret), digest.AsString());
+}
+
+bool HasSecret(Store& store, std::string_view userId) {
+    return store.Get(kSecrets, userId).IsString();
 }
 
 std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt) {

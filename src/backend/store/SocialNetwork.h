@@ -41,6 +41,13 @@ std::optional<User> FindUser(Store& store, std::string_view userId);
 /// Adds him, or replaces his profile.
 void PutUser(Store& store, const User& user);
 
+/// A new secret of the user's, from a cryptographic source, of which only a digest is kept; it replaces the last. With
+/// it, and only with it, he logs in. It is handed to the phone that made him, once.
+std::string IssueSecret(Store& store, std::string_view userId);
+/// False also for a user who has none.
+bool IsSecretOf(Store& store, std::string_view userId, std::string_view secret);
+bool HasSecret(Store& store, std::string_view userId);
+
 /// A new token from a cryptographic source, of which only a digest is kept. Valid until `expiresAt` (milliseconds).
 std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt);
 /// Whom the token names, while it is valid at `now`.

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "engine/base/Clock.h"
+
 namespace Backend {
 namespace {
 
@@ -30,7 +32,9 @@ constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, kind, body);
     CREATE TABLE IF NOT EXISTS players (
         id PRIMARY KEY, installation UNIQUE, session DEFAULT 0, account, messages DEFAULT '[]', has_news DEFAULT 0);
-    CREATE TABLE IF NOT EXISTS tokens (digest PRIMARY KEY, player);
+    -- A token is good for one session of its player, the one in its row while that is his current one, and only while
+    -- it has been used lately (milliseconds).
+    CREATE TABLE IF NOT EXISTS tokens (digest PRIMARY KEY, player, session DEFAULT 0, used DEFAULT 0);
     CREATE TABLE IF NOT EXISTS answers (player, request, digest, body, PRIMARY KEY (player, request, digest));
     CREATE TABLE IF NOT EXISTS batches (id INTEGER PRIMARY KEY, player, session, request, digest, body);
     CREATE INDEX IF NOT EXISTS batches_by_digest ON batches (player, digest);
@@ -82,6 +86,13 @@ constexpr const char* kMessagesOutOfPlayers = R"(
         SELECT players.id, list.value FROM players, json_each(players.messages) AS list
         WHERE players.messages IS NOT NULL AND players.messages != '[]' ORDER BY players.rowid, list.key;
     UPDATE players SET messages = '[]' WHERE messages IS NOT NULL AND messages != '[]';
+)";
+
+/// A database from before a session was bound to its token: every token goes on with its player's current session.
+constexpr const char* kSessionsOfTokens = R"(
+    ALTER TABLE tokens ADD COLUMN session DEFAULT 0;
+    ALTER TABLE tokens ADD COLUMN used DEFAULT 0;
+    UPDATE tokens SET session = (SELECT session FROM players WHERE players.id = tokens.player);
 )";
 
 /// SQLite would make it readable by everybody. Its companion files take the same rights.
@@ -254,6 +265,10 @@ void Store::LeaveTheLogToAMover() {
 void Store::CreateTables() {
     Check(sqlite3_exec(database.get(), kTables, nullptr, nullptr, nullptr));
     Check(sqlite3_exec(database.get(), kMessagesOutOfPlayers, nullptr, nullptr, nullptr));
+    if (One("SELECT count(*) FROM pragma_table_info('tokens') WHERE name = 'used'").AsInt() == 0) {
+        Check(sqlite3_exec(database.get(), kSessionsOfTokens, nullptr, nullptr, nullptr));
+        Run("UPDATE tokens SET used = ?", {Clock::UtcNow().EpochMilliseconds()});
+    }
 }
 
 void Store::Transact(const std::function<void()>& work) {

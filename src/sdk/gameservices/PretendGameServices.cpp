@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -64,6 +65,17 @@ PretendGameServices& PretendGameServices::Instance() {
 PretendGameServices::PretendGameServices() {
     const JsonValue stored = JsonValue::TryParse(Files::Read(RememberedFile()).value_or("")).value_or(JsonValue());
     rememberedPlayer = stored["playerId"].AsOptionalString();
+    for (const JsonValue& player : stored["players"].Items()) {
+        if (player["id"].IsString() && player["secret"].IsString()) {
+            held.push_back({.id = player["id"].AsString(),
+                            .name = player["name"].AsString(),
+                            .secret = player["secret"].AsString()});
+        }
+    }
+    // One remembered from before the players had secrets cannot be signed in any more.
+    if (rememberedPlayer && SecretOf(*rememberedPlayer).empty()) {
+        rememberedPlayer.reset();
+    }
     if (Settings::Get("gameservices.picker") == "cancel") {
         pickerMode = PickerMode::Cancel;
     }
@@ -93,7 +105,8 @@ void PretendGameServices::Ask(const std::string& operation, JsonValue body, Answ
 
 void PretendGameServices::SignIn(bool silent, std::function<void(bool)> done) {
     if (rememberedPlayer || failing.contains("SignIn")) {
-        Ask("SignIn", JsonValue::Object({{"playerId", rememberedPlayer.value_or("")}}),
+        const std::string playerId = rememberedPlayer.value_or("");
+        Ask("SignIn", JsonValue::Object({{"playerId", playerId}, {"secret", SecretOf(playerId)}}),
             [this, done](const std::optional<JsonValue>& body) {
                 FinishSignIn(body);
                 Tell(done, IsAuthenticated());
@@ -116,6 +129,10 @@ void PretendGameServices::FinishSignIn(const std::optional<JsonValue>& body) {
     sessionToken = (*body)["token"].AsString();
     signInCode = (*body)["authCode"].AsString();
     friends.reset();
+    // A new player's secret comes this once.
+    if ((*body)["secret"].IsString()) {
+        Hold({.id = localUser->id, .name = localUser->name, .secret = (*body)["secret"].AsString()});
+    }
     RememberPlayer(localUser->id);
 }
 
@@ -125,14 +142,10 @@ void PretendGameServices::ShowPicker() {
                                     .pickTextId = "GameServicesPick",
                                     .extraButtonTextId = "GameServicesNewPlayer"},
                                    [this](const PretendSheetAnswer& answer) { OnPickerAnswer(answer); });
-    Ask("Logins", JsonValue::Object(), [this](const std::optional<JsonValue>& body) {
-        for (const GameServicesProfile& login :
-             ReadProfiles(body, "logins").value_or(std::vector<GameServicesProfile>())) {
-            if (openSheet) {
-                openSheet->AddRow(login.name, login.id);
-            }
-        }
-    });
+    // Only the players that this phone holds the secrets of: the services name nobody else.
+    for (const HeldPlayer& player : held) {
+        openSheet->AddRow(player.name, player.id);
+    }
 }
 
 void PretendGameServices::OnPickerAnswer(const PretendSheetAnswer& answer) {
@@ -180,6 +193,7 @@ void PretendGameServices::AnswerPicker(std::optional<std::string> playerId, std:
     JsonValue question = JsonValue::Object();
     if (playerId) {
         question.Set("playerId", *playerId);
+        question.Set("secret", SecretOf(*playerId));
     } else {
         question.Set("name", *newName);
     }
@@ -199,12 +213,38 @@ void PretendGameServices::SignOut() {
 
 void PretendGameServices::RememberPlayer(const std::string& playerId) {
     rememberedPlayer = playerId;
-    Files::Write(RememberedFile(), JsonValue::Object({{"playerId", playerId}}).ToString());
+    Save();
 }
 
 void PretendGameServices::ForgetPlayer() {
+    // The phone still holds the players it may sign in.
     rememberedPlayer.reset();
-    Files::Remove(RememberedFile());
+    Save();
+}
+
+void PretendGameServices::Hold(const HeldPlayer& player) {
+    std::erase_if(held, [&](const HeldPlayer& earlier) { return earlier.id == player.id; });
+    held.push_back(player);
+    Save();
+}
+
+std::string PretendGameServices::SecretOf(const std::string& playerId) const {
+    const auto found = std::ranges::find(held, playerId, &HeldPlayer::id);
+    return found == held.end() ? "" : found->secret;
+}
+
+void PretendGameServices::Save() const {
+    // Kept as the phone keeps it, in a file that only its owner can read.
+    JsonValue stored = JsonValue::Object();
+    if (rememberedPlayer) {
+        stored.Set("playerId", *rememberedPlayer);
+    }
+    JsonValue players = JsonValue::Array();
+    for (const HeldPlayer& player : held) {
+        players.Add(JsonValue::Object({{"id", player.id}, {"name", player.name}, {"secret", player.secret}}));
+    }
+    stored.Set("players", std::move(players));
+    Files::Write(RememberedFile(), stored.ToString());
 }
 
 void PretendGameServices::GetAnotherServerAuthCode(bool /*reAuthenticate*/,

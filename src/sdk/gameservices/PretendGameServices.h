@@ -16,10 +16,19 @@ class PretendSheet;
 struct PretendSheetAnswer;
 
 /// The phone's game services, played by the game's own server: its players, codes, scores and achievements live
-/// there, so that the games on one server see each other. The phone remembers whom it signed in last (in the data
-/// folder); with nobody remembered, an interactive sign-in asks who on a sheet of its own.
+/// there, so that the games on one server see each other. The phone keeps, in the data folder, the players that it
+/// may sign in, each with the secret that the services handed it once when it made him, and whom it signed in last;
+/// with nobody remembered, an interactive sign-in asks which of them, or a new one, on a sheet of its own.
 class PretendGameServices : public GameServicesSdk {
 public:
+    /// A player whom this phone may sign in.
+    struct HeldPlayer {
+        std::string id;
+        std::string name;
+        /// A credential: it goes to the services only.
+        std::string secret;
+    };
+
     /// What the sheet does when nobody answers it: tests and the driver pick for the player.
     enum class PickerMode { Ask, Cancel };
 
@@ -46,13 +55,17 @@ public:
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI(const std::optional<std::string>& leaderboardId) override;
 
-    /// Signs the phone in as that player, or a new one of that name, from the next sign-in on.
+    /// Signs the phone in as that player from the next sign-in on. It must be one that the phone holds.
     void RememberPlayer(const std::string& playerId);
     void ForgetPlayer();
     const std::optional<std::string>& RememberedPlayer() const { return rememberedPlayer; }
+    /// Oldest first.
+    const std::vector<HeldPlayer>& Held() const { return held; }
+    /// As when the player brings the player's sign-in to this phone: from now on the sheet offers him.
+    void Hold(const HeldPlayer& player);
 
     /// The sheet's answer: a player's id, a new player (whom the server names when the name is empty), or neither for a
-    /// cancel.
+    /// cancel. Only the players that the phone holds can be signed in.
     void AnswerPicker(std::optional<std::string> playerId, std::optional<std::string> newName);
     bool IsAsking() const { return !pickerAnswers.empty(); }
 
@@ -74,8 +87,11 @@ private:
     void ShowPicker();
     void OnPickerAnswer(const PretendSheetAnswer& answer);
     void ShowList(const std::string& titleTextId);
+    void Save() const;
+    std::string SecretOf(const std::string& playerId) const;
 
     std::optional<std::string> rememberedPlayer;
+    std::vector<HeldPlayer> held;
     std::optional<GameServicesProfile> localUser;
     std::string sessionToken;
     std::string signInCode;

@@ -1,5 +1,6 @@
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Digest.h"
@@ -42,6 +43,18 @@ std::optional<SocialNetworkAccessToken> ReadToken(const JsonValue& record) {
     return token;
 }
 
+std::vector<PretendSocialNetwork::Identity> ReadIdentities(const JsonValue& list) {
+    std::vector<PretendSocialNetwork::Identity> identities;
+    for (const JsonValue& held : list.Items()) {
+        if (held["userId"].IsString() && held["secret"].IsString()) {
+            identities.push_back({.userId = held["userId"].AsString(),
+                                  .name = held["name"].AsString(),
+                                  .secret = held["secret"].AsString()});
+        }
+    }
+    return identities;
+}
+
 JsonValue Names(const std::vector<std::string>& names) {
     JsonValue list = JsonValue::Array();
     for (const std::string& name : names) {
@@ -61,7 +74,9 @@ PretendSocialNetwork& PretendSocialNetwork::Instance() {
 }
 
 PretendSocialNetwork::PretendSocialNetwork() {
-    session = ReadToken(JsonValue::TryParse(Files::Read(SessionFile()).value_or("")).value_or(JsonValue()));
+    const JsonValue stored = JsonValue::TryParse(Files::Read(SessionFile()).value_or("")).value_or(JsonValue());
+    session = ReadToken(stored);
+    identities = ReadIdentities(stored["identities"]);
     if (Settings::Get("socialnetwork.picker") == "cancel") {
         sheetMode = SheetMode::Cancel;
     }
@@ -154,47 +169,71 @@ void PretendSocialNetwork::AskWhoLogsIn(std::vector<std::string> permissions,
                                                break;
                                        }
                                    });
-    Ask("Users", JsonValue::Object(), [this](const SocialNetworkResult& result) {
-        const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
-        for (const JsonValue& user : answer["users"].Items()) {
-            if (openSheet) {
-                openSheet->AddRow(user["name"].AsString(), user["id"].AsString());
-            }
-        }
-    });
+    // Only the users that this phone holds the secrets of: the network names nobody else.
+    for (const Identity& identity : identities) {
+        openSheet->AddRow(identity.name, identity.userId);
+    }
 }
 
 void PretendSocialNetwork::FinishLogIn(const std::string& userId, std::vector<std::string> permissions,
                                        std::function<void(const SocialNetworkLoginResult&)> done) {
-    Ask("Login", JsonValue::Object({{"userId", userId}, {"permissions", Names(permissions)}}),
+    const Identity* held = HeldIdentity(userId);
+    Ask("Login",
+        JsonValue::Object(
+            {{"userId", userId}, {"secret", held ? held->secret : ""}, {"permissions", Names(permissions)}}),
         [this, done](const SocialNetworkResult& result) {
             SocialNetworkLoginResult login{.result = result, .accessToken = std::nullopt};
+            const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
             if (result.error.empty()) {
-                login.accessToken = ReadToken(JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue()));
+                login.accessToken = ReadToken(answer);
             }
             if (login.accessToken) {
                 session = login.accessToken;
-                SaveSession();
+                // A new user's secret comes this once.
+                if (answer["secret"].IsString()) {
+                    Hold({.userId = session->userId,
+                          .name = answer["name"].AsString(),
+                          .secret = answer["secret"].AsString()});
+                }
+                Save();
             }
             done(login);
         });
 }
 
-void PretendSocialNetwork::SaveSession() const {
-    if (!session) {
-        return;
-    }
+const PretendSocialNetwork::Identity* PretendSocialNetwork::HeldIdentity(const std::string& userId) const {
+    const auto found = std::ranges::find(identities, userId, &Identity::userId);
+    return found == identities.end() ? nullptr : &*found;
+}
+
+void PretendSocialNetwork::Hold(const Identity& identity) {
+    std::erase_if(identities, [&](const Identity& held) { return held.userId == identity.userId; });
+    identities.push_back(identity);
+    Save();
+}
+
+void PretendSocialNetwork::Save() const {
     // Kept as the phone keeps it, in a file that only its owner can read.
-    Files::Write(SessionFile(), JsonValue::Object({{"user_id", session->userId},
-                                                   {"access_token", session->token},
-                                                   {"expiration_timestamp", session->expiresAt},
-                                                   {"permissions", Names(session->permissions)}})
-                                    .ToString());
+    JsonValue stored = JsonValue::Object();
+    if (session) {
+        stored.Set("user_id", session->userId);
+        stored.Set("access_token", session->token);
+        stored.Set("expiration_timestamp", session->expiresAt);
+        stored.Set("permissions", Names(session->permissions));
+    }
+    JsonValue held = JsonValue::Array();
+    for (const Identity& identity : identities) {
+        held.Add(
+            JsonValue::Object({{"userId", identity.userId}, {"name", identity.name}, {"secret", identity.secret}}));
+    }
+    stored.Set("identities", std::move(held));
+    Files::Write(SessionFile(), stored.ToString());
 }
 
 void PretendSocialNetwork::LogOut() {
+    // The phone still holds the users it may log in as.
     session.reset();
-    Files::Remove(SessionFile());
+    Save();
 }
 
 void PretendSocialNetwork::Graph(const std::string& query, SocialNetworkHttpMethod method,

@@ -14,10 +14,20 @@ class PretendSheet;
 struct PretendSheetAnswer;
 
 /// The social network, played by the game's own server: its users, tokens, friends, pictures and app requests live
-/// there, so that the games on one server can be friends. The phone keeps its session in the data folder. A log-in
-/// without a session asks who on a sheet of its own, and so does an app request without recipients.
+/// there, so that the games on one server can be friends. The phone keeps its session in the data folder, beside the
+/// users that it may log in as: each comes with a secret that the network hands to the phone that made him, once, and
+/// that only the phone keeps. A log-in without a session asks which of them, or a new one, on a sheet of its own; an
+/// app request without recipients asks whom among the user's friends.
 class PretendSocialNetwork : public SocialNetworkSdk {
 public:
+    /// A user whom this phone may log in as.
+    struct Identity {
+        std::string userId;
+        std::string name;
+        /// A credential: it goes to the network only.
+        std::string secret;
+    };
+
     /// What a sheet does that nobody answers: tests and the driver decide for the player.
     enum class SheetMode { Ask, Cancel };
 
@@ -47,6 +57,11 @@ public:
     /// The address of the network's graph, at the game's server.
     static std::string GraphUrl();
 
+    /// Oldest first.
+    const std::vector<Identity>& Identities() const { return identities; }
+    /// As when the player brings the user's log-in to this phone: from now on the sheet offers him.
+    void Hold(const Identity& identity);
+
     /// The operations that fail until they are taken out again: "Login", "Call", "AppRequest".
     std::set<std::string, std::less<>> failing;
     SheetMode sheetMode = SheetMode::Ask;
@@ -64,10 +79,12 @@ private:
                      std::function<void(const SocialNetworkLoginResult&)> done);
     void Ask(const std::string& operation, JsonValue body, Answer answer);
     void Later(std::function<void()> work) { calls.Later(std::move(work)); }
-    void SaveSession() const;
+    void Save() const;
+    const Identity* HeldIdentity(const std::string& userId) const;
 
     bool initialized = false;
     std::string appId;
     std::optional<SocialNetworkAccessToken> session;
+    std::vector<Identity> identities;
     StandInCalls calls;
 };

@@ -52,10 +52,10 @@ std::string NameOfAttack(const testing::TestParamInfo<Attack>& info) {
     return info.param.name;
 }
 
-Phone::Phone(Attacks& attacks, std::string installation) : attacks(attacks), installation(std::move(installation)) {}
+Phone::Phone(AdaAndEve& server, std::string installation) : on(server), installation(std::move(installation)) {}
 
 Answer Phone::Send(HttpRequest request) {
-    request.url = attacks.listener.Address() + request.url;
+    request.url = on.listener.Address() + request.url;
     const Ptr<HttpCall> call = Http::Send(std::move(request));
     Http::WaitForNetwork(kNetworkPatience);
     Http::Pump(0);
@@ -72,7 +72,7 @@ Answer Phone::Function(const std::string& function, JsonValue parameters) {
     parameters.Set("start", kNow);
     parameters.Set("clientVersion", "1.2.3");
     HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-    request.SetHeader("X-API-Key", attacks.server.ApiKey());
+    request.SetHeader("X-API-Key", on.server.ApiKey());
     request.SetHeader("X-Installation-Id", installation);
     if (!token.empty()) {
         request.SetHeader("X-Session-Token", token);
@@ -90,7 +90,7 @@ Answer Phone::Graph(const std::string& operation, JsonValue body) {
         body.Set("token", networkToken);
     }
     HttpRequest request = HttpRequest::Post("/graph/" + operation, body.ToString());
-    request.SetHeader("X-API-Key", attacks.server.ApiKey());
+    request.SetHeader("X-API-Key", on.server.ApiKey());
     return Send(std::move(request));
 }
 
@@ -99,7 +99,7 @@ Answer Phone::Games(const std::string& operation, JsonValue body) {
         body.Set("token", gamesToken);
     }
     HttpRequest request = HttpRequest::Post("/games/" + operation, body.ToString());
-    request.SetHeader("X-API-Key", attacks.server.ApiKey());
+    request.SetHeader("X-API-Key", on.server.ApiKey());
     return Send(std::move(request));
 }
 
@@ -134,7 +134,7 @@ void Phone::LinkToTheNetwork() {
                             {"facebookId", networkId}}));
 }
 
-Attacks::Attacks() {
+AdaAndEve::AdaAndEve() {
     Clock::Freeze(DateTime::FromEpochMilliseconds(kNow));
     server.SetNewPlayer(NewTown());
 
@@ -162,11 +162,11 @@ Attacks::Attacks() {
     eve.JoinTheGameServices();
 }
 
-Attacks::~Attacks() {
+AdaAndEve::~AdaAndEve() {
     Clock::Reset();
 }
 
-Attacks::Look Attacks::LookAtAda() {
+AdaAndEve::Look AdaAndEve::LookAtAda() {
     Look look;
     server.WithStore([&](Store& store) {
         const Player player = *Player::Find(store, ada.userId);

@@ -27,6 +27,7 @@
 #include "engine/base/Json.h"
 #include "engine/net/HttpRequest.h"
 
+class AdaAndEve;
 class Attacks;
 
 /// What the server said, whatever the route.
@@ -45,7 +46,7 @@ std::string RefusalOf(const Answer& answer);
 /// One game on one installation, as the server sees it over the wire.
 class Phone {
 public:
-    Phone(Attacks& attacks, std::string installation);
+    Phone(AdaAndEve& server, std::string installation);
 
     /// A game server function, with the headers and the common parameters that the game sends.
     Answer Function(const std::string& function, JsonValue parameters);
@@ -67,7 +68,7 @@ public:
     /// Links the phone's account to its network user, as the game does.
     void LinkToTheNetwork();
 
-    Attacks& attacks;
+    AdaAndEve& on;
     std::string installation;
     /// The game server's session.
     std::string token;
@@ -102,10 +103,10 @@ std::string NameOfAttack(const testing::TestParamInfo<Attack>& info);
 /// Ada's town on a server over HTTP, with her stall and a link to the social network, on a phone that took her
 /// account over from her old one; and Eve's, on the same server, with a network user and a game services player of
 /// her own.
-class Attacks : public testing::TestWithParam<Attack> {
+class AdaAndEve : public testing::Test {
 public:
-    Attacks();
-    ~Attacks() override;
+    AdaAndEve();
+    ~AdaAndEve() override;
 
     /// What must not change of Ada: her record, her session, her stall and the messages that others leave her.
     struct Look {
@@ -125,3 +126,5 @@ public:
     Phone ada{*this, ""};
     Phone eve{*this, "eve's phone"};
 };
+
+class Attacks : public AdaAndEve, public testing::WithParamInterface<Attack> {};

@@ -2,6 +2,12 @@
 
 #include "tests/backend/attacks/Attacks.h"
 
+#include "backend/store/Player.h"
+#include "backend/store/Store.h"
+
+using Backend::Player;
+using Backend::Store;
+
 namespace {
 
 HttpRequest Visit(Attacks& on, const char* token) {
@@ -21,7 +27,87 @@ JsonValue NetworkLogin(const std::string& networkId, const std::string& accessTo
         {{"accessToken", accessToken}, {"expirationDate", "2030-01-01T00:00:00.000Z"}, {"facebookId", networkId}});
 }
 
+JsonValue HerSale(int sessionId) {
+    return JsonValue::Object({{"sessionId", sessionId}, {"id", 110001}, {"count", 3}, {"price", 30}, {"slotId", 0}});
+}
+
 const Attack kIdentityAttacks[] = {
+    {.name = "ANetworkLogInAsHerUserWithoutHerSecret",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Graph("Login", JsonValue::Object({{"userId", on.ada.networkId},
+                                                             {"permissions", JsonValue::Array({"user_friends"})}}));
+         },
+     .refusal = "OAuthException"},
+    {.name = "ANetworkLogInAsHerUserWithEvesSecret",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Graph("Login",
+                                 JsonValue::Object({{"userId", on.ada.networkId}, {"secret", on.eve.networkSecret}}));
+         },
+     .refusal = "OAuthException"},
+    {.name = "ANetworkLogInAsHerUserWithEvesTokenInPlaceOfTheSecret",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Graph("Login", JsonValue::Object({{"userId", on.ada.networkId}}));
+         },
+     .refusal = "OAuthException"},
+    {.name = "TheNetworksUsersListedWithoutAToken",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Graph("Users", JsonValue::Object({{"token", ""}}));
+         },
+     .refusal = "status 404"},
+    {.name = "TheGameServicesLoginsListed",
+     .attempt = [](Attacks& on) { return on.eve.Games("Logins"); },
+     .refusal = "status 404"},
+    {.name = "AGameServicesSignInAsHerPlayerWithAnyKey",
+     .attempt =
+         [](Attacks& on) {
+             HttpRequest request =
+                 HttpRequest::Post("/games/SignIn", JsonValue::Object({{"playerId", on.ada.gamesId}}).ToString());
+             request.SetHeader("X-API-Key", "any key");
+             return on.eve.Send(std::move(request));
+         },
+     .refusal = "refused"},
+    {.name = "AGameServicesSignInAsHerPlayerWithEvesSecret",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Games("SignIn",
+                                 JsonValue::Object({{"playerId", on.ada.gamesId}, {"secret", on.eve.gamesSecret}}));
+         },
+     .refusal = "refused"},
+    {.name = "HerOldPhonesTokenWithHerNewSessionsNumber",
+     .attempt =
+         [](Attacks& on) {
+             return on.adasOldPhone.Call("ProcessMarketRequest", "CancelSale", HerSale(on.ada.sessionId));
+         },
+     .refusal = "error 13"},
+    {.name = "HerOldPhonesTokenForAVisit",
+     .attempt =
+         [](Attacks& on) {
+             return on.adasOldPhone.Call("ProcessUserRequest", "GetPlayerItems",
+                                         JsonValue::Object({{"otherUserId", on.eve.userId}}));
+         },
+     .refusal = "error 13"},
+    // Taken as one of a session that has ended, and dropped.
+    {.name = "ACheckpointUnderHerOldPhonesToken",
+     .attempt =
+         [](Attacks& on) {
+             HttpRequest request = HttpRequest::Post(
+                 "/api/StandIn/Checkpoint", JsonValue::Object({{"run", "eve"},
+                                                               {"sequence", 1},
+                                                               {"sessionId", on.ada.sessionId},
+                                                               {"batches", JsonValue::Array()},
+                                                               {"record", R"({"items": [], "coins": 999999})"},
+                                                               {"publicInfo", JsonValue::Object({{"level", 99}})}})
+                                                .ToString());
+             request.SetHeader("X-API-Key", on.server.ApiKey());
+             request.SetHeader("X-Session-Token", on.adasOldPhone.token);
+             return on.adasOldPhone.Send(std::move(request));
+         },
+     .refusal = "accepted"},
+
     {.name = "AForgedSessionToken",
      .attempt = [](Attacks& on) { return on.eve.Send(Visit(on, "0123456789abcdef0123456789abcdef0123456789abcdef")); },
      .refusal = "error 3003"},
@@ -97,3 +183,41 @@ const Attack kIdentityAttacks[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Identity, Attacks, testing::ValuesIn(kIdentityAttacks), NameOfAttack);
+
+/// What Eve is shown of Ada where the game lets her look: her town, her info among the friends, her user among the
+/// network's friends. None of it carries a credential, and her town none of her platforms' ids.
+TEST_F(AdaAndEve, SeesNoSecretOfAdasAndHerTownShowsNoneOfHerPlatformsIds) {
+    const std::vector<std::string> secrets = {ada.token,         adasOldPhone.token, ada.networkToken,
+                                              ada.networkSecret, ada.gamesToken,     ada.gamesSecret};
+    const auto carriesNoSecret = [&](const Answer& answer) {
+        const std::string text = answer.body.ToString();
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << text.substr(0, 300);
+        }
+        return text;
+    };
+    std::string adasSecretCode;
+    server.WithStore(
+        [&](Store& store) { adasSecretCode = Player::Find(store, ada.userId)->Account()["secret"].AsString(); });
+
+    const Answer visit =
+        eve.Call("ProcessUserRequest", "GetPlayerItems", JsonValue::Object({{"otherUserId", ada.userId}}));
+    ASSERT_EQ(RefusalOf(visit), "accepted");
+    EXPECT_EQ(visit.body["result"]["userId"], ada.userId);
+    const std::string town = carriesNoSecret(visit);
+    for (const std::string& hidden : {ada.networkId, ada.gamesId, adasSecretCode}) {
+        EXPECT_EQ(town.find(hidden), std::string::npos) << hidden;
+    }
+
+    const Answer friends = eve.Call(
+        "ProcessUserRequest", "GetFriendBarInfo",
+        JsonValue::Object({{"refreshRandomFriends", false}, {"facebookIds", JsonValue::Array({ada.networkId})}}));
+    ASSERT_EQ(friends.body["friends"].Items().size(), 1U);
+    EXPECT_EQ(friends.body["friends"][0]["userId"], ada.userId);
+    EXPECT_EQ(carriesNoSecret(friends).find(adasSecretCode), std::string::npos);
+
+    const Answer networkFriends = eve.Graph("Call", JsonValue::Object({{"query", "/me/friends"}}));
+    ASSERT_EQ(RefusalOf(networkFriends), "accepted");
+    carriesNoSecret(networkFriends);
+    carriesNoSecret(eve.Games("Friends"));
+}

@@ -4,7 +4,9 @@
 
 #include "backend/Server.h"
 #include "backend/functions/platforms/GameServices.h"
+#include "engine/base/Files.h"
 #include "engine/net/Http.h"
+#include "engine/scene/SceneObject.h"
 #include "game/accounts/platforms/GameScoreReporter.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/GooglePlayGameServicesAccess.h"
@@ -15,6 +17,7 @@
 #include "game/quests/achievements/Achievement.h"
 #include "game/quests/achievements/AchievementDescription.h"
 #include "game/quests/achievements/AchievementItem.h"
+#include "sdk/device/PretendSheet.h"
 #include "tests/support/FoundationTesting.h"
 #include "tests/support/PlayerFixture.h"
 
@@ -147,6 +150,43 @@ TEST_F(GameServices, SigningOutLogsTheManagerOut) {
     EXPECT_FALSE(services.RememberedPlayer());
     GooglePlayGameServicesAccess::SignOut();
     EXPECT_EQ(loggedOut, 1) << "only the first sign-out after a sign-in";
+}
+
+TEST_F(GameServices, TheSheetOffersThePlayersWhoseSecretsThisPhoneHoldsAndANewOneAndNobodyElse) {
+    const auto offered = [] {
+        std::vector<std::string> ids;
+        for (const PretendSheetRow* row : FindAllInScene<PretendSheetRow>()) {
+            ids.push_back(row->id.value_or(""));
+        }
+        return ids;
+    };
+    const std::string other = OtherPlayer();
+    auto manager = SignedInManager();
+    const std::string mine = manager->localGameUser->uid;
+    ASSERT_THAT(services.Held(), testing::SizeIs(1));
+    EXPECT_EQ(services.Held()[0].id, mine);
+    const Files::Path file = Files::DataFolder() / "game-services.json";
+    EXPECT_NE(Files::Read(file)->find(services.Held()[0].secret), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    GooglePlayGameServicesAccess::SignOut();
+    std::vector<bool> heard;
+    services.SignIn(false, [&](bool success) { heard.push_back(success); });
+    RunFor(0.2f);
+    ASSERT_TRUE(services.IsAsking());
+    EXPECT_THAT(offered(), ElementsAre(mine)) << "not " << other;
+    services.AnswerPicker(other, std::nullopt);
+    RunFor(0.2f);
+    EXPECT_THAT(heard, ElementsAre(false)) << "a player that the phone does not hold";
+    EXPECT_FALSE(services.IsAuthenticated());
+
+    services.SignIn(false, [&](bool success) { heard.push_back(success); });
+    RunFor(0.2f);
+    services.AnswerPicker(mine, std::nullopt);
+    RunFor(0.2f);
+    EXPECT_THAT(heard, ElementsAre(false, true));
+    EXPECT_EQ(services.LocalUser()->id, mine);
 }
 
 TEST_F(GameServices, ScoresWaitForBoardsThatTheManagerNeverLoads) {

@@ -4,6 +4,7 @@
 
 #include "backend/Server.h"
 #include "backend/store/SocialNetwork.h"
+#include "engine/base/Files.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "game/accounts/platforms/GameUser.h"
@@ -96,6 +97,49 @@ TEST_F(SocialNetwork, ALogInThroughTheSheetKeepsItsTokenAndGrantedPermissionsAcr
     ASSERT_TRUE(afterARestart.HasLogin());
     EXPECT_EQ(afterARestart.GetLogin()->user_id, FacebookAccess::GetLogin()->user_id);
     EXPECT_EQ(afterARestart.GetLogin()->access_token, FacebookAccess::GetLogin()->access_token);
+}
+
+TEST_F(SocialNetwork, TheSheetOffersTheUsersWhoseSecretsThisPhoneHoldsAndANewOneAndNobodyElse) {
+    const auto offered = [] {
+        std::vector<std::string> ids;
+        for (const PretendSheetRow* row : FindAllInScene<PretendSheetRow>()) {
+            ids.push_back(row->id.value_or(""));
+        }
+        return ids;
+    };
+    Joins();  // another phone's
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    ASSERT_TRUE(network.openSheet);
+    EXPECT_THAT(offered(), IsEmpty());
+    network.openSheet->Pick("");
+    RunFor(0.2f);
+    const std::string mine = *FacebookAccess::GetLogin()->user_id;
+    ASSERT_THAT(network.Identities(), testing::SizeIs(1));
+    const std::string secret = network.Identities()[0].secret;
+    EXPECT_EQ(network.Identities()[0].userId, mine);
+
+    // The phone keeps the secret to itself; the network, only its digest.
+    const Files::Path file = Files::DataFolder() / "social-network.json";
+    EXPECT_NE(Files::Read(file)->find(secret), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    server.WithStore([&](Backend::Store& store) {
+        EXPECT_EQ(store.Get("socialNetworkSecrets", mine).ToString().find(secret), std::string::npos);
+    });
+
+    FacebookAccess::Logout();
+    RunFor(0.1f);
+    PretendSocialNetwork afterARestart;
+    EXPECT_FALSE(afterARestart.IsLoggedIn());
+    EXPECT_THAT(afterARestart.Identities(), testing::SizeIs(1)) << "a log-out keeps the users the phone may be";
+    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
+    RunFor(0.1f);
+    ASSERT_TRUE(network.openSheet);
+    EXPECT_THAT(offered(), ElementsAre(mine));
+    network.openSheet->Pick(mine);
+    RunFor(0.2f);
+    EXPECT_EQ(FacebookAccess::GetLogin()->user_id, mine);
 }
 
 TEST_F(SocialNetwork, ADelayedStartWaitsASecondAndLeavesTheStartFlagAlone) {
@@ -320,19 +364,15 @@ TEST_F(SocialNetwork, TheSocialFactsAreKeptFromWhatTheNetworkLastTold) {
     EXPECT_EQ(stored("DimensionGender"), "(none)");
     EXPECT_EQ(stored("DimensionFacebookFriends"), "(none)") << "no friends loaded yet";
 
-    const std::string friendId = Joins();
+    Joins();  // before her, so that she is his friend
+    LogInAsNewUser();
     server.WithStore([&](Backend::Store& store) {
+        const std::string bea = *FacebookAccess::GetLogin()->user_id;
         Backend::SocialNetwork::PutUser(
             store,
-            {.id = "300000000000001",
+            {.id = bea,
              .profile = JsonValue::Parse(R"({"first_name": "Bea", "gender": "female", "age_range": {"min": 21}})")});
-        Backend::SocialNetwork::AddFriendship(store, "300000000000001", friendId);
     });
-    FacebookAccess::LoginWithReadPermissions(kReadPermissions);
-    RunFor(0.1f);
-    ASSERT_TRUE(network.openSheet);
-    network.openSheet->Pick("300000000000001");
-    RunFor(0.1f);
     FacebookAccess::QueryBasicInfo(nullptr);
     const auto manager = SocialPlatformManager::Create<FacebookSocialPlatformManager>();
     MainController::Instance()->SetFacebookSocialPlatformManager(manager);

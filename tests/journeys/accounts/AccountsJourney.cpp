@@ -19,6 +19,7 @@
 #include "game/server/requests/ServerAccess.h"
 #include "sdk/device/PretendSheet.h"
 #include "sdk/gameservices/PretendGameServices.h"
+#include "sdk/socialnetwork/PretendSocialNetwork.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
 
@@ -142,14 +143,20 @@ protected:
         return FacebookAccess::GetLogin()->user_id.value_or("");
     }
 
-    /// Ada's town, linked to a login of the social network, and that login's name.
+    /// Ada's town, linked to a login of the social network, and that login's user id.
     std::string AdaWithALinkedTown() {
         PlayAs(kAda, {.level = 4, .coins = 777});
-        const std::string name = ConnectSocialNetwork();
+        const std::string userId = ConnectSocialNetwork();
         Game().WaitUntil([] { return Player().facebookId.has_value(); }, "the link");
         FlushJournal();
-        return name;
+        adasLogin = PretendSocialNetwork::Instance().Identities().back();
+        return userId;
     }
+
+    /// Ben's phone may log in as Ada's user of the network, as when she logs in to it there herself.
+    void BringAdasLoginToBensPhone() { PretendSocialNetwork::Instance().Hold(adasLogin); }
+
+    PretendSocialNetwork::Identity adasLogin;
 };
 
 }  // namespace
@@ -160,6 +167,7 @@ TEST_F(SwitchAccountJourney, AnotherGameThatConnectsALinkedLoginLoadsThatTownOnc
 
     PlayAs(kBen, {.level = 5});
     const std::string benId = ServerAccess::UserId();
+    BringAdasLoginToBensPhone();
     ConnectSocialNetwork(adaName);
     Game().WaitFor("SwitchAccountMenu");
     Game().Wait(1);
@@ -187,6 +195,7 @@ TEST_F(SwitchAccountJourney, KeepingTheTownStoresTheLoginAndLogsOutOfTheSocialNe
 
     PlayAs(kBen, {.level = 5});
     const std::string benId = ServerAccess::UserId();
+    BringAdasLoginToBensPhone();
     ConnectSocialNetwork(adaName);
     Game().WaitFor("SwitchAccountMenu");
     Game().Tap("SwitchAccountMenu/Buttons/Cancel");

@@ -17,6 +17,7 @@
 #include "game/social/invites/InviteFriendsCampaign.h"
 #include "game/ui/menus/MenuBase.h"
 #include "sdk/device/PretendSheet.h"
+#include "sdk/socialnetwork/PretendSocialNetwork.h"
 #include "tests/support/TwoGames.h"
 
 using testing::Contains;
@@ -113,11 +114,14 @@ protected:
 
 TEST_F(InvitationJourney, AFriendInvitedFromTheCampaignJoinsAndHisRewardIsClaimedOnce) {
     PlayAs(kAda, {.level = 5});
-    WithStore([](Backend::Store& store) {
+    // Ben is on the network already, on his own phone, which holds his secret.
+    std::string bensSecret;
+    WithStore([&](Backend::Store& store) {
         Backend::SocialNetwork::PutUser(
             store,
             {.id = kBenOnTheNetwork,
              .profile = JsonValue::Object({{"first_name", "Ben"}, {"last_name", "Tarrow"}, {"name", kBenName}})});
+        bensSecret = Backend::SocialNetwork::IssueSecret(store, kBenOnTheNetwork);
     });
     JoinTheNetwork();
     const std::string adaOnTheNetwork = FacebookAccess::GetLogin()->user_id.value_or("");
@@ -165,6 +169,7 @@ TEST_F(InvitationJourney, AFriendInvitedFromTheCampaignJoinsAndHisRewardIsClaime
 
     // Ben starts to play, with his login of the network, and sends Ada a gift.
     PlayAs(kBen, {.level = 5});
+    PretendSocialNetwork::Instance().Hold({.userId = kBenOnTheNetwork, .name = kBenName, .secret = bensSecret});
     JoinTheNetwork(kBenOnTheNetwork);
     ASSERT_THAT(Network().localGameUser->friends, SizeIs(1));
     Game().Tap("FriendsButton");

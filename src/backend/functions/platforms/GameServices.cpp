@@ -60,30 +60,35 @@ const std::string& SignedIn(const Question& question) {
     return *question.playerId;
 }
 
-JsonValue ListLogins(Question& question) {
-    JsonValue logins = JsonValue::Array();
-    for (const auto& [id, player] : question.store.List(kPlayers)) {
-        logins.Add(Profile(question.store, id));
-    }
-    return JsonValue::Object({{"logins", std::move(logins)}});
-}
-
+/// A new player gets a secret, which only the game that made him holds, and the services only as a digest: with it, and
+/// only with it, that game signs him in again.
 JsonValue SignIn(Question& question) {
     Store& store = question.store;
     std::string playerId = question.body["playerId"].AsString();
+    std::string secret;
     if (playerId.empty()) {
         const std::string name = question.body["name"].AsString();
         const std::size_t count = store.List(kPlayers).size();
         playerId = "g" + ToHex(Random::SecureBytes(kIdBytes));
+        secret = ToHex(Random::SecureBytes(kSecretBytes));
         store.Put(kPlayers, playerId,
-                  JsonValue::Object({{"name", name.empty() ? kNames[count % kNames.size()] : name}}));
-    } else if (store.Get(kPlayers, playerId).IsNull()) {
-        throw Refusal(Errors::kMissingUser, "No such player of the game services");
+                  JsonValue::Object(
+                      {{"name", name.empty() ? kNames[count % kNames.size()] : name}, {"secret", DigestOf(secret)}}));
+    } else {
+        const JsonValue player = store.Get(kPlayers, playerId);
+        if (player.IsNull() || !player["secret"].IsString() ||
+            !SecretsEqual(DigestOf(question.body["secret"].AsString()), player["secret"].AsString())) {
+            throw Refusal(Errors::kNotAllowed, "Only the game that holds his secret signs him in");
+        }
     }
     std::string token = ToHex(Random::SecureBytes(kSecretBytes));
     store.Put(kSessions, DigestOf(token), JsonValue::Object({{"playerId", playerId}}));
-    return JsonValue::Object(
+    JsonValue answer = JsonValue::Object(
         {{"player", Profile(store, playerId)}, {"token", token}, {"authCode", IssueCode(store, playerId)}});
+    if (!secret.empty()) {
+        answer.Set("secret", secret);
+    }
+    return answer;
 }
 
 JsonValue AnotherCode(Question& question) {
@@ -181,7 +186,6 @@ JsonValue ReportAchievement(Question& question) {
 
 const std::map<std::string, Operation, std::less<>>& Operations() {
     static const std::map<std::string, Operation, std::less<>> operations = {
-        {"Logins", ListLogins},
         {"SignIn", SignIn},
         {"AuthCode", AnotherCode},
         {"Friends", Friends},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
+#include <utility>
 
 #include "backend/Handlers.h"
 #include "backend/store/SocialNetwork.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr const char* kPathStart = "/graph/";
 /// The permissions that each user has granted the game, by user id.
 constexpr const char* kGrants = "socialNetworkGrants";
+
 constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr int kIdDigits = 15;
@@ -67,32 +70,48 @@ std::vector<std::string> AllUserIds(Store& store) {
     return ids;
 }
 
-/// The picker's list of everybody on the network.
-JsonValue ListUsers(Store& store, const JsonValue&) {
-    JsonValue users = JsonValue::Array();
-    for (const std::string& id : AllUserIds(store)) {
-        users.Add(UserRecord(store, id));
+/// A new user of the network, who becomes everybody's friend, and his secret.
+std::pair<std::string, std::string> NewUser(Store& store) {
+    const std::vector<std::string> earlier = AllUserIds(store);
+    const std::size_t count = earlier.size();
+    const std::string first = kFirstNames[count % kFirstNames.size()];
+    const std::string last = kLastNames[count / kFirstNames.size() % kLastNames.size()];
+    const std::string userId = NewUserId();
+    SocialNetwork::PutUser(
+        store,
+        {.id = userId,
+         .profile = JsonValue::Object({{"first_name", first}, {"last_name", last}, {"name", first + " " + last}})});
+    for (const std::string& other : earlier) {
+        SocialNetwork::AddFriendship(store, userId, other);
     }
-    return JsonValue::Object({{"users", std::move(users)}});
+    return {userId, SocialNetwork::IssueSecret(store, userId)};
+}
+
+/// A user logs in with his secret. One from before the users had secrets proves himself by a token that he was given,
+/// and gets his secret with the log-in, once.
+void ProveUser(Store& store, const std::string& userId, const JsonValue& body, std::string& newSecret) {
+    if (!SocialNetwork::FindUser(store, userId)) {
+        throw GraphError{400, "GraphMethodException", "No such user"};
+    }
+    if (SocialNetwork::HasSecret(store, userId)) {
+        if (!SocialNetwork::IsSecretOf(store, userId, body["secret"].AsString())) {
+            throw GraphError{400, "OAuthException", "Only the phone that holds the user's secret logs him in"};
+        }
+        return;
+    }
+    if (SocialNetwork::UserOfToken(store, body["token"].AsString(), NowMilliseconds()) != userId) {
+        throw GraphError{400, "OAuthException", "Only the phone that holds the user's secret logs him in"};
+    }
+    newSecret = SocialNetwork::IssueSecret(store, userId);
 }
 
 JsonValue LogIn(Store& store, const JsonValue& body) {
     std::string userId = body["userId"].AsString();
+    std::string secret;
     if (userId.empty()) {
-        const std::size_t count = AllUserIds(store).size();
-        const std::string first = kFirstNames[count % kFirstNames.size()];
-        const std::string last = kLastNames[count / kFirstNames.size() % kLastNames.size()];
-        userId = NewUserId();
-        const std::vector<std::string> earlier = AllUserIds(store);
-        SocialNetwork::PutUser(
-            store,
-            {.id = userId,
-             .profile = JsonValue::Object({{"first_name", first}, {"last_name", last}, {"name", first + " " + last}})});
-        for (const std::string& other : earlier) {
-            SocialNetwork::AddFriendship(store, userId, other);
-        }
-    } else if (!SocialNetwork::FindUser(store, userId)) {
-        throw GraphError{400, "GraphMethodException", "No such user"};
+        std::tie(userId, secret) = NewUser(store);
+    } else {
+        ProveUser(store, userId, body, secret);
     }
     const std::int64_t expiresAt = NowMilliseconds() + kTokenLifeMilliseconds;
     JsonValue permissions = store.Get(kGrants, userId);
@@ -106,10 +125,15 @@ JsonValue LogIn(Store& store, const JsonValue& body) {
     }
     store.Put(kGrants, userId, permissions);
     const std::string token = SocialNetwork::IssueToken(store, userId, expiresAt);
-    return JsonValue::Object({{"user_id", userId},
-                              {"access_token", token},
-                              {"expiration_timestamp", expiresAt / kMillisecondsPerSecond},
-                              {"permissions", std::move(permissions)}});
+    JsonValue answer = JsonValue::Object({{"user_id", userId},
+                                          {"access_token", token},
+                                          {"expiration_timestamp", expiresAt / kMillisecondsPerSecond},
+                                          {"permissions", std::move(permissions)},
+                                          {"name", SocialNetwork::FindUser(store, userId)->profile["name"]}});
+    if (!secret.empty()) {
+        answer.Set("secret", secret);
+    }
+    return answer;
 }
 
 std::string Caller(Store& store, const JsonValue& body) {
@@ -296,11 +320,8 @@ HttpResponse Serve(Store& store, const HttpRequest& request) {
     if (path.ends_with("/picture")) {
         return Picture(store, path.substr(0, path.size() - std::string_view("/picture").size()));
     }
-    static const std::map<std::string, Operation, std::less<>> operations = {{"Users", ListUsers},
-                                                                             {"Login", LogIn},
-                                                                             {"Call", Call},
-                                                                             {"AppRequest", SendAppRequest},
-                                                                             {"AppEvent", LogAppEvent}};
+    static const std::map<std::string, Operation, std::less<>> operations = {
+        {"Login", LogIn}, {"Call", Call}, {"AppRequest", SendAppRequest}, {"AppEvent", LogAppEvent}};
     const auto operation = operations.find(path);
     if (operation == operations.end()) {
         return EmptyResponse(404);

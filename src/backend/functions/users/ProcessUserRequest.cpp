@@ -41,14 +41,20 @@ void AcceptPendingRequests(Call& call) {
 
 JsonValue GetOrCreateItems(Call& call) {
     JsonValue answer = JsonValue::Object({{"balanceVersion", PublishedBalanceVersion(call.store)}, {"sandbox", false}});
-    if (!call.player) {
+    // A game that comes with its token keeps it, also when its player has logged in elsewhere since: it carries on
+    // here, and the other session ends. Any other is known by its installation, and gets a new token.
+    const bool isSessionGoingOn = call.player.has_value();
+    if (!isSessionGoingOn) {
         call.player = FindOrCreatePlayer(call);
-        answer.Set("sessionToken", call.Caller().IssueToken());
     }
     AcceptPendingRequests(call);
 
     Player& player = call.Caller();
-    player.StartSession();
+    if (isSessionGoingOn) {
+        player.StartSession(call.sessionToken);
+    } else {
+        answer.Set("sessionToken", player.IssueToken());
+    }
     player.SetAccountField("gameVersion", call.Text("clientVersion"));
     player.TakeMessagesChanged();
     answer.Set("result", player.Record()).Set("sessionId", player.SessionId());
