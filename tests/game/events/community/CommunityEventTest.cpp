@@ -64,8 +64,12 @@ TEST_F(CommunityEvent, ContributingPaysAndReplacesTheOrderAndLevelsClimb) {
     EXPECT_EQ(journal.TakeMethods(), std::vector<std::string>{"ContributeCommunityEvent"});
 
     item->SetPoints(60);
+    const int coins = player.Coins();
     EXPECT_TRUE(item->TryLevelUp(rewards));
-    EXPECT_FALSE(rewards);
+    // The level left behind pays its own loot, the first one's 150 coins.
+    ASSERT_TRUE(rewards);
+    EXPECT_THAT(*rewards, SizeIs(1));
+    EXPECT_EQ(player.Coins(), coins + 150);
     EXPECT_EQ(item->Level(), 2);
     EXPECT_EQ(item->GetCumulativePoints(), 60);
     EXPECT_TRUE(item->HasReachedBadgePoints());
