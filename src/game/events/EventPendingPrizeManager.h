@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
+#include "game/events/DroppedEventPrizes.h"
 #include "game/events/EventPendingPrizes.h"
 #include "game/events/EventPlayersInfo.h"
 #include "game/foundation/shell/MainController.h"
@@ -14,7 +15,8 @@
 
 /// The waiting of a timed event's pending prizes, the same for the bingo event and the chef challenge: for each prize
 /// the player holds, or gets, it asks the event's manager for the final standings once the server has frozen them,
-/// judges the answer, and queues the prize's display once the names of the ranked players are at hand.
+/// judges the answer, and queues the prize's display once the names of the ranked players are at hand. A prize that
+/// was dropped already, but came back with a save made before the drop, is dropped again unasked.
 ///
 /// `Manager` is the final class; it gives its event's poll period (`PollSeconds`), how long ago a prize's event ended
 /// (`SecondsSinceEnd`), its threshold and its name for the log (`PointsThreshold`, `EventName`), the wait before an
@@ -32,8 +34,11 @@ public:
         }
         events->getLeaderboardSnapshotEvent.Subscribe(this, &EventPendingPrizeManager::OnGetLeaderboardSnapshotEvent);
         player->ItemAddedEvent.Subscribe(this, &EventPendingPrizeManager::OnItemAdded);
+        ForgetDropsNotHeld<Prize>(*player);
         for (Prize* prize : player->template FindAllItemsWithType<Prize>()) {
-            StartSnapshotWait(prize, true);
+            if (!DropAgainIfDropped(*prize)) {
+                StartSnapshotWait(prize, true);
+            }
         }
     }
 
@@ -61,7 +66,7 @@ private:
     Manager& Self() { return static_cast<Manager&>(*this); }
 
     void OnItemAdded(Item::BaseItem* item, int /*count*/) {
-        if (auto* prize = As<Prize>(item)) {
+        if (auto* prize = As<Prize>(item); prize && !DropAgainIfDropped(*prize)) {
             Self().OnPrizeAdded(*prize);
             StartSnapshotWait(prize, true);
         }

@@ -14,6 +14,8 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "game/items/LocalPlayer.h"
+#include "game/quests/scripts/ScriptManager.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
@@ -294,6 +296,43 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.Wait(2);
     EXPECT_THAT(MethodsOf(TakeCommands()), testing::Not(testing::Contains("ClaimBingoEventPendingPrize")));
     EXPECT_FALSE(game.Shows("BingoEventLeaderboardSnapshotMenu"));
+}
+
+/// While another speech waits to be tapped, nothing of the game is saved until it ends; the fair's prize, dropped as
+/// the player scored nothing, stays dropped all the same, and is not asked about again at the next start.
+TEST_F(BingoJourney, APrizeDroppedWhileAnotherSpeechWaitsStaysDroppedAtTheNextStart) {
+    constexpr int kOtherSpeech = 309104;
+    constexpr int kPendingPrize = 140410;
+    ChangeGameData(R"(<scripts id="309104" persist="true"><scripts>
+          <speech text="SpeechesDone" portrait="neighbour" blocking="true"/></scripts></scripts>)");
+    EnterAsFairGoer();
+    OpenTheFair();
+    game.Skip(kThreeDays);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("BingoEventEndMenu/Collect");
+    WaitUntilAtRest();
+    ASSERT_NE(Player().FindItem(kPendingPrize), nullptr);
+    FlushJournal();
+    ASSERT_TRUE(ScriptManager::Instance()->TryStartScriptGroup(kOtherSpeech));
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.ClearWire();
+    game.Skip(kPollSeconds + 60);
+    game.Wait(1);
+    game.Skip(kPollSeconds);
+    game.Wait(2);
+    ASSERT_FALSE(game.Wire("GetBingoGroupSnapshot").empty());
+    ASSERT_EQ(Player().FindItem(kPendingPrize), nullptr) << "without points there is no prize";
+    ASSERT_TRUE(game.Shows("SpeechMenu/Front/Continue")) << "the speech still waits";
+
+    game.ClearWire();
+    RestartIntoWorld();
+    game.Skip(kPollSeconds + 60);
+    game.Wait(1);
+    game.Skip(kPollSeconds);
+    game.Wait(2);
+    EXPECT_TRUE(game.Wire("GetBingoGroupSnapshot").empty()) << "the prize was dropped already";
+    EXPECT_EQ(Player().FindItem(kPendingPrize), nullptr);
 }
 
 }  // namespace

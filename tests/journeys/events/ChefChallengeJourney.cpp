@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/scripts/ScriptManager.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -60,6 +62,14 @@ std::string TwoDishShow() {
                    iconPrefab="UI/ChefChallenge/TaskIcons/CollectDish" tooltipKey="ChefTaskCollectDishTip">
         <level id="620211" level="1" minCount="2" maxCount="2" duration="PT30M"/>
       </collectDish>)");
+}
+
+/// The real server settings, with the standings of the chef challenge asked for every so many seconds.
+std::string ServerPollingEvery(int seconds) {
+    const std::string file = Files::ReadAsset("data/server/settings.xml").value_or("");
+    const auto start = file.find("<serverSettings ");
+    const auto end = file.find("/>", start);
+    return file.substr(start, end - start) + fmt::format(R"( pollChefChallengeGroupDuration="{}"/>)", seconds);
 }
 
 constexpr double kCookSeconds = 10;
@@ -237,6 +247,39 @@ TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatA
 
     // The town closes while the menu still holds the input back: the menu lets it go, though the camera is gone.
     game.Quit();
+}
+
+/// While another speech waits to be tapped, nothing of the game is saved until it ends; the show's prize, dropped as
+/// the player earned no heat, stays dropped all the same, and is not asked about again at the next start.
+TEST_F(ChefChallengeJourney, APrizeDroppedWhileAnotherSpeechWaitsStaysDroppedAtTheNextStart) {
+    constexpr int kOtherSpeech = 309104;
+    // The end comes a minute into the jump past it, so the standings are asked for after half a minute to a minute and
+    // a half of play: after the end's speeches, while the other speech waits.
+    constexpr int kPollSeconds = 90;
+    ChangeGameData(OneOrderShow() + ServerPollingEvery(kPollSeconds) + R"(<scripts id="309104" persist="true"><scripts>
+          <speech text="SpeechesDone" portrait="neighbour" blocking="true"/></scripts></scripts>)");
+    EnterWorld({.level = 6, .coins = 2000, .cash = 20});
+    game.Skip(kFiveDays + 60);
+    game.Wait(1);
+    game.Skip(kToTheEnd);
+    game.Wait(2);
+    ContinueSpeeches();
+    ASSERT_THAT(TakeMethods(), Contains("EndChefChallenge"));
+    ASSERT_NE(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr);
+    FlushJournal();
+    ASSERT_TRUE(ScriptManager::Instance()->TryStartScriptGroup(kOtherSpeech));
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.ClearWire();
+    game.Wait(kPollSeconds + 2);
+    ASSERT_FALSE(game.Wire("GetChallengeGroupSnapshot").empty());
+    ASSERT_EQ(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr) << "without heat there is no group";
+    ASSERT_TRUE(game.Shows("SpeechMenu/Front/Continue")) << "the speech still waits";
+
+    game.ClearWire();
+    RestartIntoWorld();
+    game.Wait(2);
+    EXPECT_TRUE(game.Wire("GetChallengeGroupSnapshot").empty()) << "the prize was dropped already";
+    EXPECT_EQ(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr);
 }
 
 }  // namespace

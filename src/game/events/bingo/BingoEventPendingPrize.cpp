@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/DroppedEventPrizes.h"
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventPendingPrizes.h"
 #include "game/events/EventPlayersInfo.h"
@@ -71,8 +72,18 @@ void BingoEventPendingPrizeItem::RemoveRewards() {
     ValidationManager::Instance()->RemoveBingoEventPendingPrize(bingoEventId, startTime);
     if (LocalPlayer* owner = Owner()) {
         const Ptr<BingoEventPendingPrizeItem> self = this;
+        NoteDrop(*this);
         owner->RemoveItem(this, 1);
     }
+}
+
+const DroppedEventPrizes& BingoEventPendingPrizeItem::Drops() {
+    static const DroppedEventPrizes drops("DroppedBingoEventPrizes");
+    return drops;
+}
+
+std::string BingoEventPendingPrizeItem::DropName() const {
+    return DroppedEventPrizes::PrizeName(bingoEventId, startTime);
 }
 
 Ptr<ItemNode> BingoEventPendingPrizeItem::WriteSaveDataImpl() {

@@ -13,6 +13,7 @@
 class BingoEventItemDescription;
 class BingoEventPendingPrizeItem;
 class BingoGroupResponseNode;
+class DroppedEventPrizes;
 class LootReward;
 class ServerRequest;
 
@@ -37,8 +38,13 @@ public:
 
     /// Journals the claim, then credits the prize of the owner's rank, which may be none.
     void ClaimRewards(const BingoGroupResponseNode& snapshot, LootRewards& rewards);
-    /// Journals the drop and leaves the owner.
+    /// Journals the drop and leaves the owner. The device keeps a note of it, so that it holds even when the game is
+    /// not saved before it ends, as while a script runs.
     void RemoveRewards();
+
+    /// The drops of these prizes that the device keeps, and this one's name among them.
+    static const DroppedEventPrizes& Drops();
+    std::string DropName() const;
 
     int bingoEventId = 0;
     DateTime startTime = DateTime::UnixEpoch();

@@ -1,6 +1,7 @@
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/DroppedEventPrizes.h"
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventPendingPrizes.h"
 #include "game/events/EventPlayersInfo.h"
@@ -76,8 +77,18 @@ void ChefChallengePendingPrizeItem::RemoveRewards() {
     ValidationManager::Instance()->RemoveChefChallengePendingPrize(startTime);
     if (LocalPlayer* owner = Owner()) {
         const Ptr<ChefChallengePendingPrizeItem> self = this;
+        NoteDrop(*this);
         owner->RemoveItem(this, 1);
     }
+}
+
+const DroppedEventPrizes& ChefChallengePendingPrizeItem::Drops() {
+    static const DroppedEventPrizes drops("DroppedChefChallengePrizes");
+    return drops;
+}
+
+std::string ChefChallengePendingPrizeItem::DropName() const {
+    return DroppedEventPrizes::PrizeName(ZarvoConstants::CHEF_CHALLENGE_ID, startTime);
 }
 
 Ptr<ItemNode> ChefChallengePendingPrizeItem::WriteSaveDataImpl() {

@@ -14,6 +14,7 @@
 class ChallengeGroupResponseNode;
 class LeaderboardScoreNode;
 class LocalPlayer;
+class DroppedEventPrizes;
 class LootReward;
 class ServerRequest;
 
@@ -31,8 +32,13 @@ public:
 
     /// Journals the claim, then credits the prize of the owner's rank, which may be none, and leaves the owner.
     void ClaimRewards(ChallengeGroupResponseNode& snapshot, LootRewards& rewards);
-    /// Journals the drop and leaves the owner.
+    /// Journals the drop and leaves the owner. The device keeps a note of it, so that it holds even when the game is
+    /// not saved before it ends, as while a script runs.
     void RemoveRewards();
+
+    /// The drops of these prizes that the device keeps, and this one's name among them.
+    static const DroppedEventPrizes& Drops();
+    std::string DropName() const;
 
     Event<ChefChallengePendingPrizeItem*, ChallengeGroupResponseNode*> RewardsClaimedEvent;
 

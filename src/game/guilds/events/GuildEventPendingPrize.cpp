@@ -1,13 +1,9 @@
 #include "game/guilds/events/GuildEventPendingPrize.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "engine/base/Log.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
-#include "game/foundation/settings/Prefs.h"
+#include "game/events/DroppedEventPrizes.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/utils/RandomUtils.h"
@@ -50,73 +46,6 @@ LootRewards Credit(const GuildEventPrizeLootDescription* prize, LocalPlayer& own
     return prize ? prize->CreateLoots()->AddPendingRewardsToPlayer(owner, event) : LootRewards{};
 }
 
-// Nothing of the game is saved while a script runs, so a prize dropped meanwhile would come back at the next start
-// and be asked about again for as long as the script stays open. The drops are noted on the device at once, and a
-// prize noted so is dropped again, without asking, until the save no longer holds it.
-
-std::string DropsKey(const LocalPlayer& player) {
-    return "DroppedClubEventPrizes." + player.userId;
-}
-
-std::string DropName(const GuildEventPendingPrizeItem& prize) {
-    return std::to_string(prize.guildEventId) + "@" + std::to_string(prize.startTime.EpochMilliseconds());
-}
-
-std::vector<std::string> NotedDrops(const LocalPlayer& player) {
-    std::vector<std::string> drops;
-    const std::string noted = Prefs::GetString(DropsKey(player)).value_or("");
-    for (std::size_t start = 0; start < noted.size();) {
-        const std::size_t end = std::min(noted.find(' ', start), noted.size());
-        if (end > start) {
-            drops.push_back(noted.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return drops;
-}
-
-void NoteDrops(const LocalPlayer& player, const std::vector<std::string>& drops) {
-    std::string noted;
-    for (const std::string& drop : drops) {
-        noted += (noted.empty() ? "" : " ") + drop;
-    }
-    if (noted.empty()) {
-        Prefs::DeleteKey(DropsKey(player));
-    } else {
-        Prefs::SetValue(DropsKey(player), noted);
-    }
-    const MainController* controller = MainController::Instance();
-    if (DataStorage* storage = controller ? controller->GetLocalDataStorage() : nullptr) {
-        Prefs::Flush(storage);
-    }
-}
-
-bool WasDropped(const LocalPlayer& player, const GuildEventPendingPrizeItem& prize) {
-    return std::ranges::count(NotedDrops(player), DropName(prize)) > 0;
-}
-
-void NoteDrop(const LocalPlayer& player, const GuildEventPendingPrizeItem& prize) {
-    std::vector<std::string> drops = NotedDrops(player);
-    if (std::ranges::count(drops, DropName(prize)) == 0) {
-        drops.push_back(DropName(prize));
-        NoteDrops(player, drops);
-    }
-}
-
-/// Forgets the drops that the player's save no longer holds.
-void ForgetSavedDrops(LocalPlayer& player) {
-    const std::vector<std::string> noted = NotedDrops(player);
-    std::vector<std::string> kept;
-    for (const GuildEventPendingPrizeItem* prize : player.FindAllItemsWithType<GuildEventPendingPrizeItem>()) {
-        if (std::ranges::count(noted, DropName(*prize)) > 0 && std::ranges::count(kept, DropName(*prize)) == 0) {
-            kept.push_back(DropName(*prize));
-        }
-    }
-    if (kept != noted) {
-        NoteDrops(player, kept);
-    }
-}
-
 }  // namespace
 
 GuildEventDescription* GuildEventPendingPrizeItem::guildEventDescription() const {
@@ -157,10 +86,19 @@ LootRewards GuildEventPendingPrizeItem::ClaimRewards(const GuildGroupSnapshotRes
 void GuildEventPendingPrizeItem::RemoveRewards() {
     if (LocalPlayer* owner = Owner()) {
         const Ptr<GuildEventPendingPrizeItem> self = this;
-        NoteDrop(*owner, *this);
+        NoteDrop(*this);
         owner->RemoveItem(this, 1);
     }
     ValidationManager::Instance()->RemoveGuildEventRewards(guildEventId, startTime);
+}
+
+const DroppedEventPrizes& GuildEventPendingPrizeItem::Drops() {
+    static const DroppedEventPrizes drops("DroppedClubEventPrizes");
+    return drops;
+}
+
+std::string GuildEventPendingPrizeItem::DropName() const {
+    return DroppedEventPrizes::PrizeName(guildEventId, startTime);
 }
 
 Ptr<ItemNode> GuildEventPendingPrizeItem::WriteSaveDataImpl() {
@@ -185,7 +123,7 @@ void GuildEventPostmanManager::OnStarted() {
     }
     guilds->getGuildGroupSnapshotEvent.Subscribe(this, &GuildEventPostmanManager::OnGetGuildGroupSnapshotEvent);
     player->ItemAddedEvent.Subscribe(this, &GuildEventPostmanManager::OnItemAdded);
-    ForgetSavedDrops(*player);
+    ForgetDropsNotHeld<GuildEventPendingPrizeItem>(*player);
     for (GuildEventPendingPrizeItem* prize : player->FindAllItemsWithType<GuildEventPendingPrizeItem>()) {
         OnPendingPrizeItemAdded(prize, true);
     }
@@ -224,8 +162,7 @@ void GuildEventPostmanManager::OnItemAdded(Item::BaseItem* item, int /*count*/) 
 }
 
 void GuildEventPostmanManager::OnPendingPrizeItemAdded(GuildEventPendingPrizeItem* prize, bool withRandomDelay) {
-    if (const LocalPlayer* owner = prize->Owner(); owner && WasDropped(*owner, *prize)) {
-        prize->RemoveRewards();
+    if (DropAgainIfDropped(*prize)) {
         return;
     }
     if (!prize->guildEventDescription()) {

@@ -9,6 +9,7 @@
 #include "game/items/BaseItem.h"
 
 class GuildEventDescription;
+class DroppedEventPrizes;
 class GuildGroupSnapshotResponseNode;
 class LootReward;
 class ServerRequest;
@@ -30,6 +31,10 @@ public:
     /// Journals the drop and leaves the owner. The device keeps a note of it, so that it holds even when the game is
     /// not saved before it ends, as while a script runs.
     void RemoveRewards();
+
+    /// The drops of these prizes that the device keeps, and this one's name among them.
+    static const DroppedEventPrizes& Drops();
+    std::string DropName() const;
 
     int guildEventId = 0;
     DateTime startTime = DateTime::UnixEpoch();
