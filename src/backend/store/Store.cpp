@@ -188,6 +188,10 @@ Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_clos
     constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     Check(sqlite3_create_function_v2(opened, "packed", 1, kPure, nullptr, Pack, nullptr, nullptr, nullptr));
     Check(sqlite3_create_function_v2(opened, "unpacked", 1, kPure, nullptr, Unpack, nullptr, nullptr, nullptr));
+    // Each request writes a few entries of its own player's rows into indexes that thousands of players share, so
+    // every one of them writes whole pages of its own to the log. Smaller pages write a quarter of that. A file that is
+    // there already keeps its own.
+    Run("PRAGMA page_size = 1024");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
     // The indexes that every call reads, of thousands of players, stay in memory: a disk that others keep busy takes
