@@ -6,7 +6,6 @@
 #include "engine/widgets/DropDown.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/KeepsWindowsClear.h"
-#include "engine/widgets/KeepsWindowsClear.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Panel.h"
