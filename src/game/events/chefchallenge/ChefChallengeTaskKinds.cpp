@@ -45,6 +45,12 @@ bool IsCropField(const Description* producer) {
     return As<ThoughtSlotsItemDescription>(producer) != nullptr;
 }
 
+/// Kept in the event's storage, and of the club event that the player takes part in.
+bool IsOfPlayersGuildEvent(LocalPlayer* player, const IngredientItemDescription& ingredient) {
+    return IsEventStored(ingredient) && player &&
+           ChefChallengeUtils::IsIngredientOfPlayerGuildEvent(*player, ingredient);
+}
+
 bool IsDishOfKind(const IngredientItemDescription& ingredient, bool eventDish) {
     return HasChefChallengeComponent(ingredient) && IsEventStored(ingredient) == eventDish;
 }
@@ -93,46 +99,10 @@ bool IsIngredientOfPlayerGuildEvent(LocalPlayer& player, const IngredientItemDes
 
 // Descriptions.
 
-Ptr<ChefChallengeTask> CollectDishTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CollectDishTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> CollectEventDishTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CollectEventDishTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> CollectSpecificDishTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CollectSpecificDishTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> CollectSpecificEventDishTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CollectSpecificEventDishTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> CompleteEventOrderTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CompleteEventOrderTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> CompleteFoodTruckOrderTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CompleteFoodTruckOrderTask>(this, item);
-}
-
 bool CompleteFoodTruckOrderTaskDescription::IsTaskAvailable(LocalPlayer& player, DateTime now,
                                                             const ChefChallengeTasks& existingTasks) {
     const FoodTruckOrderItem* truck = player.FindItemWithType<FoodTruckOrderItem>();
     return ChefChallengeFixedTaskDescription::IsTaskAvailable(player, now, existingTasks) && truck && !truck->IsAway();
-}
-
-Ptr<ChefChallengeTask> CompleteOrderTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<CompleteOrderTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> HarvestSpecificCropTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<HarvestSpecificCropTask>(this, item);
-}
-
-Ptr<ChefChallengeTask> HarvestSpecificEventCropTaskDescription::CreateTask(ChefChallengeItem* item) {
-    return Make<HarvestSpecificEventCropTask>(this, item);
 }
 
 // Dishes.
@@ -164,9 +134,6 @@ Ptr<ChefChallengeTaskNode> CollectEventDishTask::WriteTaskSaveData() const {
     return Make<CollectEventDishTaskNode>();
 }
 
-CollectSpecificDishTask::CollectSpecificDishTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)
-    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::CollectDish) {}
-
 bool CollectSpecificDishTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
     return ChefChallengeIngredientTask::IsValidIngredient(ingredient) &&
            ingredient.storageId == ZarvoConstants::PRODUCT_STORAGE_ID;
@@ -176,15 +143,9 @@ Ptr<ChefChallengeIngredientTaskNode> CollectSpecificDishTask::WriteIngredientTas
     return Make<CollectSpecificDishTaskNode>();
 }
 
-CollectSpecificEventDishTask::CollectSpecificEventDishTask(ChefChallengeTaskDescription* description,
-                                                           ChefChallengeItem* item)
-    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::CollectDish) {}
-
 bool CollectSpecificEventDishTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
-    LocalPlayer* owner = Owner();
-    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && IsEventStored(ingredient) &&
-           ingredient.IsProduct() && owner && ChefChallengeUtils::IsIngredientOfPlayerGuildEvent(*owner, ingredient) &&
-           IsMadeIn(ingredient, IsKitchen);
+    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && ingredient.IsProduct() &&
+           IsOfPlayersGuildEvent(Owner(), ingredient) && IsMadeIn(ingredient, IsKitchen);
 }
 
 Ptr<ChefChallengeIngredientTaskNode> CollectSpecificEventDishTask::WriteIngredientTaskSaveData() const {
@@ -209,13 +170,6 @@ std::vector<IngredientItemDescription*> CompleteEventOrderTask::GetTargetIngredi
         }
     }
     return ChefChallengeUtils::GetOrderIngredients(player, lines);
-}
-
-void CompleteEventOrderTask::NotifyTaskAction(ChefChallengeTaskAction action,
-                                              const ChefChallengeTaskArguments& /*args*/) {
-    if (action == ChefChallengeTaskAction::CompleteEventOrder) {
-        SetCount(Count() + 1);
-    }
 }
 
 Ptr<ChefChallengeTaskNode> CompleteEventOrderTask::WriteTaskSaveData() const {
@@ -247,13 +201,6 @@ std::vector<IngredientItemDescription*> CompleteFoodTruckOrderTask::GetTargetIng
     return ingredients;
 }
 
-void CompleteFoodTruckOrderTask::NotifyTaskAction(ChefChallengeTaskAction action,
-                                                  const ChefChallengeTaskArguments& /*args*/) {
-    if (action == ChefChallengeTaskAction::CompleteFoodTruckOrder) {
-        SetCount(Count() + 1);
-    }
-}
-
 Ptr<ChefChallengeTaskNode> CompleteFoodTruckOrderTask::WriteTaskSaveData() const {
     return Make<CompleteFoodTruckOrderTaskNode>();
 }
@@ -282,20 +229,11 @@ std::vector<IngredientItemDescription*> CompleteOrderTask::GetTargetIngredients(
     return ChefChallengeUtils::GetOrderIngredients(player, lines);
 }
 
-void CompleteOrderTask::NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& /*args*/) {
-    if (action == ChefChallengeTaskAction::CompleteOrder) {
-        SetCount(Count() + 1);
-    }
-}
-
 Ptr<ChefChallengeTaskNode> CompleteOrderTask::WriteTaskSaveData() const {
     return Make<CompleteOrderTaskNode>();
 }
 
 // Crops.
-
-HarvestSpecificCropTask::HarvestSpecificCropTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)
-    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::HarvestCrop) {}
 
 bool HarvestSpecificCropTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
     return ChefChallengeIngredientTask::IsValidIngredient(ingredient) &&
@@ -306,14 +244,9 @@ Ptr<ChefChallengeIngredientTaskNode> HarvestSpecificCropTask::WriteIngredientTas
     return Make<CollectSpecificCropTaskNode>();
 }
 
-HarvestSpecificEventCropTask::HarvestSpecificEventCropTask(ChefChallengeTaskDescription* description,
-                                                           ChefChallengeItem* item)
-    : ChefChallengeIngredientTask(description, item, ChefChallengeTaskAction::HarvestCrop) {}
-
 bool HarvestSpecificEventCropTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
-    LocalPlayer* owner = Owner();
-    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && IsEventStored(ingredient) && owner &&
-           ChefChallengeUtils::IsIngredientOfPlayerGuildEvent(*owner, ingredient) && IsMadeIn(ingredient, IsCropField);
+    return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && IsOfPlayersGuildEvent(Owner(), ingredient) &&
+           IsMadeIn(ingredient, IsCropField);
 }
 
 Ptr<ChefChallengeIngredientTaskNode> HarvestSpecificEventCropTask::WriteIngredientTaskSaveData() const {

@@ -8,53 +8,28 @@
 
 class OrderIngredient;
 
-// The nine kinds of chef challenge task: a description read from the challenge's "tasks", and the task it makes.
+// The nine kinds of chef challenge task: the task, and the description read from the challenge's "tasks" that makes
+// it.
 
-class CollectDishTaskDescription : public ChefChallengeFixedTaskDescription {
+/// A fixed task that counts each `counted` action the game tells it of.
+template <ChefChallengeTaskAction counted>
+class ChefChallengeCountingTask : public ChefChallengeFixedTask {
 public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
+    using ChefChallengeFixedTask::ChefChallengeFixedTask;
+
+    void NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& /*args*/) override {
+        if (action == counted) {
+            SetCount(Count() + 1);
+        }
+    }
 };
 
-class CollectEventDishTaskDescription : public ChefChallengeEventFixedTaskDescription {
+/// An ingredient task about the ingredient of each `counted` action.
+template <ChefChallengeTaskAction counted>
+class ChefChallengeIngredientActionTask : public ChefChallengeIngredientTask {
 public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-};
-
-class CollectSpecificDishTaskDescription : public ChefChallengeIngredientTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-};
-
-class CollectSpecificEventDishTaskDescription : public ChefChallengeEventIngredientTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-};
-
-class CompleteEventOrderTaskDescription : public ChefChallengeEventFixedTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-};
-
-/// Offered only while the truck is in town.
-class CompleteFoodTruckOrderTaskDescription : public ChefChallengeFixedTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-    bool IsTaskAvailable(LocalPlayer& player, DateTime now, const ChefChallengeTasks& existingTasks) override;
-};
-
-class CompleteOrderTaskDescription : public ChefChallengeFixedTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-};
-
-class HarvestSpecificCropTaskDescription : public ChefChallengeIngredientTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
-};
-
-class HarvestSpecificEventCropTaskDescription : public ChefChallengeEventIngredientTaskDescription {
-public:
-    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override;
+    ChefChallengeIngredientActionTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)
+        : ChefChallengeIngredientTask(description, item, counted) {}
 };
 
 /// Counts any dish with a chef challenge component, but the club event's.
@@ -80,9 +55,9 @@ protected:
     bool IsCountedDish(const IngredientItemDescription& ingredient) const override;
 };
 
-class CollectSpecificDishTask : public ChefChallengeIngredientTask {
+class CollectSpecificDishTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::CollectDish> {
 public:
-    CollectSpecificDishTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item);
+    using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
 
@@ -90,9 +65,9 @@ protected:
     Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
 
-class CollectSpecificEventDishTask : public ChefChallengeIngredientTask {
+class CollectSpecificEventDishTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::CollectDish> {
 public:
-    CollectSpecificEventDishTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item);
+    using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
 
@@ -101,47 +76,44 @@ protected:
 };
 
 /// Counts the club event's orders served.
-class CompleteEventOrderTask : public ChefChallengeFixedTask {
+class CompleteEventOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteEventOrder> {
 public:
-    using ChefChallengeFixedTask::ChefChallengeFixedTask;
+    using ChefChallengeCountingTask::ChefChallengeCountingTask;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
-    void NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& args) override;
 
 protected:
     Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
 };
 
 /// Counts the truck's lines delivered.
-class CompleteFoodTruckOrderTask : public ChefChallengeFixedTask {
+class CompleteFoodTruckOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteFoodTruckOrder> {
 public:
-    using ChefChallengeFixedTask::ChefChallengeFixedTask;
+    using ChefChallengeCountingTask::ChefChallengeCountingTask;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
-    void NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& args) override;
 
 protected:
     Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
 };
 
 /// Counts the restaurant's orders served.
-class CompleteOrderTask : public ChefChallengeFixedTask {
+class CompleteOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteOrder> {
 public:
-    using ChefChallengeFixedTask::ChefChallengeFixedTask;
+    using ChefChallengeCountingTask::ChefChallengeCountingTask;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
-    void NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& args) override;
 
 protected:
     Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
 };
 
-class HarvestSpecificCropTask : public ChefChallengeIngredientTask {
+class HarvestSpecificCropTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::HarvestCrop> {
 public:
-    HarvestSpecificCropTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item);
+    using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
 
@@ -149,15 +121,52 @@ protected:
     Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
 
-class HarvestSpecificEventCropTask : public ChefChallengeIngredientTask {
+class HarvestSpecificEventCropTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::HarvestCrop> {
 public:
-    HarvestSpecificEventCropTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item);
+    using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
 
 protected:
     Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
+
+/// A kind's description: read as its `Base` reads, and making a `Task`.
+template <class Task, class Base>
+class ChefChallengeTaskKind : public Base {
+public:
+    Ptr<ChefChallengeTask> CreateTask(ChefChallengeItem* item) override { return Make<Task>(this, item); }
+};
+
+class CollectDishTaskDescription : public ChefChallengeTaskKind<CollectDishTask, ChefChallengeFixedTaskDescription> {};
+
+class CollectEventDishTaskDescription
+    : public ChefChallengeTaskKind<CollectEventDishTask, ChefChallengeEventFixedTaskDescription> {};
+
+class CollectSpecificDishTaskDescription
+    : public ChefChallengeTaskKind<CollectSpecificDishTask, ChefChallengeIngredientTaskDescription> {};
+
+class CollectSpecificEventDishTaskDescription
+    : public ChefChallengeTaskKind<CollectSpecificEventDishTask, ChefChallengeEventIngredientTaskDescription> {};
+
+class CompleteEventOrderTaskDescription
+    : public ChefChallengeTaskKind<CompleteEventOrderTask, ChefChallengeEventFixedTaskDescription> {};
+
+/// Offered only while the truck is in town.
+class CompleteFoodTruckOrderTaskDescription
+    : public ChefChallengeTaskKind<CompleteFoodTruckOrderTask, ChefChallengeFixedTaskDescription> {
+public:
+    bool IsTaskAvailable(LocalPlayer& player, DateTime now, const ChefChallengeTasks& existingTasks) override;
+};
+
+class CompleteOrderTaskDescription
+    : public ChefChallengeTaskKind<CompleteOrderTask, ChefChallengeFixedTaskDescription> {};
+
+class HarvestSpecificCropTaskDescription
+    : public ChefChallengeTaskKind<HarvestSpecificCropTask, ChefChallengeIngredientTaskDescription> {};
+
+class HarvestSpecificEventCropTaskDescription
+    : public ChefChallengeTaskKind<HarvestSpecificEventCropTask, ChefChallengeEventIngredientTaskDescription> {};
 
 namespace ChefChallengeUtils {
 
