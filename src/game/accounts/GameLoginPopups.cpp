@@ -71,10 +71,6 @@ bool GameLoginPopupManager::TryShowPopup() {
     return false;
 }
 
-GameAction* GameLoginPopupGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<GameLoginPopupGameAction>();
-}
-
 void GameLoginPopupGameAction::StartGameAction() {
     const auto* description = GetDescription<GameLoginPopupGameActionDescription>();
     if (description && description->gameLoginPopupDescription) {

@@ -32,14 +32,13 @@ private:
     bool hasLoadedDescriptions = false;
 };
 
-class GameLoginPopupGameActionDescription : public GameActionDescription {
+class GameLoginPopupGameAction;
+
+class GameLoginPopupGameActionDescription : public GameActionKindDescription<GameLoginPopupGameAction> {
 public:
     explicit GameLoginPopupGameActionDescription(GameLoginPopupDescription* popup) : gameLoginPopupDescription(popup) {}
 
     const Ptr<GameLoginPopupDescription> gameLoginPopupDescription;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Opens its reminder and is done: the queue waits while a menu is open.

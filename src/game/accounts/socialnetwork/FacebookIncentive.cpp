@@ -146,10 +146,6 @@ bool FacebookIncentiveManager::TryClaimReward(LootRewards& rewards) {
 
 // ---- The game action
 
-GameAction* FacebookIncentiveGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<FacebookIncentiveGameAction>();
-}
-
 void FacebookIncentiveGameAction::StartGameAction() {
     const FacebookIncentiveManager* manager = FacebookIncentiveManager::instance();
     if (manager && manager->IsEligibleForReward()) {

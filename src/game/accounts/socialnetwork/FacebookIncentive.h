@@ -52,10 +52,9 @@ private:
     void OnAuthenticatedWithFacebook(bool success);
 };
 
-class FacebookIncentiveGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class FacebookIncentiveGameAction;
+
+class FacebookIncentiveGameActionDescription : public GameActionKindDescription<FacebookIncentiveGameAction> {};
 
 /// Opens the reward's menu if the player is still eligible, and is done at once.
 class FacebookIncentiveGameAction : public GameAction {

@@ -112,10 +112,6 @@ protected:
 
 }  // namespace
 
-GameAction* EndChefChallengeGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<EndChefChallengeGameAction>();
-}
-
 void EndChefChallengeGameAction::StartGameAction() {
     ChefChallengeManager* manager = ChefChallengeManager::Instance();
     const ChefChallengeItem* item = manager ? manager->chefChallengeItem() : nullptr;
@@ -134,10 +130,6 @@ void EndChefChallengeGameAction::StartGameAction() {
     OnGameActionCompleted();
 }
 
-GameAction* ShowChefChallengeEndGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowChefChallengeEndGameAction>();
-}
-
 void ShowChefChallengeEndGameAction::StartGameAction() {
     const ChefChallengePendingPrizeManager* prizes = ChefChallengePendingPrizeManager::Instance();
     ScriptManager* scripts = ScriptManager::Instance();
@@ -147,19 +139,11 @@ void ShowChefChallengeEndGameAction::StartGameAction() {
     OnGameActionCompleted();
 }
 
-GameAction* ShowChefChallengeMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowChefChallengeMenuGameAction>();
-}
-
 void ShowChefChallengeMenuGameAction::StartGameAction() {
     if (IsChallengeActive()) {
         ShowChefChallengeMenu();
     }
     OnGameActionCompleted();
-}
-
-GameAction* CreateChefChallengeLevelUpMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<CreateMenuGameAction>();
 }
 
 void ToolTipOpenChefChallenge::Open() {

@@ -7,33 +7,30 @@
 #include "game/quests/guidance/GameGuide.h"
 #include "game/ui/tooltips/ToolTipLink.h"
 
+class EndChefChallengeGameAction;
+
 /// Ends the chef challenge when its turn comes: the end's script first, read from the heat before the end resets it.
-class EndChefChallengeGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class EndChefChallengeGameActionDescription : public GameActionKindDescription<EndChefChallengeGameAction> {};
 
 class EndChefChallengeGameAction : public GameAction {
 public:
     void StartGameAction() override;
 };
 
+class ShowChefChallengeEndGameAction;
+
 /// Starts the final standings' script when a qualified prize waits.
-class ShowChefChallengeEndGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class ShowChefChallengeEndGameActionDescription : public GameActionKindDescription<ShowChefChallengeEndGameAction> {};
 
 class ShowChefChallengeEndGameAction : public GameAction {
 public:
     void StartGameAction() override;
 };
 
+class ShowChefChallengeMenuGameAction;
+
 /// Opens the chef challenge menu while a challenge runs.
-class ShowChefChallengeMenuGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class ShowChefChallengeMenuGameActionDescription : public GameActionKindDescription<ShowChefChallengeMenuGameAction> {};
 
 class ShowChefChallengeMenuGameAction : public GameAction {
 public:
@@ -44,9 +41,6 @@ public:
 class CreateChefChallengeLevelUpMenuGameActionDescription : public CreateMenuGameActionDescription {
 public:
     using CreateMenuGameActionDescription::CreateMenuGameActionDescription;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Shows the chef challenge menu.

@@ -30,10 +30,6 @@ protected:
 
 }  // namespace
 
-GameAction* StartCommunityEventGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<StartCommunityEventGameAction>();
-}
-
 void StartCommunityEventGameAction::StartGameAction() {
     const CommunityEventManager* manager = CommunityEventManager::Instance();
     auto* building =
@@ -42,10 +38,6 @@ void StartCommunityEventGameAction::StartGameAction() {
         building->StartCommunityEventStartTutorial();
     }
     OnGameActionCompleted();
-}
-
-GameAction* StopCommunityEventGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<StopCommunityEventGameAction>();
 }
 
 void StopCommunityEventGameAction::StartGameAction() {

@@ -2,13 +2,12 @@
 
 #include "game/quests/actions/GameAction.h"
 
-/// Starts the event's start tutorial through the player's own board, when the event should still start by itself.
-class StartCommunityEventGameActionDescription : public GameActionDescription {
-public:
-    StartCommunityEventGameActionDescription() : GameActionDescription(GameActionPriority::START_COMMUNITY_EVENT) {}
+class StartCommunityEventGameAction;
 
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
+/// Starts the event's start tutorial through the player's own board, when the event should still start by itself.
+class StartCommunityEventGameActionDescription : public GameActionKindDescription<StartCommunityEventGameAction> {
+public:
+    StartCommunityEventGameActionDescription() : GameActionKindDescription(GameActionPriority::START_COMMUNITY_EVENT) {}
 };
 
 class StartCommunityEventGameAction : public GameAction {
@@ -16,11 +15,10 @@ public:
     void StartGameAction() override;
 };
 
+class StopCommunityEventGameAction;
+
 /// Opens the end menu of the player's expired event, which stops it when the player collects.
-class StopCommunityEventGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class StopCommunityEventGameActionDescription : public GameActionKindDescription<StopCommunityEventGameAction> {};
 
 class StopCommunityEventGameAction : public GameAction {
 public:

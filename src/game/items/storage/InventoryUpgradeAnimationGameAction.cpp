@@ -19,19 +19,6 @@ const Vec2 kAvatarViewportPoint{0.45f, 0.5f};
 
 }  // namespace
 
-/// Celebrates an upgrade of the storage that has no building, on the avatar.
-class InventoryUpgradeAnimationGameActionDescription : public GameActionDescription {
-public:
-    explicit InventoryUpgradeAnimationGameActionDescription(std::vector<Ptr<LootReward>> rewards)
-        : rewards(std::move(rewards)) {}
-
-    /// They are pending until this has shown them.
-    std::vector<Ptr<LootReward>> rewards;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
-
 /// Takes the camera to the avatar, who cheers while the rewards fly.
 class InventoryUpgradeAnimationGameAction : public GameAction {
 public:
@@ -45,6 +32,17 @@ private:
     float focusZoomDistance = 40;
 };
 
+/// Celebrates an upgrade of the storage that has no building, on the avatar.
+class InventoryUpgradeAnimationGameActionDescription
+    : public GameActionKindDescription<InventoryUpgradeAnimationGameAction> {
+public:
+    explicit InventoryUpgradeAnimationGameActionDescription(std::vector<Ptr<LootReward>> rewards)
+        : rewards(std::move(rewards)) {}
+
+    /// They are pending until this has shown them.
+    std::vector<Ptr<LootReward>> rewards;
+};
+
 bool TryQueueInventoryUpgradeAnimation(const std::vector<Ptr<LootReward>>& rewards) {
     GameActionQueue* queue = GameActionQueue::Instance();
     if (!queue || queue->HasActionTypeInQueue<InventoryUpgradeAnimationGameActionDescription>()) {
@@ -52,10 +50,6 @@ bool TryQueueInventoryUpgradeAnimation(const std::vector<Ptr<LootReward>>& rewar
     }
     queue->QueueAction(Make<InventoryUpgradeAnimationGameActionDescription>(rewards));
     return true;
-}
-
-GameAction* InventoryUpgradeAnimationGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<InventoryUpgradeAnimationGameAction>();
 }
 
 Task InventoryUpgradeAnimationGameAction::Play() {

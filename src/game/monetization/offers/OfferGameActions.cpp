@@ -55,10 +55,6 @@ T* RunningAction() {
 
 }  // namespace
 
-GameAction* ShowNewIapPackGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowNewIapPackGameAction>();
-}
-
 void ShowNewIapPackGameAction::StartGameAction() {
     IapPackStateMachineManager* manager = IapPackStateMachineManager::Instance();
     pack = manager && !MainController::IsVisitingFriend() ? manager->GetUnstartedIapPackState() : nullptr;
@@ -89,10 +85,6 @@ void ShowNewIapPackGameAction::OnDestroyed() {
 
 ShowTimedIapGameActionDescription::ShowTimedIapGameActionDescription(TimedIapDescription* timedIap)
     : timedIap(timedIap) {}
-
-GameAction* ShowTimedIapGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowTimedIapGameAction>();
-}
 
 void ShowTimedIapGameAction::StartGameAction() {
     TimedIapDescription* offer = GetDescription<ShowTimedIapGameActionDescription>()->timedIap;

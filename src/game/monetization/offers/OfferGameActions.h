@@ -5,11 +5,10 @@
 class IapPackState;
 class TimedIapDescription;
 
+class ShowNewIapPackGameAction;
+
 /// Introduces the pack that waits to be shown: its script, or else its menu, which starts it.
-class ShowNewIapPackGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class ShowNewIapPackGameActionDescription : public GameActionKindDescription<ShowNewIapPackGameAction> {};
 
 class ShowNewIapPackGameAction : public GameAction {
 public:
@@ -25,15 +24,14 @@ private:
     Ptr<IapPackState> pack;
 };
 
+class ShowTimedIapGameAction;
+
 /// Announces a timed offer that is still available: its script, or else its menu.
-class ShowTimedIapGameActionDescription : public GameActionDescription {
+class ShowTimedIapGameActionDescription : public GameActionKindDescription<ShowTimedIapGameAction> {
 public:
     explicit ShowTimedIapGameActionDescription(TimedIapDescription* timedIap);
 
     Ptr<TimedIapDescription> timedIap;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class ShowTimedIapGameAction : public GameAction {

@@ -348,10 +348,6 @@ void RateOurAppManager::OnFoodTruckOrderCompleted(FoodTruckOrderItem* order) {
     }
 }
 
-GameAction* RateAppGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<RateAppGameAction>();
-}
-
 Task RateAppGameAction::Run() {
     const float wait = GetDescription<RateAppGameActionDescription>()->secondsToWait;
     if (wait > 0) {

@@ -109,16 +109,15 @@ private:
     bool isListening = false;
 };
 
+class RateAppGameAction;
+
 /// Waits, then puts the question, and is done when the dialog ends.
-class RateAppGameActionDescription : public GameActionDescription {
+class RateAppGameActionDescription : public GameActionKindDescription<RateAppGameAction> {
 public:
     explicit RateAppGameActionDescription(float secondsToWait)
-        : GameActionDescription(GameActionPriority::SHOW_RATE_OUR_APP), secondsToWait(secondsToWait) {}
+        : GameActionKindDescription(GameActionPriority::SHOW_RATE_OUR_APP), secondsToWait(secondsToWait) {}
 
     float secondsToWait;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class RateAppGameAction : public GameAction {

@@ -4,10 +4,6 @@
 #include "game/actors/player/PlayerAvatarManager.h"
 #include "game/ui/menus/Menus.h"
 
-GameAction* CompleteJobGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<CompleteJobGameAction>();
-}
-
 void CompleteJobGameAction::StartGameAction() {
     const JobHandOver& job = GetDescription<CompleteJobGameActionDescription>()->job;
     const PlayerAvatarManager* avatars = PlayerAvatarManager::Instance();

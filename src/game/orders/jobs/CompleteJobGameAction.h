@@ -3,16 +3,15 @@
 #include "game/orders/jobs/CompleteJobActivity.h"
 #include "game/quests/actions/GameAction.h"
 
+class CompleteJobGameAction;
+
 /// Has the avatar drop everything, an earlier hand-over included, and hand a served order over.
-class CompleteJobGameActionDescription : public GameActionDescription {
+class CompleteJobGameActionDescription : public GameActionKindDescription<CompleteJobGameAction> {
 public:
     explicit CompleteJobGameActionDescription(JobHandOver job)
-        : GameActionDescription(GameActionPriority::TOP), job(std::move(job)) {}
+        : GameActionKindDescription(GameActionPriority::TOP), job(std::move(job)) {}
 
     const JobHandOver job;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class CompleteJobGameAction : public GameAction {

@@ -25,10 +25,6 @@ void ToolTipOpenOrderMenu::Open() {
     FireOpenEvent();
 }
 
-GameAction* ShowArrowOnAllJobStepsGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowArrowOnAllJobStepsGameAction>();
-}
-
 void ShowArrowOnAllJobStepsGameAction::StartGameAction() {
     ListenForClicks();
     PointAt(FindOrdersButton());

@@ -14,9 +14,9 @@ private:
     bool showArrowOnAllSteps;
 };
 
-class ShowArrowOnAllJobStepsGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
+class ShowArrowOnAllJobStepsGameAction;
+
+class ShowArrowOnAllJobStepsGameActionDescription : public GameActionKindDescription<ShowArrowOnAllJobStepsGameAction> {
 };
 
 /// Points at the orders button, a pin that is ready and the complete button in turn. A click elsewhere ends it.

@@ -20,11 +20,7 @@ constexpr float kCloseUpShare = 1.0f / 7;
 
 CreateProductLevelUnlockMenuGameActionDescription::CreateProductLevelUnlockMenuGameActionDescription(
     ProductItem* productItem)
-    : CreateMenuGameActionDescription(MENU_PREFAB), productItem(productItem) {}
-
-GameAction* CreateProductLevelUnlockMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<CreateProductLevelUnlockMenuGameAction>();
-}
+    : GameActionKindDescription(MENU_PREFAB), productItem(productItem) {}
 
 void CreateProductLevelUnlockMenuGameAction::StartGameAction() {
     CreateMenuGameAction::StartGameAction();
@@ -36,10 +32,6 @@ void CreateProductLevelUnlockMenuGameAction::StartGameAction() {
 
 WorkstationLevelUpGameActionDescription::WorkstationLevelUpGameActionDescription(FoodBuilding* foodBuilding)
     : foodBuilding(foodBuilding) {}
-
-GameAction* WorkstationLevelUpGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<WorkstationLevelUpGameAction>();
-}
 
 void WorkstationLevelUpGameAction::StartGameAction() {
     if (FoodBuilding* foodBuilding = GetDescription<WorkstationLevelUpGameActionDescription>()->foodBuilding) {

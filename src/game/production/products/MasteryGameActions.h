@@ -5,33 +5,20 @@
 class FoodBuilding;
 class ProductItem;
 
+class CreateProductLevelUnlockMenuGameAction : public CreateMenuGameAction {
+public:
+    void StartGameAction() override;
+};
+
 /// Announces that a product is ready for its next mastery level.
-class CreateProductLevelUnlockMenuGameActionDescription : public CreateMenuGameActionDescription {
+class CreateProductLevelUnlockMenuGameActionDescription
+    : public GameActionKindDescription<CreateProductLevelUnlockMenuGameAction, CreateMenuGameActionDescription> {
 public:
     static constexpr const char* MENU_PREFAB = "UI/Menu/ProductLevelUnlockMenu";
 
     explicit CreateProductLevelUnlockMenuGameActionDescription(ProductItem* productItem);
 
     const Ptr<ProductItem> productItem;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
-
-class CreateProductLevelUnlockMenuGameAction : public CreateMenuGameAction {
-public:
-    void StartGameAction() override;
-};
-
-/// Takes the camera to a food building, changes its look there, and celebrates.
-class WorkstationLevelUpGameActionDescription : public GameActionDescription {
-public:
-    explicit WorkstationLevelUpGameActionDescription(FoodBuilding* foodBuilding);
-
-    const Ref<FoodBuilding> foodBuilding;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class WorkstationLevelUpGameAction : public GameAction {
@@ -45,4 +32,12 @@ public:
 
 private:
     Task ShowNewLook(Ref<FoodBuilding> foodBuilding);
+};
+
+/// Takes the camera to a food building, changes its look there, and celebrates.
+class WorkstationLevelUpGameActionDescription : public GameActionKindDescription<WorkstationLevelUpGameAction> {
+public:
+    explicit WorkstationLevelUpGameActionDescription(FoodBuilding* foodBuilding);
+
+    const Ref<FoodBuilding> foodBuilding;
 };

@@ -10,10 +10,6 @@
 ShowDelayGiftGameActionDescription::ShowDelayGiftGameActionDescription(DelayGiftItem* delayGiftItem)
     : delayGiftItem(delayGiftItem) {}
 
-GameAction* ShowDelayGiftGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowDelayGiftGameAction>();
-}
-
 void ShowDelayGiftGameAction::StartGameAction() {
     DelayGiftItem* gift = GetDescription<ShowDelayGiftGameActionDescription>()->delayGiftItem;
     // A gift collected while the action waited is gone from the player.

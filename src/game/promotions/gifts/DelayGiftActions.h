@@ -5,21 +5,18 @@
 
 class DelayGiftItem;
 
-/// Opens a delayed gift's menu when its turn comes.
-class ShowDelayGiftGameActionDescription : public GameActionDescription {
-public:
-    explicit ShowDelayGiftGameActionDescription(DelayGiftItem* delayGiftItem);
-
-    const Ptr<DelayGiftItem> delayGiftItem;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
-
 /// Opens the menu and is done: the queue starts nothing more while the menu is open.
 class ShowDelayGiftGameAction : public GameAction {
 public:
     void StartGameAction() override;
+};
+
+/// Opens a delayed gift's menu when its turn comes.
+class ShowDelayGiftGameActionDescription : public GameActionKindDescription<ShowDelayGiftGameAction> {
+public:
+    explicit ShowDelayGiftGameActionDescription(DelayGiftItem* delayGiftItem);
+
+    const Ptr<DelayGiftItem> delayGiftItem;
 };
 
 /// <showDelayGift>: opens the menu of the player's delayed gift of that id, and waits until it is closed.

@@ -250,10 +250,6 @@ void VipButton::OnClick() {
     Menus::vipInvitationMenu->Show(/*increasePopupCount=*/false, /*vipButtonTapped=*/true);
 }
 
-GameAction* VipInvitationGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<VipInvitationGameAction>();
-}
-
 void VipInvitationGameAction::StartGameAction() {
     Menus::vipInvitationMenu->Show(/*increasePopupCount=*/true, /*vipButtonTapped=*/false);
     OnGameActionCompleted();

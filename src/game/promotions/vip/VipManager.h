@@ -89,11 +89,10 @@ private:
     void OnInvitationClosed();
 };
 
+class VipInvitationGameAction;
+
 /// Shows the invitation as a pop-up, counted, when its turn comes.
-class VipInvitationGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class VipInvitationGameActionDescription : public GameActionKindDescription<VipInvitationGameAction> {};
 
 class VipInvitationGameAction : public GameAction {
 public:

@@ -4,11 +4,7 @@
 #include "game/ui/tooltips/ToolTipLink.h"
 
 ShowMenuGameActionDescription::ShowMenuGameActionDescription(MenuBase* menu, int priority)
-    : GameActionDescription(priority), menuBase(menu) {}
-
-GameAction* ShowMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowMenuGameAction>();
-}
+    : GameActionKindDescription(priority), menuBase(menu) {}
 
 void ShowMenuGameAction::StartGameAction() {
     menu = GetDescription<ShowMenuGameActionDescription>()->menuBase;
@@ -30,17 +26,9 @@ void ShowMenuGameAction::ActivateMenu() {
     menu->Activate();
 }
 
-GameAction* WaitGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<WaitGameAction>();
-}
-
 Task WaitGameAction::Wait() {
     co_await Seconds(GetDescription<WaitGameActionDescription>()->secs);
     OnGameActionCompleted();
-}
-
-GameAction* OpenToolTipLinkGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<OpenToolTipLinkGameAction>();
 }
 
 void OpenToolTipLinkGameAction::StartGameAction() {

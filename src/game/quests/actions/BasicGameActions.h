@@ -5,15 +5,14 @@
 class MenuBase;
 class ToolTipLink;
 
+class ShowMenuGameAction;
+
 /// Shows a menu that exists already.
-class ShowMenuGameActionDescription : public GameActionDescription {
+class ShowMenuGameActionDescription : public GameActionKindDescription<ShowMenuGameAction> {
 public:
     explicit ShowMenuGameActionDescription(MenuBase* menu, int priority = GameActionPriority::DEFAULT);
 
     Ref<MenuBase> menuBase;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Runs until its menu is hidden.
@@ -30,15 +29,14 @@ private:
     Ref<MenuBase> menu;
 };
 
+class WaitGameAction;
+
 /// Holds the queue up for a while.
-class WaitGameActionDescription : public GameActionDescription {
+class WaitGameActionDescription : public GameActionKindDescription<WaitGameAction> {
 public:
     explicit WaitGameActionDescription(float secs) : secs(secs) {}
 
     float secs;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Runs for so many seconds.
@@ -50,16 +48,15 @@ private:
     Task Wait();
 };
 
+class OpenToolTipLinkGameAction;
+
 /// Follows a link, ahead of nearly everything else.
-class OpenToolTipLinkGameActionDescription : public GameActionDescription {
+class OpenToolTipLinkGameActionDescription : public GameActionKindDescription<OpenToolTipLinkGameAction> {
 public:
     explicit OpenToolTipLinkGameActionDescription(Ptr<ToolTipLink> link)
-        : GameActionDescription(GameActionPriority::OPEN_TOOLTIP_LINK), toolTipLink(link) {}
+        : GameActionKindDescription(GameActionPriority::OPEN_TOOLTIP_LINK), toolTipLink(link) {}
 
     Ptr<ToolTipLink> toolTipLink;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Runs until its link is open.

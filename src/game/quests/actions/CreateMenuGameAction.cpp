@@ -4,10 +4,6 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 
-GameAction* CreateMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<CreateMenuGameAction>();
-}
-
 void CreateMenuGameAction::StartGameAction() {
     const Template& prefab = GetDescription<CreateMenuGameActionDescription>()->prefab;
     if (!prefab) {

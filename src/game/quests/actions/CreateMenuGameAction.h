@@ -5,16 +5,15 @@
 
 class MenuBase;
 
+class CreateMenuGameAction;
+
 /// Makes a menu from a template.
-class CreateMenuGameActionDescription : public GameActionDescription {
+class CreateMenuGameActionDescription : public GameActionKindDescription<CreateMenuGameAction> {
 public:
     explicit CreateMenuGameActionDescription(Template prefab, int priority = GameActionPriority::DEFAULT)
-        : GameActionDescription(priority), prefab(std::move(prefab)) {}
+        : GameActionKindDescription(priority), prefab(std::move(prefab)) {}
 
     const Template prefab;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Runs until the menu that it made is hidden.

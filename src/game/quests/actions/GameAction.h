@@ -34,7 +34,7 @@ public:
     int priority;
 
 protected:
-    /// Adds the matching component: `return parent->Add<WaitGameAction>();`.
+    /// Adds the matching component; GameActionKindDescription does it for most.
     virtual GameAction* CreateGameActionImpl(SceneObject* parent) = 0;
 };
 
@@ -60,6 +60,17 @@ private:
 
     Ptr<GameActionDescription> gameActionDescription;
     bool isCompleted = false;
+};
+
+/// The description of an `Action`, which it adds to the queue's object when its turn comes. `Base` is the kind of
+/// description it extends.
+template <class Action, class Base = GameActionDescription>
+class GameActionKindDescription : public Base {
+public:
+    using Base::Base;
+
+protected:
+    GameAction* CreateGameActionImpl(SceneObject* parent) override { return parent->Add<Action>(); }
 };
 
 /// Actions that the game data lists to be queued together.

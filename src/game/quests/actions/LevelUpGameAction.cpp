@@ -5,10 +5,6 @@
 #include "game/ui/levelup/LevelUpMenu.h"
 #include "game/ui/menus/MenuBase.h"
 
-GameAction* LevelUpGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<LevelUpGameAction>();
-}
-
 void LevelUpGameAction::StartGameAction() {
     LevelUpMenu* menu = MainController::GetLocalPlayer()->CanLevelUp() ? Menus::levelUpMenu.Get() : nullptr;
     if (!menu) {

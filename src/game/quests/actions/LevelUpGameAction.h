@@ -8,7 +8,4 @@ public:
     void StartGameAction() override;
 };
 
-class LevelUpGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class LevelUpGameActionDescription : public GameActionKindDescription<LevelUpGameAction> {};

@@ -14,10 +14,6 @@ void MoveCameraGameActionDescription::DeclareFields(XmlFields& fields) {
     fields.Attribute("priority", priority);
 }
 
-GameAction* MoveCameraGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<MoveCameraGameAction>();
-}
-
 void MoveCameraBaseGameAction::StartGameAction() {
     const Ref<GameGround> ground = GameGround::Instance();
     ground->GetMoveCamera()->CenterZoomRotate(GetX(), GetY(), GetDistance(), {}, {}, GetDuration());

@@ -4,12 +4,14 @@
 
 #include "game/quests/actions/GameAction.h"
 
+class MoveCameraGameAction;
+
 /// <moveCamera>: takes the camera to a point on the ground. A distance of 0 or less keeps the zoom.
-class MoveCameraGameActionDescription : public GameActionDescription {
+class MoveCameraGameActionDescription : public GameActionKindDescription<MoveCameraGameAction> {
 public:
     MoveCameraGameActionDescription() = default;
     MoveCameraGameActionDescription(float x, float y, float distance, float duration, int priority)
-        : GameActionDescription(priority), x(x), y(y), distance(distance), duration(duration) {}
+        : GameActionKindDescription(priority), x(x), y(y), distance(distance), duration(duration) {}
 
     void DeclareFields(XmlFields& fields) override;
 
@@ -17,9 +19,6 @@ public:
     float y = 0;
     float distance = 0;
     float duration = 0;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// The base of camera moves, during which all input is locked.

@@ -4,10 +4,6 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 
-GameAction* PlayCameraAnimationGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<PlayCameraAnimationGameAction>();
-}
-
 void PlayCameraAnimationGameAction::StartGameAction() {
     const std::string& animation = GetDescription<PlayCameraAnimationGameActionDescription>()->animationPrefabName;
     followAnimationCamera = GameGround::Instance()->GetMoveCamera()->Object()->GetOrAdd<FollowAnimationCamera>();

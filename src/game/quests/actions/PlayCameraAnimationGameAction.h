@@ -7,15 +7,14 @@
 
 class FollowAnimationCamera;
 
+class PlayCameraAnimationGameAction;
+
 /// Flies the camera along the animation in a template.
-class PlayCameraAnimationGameActionDescription : public GameActionDescription {
+class PlayCameraAnimationGameActionDescription : public GameActionKindDescription<PlayCameraAnimationGameAction> {
 public:
     explicit PlayCameraAnimationGameActionDescription(std::string name) : animationPrefabName(std::move(name)) {}
 
     std::string animationPrefabName;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Runs while the animation plays, and then gives the camera back to the player.

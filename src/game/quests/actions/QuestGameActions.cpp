@@ -7,11 +7,7 @@
 #include "game/quests/model/QuestManager.h"
 
 TryStartQuestGameActionDescription::TryStartQuestGameActionDescription(QuestDescription* quest)
-    : GameActionDescription(GameActionPriority::START_QUEST), quest(quest) {}
-
-GameAction* TryStartQuestGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<TryStartQuestGameAction>();
-}
+    : GameActionKindDescription(GameActionPriority::START_QUEST), quest(quest) {}
 
 void TryStartQuestGameAction::StartGameAction() {
     QuestManager::GetQuestItem()->TryStartQuest(*GetDescription<TryStartQuestGameActionDescription>()->quest, NowUtc());
@@ -19,11 +15,7 @@ void TryStartQuestGameAction::StartGameAction() {
 }
 
 CompleteQuestGameActionDescription::CompleteQuestGameActionDescription(Quest* quest, bool debugComplete, int priority)
-    : GameActionDescription(priority), quest(quest), debugComplete(debugComplete) {}
-
-GameAction* CompleteQuestGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<CompleteQuestGameAction>();
-}
+    : GameActionKindDescription(priority), quest(quest), debugComplete(debugComplete) {}
 
 void CompleteQuestGameAction::StartGameAction() {
     const auto* request = GetDescription<CompleteQuestGameActionDescription>();
@@ -32,10 +24,6 @@ void CompleteQuestGameAction::StartGameAction() {
 }
 
 ExpireQuestGameActionDescription::ExpireQuestGameActionDescription(Quest* quest) : quest(quest) {}
-
-GameAction* ExpireQuestGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ExpireQuestGameAction>();
-}
 
 void ExpireQuestGameAction::StartGameAction() {
     Quest& quest = *GetDescription<ExpireQuestGameActionDescription>()->quest;

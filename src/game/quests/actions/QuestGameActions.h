@@ -11,14 +11,11 @@ public:
     void StartGameAction() override;
 };
 
-class TryStartQuestGameActionDescription : public GameActionDescription {
+class TryStartQuestGameActionDescription : public GameActionKindDescription<TryStartQuestGameAction> {
 public:
     explicit TryStartQuestGameActionDescription(QuestDescription* quest);
 
     const Ptr<QuestDescription> quest;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Opens the pop-up whose closing completes a quest.
@@ -27,15 +24,12 @@ public:
     void StartGameAction() override;
 };
 
-class CompleteQuestGameActionDescription : public GameActionDescription {
+class CompleteQuestGameActionDescription : public GameActionKindDescription<CompleteQuestGameAction> {
 public:
     CompleteQuestGameActionDescription(Quest* quest, bool debugComplete, int priority);
 
     const Ptr<Quest> quest;
     const bool debugComplete;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Opens the pop-up whose closing expires a quest, unless the player has finished its tasks meanwhile.
@@ -44,12 +38,9 @@ public:
     void StartGameAction() override;
 };
 
-class ExpireQuestGameActionDescription : public GameActionDescription {
+class ExpireQuestGameActionDescription : public GameActionKindDescription<ExpireQuestGameAction> {
 public:
     explicit ExpireQuestGameActionDescription(Quest* quest);
 
     const Ptr<Quest> quest;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };

@@ -2,18 +2,10 @@
 
 #include "game/quests/scripts/ScriptManager.h"
 
-GameAction* StartScriptGroupGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<StartScriptGroupGameAction>();
-}
-
 void StartScriptGroupGameAction::StartGameAction() {
     const int id = GetDescription<StartScriptGroupGameActionDescription>()->scriptGroupId;
     ScriptManager::Instance()->TryStartScriptGroup(id);
     OnGameActionCompleted();
-}
-
-GameAction* TryStartPersistedScriptGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<TryStartPersistedScriptGameAction>();
 }
 
 void TryStartPersistedScriptGameAction::StartGameAction() {

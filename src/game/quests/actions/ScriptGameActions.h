@@ -2,15 +2,14 @@
 
 #include "game/quests/actions/GameAction.h"
 
+class StartScriptGroupGameAction;
+
 /// Starts a script group when its turn comes, if it is still available.
-class StartScriptGroupGameActionDescription : public GameActionDescription {
+class StartScriptGroupGameActionDescription : public GameActionKindDescription<StartScriptGroupGameAction> {
 public:
     explicit StartScriptGroupGameActionDescription(int scriptGroupId) : scriptGroupId(scriptGroupId) {}
 
     int scriptGroupId;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class StartScriptGroupGameAction : public GameAction {
@@ -18,16 +17,16 @@ public:
     void StartGameAction() override;
 };
 
+class TryStartPersistedScriptGameAction;
+
 /// Starts a persistent group when its turn comes, unless the player has finished it by then.
-class TryStartPersistedScriptGameActionDescription : public GameActionDescription {
+class TryStartPersistedScriptGameActionDescription
+    : public GameActionKindDescription<TryStartPersistedScriptGameAction> {
 public:
     explicit TryStartPersistedScriptGameActionDescription(int scriptGroupId, int priority = GameActionPriority::DEFAULT)
-        : GameActionDescription(priority), scriptGroupId(scriptGroupId) {}
+        : GameActionKindDescription(priority), scriptGroupId(scriptGroupId) {}
 
     int scriptGroupId;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class TryStartPersistedScriptGameAction : public GameAction {

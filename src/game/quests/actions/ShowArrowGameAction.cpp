@@ -38,10 +38,6 @@ void ArrowGameAction::CleanUp() {
 ShowArrowGameActionDescription::ShowArrowGameActionDescription(SceneObject* target, float rotation)
     : target(target), rotation(rotation) {}
 
-GameAction* ShowArrowGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowArrowGameAction>();
-}
-
 void ShowArrowGameAction::StartGameAction() {
     const auto* description = GetDescription<ShowArrowGameActionDescription>();
     StartTask(FinishLater());

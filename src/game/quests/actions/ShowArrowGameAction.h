@@ -26,16 +26,15 @@ private:
     std::optional<Pointers::ClickHandler> lastOnClickDelegate;
 };
 
+class ShowArrowGameAction;
+
 /// Points at one thing until the next click, or for ten seconds.
-class ShowArrowGameActionDescription : public GameActionDescription {
+class ShowArrowGameActionDescription : public GameActionKindDescription<ShowArrowGameAction> {
 public:
     explicit ShowArrowGameActionDescription(SceneObject* target, float rotation = 0);
 
     const Ref<SceneObject> target;
     const float rotation;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 class ShowArrowGameAction : public ArrowGameAction {

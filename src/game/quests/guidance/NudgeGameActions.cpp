@@ -65,11 +65,7 @@ void NudgeScriptGameAction::OnDestroyed() {
 }
 
 StartNudgeGameActionDescription::StartNudgeGameActionDescription(NudgeDescription* nudge)
-    : NudgeScriptGameActionDescription(nudge) {}
-
-GameAction* StartNudgeGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<StartNudgeGameAction>();
-}
+    : GameActionKindDescription(nudge) {}
 
 void StartNudgeGameAction::OnNudgeStarted() {
     ReportNudge(AnalyticsEventName::nudgeAccept,
@@ -94,11 +90,7 @@ void StartNudgeGameAction::OnNudgeDismissed() {
 
 QuestTaskNudgeGameActionDescription::QuestTaskNudgeGameActionDescription(QuestTask* questTask,
                                                                          NudgeScriptDescription* nudgeScript)
-    : NudgeScriptGameActionDescription(nudgeScript), questTask(questTask) {}
-
-GameAction* QuestTaskNudgeGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<QuestTaskNudgeGameAction>();
-}
+    : GameActionKindDescription(nudgeScript), questTask(questTask) {}
 
 void QuestTaskNudgeGameAction::OnNudgeStarted() {
     GetDescription<QuestTaskNudgeGameActionDescription>()->questTask->SetShowNudge();

@@ -40,13 +40,13 @@ private:
     Ref<ScriptBehaviour> runningStep;
 };
 
+class StartNudgeGameAction;
+
 /// The script of the nudge on offer, which the player has said yes to.
-class StartNudgeGameActionDescription : public NudgeScriptGameActionDescription {
+class StartNudgeGameActionDescription
+    : public GameActionKindDescription<StartNudgeGameAction, NudgeScriptGameActionDescription> {
 public:
     explicit StartNudgeGameActionDescription(NudgeDescription* nudge);
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Reports how the player took the nudge, and ends its offer.
@@ -57,15 +57,15 @@ protected:
     void OnNudgeCompleted() override;
 };
 
+class QuestTaskNudgeGameAction;
+
 /// The help of a quest task, the first time the player asks its tool-tip for it.
-class QuestTaskNudgeGameActionDescription : public NudgeScriptGameActionDescription {
+class QuestTaskNudgeGameActionDescription
+    : public GameActionKindDescription<QuestTaskNudgeGameAction, NudgeScriptGameActionDescription> {
 public:
     QuestTaskNudgeGameActionDescription(QuestTask* questTask, NudgeScriptDescription* nudgeScript);
 
     const Ptr<QuestTask> questTask;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Journals that the task's help has been shown, so that the next request opens its link instead.

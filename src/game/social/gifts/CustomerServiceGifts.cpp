@@ -78,11 +78,7 @@ void CustomerServiceMessageManager::HandleMessages() {
 
 ShowCustomerServiceGiftGameActionDescription::ShowCustomerServiceGiftGameActionDescription(
     CustomerServiceAddItemMessageNode* message)
-    : GameActionDescription(GameActionPriority::SHOW_CUSTOMER_SERVICE_GIFT), message(message) {}
-
-GameAction* ShowCustomerServiceGiftGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowCustomerServiceGiftGameAction>();
-}
+    : GameActionKindDescription(GameActionPriority::SHOW_CUSTOMER_SERVICE_GIFT), message(message) {}
 
 void ShowCustomerServiceGiftGameAction::StartGameAction() {
     if (CustomerServiceAddItemMessageNode* message =

@@ -25,19 +25,17 @@ private:
     std::set<std::int64_t> usedCsIds;
 };
 
-class ShowCustomerServiceGiftGameActionDescription : public GameActionDescription {
+class ShowCustomerServiceGiftGameAction : public GameAction {
+public:
+    void StartGameAction() override;
+};
+
+class ShowCustomerServiceGiftGameActionDescription
+    : public GameActionKindDescription<ShowCustomerServiceGiftGameAction> {
 public:
     explicit ShowCustomerServiceGiftGameActionDescription(CustomerServiceAddItemMessageNode* message);
 
     const Ptr<CustomerServiceAddItemMessageNode> message;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
-
-class ShowCustomerServiceGiftGameAction : public GameAction {
-public:
-    void StartGameAction() override;
 };
 
 /// A gift from customer service, with its message or a default one; accepting it journals

@@ -102,13 +102,9 @@ void PromoGiftManager::CheckPromoGifts() {
 
 ShowPromoGiftGameActionDescription::ShowPromoGiftGameActionDescription(Item::PromoGiftHistoryItem* historyItem,
                                                                        PromoGiftDescription* promoGift)
-    : GameActionDescription(GameActionPriority::SHOW_PROMO_GIFT),
+    : GameActionKindDescription(GameActionPriority::SHOW_PROMO_GIFT),
       promoGiftHistoryItem(historyItem),
       promoGift(promoGift) {}
-
-GameAction* ShowPromoGiftGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowPromoGiftGameAction>();
-}
 
 void ShowPromoGiftGameAction::StartGameAction() {
     PromoGiftMenu* menu = PromoGiftMenu::Create(*GetDescription<ShowPromoGiftGameActionDescription>());

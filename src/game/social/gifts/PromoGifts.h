@@ -71,15 +71,14 @@ public:
     void CheckPromoGifts();
 };
 
-class ShowPromoGiftGameActionDescription : public GameActionDescription {
+class ShowPromoGiftGameAction;
+
+class ShowPromoGiftGameActionDescription : public GameActionKindDescription<ShowPromoGiftGameAction> {
 public:
     ShowPromoGiftGameActionDescription(Item::PromoGiftHistoryItem* historyItem, PromoGiftDescription* promoGift);
 
     const Ptr<Item::PromoGiftHistoryItem> promoGiftHistoryItem;
     const Ptr<PromoGiftDescription> promoGift;
-
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
 };
 
 /// Completes once the menu has closed.

@@ -123,10 +123,6 @@ void HelpManager::DecrementCachedShipHelpRequestsCountForUser(const std::string&
     }
 }
 
-GameAction* ClaimHelpRewardGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ClaimHelpRewardGameAction>();
-}
-
 void ClaimHelpRewardGameAction::StartGameAction() {
     const HelpManager* help = HelpManager::Instance();
     HelpExpItem* item = help ? help->GetHelpExpItem() : nullptr;

@@ -46,11 +46,10 @@ private:
     mutable Ptr<HelpExpItemDescription> helpExpItemDescription;
 };
 
+class ClaimHelpRewardGameAction;
+
 /// Claims the full help bar, and shows what it paid.
-class ClaimHelpRewardGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class ClaimHelpRewardGameActionDescription : public GameActionKindDescription<ClaimHelpRewardGameAction> {};
 
 class ClaimHelpRewardGameAction : public GameAction {
 public:

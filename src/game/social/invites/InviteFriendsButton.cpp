@@ -67,10 +67,6 @@ void InviteFriendsButton::OnClick() {
     Menus::inviteFriendsCampaignMenu->Show();
 }
 
-GameAction* InviteFriendsGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<InviteFriendsGameAction>();
-}
-
 void InviteFriendsGameAction::StartGameAction() {
     if (InviteFriendsCampaignMenu* menu = Menus::inviteFriendsCampaignMenu.Get()) {
         menu->Show();

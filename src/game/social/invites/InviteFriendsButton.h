@@ -27,11 +27,10 @@ private:
     Ptr<InviteFriendsItemDescription> inviteFriendsItemDescription;
 };
 
+class InviteFriendsGameAction;
+
 /// Opens the campaign's menu and shows its HUD button, when its turn in the game's queue comes.
-class InviteFriendsGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class InviteFriendsGameActionDescription : public GameActionKindDescription<InviteFriendsGameAction> {};
 
 class InviteFriendsGameAction : public GameAction {
 public:

@@ -355,10 +355,6 @@ bool MailboxBuildingLocal::ProcessClick() {
     return true;
 }
 
-GameAction* UnlockFriendsMenuGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<UnlockFriendsMenuGameAction>();
-}
-
 void UnlockFriendsMenuGameAction::StartGameAction() {
     if (OpenFriendsMenuButton* button = OpenFriendsMenuButton::Instance()) {
         button->RefreshContent();

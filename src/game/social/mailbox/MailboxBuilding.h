@@ -101,11 +101,10 @@ private:
 /// The mailbox of a visited town, which has nothing of its own to do.
 class MailboxBuildingVisit : public BuildingComponentBehaviour {};
 
+class UnlockFriendsMenuGameAction;
+
 /// Shows the HUD's friends button, once the mailbox may be had.
-class UnlockFriendsMenuGameActionDescription : public GameActionDescription {
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
-};
+class UnlockFriendsMenuGameActionDescription : public GameActionKindDescription<UnlockFriendsMenuGameAction> {};
 
 class UnlockFriendsMenuGameAction : public GameAction {
 public:

@@ -215,10 +215,6 @@ NewsDescription* NewsManager::FindFirstAutoShowNews() {
     return nullptr;
 }
 
-GameAction* ShowNewsGameActionDescription::CreateGameActionImpl(SceneObject* parent) {
-    return parent->Add<ShowNewsGameAction>();
-}
-
 void ShowNewsGameAction::StartGameAction() {
     NewsManager* news = NewsManager::Instance();
     NewsDescription* first = news ? news->FindFirstAutoShowNews() : nullptr;

@@ -55,13 +55,12 @@ private:
     bool isNewsLoaded = false;
 };
 
-/// Waits its turn, then has the newsstand open by itself on the first news that asks to.
-class ShowNewsGameActionDescription : public GameActionDescription {
-public:
-    ShowNewsGameActionDescription() : GameActionDescription(GameActionPriority::SHOW_NEWS) {}
+class ShowNewsGameAction;
 
-protected:
-    GameAction* CreateGameActionImpl(SceneObject* parent) override;
+/// Waits its turn, then has the newsstand open by itself on the first news that asks to.
+class ShowNewsGameActionDescription : public GameActionKindDescription<ShowNewsGameAction> {
+public:
+    ShowNewsGameActionDescription() : GameActionKindDescription(GameActionPriority::SHOW_NEWS) {}
 };
 
 class ShowNewsGameAction : public GameAction {
