@@ -34,20 +34,8 @@ NonretryableServerRequest::NonretryableServerRequest(std::string_view operation,
 GuildRequest::GuildRequest(std::string_view operation, DateTime now, ProcessResponse callback)
     : OperationRequest("ProcessGuildRequest", operation, now, std::move(callback)) {}
 
-RetryableGuildRequest::RetryableGuildRequest(std::string_view operation, DateTime now, ProcessResponse callback)
-    : GuildRequest(operation, now, std::move(callback)) {}
-
-NonretryableGuildRequest::NonretryableGuildRequest(std::string_view operation, DateTime now, ProcessResponse callback)
-    : GuildRequest(operation, now, std::move(callback)) {}
-
 MarketRequest::MarketRequest(std::string_view operation, DateTime now, ProcessResponse callback)
     : OperationRequest("ProcessMarketRequest", operation, now, std::move(callback)) {}
-
-RetryableMarketRequest::RetryableMarketRequest(std::string_view operation, DateTime now, ProcessResponse callback)
-    : MarketRequest(operation, now, std::move(callback)) {}
-
-NonretryableMarketRequest::NonretryableMarketRequest(std::string_view operation, DateTime now, ProcessResponse callback)
-    : MarketRequest(operation, now, std::move(callback)) {}
 
 PaymentRequest::PaymentRequest(std::string_view operation, DateTime now, ProcessResponse callback)
     : OperationRequest("ProcessPaymentRequest", operation, now, std::move(callback)) {}

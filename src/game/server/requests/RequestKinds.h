@@ -3,6 +3,7 @@
 // Each kind carries the operations of one server function. The journal's two are in journal/BatchRequests.h.
 
 #include <string_view>
+#include <utility>
 
 #include "engine/base/EnumNames.h"
 #include "game/server/requests/ServerRequest.h"
@@ -41,22 +42,24 @@ public:
     AccountRequest(std::string_view operation, DateTime now, ProcessResponse callback);
 };
 
+/// A feature's request in one of its two forms: a retryable one takes the next of the session's request numbers and
+/// cannot be cancelled, the other can.
+template <class FeatureRequest, bool retryable>
+class RetryForm : public FeatureRequest {
+public:
+    RetryForm(std::string_view operation, DateTime now, ServerRequest::ProcessResponse callback)
+        : FeatureRequest(operation, now, std::move(callback)) {}
+
+    bool IsRetryable() const override { return retryable; }
+};
+
 class GuildRequest : public OperationRequest {
 protected:
     GuildRequest(std::string_view operation, DateTime now, ProcessResponse callback);
 };
 
-class RetryableGuildRequest : public GuildRequest {
-public:
-    RetryableGuildRequest(std::string_view operation, DateTime now, ProcessResponse callback);
-
-    bool IsRetryable() const override { return true; }
-};
-
-class NonretryableGuildRequest : public GuildRequest {
-public:
-    NonretryableGuildRequest(std::string_view operation, DateTime now, ProcessResponse callback);
-};
+using RetryableGuildRequest = RetryForm<GuildRequest, true>;
+using NonretryableGuildRequest = RetryForm<GuildRequest, false>;
 
 NAMED_ENUM(MarketWorldRefreshType, APPOINTMENT, PREMIUM);
 
@@ -70,17 +73,8 @@ protected:
     MarketRequest(std::string_view operation, DateTime now, ProcessResponse callback);
 };
 
-class RetryableMarketRequest : public MarketRequest {
-public:
-    RetryableMarketRequest(std::string_view operation, DateTime now, ProcessResponse callback);
-
-    bool IsRetryable() const override { return true; }
-};
-
-class NonretryableMarketRequest : public MarketRequest {
-public:
-    NonretryableMarketRequest(std::string_view operation, DateTime now, ProcessResponse callback);
-};
+using RetryableMarketRequest = RetryForm<MarketRequest, true>;
+using NonretryableMarketRequest = RetryForm<MarketRequest, false>;
 
 class PaymentRequest : public OperationRequest {
 public:
