@@ -41,14 +41,8 @@ Vec3 Inward(BuildingFacing facing) {
 
 }  // namespace
 
-void PreviewCell::DeclareCell(Fields& fields) {
-    fields.Add("cellX", cell.x);
-    fields.Add("cellY", cell.y);
-}
-
 void ActorPreview::DeclareFields(Fields& fields) {
-    DescriptionAwareComponent::DeclareFields(fields);
-    DeclareCell(fields);
+    Preview::DeclareFields(fields);
     fields.Add("facing", facing);
 }
 
@@ -63,8 +57,7 @@ void ActorPreview::DrawGizmos() const {
 }
 
 void BuildingPreview::DeclareFields(Fields& fields) {
-    DescriptionAwareComponent::DeclareFields(fields);
-    DeclareCell(fields);
+    Preview::DeclareFields(fields);
     fields.Add("facing", facing);
 }
 
@@ -109,8 +102,7 @@ void BuildingPreview::DrawGizmos() const {
 }
 
 void RoomPreview::DeclareFields(Fields& fields) {
-    Component::DeclareFields(fields);
-    DeclareCell(fields);
+    Preview::DeclareFields(fields);
     fields.Add("width", size.x);
     fields.Add("depth", size.y);
 }
@@ -123,11 +115,6 @@ void RoomPreview::DrawGizmos() const {
     EditorGizmos::Instance().DrawRect(CellPoint(cell), size, isValid(), false, std::nullopt);
 }
 
-void TilePreview::DeclareFields(Fields& fields) {
-    DescriptionAwareComponent::DeclareFields(fields);
-    DeclareCell(fields);
-}
-
 bool TilePreview::isValid() const {
     return GameGrid::IsGridPositionUnlocked(cell);
 }
@@ -136,11 +123,6 @@ void TilePreview::DrawGizmos() const {
     if (GameGrid::IsGridPositionUnlocked(cell)) {
         EditorGizmos::Instance().DrawRect(CellPoint(cell), Vec2Int{1, 1}, isValid(), false, std::nullopt);
     }
-}
-
-void WallpaperPreview::DeclareFields(Fields& fields) {
-    DescriptionAwareComponent::DeclareFields(fields);
-    DeclareCell(fields);
 }
 
 bool WallpaperPreview::isValid() const {

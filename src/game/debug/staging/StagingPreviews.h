@@ -16,84 +16,66 @@ class IRoom;
 // Where the next thing of a staged scene would go, outlined in yellow where it fits and in red where it does not.
 namespace MovieStudio::Shared {
 
-/// What every preview shares: its cell, and the outline it draws into the editor's gizmos.
-class PreviewCell {
+/// What every preview shares: the component that it is, a `Base`, the cell it stands on, whether that spot would take
+/// what it previews, and the outline it draws into the editor's gizmos.
+template <class Base>
+class Preview : public Base, public IToolPreview, public IOutlined {
 public:
-    void DeclareCell(Fields& fields);
+    void DeclareFields(Fields& fields) override {
+        Base::DeclareFields(fields);
+        fields.Add("cellX", cell.x);
+        fields.Add("cellY", cell.y);
+    }
+
+    GridPosition position() const { return cell; }
+    virtual void setPosition(GridPosition value) { cell = value; }
 
 protected:
     GridPosition cell;
 };
 
-class ActorPreview : public DescriptionAwareComponent<MovieActorDescription>,
-                     public IToolPreview,
-                     public IOutlined,
-                     public PreviewCell {
+class ActorPreview : public Preview<DescriptionAwareComponent<MovieActorDescription>> {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
     void DrawGizmos() const override;
-
-    GridPosition position() const { return cell; }
-    void setPosition(GridPosition value) { cell = value; }
 
     BuildingFacing facing = BuildingFacing::LEFT;
 };
 
-class BuildingPreview : public DescriptionAwareComponent<BuildingItemDescription>,
-                        public IToolPreview,
-                        public IOutlined,
-                        public PreviewCell {
+class BuildingPreview : public Preview<DescriptionAwareComponent<BuildingItemDescription>> {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
     void DrawGizmos() const override;
 
-    GridPosition position() const { return cell; }
     /// A wall building turns to a facing that fits there.
-    void setPosition(GridPosition value);
+    void setPosition(GridPosition value) override;
 
     BuildingFacing facing = BuildingFacing::LEFT;
 };
 
-class RoomPreview : public Component, public IToolPreview, public IOutlined, public PreviewCell {
+class RoomPreview : public Preview<Component> {
 public:
     void DeclareFields(Fields& fields) override;
     bool isValid() const override;
     void DrawGizmos() const override;
-
-    GridPosition position() const { return cell; }
-    void setPosition(GridPosition value) { cell = value; }
 
     Vec2Int size{1, 1};
 };
 
-class TilePreview : public DescriptionAwareComponent<FloorTileItemDescription>,
-                    public IToolPreview,
-                    public IOutlined,
-                    public PreviewCell {
+class TilePreview : public Preview<DescriptionAwareComponent<FloorTileItemDescription>> {
 public:
-    void DeclareFields(Fields& fields) override;
     bool isValid() const override;
     void DrawGizmos() const override;
-
-    GridPosition position() const { return cell; }
-    void setPosition(GridPosition value) { cell = value; }
 };
 
-class WallpaperPreview : public DescriptionAwareComponent<WallpaperItemDescription>,
-                         public IToolPreview,
-                         public IOutlined,
-                         public PreviewCell {
+class WallpaperPreview : public Preview<DescriptionAwareComponent<WallpaperItemDescription>> {
 public:
     using Wall = std::tuple<const IRoom*, BuildingFacing, RoomWallSide>;
 
-    void DeclareFields(Fields& fields) override;
     bool isValid() const override;
     void DrawGizmos() const override;
-
-    GridPosition position() const { return cell; }
-    void setPosition(GridPosition value) { cell = value; }
 
     /// The walls that the wallpaper would cover.
     std::vector<Wall> walls;
