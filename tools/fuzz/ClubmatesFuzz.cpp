@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "backend/Handlers.h"
-#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
@@ -134,16 +133,7 @@ bool KeptTo(Store& store, const Town& town, const Untouchable& before) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterBackend();
-    ServerCalls::FreezeWhileTheEventsRun();
-    return 0;
-}
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    return ServerCalls::Mutate(data, size, maxSize, seed, 3);
-}
+SERVER_CALLS_FUZZ_HOOKS(3, ServerCalls::FreezeWhileTheEventsRun())
 
 /// Any function of the server, with any parameters, from a member, a manager or the leader of a club, beside a mate
 /// above or beside him, a junior member and the leader of another club, each with a sale on his stall and a post on his

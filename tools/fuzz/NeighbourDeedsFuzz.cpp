@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Player.h"
@@ -28,15 +27,7 @@ std::vector<std::string> NeighbourIds(Store& store) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterBackend();
-    return 0;
-}
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    return ServerCalls::Mutate(data, size, maxSize, seed, 2);
-}
+SERVER_CALLS_FUZZ_HOOKS(2)
 
 /// Any town that a player's checkpoint may hold, met by any deed of the neighbours: each takes the turn or leaves it,
 /// none fails, none changes a bystander's record, and the player can still log in afterwards. The first byte picks the

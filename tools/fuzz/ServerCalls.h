@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/Handlers.h"
+#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
 #include "backend/store/SocialNetwork.h"
@@ -127,3 +128,16 @@ inline bool LoggedIn(const JsonValue& logIn, const std::string& method, const Js
 }
 
 }  // namespace ServerCalls
+
+/// The two hooks of a target of the server's functions: before the first run the backend's functions are registered
+/// and the statement given after `pickingBytes`, if any, runs; the mutations pick among the first `pickingBytes`.
+#define SERVER_CALLS_FUZZ_HOOKS(pickingBytes, ...)                                                            \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                                      \
+        RegisterBackend();                                                                                    \
+        __VA_ARGS__;                                                                                          \
+        return 0;                                                                                             \
+    }                                                                                                         \
+    extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, \
+                                                   unsigned seed) {                                           \
+        return ServerCalls::Mutate(data, size, maxSize, seed, pickingBytes);                                  \
+    }

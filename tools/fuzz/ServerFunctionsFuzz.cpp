@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "backend/Handlers.h"
-#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
@@ -21,15 +20,7 @@ JsonValue GameServicesIdentity(Backend::Server& server) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterBackend();
-    return 0;
-}
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    return ServerCalls::Mutate(data, size, maxSize, seed, 1);
-}
+SERVER_CALLS_FUZZ_HOOKS(1)
 
 /// Any function of the server, with any parameters, from a player who exists: each gets an answer, none fails, none
 /// changes a bystander's record, and the caller can still log in afterwards, unless he gave his account up. The first

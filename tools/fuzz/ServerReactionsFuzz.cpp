@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "backend/Handlers.h"
-#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
@@ -35,16 +34,7 @@ JsonValue CommandAbout(const std::string& method, const std::string& mateId) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterBackend();
-    ServerCalls::FreezeWhileTheEventsRun();
-    return 0;
-}
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    return ServerCalls::Mutate(data, size, maxSize, seed, 1);
-}
+SERVER_CALLS_FUZZ_HOOKS(1, ServerCalls::FreezeWhileTheEventsRun())
 
 /// Any command that the server reacts to, in a batch of the journal from a player in a club beside a mate: each batch
 /// gets an answer, none fails, none changes a bystander outside the club, and the player can still log in afterwards.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "backend/Handlers.h"
-#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/StandInPaths.h"
 #include "backend/store/Player.h"
@@ -77,15 +76,7 @@ std::string BodyOf(const JsonValue& base, std::string_view bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterBackend();
-    return 0;
-}
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    return ServerCalls::Mutate(data, size, maxSize, seed, 1);
-}
+SERVER_CALLS_FUZZ_HOOKS(1)
 
 /// Any request to a service of the server or to the stand-in's own, from a player who exists: each gets an answer with
 /// a status, none fails, none shows the server's key but the stand-in's settings, none changes a bystander's record,

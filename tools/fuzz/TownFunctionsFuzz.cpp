@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "backend/Handlers.h"
-#include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/store/Accounts.h"
 #include "backend/store/Clubs.h"
@@ -42,16 +41,7 @@ JsonValue AboutTheFriend(JsonValue parameters, const std::string& friendId) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterBackend();
-    ServerCalls::FreezeWhileTheEventsRun();
-    return 0;
-}
-
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    return ServerCalls::Mutate(data, size, maxSize, seed, 1);
-}
+SERVER_CALLS_FUZZ_HOOKS(1, ServerCalls::FreezeWhileTheEventsRun())
 
 /// Any function of the server, with any parameters, from a player whose checkpoint holds any town, about a friend of
 /// his club whose town is the same: the functions that read a town, such as the events' standings, a friend's help
