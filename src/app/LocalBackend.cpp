@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <optional>
 
 #include "app/StandInRoutes.h"
+#include "backend/store/Player.h"
 #include "engine/base/Settings.h"
 #include "engine/net/Browser.h"
 #include "game/foundation/shell/GameConstants.h"
@@ -15,6 +17,9 @@ bool LocalBackend::Serves(std::string_view url) {
 
 LocalBackend::LocalBackend(const std::filesystem::path& databaseFile) try
     : running(std::in_place, databaseFile), server(*running), checkpoints(server), databaseFile(databaseFile) {
+    // The game's own backend serves its one player, who may leave his town for months: his session never runs idle.
+    server.WithStore(
+        [](Backend::Store& store) { Backend::Player::SetSessionIdleMinutes(store, std::numeric_limits<int>::max()); });
     Listen();
     Settings::Set(GameConstants::SERVER_API_KEY.Name(), server.ApiKey());
     Settings::Set(GameConstants::SERVER_SUBMIT_API_KEY.Name(), server.ApiKey());
