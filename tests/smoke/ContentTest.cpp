@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "engine/base/Files.h"
 #include "engine/base/Xml.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Font.h"
@@ -16,6 +20,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
+#include "tools/drive/Gallery.h"
 #include "tools/drive/Unfinished.h"
 
 namespace {
@@ -66,18 +71,6 @@ void ExpectNoClashes(const Files::Path& folder, std::string_view key) {
     }
 }
 
-TEST(Content, EveryTemplateAndSceneIsComplete) {
-    for (const std::string& path : Templates::AllPaths()) {
-        ExpectComplete(path, Templates::Load(path));
-    }
-    for (const std::string& name : Templates::AllSceneNames()) {
-        ExpectComplete(name, Templates::LoadScene(name));
-    }
-    for (const std::string& dangling : Templates::DanglingPaths()) {
-        ADD_FAILURE() << dangling << " names no template";
-    }
-}
-
 /// The templates that others are made from.
 std::set<std::string> Pieces() {
     std::set<std::string> pieces;
@@ -93,6 +86,51 @@ std::set<std::string> Pieces() {
         gather(gather, XmlElement::Load(file));
     }
     return pieces;
+}
+
+/// A piece is laid out where a template made from it puts it, and judged there, as the kit and its samples are; a
+/// HUD button, one file in a folder of UI/Hud/, in the HUD's frame, which lines it up with the others.
+bool IsLaidOutElsewhere(const std::set<std::string>& pieces, const std::string& path) {
+    constexpr std::string_view kHud = "UI/Hud/";
+    const bool isHudButton = path.starts_with(kHud) && path.find('/', kHud.size()) != std::string::npos;
+    return pieces.contains(path) || path.starts_with("UI/Kit/") || path.starts_with("UI/Samples/") || isHudButton;
+}
+
+/// The window sizes that players' screens come closest to: the old tablet, the wide phone and the wide monitor.
+constexpr std::pair<int, int> kWindowSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+
+/// Each menu as the gallery draws it, with its samples, at each size: nothing in it covers a button or a text, cuts
+/// one off or hides a reward, and no list in it is empty without saying why.
+void ExpectLaidOutWell() {
+    const std::set<std::string> pieces = Pieces();
+    std::vector<std::string> menus;
+    std::ranges::copy_if(Templates::AllPaths(), std::back_inserter(menus), [&](const std::string& path) {
+        return !IsLaidOutElsewhere(pieces, path) && IsDrawnAsMenu(path);
+    });
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        for (const std::string& path : menus) {
+            StageMenu(path);
+            for (const Unfinished& found : FindLayoutFaults()) {
+                ADD_FAILURE() << path << " at " << width << 'x' << height << ": " << found.Describe();
+            }
+            ClearStage();
+        }
+    }
+    FrameLoop::Shutdown();
+}
+
+TEST(Content, EveryTemplateAndSceneIsComplete) {
+    for (const std::string& path : Templates::AllPaths()) {
+        ExpectComplete(path, Templates::Load(path));
+    }
+    for (const std::string& name : Templates::AllSceneNames()) {
+        ExpectComplete(name, Templates::LoadScene(name));
+    }
+    for (const std::string& dangling : Templates::DanglingPaths()) {
+        ADD_FAILURE() << dangling << " names no template";
+    }
+    ExpectLaidOutWell();
 }
 
 /// Whether a player can tap it as it is written: shown, not greyed, and not one of the samples that a list holds

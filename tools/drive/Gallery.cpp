@@ -229,14 +229,14 @@ void FindTextsOffTheScreen(const std::string& path, std::vector<std::string>& un
 }
 
 Image DrawMenu(const std::string& path, std::vector<std::string>& unfinished) {
-    BuildStage(kMenuStage);
-    SceneObject* root = InterfaceRoot::Create().Object();
-    root->GetOrAdd<Panel>();
-    Show(path, root);
+    StageMenu(path);
     for (const Unfinished& found : FindUnfinished()) {
         if (found.kind != Unfinished::Kind::DeadButton && found.kind != Unfinished::Kind::SampleEntry) {
             unfinished.push_back(path + ": " + found.Describe());
         }
+    }
+    for (const Unfinished& found : FindLayoutFaults()) {
+        unfinished.push_back(path + ": " + found.Describe());
     }
     for (const Unfinished& found : FindShrunkTexts()) {
         unfinished.push_back(path + ": " + found.Describe());
@@ -256,15 +256,36 @@ Image Draw(const std::string& path, std::vector<std::string>& unfinished) {
     if (!source) {
         return {};
     }
-    const bool hasWidgets = source->GetInChildren<Widget>(Inactive::Include) != nullptr;
-    const bool hasMeshes = source->GetInChildren<Renderer>(Inactive::Include) != nullptr;
-    if (hasWidgets && (!hasMeshes || path.starts_with("UI/") || path.ends_with("_icon"))) {
+    if (IsDrawnAsMenu(path)) {
         return DrawMenu(path, unfinished);
     }
-    return hasMeshes ? DrawModel(path) : Image();
+    return source->GetInChildren<Renderer>(Inactive::Include) ? DrawModel(path) : Image();
 }
 
 }  // namespace
+
+bool IsDrawnAsMenu(const std::string& path) {
+    const SceneObject* source = Templates::Load(path);
+    if (!source) {
+        return false;
+    }
+    const bool hasWidgets = source->GetInChildren<Widget>(Inactive::Include) != nullptr;
+    const bool hasMeshes = source->GetInChildren<Renderer>(Inactive::Include) != nullptr;
+    return hasWidgets && (!hasMeshes || path.starts_with("UI/") || path.ends_with("_icon"));
+}
+
+SceneObject& StageMenu(const std::string& path) {
+    BuildStage(kMenuStage);
+    SceneObject* root = InterfaceRoot::Create().Object();
+    root->GetOrAdd<Panel>();
+    return Show(path, root);
+}
+
+void ClearStage() {
+    for (SceneObject* root : RootObjects()) {
+        DestroyNow(root);
+    }
+}
 
 SceneObject& ShowTemplate(const std::string& path, SceneObject& parent) {
     SceneObject& object = *InstantiateWithSamples(path, &parent);
@@ -332,9 +353,7 @@ Gallery DrawGallery(const std::filesystem::path& folder, std::string_view prefix
             continue;
         }
         const Image picture = Draw(path, gallery.unfinished);
-        for (SceneObject* root : RootObjects()) {
-            DestroyNow(root);
-        }
+        ClearStage();
         if (picture.IsEmpty()) {
             continue;
         }

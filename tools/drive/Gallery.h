@@ -24,6 +24,13 @@ struct Gallery {
 /// scene up.
 Gallery DrawGallery(const std::filesystem::path& folder, std::string_view prefix = "");
 
+/// Whether the gallery draws the template as a menu, on the screen, rather than as a model or not at all.
+bool IsDrawnAsMenu(const std::string& path);
+/// Puts up a menu's template on a stage of its own at the screen's size, as the gallery draws it, once it has settled.
+/// The engine must have no scene up; `ClearStage` takes it down again.
+SceneObject& StageMenu(const std::string& path);
+void ClearStage();
+
 /// Puts up a template under the parent as the gallery draws it: without the game's own components, with its samples.
 SceneObject& ShowTemplate(const std::string& path, SceneObject& parent);
 /// Brings each carousel under the object to its first page at once, in the middle of its view, where play opens it. It

@@ -272,8 +272,12 @@ const SceneObject* ClippingPanel(const SceneObject& object) {
 }
 
 /// Where a list's window may cut what is in it: where the list goes on, the side it has been scrolled from, and both
-/// sides of a carousel. `lowSide` is the bottom or the left.
+/// sides of a carousel, which rests with a page in its middle and the next ones running under its edges however few
+/// they are. `lowSide` is the bottom or the left.
 bool MayCut(const ScrollView& view, bool lowSide, bool vertical) {
+    if (view.Object()->GetInChildren<CenterOnChild>()) {
+        return true;
+    }
     const bool overflows = vertical ? view.OverflowsVertically() : view.OverflowsHorizontally();
     if (!overflows) {
         return false;
@@ -281,7 +285,7 @@ bool MayCut(const ScrollView& view, bool lowSide, bool vertical) {
     const float start = vertical ? view.ContentFraction().y : view.ContentFraction().x;
     // A list that starts in its middle goes on both ways.
     const bool isStartSide = lowSide ? start < 0.25f : start > 0.75f;
-    return !isStartSide || !view.IsAtStart() || view.Object()->GetInChildren<CenterOnChild>();
+    return !isStartSide || !view.IsAtStart();
 }
 
 void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {

@@ -43,7 +43,8 @@ std::vector<Unfinished> FindUnfinished();
 ///    that draws nothing of its own, as a caption on a cell's face.
 ///  - EmptyPanel: a list on the screen with nothing in it, and no text over it that says why.
 ///  - CutByEdge: a text or a picture that its panel's edge cuts: a list's window may cut its entries only where the
-///    list goes on, so not at its start before it is scrolled. A text that runs off the screen is cut by "the screen".
+///    list goes on, so not at its start before it is scrolled, and a carousel's on either side of the page it rests
+///    on. A text that runs off the screen is cut by "the screen".
 ///  - HiddenReward: a reward's picture (in an object named for a reward or a prize, inside its menu) at least half
 ///    covered by a picture in front of it.
 std::vector<Unfinished> FindLayoutFaults();

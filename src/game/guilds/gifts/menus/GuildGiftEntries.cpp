@@ -84,6 +84,7 @@ void GuildGiftPlayerDonateIngredientEntry::DeclareFields(Fields& fields) {
     fields.Add("decreaseOn", decreaseOn);
     fields.Add("decreaseOff", decreaseOff);
     fields.Add("donateLitBackground", donateLitBackground);
+    fields.Add("donateUnlitBackground", donateUnlitBackground);
     fields.Add("donateCollider", donateCollider);
     fields.Operation("OnAmountIncreaseClick", &GuildGiftPlayerDonateIngredientEntry::OnAmountIncreaseClick);
     fields.Operation("OnAmountDecreaseClick", &GuildGiftPlayerDonateIngredientEntry::OnAmountDecreaseClick);
@@ -145,6 +146,7 @@ void GuildGiftPlayerDonateIngredientEntry::RefreshButtons() {
     MenuUtils::SetActive(decreaseOn, canDecrease);
     MenuUtils::SetActive(decreaseOff, !canDecrease);
     MenuUtils::SetActive(donateLitBackground, amount > 0);
+    MenuUtils::SetActive(donateUnlitBackground, amount <= 0);
     if (donateCollider) {
         donateCollider->SetEnabled(amount > 0);
     }

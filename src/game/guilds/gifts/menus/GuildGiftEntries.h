@@ -76,6 +76,8 @@ private:
     Ref<SceneObject> decreaseOn;
     Ref<SceneObject> decreaseOff;
     Ref<SceneObject> donateLitBackground;
+    /// The grey button that the lit one replaces, rather than lying over it.
+    Ref<SceneObject> donateUnlitBackground;
     Ref<BoxCollider> donateCollider;
 };
 
