@@ -18,6 +18,7 @@ void Lettering::DeclareFields(Fields& fields) {
     Renderer::DeclareFields(fields);
     fields.Add("text", textId);
     fields.Add("literal", literal);
+    fields.Add("plain", plain);
     fields.Add("size", size);
     fields.Add("at", at);
 }
@@ -30,6 +31,7 @@ void Lettering::OnCreated() {
 void Lettering::SetPlainText(std::string words) {
     textId.clear();
     literal = std::move(words);
+    plain = true;
     ForgetMaterials();
 }
 
@@ -39,8 +41,9 @@ void Lettering::CollectPieces(const Quat&, std::vector<MeshPiece>& pieces) const
 }
 
 Ptr<Material> Lettering::DefaultMaterial() const {
-    Image picture = DrawText(textId.empty() ? literal : TextTable::Get(textId), CeilToInt(size.x * kPixelsPerUnit),
-                             CeilToInt(size.y * kPixelsPerUnit), color);
+    const std::string words = textId.empty() ? literal : TextTable::Unescape(TextTable::Get(textId));
+    Image picture = DrawText(words, CeilToInt(size.x * kPixelsPerUnit), CeilToInt(size.y * kPixelsPerUnit), color,
+                             Color::Clear(), !plain);
     const Ptr<Material> material = Make<Material>(ShaderOr("Unlit/Transparent"));
     material->SetTexture(Material::kMainTexture, Make<Texture>(std::move(picture), TextureOptions{.mipmaps = true}));
     return material;

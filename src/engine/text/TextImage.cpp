@@ -27,8 +27,9 @@ Image DrawEmoji(std::string_view emoji, int pixels) {
     return glyph.Cropped((glyph.Width() - side) / 2, 0, side, side).Resized(pixels, pixels);
 }
 
-Image DrawText(std::string_view text, int width, int height, Color color, Color background) {
+Image DrawText(std::string_view text, int width, int height, Color color, Color background, bool markup) {
     TextFormat format;
+    format.markup = markup;
     format.room = Vec2(width, height);
     format.fontSize = static_cast<float>(FloorToInt(format.room.y / TextLayout::kLineHeight));
     format.smallestFontSize = kSmallestFontSize;

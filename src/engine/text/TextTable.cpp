@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Preferences.h"
+#include "engine/base/Text.h"
 #include "engine/base/Xml.h"
 
 #include <algorithm>
@@ -117,6 +118,10 @@ std::optional<std::string> Find(std::string_view id) {
     const Texts& texts = LoadedTexts();
     const auto found = texts.find(id);
     return found != texts.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::string Unescape(std::string_view written) {
+    return ReplaceAll(ReplaceAll(written, "\\n", "\n"), "\\%", "%");
 }
 
 bool Has(std::string_view id) {

@@ -33,6 +33,9 @@ std::vector<std::string> Languages();
 /// The text as written, with its placeholders and escapes. A missing id gives the id.
 std::string Get(std::string_view id);
 std::optional<std::string> Find(std::string_view id);
+/// The text as a reader sees it, which every label and sign shows: "\n" is a line break and "\%" a per cent sign.
+/// Its placeholders stay as they are.
+std::string Unescape(std::string_view written);
 bool Has(std::string_view id);
 /// The ids that Get had no text for since the table was loaded, which it gave as they stand.
 std::vector<std::string> MissedIds();

@@ -1,6 +1,5 @@
 #include "engine/widgets/Label.h"
 
-#include "engine/base/Text.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextTable.h"
@@ -43,7 +42,7 @@ void Label::DeclareFields(Fields& fields) {
 const std::string& Label::Text() const {
     if (!textId.empty() && tableVersion != TextTable::Version()) {
         tableVersion = TextTable::Version();
-        text = ReplaceAll(ReplaceAll(TextTable::Get(textId), "\\n", "\n"), "\\%", "%");
+        text = TextTable::Unescape(TextTable::Get(textId));
         layoutIsStale = true;
     }
     return text;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Preferences.h"
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
 #include "engine/text/Font.h"
+#include "engine/text/Lettering.h"
 #include "engine/text/TextImage.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTable.h"
@@ -148,6 +152,28 @@ TEST(TextImage, EmojiComeInColour) {
     EXPECT_GT(middle.r, 2 * middle.b);
     EXPECT_TRUE(DrawEmoji("tomato", 32).IsEmpty());
     EXPECT_NE(DrawText("Inn", 64, 32, Color::Black()), DrawText("", 64, 32, Color::Black()));
+}
+
+TEST(Lettering, ReadsItsTextAsALabelDoes) {
+    TextTable::Set("SignWords", "[E04040]Open[-]\\n50\\% off");
+    Templates::Define("Signs", R"(<object>
+        <object name="ById"><Lettering text="SignWords" size="2 1" color="#000000"/></object>
+        <object name="Written"><Lettering literal="[E04040]Open[-]" size="2 1" color="#000000"/></object>
+        <object name="ByCode"><Lettering size="2 1" color="#000000"/></object>
+    </object>)");
+    SceneObject* signs = Instantiate("Signs");
+    const auto painted = [&](std::string_view name) {
+        return signs->FindChild(name)->Get<Lettering>()->SharedMaterial()->GetTexture()->Pixels();
+    };
+    const auto drawn = [](std::string_view words, bool markup) {
+        return DrawText(words, 256, 128, Color::Black(), Color::Clear(), markup);
+    };
+    signs->FindChild("ByCode")->Get<Lettering>()->SetPlainText("[E04040]Open[-]");
+
+    EXPECT_EQ(painted("ById"), drawn("[E04040]Open[-]\n50% off", true));
+    EXPECT_EQ(painted("Written"), drawn("[E04040]Open[-]", true));
+    EXPECT_EQ(painted("ByCode"), drawn("[E04040]Open[-]", false));
+    EXPECT_NE(painted("Written"), painted("ByCode"));
 }
 
 TEST(TextTable, RemembersTheLanguageAndFillsInFromEnglish) {

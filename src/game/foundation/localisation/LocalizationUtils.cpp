@@ -59,7 +59,7 @@ std::string FillPlaceholders(std::string_view text) {
 std::string Fill(std::string_view text) {
     const std::string filled = FillPlaceholders(text);
     PerRun<LocalizationState>().tempReplacements.clear();
-    return ReplaceAll(ReplaceAll(filled, "\\n", "\n"), "\\%", "%");
+    return TextTable::Unescape(filled);
 }
 
 const std::map<Font*, Font*>& Fonts() {
