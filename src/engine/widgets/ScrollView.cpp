@@ -305,7 +305,7 @@ void CenterOnChild::DeclareFields(Fields& fields) {
     fields.Add("springStrength", springStrength);
 }
 
-void CenterOnChild::CenterOn(SceneObject& child) {
+void CenterOnChild::CenterOn(SceneObject& child, bool atOnce) {
     ScrollView* view = View();
     if (!view) {
         return;
@@ -314,9 +314,20 @@ void CenterOnChild::CenterOn(SceneObject& child) {
         layout->Reposition();
     }
     centered = &child;
-    centering = true;
-    view->SpringTo(view->PositionCentering(child), springStrength);
+    if (!atOnce) {
+        centering = true;
+        view->SpringTo(view->PositionCentering(child), springStrength);
+        CenteringEvent.Fire(&child);
+        return;
+    }
+    if (view->isAtStart) {
+        view->ResetPosition();
+    }
+    // Sideways, it stays where the reset put it, as a spring leaves it.
+    view->MoveBy((view->PositionCentering(child) - view->ScrollPosition()) * view->Axes());
+    centering = false;
     CenteringEvent.Fire(&child);
+    FinishedEvent.Fire();
 }
 
 void CenterOnChild::Recenter() {

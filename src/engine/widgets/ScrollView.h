@@ -103,7 +103,8 @@ class CenterOnChild : public Component {
 public:
     void DeclareFields(Fields& fields) override;
 
-    void CenterOn(SceneObject& child);
+    /// Springs the child to the middle, or puts it there in this frame.
+    void CenterOn(SceneObject& child, bool atOnce = false);
     /// Centres the child that is nearest to the middle.
     void Recenter();
     SceneObject* CenteredObject() const { return centered; }

@@ -208,6 +208,15 @@ TEST_F(WidgetsTest, ACarouselRestsOnAPage) {
     EXPECT_EQ(Get<CenterOnChild>("Pages").CenteredObject(), &Find("Page2"));
     EXPECT_NEAR(Find("Page2").Position().x, 0, 0.01f);
     EXPECT_EQ(arrivals, 1);
+
+    // Put on a page at once, it is there in the same frame, and has arrived.
+    Get<CenterOnChild>("Pages").CenterOn(Find("Page3"), true);
+    EXPECT_NEAR(Find("Page3").Position().x, 0, 0.01f);
+    EXPECT_EQ(arrivals, 2);
+    Run(kUntilAtRest);
+    EXPECT_EQ(Get<CenterOnChild>("Pages").CenteredObject(), &Find("Page3"));
+    EXPECT_NEAR(Find("Page3").Position().x, 0, 0.01f);
+    EXPECT_EQ(arrivals, 2);
 }
 
 TEST_F(WidgetsTest, TypingKeepsToTheLimitAndHidesKeysFromTheGame) {

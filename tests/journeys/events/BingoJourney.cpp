@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
@@ -77,15 +78,20 @@ protected:
         ExpectFinished();
     }
 
-    /// Nothing on the screen that a player should never see; a bar may show no number.
+    /// Nothing on the screen that a player should never see.
     static void ExpectFinished() {
         for (const Unfinished& found : FindUnfinished()) {
-            const bool isBareBar = found.kind == Unfinished::Kind::EmptyLabel && found.path.ends_with("Bar/Label");
-            EXPECT_TRUE(isBareBar) << found.Describe();
+            ADD_FAILURE() << found.Describe();
         }
     }
 
     Rect RectOf(const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); }
+
+    /// Where a label's text is printed, whatever the box that holds it.
+    Rect PrintedRectOf(const std::string& path) {
+        const SceneObject& object = game.Object(path);
+        return TransformRect(object.WorldMatrix(), object.Get<Label>()->PrintedRect());
+    }
 
     void Serve(const std::string& cell) {
         game.Tap("BingoEventMenu/Active/Board/Grid/" + cell);
@@ -133,8 +139,12 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
     for (const auto& [button, page] : {std::pair{"Header/Info", "Board"}, std::pair{"TripleInfo", "Triple"}}) {
         game.Tap(std::string("BingoEventMenu/Active/") + button);
         game.WaitFor("BingoEventInfoMenu");
-        // The carousel springs to its page.
-        game.Wait(2);
+        // It opens on its page, whole, rather than sliding to it past the others as its window pops up.
+        game.Wait(0.1);
+        const std::string pagePath = std::string("BingoEventInfoMenu/Pages/View/Grid/") + page;
+        const Rect opening = RectOf(pagePath);
+        const Rect openingView = game.Object("BingoEventInfoMenu/Pages/View").Get<Panel>()->WorldViewRect();
+        EXPECT_NEAR(opening.Center().x, openingView.Center().x, 1) << page << " as it opens";
         WaitUntilAtRest();
         Shot(std::string("info-") + page);
         const Rect shown =
@@ -167,6 +177,41 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
         WaitUntilAtRest();
         EXPECT_FALSE(game.Shows("BingoEventInfoMenu"));
     }
+}
+
+/// The board's cards keep their count apart from their points, and the milestones' menu shows the player's points on
+/// its bar with its cross clear of the HUD, at each size of the window.
+TEST_F(BingoJourney, TheCardsAndTheMilestonesAreWholeAtEverySize) {
+    constexpr float kGap = 2;
+    EnterAsFairGoer();
+    OpenTheFair();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const Rect screen = InterfaceRoot::ScreenRect();
+        for (const char* cell : {"00", "13", "24"}) {
+            const std::string card = std::string("BingoEventMenu/Active/Board/Grid/") + cell;
+            const Rect count = PrintedRectOf(card + "/Content/Active/Count");
+            const Rect points = PrintedRectOf(card + "/Content/Active/Points/Label");
+            // The scale of the card on this screen, a card being 100 units high.
+            const float scale = RectOf(card).height / 100;
+            EXPECT_GE(count.y - points.Max().y, kGap * scale) << cell << " at " << size;
+        }
+        game.Tap("BingoEventMenu/Active/Progress/Rewards");
+        game.WaitFor("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
+        WaitUntilAtRest();
+        Shot("bingo-milestones-" + size);
+        EXPECT_EQ(game.TextOf("BingoEventProgressMenu/Track/Bar/Label"), "0/300") << size;
+        for (const Unfinished& found : FindLayoutFaults()) {
+            ADD_FAILURE() << found.Describe() << " at " << size;
+        }
+        const Rect cross = RectOf("BingoEventProgressMenu/Close");
+        EXPECT_EQ(cross.Intersection(screen), cross) << size;
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+    }
+    ExpectFinished();
 }
 
 TEST_F(BingoJourney, AServedRowScoresAndSweepsInANewBoardThatOutlivesARestart) {

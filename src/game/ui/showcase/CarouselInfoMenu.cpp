@@ -64,7 +64,8 @@ Task CarouselInfoMenu::CenterOnPage(int pageIndex) {
     co_await NextFrame();
     const SceneObject* pages = grid->Object();
     if (centerOnChild && pages->ChildCount() > 0) {
-        centerOnChild->CenterOn(*pages->Child(Clamp(pageIndex, 0, pages->ChildCount() - 1)));
+        // It opens on its page, rather than sliding there past the others while its window pops up.
+        centerOnChild->CenterOn(*pages->Child(Clamp(pageIndex, 0, pages->ChildCount() - 1)), true);
     }
 }
 

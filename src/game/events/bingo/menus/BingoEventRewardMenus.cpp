@@ -14,8 +14,10 @@
 #include "game/events/bingo/LootBingoPointsReward.h"
 #include "game/events/bingo/menus/BingoMenuUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/ui/menus/MenuBase.h"
@@ -93,6 +95,7 @@ void BingoEventProgressMenu::DeclareFields(Fields& fields) {
     fields.Add("rewardIconPrefab", rewardIconPrefab);
     fields.Add("rewardIconContainer", rewardIconContainer);
     fields.Add("loadingBar", loadingBar);
+    fields.Add("pointsLabel", pointsLabel);
 }
 
 void BingoEventProgressMenu::OnStarted() {
@@ -159,6 +162,21 @@ void BingoEventProgressMenu::RefreshBar(bool ease) {
     }
     const int levelPoints = item->LevelDescription() ? item->LevelDescription()->points : 0;
     loadingBar->SetProgress(GetBarProgress(item->Points(), levelPoints, item->Level(), item->IsMaxLevel()), ease);
+    // The points towards the milestone that comes, as the board says them; every milestone reached, the last one's.
+    if (item->IsMaxLevel()) {
+        int last = 0;
+        int top = 0;
+        for (const BingoEventLevelDescription* level : item->bingoEventItemDescription()->levels) {
+            if (level->level > top) {
+                top = level->level;
+                last = level->points;
+            }
+        }
+        MenuUtils::SetText(pointsLabel, fmt::format("{}/{}", last, last));
+        return;
+    }
+    const int pending = MainController::GetLocalPlayer()->GetTotalValueFromPendingLootRewards<LootBingoPointsReward>();
+    MenuUtils::SetText(pointsLabel, fmt::format("{}/{}", item->Points() - pending, levelPoints));
 }
 
 BingoEventBoardRewardMenu* BingoEventBoardRewardMenu::Create(LootRewards rewards, int bingos) {

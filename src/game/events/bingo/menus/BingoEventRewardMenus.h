@@ -61,6 +61,7 @@ private:
     Template rewardIconPrefab;
     Ref<SceneObject> rewardIconContainer;
     Ref<LoadingBar> loadingBar;
+    Ref<Label> pointsLabel;
     std::vector<Ref<BingoEventRewardsContainerEntry>> rewardsContainers;
     int prevTimeLeft = -1;
 };
