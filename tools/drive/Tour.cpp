@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -45,6 +46,7 @@ namespace {
 constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 constexpr int kNewcomerLevel = 5;
+constexpr std::uint64_t kSeed = 1;
 /// The neighbour of level 20, whose arcade is at work and whose truck has a line that asks for a hand.
 constexpr const char* kFriend = "townHector";
 constexpr int kMostStepsBack = 8;
@@ -173,6 +175,12 @@ bool IsWayBack(const std::string& path) {
     return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") || path.ends_with("Background");
 }
 
+/// What takes a box or a message that must be seen through away once it has been: its prize collected, its words read.
+bool IsWayOn(const std::string& path) {
+    constexpr const char* kEnds[] = {"Collect", "Claim", "Continue", "Ok", "Done"};
+    return std::ranges::any_of(kEnds, [&](const char* end) { return path.ends_with(end); });
+}
+
 /// What would end the tour's play or spend what the next ways want: leaving the club, confirming a purchase or a
 /// removal, quitting, and going to another town.
 bool IsOutOfBounds(const std::string& path) {
@@ -260,7 +268,12 @@ private:
 
     void StartAs(const std::string& player, const std::string& language) {
         currentPlayer = player;
-        game.StartIn(PlayerFolder(player + "-" + language));
+        // A tour taken again into the same folder starts his week afresh, not in the December of the last one.
+        const std::filesystem::path playerFolder = PlayerFolder(player + "-" + language);
+        std::filesystem::remove_all(playerFolder);
+        // And from the same chance, so that a part of the tour shows what the whole tour shows there.
+        Random::Seed(kSeed);
+        game.StartIn(playerFolder);
         Prepare(player);
         Speak(language);
     }
@@ -314,6 +327,11 @@ private:
         if (Follow({})) {
             Look(way.name);
             Crawl({}, way.name);
+        } else {
+            // A way that is not there at this stop (a building not built yet, a button hidden) is told, with what
+            // stood in front of it.
+            result.untaken.push_back(fmt::format("{} · {} · {}: {} (on {})", currentPlayer, currentLanguage,
+                                                 currentStop, way.name, MenuName()));
         }
         opening = nullptr;
     }
@@ -383,8 +401,16 @@ private:
                 const std::string close = menu->Object()->Path() + "/Close";
                 game.PressKey(Key::Escape);
                 WaitUntilAtRest(game);
-                if (ActiveMenu() == menu && game.CanTap(close)) {
+                if (ActiveMenu() != menu) {
+                    continue;
+                }
+                if (game.CanTap(close)) {
                     game.Tap(close);
+                } else if (const std::vector<std::string> offered = Targets(); !offered.empty()) {
+                    // A box that neither the back key nor a cross takes away is opened and collected, as a player
+                    // must: left on the screen, it would stand in front of every way of the stop.
+                    const auto goesOn = std::ranges::find_if(offered, IsWayOn);
+                    game.Tap(goesOn != offered.end() ? *goesOn : offered.front());
                 }
             } else {
                 return;

@@ -31,6 +31,8 @@ struct TourResult {
     std::vector<std::filesystem::path> sheets;
     /// Each line a picture's file and what it found there, as `unfinished` prints it.
     std::vector<std::string> faults;
+    /// Each line a way that could not be taken at a stop, and what the screen showed instead.
+    std::vector<std::string> untaken;
 };
 
 /// The names of the stops, in the order a tour makes them: the week from Monday morning, before the club event and the

@@ -44,4 +44,21 @@ TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBac
     EXPECT_EQ(Screen::Width(), 1280);
 }
 
+/// Serving the club event and the larder brings a new level of the larder and its box, which neither the back key nor a
+/// cross takes away. The tour opens and collects it as a player must, so that it stands in front of none of the ways
+/// after it.
+TEST_F(TourJourney, OpensTheBoxOfANewLevelAndTakesTheWaysAfterIt) {
+    EnterWorld({.level = 3});
+    const std::filesystem::path folder = Files::DataFolder() / "tour";
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"seasoned"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-afternoon"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"ClubEventBoard", "LarderBoard", "TvCrew"}});
+    EXPECT_TRUE(std::filesystem::exists(folder / "CommunityEventRewardMenu.png")) << "a level of the larder reached";
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+}
+
 }  // namespace
