@@ -1,13 +1,17 @@
 #include "tools/drive/SeasonedPlayer.h"
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/functions/chat/ProcessChatRequest.h"
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/MarketSales.h"
@@ -28,6 +32,9 @@
 namespace {
 
 constexpr int kLevel = 15;
+constexpr int kRegularLevel = 10;
+constexpr int kRegularCoins = 20'000;
+constexpr int kRegularGems = 200;
 constexpr int kCoins = 200'000;
 constexpr int kGems = 2'000;
 constexpr int kFlour = 41101;
@@ -53,6 +60,10 @@ constexpr int kLeagueExp = 2;
 constexpr int kClubPoints = 1850;
 
 constexpr const char* kBuyer = "townHector";
+constexpr const char* kOwnClub = "The Corner Table";
+constexpr const char* kOwnClubsLine = "Welcome to the Corner Table!";
+/// The first league, as the game data number it.
+constexpr int kFirstLeagueId = 495001;
 constexpr std::int64_t kMinute = 60'000;
 
 /// The club hut, the trading stall, the food truck's stop and the rest that are built once bought or earned.
@@ -71,10 +82,10 @@ void AdoptPup(LocalPlayer& player) {
     pet->TryChangeName(kPupName);
 }
 
-void BefriendNeighbours(LocalPlayer& player) {
+void BefriendNeighbours(LocalPlayer& player, std::span<const Friend> friends) {
     RelationshipItem* relationships = player.GetRelationshipItem();
     const Ptr<RelationshipItemNode> record = As<RelationshipItemNode>(relationships->WriteSaveData());
-    for (const Friend& neighbour : kFriends) {
+    for (const Friend& neighbour : friends) {
         const auto bond = Make<RelationshipNode>();
         bond->userId = neighbour.userId;
         bond->level = neighbour.level;
@@ -103,9 +114,43 @@ PreparedPlayer SeasonedPlayer() {
     player.prepare = [](LocalPlayer& newPlayer) {
         AdoptPup(newPlayer);
         BuildEverything(newPlayer);
-        BefriendNeighbours(newPlayer);
+        BefriendNeighbours(newPlayer, kFriends);
     };
     return player;
+}
+
+PreparedPlayer RegularPlayer() {
+    PreparedPlayer player{
+        .level = kRegularLevel, .coins = kRegularCoins, .cash = kRegularGems, .items = {{kFlour, 20}, {kLemons, 10}}};
+    player.prepare = [](LocalPlayer& newPlayer) {
+        AdoptPup(newPlayer);
+        BuildEverything(newPlayer);
+        BefriendNeighbours(newPlayer, std::span(kFriends).first(1));
+    };
+    return player;
+}
+
+void SettleRegularPlayer(Backend::Store& store, std::string_view userId, DateTime now) {
+    const std::int64_t at = now.EpochMilliseconds();
+    if (!Backend::Clubs::MembershipOf(store, userId)) {
+        const JsonValue body = JsonValue::Object({{"description", "A corner of the town that cooks for itself."},
+                                                  {"membershipType", "OPEN"},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"logo", 5},
+                                                  {"logoBg", 2},
+                                                  {"langId", "en"},
+                                                  {"leagueId", kFirstLeagueId},
+                                                  {"leagueExp", 0},
+                                                  {"points", 0},
+                                                  {"guildMedals", JsonValue::Array()},
+                                                  {"isNew", true}});
+        if (const std::optional<std::string> club = Backend::Clubs::Create(store, kOwnClub, body, userId, at)) {
+            Backend::PostChatLine(store, *club, std::string(userId), kOwnClubsLine, at);
+        }
+    }
+    if (!Backend::MarketSales::HasSales(store, userId)) {
+        Backend::MarketSales::Add(store, userId, 0, SaleBody(kLemons, 4, 48, 0, at - 5 * kMinute), at - 5 * kMinute);
+    }
 }
 
 void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTime now) {
@@ -133,28 +178,43 @@ void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTi
     }
 }
 
-void StartAsSeasonedPlayer(Driver& game) {
+namespace {
+
+/// Makes a new player the prepared one, and once his account exists lets the settling give the server the rest.
+void StartAsPrepared(Driver& game, PreparedPlayer prepared,
+                     void (*settle)(Backend::Store& store, std::string_view userId, DateTime now), const char* who) {
     if (!game.GetServices().GetLocalBackend()) {
-        throw DriverError("A seasoned player is made on the local backend, not on a server");
+        throw DriverError(fmt::format("The {} is made on the local backend, not on a server", who));
     }
-    // Whether the player is new, and so made a seasoned one, is known once his log-in has asked for him. No frame has
+    // Whether the player is new, and so made a prepared one, is known once his log-in has asked for him. No frame has
     // run since the start, so the log-in is still to come.
     const auto isNew = std::make_shared<bool>(false);
-    game.GetServices().GetLocalBackend()->prepareNewPlayer = [isNew](LocalPlayer& player) {
-        Prepare(player, SeasonedPlayer());
+    game.GetServices().GetLocalBackend()->prepareNewPlayer = [isNew, prepared](LocalPlayer& player) {
+        Prepare(player, prepared);
         *isNew = true;
     };
-    game.WaitUntil(IsInTown, "the seasoned player's town");
+    const std::string town = fmt::format("the {}'s town", who);
+    game.WaitUntil(IsInTown, town);
     if (!*isNew) {
         WaitUntilAtRest(game);
         return;
     }
     const std::string userId = MainController::GetLocalPlayer()->userId;
     game.GetServices().GetLocalBackend()->server.WithStore(
-        [&](Backend::Store& store) { SettleSeasonedPlayer(store, userId, Clock::UtcNow()); });
+        [&](Backend::Store& store) { settle(store, userId, Clock::UtcNow()); });
     // His club and his stall's sales are the server's, which the game hears of when it loads.
     MainController::Instance()->ReloadGame();
-    game.WaitUntil([] { return !IsInTown(); }, "the seasoned player's reload");
-    game.WaitUntil(IsInTown, "the seasoned player's town");
+    game.WaitUntil([] { return !IsInTown(); }, fmt::format("the {}'s reload", who));
+    game.WaitUntil(IsInTown, town);
     WaitUntilAtRest(game);
+}
+
+}  // namespace
+
+void StartAsSeasonedPlayer(Driver& game) {
+    StartAsPrepared(game, SeasonedPlayer(), SettleSeasonedPlayer, "seasoned player");
+}
+
+void StartAsRegularPlayer(Driver& game) {
+    StartAsPrepared(game, RegularPlayer(), SettleRegularPlayer, "regular player");
 }

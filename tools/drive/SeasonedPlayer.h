@@ -22,6 +22,18 @@ PreparedPlayer SeasonedPlayer();
 /// neighbour bought, whose coins wait, and lemons still on offer.
 void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTime now);
 
+/// The tour's player of one of each, between a newcomer and the seasoned player: level 10, the club hut, the stall and
+/// the rest built, his pup Rex, and one neighbour, Hector, on his bar as a bookmarked friend. What the server keeps of
+/// him comes with SettleRegularPlayer.
+PreparedPlayer RegularPlayer();
+
+/// What the server keeps of the regular player: a club of his own, of which he is the one member, with one line of his
+/// in its chat, and one sale on his stall, still on offer.
+void SettleRegularPlayer(Backend::Store& store, std::string_view userId, DateTime now);
+
+/// Starts the driver's game as the regular player, as StartAsSeasonedPlayer does the seasoned one.
+void StartAsRegularPlayer(Driver& game);
+
 /// Starts the driver's game as the seasoned player, on the local backend, and comes into his town: a new player is made
 /// him, and the game is loaded again once the server holds the rest. A player who has played already is left as he is.
 void StartAsSeasonedPlayer(Driver& game);

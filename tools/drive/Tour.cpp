@@ -278,10 +278,12 @@ private:
         Speak(language);
     }
 
-    /// A new player each time: the seasoned one, or a newcomer.
+    /// A new player each time: the seasoned one, the regular one of one of each, or a newcomer.
     void Prepare(const std::string& player) {
         if (player == "seasoned") {
             StartAsSeasonedPlayer(game);
+        } else if (player == "regular") {
+            StartAsRegularPlayer(game);
         } else {
             if (LocalBackend* backend = game.GetServices().GetLocalBackend()) {
                 backend->prepareNewPlayer = [](LocalPlayer& newPlayer) {

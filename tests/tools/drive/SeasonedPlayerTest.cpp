@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/LocalBackend.h"
+#include "backend/store/ChatHistory.h"
+#include "backend/store/Clubs.h"
 #include "backend/store/MarketSales.h"
 
 #include "game/avatars/pets/PetHouseBuildingComponent.h"
@@ -36,6 +38,25 @@ TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsM
         sales = static_cast<int>(Backend::MarketSales::OfSeller(store, Player().userId).size());
     });
     EXPECT_EQ(sales, 2) << "nothing more was put up for him";
+}
+
+/// The one entry of each list: one friend, one sale, and a club of his own whose one member he is, with his one line.
+TEST_F(SeasonedPlayerJourney, StartsARegularPlayerWithOneOfEach) {
+    StartAsRegularPlayer(game);
+    EXPECT_EQ(Player().Level()->level, 10);
+    EXPECT_TRUE(GuildManager::Instance()->IsPlayerInGuild());
+    EXPECT_TRUE(TradingManager::Instance()->HasPlayerSales());
+    EXPECT_EQ(TradingManager::Instance()->GetPlayerCompleteSalesCount(), 0);
+    EXPECT_EQ(Player().GetRelationshipItem()->GetNonNpcRelationshipAmount(), 1);
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        const auto membership = Backend::Clubs::MembershipOf(store, Player().userId);
+        ASSERT_TRUE(membership.has_value());
+        EXPECT_EQ(Backend::Clubs::Members(store, membership->clubId).size(), 1U);
+        const auto lines = Backend::ChatHistory::Last(store, Backend::ChatHistory::ClubChannel(membership->clubId), 10);
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_EQ(lines.front().sender, Player().userId);
+        EXPECT_EQ(Backend::MarketSales::OfSeller(store, Player().userId).size(), 1U);
+    });
 }
 
 }  // namespace
