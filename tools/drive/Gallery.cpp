@@ -27,6 +27,7 @@
 #include "game/ui/menus/TabbedPanelMenu.h"
 #include "game/ui/menus/WidgetUtils.h"
 #include "game/ui/pickers/Picker.h"
+#include "game/ui/showcase/CarouselInfoMenu.h"
 #include "tools/drive/DriverError.h"
 #include "tools/drive/Unfinished.h"
 
@@ -62,7 +63,7 @@ bool IsAnyOf(const Component* component) {
 void KeepOnlyWhatShows(SceneObject& object) {
     for (Component* component : object.GetAllInChildren<Component>(Inactive::Include)) {
         if (!IsAnyOf<Widget, Panel, ChildLayout, ScrollView, CenterOnChild, ProgressBar, Button, Checkbox, TextInput,
-                     DropDown, Renderer, BoxCollider, StateAnimator>(component)) {
+                     DropDown, Renderer, BoxCollider, StateAnimator, CarouselInfoEntry>(component)) {
             DestroyNow(component);
         }
     }
@@ -306,6 +307,12 @@ void CenterCarousels(const SceneObject& object) {
         const auto first = std::ranges::find_if(pages, [](const SceneObject* page) { return page->IsActiveSelf(); });
         if (view && first != pages.end()) {
             view->SetScrollPosition(view->PositionCentering(**first));
+        }
+        // The pages of an info carousel shrink away from its middle.
+        for (SceneObject* page : pages) {
+            if (CarouselInfoEntry* entry = view ? page->Get<CarouselInfoEntry>() : nullptr) {
+                entry->ScaleWithin(view->GetPanel().WorldViewRect());
+            }
         }
     }
 }

@@ -171,7 +171,8 @@ struct Thing {
     std::size_t index;
     Rect pixels;
     bool isText = false;
-    /// A tappable thing that draws nothing of its own, such as a cell's whole face: a text on it is its caption.
+    /// A tappable thing that draws nothing of its own, such as a cell's whole face: a text on it is its caption, and a
+    /// button in front of it one of its parts.
     bool isBare = false;
 };
 
@@ -210,12 +211,14 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
             if (behind->index > front->index) {
                 std::swap(behind, front);
             }
-            const bool isCaption = (behind->isText && front->isBare) || (front->isText && behind->isBare);
+            // A face that draws nothing takes the taps that miss what lies on it, as a cell's does round its info
+            // button; a text may be its caption either way round.
+            const bool isOnFace = (behind->isBare && !front->isBare) || (behind->isText && front->isBare);
             // A menu opened over another covers it, as it should; over the HUD, it must keep clear.
             const SceneObject* backMenu = MenuAround(*behind->object);
             const SceneObject* frontMenu = MenuAround(*front->object);
             const bool isMenuOverMenu = backMenu && frontMenu && backMenu != frontMenu;
-            if (behind->object == front->object || isCaption || isMenuOverMenu ||
+            if (behind->object == front->object || isOnFace || isMenuOverMenu ||
                 !AreApart(*behind->object, *front->object) || !Meets(behind->pixels, front->pixels, least)) {
                 continue;
             }

@@ -39,8 +39,8 @@ std::vector<Unfinished> FindUnfinished();
 ///  - Overlap: a tappable thing or a text, and another one in front of it that is not inside it nor it inside the
 ///    other, where no picture between them hides the one behind, and not in a menu that another menu covers. A list's
 ///    window, a layer that closes a menu when
-///    tapped beside it and the town's bubbles are not tappable things here, and a text may lie on a tappable area
-///    that draws nothing of its own, as a caption on a cell's face.
+///    tapped beside it and the town's bubbles are not tappable things here, and a text or a button may lie on a
+///    tappable area that draws nothing of its own, as a caption or an info button on a cell's face.
 ///  - EmptyPanel: a list on the screen with nothing in it, and no text over it that says why.
 ///  - CutByEdge: a text or a picture that its panel's edge cuts: a list's window may cut its entries only where the
 ///    list goes on, so not at its start before it is scrolled, and a carousel's on either side of the page it rests

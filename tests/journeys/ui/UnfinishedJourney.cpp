@@ -1,5 +1,6 @@
 // Whatever the screen shows on the way, the player never meets a text id, a placeholder, an empty label where a text
-// belongs, a lost sprite or a button that does nothing.
+// belongs, a lost sprite or a button that does nothing, nor a button or a text under another, a list that shows nothing
+// and says not why, a text or picture cut by its panel's edge or a prize hidden behind a picture.
 
 #include <algorithm>
 #include <functional>
@@ -76,6 +77,9 @@ protected:
             if (!IsRightlyEmpty(found)) {
                 seen.insert(found.Describe());
             }
+        }
+        for (const Unfinished& found : FindLayoutFaults()) {
+            seen.insert(found.Describe());
         }
     }
 

@@ -491,6 +491,11 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
         {R"(<object name="One"><Widget size="160 120" tappable="true"/><Button/></object>
             <object name="Two" at="0 40"><Label size="150 30" literal="Pancakes"/></object>)",
          std::nullopt},
+        // The info button on the corner of a cell whose whole face is dragged.
+        {fmt::format(R"(<object name="One"><Widget size="160 120" tappable="true"/><Button/></object>
+                        <object name="Two" at="60 40">{0}</object>)",
+                     kButton),
+         std::nullopt},
         {fmt::format(R"(<object name="One">{0}<object name="Two"><Label size="110 40" literal="Pancakes"/></object>
                         </object>)",
                      kButton),

@@ -120,7 +120,10 @@ float CarouselInfoEntry::GetProximityFactor() const {
     if (!carousel) {
         return 0;
     }
-    const Rect view = carousel->DraggablePanel()->GetPanel().WorldViewRect();
+    return ProximityWithin(carousel->DraggablePanel()->GetPanel().WorldViewRect());
+}
+
+float CarouselInfoEntry::ProximityWithin(const Rect& view) const {
     return InverseLerp(view.width / 2, 0, std::abs(Object()->Position().x - view.Center().x));
 }
 
@@ -140,7 +143,13 @@ void CarouselInfoEntry::OnMoveEnded() {
 }
 
 void CarouselInfoEntry::ApplyScale() {
-    const float scale = std::min(Lerp(minShrinkScale, 1, GetProximityFactor()), 1.0f);
+    if (carousel) {
+        ScaleWithin(carousel->DraggablePanel()->GetPanel().WorldViewRect());
+    }
+}
+
+void CarouselInfoEntry::ScaleWithin(const Rect& view) {
+    const float scale = std::min(Lerp(minShrinkScale, 1, ProximityWithin(view)), 1.0f);
     Object()->SetLocalScale({scale, scale, 1});
 }
 

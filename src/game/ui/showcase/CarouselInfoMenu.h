@@ -58,6 +58,8 @@ public:
     void SetAssociatedEntryDot(CarouselDot* dot) { associatedEntryDot = dot; }
     /// From 0 at either edge of the view to 1 in its middle.
     float GetProximityFactor() const;
+    /// Shrinks it as far as it stands from the middle of the view, as it rests in the carousel.
+    void ScaleWithin(const Rect& view);
     void OnClick();
 
     void DeclareFields(Fields& fields) override;
@@ -69,6 +71,7 @@ private:
     void OnMoveStarted() { isMoving = true; }
     void OnMoveEnded();
     void ApplyScale();
+    float ProximityWithin(const Rect& view) const;
 
     float minShrinkScale = 0.8f;
     Ref<CarouselDot> associatedEntryDot;
