@@ -4,6 +4,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/accounts/AccountManager.h"
+#include "game/accounts/platforms/AppleSignInSocialPlatformManager.h"
 #include "game/accounts/platforms/GameCenterSocialPlatformManager.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/GooglePlayGameServicesAccess.h"
@@ -45,6 +46,28 @@ bool IsGooglePlay(const SocialPlatformManager* manager) {
 
 bool IsGameCenter(const SocialPlatformManager* manager) {
     return dynamic_cast<const GameCenterSocialPlatformManager*>(manager) != nullptr;
+}
+
+bool IsSet(const OptionalText& id) {
+    return id && !id->empty();
+}
+
+/// The service whose log-in holds the town: the phone's game services when they do, else the social network, else
+/// the platform's sign-in. A town that only the social network holds is never said to be saved with the game services.
+const SocialPlatformManager* BackupService(const LocalPlayer* player) {
+    SocialPlatformManager* platform = Platform();
+    if (!player) {
+        return platform;
+    }
+    const bool onPlatform =
+        (IsGooglePlay(platform) && IsSet(player->googleId)) || (IsGameCenter(platform) && IsSet(player->gameCenterId));
+    if (!onPlatform && IsSet(player->facebookId)) {
+        return Facebook();
+    }
+    if (!onPlatform && IsSet(player->appleSignInId) && MainController::Instance()) {
+        return MainController::Instance()->GetAppleSignInSocialPlatformManager();
+    }
+    return platform;
 }
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
@@ -149,7 +172,7 @@ void GameLoginMenu::Refresh() {
     SetShown(facebookOnlyWarningGameObject, !onFacebook);
     if (backedUpOkLabel) {
         Utils::LocalizationUtils::SetTempReplacementText(
-            "socialPlatform", Utils::SocialPlatformNameUtils::GetPlatformName(Platform()).value_or(""));
+            "socialPlatform", Utils::SocialPlatformNameUtils::GetPlatformName(BackupService(player)).value_or(""));
         backedUpOkLabel->SetText(Utils::LocalizationUtils::Get("GameLoginLabel1_OK"));
     }
     if (socialPlatformEntry) {
