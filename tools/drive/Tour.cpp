@@ -19,6 +19,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/VisitFriendSource.h"
+#include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/Building.h"
@@ -192,6 +193,13 @@ bool IsOutOfBounds(const std::string& path) {
 const MenuBase* ActiveMenu() {
     const UIController* interface = UIController::Instance();
     return interface ? interface->GetActiveMenu() : nullptr;
+}
+
+/// A menu that opens a box: one of the mystery boxes, or a box of the advent calendar.
+bool IsBoxOpen() {
+    const MenuBase* menu = ActiveMenu();
+    return menu && (menu->Object()->GetInChildren<MysteryBoxBaseMenu>(Inactive::Include) ||
+                    menu->Object()->Name().ends_with("GiftMenu"));
 }
 
 std::string MenuName() {
@@ -371,7 +379,7 @@ private:
             const MenuBase* before = ActiveMenu();
             game.Tap(target);
             // A box that opens is seen on its way too.
-            if (const std::string menu = MenuName(); menu.find("Box") != menu.npos || menu.find("Gift") != menu.npos) {
+            if (IsBoxOpen()) {
                 game.Wait(0.3);
                 Look(caption + " > " + Last(target) + " (opening)", false);
             }
@@ -439,6 +447,10 @@ private:
     /// Back to the town, or the friend's, then along the way.
     bool Follow(const std::vector<std::string>& steps) {
         CloseEverything();
+        // The settings' language menu is gone through too; the tour goes on in its own language.
+        if (Utils::LocalizationUtils::GetCurrentLanguage() != currentLanguage) {
+            Speak(currentLanguage);
+        }
         GoTo(opening && opening->isVisit);
         if (opening) {
             // A box or a level that the last tap earned comes a moment later.
