@@ -78,11 +78,10 @@ std::string AttemptDigest(const std::string& name, JsonValue parameters) {
 }
 
 JsonValue HandleOnce(const std::string& name, const Function& function, Call& call) {
-    const std::string& userId = call.Caller().Id();
-    const int requestId = call.Int("requestId");
+    // The answer is kept under the request's id, which must be a whole number.
+    call.Int("requestId");
     const std::string digest = AttemptDigest(name, call.parameters);
-    JsonValue answer = Store::Parse(call.store.One(
-        "SELECT body FROM answers WHERE player = ? AND request = ? AND digest = ?", {userId, requestId, digest}));
+    JsonValue answer = call.Caller().FirstAnswer(call.parameters, digest);
     if (!answer.IsNull()) {
         answer.Set("error", Refusal(Errors::kRepeatedRequest, "The request has been handled before").Record());
         return answer;
@@ -93,7 +92,7 @@ JsonValue HandleOnce(const std::string& name, const Function& function, Call& ca
     if (!call.verbatim.empty()) {
         throw std::logic_error("A function whose answer is kept for a repeat gives it all as fields");
     }
-    call.store.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", {userId, requestId, digest, answer.ToString()});
+    call.Caller().KeepAnswer(call.parameters, digest, answer);
     return answer;
 }
 

@@ -264,7 +264,7 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
     if (name == StandInPaths::kNewPlayer) {
         TakeNewPlayer(installation, body);
     }
-    // Read and checked here: a town is tens of kilobytes, and the writer has others to write meanwhile.
+    // Read, checked and packed here: a town is tens of kilobytes, and the writer has others to write meanwhile.
     std::shared_ptr<const SentCheckpoint> checkpoint;
     if (name == StandInPaths::kCheckpoint) {
         checkpoint = std::make_shared<const SentCheckpoint>(ReadCheckpoint(*request, body));
@@ -276,8 +276,11 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
                   if (checkpoint) {
                       TakeCheckpoint(store, *checkpoint);
                   }
-                  store.Run("REPLACE INTO stand_in_marks VALUES (?, ?, ?)",
-                            {run, sequence, Clock::UtcNow().EpochMilliseconds()});
+                  // In its own row, which a replacement would move to the end, writing the index too.
+                  store.Run(
+                      "INSERT INTO stand_in_marks VALUES (?, ?, ?) ON CONFLICT (run) DO UPDATE SET "
+                      "sequence = excluded.sequence, updated = excluded.updated",
+                      {run, sequence, Clock::UtcNow().EpochMilliseconds()});
               },
           .done = Done(request, reply,
                        [this, run, sequence] {
@@ -311,8 +314,9 @@ Server::SentCheckpoint Server::ReadCheckpoint(const HttpRequest& request, const 
     if (!checkpoint.token) {
         throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
     }
-    checkpoint.snapshot = SnapshotOf(body);
-    RequireReadableRecord(checkpoint.snapshot);
+    const Snapshot snapshot = SnapshotOf(body);
+    RequireReadableRecord(snapshot);
+    checkpoint.snapshot = PackedSnapshot::Of(snapshot);
     for (const JsonValue& digest : body["batches"].Items()) {
         if (!digest.IsString()) {
             throw Refusal(Errors::kBadParameter, "\"batches\" is missing or of the wrong kind");

@@ -72,12 +72,12 @@ private:
         /// What it brings to the group it is written in.
         std::size_t bytes = 0;
     };
-    /// A checkpoint of another process, read and checked before the writer gets it.
+    /// A checkpoint of another process, read, checked and packed before the writer gets it.
     struct SentCheckpoint {
         std::optional<std::string> token;
         std::optional<std::int64_t> sessionId;
         std::vector<std::string> batches;
-        Snapshot snapshot;
+        PackedSnapshot snapshot;
     };
     using Request = std::shared_ptr<const HttpRequest>;
 

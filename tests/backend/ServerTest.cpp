@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
@@ -170,6 +171,71 @@ TEST_F(BackendServer, AnswersARepeatWithItsFirstAnswerAndReactsOnce) {
     EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(1, 200))), 0) << "another batch that looks the same";
     EXPECT_EQ(ada.JournalSize(), 3U);
     EXPECT_EQ(ada.LogIn({batch})["messages"].Size(), 1);
+}
+
+TEST_F(BackendServer, KeepsABatchsAnswerWithTheBatchAndAnyOtherApart) {
+    const JsonValue batch = ada.Batch(5, 100);
+    EXPECT_EQ(ErrorOf(ada.Send(batch)), 0);
+    int apart = -1;
+    server.WithStore([&](Store& store) { apart = store.One("SELECT count(*) FROM answers").AsInt(); });
+    EXPECT_EQ(apart, 0) << "the batch's own row holds it";
+
+    // Stored at a pause under a lower id than it was sent with: already in the journal, and answered apart.
+    JsonValue stored = batch;
+    stored.Set("requestId", 3);
+    EXPECT_EQ(ErrorOf(ada.Send(stored)), 0);
+    stored.Set("retry", true);
+    EXPECT_EQ(ErrorOf(ada.Send(stored)), 17);
+    EXPECT_EQ(ErrorOf(ada.Send(batch)), 17);
+    EXPECT_EQ(ada.JournalSize(), 1U);
+
+    ada.LogIn();
+    JsonValue again = ada.Batch(5, 100);
+    EXPECT_EQ(ErrorOf(ada.Send(again)), 0) << "a new session remembers no answer of the last";
+    again.Set("retry", true);
+    EXPECT_EQ(ErrorOf(ada.Send(again)), 17);
+}
+
+TEST(BackendServerOfAnOlderDatabase, AnswersRepeatsFromTheAnswersItKeptApartAndGoesOn) {
+    const Files::Path file = Files::DataFolder() / "older.sqlite";
+    std::string token;
+    int sessionId = 0;
+    JsonValue first;
+    {
+        Backend::Server server{file};
+        server.SetNewPlayer(WithCoins(0));
+        Client ada{server, "ada's phone"};
+        ada.LogIn();
+        token = ada.token;
+        sessionId = ada.sessionId;
+        EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(0, 100))), 0);
+    }
+    // Its batches as the server laid them out before, whose answers were all kept apart.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    constexpr const char* kOlderLayout = R"(
+        INSERT INTO answers SELECT player, request, attempt, answer FROM batches;
+        CREATE TABLE older (id INTEGER PRIMARY KEY, player, session, request, digest, body);
+        INSERT INTO older SELECT id, player, session, request, digest, body FROM batches;
+        DROP TABLE batches;
+        ALTER TABLE older RENAME TO batches;
+        CREATE INDEX batches_by_digest ON batches (player, digest);
+    )";
+    ASSERT_EQ(sqlite3_exec(database, kOlderLayout, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+
+    Backend::Server server{file};
+    Client ada{server, "ada's phone", server.ApiKey(), token, sessionId};
+    JsonValue repeat = ada.Batch(0, 100);
+    repeat.Set("retry", true);
+    EXPECT_EQ(ErrorOf(ada.Send(repeat)), 17);
+
+    JsonValue next = ada.Batch(1, 200);
+    EXPECT_EQ(ErrorOf(ada.Send(next)), 0);
+    next.Set("retry", true);
+    EXPECT_EQ(ErrorOf(ada.Send(next)), 17);
+    EXPECT_EQ(ada.JournalSize(), 2U);
+    EXPECT_TRUE(ada.LogIn()["items"].IsArray());
 }
 
 TEST_F(BackendServer, LetsAPlayerChangeOnlyHisOwnDataInHisCurrentSession) {

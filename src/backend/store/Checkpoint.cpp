@@ -1,7 +1,12 @@
 #include "backend/store/Checkpoint.h"
 
+#include "backend/store/Store.h"
 #include "engine/base/Digest.h"
 
 std::string Backend::BatchDigest(const JsonValue& parameters) {
     return ToHex(Sha256(parameters["start"].ToString() + parameters["batch"].ToString()));
+}
+
+Backend::PackedSnapshot Backend::PackedSnapshot::Of(const Snapshot& snapshot) {
+    return {.record = Store::Packed(snapshot.record), .publicInfo = snapshot.publicInfo.ToString()};
 }

@@ -15,6 +15,18 @@ struct Snapshot {
     JsonValue publicInfo;
 };
 
+/// A snapshot as the store keeps it. Made before it is handed to the store's writer, which has other requests to write
+/// meanwhile: deflating a town takes longer than writing it.
+struct PackedSnapshot {
+    /// Throws a StoreError.
+    static PackedSnapshot Of(const Snapshot& snapshot);
+
+    /// The record, deflated.
+    std::string record;
+    /// The info as JSON text.
+    std::string publicInfo;
+};
+
 /// A snapshot that becomes the player's state once the batches that led to it have been accepted.
 struct Checkpoint {
     std::string sessionToken;

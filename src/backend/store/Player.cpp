@@ -329,12 +329,16 @@ std::string Player::VisitorsView() const {
 }
 
 void Player::AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot) {
+    AddCheckpoint(batches, PackedSnapshot::Of(snapshot));
+}
+
+void Player::AddCheckpoint(const std::vector<std::string>& batches, const PackedSnapshot& snapshot) {
     const JsonValue digests = JsonValue::Array({batches.begin(), batches.end()});
     // One whose batches have all come is good at once: marking it later would write the whole town again.
     const bool isGood = std::ranges::all_of(batches, [this](const std::string& digest) { return HasAccepted(digest); });
     // The town, tens of kilobytes of JSON, is most of what a player's calls write: packed, it takes a tenth of that.
-    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, ?, ?, ?, packed(?))",
-               {id, isGood ? 1 : 0, digests.ToString(), snapshot.publicInfo.ToString(), snapshot.record});
+    store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, ?, ?, ?, ?)",
+               {id, isGood ? 1 : 0, digests.ToString(), snapshot.publicInfo, Store::Value::Blob(snapshot.record)});
     SettleCheckpoints();
 }
 
@@ -372,6 +376,39 @@ bool Player::AddBatch(const JsonValue& parameters) {
                {id, sessionId, requestId, digest, parameters.ToString()});
     SettleCheckpoints();
     return true;
+}
+
+JsonValue Player::FirstAnswer(const JsonValue& parameters, const std::string& attempt) const {
+    const JsonValue& request = parameters["requestId"];
+    if (parameters["batch"].IsArray()) {
+        const JsonValue kept = store->One(
+            "SELECT answer FROM batches "
+            "WHERE player = ? AND digest = ? AND session = ? AND request = ? AND attempt = ?",
+            {id, BatchDigest(parameters), parameters["sessionId"], request, attempt});
+        if (!kept.IsNull()) {
+            return Store::Parse(kept);
+        }
+    }
+    // Also the answer to a batch that a database of before kept apart.
+    return Store::Parse(
+        store->One("SELECT body FROM answers WHERE player = ? AND request = ? AND digest = ?", {id, request, attempt}));
+}
+
+void Player::KeepAnswer(const JsonValue& parameters, const std::string& attempt, const JsonValue& answer) {
+    const JsonValue& request = parameters["requestId"];
+    const std::string text = answer.ToString();
+    // With the batch that the request has just added. One that was in the journal already keeps the answer of the
+    // request that brought it, and this one's is kept apart.
+    if (parameters["batch"].IsArray()) {
+        const JsonValue kept = store->One(
+            "UPDATE batches SET answer = ?, attempt = ? "
+            "WHERE player = ? AND digest = ? AND session = ? AND request = ? AND answer IS NULL RETURNING id",
+            {text, attempt, id, BatchDigest(parameters), parameters["sessionId"], request});
+        if (!kept.IsNull()) {
+            return;
+        }
+    }
+    store->Run("INSERT INTO answers VALUES (?, ?, ?, ?)", {id, request, attempt, text});
 }
 
 std::vector<JsonValue> Player::Journal() const {

@@ -70,11 +70,21 @@ public:
     /// platforms, and of the messages only those of his helpers.
     std::string VisitorsView() const;
     void AddCheckpoint(const std::vector<std::string>& batches, const Snapshot& snapshot);
+    void AddCheckpoint(const std::vector<std::string>& batches, const PackedSnapshot& snapshot);
 
     /// False, and no change, for a batch that is already in the journal.
     bool AddBatch(const JsonValue& parameters);
     /// The parameters of the accepted batches, as they came, oldest first.
     std::vector<JsonValue> Journal() const;
+
+    // The first answer to a request that may be sent again, kept for as long as his session lasts. `attempt` tells
+    // the attempts of one request from another that came under the same id once the first had been refused.
+
+    /// Null when the request has not been answered in this session.
+    JsonValue FirstAnswer(const JsonValue& parameters, const std::string& attempt) const;
+    /// A request that brings a batch of the journal keeps it with that batch, which then finds it without an entry of
+    /// its own in what all players share.
+    void KeepAnswer(const JsonValue& parameters, const std::string& attempt, const JsonValue& answer);
 
     // Messages: help, gifts, customer service and the club's inbox. They are kept apart from the checkpoints, which
     // never carry them. The game's list is replaced by the whole of this one in a batch's answer and at log-in, so

@@ -17,10 +17,13 @@ constexpr int kLockPatienceMilliseconds = 3000;
 /// How often the log is moved into the file.
 constexpr auto kLogMovedEvery = std::chrono::milliseconds(200);
 /// The log starts again from its beginning only when a writer begins while all of it is moved, which one who never
-/// rests does not. Past this many pages the mover asks the writer for a moment's rest, in which it moves the little
+/// rests does not. Past this much of it the mover asks the writer for a moment's rest, in which it moves the little
 /// that came while it moved the rest. So the log stays within the room that it has on the disk, where a sync need not
-/// wait for the disk to make it more, which on a disk that others keep busy takes a great while.
-constexpr int kLogPagesBeforeARest = 4096;
+/// wait for the disk to make it more, which on a disk that others keep busy takes a great while. In bytes, not pages:
+/// a file of small pages would rest all the more often for the same writes.
+constexpr std::int64_t kLogBytesBeforeARest = std::int64_t{16} << 20;
+/// What the log holds of each page besides the page itself.
+constexpr std::int64_t kLogFrameHeaderBytes = 24;
 /// How long the mover waits for a writer to rest: one that is idle has let it move all already.
 constexpr auto kRestPatience = std::chrono::seconds(1);
 /// The database file grows by this much at a time, for the same reason.
@@ -35,8 +38,11 @@ constexpr const char* kTables = R"(
     -- A token is good for one session of its player, the one in its row while that is his current one, and only while
     -- it has been used lately (milliseconds).
     CREATE TABLE IF NOT EXISTS tokens (digest PRIMARY KEY, player, session DEFAULT 0, used DEFAULT 0);
+    -- The first answer to each request that may be sent again, until the player's next session. A request that brings a
+    -- batch of the journal keeps its answer in the batch's row instead (answer, and the digest of its attempt), so that
+    -- it adds one entry of its player's to the indexes that all players share, not two.
     CREATE TABLE IF NOT EXISTS answers (player, request, digest, body, PRIMARY KEY (player, request, digest));
-    CREATE TABLE IF NOT EXISTS batches (id INTEGER PRIMARY KEY, player, session, request, digest, body);
+    CREATE TABLE IF NOT EXISTS batches (id INTEGER PRIMARY KEY, player, session, request, digest, body, answer, attempt);
     CREATE INDEX IF NOT EXISTS batches_by_digest ON batches (player, digest);
     CREATE TABLE IF NOT EXISTS checkpoints (id INTEGER PRIMARY KEY, player, is_good, batches, public_info, record);
     -- is_good is 0 or 1, and is asked for by its value: a player's checkpoints then come from this index in order,
@@ -95,6 +101,12 @@ constexpr const char* kSessionsOfTokens = R"(
     UPDATE tokens SET session = (SELECT session FROM players WHERE players.id = tokens.player);
 )";
 
+/// A database from before a batch kept its answer. The answers that it kept apart are still found there.
+constexpr const char* kAnswersOfBatches = R"(
+    ALTER TABLE batches ADD COLUMN answer;
+    ALTER TABLE batches ADD COLUMN attempt;
+)";
+
 /// SQLite would make it readable by everybody. Its companion files take the same rights.
 void CreatePrivateFile(const std::filesystem::path& file) {
     if (const int handle = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -103,7 +115,10 @@ void CreatePrivateFile(const std::filesystem::path& file) {
     }
 }
 
-int BindValue(sqlite3_stmt* statement, int position, const JsonValue& value) {
+int BindValue(sqlite3_stmt* statement, int position, const JsonValue& value, const std::optional<std::string>& blob) {
+    if (blob) {
+        return sqlite3_bind_blob64(statement, position, blob->data(), blob->size(), SQLITE_TRANSIENT);
+    }
     if (value.IsString()) {
         const std::string text = value.AsString();
         return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -125,22 +140,32 @@ JsonValue ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+/// Deflated as fast as zlib can: a town takes a tenth of its room even so.
+std::optional<std::string> PackedOrNone(std::string_view text) {
+    uLongf packedSize = compressBound(text.size());
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(text.data()),
+                  text.size(), Z_BEST_SPEED) != Z_OK) {
+        return std::nullopt;
+    }
+    packed.resize(packedSize);
+    return packed;
+}
+
 /// "packed(text)": the text deflated, as a blob, which a large document such as a town takes a tenth of the room as.
 void Pack(sqlite3_context* context, int, sqlite3_value** values) {
     if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const auto* text = static_cast<const Bytef*>(sqlite3_value_blob(values[0]));
-    const auto size = static_cast<uLong>(sqlite3_value_bytes(values[0]));
-    uLongf packedSize = compressBound(size);
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                  text ? text : reinterpret_cast<const Bytef*>(""), size, Z_BEST_SPEED) != Z_OK) {
+    const auto* text = static_cast<const char*>(sqlite3_value_blob(values[0]));
+    const std::optional<std::string> packed =
+        PackedOrNone(std::string_view(text ? text : "", sqlite3_value_bytes(values[0])));
+    if (!packed) {
         sqlite3_result_error(context, "a document could not be packed", -1);
         return;
     }
-    sqlite3_result_blob64(context, packed.data(), packedSize, SQLITE_TRANSIENT);
+    sqlite3_result_blob64(context, packed->data(), packed->size(), SQLITE_TRANSIENT);
 }
 
 /// "unpacked(column)": the text of what "packed" made, or the text itself, as rows written before packing hold it. Null
@@ -212,6 +237,13 @@ LogMover::LogMover(const std::filesystem::path& file) : database(nullptr, sqlite
     // Only this connection writes the file itself.
     int chunk = kFileChunkBytes;
     sqlite3_file_control(opened, "main", SQLITE_FCNTL_CHUNK_SIZE, &chunk);
+    // A file keeps the size of its pages for as long as it is in the log's mode.
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(opened, "PRAGMA page_size", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        logFrameBytes = sqlite3_column_int64(statement, 0) + kLogFrameHeaderBytes;
+    }
+    sqlite3_finalize(statement);
     thread = std::thread([this] { Move(); });
 }
 
@@ -240,7 +272,7 @@ void LogMover::Move() {
         int logPages = 0;
         int movedPages = 0;
         sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &movedPages);
-        return logPages > kLogPagesBeforeARest;
+        return logPages * logFrameBytes > kLogBytesBeforeARest;
     };
     std::unique_lock lock(mutex);
     while (!stopping.wait_for(lock, kLogMovedEvery, [this] { return isStopping; })) {
@@ -272,6 +304,9 @@ void Store::CreateTables() {
     if (One("SELECT count(*) FROM pragma_table_info('tokens') WHERE name = 'used'").AsInt() == 0) {
         Check(sqlite3_exec(database.get(), kSessionsOfTokens, nullptr, nullptr, nullptr));
         Run("UPDATE tokens SET used = ?", {Clock::UtcNow().EpochMilliseconds()});
+    }
+    if (One("SELECT count(*) FROM pragma_table_info('batches') WHERE name = 'answer'").AsInt() == 0) {
+        Check(sqlite3_exec(database.get(), kAnswersOfBatches, nullptr, nullptr, nullptr));
     }
 }
 
@@ -351,7 +386,21 @@ sqlite3_stmt* Store::Prepare(const char* statement) {
     return statements.emplace(statement, std::move(owner)).first->second.get();
 }
 
-std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<JsonValue> values) {
+Store::Value Store::Value::Blob(std::string bytes) {
+    Value value;
+    value.blob = std::move(bytes);
+    return value;
+}
+
+std::string Store::Packed(std::string_view text) {
+    std::optional<std::string> packed = PackedOrNone(text);
+    if (!packed) {
+        throw StoreError("a document could not be packed");
+    }
+    return std::move(*packed);
+}
+
+std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<Value> values) {
     sqlite3_stmt* prepared = Prepare(statement);
     // Left as new, so that it holds no lock and no value of this call.
     const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> resetter(prepared, [](sqlite3_stmt* used) {
@@ -359,8 +408,8 @@ std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<
         sqlite3_clear_bindings(used);
     });
     int position = 0;
-    for (const JsonValue& value : values) {
-        Check(BindValue(prepared, ++position, value));
+    for (const Value& value : values) {
+        Check(BindValue(prepared, ++position, value.json, value.blob));
     }
 
     std::vector<Row> rows;
@@ -376,7 +425,7 @@ std::vector<Store::Row> Store::Run(const char* statement, std::initializer_list<
     return rows;
 }
 
-JsonValue Store::One(const char* statement, std::initializer_list<JsonValue> values) {
+JsonValue Store::One(const char* statement, std::initializer_list<Value> values) {
     std::vector<Row> rows = Run(statement, values);
     return rows.empty() ? JsonValue() : std::move(rows.front().front());
 }

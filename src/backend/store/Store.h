@@ -1,12 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +37,23 @@ class Store {
 public:
     using Row = std::vector<JsonValue>;
 
+    /// What a statement takes for a "?": a null, a whole number or a text, as JSON holds them, or bytes as a blob.
+    class Value {
+    public:
+        template <typename T>
+            requires std::constructible_from<JsonValue, T>
+        Value(T&& value) : json(std::forward<T>(value)) {}
+        /// Such as a text that Packed deflated, which "unpacked(column)" reads as "packed(?)" would have kept it.
+        static Value Blob(std::string bytes);
+
+    private:
+        friend class Store;
+        Value() = default;
+
+        JsonValue json;
+        std::optional<std::string> blob;
+    };
+
     /// Creates the file, readable by its owner only, when there is none. An empty path gives a store that is not kept.
     explicit Store(const std::filesystem::path& file);
     Store(const Store&) = delete;
@@ -57,14 +77,17 @@ public:
     /// In the order of their keys.
     std::vector<JsonMember> List(std::string_view collection);
 
-    /// Runs one statement, with a null, a whole number or a text for each "?". The rows hold the same three kinds. A
-    /// statement may store a large text deflated with "packed(?)", and read it back with "unpacked(column)", which
-    /// also reads a text that was stored as it is.
-    std::vector<Row> Run(const char* statement, std::initializer_list<JsonValue> values = {});
+    /// Runs one statement, with a null, a whole number, a text or a blob for each "?". The rows hold the same kinds, a
+    /// blob as a text of its bytes. A statement may store a large text deflated with "packed(?)", or as the blob that
+    /// Packed made of it, and read it back with "unpacked(column)", which also reads a text that was stored as it is.
+    std::vector<Row> Run(const char* statement, std::initializer_list<Value> values = {});
     /// The first column of the first row, or null.
-    JsonValue One(const char* statement, std::initializer_list<JsonValue> values = {});
+    JsonValue One(const char* statement, std::initializer_list<Value> values = {});
     /// Reads a column that holds JSON.
     static JsonValue Parse(const JsonValue& column);
+    /// The text deflated as "packed(?)" deflates it, for a caller that would rather not have the writer do that.
+    /// Throws a StoreError.
+    static std::string Packed(std::string_view text);
 
     // Texts that a reader makes from what the store holds, kept under a name for as long as the reader finds the same
     // `version` of what it is made from. A roll-back forgets them all, since a row that it takes back may come again
@@ -108,6 +131,8 @@ private:
     void Move();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// What the log holds for each page of the file: its page, of SQLite's own size until the file says, and a header.
+    std::int64_t logFrameBytes = 4096 + 24;
     std::mutex mutex;
     /// Also when a rest is asked for, begins, or ends.
     std::condition_variable stopping;
