@@ -5,11 +5,13 @@
 #include <string>
 
 #include "app/LocalBackend.h"
+#include "engine/render/Screen.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
 #include "game/items/LocalPlayer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Townsfolk.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -22,6 +24,7 @@ constexpr double kToTheStart = 106 * 60;
 /// Past the event's end, 46 hours after its start.
 constexpr double kToTheEnd = 46 * 3600;
 constexpr int kStartTutorial = 300048;
+constexpr int kVoucher = 145002;
 constexpr double kFewHours = 3 * 3600;
 constexpr double kLastMinutes = 10 * 60;
 
@@ -49,6 +52,7 @@ protected:
                 EXPECT_EQ(game.TextOf("CommunityEventRewardMenu/Box/Prizes/Prize/Count"), "150");
                 game.Wait(2);
                 Shot("community-level-box");
+                ExpectTheOpenBoxWholeAtEverySize();
                 game.Tap("CommunityEventRewardMenu/Collect");
             } else if (game.Shows("CommunityEventRewardMenu")) {
                 game.Tap("CommunityEventRewardMenu");
@@ -60,6 +64,20 @@ protected:
                 return;
             }
         }
+    }
+
+    /// The open box's title keeps between its prize and the HUD's tools, and nothing else meets, at each size.
+    void ExpectTheOpenBoxWholeAtEverySize() {
+        const Vec2 window = Screen::Size();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            for (const Unfinished& found : FindLayoutFaults()) {
+                ADD_FAILURE() << found.Describe() << " at " << width << "x" << height;
+            }
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        game.Wait(1);
     }
 
     static CommunityEventItem* Item() { return Player().FindItemWithType<CommunityEventItem>(); }
@@ -77,11 +95,13 @@ protected:
 };
 
 TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsRewardsOnce) {
-    EnterWorld({.level = 8,
-                .coins = 2000,
-                .cash = 50,
-                .items = {{41001, 40}, {41002, 40}, {42011, 12}, {42012, 12}, {42021, 6}, {42002, 6}},
-                .prepare = [](LocalPlayer& player) { player.RemoveItem(kStartTutorial, 1); }});
+    EnterWorld(
+        {.level = 8,
+         .coins = 2000,
+         .cash = 50,
+         // A voucher puts the HUD's row of vouchers at the top of the screen, which the level's box keeps clear of.
+         .items = {{41001, 40}, {41002, 40}, {42011, 12}, {42012, 12}, {42021, 6}, {42002, 6}, {kVoucher, 1}},
+         .prepare = [](LocalPlayer& player) { player.RemoveItem(kStartTutorial, 1); }});
     // A Monday morning: the board stands out of sight until the event opens.
     EXPECT_FALSE(game.Shows("CommunityEventBuilding"));
     game.Skip(kToTheStart);
