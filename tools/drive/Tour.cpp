@@ -76,9 +76,9 @@ struct Stop {
     std::vector<std::string> ways;
 };
 
-Building* FindBuilding(int itemId) {
+Building* FindBuilding(const std::function<bool(const BuildingItemDescription&)>& isIt) {
     for (Building* building : BuildingManager::Instance()->Buildings()) {
-        if (building->GetBuildingItemDescription()->id == itemId) {
+        if (isIt(*building->GetBuildingItemDescription())) {
             return building;
         }
     }
@@ -86,8 +86,7 @@ Building* FindBuilding(int itemId) {
 }
 
 /// Brings the building into view with the townsfolk out of the way, as a player who looks for it, and taps it.
-bool TapBuilding(Driver& game, int itemId) {
-    Building* building = FindBuilding(itemId);
+bool TapBuilding(Driver& game, Building* building) {
     if (!building) {
         return false;
     }
@@ -105,13 +104,19 @@ bool TapBuilding(Driver& game, int itemId) {
     return true;
 }
 
+bool TapBuilding(Driver& game, int itemId) {
+    return TapBuilding(game, FindBuilding([itemId](const BuildingItemDescription& item) { return item.id == itemId; }));
+}
+
+/// A button, or a building of the town by its name in the game data, wherever it stands.
 bool TapButton(Driver& game, const char* button) {
-    if (!game.CanTap(button)) {
-        return false;
+    if (game.CanTap(button)) {
+        game.Tap(button);
+        WaitUntilAtRest(game);
+        return true;
     }
-    game.Tap(button);
-    WaitUntilAtRest(game);
-    return true;
+    return TapBuilding(game,
+                       FindBuilding([button](const BuildingItemDescription& item) { return item.Name() == button; }));
 }
 
 std::vector<Way> AllWays() {
