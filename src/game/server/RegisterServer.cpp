@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/server/ServerSettings.h"
+#include "game/server/journal/MessagePoll.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/login/LoginNodes.h"
 #include "game/server/login/UserManager.h"
@@ -28,4 +29,5 @@ void RegisterServer() {
     RegisterComponent<BrindlecupGameSerializerProducer>("BrindlecupGameSerializerProducer");
     RegisterComponent<GameSaver>("GameSaver");
     RegisterComponent<ValidationManager>("ValidationManager");
+    RegisterComponent<MessagePoll>("MessagePoll");
 }

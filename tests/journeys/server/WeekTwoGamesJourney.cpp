@@ -111,7 +111,9 @@ protected:
             }
             const JsonValue batch = exchange.RequestJson();
             const auto sameBatch = [&](const JsonValue& kept) {
-                return kept["sessionId"] == batch["sessionId"] && kept["batch"] == batch["batch"];
+                // The empty batches that ask what is new differ only in their start.
+                return kept["sessionId"] == batch["sessionId"] && kept["start"] == batch["start"] &&
+                       kept["batch"] == batch["batch"];
             };
             EXPECT_EQ(std::ranges::count_if(journal, sameBatch), 1)
                 << "batch " << batch["requestId"].ToString() << " of session " << batch["sessionId"].ToString();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "backend/store/Player.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/ServerSettings.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/mailbox/MailboxBuilding.h"
@@ -75,4 +77,35 @@ TEST_F(FavourTwoGamesJourney, AFavourThatAdaAsksOfBenEarnsHimHelpPointsOnce) {
     PlayAs(kBen);
     EXPECT_EQ(HelpFrom(UserId(kAda)), 0) << "the claimed help is gone from the server";
     EXPECT_EQ(Player().FindItemWithType<HelpExpItem>()->points, claimed) << "and is paid once";
+}
+
+TEST_F(FavourTwoGamesJourney, AFavourThatAdaAsksWhileBenWatchesReachesHisMailboxWithoutATapOfHis) {
+    PlayAs(kAda, {.level = 5});
+    FlushJournal();
+    PlayAs(kBen, {.level = 5});
+    FlushJournal();
+    Game().Wait(2);
+    ASSERT_EQ(HelpFrom(UserId(kAda)), 0);
+
+    // Ben puts his phone down on the table, his town open, while Ada's game asks him for a favour: the server keeps
+    // her help for him as the answer to her batch leaves it.
+    WithStore([&](Backend::Store& store) {
+        Backend::Player::Find(store, UserId(kBen))
+            ->AddMessage(JsonValue::Object({{"_t", "SocialProductHelpMessageNode"}, {"helperId", UserId(kAda)}}));
+    });
+    const double poll = ServerSettings().pollFriendsInfoDuration;
+
+    // Ten minutes in his pocket count for nothing: the game asks only once he has watched his town for the period.
+    Game().Pause();
+    Game().Skip(600);
+    Game().Resume();
+    Game().Wait(poll / 2);
+    EXPECT_EQ(HelpFrom(UserId(kAda)), 0) << "time in the background is no time of quiet";
+    Game().WaitUntil([&] { return HelpFrom(UserId(kAda)) == 1; }, "Ada's favour in Ben's game", poll / 2 + 5);
+    Game().WaitUntil(
+        [] {
+            return MailboxBuildingLocal::instance() &&
+                   MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr;
+        },
+        "the help points over Ben's mailbox", 5);
 }
