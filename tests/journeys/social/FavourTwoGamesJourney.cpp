@@ -31,10 +31,14 @@ protected:
             messages, [&](const SocialProductHelpMessageNode* message) { return message->helperId == helperId; }));
     }
 
-    void TapTheMailbox() {
+    void CentreOnTheMailbox() {
         const Vec3 mailbox = MailboxBuildingLocal::instance()->Object()->Position();
         GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(mailbox.x, mailbox.z, {}, {}, {}, 0);
         Game().Wait(0.3);
+    }
+
+    void TapTheMailbox() {
+        CentreOnTheMailbox();
         Game().Tap("Mailbox");
     }
 };
@@ -86,6 +90,8 @@ TEST_F(FavourTwoGamesJourney, AFavourThatAdaAsksWhileBenWatchesReachesHisMailbox
     FlushJournal();
     Game().Wait(2);
     ASSERT_EQ(HelpFrom(UserId(kAda)), 0);
+    CentreOnTheMailbox();
+    KeepShot("favour-while-watching-before");
 
     // Ben puts his phone down on the table, his town open, while Ada's game asks him for a favour: the server keeps
     // her help for him as the answer to her batch leaves it.
@@ -108,4 +114,6 @@ TEST_F(FavourTwoGamesJourney, AFavourThatAdaAsksWhileBenWatchesReachesHisMailbox
                    MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr;
         },
         "the help points over Ben's mailbox", 5);
+    Game().Wait(1);
+    KeepShot("favour-while-watching-after");
 }

@@ -12,6 +12,7 @@
 #include "game/quests/speech/SpeechBubble.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/Menus.h"
+#include "game/ui/widgets/UIFollow.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ ActorSpeech* ActorSpeech::Create(GameActor* actor, std::string_view speechKey, f
         own != shown.end() ? (*own)->Object() : Menus::CreateIngameUI(PREFAB_NAME, actor->Object(), kAnchorPoint);
     if (!object) {
         return nullptr;
+    }
+    if (auto* follow = object->Get<UIFollow>()) {
+        follow->SetKeepsClear(false);
     }
     ActorSpeech* bubble = object->Get<ActorSpeech>();
     bubble->gameActor = actor;

@@ -20,6 +20,7 @@
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/WidgetUtils.h"
 #include "game/ui/widgets/CollectibleIcon.h"
+#include "game/ui/widgets/UIFollow.h"
 
 namespace MenuUtils {
 
@@ -85,6 +86,9 @@ Task SyncRenderQueueFromUIPanel(Ref<SceneObject> object, int offset) {
 SceneObject* CreateArrow(SceneObject* target, float rotation, Vec3 offset) {
     SceneObject* arrow = Menus::CreateIngameUI(kArrowTemplate, target, kArrowAnchor, true, offset);
     if (arrow) {
+        if (auto* follow = arrow->Get<UIFollow>()) {
+            follow->SetKeepsClear(false);
+        }
         arrow->SetLocalEuler(Vec3(Vec2(arrow->LocalEuler()), rotation));
     }
     return arrow;

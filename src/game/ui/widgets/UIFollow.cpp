@@ -1,12 +1,21 @@
 #include "game/ui/widgets/UIFollow.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Picture.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/components/Markers.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
+#include "game/ui/menus/Menus.h"
 #include "game/world/cameras/CameraUtils.h"
 
 namespace {
@@ -21,6 +30,59 @@ bool IsInView(Vec3 viewportPoint, const Camera& camera) {
     return isWithin(viewportPoint.x) && isWithin(viewportPoint.y) && isInFront;
 }
 
+bool IsInside(const SceneObject* object, const SceneObject* outer) {
+    for (; object && outer; object = object->Parent()) {
+        if (object == outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The panels of what floats over the town, which pass in front of each other as the camera moves.
+bool IsOverTheTown(const SceneObject* object) {
+    return IsInside(object, Menus::IngameUIPanel()) || IsInside(object, Menus::IngameUIPanelFullyScaled()) ||
+           IsInside(object, Menus::IngameUIPanelForeground());
+}
+
+/// A widget that puts something on the screen: a picture, or a text.
+bool Paints(const Widget& widget) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+        return !sprite->SpriteName().empty();
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+        return !label->Text().empty();
+    }
+    return dynamic_cast<const Picture*>(&widget) != nullptr;
+}
+
+/// Where the HUD and the open menus stand on the screen, in interface units: what they draw, and what takes a tap.
+/// Kept for one walk of the interface, as every follower of the frame asks again.
+const std::vector<Rect>& KeepClearRects() {
+    static std::shared_ptr<const DrawOrder> walked;
+    static std::vector<Rect> rects;
+    std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
+    if (order == walked) {
+        return rects;
+    }
+    walked = std::move(order);
+    rects.clear();
+    for (const DrawOrder::Entry& entry : walked->Entries()) {
+        if (!entry.widget || entry.isScrollBar || entry.alpha <= 0 || entry.panelAlpha <= 0 ||
+            IsOverTheTown(entry.object) || !(entry.collider || Paints(*entry.widget))) {
+            continue;
+        }
+        Rect rect = entry.widget->WorldRect();
+        if (entry.clip) {
+            rect = rect.Intersection(*entry.clip);
+        }
+        if (!rect.IsEmpty()) {
+            rects.push_back(rect);
+        }
+    }
+    return rects;
+}
+
 }  // namespace
 
 void UIFollow::DeclareFields(Fields& fields) {
@@ -28,6 +90,7 @@ void UIFollow::DeclareFields(Fields& fields) {
     fields.Add("anchorPointName", anchorPointName);
     fields.Add("offset", offset);
     fields.Add("destroyWithTarget", destroyWithTarget);
+    fields.Add("keepsClear", keepsClear);
 }
 
 void UIFollow::OnCreated() {
@@ -94,18 +157,62 @@ void UIFollow::Place(bool force) {
     }
     const Vec3 seen = gameCamera->WorldToViewport(targetPosition + offset);
     const bool isInView = IsInView(seen, *gameCamera);
-    if (force || isInView != visible) {
-        SetVisible(isInView);
-    }
+    bool isClear = true;
     if (force || isInView) {
         const Rect screen = InterfaceRoot::ScreenRect();
-        const Vec3 world(screen.Min() + screen.Size() * Vec2(seen), 0);
-        const SceneObject* parent = Object()->Parent();
-        const Vec3 local(Vec2(parent ? parent->ToLocal(world) : world), localZ);
-        if (local != Object()->LocalPosition()) {
-            Object()->SetLocalPosition(local);
+        MoveTo(screen.Min() + screen.Size() * Vec2(seen));
+        // Over the town the HUD and the menus pass in front of it.
+        if (keepsClear && IsOverTheTown(Object())) {
+            isClear = KeepClear();
         }
     }
+    const bool show = isInView && isClear;
+    if (force || show != visible) {
+        SetVisible(show);
+    }
+}
+
+void UIFollow::MoveTo(Vec2 world) {
+    const SceneObject* parent = Object()->Parent();
+    const Vec3 local(Vec2(parent ? parent->ToLocal(Vec3(world, 0)) : Vec3(world, 0)), localZ);
+    if (local != Object()->LocalPosition()) {
+        Object()->SetLocalPosition(local);
+    }
+}
+
+std::optional<Rect> UIFollow::PaintedRect() const {
+    std::optional<Rect> painted;
+    for (const Widget* widget : Object()->GetAllInChildren<Widget>()) {
+        if (Paints(*widget)) {
+            const Rect rect = widget->WorldRect();
+            painted = painted ? painted->Union(rect) : rect;
+        }
+    }
+    return painted;
+}
+
+bool UIFollow::KeepClear() {
+    std::optional<Rect> painted = PaintedRect();
+    if (!painted || painted->IsEmpty()) {
+        return true;
+    }
+    // Slid back inside the screen, so that no edge cuts it while its target is at the edge.
+    const Rect screen = InterfaceRoot::ScreenRect();
+    Vec2 shift;
+    if (painted->width <= screen.width) {
+        shift.x = std::max(0.0f, screen.x - painted->x) - std::max(0.0f, painted->Max().x - screen.Max().x);
+    }
+    if (painted->height <= screen.height) {
+        shift.y = std::max(0.0f, screen.y - painted->y) - std::max(0.0f, painted->Max().y - screen.Max().y);
+    }
+    if (shift.x != 0 || shift.y != 0) {
+        const Vec3 at = Object()->Position();
+        MoveTo(Vec2(at) + shift);
+        painted->x += shift.x;
+        painted->y += shift.y;
+    }
+    // Never on or under a button of the HUD, nor under an open menu.
+    return std::ranges::none_of(KeepClearRects(), [&](const Rect& rect) { return rect.Overlaps(*painted); });
 }
 
 void UIFollow::SetVisible(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 class Camera;
 
 /// Keeps an object of the interface over one of the world. Well outside the screen its widgets are switched off.
+///
+/// One over the town keeps clear of the rest of the interface: it stays whole inside the screen, sliding along an edge
+/// that it would cross, and is switched off while it would stand on or under a button of the HUD or an open menu.
 class UIFollow : public Component {
 public:
     /// An anchor name that no object has, so that the target itself is followed.
@@ -21,6 +25,9 @@ public:
     Vec3 Offset() const { return offset; }
     void SetOffset(Vec3 worldOffset) { offset = worldOffset; }
     void SetDestroyWithTarget(bool value) { destroyWithTarget = value; }
+    /// A badge over the town keeps clear of the HUD, the menus and the screen's edges; a speech, an arrow or a
+    /// spotlight that shows the way does not, as it must be seen wherever it points.
+    void SetKeepsClear(bool value) { keepsClear = value; }
 
     /// Has the anchor looked for again, after the target's model was replaced.
     void InvalidateTarget() { targetInvalidated = true; }
@@ -34,6 +41,11 @@ public:
 private:
     void ResolveTarget();
     void Place(bool force);
+    void MoveTo(Vec2 world);
+    /// What its widgets draw, in interface units.
+    std::optional<Rect> PaintedRect() const;
+    /// Keeps it inside the screen; false while the HUD or a menu stands over it.
+    bool KeepClear();
     void SetVisible(bool value);
 
     Ref<SceneObject> target;
@@ -49,4 +61,5 @@ private:
     bool isSetUp = false;
     bool visible = true;
     bool targetInvalidated = true;
+    bool keepsClear = true;
 };

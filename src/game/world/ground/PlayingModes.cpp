@@ -10,6 +10,7 @@
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/ui/widgets/UIFollow.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/editing/EditingMode.h"
@@ -129,6 +130,9 @@ Task PlayingMode::CountDownToEditing(Ref<Building> building) {
         co_return;
     }
     editBuildingArrow = Menus::CreateIngameUI(kArrowTemplate, building->Object(), "NO_ANCHOR");
+    if (auto* follow = editBuildingArrow ? editBuildingArrow->Get<UIFollow>() : nullptr) {
+        follow->SetKeepsClear(false);
+    }
     co_await RealSeconds(EDIT_BUILDING_START_PRESS_TIME);
     RemoveArrow();
     if (!building) {

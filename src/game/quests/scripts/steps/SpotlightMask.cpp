@@ -60,6 +60,7 @@ void SpotlightMask::OnCreated() {
 void SpotlightMask::Follow(SceneObject* target) {
     UIFollow* follow = Object()->GetOrAdd<UIFollow>();
     follow->SetDestroyWithTarget(false);
+    follow->SetKeepsClear(false);
     follow->SetAnchorPointName(UIFollow::NO_ANCHOR);
     follow->SetTarget(target);
 }
