@@ -39,6 +39,7 @@ void PretendSheet::DeclareFields(Fields& fields) {
     fields.Add("rows", rows);
     fields.Add("extraButton", extraButton);
     fields.Add("extraLabel", extraLabel);
+    fields.Add("emptyLabel", emptyLabel);
     fields.Operation("OnCancel", &PretendSheet::OnCancel);
     fields.Operation("OnExtra", &PretendSheet::OnExtra);
 }
@@ -52,6 +53,14 @@ void PretendSheet::AddRow(const std::string& text, std::optional<std::string> id
         row->pickLabel->SetTextId(options.pickTextId);
     }
     row->id = std::move(id);
+}
+
+void PretendSheet::RowsAreIn() {
+    const bool isEmpty = rows->GetAllInChildren<PretendSheetRow>().empty();
+    emptyLabel->Object()->SetActive(isEmpty && !options.emptyTextId.empty());
+    if (isEmpty) {
+        emptyLabel->SetTextId(options.emptyTextId);
+    }
 }
 
 void PretendSheet::Pick(const std::string& id) {

@@ -33,12 +33,16 @@ public:
         std::optional<std::string> extraButtonTextId;
         /// The rows are ticked one by one, and the second button gives them all; otherwise a row answers at once.
         bool picksMany = false;
+        /// What the list says when it has no row at all.
+        std::string emptyTextId;
     };
 
     static PretendSheet* Show(const Options& options, std::function<void(const PretendSheetAnswer&)> onAnswer);
 
     /// A row with an id can be picked.
     void AddRow(const std::string& text, std::optional<std::string> id);
+    /// The owner has given every row that it has: a list without any says why with the sheet's empty text.
+    void RowsAreIn();
     /// Without an answer.
     void Close();
 
@@ -61,6 +65,7 @@ private:
     Ref<SceneObject> rows;
     Ref<SceneObject> extraButton;
     Ref<Label> extraLabel;
+    Ref<Label> emptyLabel;
     Options options;
     std::vector<std::string> picked;
     std::function<void(const PretendSheetAnswer&)> onAnswer;

@@ -140,12 +140,14 @@ void PretendGameServices::ShowPicker() {
     openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
                                     .titleTextId = "GameServicesPickerTitle",
                                     .pickTextId = "GameServicesPick",
-                                    .extraButtonTextId = "GameServicesNewPlayer"},
+                                    .extraButtonTextId = "GameServicesNewPlayer",
+                                    .emptyTextId = "GameServicesNoPlayers"},
                                    [this](const PretendSheetAnswer& answer) { OnPickerAnswer(answer); });
     // Only the players that this phone holds the secrets of: the services name nobody else.
     for (const HeldPlayer& player : held) {
         openSheet->AddRow(player.name, player.id);
     }
+    openSheet->RowsAreIn();
 }
 
 void PretendGameServices::OnPickerAnswer(const PretendSheetAnswer& answer) {

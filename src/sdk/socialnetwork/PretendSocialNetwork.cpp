@@ -152,7 +152,8 @@ void PretendSocialNetwork::AskWhoLogsIn(std::vector<std::string> permissions,
     openSheet = PretendSheet::Show({.serviceTextId = kServiceName,
                                     .titleTextId = "SocialNetworkPickerTitle",
                                     .pickTextId = "SocialNetworkPick",
-                                    .extraButtonTextId = "SocialNetworkNewUser"},
+                                    .extraButtonTextId = "SocialNetworkNewUser",
+                                    .emptyTextId = "SocialNetworkNoUsers"},
                                    [this, permissions, done, cancelled](const PretendSheetAnswer& answer) {
                                        switch (answer.kind) {
                                            case PretendSheetAnswer::Kind::Cancelled:
@@ -173,6 +174,7 @@ void PretendSocialNetwork::AskWhoLogsIn(std::vector<std::string> permissions,
     for (const Identity& identity : identities) {
         openSheet->AddRow(identity.name, identity.userId);
     }
+    openSheet->RowsAreIn();
 }
 
 void PretendSocialNetwork::FinishLogIn(const std::string& userId, std::vector<std::string> permissions,
@@ -293,7 +295,8 @@ void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<
                                     .titleTextId = "SocialNetworkRecipientsTitle",
                                     .pickTextId = "SocialNetworkChoose",
                                     .extraButtonTextId = "SocialNetworkSend",
-                                    .picksMany = true},
+                                    .picksMany = true,
+                                    .emptyTextId = "SocialNetworkNoFriends"},
                                    [this, send, done](const PretendSheetAnswer& answer) {
                                        if (answer.kind == PretendSheetAnswer::Kind::Picked && !answer.picked.empty()) {
                                            send(answer.picked);
@@ -310,10 +313,12 @@ void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<
     Graph(query, SocialNetworkHttpMethod::Get, std::map<std::string, std::string>(),
           [this](const SocialNetworkResult& result) {
               const JsonValue answer = JsonValue::TryParse(result.text.value_or("")).value_or(JsonValue());
-              for (const JsonValue& user : answer["data"].Items()) {
-                  if (openSheet) {
-                      openSheet->AddRow(user["name"].AsString(), user["id"].AsString());
-                  }
+              if (!openSheet) {
+                  return;
               }
+              for (const JsonValue& user : answer["data"].Items()) {
+                  openSheet->AddRow(user["name"].AsString(), user["id"].AsString());
+              }
+              openSheet->RowsAreIn();
           });
 }

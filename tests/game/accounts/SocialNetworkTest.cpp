@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
 #include "game/accounts/socialnetwork/ConnectedToFacebookRequirement.h"
@@ -34,6 +35,12 @@ using testing::IsEmpty;
 
 const std::vector<FacebookPermissionType> kReadPermissions = {FacebookPermissionType::public_profile,
                                                               FacebookPermissionType::user_friends};
+
+/// What the sheet's list says of itself: nothing while it offers anyone.
+std::string EmptyText(const PretendSheet& sheet) {
+    const SceneObject* empty = sheet.Object()->FindChild("Sheet/Empty");
+    return empty->IsActiveSelf() ? empty->Get<Label>()->VisibleText() : "";
+}
 
 /// The game's server, in this process, for the network's requests alone.
 class SocialNetwork : public PlayerFixture {
@@ -112,6 +119,7 @@ TEST_F(SocialNetwork, TheSheetOffersTheUsersWhoseSecretsThisPhoneHoldsAndANewOne
     RunFor(0.1f);
     ASSERT_TRUE(network.openSheet);
     EXPECT_THAT(offered(), IsEmpty());
+    EXPECT_EQ(EmptyText(*network.openSheet), "Nobody has logged in on this phone yet.");
     network.openSheet->Pick("");
     RunFor(0.2f);
     const std::string mine = *FacebookAccess::GetLogin()->user_id;
@@ -137,6 +145,7 @@ TEST_F(SocialNetwork, TheSheetOffersTheUsersWhoseSecretsThisPhoneHoldsAndANewOne
     RunFor(0.1f);
     ASSERT_TRUE(network.openSheet);
     EXPECT_THAT(offered(), ElementsAre(mine));
+    EXPECT_EQ(EmptyText(*network.openSheet), "");
     network.openSheet->Pick(mine);
     RunFor(0.2f);
     EXPECT_EQ(FacebookAccess::GetLogin()->user_id, mine);
@@ -241,6 +250,17 @@ TEST_F(SocialNetwork, AnInvitationOffersOnlyTheFriendsWhoDoNotUseTheGameYet) {
         offered.push_back(row->id.value_or(""));
     }
     EXPECT_THAT(offered, ElementsAre(newcomer));
+    EXPECT_EQ(EmptyText(*network.openSheet), "");
+    network.openSheet->Close();
+
+    server.WithStore([&](Backend::Store& store) {
+        store.Put("socialNetworkGrants", newcomer, JsonValue::Array({"public_profile"}));
+    });
+    FacebookAccess::ShowRequestDialog("Pellbrook", std::nullopt, "Come and play", {"app_non_users"}, "", nullptr);
+    RunFor(0.3f);
+    ASSERT_TRUE(network.openSheet);
+    EXPECT_EQ(EmptyText(*network.openSheet), "None of your friends on the network can be sent this.")
+        << "all of them play already";
     network.openSheet->Close();
 }
 
