@@ -192,7 +192,10 @@ bool IsWayOn(const std::string& path) {
 bool IsOutOfBounds(const std::string& path) {
     constexpr const char* kEnds[] = {"Yes",   "Confirm", "Visit",      "Quit",
                                      "Leave", "Logout",  "Disconnect", "GoHomeButton"};
-    return std::ranges::any_of(kEnds, [&](const char* end) { return path.ends_with(end); });
+    // A button's own label or icon is the button too.
+    const std::size_t last = path.rfind('/');
+    const std::string_view button = last == path.npos ? std::string_view() : std::string_view(path).substr(0, last);
+    return std::ranges::any_of(kEnds, [&](const char* end) { return path.ends_with(end) || button.ends_with(end); });
 }
 
 const MenuBase* ActiveMenu() {
