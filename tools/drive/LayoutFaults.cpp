@@ -166,6 +166,18 @@ bool IsTownBubble(const SceneObject& object) {
     return false;
 }
 
+/// A banner that slides down over everything for a moment, and away again by itself, as an achievement's does: it is
+/// a message in front of the screen rather than a part of its layout.
+bool IsPassingBanner(const SceneObject& object) {
+    constexpr std::string_view kBanners = "SlidingNotificationContainer";
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Tag() == kBanners) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Thing {
     const SceneObject* object;
     std::size_t index;
@@ -191,7 +203,7 @@ bool IsLayerOrList(const Pointers::Sighting& sighting) {
 std::vector<Thing> TappablesAndTexts(const Screen& screen) {
     std::vector<Thing> things;
     for (const Pointers::Sighting& sighting : Pointers::Survey()) {
-        const bool counts = !IsTownBubble(*sighting.object) &&
+        const bool counts = !IsTownBubble(*sighting.object) && !IsPassingBanner(*sighting.object) &&
                             (!sighting.text.empty() || (sighting.isTappable && !IsLayerOrList(sighting)));
         if (const std::optional<std::size_t> index = screen.IndexOf(sighting.object); counts && index) {
             things.push_back({sighting.object, *index, sighting.pixels, !sighting.text.empty(),
@@ -294,7 +306,8 @@ bool MayCut(const ScrollView& view, bool lowSide, bool vertical) {
 void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
     const float least = kLeastCut * PixelsPerUnit();
     for (const Entry& entry : screen.Entries()) {
-        if (!IsShown(entry) || !(IsPicture(entry) || IsText(entry)) || IsTownBubble(*entry.object)) {
+        if (!IsShown(entry) || !(IsPicture(entry) || IsText(entry)) || IsTownBubble(*entry.object) ||
+            IsPassingBanner(*entry.object)) {
             continue;
         }
         const Rect whole = PaintedRect(entry);
@@ -342,6 +355,13 @@ bool IsRewardPicture(const SceneObject& object) {
     return false;
 }
 
+/// Whether the reward stands farther from the viewer than what covers it, as a prize on a ring that turns round its box
+/// does while it passes behind: it comes round again. A flat menu keeps all its pictures at one depth.
+bool PassesBehind(const SceneObject& reward, const SceneObject& cover) {
+    constexpr float kLeastDepth = 1;
+    return reward.Position().z > cover.Position().z + kLeastDepth;
+}
+
 void FindHiddenRewards(const Screen& screen, std::vector<Unfinished>& found) {
     const std::vector<Entry>& entries = screen.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -355,6 +375,7 @@ void FindHiddenRewards(const Screen& screen, std::vector<Unfinished>& found) {
             // Another menu in front hides the whole of this one, which is no fault of the reward's.
             if (IsOpaquePicture(cover) && MenuAround(*cover.object) == MenuAround(*reward.object) &&
                 AreApart(*reward.object, *cover.object) && !IsRewardPicture(*cover.object) &&
+                !PassesBehind(*reward.object, *cover.object) &&
                 Area(ShownPixels(cover).Intersection(shown)) >= kHiddenShare * Area(shown)) {
                 found.push_back({Unfinished::Kind::HiddenReward, reward.object->Path(), "", cover.object->Path()});
                 break;

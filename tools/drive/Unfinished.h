@@ -38,15 +38,15 @@ std::vector<Unfinished> FindUnfinished();
 /// What the interface's layout shows wrong, back to front, once it has come to rest:
 ///  - Overlap: a tappable thing or a text, and another one in front of it that is not inside it nor it inside the
 ///    other, where no picture between them hides the one behind, and not in a menu that another menu covers. A list's
-///    window, a layer that closes a menu when
-///    tapped beside it and the town's bubbles are not tappable things here, and a text or a button may lie on a
-///    tappable area that draws nothing of its own, as a caption or an info button on a cell's face.
+///    window, a layer that closes a menu when tapped beside it, the town's bubbles and the banners that slide over
+///    everything for a moment are not tappable things here, and a text or a button may lie on a tappable area that
+///    draws nothing of its own, as a caption or an info button on a cell's face.
 ///  - EmptyPanel: a list on the screen with nothing in it, and no text over it that says why.
 ///  - CutByEdge: a text or a picture that its panel's edge cuts: a list's window may cut its entries only where the
 ///    list goes on, so not at its start before it is scrolled, and a carousel's on either side of the page it rests
 ///    on. A text that runs off the screen is cut by "the screen".
 ///  - HiddenReward: a reward's picture (in an object named for a reward or a prize, inside its menu) at least half
-///    covered by a picture in front of it.
+///    covered by a picture in front of it, but for one that passes behind it on a ring that turns.
 std::vector<Unfinished> FindLayoutFaults();
 /// The visible texts shrunk below three quarters of their size to fit their labels. A template's own samples and texts
 /// should fit; in play a countdown or a long name may still shrink for a while.

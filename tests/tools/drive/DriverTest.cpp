@@ -525,6 +525,10 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
         {R"(<object name="Reward"><Sprite sprite="circle" size="60"/></object>
             <object name="Box"><Sprite sprite="circle" size="100"/></object>)",
          Unfinished::Kind::HiddenReward, "Case/Box"},
+        // A prize on a ring that turns round its box, as it passes behind it.
+        {R"(<object name="Reward" at="0 0 40"><Sprite sprite="circle" size="60"/></object>
+            <object name="Box"><Sprite sprite="circle" size="100"/></object>)",
+         std::nullopt},
         {R"(<object name="Box"><Sprite sprite="circle" size="100"/></object>
             <object name="Reward"><Sprite sprite="circle" size="60"/></object>)",
          std::nullopt},
