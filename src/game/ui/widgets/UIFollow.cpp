@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/PerRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Fields.h"
@@ -56,18 +57,29 @@ bool Paints(const Widget& widget) {
     return dynamic_cast<const Picture*>(&widget) != nullptr;
 }
 
-/// Where the HUD and the open menus stand on the screen, in interface units: what they draw, and what takes a tap.
-/// Kept for one walk of the interface, as every follower of the frame asks again.
-const std::vector<Rect>& KeepClearRects() {
-    static std::shared_ptr<const DrawOrder> walked;
-    static std::vector<Rect> rects;
+/// Where something of an interface stands on the screen, in that interface's units.
+struct Standing {
+    const InterfaceRoot* root = nullptr;
+    Rect rect;
+};
+
+/// The last walk of the interface, and what of it a badge keeps clear of.
+struct WalkedRects {
+    std::shared_ptr<const DrawOrder> walked;
+    std::vector<Standing> standings;
+};
+
+/// Where the HUD and the open menus stand on the screen: what they draw, and what takes a tap. Kept for one walk of
+/// the interface, as every follower of the frame asks again.
+const std::vector<Standing>& KeepClearRects() {
+    WalkedRects& kept = PerRun<WalkedRects>();
     std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
-    if (order == walked) {
-        return rects;
+    if (order == kept.walked) {
+        return kept.standings;
     }
-    walked = std::move(order);
-    rects.clear();
-    for (const DrawOrder::Entry& entry : walked->Entries()) {
+    kept.walked = std::move(order);
+    kept.standings.clear();
+    for (const DrawOrder::Entry& entry : kept.walked->Entries()) {
         if (!entry.widget || entry.isScrollBar || entry.alpha <= 0 || entry.panelAlpha <= 0 ||
             IsOverTheTown(entry.object) || !(entry.collider || Paints(*entry.widget))) {
             continue;
@@ -77,10 +89,10 @@ const std::vector<Rect>& KeepClearRects() {
             rect = rect.Intersection(*entry.clip);
         }
         if (!rect.IsEmpty()) {
-            rects.push_back(rect);
+            kept.standings.push_back({entry.root, rect});
         }
     }
-    return rects;
+    return kept.standings;
 }
 
 }  // namespace
@@ -212,7 +224,10 @@ bool UIFollow::KeepClear() {
         painted->y += shift.y;
     }
     // Never on or under a button of the HUD, nor under an open menu.
-    return std::ranges::none_of(KeepClearRects(), [&](const Rect& rect) { return rect.Overlaps(*painted); });
+    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
+    return std::ranges::none_of(KeepClearRects(), [&](const Standing& standing) {
+        return standing.root == root && standing.rect.Overlaps(*painted);
+    });
 }
 
 void UIFollow::SetVisible(bool value) {
