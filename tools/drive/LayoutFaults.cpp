@@ -303,6 +303,11 @@ bool MayCut(const ScrollView& view, bool lowSide, bool vertical) {
     return !isStartSide || !view.IsAtStart();
 }
 
+bool IsInCarousel(const SceneObject& object) {
+    const ScrollView* list = ListAround(object);
+    return list && list->Object()->GetInChildren<CenterOnChild>();
+}
+
 void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
     const float least = kLeastCut * PixelsPerUnit();
     for (const Entry& entry : screen.Entries()) {
@@ -333,9 +338,10 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
                 found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "",
                                  panel ? panel->Path() : std::string(kScreen)});
             }
-        } else if (IsText(entry) &&
+        } else if (IsText(entry) && !IsInCarousel(*entry.object) &&
                    (Area(whole) - Area(onScreen)) * PixelsPerUnit() * PixelsPerUnit() >= least * least) {
-            // Only a text counts at the screen's edge: a picture there may run off it on purpose.
+            // Only a text counts at the screen's edge: a picture there may run off it on purpose, and so may the
+            // pages of a carousel as wide as the screen, as they run under its own edges.
             found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "", kScreen});
         }
     }

@@ -26,6 +26,7 @@
 #include "game/social/news/NewsDescription.h"
 #include "game/social/news/NewsManager.h"
 #include "game/social/news/NewsStates.h"
+#include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/WidgetUtils.h"
 #include "game/world/buildings/Building.h"
@@ -36,6 +37,14 @@ constexpr int kEntryNameDigits = 2;
 constexpr float kReadCornerOffset = 0.1F;
 constexpr float kMaxAlpha = 255;
 constexpr const char* kNoNews = "No news";
+/// The HUD's buttons, which the news covers from edge to edge, make way for it: only the counters stay above it.
+constexpr const char* kHudGroup = "NewsstandMenu";
+
+void ShowHudButtons(bool shown) {
+    if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
+        hud->SetGroupActive(kHudGroup, shown);
+    }
+}
 
 Ref<NewsstandBuilding>& TheNewsstand() {
     static Ref<NewsstandBuilding> newsstand;
@@ -121,6 +130,7 @@ void NewsstandMenu::OnEnabled() {
     if (!isStarted || !news) {
         return;
     }
+    ShowHudButtons(false);
     if (news->newsLoaded()) {
         RefreshEntries();
     } else {
@@ -143,6 +153,7 @@ void NewsstandMenu::OnFrame() {
 }
 
 void NewsstandMenu::OnDisabled() {
+    ShowHudButtons(true);
     if (!MainController::IsPlaying()) {
         return;
     }
