@@ -42,8 +42,9 @@ constexpr int kEventsAtOnce = 256;
 constexpr std::uint64_t kListeningId = 0;
 constexpr std::uint64_t kWakingId = 1;
 constexpr std::uint64_t kFirstConnectionId = 2;
-/// Most requests wait only for the store, which takes one at a time, but some wait for a checkpoint of their game
-/// that is still on its way, and the pool must have threads to spare for the others meanwhile.
+/// The pool's threads read requests and checkpoints, and hand them on: none is held while its request waits for the
+/// disk or for a checkpoint of its game that is still on its way. A few for each core keep the cores busy while some
+/// wait for a lock.
 constexpr int kThreadsPerCore = 4;
 constexpr int kFewestThreads = 8;
 constexpr int kMostThreads = 64;

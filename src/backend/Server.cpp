@@ -172,9 +172,17 @@ Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : 
     for (int index = 0; index < kFinishers; ++index) {
         finishers.emplace_back([this] { Finish(); });
     }
+    patience = std::thread([this] { BePatient(); });
 }
 
 Server::~Server() {
+    {
+        // What still waits for its game's checkpoint is told to try again.
+        const std::lock_guard lock(marksMutex);
+        isPatienceOver = true;
+    }
+    waitingChanged.notify_all();
+    patience.join();
     {
         const std::lock_guard lock(errandsMutex);
         isClosing = true;
@@ -228,17 +236,19 @@ void Server::Route(const Request& request, const Reply& reply) {
     if (IsStandInRequest(name)) {
         return TakeStandInRequest(request, name, reply);
     }
-    WaitForStandIn(*request);
-    CallFunction(request, name, reply);
-}
-
-void Server::CallFunction(const Request& request, const std::string& name, const Reply& reply) {
     // What needs no store is done before and after, while the writer writes others.
     auto parameters = std::make_shared<const JsonValue>(ReadParameters(*request));
+    AfterStandIn(
+        request, [this, request, name, parameters, reply] { CallFunction(request, name, parameters, reply); }, reply);
+}
+
+void Server::CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
+                          const Reply& reply) {
+    // The game's new player may have come with the stand-in's request that this one waited for.
     const std::shared_ptr<const Snapshot> newPlayer = NewPlayerOf(InstallationOf(*request));
     auto start = std::make_shared<const std::optional<Snapshot>>(newPlayer ? std::optional(*newPlayer) : std::nullopt);
     auto answer = std::make_shared<FunctionAnswer>();
-    Hand({.work = [request, name, parameters, start, answer](
+    Hand({.work = [request, name, parameters = std::move(parameters), start, answer](
                       Store& store) { *answer = Backend::CallFunction(store, name, *request, *parameters, *start); },
           .done = Done(request, reply,
                        [answer] {
@@ -284,12 +294,10 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
               },
           .done = Done(request, reply,
                        [this, run, sequence] {
-                           {
-                               const std::lock_guard lock(marksMutex);
-                               std::int64_t& mark = marks[run];
-                               mark = std::max(mark, sequence);
-                           }
-                           marksMoved.notify_all();
+                           const std::lock_guard lock(marksMutex);
+                           std::int64_t& mark = marks[run];
+                           mark = std::max(mark, sequence);
+                           GoOnAfter(run);
                            return JsonResponse(JsonValue::Object());
                        }),
           .bytes = BytesOf(*request)});
@@ -339,18 +347,93 @@ void Server::TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint) {
     }
 }
 
-void Server::WaitForStandIn(const HttpRequest& request) {
-    const std::optional<std::pair<std::string, std::int64_t>> named = NamedStandIn(request);
+void Server::AfterStandIn(const Request& request, std::function<void()> next, const Reply& reply) {
+    const std::optional<std::pair<std::string, std::int64_t>> named = NamedStandIn(*request);
     if (!named) {
+        return next();
+    }
+    const auto& [run, sequence] = *named;
+    // Under the lock, so that a request that comes once the mark has moved is not handed on before those that waited
+    // for it.
+    const std::lock_guard lock(marksMutex);
+    const auto found = marks.find(run);
+    if (found != marks.end() && found->second >= sequence) {
+        return next();
+    }
+    if (isPatienceOver) {
+        throw Refusal(Errors::kUnavailable, "The server is stopping", kPlatformService);
+    }
+    std::deque<Waiting>& queue = waiting[run];
+    queue.push_back({.sequence = sequence,
+                     .deadline = std::chrono::steady_clock::now() + kStandInPatience,
+                     .next = std::move(next),
+                     .reply = reply,
+                     .request = request});
+    if (queue.size() == 1) {
+        waitingChanged.notify_all();
+    }
+}
+
+void Server::GoOnAfter(const std::string& run) {
+    const auto found = waiting.find(run);
+    if (found == waiting.end()) {
         return;
     }
+    const std::int64_t mark = marks[run];
+    std::deque<Waiting>& queue = found->second;
+    for (auto entry = queue.begin(); entry != queue.end();) {
+        if (entry->sequence > mark) {
+            ++entry;
+            continue;
+        }
+        try {
+            entry->next();
+        } catch (...) {
+            entry->reply(Failed(*entry->request, std::current_exception()));
+        }
+        entry = queue.erase(entry);
+    }
+    if (queue.empty()) {
+        waiting.erase(found);
+    }
+}
+
+void Server::BePatient() {
     std::unique_lock lock(marksMutex);
-    const bool hasCome = marksMoved.wait_for(lock, kStandInPatience, [&] {
-        const auto found = marks.find(named->first);
-        return found != marks.end() && found->second >= named->second;
-    });
-    if (!hasCome) {
-        throw Refusal(Errors::kUnavailable, "The game's checkpoint has not come yet", kPlatformService);
+    while (!isPatienceOver) {
+        std::optional<std::chrono::steady_clock::time_point> soonest;
+        for (const auto& [run, queue] : waiting) {
+            for (const Waiting& request : queue) {
+                soonest = soonest ? std::min(*soonest, request.deadline) : request.deadline;
+            }
+        }
+        if (soonest) {
+            waitingChanged.wait_until(lock, *soonest);
+        } else {
+            waitingChanged.wait(lock);
+        }
+        // Refused outside the lock: a reply may be slow, and the finishers want the lock to let others go on.
+        std::vector<Waiting> late;
+        const auto now = std::chrono::steady_clock::now();
+        for (auto run = waiting.begin(); run != waiting.end();) {
+            std::deque<Waiting>& queue = run->second;
+            for (auto request = queue.begin(); request != queue.end();) {
+                if (isPatienceOver || request->deadline <= now) {
+                    late.push_back(std::move(*request));
+                    request = queue.erase(request);
+                } else {
+                    ++request;
+                }
+            }
+            run = queue.empty() ? waiting.erase(run) : std::next(run);
+        }
+        lock.unlock();
+        for (const Waiting& request : late) {
+            request.reply(Failed(*request.request, std::make_exception_ptr(Refusal(
+                                                       Errors::kUnavailable, "The game's checkpoint has not come yet",
+                                                       kPlatformService))));
+        }
+        lock.lock();
     }
 }
 

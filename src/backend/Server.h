@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -82,13 +83,20 @@ private:
     using Request = std::shared_ptr<const HttpRequest>;
 
     void Route(const Request& request, const Reply& reply);
-    void CallFunction(const Request& request, const std::string& name, const Reply& reply);
+    void CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
+                      const Reply& reply);
     void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
     void TakeNewPlayer(const std::string& installation, const JsonValue& body);
     static SentCheckpoint ReadCheckpoint(const HttpRequest& request, const JsonValue& body);
     static void TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint);
     std::shared_ptr<const Snapshot> NewPlayerOf(const std::string& installation);
-    void WaitForStandIn(const HttpRequest& request);
+    /// Goes on with the request once the stand-in's request that it names has been taken, at once if it names none,
+    /// or refuses it after kStandInPatience. The thread that calls it never waits.
+    void AfterStandIn(const Request& request, std::function<void()> next, const Reply& reply);
+    /// Lets the requests that wait for that run go on, in the order they came. With `marksMutex` held.
+    void GoOnAfter(const std::string& run);
+    /// The thread that refuses the requests that have waited too long.
+    void BePatient();
     void WriteCheckpoints();
     void WriteInBackground();
 
@@ -127,15 +135,29 @@ private:
     std::shared_ptr<const Snapshot> anyNewPlayer;
     bool isWriting = false;
 
+    /// A request that waits for a stand-in's request of its game that has not been taken yet. It holds no thread.
+    struct Waiting {
+        std::int64_t sequence = 0;
+        std::chrono::steady_clock::time_point deadline;
+        std::function<void()> next;
+        Reply reply;
+        Request request;
+    };
+
+    /// Taken before `inboxMutex` and `errandsMutex`, never after.
     std::mutex marksMutex;
-    std::condition_variable marksMoved;
+    std::condition_variable waitingChanged;
     /// How far the stand-in's own requests of each run of a game have come. They are also on disk, so that a server
     /// that was stopped still knows them.
     std::map<std::string, std::int64_t> marks;
+    /// By run, in the order they came.
+    std::map<std::string, std::deque<Waiting>> waiting;
+    bool isPatienceOver = false;
 
     BackgroundThread writer;
     std::thread writing;
     std::vector<std::thread> finishers;
+    std::thread patience;
 };
 
 }  // namespace Backend

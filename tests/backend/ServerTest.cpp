@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -613,4 +614,70 @@ TEST_F(BackendServer, RefusesAStandInRecordThatIsNoObjectAndKeepsTheGoodOnes) {
                                   JsonValue::Object({{"record", "[]"}, {"publicInfo", JsonValue::Object()}}), dee)),
               5);
     EXPECT_EQ(dee.LogIn()["coins"], 0) << "the server's own new player";
+}
+
+TEST_F(BackendServer, KeepsNoThreadForTheRequestsThatWaitForTheirCheckpointAndTakesThemInTheirOrder) {
+    constexpr int kWaiting = 16;
+    constexpr int kThreads = 2;
+    StandInSender sender;
+    EXPECT_EQ(ErrorOf(sender.Checkpoint(ada, 1, ada.sessionId)), 0);
+    const std::string order = fmt::format("?standIn={}.{}", sender.run, sender.sequence + 1);
+
+    // The order in which the listener's threads handed them on.
+    std::mutex handing;
+    std::condition_variable handed;
+    std::vector<int> cameIn;
+    const Backend::HttpListener listener(
+        [&](HttpRequest request, const Backend::HttpListener::Reply& reply) {
+            const std::lock_guard lock(handing);
+            const JsonValue parameters = JsonValue::TryParse(request.body).value_or(nullptr);
+            if (request.url.find("standIn=") != std::string::npos) {
+                cameIn.push_back(parameters["requestId"].AsInt());
+            }
+            server.Answer(std::move(request), reply);
+            handed.notify_all();
+        },
+        {.threads = kThreads});
+    const auto post = [&](const std::string& path, const std::string& body, const Client& client) {
+        httplib::Client http(listener.Address());
+        http.set_read_timeout(std::chrono::seconds(60));
+        httplib::Headers headers = {{"X-API-Key", client.apiKey}, {"X-Installation-Id", client.installation}};
+        if (!client.token.empty()) {
+            headers.emplace("X-Session-Token", client.token);
+        }
+        const httplib::Result result = http.Post(path, headers, body, "application/json");
+        return result ? JsonValue::TryParse(result->body).value_or(nullptr) : JsonValue(nullptr);
+    };
+
+    std::vector<std::future<JsonValue>> waiting;
+    for (int index = 0; index < kWaiting; ++index) {
+        waiting.push_back(std::async(std::launch::async, [&, index] {
+            return post("/api/ProcessValidationBatch" + order, ada.Batch(index, index).ToString(), ada);
+        }));
+    }
+    {
+        std::unique_lock lock(handing);
+        ASSERT_TRUE(handed.wait_for(lock, std::chrono::seconds(30), [&] { return cameIn.size() == kWaiting; }))
+            << "each waits without a thread of the listener's";
+    }
+    Client bob{server, "bob's phone"};
+    const JsonValue logIn =
+        post("/api/ProcessUserRequest", R"({"method": "GetOrCreateItems", "clientVersion": "1.2.3"})", bob);
+    EXPECT_TRUE(logIn["sessionToken"].IsString()) << "another game's request is answered meanwhile";
+    for (std::future<JsonValue>& answer : waiting) {
+        EXPECT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+            << "none is answered before its checkpoint";
+    }
+
+    EXPECT_EQ(ErrorOf(sender.Checkpoint(ada, 2, ada.sessionId)), 0);
+    for (std::future<JsonValue>& answer : waiting) {
+        EXPECT_EQ(ErrorOf(answer.get()), 0);
+    }
+    std::vector<int> written;
+    ada.Edit([&written](Player& player) {
+        for (const JsonValue& batch : player.Journal()) {
+            written.push_back(batch["requestId"].AsInt());
+        }
+    });
+    EXPECT_EQ(written, cameIn);
 }
