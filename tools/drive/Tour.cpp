@@ -193,7 +193,7 @@ bool IsWayOn(const std::string& path) {
 /// What would end the tour's play or spend what the next ways want: leaving the club, confirming a purchase or a
 /// removal, quitting, and going to another town.
 bool IsOutOfBounds(const std::string& path) {
-    constexpr const char* kEnds[] = {"Yes",   "Confirm", "Visit",      "Quit",
+    constexpr const char* kEnds[] = {"Yes",   "Confirm", "Approve",    "Visit",       "Quit",
                                      "Leave", "Logout",  "Disconnect", "GoHomeButton"};
     // A button's own label or icon is the button too.
     const std::size_t last = path.rfind('/');
