@@ -28,6 +28,7 @@ constexpr int kEventId = 720100;
 constexpr int kFirstBoardId = 720201;
 constexpr double kThreeDays = 3 * 24 * 3600;
 constexpr double kPollSeconds = 300;
+constexpr int kVoucher = 145002;
 
 /// The real bingo event with a first milestone of 50 points, which a triple bingo reaches.
 std::string EventWithAnEasyFirstMilestone() {
@@ -55,12 +56,13 @@ protected:
         }
     }
 
-    /// A fair-goer with what the first row of the first board asks for.
+    /// A fair-goer with what the first row of the first board asks for, and a voucher, which puts the HUD's row of
+    /// vouchers at the top of the screen beside the menus.
     void EnterAsFairGoer() {
         EnterWorld({.level = 8,
                     .coins = 5000,
                     .cash = 200,
-                    .items = {{42001, 1}, {41101, 2}, {42011, 1}, {41002, 1}, {41103, 2}}});
+                    .items = {{42001, 1}, {41101, 2}, {42011, 1}, {41002, 1}, {41103, 2}, {kVoucher, 1}}});
     }
 
     /// From the Monday on which the driver's clock starts, into Wednesday's fair, through its opening speech.
@@ -72,6 +74,7 @@ protected:
         WaitUntilAtRest();
         EXPECT_FALSE(Covering::Overlap(game, "BingoEventStartMenu/Play", "BingoEventStartMenu/Tray"))
             << "the button leaves the start's rewards in sight";
+        ExpectWholeAtEverySize("the start menu");
         game.Tap("BingoEventStartMenu/Play");
         game.WaitFor("BingoEventMenu/Active/Board/Grid/00");
         WaitUntilAtRest();
@@ -83,6 +86,20 @@ protected:
         for (const Unfinished& found : FindUnfinished()) {
             ADD_FAILURE() << found.Describe();
         }
+    }
+
+    /// What the layout gets wrong on the screen, at each size of the window, the HUD around the menu included.
+    void ExpectWholeAtEverySize(const std::string& what) {
+        const Vec2 window = Screen::Size();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            for (const Unfinished& found : FindLayoutFaults()) {
+                ADD_FAILURE() << what << " at " << width << "x" << height << ": " << found.Describe();
+            }
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        game.Wait(1);
     }
 
     Rect RectOf(const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); }
@@ -311,6 +328,9 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.Skip(kThreeDays);
     game.WaitFor("SpeechMenu/Front/Continue");
     game.Tap("SpeechMenu/Front/Continue");
+    game.WaitFor("BingoEventEndMenu/Collect");
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the end menu");
     game.Tap("BingoEventEndMenu/Collect");
     WaitUntilAtRest();
     EXPECT_THAT(TakeMethods(), testing::Contains("EndBingoEvent"));
