@@ -14,6 +14,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
+#include "game/ui/menus/Menus.h"
+#include "game/ui/widgets/UIFollow.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
@@ -96,6 +98,32 @@ protected:
         return buttons;
     }
 
+    /// Every badge over the town that the player sees, whatever it follows, stands whole inside the screen and
+    /// clear of the HUD's buttons.
+    void ExpectEveryBadgeClear(const std::string& where) const {
+        const Rect screen = InterfaceRoot::ScreenRect();
+        const auto buttons = HudButtons();
+        for (const UIFollow* follow : Menus::IngameUIPanel()->GetAllInChildren<UIFollow>()) {
+            std::optional<Rect> drawn;
+            for (const Widget* widget : follow->Object()->GetAllInChildren<Widget>()) {
+                const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
+                if (paints && widget->IsEnabled() && widget->Width() > 0 && widget->Height() > 0) {
+                    drawn = drawn ? drawn->Union(widget->WorldRect()) : widget->WorldRect();
+                }
+            }
+            if (!drawn || !follow->KeepsClear()) {
+                continue;
+            }
+            const std::string badge = follow->Object()->Path() + " " + where;
+            EXPECT_TRUE(drawn->x >= screen.x - 0.5f && drawn->Max().x <= screen.Max().x + 0.5f &&
+                        drawn->y >= screen.y - 0.5f && drawn->Max().y <= screen.Max().y + 0.5f)
+                << badge << " is cut by the screen's edge";
+            for (const auto& [button, rect] : buttons) {
+                EXPECT_FALSE(drawn->Overlaps(rect)) << badge << " stands on " << button;
+            }
+        }
+    }
+
     void KeepShot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(fmt::format("{}/{}.png", folder, name));
@@ -119,6 +147,7 @@ TEST_F(TownBadgesJourney, ABadgeNeverStandsOnOrUnderAButtonOfTheHudAtAnySize) {
             }
             ++reached;
             EXPECT_FALSE(IsDrawn()) << "the badge over the wheel stands on " << button;
+            ExpectEveryBadgeClear("with the wheel's badge under " + button + " at " + size);
         }
         EXPECT_GE(reached, 8) << "the buttons that the badge was brought under at " << size;
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
@@ -143,6 +172,7 @@ TEST_F(TownBadgesJourney, ABadgeAtTheScreensEdgeStaysWholeInsideIt) {
             BringBadgeTo({middle.x, middle.y + side * (screen.height / 2 - half)});
             Pan(middle, {middle.x, middle.y + side * half});
             KeepShot(fmt::format("badge-edge-{}-{}", side > 0 ? "top" : "bottom", size));
+            ExpectEveryBadgeClear("with the wheel's badge at the edge");
             if (!IsDrawn()) {
                 continue;
             }

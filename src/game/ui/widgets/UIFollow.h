@@ -28,6 +28,7 @@ public:
     /// A badge over the town keeps clear of the HUD, the menus and the screen's edges; a speech, an arrow or a
     /// spotlight that shows the way does not, as it must be seen wherever it points.
     void SetKeepsClear(bool value) { keepsClear = value; }
+    bool KeepsClear() const { return keepsClear; }
 
     /// Has the anchor looked for again, after the target's model was replaced.
     void InvalidateTarget() { targetInvalidated = true; }
