@@ -245,8 +245,8 @@ void Server::Route(const Request& request, const Reply& reply) {
 void Server::CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
                           const Reply& reply) {
     // The game's new player may have come with the stand-in's request that this one waited for.
-    const std::shared_ptr<const Snapshot> newPlayer = NewPlayerOf(InstallationOf(*request));
-    auto start = std::make_shared<const std::optional<Snapshot>>(newPlayer ? std::optional(*newPlayer) : std::nullopt);
+    // Shared, not copied: a new player's record is as large as a town.
+    std::shared_ptr<const NewPlayer> start = NewPlayerOf(InstallationOf(*request));
     auto answer = std::make_shared<FunctionAnswer>();
     Hand({.work = [request, name, parameters = std::move(parameters), start, answer](
                       Store& store) { *answer = Backend::CallFunction(store, name, *request, *parameters, *start); },
@@ -259,10 +259,12 @@ void Server::CallFunction(const Request& request, const std::string& name, std::
           .bytes = BytesOf(*request)});
 }
 
-std::shared_ptr<const Snapshot> Server::NewPlayerOf(const std::string& installation) {
+std::shared_ptr<const Server::NewPlayer> Server::NewPlayerOf(const std::string& installation) {
+    static const auto kNone = std::make_shared<const NewPlayer>();
     const std::lock_guard inbox(inboxMutex);
     const auto found = newPlayers.find(installation);
-    return found == newPlayers.end() ? anyNewPlayer : found->second;
+    const std::shared_ptr<const NewPlayer>& newPlayer = found == newPlayers.end() ? anyNewPlayer : found->second;
+    return newPlayer ? newPlayer : kNone;
 }
 
 void Server::TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply) {
@@ -309,7 +311,7 @@ void Server::TakeNewPlayer(const std::string& installation, const JsonValue& bod
         throw Refusal(Errors::kTooLarge, "A new player's record is far too large");
     }
     RequireReadableRecord(snapshot);
-    auto kept = std::make_shared<const Snapshot>(std::move(snapshot));
+    auto kept = std::make_shared<const NewPlayer>(std::move(snapshot));
     const std::lock_guard inbox(inboxMutex);
     if (newPlayers.size() >= kNewPlayersKept && !newPlayers.contains(installation)) {
         newPlayers.erase(newPlayers.begin());
@@ -438,7 +440,7 @@ void Server::BePatient() {
 }
 
 void Server::SetNewPlayer(const std::string& installationId, Snapshot snapshot) {
-    auto kept = std::make_shared<const Snapshot>(std::move(snapshot));
+    auto kept = std::make_shared<const NewPlayer>(std::move(snapshot));
     const std::lock_guard inbox(inboxMutex);
     if (installationId.empty()) {
         anyNewPlayer = std::move(kept);
@@ -525,8 +527,10 @@ void Server::Write() {
         {
             const std::lock_guard finishingLock(finishingMutex);
             for (std::size_t index = 0; index < group.size(); ++index) {
-                finishing.push_back(
-                    [done = std::move(group[index].done), failure = std::move(failures[index])] { done(failure); });
+                // The work goes with it, so that what it holds, such as a request's parameters, is freed by the
+                // finishers and not by the writer.
+                finishing.push_back([work = std::move(group[index].work), done = std::move(group[index].done),
+                                     failure = std::move(failures[index])] { done(failure); });
             }
         }
         finishingCame.notify_all();

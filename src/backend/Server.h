@@ -81,6 +81,8 @@ private:
         PackedSnapshot snapshot;
     };
     using Request = std::shared_ptr<const HttpRequest>;
+    /// None when the server has been given none.
+    using NewPlayer = std::optional<Snapshot>;
 
     void Route(const Request& request, const Reply& reply);
     void CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
@@ -89,7 +91,8 @@ private:
     void TakeNewPlayer(const std::string& installation, const JsonValue& body);
     static SentCheckpoint ReadCheckpoint(const HttpRequest& request, const JsonValue& body);
     static void TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint);
-    std::shared_ptr<const Snapshot> NewPlayerOf(const std::string& installation);
+    /// Never null.
+    std::shared_ptr<const NewPlayer> NewPlayerOf(const std::string& installation);
     /// Goes on with the request once the stand-in's request that it names has been taken, at once if it names none,
     /// or refuses it after kStandInPatience. The thread that calls it never waits.
     void AfterStandIn(const Request& request, std::function<void()> next, const Reply& reply);
@@ -131,8 +134,8 @@ private:
     std::mutex inboxMutex;
     std::deque<Checkpoint> checkpoints;
     /// By the digest of the installation id.
-    std::map<std::string, std::shared_ptr<const Snapshot>> newPlayers;
-    std::shared_ptr<const Snapshot> anyNewPlayer;
+    std::map<std::string, std::shared_ptr<const NewPlayer>> newPlayers;
+    std::shared_ptr<const NewPlayer> anyNewPlayer;
     bool isWriting = false;
 
     /// A request that waits for a stand-in's request of its game that has not been taken yet. It holds no thread.
