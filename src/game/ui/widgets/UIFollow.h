@@ -26,7 +26,8 @@ public:
     void SetOffset(Vec3 worldOffset) { offset = worldOffset; }
     void SetDestroyWithTarget(bool value) { destroyWithTarget = value; }
     /// A badge over the town keeps clear of the HUD, the menus and the screen's edges; a speech, an arrow or a
-    /// spotlight that shows the way does not, as it must be seen wherever it points.
+    /// spotlight that shows the way does not, as it must be seen wherever it points, nor a handle that is dragged
+    /// from where it stands.
     void SetKeepsClear(bool value) { keepsClear = value; }
     bool KeepsClear() const { return keepsClear; }
 
