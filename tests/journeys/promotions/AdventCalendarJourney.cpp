@@ -1,10 +1,12 @@
 #include <string>
 
+#include "engine/render/Screen.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
 #include "game/promotions/calendar/AdventCalendarManager.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -21,26 +23,45 @@ constexpr const char* kJuneCalendar = R"(
     <gift id="3" startTime="P2D" duration="P1D"><cost><cash amount="3"/></cost><loot><entry><coin min="250"/></entry></loot></gift>
   </adventCalendar>)";
 
+/// A voucher puts the HUD's row of vouchers at the top of the screen, which a box's menu leaves in sight.
+constexpr int kVoucher = 145002;
+
 class AdventCalendarJourney : public Journey {
 protected:
     static AdventCalendarItem* Calendar() { return Player().FindItemWithType<AdventCalendarItem>(); }
+
+    /// What the layout gets wrong on the screen, the HUD around the box's menu included, at each size of the window.
+    void ExpectWholeAtEverySize(const std::string& what) {
+        const Vec2 window = Screen::Size();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            for (const Unfinished& found : FindLayoutFaults()) {
+                ADD_FAILURE() << what << " at " << width << "x" << height << ": " << found.Describe();
+            }
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        game.Wait(1);
+    }
 };
 
 TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoesAtItsEnd) {
     ChangeGameData(kJuneCalendar);
-    EnterWorld({.level = 5, .coins = 100, .cash = 20});
+    EnterWorld({.level = 5, .coins = 100, .cash = 20, .items = {{kVoucher, 1}}});
     EXPECT_THAT(TakeMethods(), ElementsAre("StartAdventCalendar"));
     ASSERT_NE(Calendar(), nullptr);
 
     game.Tap("AdventCalendar/Boxes/Gift2");
     game.WaitFor("AdventCalendarGiftMenu/Stage/Tap", 3);
     KeepShot("promo-calendar-open");
+    ExpectWholeAtEverySize("today's box");
     game.Tap("AdventCalendarGiftMenu/Stage/Tap");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
     game.Wait(1);
     KeepShot("promo-calendar-opened");
     EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
         << "the prize is seen before it is collected";
+    ExpectWholeAtEverySize("today's box open");
     game.Tap("AdventCalendarGiftMenu/Collect");
     game.WaitUntilGone("AdventCalendarGiftMenu", 5);
     EXPECT_THAT(TakeMethods(), ElementsAre("CollectAdventCalendarGift"));
@@ -50,6 +71,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     game.Tap("AdventCalendar/Boxes/Gift1");
     game.WaitFor("AdventCalendarGiftMenu/Expired/Buy", 3);
     KeepShot("promo-calendar-frozen");
+    ExpectWholeAtEverySize("a frozen box");
     game.Tap("AdventCalendarGiftMenu/Expired/Buy");
     game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
     game.Wait(1);
@@ -64,6 +86,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     game.Tap("AdventCalendar/Boxes/Gift3");
     game.WaitFor("AdventCalendarGiftMenu/Upcoming/Label", 3);
     EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Upcoming/Label"), "This box opens on June 3.");
+    ExpectWholeAtEverySize("a box to come");
     game.Tap("AdventCalendarGiftMenu/Close");
     WaitUntilAtRest();
 
