@@ -53,6 +53,7 @@ constexpr const char* kFriend = "townHector";
 constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
 constexpr const char* kTown = "Town";
+constexpr const char* kEditingEnds = "ExitEditing/ExitButton";
 
 // The contact sheet: a row a state, a column a size.
 constexpr int kThumbWidth = 420;
@@ -433,6 +434,9 @@ private:
                     const auto goesOn = std::ranges::find_if(offered, IsWayOn);
                     game.Tap(goesOn != offered.end() ? *goesOn : offered.front());
                 }
+            } else if (GameGround::Instance() && GameGround::Instance()->IsEditing() && game.CanTap(kEditingEnds)) {
+                // An editing mode is no menu: the player leaves it by its own button.
+                game.Tap(kEditingEnds);
             } else {
                 return;
             }

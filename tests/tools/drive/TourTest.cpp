@@ -61,4 +61,20 @@ TEST_F(TourJourney, OpensTheBoxOfANewLevelAndTakesTheWaysAfterIt) {
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
 }
 
+/// The town's Edit button starts an editing mode, which no back key or cross of a menu ends. The tour leaves it by its
+/// own button before the next way, so that the newcomer's club hut opens its locked menu rather than being moved.
+TEST_F(TourJourney, LeavesTheEditingModeBeforeTheNextWay) {
+    EnterWorld({.level = 3});
+    const std::filesystem::path folder = Files::DataFolder() / "tour";
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"newcomer"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-morning"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"Town", "ClubHut"}});
+    EXPECT_TRUE(std::filesystem::exists(folder / "BuildableLockedMenu.png")) << "the club hut, locked to him";
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+}
+
 }  // namespace
