@@ -118,8 +118,6 @@ Sale PutOnStall(Driver& game) {
     game.Wait(0.5);
     game.Tap("Sales/View/Grid/00/Empty/Sell");
     game.Wait(1);
-    game.Tap("PantryTab");
-    game.Wait(1);
     game.Tap("Pantry/List/View/Grid/000");
     game.Wait(0.5);
     const Sale sale{.price = std::stoi(game.TextOf("Editor/Price/Value")),

@@ -202,8 +202,22 @@ std::vector<ChildLayout::Place> LayoutGrid::Places(const std::vector<SceneObject
 
 std::optional<Rect> LayoutStack::Measure(const SceneObject& entry) const {
     // An entry's own widget speaks for it, so that a badge on its corner moves nothing.
-    const Widget* widget = entry.Get<Widget>();
-    return widget ? widget->LocalRect() : WidgetBounds(entry, &entry).value_or(Rect());
+    if (const Widget* widget = entry.Get<Widget>()) {
+        return widget->LocalRect();
+    }
+    // So do the own widgets of a bare holder's children: the word under a button is wider than the button and hangs
+    // below it, and would otherwise push the button out of its line.
+    std::optional<Rect> ownRects;
+    for (const SceneObject* child : entry.Children()) {
+        const Widget* widget = child->IsActiveSelf() ? child->Get<Widget>() : nullptr;
+        if (!widget) {
+            continue;
+        }
+        const Rect rect = TransformRect(
+            ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale()), widget->LocalRect());
+        ownRects = ownRects ? ownRects->Union(rect) : rect;
+    }
+    return ownRects ? *ownRects : WidgetBounds(entry, &entry).value_or(Rect());
 }
 
 void LayoutStack::DeclareFields(Fields& fields) {

@@ -117,6 +117,22 @@ TEST_F(WidgetsTest, AStackCanLeaveNoRoomForASlotWhoseButtonIsHidden) {
     EXPECT_EQ(Find("A").LocalPosition().y - Find("B").LocalPosition().y, 180);
 }
 
+TEST_F(WidgetsTest, ABareHolderInAStackIsMeasuredByItsButtonNotByTheWordHangingBelowIt) {
+    Build(R"(<object name="Row"><LayoutStack pivot="BottomLeft" gap="10"/>
+               <object name="A"><Widget size="90 90"/>
+                 <object name="Word" at="0 -10"><Widget size="110 26" anchor="Bottom"/></object>
+               </object>
+               <object name="Holder">
+                 <object name="B"><Widget size="90 90"/>
+                   <object name="Word" at="0 -10"><Widget size="110 26" anchor="Bottom"/></object>
+                 </object>
+                 <object name="Flash" active="false"><Widget size="300 300"/></object>
+               </object>
+             </object>)");
+    EXPECT_EQ(Find("A").LocalPosition(), Vec3(45, 45, 0));
+    EXPECT_EQ(Find("Holder").LocalPosition(), Vec3(145, 45, 0)) << "on the line of its neighbour, a gap away";
+}
+
 TEST_F(WidgetsTest, AColumnAtTheRightThatWouldPassItsLengthGoesOnAtItsLeftFromTheTop) {
     Build(
         R"(<object name="Column"><LayoutStack direction="Vertical" pivot="TopRight" gap="10" wrapAt="110" lineGap="20"/>

@@ -7,6 +7,7 @@
 #include "backend/store/MarketSales.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -84,8 +85,6 @@ protected:
         WaitUntilAtRest();
         game.Tap("Sales/View/Grid/00/Empty/Sell");
         WaitUntilAtRest();
-        game.Tap("PantryTab");
-        WaitUntilAtRest();
         game.Tap("Pantry/List/View/Grid/000");
         WaitUntilAtRest();
         game.Tap("Editor/Sell");
@@ -133,10 +132,19 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     game.Tap("My stall");
     WaitUntilAtRest();
     Shot("market-own");
-    game.Tap("Sales/View/Grid/00/Empty/Sell");
+    // The words under the plus ask for goods too.
+    game.Tap("Sales/View/Grid/00/Empty/Hint");
     WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Pantry/List/View/Grid/000")) << "the picker opens on the pantry";
+    EXPECT_EQ(game.TextOf("PantryTab/Label"), "Pantry");
+    EXPECT_EQ(game.TextOf("FridgeTab/Label"), "Fridge");
+    EXPECT_FALSE(game.CanTap("MarketMenu/Close")) << "the picker's cross is the one way back from it";
+    game.Tap("FridgeTab");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Fridge/Nothing")) << "an empty storage says so";
     game.Tap("PantryTab");
     WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Pantry/Nothing"));
     game.Tap("Pantry/List/View/Grid/000");
     WaitUntilAtRest();
     EXPECT_EQ(game.TextOf("Editor/Amount/Value"), "10") << "half the flour, up to the most of one sale";
@@ -173,6 +181,12 @@ TEST_F(MarketJourney, ASaleIsPutUpBoughtByACharacterAndItsCoinsCollectedSurviveA
     game.Tap("My stall");
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("Sales/View/Grid/00/Sold/Collect"));
+    // The sold card keeps its goods' name and count in sight beside its stamp and its buyer.
+    const auto rectOf = [this](const std::string& path) {
+        return game.Object("Sales/View/Grid/00/" + path).Get<Widget>()->WorldRect();
+    };
+    EXPECT_FALSE(rectOf("Sold/Stamp").Overlaps(rectOf("Goods/Name")));
+    EXPECT_FALSE(rectOf("Sold/Npc/Badge").Overlaps(rectOf("Goods/Amount")));
     Shot("market-sold");
     const int coins = Player().Coins();
     game.Tap("Sales/View/Grid/00/Sold/Collect");

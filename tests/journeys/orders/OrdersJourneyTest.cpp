@@ -94,6 +94,8 @@ TEST_F(OrdersJourney, AJobIsHandedOverAndReplaced) {
     EXPECT_EQ(game.TextOf("OrdersButton/Ready/Label"), "1");
     OpenMap();
     game.Tap("ReadyPin");
+    EXPECT_TRUE(game.Shows("Counter/Speech"));
+    EXPECT_FALSE(game.Shows("Counter/Quiet")) << "the neighbour's own words take its place";
     game.Tap("JobsMapMenu/Serve");
     game.WaitUntilGone("JobsMapMenu", 1);
     game.Wait(0.5);
@@ -192,6 +194,9 @@ TEST_F(OrdersJourney, TheLockedPinLeadsToTheShop) {
     Enter();
     OpenMap();
     game.Tap("LockedPin");
+    // The locked place has nobody to speak at the counter, which says who will.
+    EXPECT_TRUE(game.Shows("Counter/Quiet"));
+    EXPECT_FALSE(game.Shows("Counter/Speech"));
     game.Tap("Go to shop");
     game.WaitFor("ShopMenu", 2);
     EXPECT_EQ(JobsMapMenu::Instance(), nullptr);

@@ -113,6 +113,19 @@ TEST_F(HudJourney, AStillHudLaysOutNothingAndAChangeStillDoes) {
     EXPECT_LT(thoughts.LocalPosition().x, thoughtsAt);
 }
 
+TEST_F(HudJourney, TheButtonsOfARowOrAColumnStandInLineThoughSomeLieInAHolder) {
+    EnterWorld({.level = 5});
+    WaitUntilAtRest();
+    const auto middleOf = [this](const std::string& path) {
+        return game.Object(path).Get<Widget>()->WorldRect().Center();
+    };
+    const Vec2 orders = middleOf("OrdersButton");
+    for (const char* button : {"ThoughtsButton", "FriendsButton/Content"}) {
+        EXPECT_NEAR(middleOf(button).y, orders.y, 0.5f) << button << " on the bottom row";
+    }
+    EXPECT_NEAR(middleOf("QuestButton/Content").x, middleOf("GameGuideButton/Button").x, 0.5f) << "the left column";
+}
+
 /// A cook of level 15 in a club, with his stall, his club's hut and the offers that wait for him: the HUD's right
 /// column holds the club's chat, the market, the offers and, at the weekend, the chef challenge.
 class CrowdedHudJourney : public Journey {

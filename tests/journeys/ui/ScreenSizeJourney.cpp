@@ -318,15 +318,19 @@ TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChange
 }
 
 /// On a 4:3 screen, the narrowest that the interface meets, and on wide ones, the small speeches leave clear what they
-/// lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, and on the orders
-/// map the pins. So the one that they point at is never half covered.
+/// lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, on the orders map the pins and
+/// the counter where the neighbour who orders speaks, and in a food building its queue. So the one that they point at
+/// is never half covered, nor what it answers. With PELLBROOK_SHOTS naming a folder, each speech leaves a picture there
+/// at each size.
 TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
     // For the menu on top, or none, the parts of the paths of what lies under the speech.
     const std::map<std::string, std::vector<std::string>> beneath = {
         {"", {"/OrdersButton", "/ThoughtsButton", "/FriendsButton", "/EditButton", "/BuildButton"}},
         {"ThoughtsMenu", {"/Thoughts/View/Grid/"}},
-        {"JobsMapMenu", {"/Map/Places/"}},
+        {"JobsMapMenu", {"/Map/Places/", "/Counter/"}},
+        {"FoodBuildingMenu", {"/Queue/"}},
     };
+    const char* folder = std::getenv("PELLBROOK_SHOTS");
     WaitForWorld();
     std::map<std::string, int> speeches;
     onPrompt = [&] {
@@ -335,14 +339,22 @@ TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
             return;
         }
         const MenuBase* menu = UIController::Instance()->GetActiveMenu();
-        const auto parts = beneath.find(menu ? menu->Object()->Name() : "");
-        if (parts == beneath.end()) {
+        const std::string menuName = menu ? menu->Object()->Name() : "";
+        const auto parts = beneath.find(menuName);
+        if (parts == beneath.end() && !folder) {
             return;
         }
-        ++speeches[parts->first];
+        const int number = ++speeches[menuName];
         for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
             Screen::SetSize(width, height);
             game.Wait(kSettleSeconds);
+            if (folder) {
+                game.SaveScreenshot(fmt::format("{}/speech-{}{}-{}x{}.png", folder,
+                                                menuName.empty() ? "Town" : menuName, number, width, height));
+            }
+            if (parts == beneath.end()) {
+                continue;
+            }
             const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
             for (const Pointers::Sighting& sighting : Pointers::Survey()) {
                 const std::string path = sighting.object->Path();
@@ -359,7 +371,8 @@ TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
     PlayTutorialUpTo(kLastLesson);
     EXPECT_GT(speeches[""], 5);
     EXPECT_GT(speeches["ThoughtsMenu"], 1);
-    EXPECT_GT(speeches["JobsMapMenu"], 0);
+    EXPECT_GT(speeches["JobsMapMenu"], 1);
+    EXPECT_GT(speeches["FoodBuildingMenu"], 1);
 }
 
 /// Wherever the tutorial points, its arrow lies whole on the screen at every size, as far as its bobbing takes it.

@@ -63,6 +63,7 @@ void JobsMapMenu::DeclareFields(Fields& fields) {
     fields.Add("npcAvatarContainer", npcAvatarContainer);
     fields.Add("dialogueBox", dialogueBox);
     fields.Add("dialogueBoxLabel", dialogueBoxLabel);
+    fields.Add("quietCounterNote", quietCounterNote);
     fields.Add("closeButton", closeButton);
     fields.Operation("OnListButtonClick", &JobsMapMenu::OnListButtonClick);
 }
@@ -73,6 +74,7 @@ void JobsMapMenu::OnCreated() {
 
 void JobsMapMenu::OnStarted() {
     dialogueBox->SetActive(false);
+    MenuUtils::SetActive(quietCounterNote, true);
     Manager().UpdateOrders();
     Manager().ForceRefreshReservedPinIdForLockedJob();
     Refresh();
@@ -291,6 +293,7 @@ void JobsMapMenu::SetJobText(const RestaurantOrderItem* order) {
         dialogueBoxLabel->SetText(Utils::LocalizationUtils::Get(text->textId));
         dialogueBox->SetActive(true);
     }
+    MenuUtils::SetActive(quietCounterNote, !dialogueBox->IsActiveSelf());
 }
 
 SceneObject* JobsMapMenu::CompleteButton() const {

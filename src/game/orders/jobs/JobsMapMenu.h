@@ -107,6 +107,8 @@ private:
     Ref<SceneObject> npcAvatarContainer;
     Ref<SceneObject> dialogueBox;
     Ref<Label> dialogueBoxLabel;
+    /// Stands in the dialogue box's place while nobody speaks, so that the counter never shows an empty band.
+    Ref<SceneObject> quietCounterNote;
     Ref<SceneObject> closeButton;
 
     std::vector<Ref<JobPinEntry>> pins;

@@ -78,6 +78,7 @@ void PickerPanel::DeclareFields(Fields& fields) {
     fields.Add("draggablePanel", draggablePanel);
     fields.Add("entryTemplate", entryTemplate);
     fields.Add("emptyEntryTemplate", emptyEntryTemplate);
+    fields.Add("emptyNote", emptyNote);
     fields.Add("minGridEntries", minGridEntries);
     fields.Add("panelOffset", panelOffset);
 }
@@ -120,6 +121,7 @@ void PickerPanel::RebuildEntries(std::size_t count, const std::function<void(Sce
     }
     grid->SetSortByName(true);
     grid->Reposition();
+    MenuUtils::SetActive(emptyNote, count == 0);
     SetScrollPosition(scrollPosition);
 }
 

@@ -66,6 +66,8 @@ private:
     Ref<ScrollView> draggablePanel;
     Template entryTemplate;
     Template emptyEntryTemplate;
+    /// Says why the grid holds only empty cells; shown exactly when there is nothing to pick.
+    Ref<SceneObject> emptyNote;
     int minGridEntries = 15;
     float panelOffset = 300;
     std::optional<Vec2> scrollPosition;
