@@ -287,6 +287,28 @@ TEST_F(MarketJourney, TheDefaultCharactersOffersAreBoughtAtOnceAndRenewedWhenThe
     EXPECT_EQ(MarketNpcItem::GetCurrentNpcMarket()->currentSales.size(), before.size());
 }
 
+TEST_F(MarketJourney, ATownDrawnWithoutStallsSaysSoUnderAHeaderThatNamesNobody) {
+    EnterWorld(Trader());
+    GetBackend().switches.GiveBody("GetCurrentWorldMarkets", R"({"markets": []})", Backend::Switches::kAlways);
+    OpenMarket();
+    EXPECT_TRUE(game.Shows("Header/Visit")) << "the first tab's stall can be visited";
+    game.Tap("Town");
+    WaitUntilAtRest();
+    ASSERT_TRUE(TradingManager::Instance()->worldMarketView().empty());
+    EXPECT_TRUE(game.Shows("World/NoStalls"));
+    EXPECT_EQ(game.TextOf("Header/Title"), Utils::LocalizationUtils::Get("MarketNoStalls"));
+    EXPECT_FALSE(game.Shows("Header/Visit")) << "nobody to visit";
+    EXPECT_FALSE(game.Shows("Header/NoVisit"));
+    EXPECT_FALSE(game.Shows("Header/Player"));
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::nullopt);
+    Shot("market-town-empty");
+
+    game.Tap("FriendsTab");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Header/Visit")) << "back on a stall, the header names it again";
+    EXPECT_NE(game.TextOf("Header/Title"), Utils::LocalizationUtils::Get("MarketNoStalls"));
+}
+
 TEST_F(MarketJourney, GemsBuyASlotTakeASaleDownAndDrawTheTownsStallsAnew) {
     EnterWorld(Trader());
     OpenMarket();
@@ -456,6 +478,16 @@ TEST_F(MarketJourney, ANeighboursStallThatTheTownsListLacksOpensOnHisSalesUnderH
     EXPECT_TRUE(game.Shows("Hector Gladwin"));
     EXPECT_TRUE(game.Shows("Strangers/View/Grid/00"));
     Shot("market-visited-stall");
+    // The first tab, opened from his stall, shows the default character's offers under her name, not his.
+    game.Tap("FriendsTab");
+    WaitUntilAtRest();
+    EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::NPC_SALES);
+    EXPECT_TRUE(game.Shows("Friends/Sales/View/Grid/00/Buy/Button"));
+    EXPECT_FALSE(game.Shows("Hector Gladwin"));
+    Shot("market-visited-friends-tab");
+    game.Tap("WorldTab");
+    WaitUntilAtRest();
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>("townHector")) << "his stall again";
     const int coins = Player().Coins();
     game.Tap("World/Sales/View/Grid/00/Buy");
     game.WaitUntilGone("LoadingMenu");

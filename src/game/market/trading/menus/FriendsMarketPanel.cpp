@@ -116,10 +116,16 @@ void FriendsMarketPanel::OnRefreshEntries() {
         SelectVisitedFriend(*visitedRow);
     }
     const MarketMenu* menu = GetMarketMenu();
-    if (menu && menu->salesDisplayedType == MarketMenu::SalesDisplayedType::NPC_SALES && grid) {
-        if (auto* entry = grid->Object()->GetInChildren<MarketDefaultFriendEntry>()) {
-            entry->ShowDefaultFriendSales();
-        }
+    auto* defaultFriend = grid ? grid->Object()->GetInChildren<MarketDefaultFriendEntry>() : nullptr;
+    if (!menu || !defaultFriend) {
+        return;
+    }
+    if (menu->salesDisplayedType == MarketMenu::SalesDisplayedType::NPC_SALES) {
+        defaultFriend->ShowDefaultFriendSales();
+    } else if (menu->salesDisplayedType == MarketMenu::SalesDisplayedType::WORLD_SALES && IsSelectedTabPanel()) {
+        // The market opened on a stranger's stall, whose sales belong to the other tab: this one shows the default
+        // character's as it opens, under her name, rather than an empty panel under his.
+        defaultFriend->OnShowSalesClick();
     }
 }
 

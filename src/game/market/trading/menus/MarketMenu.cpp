@@ -291,6 +291,11 @@ void MarketMenu::EnableVisitPlayerButton(bool value, const std::string& localize
     MenuUtils::SetText(disabledVisitLabel, text);
 }
 
+void MarketMenu::HideVisitPlayerButtons() {
+    MenuUtils::SetActive(enabledVisitButton, false);
+    MenuUtils::SetActive(disabledVisitButton, false);
+}
+
 void MarketMenu::SetTitleLabel(const std::string& text) {
     if (titleLabel) {
         titleLabel->SetPlainText(text);

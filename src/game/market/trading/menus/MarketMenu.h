@@ -64,6 +64,8 @@ public:
     /// What a purchase from a friend's or a stranger's stall shows once the server has answered: the goods fly.
     void OnPurchaseAnswered(ServerErrorNode* error, MarketNode* market, SaleNode* sale);
     void EnableVisitPlayerButton(bool value, const std::string& localizerKey);
+    /// For a header that names no stall: there is nobody to visit.
+    void HideVisitPlayerButtons();
     void SetTitleLabel(const std::string& text);
     void SetTitlePortrait(FriendNode* friendNode);
     void SetDefaultFriendTitlePortrait();
@@ -288,6 +290,8 @@ private:
     MarketWorldPlayerEntry* AddVisitedStall(LocalPlayer& viewed);
     /// An entry for one player's stall in the given slot of the list; null when its template makes none.
     MarketWorldPlayerEntry* AddPlayerEntry(MarketFriendNode* stall, int slot);
+    /// A draw without a stall: the header names none, and the note over the sales says so.
+    void ShowNoStalls();
     void OnGetWorldSales(ServerErrorNode* error);
     void OnPurchaseWorldSale(ServerErrorNode* error, MarketNode* market, SaleNode* sale);
 
@@ -300,6 +304,7 @@ private:
     Ref<SceneObject> paidRefreshButtonDisabled;
     Ref<SceneObject> worldGridGroup;
     Ref<SceneObject> loadingAnimation;
+    Ref<SceneObject> noStallsNote;
     int refreshSecondsLeft = 0;
     Ptr<Item::Appointment> paidRefreshButtonDisabledAppointment;
     Ptr<MarketFriendNode> visitedStall;

@@ -74,6 +74,7 @@ void WorldMarketPanel::DeclareFields(Fields& fields) {
     fields.Add("paidRefreshButtonDisabled", paidRefreshButtonDisabled);
     fields.Add("worldGridGroup", worldGridGroup);
     fields.Add("loadingAnimation", loadingAnimation);
+    fields.Add("noStallsNote", noStallsNote);
     fields.Operation("OnFreeRefreshButtonClick", &WorldMarketPanel::OnFreeRefreshButtonClick);
 }
 
@@ -122,6 +123,7 @@ void WorldMarketPanel::OnRefreshEntries() {
 
 void WorldMarketPanel::ListWorldPlayers() {
     ClearGrid(grid);
+    MenuUtils::SetActive(noStallsNote, false);
     TradingManager* market = TradingManager::instance();
     if (!market || !grid) {
         return;
@@ -158,8 +160,23 @@ void WorldMarketPanel::ListWorldPlayers() {
     // other tab: the town's that the player is in, else the one he chose before, else the first.
     if (MarketWorldPlayerEntry* chosen = visited ? visited : chosenBefore ? chosenBefore : first) {
         chosen->OnClick();
+    } else {
+        ShowNoStalls();
     }
     grid->Reposition();
+}
+
+void WorldMarketPanel::ShowNoStalls() {
+    MenuUtils::SetActive(noStallsNote, true);
+    MarketMenu* menu = GetMarketMenu();
+    if (!menu || !IsSelectedTabPanel()) {
+        return;
+    }
+    menu->HideWorldSales();
+    menu->HideTitlePortraits();
+    menu->SetTitleLabel(Utils::LocalizationUtils::Get("MarketNoStalls"));
+    menu->HideVisitPlayerButtons();
+    menu->SetSelectedGameUser(std::nullopt);
 }
 
 MarketWorldPlayerEntry* WorldMarketPanel::AddVisitedStall(LocalPlayer& viewed) {
