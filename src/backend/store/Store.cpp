@@ -219,10 +219,9 @@ Store::Store(const std::filesystem::path& file) : database(nullptr, sqlite3_clos
     Run("PRAGMA page_size = 1024");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");
-    // The upper pages of the indexes that every call reads stay in memory, and the system keeps the rest of the file.
-    // No more than that: every commit walks all that this cache holds, and at 64 MiB that took the writer a quarter
-    // more time for each request than at 8 MiB, on a busy disk too.
-    Run("PRAGMA cache_size = -8192");
+    // The indexes that every call reads, of thousands of players, stay in memory: a disk that others keep busy takes
+    // long to read from too.
+    Run("PRAGMA cache_size = -65536");
     Transact([this] { CreateTables(); });
 }
 
