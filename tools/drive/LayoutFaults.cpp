@@ -361,11 +361,15 @@ bool IsRewardPicture(const SceneObject& object) {
     return false;
 }
 
-/// Whether the reward stands farther from the viewer than what covers it, as a prize on a ring that turns round its box
-/// does while it passes behind: it comes round again. A flat menu keeps all its pictures at one depth.
+/// Whether the reward stands behind its menu's plane and farther from the viewer than what covers it, as a prize on a
+/// ring that turns round its box does while it passes behind: it comes round again. A flat menu keeps its pictures on
+/// its plane, and only figures stand out of it, towards the viewer.
 bool PassesBehind(const SceneObject& reward, const SceneObject& cover) {
     constexpr float kLeastDepth = 1;
-    return reward.Position().z > cover.Position().z + kLeastDepth;
+    const SceneObject* menu = MenuAround(reward);
+    const float plane = menu ? menu->Position().z : 0;
+    const float depth = reward.Position().z;
+    return depth > plane + kLeastDepth && depth > cover.Position().z + kLeastDepth;
 }
 
 void FindHiddenRewards(const Screen& screen, std::vector<Unfinished>& found) {
