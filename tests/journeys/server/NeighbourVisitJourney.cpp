@@ -25,3 +25,19 @@ TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
         game.SaveScreenshot(std::string(folder) + "/visit-level-20.png");
     }
 }
+
+// The vouchers are spent at home: in a friend's town the counters make room for his banner, and come back at home.
+TEST_F(NeighbourVisitJourney, TheVouchersStayAtHome) {
+    constexpr int kGoldVoucher = 145002;
+    EnterWorld({.level = 10, .items = {{kGoldVoucher, 1}}});
+    EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold"));
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
+    EXPECT_TRUE(game.Shows("GoHomeButton"));
+    EXPECT_FALSE(game.Shows("Vouchers/Bubble/Gold"));
+    game.Tap("GoHomeButton");
+    game.WaitUntil([] { return !MainController::IsVisitingFriend(); }, "home");
+    WaitForWorld();
+    EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold"));
+}

@@ -143,6 +143,11 @@ void VoucherLabel::OnLootRewardApplied(LootReward* reward) {
 }
 
 void VoucherPanel::OnCreated() {
+    // Vouchers are spent in the player's own town; in a friend's the player's banner stands in their place.
+    if (MainController::IsVisitingFriend()) {
+        SetActive(false);
+        return;
+    }
     player = MainController::GetLocalPlayer();
     if (!player || player->CountItemsWithDescriptionType<VoucherItemDescription>() > 0) {
         return;

@@ -92,7 +92,8 @@ private:
     Ref<ValueLabel> valueLabel;
 };
 
-/// Keeps the voucher counters out of sight until the player has a voucher, or the food truck that earns them.
+/// Keeps the voucher counters out of sight until the player has a voucher, or the food truck that earns them, and in a
+/// friend's town.
 class VoucherPanel : public Component {
 public:
     void OnCreated() override;
