@@ -315,6 +315,7 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.WaitFor("BingoEventLeaderboardMenu/Standings/Board/View/Grid/LeaderboardEntry");
     // Beside the standings, the player's own board as one picture.
     game.WaitFor("BingoEventLeaderboardMenu/OwnBoard/Board/Picture");
+    ExpectWholeAtEverySize("the standings");
     Shot("bingo-standings");
     const auto groups = game.Wire("GetBingoGroup");
     ASSERT_FALSE(groups.empty());
@@ -347,10 +348,13 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     EXPECT_EQ(snapshots[0].ResponseJson()["error"]["errorCode"].AsInt(), 529);
     EXPECT_NEAR((snapshots[1].sentAt - snapshots[0].sentAt).TotalSeconds(), kPollSeconds, 2);
     ExpectFinished();
+    ExpectWholeAtEverySize("the final standings");
     Shot("bingo-snapshot");
     game.Tap("BingoEventLeaderboardSnapshotMenu/Prize");
     game.Tap("BingoEventLeaderboardPrizeMenu");
     game.WaitFor("BingoEventLeaderboardPrizeMenu/Collect");
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the open prize box");
     Shot("bingo-prize");
     game.Tap("BingoEventLeaderboardPrizeMenu/Collect");
     WaitUntilAtRest();

@@ -2,17 +2,21 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Files.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Widget.h"
 #include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -75,9 +79,30 @@ std::string ServerPollingEvery(int seconds) {
 constexpr double kCookSeconds = 10;
 constexpr double kCooldownSeconds = 60;
 constexpr const char* kSlot = "ChefChallengeMenu/Active/Tasks/Grid/000";
+constexpr int kVoucher = 145002;
 
 class ChefChallengeJourney : public Journey {
 protected:
+    /// What the layout gets wrong on the screen, the HUD around the menu included, at each size of the window; and
+    /// what else the menu must hold to at each.
+    void ExpectWholeAtEverySize(const std::string& what,
+                                const std::function<void(const std::string&)>& alsoAt = nullptr) {
+        const Vec2 window = Screen::Size();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+            const std::string size = fmt::format("{}x{}", width, height);
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            for (const Unfinished& found : FindLayoutFaults()) {
+                ADD_FAILURE() << what << " at " << size << ": " << found.Describe();
+            }
+            if (alsoAt) {
+                alsoAt(size);
+            }
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        game.Wait(1);
+    }
+
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
@@ -106,7 +131,8 @@ protected:
 
 TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighboursAndAPrizeOnce) {
     ChangeGameData(OneOrderShow());
-    EnterWorld({.level = 6, .coins = 2000, .cash = 20});
+    // A voucher puts the HUD's row of vouchers at the top of the screen, which the show's menus leave in sight.
+    EnterWorld({.level = 6, .coins = 2000, .cash = 20, .items = {{kVoucher, 1}}});
 
     // On Monday the TV set only says when the next show starts.
     game.Tap("ChefChallengeBuilding");
@@ -116,6 +142,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     EXPECT_EQ(game.TextOf("ChefChallengeMenu/Inactive/Details/When"), "Opens on Saturday, June 7 at 10:00");
     EXPECT_EQ(game.TextOf("ChefChallengeMenu/TitleBar/Title"), "Chef Challenge");
     Shot("chef-menu-next");
+    ExpectWholeAtEverySize("the wait for the next show");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("ChefChallengeButton/Button"));
@@ -129,14 +156,18 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeMenu/Active/Tasks/Grid/000");
     WaitUntilAtRest();
     Shot("chef-menu-task");
-    {
+    ExpectWholeAtEverySize("the running show", [&](const std::string& size) {
         const auto rectOf = [&](const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); };
         const Rect info = rectOf("ChefChallengeMenu/Active/Info");
-        EXPECT_FALSE(info.Overlaps(rectOf("ChefChallengeMenu/Active/Standings"))) << "the ? keeps off the standings";
-        // The task's card starts just below the level, the heat and the time, with no empty band between.
+        EXPECT_FALSE(info.Overlaps(rectOf("ChefChallengeMenu/Active/Standings")))
+            << "the ? keeps off the standings at " << size;
+        // The task's card starts just below the level, the heat and the time, with no empty band between: 40 units,
+        // as the menu is drawn on this screen.
         const Rect card = rectOf("ChefChallengeMenu/Active/Tasks/Grid/000/Content");
-        EXPECT_LT(rectOf("ChefChallengeMenu/Active/Heat").y - card.Max().y, 40);
-    }
+        const SceneObject& menu = game.Object("ChefChallengeMenu");
+        const float scale = menu.WorldScale().y / InterfaceRoot::Of(menu)->Object()->WorldScale().y;
+        EXPECT_LT(rectOf("ChefChallengeMenu/Active/Heat").y - card.Max().y, 40 * scale) << size;
+    });
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
@@ -151,6 +182,8 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     ContinueSpeeches();
     game.Tap("ChefChallengeLevelUpMenu");
     game.WaitFor("ChefChallengeLevelUpMenu/Collect");
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the level's open box");
     Shot("chef-level-box");
     game.Tap("ChefChallengeLevelUpMenu/Collect");
     game.WaitUntilGone("ChefChallengeLevelUpMenu", 5);
@@ -167,6 +200,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     WaitUntilAtRest();
     EXPECT_FALSE(game.Wire("GetChallengeGroup").empty());
     Shot("chef-standings");
+    ExpectWholeAtEverySize("the standings");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
@@ -183,11 +217,14 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     WaitUntilAtRest();
     EXPECT_FALSE(game.Wire("GetChallengeGroupSnapshot").empty());
     Shot("chef-final-standings");
+    ExpectWholeAtEverySize("the final standings");
     game.Tap("ChefChallengeEndLeaderboardMenu/Prize");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu", 5);
     WaitUntilAtRest();
     game.Tap("ChefChallengeLeaderboardPrizeMenu");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu/Collect");
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the open prize box");
     game.Tap("ChefChallengeLeaderboardPrizeMenu/Collect");
     game.WaitUntilGone("ChefChallengeLeaderboardPrizeMenu", 5);
     EXPECT_THAT(TakeMethods(), Contains("ClaimChefChallengePendingPrize"));
