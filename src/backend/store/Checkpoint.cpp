@@ -8,5 +8,5 @@ std::string Backend::BatchDigest(const JsonValue& parameters) {
 }
 
 Backend::PackedSnapshot Backend::PackedSnapshot::Of(const Snapshot& snapshot) {
-    return {.record = Store::Packed(snapshot.record), .publicInfo = snapshot.publicInfo.ToString()};
+    return {.record = Store::Packed(snapshot.record), .publicInfo = Store::Packed(snapshot.publicInfo.ToString())};
 }

@@ -21,9 +21,8 @@ struct PackedSnapshot {
     /// Throws a StoreError.
     static PackedSnapshot Of(const Snapshot& snapshot);
 
-    /// The record, deflated.
+    /// The record and the info, each as JSON text deflated.
     std::string record;
-    /// The info as JSON text.
     std::string publicInfo;
 };
 

@@ -245,7 +245,8 @@ JsonValue Player::Record() const {
 
 JsonValue Player::PublicInfo() const {
     JsonValue info = NewestGood(
-        "SELECT public_info FROM checkpoints WHERE player = ? AND is_good = 1 ORDER BY id DESC LIMIT 1 OFFSET ?");
+        "SELECT unpacked(public_info) FROM checkpoints WHERE player = ? AND is_good = 1 ORDER BY id DESC LIMIT 1 "
+        "OFFSET ?");
     const JsonValue account = Account();
     info.Set("userId", id);
     SetOrRemove(info, "gameVersion", account["gameVersion"]);
@@ -280,7 +281,7 @@ std::string Player::PublicInfoText() const {
         "'socialIdGoogle', json_extract(players.account, '$.googleId'), "
         "'socialIdGameCenter', json_extract(players.account, '$.gameCenterId'))) "
         "FROM checkpoints, players WHERE checkpoints.id = {checkpoint} AND players.id = ?1",
-        "checkpoints.public_info");
+        "unpacked(checkpoints.public_info)");
     // Laying the account over the info reads all of it as JSON, hundreds of times for one friend bar, so the text is
     // kept for as long as his newest good checkpoint and his account stay the same.
     static const char* const version =
@@ -338,7 +339,8 @@ void Player::AddCheckpoint(const std::vector<std::string>& batches, const Packed
     const bool isGood = std::ranges::all_of(batches, [this](const std::string& digest) { return HasAccepted(digest); });
     // The town, tens of kilobytes of JSON, is most of what a player's calls write: packed, it takes a tenth of that.
     store->Run("INSERT INTO checkpoints (player, is_good, batches, public_info, record) VALUES (?, ?, ?, ?, ?)",
-               {id, isGood ? 1 : 0, digests.ToString(), snapshot.publicInfo, Store::Value::Blob(snapshot.record)});
+               {id, isGood ? 1 : 0, digests.ToString(), Store::Value::Blob(snapshot.publicInfo),
+                Store::Value::Blob(snapshot.record)});
     SettleCheckpoints();
 }
 

@@ -140,12 +140,13 @@ JsonValue ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
-/// Deflated as fast as zlib can: a town takes a tenth of its room even so.
+/// Deflated as well as zlib does by default, which a town takes a seventh of its room as, a fifth less than the fastest
+/// way gives: it is done by the threads that take the requests, not by the writer.
 std::optional<std::string> PackedOrNone(std::string_view text) {
     uLongf packedSize = compressBound(text.size());
     std::string packed(packedSize, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(text.data()),
-                  text.size(), Z_BEST_SPEED) != Z_OK) {
+                  text.size(), Z_DEFAULT_COMPRESSION) != Z_OK) {
         return std::nullopt;
     }
     packed.resize(packedSize);

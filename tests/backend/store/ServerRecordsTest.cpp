@@ -82,17 +82,23 @@ TEST_F(ServerRecords, KeepsATownPackedAndReadsOneStoredAsTextOrFallsBackFromADam
         return store.One(fmt::format(fmt::runtime(newest), column).c_str(), {ada.Id()});
     };
     EXPECT_EQ(newestOf("typeof(record)"), "blob");
+    EXPECT_EQ(newestOf("typeof(public_info)"), "blob");
     EXPECT_LT(newestOf("length(record)").AsInt() * 5, static_cast<int>(text.size()));
     EXPECT_EQ(ada.Record()["items"], town["items"]);
     EXPECT_EQ(JsonValue::Parse(ada.VisitorsView())["items"].Size(), 400);
+    EXPECT_EQ(ada.PublicInfo()["level"], 10);
 
     // As a database of before wrote it.
     const std::string older = R"({"level": 9, "items": [{"_t": "BuildingNode"}]})";
-    store.Run("UPDATE checkpoints SET record = ? WHERE id = (SELECT max(id) FROM checkpoints WHERE player = ?)",
-              {older, ada.Id()});
+    store.Run(
+        "UPDATE checkpoints SET record = ?, public_info = '{\"level\": 9}' "
+        "WHERE id = (SELECT max(id) FROM checkpoints WHERE player = ?)",
+        {older, ada.Id()});
     EXPECT_EQ(newestOf("typeof(record)"), "text");
     EXPECT_EQ(ada.Record()["level"], 9);
     EXPECT_EQ(JsonValue::Parse(ada.VisitorsView())["level"], 9);
+    EXPECT_EQ(ada.PublicInfo()["level"], 9);
+    EXPECT_EQ(JsonValue::Parse(ada.PublicInfoText())["level"], 9);
 
     ada.AddCheckpoint({}, {text, JsonValue::Object({{"level", 10}})});
     store.Run("UPDATE checkpoints SET record = substr(record, 1, 20) WHERE id = (SELECT max(id) FROM checkpoints)");
