@@ -27,6 +27,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -317,62 +318,87 @@ TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChange
     EXPECT_GT(cards, 2);
 }
 
-/// On a 4:3 screen, the narrowest that the interface meets, and on wide ones, the small speeches leave clear what they
-/// lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, on the orders map the pins and
-/// the counter where the neighbour who orders speaks, and in a food building its queue. So the one that they point at
-/// is never half covered, nor what it answers. With PELLBROOK_SHOTS naming a folder, each speech leaves a picture there
-/// at each size.
-TEST_F(TutorialScreenSizeJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
-    // For the menu on top, or none, the parts of the paths of what lies under the speech.
-    const std::map<std::string, std::vector<std::string>> beneath = {
-        {"", {"/OrdersButton", "/ThoughtsButton", "/FriendsButton", "/EditButton", "/BuildButton"}},
-        {"ThoughtsMenu", {"/Thoughts/View/Grid/"}},
-        {"JobsMapMenu", {"/Map/Places/", "/Counter/"}},
-        {"FoodBuildingMenu", {"/Queue/"}},
-    };
-    const char* folder = std::getenv("PELLBROOK_SHOTS");
-    WaitForWorld();
-    std::map<std::string, int> speeches;
-    onPrompt = [&] {
-        const SmallSpeechPanel* panel = SmallSpeechPanel::Instance();
-        if (!panel) {
-            return;
-        }
-        const MenuBase* menu = UIController::Instance()->GetActiveMenu();
-        const std::string menuName = menu ? menu->Object()->Name() : "";
-        const auto parts = beneath.find(menuName);
-        if (parts == beneath.end() && !folder) {
-            return;
-        }
-        const int number = ++speeches[menuName];
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
-            Screen::SetSize(width, height);
-            game.Wait(kSettleSeconds);
-            if (folder) {
-                game.SaveScreenshot(fmt::format("{}/speech-{}{}-{}x{}.png", folder,
-                                                menuName.empty() ? "Town" : menuName, number, width, height));
+class SmallSpeechJourney : public TutorialJourney {
+protected:
+    using TutorialJourney::TutorialJourney;
+
+    /// On a 4:3 screen, the narrowest that the interface meets, and on wide ones, the small speeches leave clear what
+    /// they lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, on the orders map the
+    /// pins and the counter where the neighbour who orders speaks, and in a food building its queue. So the one that
+    /// they point at is never half covered, nor what it answers. With PELLBROOK_SHOTS naming a folder, each speech
+    /// leaves a picture there at each size. Their words never shrink to be hard to read.
+    void ExpectTheSmallSpeechesClearOfWhatTheyLieOn() {
+        // For the menu on top, or none, the parts of the paths of what lies under the speech.
+        const std::map<std::string, std::vector<std::string>> beneath = {
+            {"", {"/OrdersButton", "/ThoughtsButton", "/FriendsButton", "/EditButton", "/BuildButton"}},
+            {"ThoughtsMenu", {"/Thoughts/View/Grid/"}},
+            {"JobsMapMenu", {"/Map/Places/", "/Counter/"}},
+            {"FoodBuildingMenu", {"/Queue/"}},
+        };
+        const char* folder = std::getenv("PELLBROOK_SHOTS");
+        WaitForWorld();
+        std::map<std::string, int> speeches;
+        onPrompt = [&] {
+            const SmallSpeechPanel* panel = SmallSpeechPanel::Instance();
+            if (!panel) {
+                return;
             }
-            if (parts == beneath.end()) {
-                continue;
+            const MenuBase* menu = UIController::Instance()->GetActiveMenu();
+            const std::string menuName = menu ? menu->Object()->Name() : "";
+            const auto parts = beneath.find(menuName);
+            if (parts == beneath.end() && !folder) {
+                return;
             }
-            const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
-            for (const Pointers::Sighting& sighting : Pointers::Survey()) {
-                const std::string path = sighting.object->Path();
-                const Widget* widget = sighting.object->Get<Widget>();
-                const bool under = std::ranges::any_of(
-                    parts->second, [&path](const std::string& part) { return path.find(part) != std::string::npos; });
-                if (under && widget && widget->WorldRect().Overlaps(speech)) {
-                    ADD_FAILURE() << '"' << game.TextOf("SmallSpeechPanel/Text") << "\" covers " << path << " at "
-                                  << width << "x" << height;
+            const int number = ++speeches[menuName];
+            for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+                Screen::SetSize(width, height);
+                game.Wait(kSettleSeconds);
+                if (folder) {
+                    game.SaveScreenshot(fmt::format("{}/speech-{}{}-{}x{}.png", folder,
+                                                    menuName.empty() ? "Town" : menuName, number, width, height));
+                }
+                for (const Unfinished& shrunk : FindShrunkTexts()) {
+                    if (shrunk.path.find("SmallSpeechPanel") != std::string::npos) {
+                        ADD_FAILURE() << shrunk.Describe() << " at " << width << "x" << height;
+                    }
+                }
+                if (parts == beneath.end()) {
+                    continue;
+                }
+                const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
+                for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+                    const std::string path = sighting.object->Path();
+                    const Widget* widget = sighting.object->Get<Widget>();
+                    const bool under = std::ranges::any_of(parts->second, [&path](const std::string& part) {
+                        return path.find(part) != std::string::npos;
+                    });
+                    if (under && widget && widget->WorldRect().Overlaps(speech)) {
+                        ADD_FAILURE() << '"' << game.TextOf("SmallSpeechPanel/Text") << "\" covers " << path << " at "
+                                      << width << "x" << height;
+                    }
                 }
             }
-        }
-    };
-    PlayTutorialUpTo(kLastLesson);
-    EXPECT_GT(speeches[""], 5);
-    EXPECT_GT(speeches["ThoughtsMenu"], 1);
-    EXPECT_GT(speeches["JobsMapMenu"], 1);
-    EXPECT_GT(speeches["FoodBuildingMenu"], 1);
+        };
+        PlayTutorialUpTo(kLastLesson);
+        EXPECT_GT(speeches[""], 5);
+        EXPECT_GT(speeches["ThoughtsMenu"], 1);
+        EXPECT_GT(speeches["JobsMapMenu"], 1);
+        EXPECT_GT(speeches["FoodBuildingMenu"], 1);
+    }
+};
+
+TEST_F(SmallSpeechJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
+    ExpectTheSmallSpeechesClearOfWhatTheyLieOn();
+}
+
+/// Spanish says most things at greater length.
+class SpanishSmallSpeechJourney : public SmallSpeechJourney {
+protected:
+    SpanishSmallSpeechJourney() : SmallSpeechJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishSmallSpeechJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
+    ExpectTheSmallSpeechesClearOfWhatTheyLieOn();
 }
 
 /// Wherever the tutorial points, its arrow lies whole on the screen at every size, as far as its bobbing takes it.
