@@ -292,9 +292,12 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.WaitFor("BingoEventBoardRewardMenu/Collect");
     EXPECT_THAT(game.VisibleTexts(), testing::Contains("x3"));
     ExpectFinished();
+    ExpectWholeAtEverySize("the triple bingo's rewards");
     Shot("bingo-triple");
     game.Tap("BingoEventBoardRewardMenu/Collect");
     game.WaitFor("BingoEventLevelUpMenu/Collect");
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the milestone's rewards");
     game.Tap("BingoEventLevelUpMenu/Collect");
     WaitUntilAtRest();
     EXPECT_THAT(TakeMethods(), testing::IsSupersetOf({"BuyAndUseBingoEventBoost", "DiscardBingoOrder",
