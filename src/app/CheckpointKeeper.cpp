@@ -84,7 +84,13 @@ void CheckpointKeeper::OnLogInBegan() {
 }
 
 void CheckpointKeeper::OnBatchEnded(ServerRequest* request) {
-    unansweredBatches.push_back(Backend::BatchDigest(request->GetParameters()));
+    // An empty batch only asks what is new, as a player who watches his town does every minute: it changes nothing
+    // that a checkpoint would keep.
+    const JsonValue& parameters = request->GetParameters();
+    if (parameters.Has("batch") && parameters["batch"].Size() == 0) {
+        return;
+    }
+    unansweredBatches.push_back(Backend::BatchDigest(parameters));
     isDue = true;
 }
 

@@ -1,4 +1,6 @@
+#include "backend/store/Store.h"
 #include "engine/base/Preferences.h"
+#include "game/server/ServerSettings.h"
 #include "game/server/journal/ActionInProgress.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/requests/RequestKinds.h"
@@ -129,6 +131,22 @@ TEST_F(SavingJourney, AShortPauseStoresTenBatchesAndThenSendsThemAllItself) {
     game.Wait(3);
     EXPECT_EQ(game.Wire(kBatch).size(), 12U) << "time in the background is no time-out";
     ExpectSalesAfterACrash(12);
+}
+
+TEST_F(SavingJourney, AMinuteOfWatchingAsksWhatIsNewWithoutWritingACheckpoint) {
+    Open();
+    const auto newestCheckpoint = [this] {
+        JsonValue newest;
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { newest = store.One("SELECT max(id) FROM checkpoints"); });
+        return newest;
+    };
+    const JsonValue before = newestCheckpoint();
+    game.Wait(ServerSettings().pollFriendsInfoDuration + 5);
+    ASSERT_EQ(game.Wire(kBatch).size(), 1U) << "one look at what is new";
+    EXPECT_EQ(game.Wire(kBatch)[0].RequestJson()["batch"].Size(), 0);
+    EXPECT_EQ(newestCheckpoint(), before) << "which changes nothing that a checkpoint keeps";
+    ExpectSalesAfterACrash(0);
 }
 
 TEST_F(SavingJourney, ADamagedSlotCostsOnlyItself) {
