@@ -221,8 +221,8 @@ protected:
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
         visited = kNeighbour;
         CrawlFrom({[] { return true; }, TapOn(kArcade), TapOn(kFoodTruck)});
-        // The market that his stall opens is looked at for what is unfinished, but its lists' layout is still wrong:
-        // the first of a friend's sales is cut by its list and the list of the stalls' owners shows nothing.
+        // The market that his stall opens is looked at for what is unfinished, but its layout is still wrong: the
+        // first sale of a stall in the Town tab is cut at the top by its list.
         judgesTheLayout = false;
         CrawlFrom({TapOn(kTradingStall)});
         EXPECT_GT(searched.size(), 2u);
