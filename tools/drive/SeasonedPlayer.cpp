@@ -62,8 +62,6 @@ constexpr int kClubPoints = 1850;
 constexpr const char* kBuyer = "townHector";
 constexpr const char* kOwnClub = "The Corner Table";
 constexpr const char* kOwnClubsLine = "Welcome to the Corner Table!";
-/// The first league, as the game data number it.
-constexpr int kFirstLeagueId = 495001;
 constexpr std::int64_t kMinute = 60'000;
 
 /// The club hut, the trading stall, the food truck's stop and the rest that are built once bought or earned.
@@ -133,17 +131,17 @@ PreparedPlayer RegularPlayer() {
 void SettleRegularPlayer(Backend::Store& store, std::string_view userId, DateTime now) {
     const std::int64_t at = now.EpochMilliseconds();
     if (!Backend::Clubs::MembershipOf(store, userId)) {
-        const JsonValue body = JsonValue::Object({{"description", "A corner of the town that cooks for itself."},
-                                                  {"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 5},
-                                                  {"logoBg", 2},
-                                                  {"langId", "en"},
-                                                  {"leagueId", kFirstLeagueId},
-                                                  {"leagueExp", 0},
-                                                  {"points", 0},
-                                                  {"guildMedals", JsonValue::Array()},
-                                                  {"isNew", true}});
+        // A new club of the first league, as the neighbours' one started, in a look and a style of its own.
+        const std::optional<Backend::Club> neighbours =
+            Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName);
+        JsonValue body = neighbours ? neighbours->body : JsonValue::Object();
+        body.Set("description", "A corner of the town that cooks for itself.");
+        body.Set("playstyle", "RELAXED");
+        body.Set("logo", 5);
+        body.Set("logoBg", 2);
+        body.Set("leagueExp", 0);
+        body.Set("points", 0);
+        body.Set("guildMedals", JsonValue::Array());
         if (const std::optional<std::string> club = Backend::Clubs::Create(store, kOwnClub, body, userId, at)) {
             Backend::PostChatLine(store, *club, std::string(userId), kOwnClubsLine, at);
         }
