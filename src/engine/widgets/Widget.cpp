@@ -290,6 +290,18 @@ void Widget::ShrinkToScreen() {
     MoveBelowTheRoomsTop(fit);
 }
 
+float Widget::TopOfRoom(float scale) const {
+    const float top = WindowRoom().Max().y;
+    // The cross stands on the top right corner.
+    const float right = Object()->Position().x + Size().x * (1 - PivotFraction(pivot).x) * scale;
+    const float halfCross = kRoomForCloseButton.x / 2 * scale;
+    const float crossTop =
+        InterfaceRoot::ScreenRect().Max().y - KeepsWindowsClear::CrossBandAtTop(right - halfCross, right + halfCross);
+    // As low as the cross needs, but never so low that the bottom leaves the screen.
+    const float lowest = InterfaceRoot::SafeRect().y + (Size().y + kRoomForCloseButton.y / 2) * scale;
+    return std::min(top, std::max(crossTop, lowest));
+}
+
 void Widget::MoveBelowTheRoomsTop(float fit) {
     const SceneObject* parent = Object()->Parent();
     const float parentScale = parent ? parent->WorldScale().y : 1;
@@ -300,7 +312,7 @@ void Widget::MoveBelowTheRoomsTop(float fit) {
     const float centre = Object()->Position().y - clearShift * parentScale;
     const float above = Size().y * (1 - PivotFraction(pivot).y) + kRoomForCloseButton.y / 2;
     const float reach = centre + above * fit * parentScale;
-    const float shift = std::min(0.0f, WindowRoom().Max().y - reach) / parentScale;
+    const float shift = std::min(0.0f, TopOfRoom(fit * parentScale) - reach) / parentScale;
     if (shift != clearShift) {
         Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(0, shift - clearShift, 0));
         clearShift = shift;

@@ -101,6 +101,9 @@ private:
     void ShrinkToScreen();
     /// Down, as far as its top would reach past the room that windows have.
     void MoveBelowTheRoomsTop(float fit);
+    /// The highest that a window's top may stand at that world scale: below what keeps windows clear of the top and, as
+    /// far as the screen leaves it room, with its cross below what keeps crosses clear.
+    float TopOfRoom(float scale) const;
     static void ArrangeBelow(const SceneObject& object);
 
     Vec2 size{100, 100};

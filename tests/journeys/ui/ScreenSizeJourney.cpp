@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -260,6 +261,25 @@ TEST_F(ScreenSizeJourney, TheTallMenusLeaveTheCountersInSight) {
                 game.SaveScreenshot(fmt::format("{}/clear-{}-{}x{}.png", folder, name, width, height));
             }
         }
+        while (!game.CanTap("SettingsButton")) {
+            game.PressKey(Key::Escape);
+            game.Wait(kSettleSeconds);
+        }
+    }
+}
+
+/// A menu that leaves the HUD's tools in sight above it keeps its cross off them, on a wide window and a common one.
+TEST_F(ScreenSizeJourney, AMenusCrossKeepsOffTheToolsAboveIt) {
+    EnterWorld({.level = 15});
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(kSettleSeconds);
+        Open({"FriendsButton", "FriendVisitMenu/Bar/List/View/Grid/000"});
+        ASSERT_TRUE(game.Shows("InviteFriendsMenu"));
+        const Rect cross = game.Object("InviteFriendsMenu/Close").Get<Widget>()->WorldRect();
+        const std::optional<Rect> tools = WidgetBounds(game.Object("Buttons/Tools"));
+        ASSERT_TRUE(tools);
+        EXPECT_FALSE(cross.Overlaps(*tools)) << "at " << width << "x" << height;
         while (!game.CanTap("SettingsButton")) {
             game.PressKey(Key::Escape);
             game.Wait(kSettleSeconds);
