@@ -1,8 +1,10 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/tent/PrizeTentBuilding.h"
 #include "game/promotions/tent/PrizeTentItem.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::ElementsAre;
 
@@ -47,6 +49,35 @@ TEST_F(PrizeTentJourney, ABoxIsLookedAtOnceAndBoughtUntilItIsSoldOut) {
     game.Tap("PrizeTentMenu/Close");
     WaitUntilAtRest();
     EXPECT_EQ(BadgeCount(), 0);
+}
+
+TEST_F(PrizeTentJourney, ABoxJustTappedShowsItsPrizeInFrontOfItAtEverySize) {
+    EnterWorld({.level = 5, .coins = 2000});
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Tap("PrizeTentBuilding");
+        game.WaitFor("PrizeTentMenu/Content/Open", 3);
+        game.Tap("PrizeTentMenu/Content/Open");
+        game.WaitFor("PrizeTentMysteryBoxOpenMenu", 3);
+        WaitUntilAtRest();
+        game.Tap("PrizeTentMysteryBoxOpenMenu");
+        // As soon as the box may be collected, what it held is in sight.
+        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
+        WaitUntilAtRest();
+        EXPECT_TRUE(game.Shows("PrizeTentMysteryBoxOpenMenu/Prizes/Prize")) << width << "x" << height;
+        EXPECT_NEAR(game.Object("PrizeTentMysteryBoxOpenMenu/Prizes").LocalScale().x, 1, 0.01)
+            << width << "x" << height;
+        for (const Unfinished& found : FindLayoutFaults()) {
+            ADD_FAILURE() << "the open box at " << width << "x" << height << ": " << found.Describe();
+        }
+        game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
+        game.WaitFor("PrizeTentMenu/Content", 10);
+        WaitUntilAtRest();
+        game.Tap("PrizeTentMenu/Close");
+        WaitUntilAtRest();
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
 TEST_F(PrizeTentJourney, ALockedTentSaysWhenItOpens) {

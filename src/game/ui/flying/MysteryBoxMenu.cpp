@@ -66,6 +66,11 @@ bool MysteryBoxAsset::IsAnimating() const {
     return animation && animation->IsPlaying();
 }
 
+bool MysteryBoxAsset::IsOpening() const {
+    return animation &&
+           std::ranges::any_of(OPEN_ANIMATION, [this](const char* clip) { return animation->IsPlaying(clip); });
+}
+
 SceneObject* MysteryBoxAsset::RewardIcon(std::size_t index) const {
     return index < rewardContainers.size() ? rewardContainers[index]->RewardIcon() : nullptr;
 }

@@ -38,6 +38,8 @@ public:
     void Open(const LootRewards& rewards);
     void Disappear();
     bool IsAnimating() const;
+    /// Until the prizes are out of the box and at their full size.
+    bool IsOpening() const;
     /// Null for a reward that has no slot or no icon.
     SceneObject* RewardIcon(std::size_t index) const;
 

@@ -74,7 +74,17 @@ void PrizeTentMysteryBoxOpenMenu::OnClick() {
     if (mysteryBoxAsset) {
         mysteryBoxAsset->Open(*rewards);
     }
-    MenuUtils::SetActive(collectButton, true);
+    StartTask(OfferCollectOnceOpen());
+}
+
+Task PrizeTentMysteryBoxOpenMenu::OfferCollectOnceOpen() {
+    // The prizes rise out of the box as it opens: Collect waits until they are in front of it, in full.
+    while (mysteryBoxAsset && mysteryBoxAsset->IsOpening()) {
+        co_await NextFrame();
+    }
+    if (rewards) {
+        MenuUtils::SetActive(collectButton, true);
+    }
 }
 
 void PrizeTentMysteryBoxOpenMenu::OnCollectClick() {

@@ -37,6 +37,7 @@ public:
 private:
     void Show(PrizeTentItem* item, PrizeTentMysteryBoxDescription* offer, Callback value);
     void CreateBox();
+    Task OfferCollectOnceOpen();
     Task CloseWhenBoxIsGone();
 
     float flyIconScale = 0.4f;
