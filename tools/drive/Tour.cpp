@@ -70,6 +70,12 @@ struct Way {
     bool isVisit = false;
 };
 
+/// The time of a day of the week, counted in days from the week's start (Monday 0, the next Monday 7), as seconds from
+/// Monday 10:00, when the week's clock starts.
+constexpr double FromMonday(int day, int hour, int minute = 0) {
+    return day * kDay + (hour - 10) * kHour + minute * 60;
+}
+
 /// A moment of the week, from Monday 10:00, and the ways to take there.
 struct Stop {
     const char* name;
@@ -164,17 +170,17 @@ const std::vector<Stop>& Stops() {
                                                      "TvCrew",  "ChefChallenge",  "CommunityEvent", "Chat"};
     static const std::vector<Stop> kStops = {
         // Monday 10:00: nothing runs yet, and the whole town is gone through.
-        {"monday-morning", 0, {}},
-        {"monday-afternoon", 2 * kHour + 5 * 60, kEvents},
+        {"monday-morning", FromMonday(0, 10), {}},
+        {"monday-afternoon", FromMonday(0, 12, 5), kEvents},
         // The last day of the club event and of the larder, which end on Wednesday morning.
-        {"wednesday-early", 46 * kHour, kEvents},
-        {"wednesday-fair", 48 * kHour + 5 * 60, kEvents},
+        {"wednesday-early", FromMonday(2, 8), kEvents},
+        {"wednesday-fair", FromMonday(2, 10, 5), kEvents},
         // The bingo fair's last day, to Saturday morning.
-        {"friday-evening", 82 * kHour, kEvents},
-        {"saturday-show", 96 * kHour + 5 * 60, kEvents},
+        {"friday-evening", FromMonday(4, 20), kEvents},
+        {"saturday-show", FromMonday(5, 10, 5), kEvents},
         // The chef challenge's last day, to Monday 02:00.
-        {"sunday-evening", 130 * kHour, kEvents},
-        {"next-monday", 167 * kHour, kEvents},
+        {"sunday-evening", FromMonday(6, 20), kEvents},
+        {"next-monday", FromMonday(7, 9), kEvents},
         // From 2 June to 2 December: a box bygone, today's and one to come.
         {"december", 183 * kDay, {"AdventCalendar", "AdventBox"}},
     };
@@ -324,7 +330,7 @@ private:
     }
 
     void Visit(const Stop& stop) {
-        const DateTime at = weekStart.AddSeconds(stop.secondsFromMonday);
+        const DateTime at = *TourStopTime(stop.name, weekStart);
         if (Clock::UtcNow() < at) {
             game.Skip((at - Clock::UtcNow()).TotalSeconds());
         }
@@ -589,6 +595,15 @@ std::vector<std::string> TourStops() {
         names.emplace_back(stop.name);
     }
     return names;
+}
+
+std::optional<DateTime> TourStopTime(const std::string& stop, const DateTime& weekStart) {
+    for (const Stop& each : Stops()) {
+        if (stop == each.name) {
+            return weekStart.AddSeconds(each.secondsFromMonday);
+        }
+    }
+    return std::nullopt;
 }
 
 TourResult TakeTour(Driver& game, const std::filesystem::path& folder, const TourPlan& plan) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/base/DateTime.h"
 
 class Driver;
 
@@ -41,6 +44,10 @@ struct TourResult {
 /// town's larder, to the next Monday, before, during, on the last day and after each timed event; then December, when
 /// the advent calendar stands.
 std::vector<std::string> TourStops();
+
+/// When the stop of that name falls in the week that starts (on Monday at 10:00) at weekStart; none for a name that is
+/// not a stop's.
+std::optional<DateTime> TourStopTime(const std::string& stop, const DateTime& weekStart);
 
 /// The names of the ways into the menus, from the town ("Town": its HUD) and from each building or button that opens
 /// one of its own, in the player's town and in a friend's ("Friends...").

@@ -14,6 +14,36 @@ namespace {
 
 using TourJourney = Journey;
 
+/// Each stop falls on the day and at the hour its name says, in the week that starts on the driver's Monday 2 June
+/// 2025 at 10:00: the club event's and the larder's last morning, the bingo fair's and the chef challenge's last days.
+TEST(TourStops, FallOnTheDayAndHourTheyName) {
+    const DateTime monday{2025, 6, 2, 10};
+    struct When {
+        std::string stop;
+        int month, day, hour, minute;
+        DayOfWeek weekday;
+    };
+    const std::vector<When> expected = {
+        {"monday-morning", 6, 2, 10, 0, DayOfWeek::Monday},    {"monday-afternoon", 6, 2, 12, 5, DayOfWeek::Monday},
+        {"wednesday-early", 6, 4, 8, 0, DayOfWeek::Wednesday}, {"wednesday-fair", 6, 4, 10, 5, DayOfWeek::Wednesday},
+        {"friday-evening", 6, 6, 20, 0, DayOfWeek::Friday},    {"saturday-show", 6, 7, 10, 5, DayOfWeek::Saturday},
+        {"sunday-evening", 6, 8, 20, 0, DayOfWeek::Sunday},    {"next-monday", 6, 9, 9, 0, DayOfWeek::Monday},
+        {"december", 12, 2, 10, 0, DayOfWeek::Tuesday},
+    };
+    std::vector<std::string> named;
+    for (const When& when : expected) {
+        named.push_back(when.stop);
+        const std::optional<DateTime> at = TourStopTime(when.stop, monday);
+        ASSERT_TRUE(at.has_value()) << when.stop;
+        EXPECT_EQ(at->Weekday(), when.weekday) << when.stop;
+        EXPECT_EQ((std::vector{at->Month(), at->Day(), at->Hour(), at->Minute()}),
+                  (std::vector{when.month, when.day, when.hour, when.minute}))
+            << when.stop;
+    }
+    EXPECT_EQ(TourStops(), named) << "every stop, in the order of the week";
+    EXPECT_FALSE(TourStopTime("thursday", monday).has_value());
+}
+
 /// A small part of the tour: the club event's board on Monday afternoon, one tap deep, at two sizes. Each state is a
 /// picture at each size in the menu's folder and a row of its contact sheet, and the driver's own player comes back.
 TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBack) {
