@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Browser.h"
 #include "engine/net/Http.h"
+#include "engine/render/Screen.h"
 #include "engine/text/TextTable.h"
 #include "game/foundation/audio/AudioUtils.h"
 #include "game/foundation/settings/Prefs.h"
@@ -10,6 +11,7 @@
 #include "game/ui/menus/KeyboardShortcutSettings.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/cameras/GameCamera.h"
+#include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 
 using testing::AllOf;
@@ -55,6 +57,28 @@ TEST_F(SettingsJourney, TheBackKeyClosesOneMenuAtATimeAndThenOffersToQuit) {
     game.PressKey(Key::Escape);
     game.Tap("QuitMenu/Quit");
     EXPECT_FALSE(game.IsRunning());
+}
+
+/// With a voucher the HUD shows its row of vouchers and tools at the top, beside the menus; the quit menu's cross and
+/// title keep below it at every size of the window.
+using QuitMenuJourney = Journey;
+
+TEST_F(QuitMenuJourney, KeepsItsCrossAndTitleBelowTheHudsVouchers) {
+    EnterWorld({.items = {{145001, 1}}});
+    game.PressKey(Key::Escape);
+    game.WaitFor("QuitMenu/Close");
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        for (const char* own : {"QuitMenu/Close", "QuitMenu/TitleBar/Title"}) {
+            for (const char* hud : {"Vouchers/Bubble/Rainbow/Count", "Vouchers/Bubble"}) {
+                EXPECT_FALSE(Covering::Overlap(game, own, hud))
+                    << own << " on " << hud << " at " << width << "x" << height;
+            }
+        }
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
 TEST_F(SettingsJourney, SwitchesAreReportedAndOutlastARestart) {
