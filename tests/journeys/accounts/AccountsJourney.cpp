@@ -22,6 +22,7 @@
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
+#include "tools/drive/SeasonedPlayer.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -78,6 +79,37 @@ TEST_F(AccountsJourney, ATownWithoutBackupIsRemindedOnceAndYesOpensTheLogInWithI
     game.Wait(2);
     EXPECT_FALSE(game.Shows("BackupReminderMenu")) << "within the cooldown";
 }
+
+/// The seasoned player, who plays on without a backup, in each language that the game speaks.
+class SeasonedBackupJourney : public Journey, public testing::WithParamInterface<std::string> {
+protected:
+    SeasonedBackupJourney() : Journey(LaunchOptions{.language = GetParam()}) {}
+};
+
+TEST_P(SeasonedBackupJourney, TheHudsReminderGoesOnceItIsPutOffWhateverItsLanguage) {
+    StartAsSeasonedPlayer(game);
+    WaitUntilAtRest();
+    ASSERT_TRUE(game.Shows("Backup/Button"));
+    game.Tap("Backup/Button");
+    game.WaitFor("BackupReminderMenu");
+    // Put off in the player's own words.
+    game.Tap(GetParam() == "Spanish" ? "Ahora no" : "Not now");
+    WaitUntilAtRest();
+    KeepShot("backup-put-off-" + GetParam());
+    EXPECT_FALSE(game.Shows("BackupReminderMenu"));
+    EXPECT_FALSE(game.Shows("Backup/Button"));
+    EXPECT_TRUE(game.Shows("QuestButton/Content")) << "the rest of the column stays";
+
+    // Until the game is started again.
+    game.Tap("OrdersButton");
+    WaitUntilAtRest();
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Backup/Button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, SeasonedBackupJourney, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(AccountsJourney, ConnectingTheSocialNetworkLinksTheTownAndPaysItsRewardOnce) {
     // The reward not claimed yet, as for any new town.
