@@ -6,6 +6,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/LocalBackend.h"
 #include "backend/neighbours/NeighbourClubs.h"
@@ -13,6 +15,7 @@
 #include "backend/store/Store.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/animation/Tween.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Pointers.h"
@@ -100,9 +103,32 @@ protected:
         for (int frame = 0; waitsForClips && frame < kMostFramesOfAClip && IsAClipPlayingOnce(game); ++frame) {
             game.Step();
         }
-        for (const Unfinished& found : FindLayoutFaults()) {
+        std::vector<Unfinished> faults = FindLayoutFaults();
+        // A card that bounces as its sale is bought grows past its cell for a moment, and is judged once it is still.
+        constexpr int kMostFramesOfATween = 90;
+        const auto isInMotion = [this](const Unfinished& found) { return IsInMotion(found); };
+        for (int frame = 0; frame < kMostFramesOfATween && std::ranges::any_of(faults, isInMotion); ++frame) {
+            game.Step();
+            faults = FindLayoutFaults();
+        }
+        for (const Unfinished& found : faults) {
             seen.insert(found.Describe());
         }
+    }
+
+    /// Whether the object at fault, or one that holds it, is still being moved, scaled or faded.
+    bool IsInMotion(const Unfinished& found) const {
+        constexpr std::string_view kInterface = "Interface/";
+        if (!found.path.starts_with(kInterface)) {
+            return false;
+        }
+        const SceneObject* object = game.Object("Interface").FindChild(found.path.substr(kInterface.size()));
+        for (; object; object = object->Parent()) {
+            if (Tweens::IsTweening(object)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Taps everything that the town's interface offers, and everything in the menus that opens, down to four taps
@@ -221,9 +247,6 @@ protected:
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
         visited = kNeighbour;
         CrawlFrom({[] { return true; }, TapOn(kArcade), TapOn(kFoodTruck)});
-        // The market that his stall opens is looked at for what is unfinished, but its layout is still wrong: the
-        // first sale of a stall in the Town tab is cut at the top by its list.
-        judgesTheLayout = false;
         CrawlFrom({TapOn(kTradingStall)});
         EXPECT_GT(searched.size(), 2u);
         EXPECT_THAT(seen, testing::IsEmpty());
