@@ -287,6 +287,42 @@ TEST_F(ScreenSizeJourney, AMenusCrossKeepsOffTheToolsAboveIt) {
     }
 }
 
+/// The voucher counters under the HUD's coins step out of the way of a menu that reaches them, cross and title, and
+/// come back once it is closed, at every size.
+TEST_F(ScreenSizeJourney, NoMenuLiesOnTheVoucherCounters) {
+    constexpr int kGoldVoucher = 145002;
+    EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000, .items = {{kGoldVoucher, 1}}});
+    const std::vector<std::vector<std::string>> ways = {
+        {"SettingsButton", "LanguageButton"},
+        {"SettingsButton"},
+        {"Coins/Plus"},
+        {"FriendsButton", "FriendVisitMenu/Bar/Gifts"},
+    };
+    const auto onTheCounters = [](const Unfinished& found) {
+        return found.kind == Unfinished::Kind::Overlap && (found.path.find("/Vouchers/") != std::string::npos ||
+                                                           found.other.find("/Vouchers/") != std::string::npos);
+    };
+    for (const std::vector<std::string>& way : ways) {
+        Screen::SetSize(1280, 720);
+        game.Step();
+        Open(way);
+        const std::string opened = fmt::format("{}", fmt::join(way, " > "));
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(kSettleSeconds);
+            for (const Unfinished& found : FindLayoutFaults()) {
+                EXPECT_FALSE(onTheCounters(found))
+                    << opened << " at " << width << "x" << height << ": " << found.Describe();
+            }
+        }
+        while (!game.CanTap("SettingsButton")) {
+            game.PressKey(Key::Escape);
+            game.Wait(kSettleSeconds);
+        }
+        EXPECT_TRUE(game.Object("Vouchers/Bubble/Gold").IsActiveInScene()) << "back after " << opened;
+    }
+}
+
 /// A row that the window holds whole stays in its middle, at every size the window takes while the menu is open.
 TEST_F(ScreenSizeJourney, TheLayoutsRowStaysCentred) {
     EnterWorld({.level = 15});

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
@@ -13,6 +14,8 @@
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/LootItemReward.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
 #include "game/ui/widgets/LoadingBar.h"
 #include "game/ui/widgets/ValueLabel.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -162,6 +165,44 @@ void VoucherPanel::OnCreated() {
         buildableBuildingComponent->BuildingUnpackedEvent.Subscribe(this, &VoucherPanel::Reveal);
     }
     player->ItemAddedEvent.Subscribe(this, &VoucherPanel::OnItemAdded);
+}
+
+void VoucherPanel::OnLateFrame() {
+    SceneObject* row = Object()->FindChild("Bubble");
+    const Widget* widget = Object()->Get<Widget>();
+    if (!row || !widget) {
+        return;
+    }
+    const bool covered = IsUnderAMenu(widget->WorldRect());
+    if (row->IsActiveSelf() == covered) {
+        row->SetActive(!covered);
+    }
+}
+
+bool VoucherPanel::IsUnderAMenu(const Rect& row) const {
+    const UIController* controller = UIController::Instance();
+    if (!controller) {
+        return false;
+    }
+    const MenuBase* own = Object()->GetInParents<MenuBase>();
+    for (const MenuBase* menu : controller->ShownMenus()) {
+        if (menu == own) {
+            continue;
+        }
+        // The window and what stands out of it: the cross at its corner, a title above it.
+        const SceneObject* root = menu->Object();
+        std::vector<const SceneObject*> parts = {root};
+        for (const SceneObject* child : root->Children()) {
+            parts.push_back(child);
+        }
+        for (const SceneObject* part : parts) {
+            const Widget* shown = part->Get<Widget>();
+            if (shown && part->IsActiveInScene() && shown->WorldRect().Overlaps(row)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void VoucherPanel::OnItemAdded(Item::BaseItem* item, int /*count*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
 
 // Every counter shows what the local player has, less the rewards whose icons have not yet set off.
@@ -93,14 +94,17 @@ private:
 };
 
 /// Keeps the voucher counters out of sight until the player has a voucher, or the food truck that earns them, and in a
-/// friend's town.
+/// friend's town. While an open menu reaches the row, window, cross or title, the row steps out of its way, so that
+/// nothing of the menu lies on a counter; it comes back once no menu stands there.
 class VoucherPanel : public Component {
 public:
     void OnCreated() override;
+    void OnLateFrame() override;
 
 private:
     void OnItemAdded(Item::BaseItem* item, int count);
     void Reveal();
+    bool IsUnderAMenu(const Rect& row) const;
 
     Ref<LocalPlayer> player;
     Ref<Item::BuildableBuildingComponent> buildableBuildingComponent;

@@ -90,8 +90,10 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnCreated() override;
 
-private:
+    /// The menus on the screen, in the order they were registered.
     std::vector<MenuBase*> ShownMenus() const;
+
+private:
     MenuBase* GetUpperMenu(const MenuBase* menu) const;
     MenuBase* AddResidentMenu(std::string_view name);
     void SetMenuDepthOnActivate(MenuBase* menu);
