@@ -40,6 +40,10 @@ float KeepsWindowsClear::CrossBandAtTop(float left, float right) {
     return Band(true, [=](const Rect& bounds) { return bounds.x < right && right <= bounds.Max().x; });
 }
 
+float KeepsWindowsClear::BandOver(float left, float right) {
+    return Band(false, [=](const Rect& bounds) { return bounds.x < right && left < bounds.Max().x; });
+}
+
 void KeepsWindowsClear::DeclareFields(Fields& fields) {
     Component::DeclareFields(fields);
     fields.Add("crossOnly", crossOnly);

@@ -14,6 +14,9 @@ public:
     /// The same for the enabled cross-only ones that a cross from left to right would stand on, short of their right
     /// end.
     static float CrossBandAtTop(float left, float right);
+    /// How far down from the top of the screen the enabled ones that are not cross-only reach over the span from left
+    /// to right; 0 where none stands over it.
+    static float BandOver(float left, float right);
 
     bool IsCrossOnly() const { return crossOnly; }
     void DeclareFields(Fields& fields) override;

@@ -6,8 +6,10 @@
 
 #include "app/LocalBackend.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
+#include "engine/render/Screen.h"
 #include "engine/text/Typeface.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/chat/ChatManager.h"
@@ -89,6 +91,35 @@ TEST_F(ChatJourney, AFounderChatsOnHisClubsChannelAndReadsWhatHeSent) {
     EXPECT_THAT(methods, Contains("UseChatSticker"));
     EXPECT_THAT(methods, Contains("UpdateLastReadChatMessageTime"));
     EXPECT_EQ(Player().LastReadChatMessageTime(), Kept().back().Time());
+}
+
+TEST_F(ChatJourney, TheChatKeepsClearOfTheCoinsAndGemsAtEverySize) {
+    EnterWorldInAClub();
+    Menus::chatMenu->Show();
+    game.WaitFor("Live/Write/Input");
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const Rect board = game.Object("ChatMenu/Content/Board").Get<Widget>()->WorldRect();
+        const Rect counters = WidgetBounds(game.Object("Hud/Content/Counters")).value();
+        EXPECT_TRUE(board.Max().x <= counters.x || board.Max().y <= counters.y)
+            << "the coins stay in sight beside or above the chat at " << width << "x" << height;
+        if (board.Max().x <= counters.x) {
+            EXPECT_EQ(board.height, 740) << "where the screen is wide enough, the chat keeps its height at " << width;
+        }
+        for (const Unfinished& found : FindLayoutFaults()) {
+            const bool chat =
+                found.path.find("ChatMenu") != std::string::npos || found.other.find("ChatMenu") != std::string::npos;
+            const bool hud =
+                found.path.find("Hud") != std::string::npos || found.other.find("Hud") != std::string::npos;
+            if (found.kind == Unfinished::Kind::Overlap && chat && hud) {
+                ADD_FAILURE() << width << "x" << height << ": " << found.Describe();
+            }
+        }
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    game.Wait(1);
 }
 
 TEST_F(ChatJourney, LinesInOtherScriptsArriveAndShowAsTheyWereWritten) {

@@ -1,7 +1,10 @@
 #include "game/social/chat/menus/ChatMenu.h"
 
 #include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/KeepsWindowsClear.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/guilds/GuildManager.h"
 #include "game/market/shop/SideSlideMenu.h"
 #include "game/social/chat/ChatGuild.h"
@@ -12,12 +15,20 @@
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/TabbedPanelMenu.h"
 
+namespace {
+
+/// Between the counters and the board's awning lowered below them.
+constexpr float kGapBelowCounters = 6;
+
+}  // namespace
+
 void ChatMenu::DeclareFields(Fields& fields) {
     MenuElement::DeclareFields(fields);
     fields.Add("sideSlideMenu", sideSlideMenu);
     fields.Add("chatTab", chatTab);
     fields.Add("giftsTab", giftsTab);
     fields.Add("inboxTab", inboxTab);
+    fields.Add("board", board);
     fields.Operation("Close", &ChatMenu::Close);
 }
 
@@ -67,6 +78,31 @@ void ChatMenu::OnEnabled() {
 void ChatMenu::OnDisabled() {
     if (HudGameObjectGroups* hud = HudGameObjectGroups::Instance()) {
         hud->RestoreActiveStates(HUD_GROUP_NAME);
+    }
+}
+
+void ChatMenu::OnLateFrame() {
+    KeepBoardBelowCounters();
+}
+
+void ChatMenu::KeepBoardBelowCounters() {
+    if (!board) {
+        return;
+    }
+    if (!boardRestingSize) {
+        boardRestingSize = board->Size();
+        boardRestingPosition = board->Object()->LocalPosition();
+    }
+    // Slid in, the board stands from the left edge of the screen, whatever its content's offset while it slides.
+    const Rect screen = InterfaceRoot::ScreenRect();
+    const float band = KeepsWindowsClear::BandOver(screen.x, screen.x + boardRestingSize->x);
+    const float restingTop = boardRestingPosition->y + boardRestingSize->y / 2;
+    const float top = band > 0 ? std::min(restingTop, screen.Max().y - band - kGapBelowCounters) : restingTop;
+    const float lowered = restingTop - top;
+    const Vec2 size = {boardRestingSize->x, boardRestingSize->y - lowered};
+    if (board->Size() != size) {
+        board->SetSize(size);
+        board->Object()->SetLocalPosition(*boardRestingPosition - Vec3(0, lowered / 2, 0));
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/menus/MenuElement.h"
 #include "game/ui/menus/Menus.h"
 
 class ServerErrorNode;
 class SideSlideMenu;
 class TabbedPanelMenuTab;
+class Widget;
 
 /// The side menu of the club's chat, its gifts and its inbox. The HUD's buttons step aside while it is open.
 class ChatMenu : public MenuElement {
@@ -23,11 +26,18 @@ public:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnLateFrame() override;
 
 private:
     SideSlideMenu* SideMenu();
+    /// On a screen so narrow that the counters at the top would stand over the board, the board's top comes down
+    /// below them, so that the player keeps his coins in sight.
+    void KeepBoardBelowCounters();
 
     Ref<SideSlideMenu> sideSlideMenu;
+    Ref<Widget> board;
+    std::optional<Vec2> boardRestingSize;
+    std::optional<Vec3> boardRestingPosition;
     Ref<TabbedPanelMenuTab> chatTab;
     Ref<TabbedPanelMenuTab> giftsTab;
     Ref<TabbedPanelMenuTab> inboxTab;
