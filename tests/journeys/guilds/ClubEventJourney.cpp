@@ -279,6 +279,36 @@ TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackA
     EXPECT_NE(Find(kBoard), nullptr) << "and so do the buildings";
 }
 
+/// A serve that passes two sub-levels at once brings both their boxes, one after the other, so that the points bar
+/// moves on to the next milestone rather than standing past its end until another serve.
+TEST_F(ClubEventJourney, AServePastTwoMilestonesOpensBothBoxesAndTheBarMovesOn) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    game.Tap("Grid/00/Content/Serve");
+    game.WaitFor("GuildEventMysteryBoxMenu", 20);
+    const GuildEventLevelDescription* level = Active()->LevelDescription();
+    ASSERT_NE(level, nullptr);
+    const GuildEventSubLevelDescription* second = level->GetSubLevelDescription(2);
+    ASSERT_NE(second, nullptr);
+    Active()->SetPoints(std::max(Active()->Points(), second->points) + 1);
+    for (int box = 1; box <= 2; ++box) {
+        game.WaitFor("GuildEventMysteryBoxMenu", 20);
+        WaitUntilAtRest();
+        game.Tap("GuildEventMysteryBoxMenu");
+        game.Tap("GuildEventMysteryBoxMenu/Collect");
+        game.Wait(3);
+        const GuildEventSubLevelDescription* pending = Active()->SubLevelDescription();
+        EXPECT_EQ(pending ? pending->id - 1 : static_cast<int>(level->subLevels.size()), box)
+            << "claimed by box " << box;
+    }
+    EXPECT_FALSE(Active()->CanClaimSubLevelReward() || Active()->CanLevelUp());
+    EXPECT_LT(Active()->Points() - Active()->GetPrevMilestonePoints(),
+              Active()->GetNextMilestonePoints() - Active()->GetPrevMilestonePoints())
+        << "the bar below its end";
+}
+
 TEST_F(ClubEventJourney, TheEndOfTheWindowTakesTheBuildingsAwayAndTheEndMenuStopsTheEvent) {
     EnterWorld(ClubCook());
     JoinAClub();

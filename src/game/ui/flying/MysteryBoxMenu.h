@@ -64,6 +64,8 @@ public:
 protected:
     /// Claims what the box holds, which makes it pending for the player.
     virtual LootRewards CreateRewards() = 0;
+    /// Whether the player has collected what the box held.
+    bool IsCollected() const { return state == State::Collected; }
 
     Ref<MysteryBoxAsset> mysteryBoxAsset;
 

@@ -151,6 +151,10 @@ void GuildEventMysteryBoxMenu::OnDisabled() {
     const GuildEventItem* active = ActiveItem();
     if (isLevelUp && active) {
         GuildEventLevelUpMenu::TryCreate(active->LevelDescription());
+    } else if (active && IsCollected() && (active->CanClaimSubLevelReward() || active->CanLevelUp())) {
+        // One serve can pass several milestones; each has its box, which comes next rather than waiting for another
+        // serve while the bar stands past its end.
+        UIController::Instance()->CreateMenu(Template(GuildEventManager::MYSTERY_BOX_MENU));
     }
 }
 
