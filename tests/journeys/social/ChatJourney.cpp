@@ -113,13 +113,38 @@ TEST_F(ChatJourney, TheChatKeepsClearOfTheCoinsAndGemsAtEverySize) {
                 found.path.find("ChatMenu") != std::string::npos || found.other.find("ChatMenu") != std::string::npos;
             const bool hud =
                 found.path.find("Hud") != std::string::npos || found.other.find("Hud") != std::string::npos;
-            if (found.kind == Unfinished::Kind::Overlap && chat && hud) {
+            // A freshly founded club has said nothing yet: the list says so rather than show nothing.
+            if ((found.kind == Unfinished::Kind::Overlap && chat && hud) ||
+                (found.kind == Unfinished::Kind::EmptyPanel && chat)) {
                 ADD_FAILURE() << width << "x" << height << ": " << found.Describe();
             }
         }
     }
     Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
     game.Wait(1);
+}
+
+TEST_F(ChatJourney, AnEmptyChatSaysSoUntilTheFirstLine) {
+    EnterWorldInAClub();
+    Menus::chatMenu->Show();
+    game.WaitFor("Live/Write/Input");
+    EXPECT_TRUE(game.Shows("No one has said anything yet. Say hello to your club!"));
+    TownRoads::WriteInChat(game, "Hello, club!");
+    game.WaitUntil([] { return Kept().size() == 1; }, "the echo", 1);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Hello, club!"));
+    EXPECT_FALSE(game.Shows("No one has said anything yet. Say hello to your club!")) << "the first line hides it";
+    Menus::chatMenu->Close();
+    game.Wait(1);
+    Menus::chatMenu->Show();
+    game.WaitFor("Live/Write/Input");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("No one has said anything yet. Say hello to your club!")) << "nor does it come back";
+    for (const Unfinished& found : FindLayoutFaults()) {
+        if (found.path.find("ChatMenu") != std::string::npos) {
+            EXPECT_NE(found.kind, Unfinished::Kind::EmptyPanel) << found.Describe();
+        }
+    }
 }
 
 TEST_F(ChatJourney, LinesInOtherScriptsArriveAndShowAsTheyWereWritten) {

@@ -64,6 +64,7 @@ void ChatActivePanel::DeclareFields(Fields& fields) {
     fields.Add("messageInput", messageInput);
     fields.Add("scrollView", scrollView);
     fields.Add("grid", grid);
+    fields.Add("noLinesPanel", noLinesPanel);
     fields.Operation("OnSend", &ChatActivePanel::OnSend);
     fields.Operation("OnStickerButton", &ChatActivePanel::OnStickerButton);
     fields.Operation("OnGuildInfo", &ChatActivePanel::OnGuildInfo);
@@ -88,6 +89,7 @@ void ChatActivePanel::OnEnabled() {
     if (channel && chat) {
         AddEntries(chat->GetMessages(*channel));
     }
+    ShowWhyEmpty();
     ResetScroll();
     messageInput->SetHint(Utils::LocalizationUtils::Get("DefaultChatInputText"));
     messageInput->SetValue("");
@@ -346,6 +348,7 @@ void ChatActivePanel::ShowLinesInView(bool force) {
     chatEntries = std::move(entries);
     firstLineShown = first;
     const int requests = static_cast<int>(requestEntries.size());
+    ShowWhyEmpty();
     if (auto* cells = As<LayoutGrid>(grid.Get())) {
         cells->SetWindow({.firstEntry = requests, .skippedPlaces = first, .placeCount = requests + LineCount()});
     }
@@ -356,6 +359,12 @@ void ChatActivePanel::ShowLinesInView(bool force) {
         }
     }
     grid->Reposition();
+}
+
+void ChatActivePanel::ShowWhyEmpty() {
+    if (noLinesPanel) {
+        noLinesPanel->SetActive(requestEntries.empty() && lines.empty());
+    }
 }
 
 ChatEntry* ChatActivePanel::MakeEntry(const ChatMessage& message) {

@@ -92,6 +92,8 @@ private:
     void ShowLinesInView(bool force);
     /// Follows the view's width with the lines' width; true when it changed.
     bool FitLinesToView();
+    /// Shows the empty list's message while there is neither a line nor an application.
+    void ShowWhyEmpty();
     ChatEntry* MakeEntry(const ChatMessage& message);
     std::vector<BaseChatEntry*> AllEntries() const;
     void ShowGuild();
@@ -128,6 +130,8 @@ private:
     Ref<TextInput> messageInput;
     Ref<ScrollView> scrollView;
     Ref<ChildLayout> grid;
+    /// Says why the list is empty while it holds neither a line nor an application.
+    Ref<SceneObject> noLinesPanel;
     std::optional<Vec2> startPosition;
     Ptr<ServerRequest> getPlayersInfoRequest;
     StalePlayers stalePlayers;
