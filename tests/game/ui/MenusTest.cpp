@@ -163,7 +163,7 @@ TEST_F(MenusTest, AScreenFadeIsSharedAndGoesOnceItIsClear) {
 
 TEST_F(MenusTest, HudGroupsRestoreWhatWasThereAndCompareWithTheirSnapshot) {
     HudGameObjectGroups& hud = *HudGameObjectGroups::Instance();
-    EXPECT_EQ(hud.Object()->GetAll<GameObjectGroup>().size(), 15U);
+    EXPECT_EQ(hud.Object()->GetAll<GameObjectGroup>().size(), 16U);
     // As the menu for creating a sale does it, whichever of the two comes back first.
     hud.SetGroupActive("SelectItemMenu", false);
     hud.SaveActiveStates("CreateSaleMenu");
