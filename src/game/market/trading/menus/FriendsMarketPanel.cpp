@@ -254,10 +254,10 @@ void FriendsMarketPanel::OnConnectClicked() {
         {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
 }
 
-void FriendsMarketPanel::OnFacebookLogin(bool loggedIn) {
-    if (!loggedIn || !FriendManager::Instance().ShouldGetFriendsInfo()) {
-        RefreshEntries();
-    }
+void FriendsMarketPanel::OnFacebookLogin(bool /*loggedIn*/) {
+    // The list comes back at once, whether or not the login went through; the friends' stalls join it as their
+    // sales come in.
+    RefreshEntries();
 }
 
 void FriendsMarketPanel::OnFacebookLogout() {
