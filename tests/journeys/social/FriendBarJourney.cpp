@@ -10,6 +10,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
@@ -82,6 +83,9 @@ TEST_F(FriendBarJourney, TheBarListsTheNeighboursAndTheOthersAndAVisitToMarigold
     EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/List/View/Grid/002")) << "Marigold, after the two fixed entries";
     EXPECT_TRUE(game.Shows("Other players")) << "the server's random players follow";
     EXPECT_EQ(Menus::friendVisitMenu->NpcEntries().size(), 1u);
+    for (const Label* label : Menus::friendVisitMenu->NpcEntries().at(0)->Object()->GetAllInChildren<Label>()) {
+        EXPECT_NE(label->Text(), "Marigold ") << "a first name alone is shown without the blank after it";
+    }
 
     game.Tap("FriendVisitMenu/Bar/List/View/Grid/002");
     EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/List/View/Grid/002/Visit"));

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -225,7 +226,8 @@ void GuildMemberEntry::DeclareFields(Fields& fields) {
 void GuildMemberEntry::SetMember(FriendNode* node, std::optional<GuildMembershipRankType> rank) {
     friendNode = node;
     rankType = rank;
-    nameLabel->SetPlainText(FriendNodeExtensions::GetFullName(*node));
+    // A neighbour has a first name only, and her full name ends in the blank before the missing last one.
+    nameLabel->SetPlainText(Trim(FriendNodeExtensions::GetFullName(*node)));
     levelLabel->SetText(std::to_string(node->level));
     membershipRankLabel->Object()->SetActive(rank.has_value());
     if (rank) {

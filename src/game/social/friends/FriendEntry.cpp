@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Text.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/guilds/GuildManager.h"
@@ -35,7 +36,8 @@ void FriendEntry::SetEntry(FriendNode* node) {
         playerPortrait->SetFriendNode(node);
     }
     if (nameLabel) {
-        nameLabel->SetPlainText(FriendNodeExtensions::GetFullName(*node));
+        // A neighbour has a first name only, and his full name ends in the blank before the missing last one.
+        nameLabel->SetPlainText(Trim(FriendNodeExtensions::GetFullName(*node)));
     }
     ShowRelationship();
     ShowHelpRequests();

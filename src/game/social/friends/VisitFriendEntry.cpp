@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -40,7 +41,7 @@ void VisitFriendEntry::SetEntry(FriendNode* node) {
         face->SetEntry(node);
     }
     if (nameLabel && node) {
-        nameLabel->SetPlainText(FriendNodeExtensions::GetFullName(*node));
+        nameLabel->SetPlainText(Trim(FriendNodeExtensions::GetFullName(*node)));
     }
     SetFriendEntryActive(true, false);
 }
@@ -96,7 +97,8 @@ void VisitNpcEntry::SetFriendNode(FriendNode* node) {
     canBeVisited = npc && npc->canBeVisited;
     visitFriendContainer = canBeVisited ? visitEnabledContainer : visitDisabledContainer;
     (canBeVisited ? visitDisabledContainer : visitEnabledContainer)->SetActive(false);
-    const std::string name = FriendNodeExtensions::GetFullName(*node);
+    // A neighbour has a first name only, and the full name ends in the blank before the missing last one.
+    const std::string name = Trim(FriendNodeExtensions::GetFullName(*node));
     for (Label* label : {nameLabel.Get(), visitDisabledNameLabel.Get()}) {
         if (label) {
             label->SetPlainText(name);
