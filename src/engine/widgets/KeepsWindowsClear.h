@@ -5,8 +5,8 @@
 /// Keeps windows clear of the widgets on and under its object: a window that shrinks to the screen also moves down
 /// and shrinks until it stands below the lowest of them, so that what they show at the top of the screen stays in
 /// sight over any window. With `crossOnly` a window may cover them, but its cross keeps off them: a window whose cross
-/// would stand on them moves down below them, as far as the screen leaves it room. A cross that reaches past their
-/// right end is left where it is, since what stands below them there would take it.
+/// would stand on them moves down below them, where the screen leaves it room for the whole window. A cross that
+/// reaches past their right end is left where it is, since what stands below them there would take it.
 class KeepsWindowsClear : public Component {
 public:
     /// How far down from the top of the screen the enabled ones reach, in interface units; 0 without any.

@@ -292,14 +292,21 @@ void Widget::ShrinkToScreen() {
 
 float Widget::TopOfRoom(float scale) const {
     const float top = WindowRoom().Max().y;
+    // Only a window with its cross shown, the child `Close` of every window of the kit, keeps it off the tools.
+    const SceneObject* cross = Object()->FindChild("Close");
+    if (!cross || !cross->IsActiveSelf()) {
+        return top;
+    }
     // The cross stands on the top right corner.
     const float right = Object()->Position().x + Size().x * (1 - PivotFraction(pivot).x) * scale;
     const float halfCross = kRoomForCloseButton.x / 2 * scale;
     const float crossTop =
         InterfaceRoot::ScreenRect().Max().y - KeepsWindowsClear::CrossBandAtTop(right - halfCross, right + halfCross);
-    // As low as the cross needs, but never so low that the bottom leaves the screen.
+    // As low as the cross needs, where the whole window still fits on the screen above its bottom. A window too tall
+    // for that stays where it was: moved only part of the way, it would keep its cross on the tools and lay its foot
+    // on the buttons at the bottom of the screen instead.
     const float lowest = InterfaceRoot::SafeRect().y + (Size().y + kRoomForCloseButton.y / 2) * scale;
-    return std::min(top, std::max(crossTop, lowest));
+    return crossTop < lowest ? top : std::min(top, crossTop);
 }
 
 void Widget::MoveBelowTheRoomsTop(float fit) {
