@@ -77,7 +77,10 @@ void GuildCreatedMenu::OnEnabled() {
 void GuildCreatedMenu::OnClosed() {
     GetMenuBase()->disableEvent.Unsubscribe(this, &GuildCreatedMenu::OnClosed);
     Destroy(Object());
-    Menus::guildMenu->ShowMyGuildPanel();
+    // Unless it closes with the scene, as when the game quits or reloads with it open.
+    if (GuildMenu* guildMenu = Menus::guildMenu) {
+        guildMenu->ShowMyGuildPanel();
+    }
 }
 
 void GuildTypeButton::DeclareFields(Fields& fields) {

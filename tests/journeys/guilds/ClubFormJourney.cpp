@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/render/Screen.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Widget.h"
+#include "game/guilds/GuildManager.h"
+#include "game/guilds/menus/GuildMenu.h"
+#include "tests/support/Covering.h"
+#include "tests/support/Journey.h"
+#include "tools/drive/SeasonedPlayer.h"
+#include "tools/drive/Unfinished.h"
+
+namespace {
+
+/// The longest name and slogan that a club may have, of wide letters.
+const std::string kLongName = "Wandering Wombats Whisks";
+const std::string kFullSlogan =
+    "We bake bread at dawn, share our lemons, serve every order on time and still find a minute for a cup of tea with "
+    "friends";
+
+/// The form that founds a club or changes the player's own, in each of its states, at each size of window.
+class ClubFormJourney : public Journey, public testing::WithParamInterface<std::string> {
+protected:
+    ClubFormJourney() : Journey(LaunchOptions{.language = GetParam()}) {}
+
+    void OpenFoundingForm() {
+        Menus::guildMenu->ShowMyGuildPanel();
+        WaitUntilAtRest();
+        game.Tap("MyGuild/NoGuild/Create");
+        game.WaitFor("CreateGuildMenu/Name/Input");
+        WaitUntilAtRest();
+    }
+
+    void OpenEditingForm() {
+        Menus::guildMenu->ShowMyGuildPanel();
+        game.WaitFor("MyGuild/Current/Buttons/Edit");
+        WaitUntilAtRest();
+        game.Tap("MyGuild/Current/Buttons/Edit");
+        game.WaitFor("CreateGuildMenu/Save");
+        WaitUntilAtRest();
+    }
+
+    void TypeInto(const char* field, const std::string& text) {
+        game.Tap(field);
+        game.Type(text);
+        game.Wait(0.5);
+    }
+
+    static const TextInput& Input(Driver& game, const char* field) { return *game.Object(field).Get<TextInput>(); }
+
+    /// Each of the three sizes: a picture, and what the player should never see on or under the form.
+    void ExpectFinished(const std::string& state) {
+        const Vec2 window = Screen::Size();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::SetSize(width, height);
+            game.Wait(0.5);
+            const std::string where = fmt::format("{} at {}x{}", state, width, height);
+            KeepShot(fmt::format("club-form-{}-{}-{}x{}", GetParam(), state, width, height));
+            ExpectNothingAmissOnTheForm(where);
+            ExpectTheCrossClearOfTheHud(where);
+            ExpectWholeTexts(where);
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        game.Wait(0.5);
+    }
+
+    static void ExpectNothingAmissOnTheForm(const std::string& where) {
+        const auto onTheForm = [](const std::string& path) {
+            return path.find("CreateGuildMenu") != std::string::npos;
+        };
+        for (const Unfinished& found : FindLayoutFaults()) {
+            if (onTheForm(found.path) || onTheForm(found.other)) {
+                ADD_FAILURE() << where << ": " << found.Describe();
+            }
+        }
+        for (const Unfinished& found : FindUnfinished()) {
+            if (onTheForm(found.path)) {
+                ADD_FAILURE() << where << ": " << found.Describe();
+            }
+        }
+    }
+
+    void ExpectTheCrossClearOfTheHud(const std::string& where) const {
+        for (const char* hud :
+             {"Hud/Content/Counters", "Hud/Content/Play/Buttons/Tools", "Hud/Content/Play/Buttons/Own/Right"}) {
+            EXPECT_FALSE(Covering::Overlap(game, "CreateGuildMenu/Close", hud)) << "on " << hud << ", " << where;
+        }
+        if (game.Shows("MarketButton/Sold")) {
+            EXPECT_FALSE(Covering::Overlap(game, "CreateGuildMenu/Close", "MarketButton/Sold"))
+                << "on the market's badge, " << where;
+        }
+    }
+
+    void ExpectWholeTexts(const std::string& where) {
+        for (const char* field : {"CreateGuildMenu/Name/Input", "CreateGuildMenu/Slogan/Input"}) {
+            const TextInput& input = Input(game, field);
+            const Label& label = *input.GetLabel();
+            if (!input.Value().empty()) {
+                EXPECT_EQ(label.Text(), input.Value()) << field << " shows all of it, " << where;
+            }
+            EXPECT_FALSE(label.Layout().isCut) << field << ", " << where;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(ClubFormJourney, EveryStateOfTheFoundingFormIsFinishedAtEverySize) {
+    EnterWorld({.level = 10, .coins = 5000});
+    OpenFoundingForm();
+    ExpectFinished("empty");
+
+    TypeInto("CreateGuildMenu/Name/Input", "Ab");
+    game.Tap("CreateGuildMenu/Slogan/Input");
+    game.Type("Damn good pancakes");
+    game.Tap("CreateGuildMenu/Create");
+    WaitUntilAtRest();
+    ASSERT_TRUE(game.Shows("CreateGuildMenu/Name/Invalid"));
+    ASSERT_TRUE(game.Shows("CreateGuildMenu/Slogan/Invalid"));
+    ExpectFinished("errors");
+
+    game.Tap("CreateGuildMenu/Name/Input");
+    for (int i = 0; i < 2; ++i) {
+        game.PressKey(Key::Backspace);
+    }
+    game.Type(kLongName);
+    ExpectFinished("long-name-typing");
+
+    game.Tap("CreateGuildMenu/Slogan/Input");
+    for (int i = 0; i < 20; ++i) {
+        game.PressKey(Key::Backspace);
+    }
+    game.Type(kFullSlogan);
+    EXPECT_EQ(Input(game, "CreateGuildMenu/Slogan/Input").Value(), kFullSlogan);
+    ExpectFinished("full-slogan-typing");
+
+    game.Tap("CreateGuildMenu/Create");
+    game.WaitFor("GuildCreatedMenu");
+    WaitUntilAtRest();
+    EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->description, kFullSlogan);
+}
+
+TEST_P(ClubFormJourney, TheLeaderChangesHisClubsSloganAndReadsAllOfItAtEverySize) {
+    StartAsRegularPlayer(game);
+    WaitUntilAtRest();
+    // As when something of his stall has sold: the market's badge stands at the top of the HUD's right column.
+    game.Object("MarketButton").FindChild("Sold")->SetActive(true);
+    OpenEditingForm();
+    ExpectFinished("edit");
+
+    game.Tap("CreateGuildMenu/Slogan/Input");
+    for (int i = 0; i < 60; ++i) {
+        game.PressKey(Key::Backspace);
+    }
+    ExpectFinished("edit-empty-slogan-typing");
+    game.Type(kFullSlogan);
+    game.Tap("CreateGuildMenu/Save");
+    game.WaitUntil([] { return GuildManager::Instance()->PlayerGuild()->description == kFullSlogan; }, "the new slogan",
+                   3);
+    WaitUntilAtRest();
+
+    OpenEditingForm();
+    EXPECT_EQ(Input(game, "CreateGuildMenu/Slogan/Input").Value(), kFullSlogan);
+    ExpectFinished("edit-full-slogan");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, ClubFormJourney, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
