@@ -2,7 +2,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
@@ -23,6 +29,27 @@ TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
     EXPECT_TRUE(game.Shows("AskedForShipHelpIndicator"));
     if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
         game.SaveScreenshot(std::string(folder) + "/visit-level-20.png");
+    }
+}
+
+// The arcade's help bubble hides where it would stand under the HUD, as every badge over the town does; what it hides
+// takes no tap, so that the player's next tap reaches the town rather than the bubble's invisible tap catcher.
+TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
+    EnterWorld({.level = 5});
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
+    game.Wait(2);
+    game.Tap("Arcade");
+    game.Wait(0.5);
+    // Under the add-friend button of Hector's banner at 1280x720, whole on a wide screen.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(0.5);
+        const std::string size = fmt::format("{}x{}", width, height);
+        const bool drawn = game.Object("FunctionalBuildingHelpIndicator/Cost/Bubble").Get<Widget>()->IsEnabled();
+        EXPECT_EQ(game.CanTap("FunctionalBuildingHelpIndicator/Cost/Bubble/Help"), drawn) << size;
+        EXPECT_EQ(game.CanTap("FoodTruck"), !drawn) << size << ": a bubble that shows is closed by a tap beside it";
     }
 }
 

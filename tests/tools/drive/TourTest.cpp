@@ -107,4 +107,19 @@ TEST_F(TourJourney, LeavesTheEditingModeBeforeTheNextWay) {
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
 }
 
+/// The crawl of Hector's town opens the help bubble of his arcade, which hides under the add-friend button of his
+/// banner. What it hides takes no tap, so that the ways to his arcade, truck and stall after it are taken all the same.
+TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHiddenHelpBubble) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeTour(game, Files::DataFolder() / "tour",
+                                     {.players = {"newcomer"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-morning"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"FriendsTown", "FriendsArcade", "FriendsTruck", "FriendsStall"}});
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(Files::DataFolder() / "tour" / "FoodTruckMenu.png")) << "his truck's lines";
+}
+
 }  // namespace

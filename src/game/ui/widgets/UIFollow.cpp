@@ -235,7 +235,8 @@ void UIFollow::SetVisible(bool value) {
     for (Widget* widget : Object()->GetAllInChildren<Widget>(Inactive::Include)) {
         widget->SetEnabled(visible);
     }
-    if (BoxCollider* collider = Object()->Get<BoxCollider>()) {
+    // What it hides takes no tap: neither the badge, nor a button or a tap catcher that it holds.
+    for (BoxCollider* collider : Object()->GetAllInChildren<BoxCollider>(Inactive::Include)) {
         collider->SetEnabled(visible);
     }
 }
