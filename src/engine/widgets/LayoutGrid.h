@@ -110,6 +110,8 @@ public:
     /// `fixedPlaces` places before its `rowCount` rows. A panel too low for more than the fixed places still gets the
     /// `beyond` rows after them.
     std::pair<int, int> RowsInView(const Panel& view, int fixedPlaces, int rowCount, int beyond) const;
+    /// A place's cell in local space, in a list of so many places, whether or not an entry stands there.
+    Rect PlaceCell(int place, int placeCount) const { return CellAt(CellMiddle(place, placeCount)); }
 
     float CellWidth() const { return cellSize.x; }
     float CellHeight() const { return cellSize.y; }

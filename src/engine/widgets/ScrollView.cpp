@@ -146,6 +146,15 @@ void ScrollView::Reveal(const SceneObject& child, bool atOnce) {
     atOnce ? MoveBy(offset) : SpringTo(ScrollPosition() + offset);
 }
 
+void ScrollView::RevealArea(const Rect& world, bool atOnce) {
+    if (isAtStart) {
+        ResetPosition();
+    }
+    const Rect rect = TransformRect(glm::inverse(Object()->WorldMatrix()), world);
+    const Vec2 offset = GetPanel().ConstrainOffset(rect.Min(), rect.Max()) * Axes();
+    atOnce ? MoveBy(offset) : SpringTo(ScrollPosition() + offset);
+}
+
 bool ScrollView::IsMoving() const {
     return dragging || springTarget || velocity != Vec2();
 }

@@ -44,6 +44,8 @@ public:
     Vec2 PositionCentering(const SceneObject& child) const;
     /// Scrolls just far enough to show all of a child.
     void Reveal(const SceneObject& child, bool atOnce = false);
+    /// The same for a rectangle in the world.
+    void RevealArea(const Rect& world, bool atOnce = false);
 
     bool IsDragging() const { return dragging; }
     /// Nobody has moved it from where a reset put it, so it keeps there as its content changes.

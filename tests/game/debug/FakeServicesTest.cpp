@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "game/debug/fakes/FakeFriendGenerator.h"
 #include "game/debug/fakes/FakeServices.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/records/FriendNodes.h"
+#include "game/server/records/LootNodes.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "tests/support/PlayerFixture.h"
@@ -34,9 +37,9 @@ TEST_F(FakeServicesTest, TheFriendBarGetsRandomIdsOnlyWhileFewerThanTwoFakesExis
     EXPECT_EQ(FakeFriendGenerator::fakeFriendsGenerated().size(), 2U);
 }
 
-TEST_F(FakeServicesTest, AFakeMarketNeverFillsAllItsSlots) {
+TEST_F(FakeServicesTest, AFakeMarketNeverFillsAllItsSlotsAndIsTheSameForTheSameOwner) {
     for (int market = 0; market < 200; ++market) {
-        const auto node = FakeTradingService::CreateFakeMarket("someone");
+        const auto node = FakeTradingService::CreateFakeMarket("someone" + std::to_string(market));
         const int slots = node->freeSlots + node->friendSlots + node->premiumSlots;
         EXPECT_GE(slots, 2);
         EXPECT_LE(slots, 7);
@@ -46,15 +49,83 @@ TEST_F(FakeServicesTest, AFakeMarketNeverFillsAllItsSlots) {
             EXPECT_LE(sale->id, FakeTradingService::LAST_ITEM_ID);
         }
     }
+    const auto once = FakeTradingService::CreateFakeMarket("anna");
+    const auto again = FakeTradingService::CreateFakeMarket("anna");
+    EXPECT_EQ(once->ToJSONString(), again->ToJSONString());
 }
 
-TEST_F(FakeServicesTest, TheMarketsAnswerFromFakeFriendsAndKeepThePlayersOwn) {
+TEST_F(FakeServicesTest, TheFriendsStallsAnswerForTheIdsAskedAndKeepWhatWasBoughtThere) {
     FakeTradingService trading;
-    int worldMarkets = 0;
-    trading.GetCurrentWorldMarkets(
-        [&](MultipleMarketsResponseNode& answer) { worldMarkets = static_cast<int>(answer.markets.size()); });
-    EXPECT_EQ(worldMarkets, 8);
+    std::vector<std::string> answered;
+    trading.GetPlayerFriendsMarket({"anna", "me", "", "anna", "ben"}, [&](MultipleMarketsResponseNode& answer) {
+        for (const MarketFriendNode* market : answer.markets) {
+            answered.push_back(*market->friendNode->userId);
+            EXPECT_EQ(market->marketNode->userId, market->friendNode->userId);
+        }
+    });
+    EXPECT_EQ(answered, (std::vector<std::string>{"anna", "ben"})) << "each once, and not the player's own";
+    bool isAnswered = false;
+    trading.GetFriendMarkets({"carl"}, [&](ServerErrorNode* error) { isAnswered = error == nullptr; });
+    EXPECT_TRUE(isAnswered);
+    std::vector<std::string> cached;
+    for (const auto& [id, market] : trading.friendMarketCache()) {
+        cached.push_back(id);
+    }
+    EXPECT_EQ(cached, (std::vector<std::string>{"anna", "ben", "carl"}));
+
+    // Anna's stall is sure to hold a sale.
+    MarketNode* stall = nullptr;
+    for (int tries = 0; !stall && tries < 50; ++tries) {
+        const std::string id = "anna" + std::to_string(tries);
+        trading.GetFriendMarkets({id}, {});
+        MarketNode* market = trading.friendMarketCache().at(id)->marketNode;
+        if (!market->active.empty()) {
+            stall = market;
+        }
+    }
+    ASSERT_NE(stall, nullptr);
+    const Ptr<SaleNode> sale = stall->active.front();
+    const std::size_t complete = stall->complete.size();
+    trading.PurchaseSale(*stall->userId, *sale, {}, {});
+    trading.GetFriendMarkets({*stall->userId}, {});
+    MarketNode* asked = trading.friendMarketCache().at(*stall->userId)->marketNode;
+    EXPECT_TRUE(std::ranges::none_of(asked->active, [&](const SaleNode* each) { return each->slotId == sale->slotId; }))
+        << "a sale bought is not for sale again";
+    EXPECT_EQ(asked->complete.size(), complete + 1);
+}
+
+TEST_F(FakeServicesTest, TheTownsStallsAreStrangersAndAStrangerVisitedStaysAfterARefresh) {
+    FakeTradingService trading;
+    trading.GetPlayerFriendsMarket({"20", "101"}, {});
+    const std::vector<std::string> friends = trading.GetMarketFriendIds();
+    ASSERT_THAT(friends, testing::IsSupersetOf({"20", "101"})) << "the made-up friends are bookmarked";
+    const auto strangers = [&trading] {
+        std::vector<std::string> ids;
+        trading.GetCurrentWorldMarkets([&ids](MultipleMarketsResponseNode& answer) {
+            for (const MarketFriendNode* market : answer.markets) {
+                ids.push_back(*market->friendNode->userId);
+            }
+        });
+        return ids;
+    };
+    const std::vector<std::string> first = strangers();
+    ASSERT_EQ(first.size(), 8U);
     EXPECT_EQ(trading.worldMarketCache().size(), 8U);
+    for (const std::string& id : first) {
+        EXPECT_THAT(friends, testing::Not(testing::Contains(id)));
+    }
+    EXPECT_EQ(trading.GetMarketFriendIds(), friends) << "no stranger is bookmarked";
+    EXPECT_EQ(strangers(), first) << "the same until a refresh";
+
+    trading.RefreshWorldMarkets(friends, {first.back()}, MarketWorldRefreshType::PREMIUM, {});
+    const std::vector<std::string> second = strangers();
+    ASSERT_EQ(second.size(), 8U);
+    EXPECT_EQ(second.front(), first.back()) << "the visited stranger";
+    EXPECT_THAT(second, testing::Not(testing::Contains(first.front()))) << "new ones for the rest";
+}
+
+TEST_F(FakeServicesTest, TheOwnMarketIsMadeOnTheFirstAskAndTakesNewSlots) {
+    FakeTradingService trading;
     trading.GetOrCreatePlayerMarket({});
     trading.AddPremiumSlot({});
     EXPECT_EQ(trading.playerMarketCache()->market->premiumSlots, 2);

@@ -12,6 +12,7 @@
 #include "game/actors/GameActorManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
@@ -23,8 +24,10 @@
 #include "game/market/trading/menus/MarketMenu.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/server/login/UserManager.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/MarketNodes.h"
 #include "game/server/records/ResponseNodes.h"
+#include "game/social/relationships/RelationshipItem.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -37,6 +40,7 @@ namespace {
 
 constexpr int kStall = 500010;
 constexpr int kFlour = 41101;
+constexpr const char* kHector = "townHector";
 
 class MarketJourney : public Journey {
 protected:
@@ -71,6 +75,13 @@ protected:
         }
         game.Wait(0.2);
         game.Tap(stall->Content());
+    }
+
+    void VisitHector() {
+        UserManager::Instance()->ReloadGameForPlayer(kHector, VisitFriendSource::Friend_Bar);
+        game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+        WaitForWorld();
+        WaitUntilAtRest();
     }
 
     void OpenMarket() {
@@ -466,15 +477,17 @@ TEST_F(MarketJourney, AStallsAnswerThatArrivesAfterAReloadIsDroppedUnheard) {
 
 TEST_F(MarketJourney, ANeighboursStallThatTheTownsListLacksOpensOnHisSalesUnderHisName) {
     EnterWorld(Trader(15));
-    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
-    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
-    WaitForWorld();
-    WaitUntilAtRest();
+    // The server offers a few neighbours as friends, by chance: from now on it offers none, and he is a stranger.
+    GetBackend().switches.GiveBody("GetFriendBarInfo", R"({"friends": [], "randomFriendIds": []})",
+                                   Backend::Switches::kAlways);
+    VisitHector();
+    std::erase(Player().GetRelationshipItem()->randomFriendIds, kHector);
+    ASSERT_THAT(TradingManager::Instance()->GetFriendIds(), testing::Not(testing::Contains(kHector)));
     ASSERT_TRUE(TradingManager::Instance()->worldMarketView().empty()) << "no stalls of the town drawn yet";
     TapStall();
     game.WaitFor("World/Sales/View/Grid/00/Buy");
     WaitUntilAtRest();
-    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>("townHector"));
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector));
     EXPECT_TRUE(game.Shows("Hector Gladwin"));
     EXPECT_TRUE(game.Shows("Strangers/View/Grid/00"));
     Shot("market-visited-stall");
@@ -487,9 +500,39 @@ TEST_F(MarketJourney, ANeighboursStallThatTheTownsListLacksOpensOnHisSalesUnderH
     Shot("market-visited-friends-tab");
     game.Tap("WorldTab");
     WaitUntilAtRest();
-    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>("townHector")) << "his stall again";
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector)) << "his stall again";
     const int coins = Player().Coins();
     game.Tap("World/Sales/View/Grid/00/Buy");
+    game.WaitUntilGone("LoadingMenu");
+    WaitUntilAtRest();
+    EXPECT_LT(Player().Coins(), coins) << "his sale is bought there";
+}
+
+TEST_F(MarketJourney, AFriendsStallOpensOnTheFriendsTabWithHimChosenAndHisSales) {
+    PreparedPlayer trader = Trader(15);
+    trader.prepare = [prepareStall = trader.prepare](LocalPlayer& player) {
+        prepareStall(player);
+        player.GetRelationshipItem()->TryAddRelationship(kHector, NowUtc());
+    };
+    EnterWorld(trader);
+    VisitHector();
+    ASSERT_THAT(TradingManager::Instance()->GetFriendIds(), testing::Contains(kHector));
+    TapStall();
+    game.WaitFor("Friends/Sales/View/Grid/00/Buy");
+    WaitUntilAtRest();
+    EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::FRIEND_SALES);
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector));
+    EXPECT_TRUE(game.Shows("Hector Gladwin"));
+    std::vector<std::string> chosen;
+    for (const MarketFriendEntry* entry : game.Object("Owners/View/Grid").GetAllInChildren<MarketFriendEntry>()) {
+        if (game.Shows(entry->Object()->Path() + "/Selected")) {
+            chosen.push_back(entry->GetMarket()->friendNode->userId.value_or(""));
+        }
+    }
+    EXPECT_EQ(chosen, std::vector<std::string>{kHector}) << "his entry in the list is the one chosen";
+    Shot("market-visited-friends-stall");
+    const int coins = Player().Coins();
+    game.Tap("Friends/Sales/View/Grid/00/Buy");
     game.WaitUntilGone("LoadingMenu");
     WaitUntilAtRest();
     EXPECT_LT(Player().Coins(), coins) << "his sale is bought there";

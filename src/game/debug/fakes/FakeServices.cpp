@@ -182,42 +182,74 @@ Ptr<MarketNode> FakeTradingService::CreateFakeMarket(const std::string& userId) 
     constexpr int kHighestPrice = 99;
     constexpr int kLowestPrice = 10;
     constexpr int kMostCount = 4;
+    // The same stall for the same player, however often it is made.
+    RandomStream random(static_cast<std::uint32_t>(FakeFriendGenerator::TextHash(userId)));
+    const auto draw = [&random](int lowest, int highest) { return random.Range(lowest, highest + 1); };
     const auto market = Make<MarketNode>();
-    market->freeSlots = Draw(2, 3);
-    market->friendSlots = Draw(0, 2);
-    market->premiumSlots = Draw(0, 2);
+    market->freeSlots = draw(2, 3);
+    market->friendSlots = draw(0, 2);
+    market->premiumSlots = draw(0, 2);
     market->userId = userId;
     const int total = market->freeSlots + market->friendSlots + market->premiumSlots;
     std::vector<Ptr<SaleNode>> sales;
     for (int slot = 0; slot < total; ++slot) {
         const auto sale = Make<SaleNode>();
-        sale->id = Draw(FIRST_ITEM_ID, LAST_ITEM_ID);
+        sale->id = draw(FIRST_ITEM_ID, LAST_ITEM_ID);
         sale->slotId = slot;
-        sale->price = Draw(kLowestPrice, kHighestPrice);
-        sale->count = Draw(1, kMostCount);
+        sale->price = draw(kLowestPrice, kHighestPrice);
+        sale->count = draw(1, kMostCount);
         sales.push_back(sale);
     }
-    const int active = Draw(0, total - 1);
-    const int complete = Draw(0, total - active - 1);
+    const int active = draw(0, total - 1);
+    const int complete = draw(0, total - active - 1);
     market->active = std::vector<Ptr<SaleNode>>(sales.begin(), sales.begin() + active);
     market->complete = std::vector<Ptr<SaleNode>>(sales.begin() + active, sales.begin() + active + complete);
     return market;
 }
 
-std::vector<Ptr<MarketFriendNode>> FakeTradingService::CreateFakeMarkets(int count) {
-    std::vector<Ptr<MarketFriendNode>> markets;
-    for (FriendNode* friendNode : FakeFriendGenerator::GetRandomFriends(count)) {
-        const auto market = Make<MarketFriendNode>();
-        market->friendNode = friendNode;
-        market->marketNode = CreateFakeMarket(friendNode->userId.value_or(""));
-        markets.push_back(market);
+MarketFriendNode& FakeTradingService::StallOf(const std::string& userId, bool isStranger) {
+    Ptr<MarketFriendNode>& stall = stalls[userId];
+    if (!stall) {
+        stall = Make<MarketFriendNode>();
+        stall->friendNode = isStranger ? FakeFriendGenerator::GenerateFakeFriend(userId, "Gen", userId)
+                                       : FakeFriendGenerator::GetFriendNodes({userId}).front();
+        stall->marketNode = CreateFakeMarket(userId);
     }
-    return markets;
+    return *stall;
 }
 
-void FakeTradingService::StoreFriendMarkets(const std::vector<Ptr<MarketFriendNode>>& markets) {
-    for (MarketFriendNode* market : markets) {
-        friendMarkets[market->marketNode->userId.value_or("")] = market;
+std::vector<Ptr<MarketFriendNode>> FakeTradingService::FriendStallsOf(const std::vector<std::string>& friendIds) {
+    const std::string own = LocalUserId();
+    std::vector<std::string> asked;
+    std::vector<Ptr<MarketFriendNode>> answer;
+    for (const std::string& id : friendIds) {
+        if (id.empty() || id == own || std::ranges::find(asked, id) != asked.end()) {
+            continue;
+        }
+        asked.push_back(id);
+        answer.emplace_back(&StallOf(id, /*isStranger=*/false));
+    }
+    return answer;
+}
+
+void FakeTradingService::DrawStrangers(const std::vector<std::string>& friendIds,
+                                       const std::vector<std::string>& keptIds) {
+    const std::string own = LocalUserId();
+    const auto isFree = [&](const std::string& id) {
+        return !id.empty() && id != own && std::ranges::find(friendIds, id) == friendIds.end() &&
+               std::ranges::find(strangerIds, id) == strangerIds.end();
+    };
+    strangerIds.clear();
+    for (const std::string& id : keptIds) {
+        if (isFree(id) && std::ssize(strangerIds) < GET_FAKE_RESULT_WORLD_MARKETS_AMOUNT) {
+            strangerIds.push_back(id);
+        }
+    }
+    while (std::ssize(strangerIds) < GET_FAKE_RESULT_WORLD_MARKETS_AMOUNT) {
+        const std::string id = std::to_string(nextStrangerId++);
+        if (isFree(id)) {
+            strangerIds.push_back(id);
+        }
     }
 }
 
@@ -275,28 +307,43 @@ void FakeTradingService::CreateSale(const SaleNode& sale, SaleHandler handler) {
 
 void FakeTradingService::GetCurrentWorldMarkets(MultipleHandler handler) {
     worldMarkets.clear();
+    const std::vector<std::string> friendIds = GetMarketFriendIds();
+    if (strangerIds.empty()) {
+        DrawStrangers(friendIds, {});
+    }
     MultipleMarketsResponseNode answer;
-    answer.markets = CreateFakeMarkets(GET_FAKE_RESULT_WORLD_MARKETS_AMOUNT);
+    for (const std::string& id : strangerIds) {
+        answer.markets.emplace_back(&StallOf(id, /*isStranger=*/true));
+    }
+    // Sorted as the game's service sorts the server's answer: one who has become a friend since is one no more.
     for (MarketFriendNode* market : answer.markets) {
-        worldMarkets[market->marketNode->userId.value_or("")] = market;
+        const std::string& id = *market->friendNode->userId;
+        if (std::ranges::find(friendIds, id) != friendIds.end()) {
+            friendMarkets[id] = market;
+        } else {
+            worldMarkets[id] = market;
+        }
     }
     if (handler) {
         handler(answer);
     }
 }
 
-void FakeTradingService::GetFriendMarkets(const std::vector<std::string>& /*friendIds*/, ErrorHandler handler) {
-    StoreFriendMarkets(CreateFakeMarkets(GET_FAKE_RESULT_FRIEND_MARKETS_AMOUNT));
+void FakeTradingService::GetFriendMarkets(const std::vector<std::string>& friendIds, ErrorHandler handler) {
+    for (MarketFriendNode* market : FriendStallsOf(friendIds)) {
+        friendMarkets[*market->friendNode->userId] = market;
+    }
     if (handler) {
         handler(nullptr);
     }
 }
 
-void FakeTradingService::GetPlayerFriendsMarket(const std::vector<std::string>& /*friendIds*/,
-                                                MultipleHandler handler) {
+void FakeTradingService::GetPlayerFriendsMarket(const std::vector<std::string>& friendIds, MultipleHandler handler) {
     MultipleMarketsResponseNode answer;
-    answer.markets = CreateFakeMarkets(GET_FAKE_RESULT_PLAYER_FRIEND_MARKETS_AMOUNT);
-    StoreFriendMarkets(answer.markets);
+    answer.markets = FriendStallsOf(friendIds);
+    for (MarketFriendNode* market : answer.markets) {
+        friendMarkets[*market->friendNode->userId] = market;
+    }
     if (handler) {
         handler(answer);
     }
@@ -304,28 +351,46 @@ void FakeTradingService::GetPlayerFriendsMarket(const std::vector<std::string>& 
 
 void FakeTradingService::GetStrangerMarket(const std::string& strangerId, SingleHandler handler) {
     SingleMarketResponseNode answer;
-    answer.market = CreateFakeMarket(strangerId);
+    answer.market = StallOf(strangerId, /*isStranger=*/true).marketNode;
     if (handler) {
         handler(answer);
     }
 }
 
 void FakeTradingService::NPCPurchaseSale(SaleNode& /*sale*/, int buyerId, SingleHandler handler) {
-    GetStrangerMarket(std::to_string(buyerId), std::move(handler));
+    SingleMarketResponseNode answer;
+    answer.market = CreateFakeMarket(std::to_string(buyerId));
+    if (handler) {
+        handler(answer);
+    }
 }
 
 void FakeTradingService::PurchaseSale(const std::string& sellerId, SaleNode& sale, SingleSaleHandler handler,
                                       const LootsNode& /*questRewards*/) {
     SingleMarketResponseNode answer;
-    answer.market = CreateFakeMarket(sellerId);
+    const auto found = stalls.find(sellerId);
+    if (found != stalls.end()) {
+        // Sold: the seller's stall, which the menus show too, holds it as sold from now on.
+        MarketNode& market = *found->second->marketNode;
+        std::vector<Ptr<SaleNode>> active(market.active.begin(), market.active.end());
+        std::erase_if(active, [&sale](const Ptr<SaleNode>& each) { return each && each->slotId == sale.slotId; });
+        market.active = std::move(active);
+        std::vector<Ptr<SaleNode>> complete(market.complete.begin(), market.complete.end());
+        complete.emplace_back(&sale);
+        market.complete = std::move(complete);
+        answer.market = found->second->marketNode;
+    } else {
+        answer.market = CreateFakeMarket(sellerId);
+    }
     if (handler) {
         handler(answer, &sale);
     }
 }
 
-void FakeTradingService::RefreshWorldMarkets(const std::vector<std::string>& /*friendIds*/,
-                                             const std::vector<std::string>& /*persistentUserIds*/,
+void FakeTradingService::RefreshWorldMarkets(const std::vector<std::string>& friendIds,
+                                             const std::vector<std::string>& persistentUserIds,
                                              MarketWorldRefreshType refreshType, RefreshHandler handler) {
+    DrawStrangers(friendIds, persistentUserIds);
     if (handler) {
         handler(nullptr, refreshType);
     }

@@ -64,7 +64,9 @@ public:
     void GetCommunityEventScores(int eventId, std::int64_t startTime, ScoresCallback onScores) override;
 };
 
-/// Markets of fake friends with a few sales of the first ten ingredients; the player's own market is kept.
+/// Stalls of made-up players, with a few sales of the first ten ingredients: each is made from its owner's id when it
+/// is first asked for and kept from then on, as the server keeps them, and each request answers for the ids it names.
+/// The town's strangers are made-up players who are nobody's friends. The player's own market is kept by the game.
 class FakeTradingService : public ITradingService {
 public:
     static constexpr int GET_FAKE_RESULT_WORLD_MARKETS_AMOUNT = 8;
@@ -72,8 +74,10 @@ public:
     static constexpr int GET_FAKE_RESULT_FRIEND_MARKETS_AMOUNT = 2;
     static constexpr int FIRST_ITEM_ID = 41001;
     static constexpr int LAST_ITEM_ID = 41010;
+    /// The town's strangers are numbered above the made-up friends' ids.
+    static constexpr int FIRST_STRANGER_ID = 101;
 
-    /// 2 to 7 slots, of which the active and the complete sales never fill all.
+    /// 2 to 7 slots, of which the active and the complete sales never fill all; the same for the same id.
     static Ptr<MarketNode> CreateFakeMarket(const std::string& userId);
 
     SingleMarketResponseNode* playerMarketCache() const override { return playerMarket; }
@@ -99,10 +103,17 @@ public:
                              RefreshHandler handler) override;
 
 private:
-    std::vector<Ptr<MarketFriendNode>> CreateFakeMarkets(int count);
-    void StoreFriendMarkets(const std::vector<Ptr<MarketFriendNode>>& markets);
+    /// The stall of that player, made when it is first asked for; a stranger's owner is bookmarked by nobody.
+    MarketFriendNode& StallOf(const std::string& userId, bool isStranger);
+    /// The stalls of the ids named, each once, but for the player's own.
+    std::vector<Ptr<MarketFriendNode>> FriendStallsOf(const std::vector<std::string>& friendIds);
+    /// The town's strangers from now on: those kept first, then new ones, none of them a friend.
+    void DrawStrangers(const std::vector<std::string>& friendIds, const std::vector<std::string>& keptIds);
 
     Ptr<SingleMarketResponseNode> playerMarket;
     MarketMap friendMarkets;
     MarketMap worldMarkets;
+    MarketMap stalls;
+    std::vector<std::string> strangerIds;
+    int nextStrangerId = FIRST_STRANGER_ID;
 };

@@ -112,6 +112,7 @@ void FriendsMarketPanel::OnRefreshEntries() {
         rows.emplace_back(nullptr);
     }
     ShowRowsInView(true);
+    rowToReveal = visitedRow;
     if (visitedRow) {
         SelectVisitedFriend(*visitedRow);
     }
@@ -173,6 +174,11 @@ std::optional<int> FriendsMarketPanel::ListFriends() {
 }
 
 void FriendsMarketPanel::OnFrame() {
+    // The visited friend's entry is brought into view once the list has been laid out and scrolled to its top.
+    if (const std::optional<int> row = std::exchange(rowToReveal, std::nullopt); row && grid && draggablePanel) {
+        const Rect cell = grid->PlaceCell(fixedPlaces + *row, fixedPlaces + static_cast<int>(rows.size()));
+        draggablePanel->RevealArea(TransformRect(grid->Object()->WorldMatrix(), cell), /*atOnce=*/true);
+    }
     ShowRowsInView(false);
 }
 
@@ -238,6 +244,7 @@ void FriendsMarketPanel::SelectVisitedFriend(int row) {
 
 void FriendsMarketPanel::ClearEntries() {
     ClearGrid(grid);
+    rowToReveal.reset();
     rows.clear();
     shownRows.clear();
     firstRowShown = 0;

@@ -258,6 +258,8 @@ private:
     /// The entries of the rows in view, from the row `firstRowShown` on.
     std::vector<Ref<SceneObject>> shownRows;
     int firstRowShown = 0;
+    /// The visited friend's row, to be scrolled into view on the next frame.
+    std::optional<int> rowToReveal;
 };
 
 /// The second tab: the strangers' stalls, and the free and paid refresh of their draw.
