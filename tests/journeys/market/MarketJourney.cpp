@@ -490,6 +490,7 @@ TEST_F(MarketJourney, ANeighboursStallThatTheTownsListLacksOpensOnHisSalesUnderH
     EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector));
     EXPECT_TRUE(game.Shows("Hector Gladwin"));
     EXPECT_TRUE(game.Shows("Strangers/View/Grid/00"));
+    EXPECT_EQ(game.TextOf("Strangers/View/Grid/00/Card/MarketFriendCard/Name"), "Hector Gladwin") << "on his card too";
     Shot("market-visited-stall");
     // The first tab, opened from his stall, shows the default character's offers under her name, not his.
     game.Tap("FriendsTab");
@@ -530,6 +531,7 @@ TEST_F(MarketJourney, AFriendsStallOpensOnTheFriendsTabWithHimChosenAndHisSales)
         }
     }
     EXPECT_EQ(chosen, std::vector<std::string>{kHector}) << "his entry in the list is the one chosen";
+    EXPECT_EQ(game.TextOf("Owners/View/Grid/003/Card/MarketFriendCard/Name"), "Hector Gladwin");
     Shot("market-visited-friends-stall");
     const int coins = Player().Coins();
     game.Tap("Friends/Sales/View/Grid/00/Buy");
