@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
+#include "engine/text/TextTable.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "sdk/device/Device.h"
@@ -70,6 +71,7 @@ void PretendStore::Initialize(std::vector<StoreProductDefinition> definitions, S
 void PretendStore::LoadCatalogue(const std::vector<StoreProductDefinition>& definitions) {
     const JsonValue catalogue = ParseOrNull(Files::ReadAsset("sdk/store.json"));
     products.clear();
+    titleTexts.clear();
     for (const StoreProductDefinition& definition : definitions) {
         if (const JsonValue* listed = catalogue.Find(definition.id)) {
             const double price = (*listed)["cents"].AsInt() / kCentsInDollar;
@@ -79,8 +81,16 @@ void PretendStore::LoadCatalogue(const std::vector<StoreProductDefinition>& defi
                                 .price = price,
                                 .currencyCode = "USD",
                                 .priceText = fmt::format("${:.2f}", price)});
+            if (const JsonValue* text = listed->Find("titleText")) {
+                titleTexts[definition.id] = text->AsString();
+            }
         }
     }
+}
+
+std::string PretendStore::TitleTextOf(std::string_view id) const {
+    const auto found = titleTexts.find(id);
+    return found != titleTexts.end() ? found->second : std::string();
 }
 
 const StoreProduct* PretendStore::FindProduct(std::string_view id) const {
@@ -158,7 +168,11 @@ void PretendStoreSheet::Show(const StoreProduct& product) {
     SceneObject* parent = roots.empty() ? InterfaceRoot::Create().Object() : roots.back()->Object();
     auto* sheet = Instantiate<PretendStoreSheet>("Sdk/StoreSheet", parent);
     sheet->productId = product.id;
-    sheet->titleLabel->SetPlainText(product.title);
+    if (const std::string text = PretendStore::Instance().TitleTextOf(product.id); TextTable::Has(text)) {
+        sheet->titleLabel->SetTextId(text);
+    } else {
+        sheet->titleLabel->SetPlainText(product.title);
+    }
     sheet->priceLabel->SetPlainText(product.priceText);
 }
 

@@ -7,7 +7,8 @@
 class Label;
 
 /// A store in which no money is spent. It sells what assets/sdk/store.json lists, asks for approval on the sheet
-/// Sdk/StoreSheet, and keeps unconfirmed purchases in the data folder.
+/// Sdk/StoreSheet, and keeps unconfirmed purchases in the data folder. As a phone's store lists its products in the
+/// phone's language, a product's "titleText" names the text that stands for its title in every language.
 class PretendStore : public StoreSdk {
 public:
     static PretendStore& Instance();
@@ -21,6 +22,8 @@ public:
 
     /// The player's answer on the sheet.
     void Answer(const std::string& id, bool approved);
+    /// The id of the text that names the product, or empty when the catalogue gives its title alone.
+    std::string TitleTextOf(std::string_view id) const;
     int PendingCount() const { return pending.Size(); }
 
     /// Asked before a confirmed purchase is forgotten, and then every frame until it says that its grant is safe.
@@ -40,6 +43,7 @@ private:
 
     StoreListener* listener = nullptr;
     std::vector<StoreProduct> products;
+    std::map<std::string, std::string, std::less<>> titleTexts;
     JsonValue pending = JsonValue::Array();
     std::vector<std::string> confirmedTransactions;
 };

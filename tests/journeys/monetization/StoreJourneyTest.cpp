@@ -26,6 +26,8 @@ constexpr const char* kReport = "ProcessPaymentRequest";
 
 class StoreJourney : public Journey {
 protected:
+    explicit StoreJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
     void OpenSheet() {
         game.Tap("Coins/Plus");
         game.Tap("StoreCoinsPouch/Buy");
@@ -92,6 +94,19 @@ TEST_F(StoreJourney, TheStoresSheetLeavesTheWholePurchasingCardInSightAtEverySiz
         WaitUntilAtRest();
     }
     Screen::SetSize(1280, 720);
+}
+
+/// The phone's store names its products in the phone's language.
+class SpanishStoreJourney : public StoreJourney {
+protected:
+    SpanishStoreJourney() : StoreJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishStoreJourney, TheStoresSheetNamesTheProductInTheGamesLanguage) {
+    EnterWorld({.coins = kCoins});
+    OpenSheet();
+    game.WaitFor("StoreSheet/Sheet");
+    EXPECT_EQ(game.TextOf("StoreSheet/Product"), "Bolsita de monedas");
 }
 
 TEST_F(StoreJourney, APurchaseThatComesBackAfterItsGrantIsThankedForAgainButNotGrantedOrReported) {
