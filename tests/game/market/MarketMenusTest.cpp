@@ -6,9 +6,13 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/menus/LoadingMenu.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
+#include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/trading/MarketView.h"
 #include "game/market/trading/TradingManager.h"
@@ -175,6 +179,19 @@ TEST_F(MarketMenusTest, ThePlusNeverOffersMoreThanThePlayerOwns) {
     Run();
     EXPECT_EQ(player.GetItemCount(49999), 0);
     EXPECT_THAT(spy->sent, testing::Contains("CreateSale"));
+}
+
+TEST_F(MarketMenusTest, TheSaleEditorNamesTheGoodsChosenAndForgetsThemOnTheNextOpening) {
+    CreateSaleMenu& menu = ChooseFlour(9);
+    const Label* name = menu.Object()->FindDescendant("Editor")->FindChild("Name")->Get<Label>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Text(),
+              Utils::LocalizationUtils::Get(DescriptionDatabase::FindDescription<ItemDescription>(kFlour)->Name()));
+    menu.GetMenuBase()->Deactivate();
+    Run();
+    menu.Show(nullptr, nullptr);
+    Run();
+    EXPECT_EQ(name->Text(), "");
 }
 
 TEST_F(MarketMenusTest, SellingTakesTheGoodsShowsTheSaleAndSendsIt) {

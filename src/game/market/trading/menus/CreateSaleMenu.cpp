@@ -46,6 +46,7 @@ void CreateSaleMenu::DeclareFields(Fields& fields) {
     fields.Add("amountLabel", amountLabel);
     fields.Add("priceLabel", priceLabel);
     fields.Add("itemIconContainer", itemIconContainer);
+    fields.Add("itemNameLabel", itemNameLabel);
     fields.Add("putOnSaleMenu", putOnSaleMenu);
     fields.Add("coinIconContainer", coinIconContainer);
     fields.Operation("OnPriceIncreaseClick", &CreateSaleMenu::OnPriceIncreaseClick);
@@ -79,6 +80,7 @@ void CreateSaleMenu::OnEnabled() {
     pressCount = 0;
     MenuUtils::SetText(amountLabel, "");
     MenuUtils::SetText(priceLabel, "");
+    MenuUtils::SetText(itemNameLabel, "");
     MenuUtils::SetActive(coinIconContainer, false);
     MenuUtils::Clear(itemIconContainer);
     MenuUtils::SetActive(putOnSaleMenu, false);
@@ -113,6 +115,7 @@ void CreateSaleMenu::OnSaleItemSelected(Item::IngredientItem* item) {
     if (item->description) {
         item->description->CreateIcon(itemIconContainer);
         MenuUtils::SetUILayer(itemIconContainer);
+        MenuUtils::SetText(itemNameLabel, Utils::LocalizationUtils::Get(item->description->Name()));
     }
     UpdateLabels();
     MenuUtils::SetActive(putOnSaleMenu, true);

@@ -63,6 +63,8 @@ private:
     Ref<Label> amountLabel;
     Ref<Label> priceLabel;
     Ref<SceneObject> itemIconContainer;
+    /// The chosen goods' name, under their icon.
+    Ref<Label> itemNameLabel;
     Ref<SceneObject> putOnSaleMenu;
     Ref<SceneObject> coinIconContainer;
     int amount = 1;
