@@ -72,6 +72,7 @@ void RegisterControls() {
     RegisterComponent<GreyableButton>("GreyableButton");
     RegisterComponent<GridScroller>("GridScroller");
     RegisterComponent<HorizontalClipLoadingBar>("HorizontalClipLoadingBar");
+    RegisterComponent<KeptClearByBadges>("KeptClearByBadges");
     RegisterComponent<LabelAddOutline>("LabelAddOutline");
     RegisterComponent<LabelFontHandler>("LabelFontHandler");
     RegisterComponent<LabelFontScaler>("LabelFontScaler");

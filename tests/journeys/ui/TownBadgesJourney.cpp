@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,13 +10,19 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/behaviours/AvatarBehaviour.h"
+#include "game/actors/player/PlayerAvatarManager.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
+#include "game/quests/speech/ActorSpeech.h"
 #include "game/ui/menus/Menus.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/ui/widgets/UIFollow.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
@@ -24,20 +32,21 @@ namespace {
 
 constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 
-/// The badges over the town's buildings, as the daily wheel's: they follow the camera, and the HUD and the menus pass
-/// in front of them.
-class TownBadgesJourney : public Journey {
+/// The badges over the town's buildings and characters, as the daily wheel's: they follow the camera, and the HUD and
+/// the menus pass in front of them.
+class TownBadges : public Journey {
 protected:
-    void SetUp() override {
-        Journey::SetUp();
-        EnterWorld({.level = 5, .coins = 100});
-        game.WaitUntil([this] { return Badge() != nullptr; }, "the badge over the daily wheel");
-    }
+    /// The badge that the helpers below look at and move about.
+    SceneObject* Badge() const { return badge ? badge() : nullptr; }
 
-    SceneObject* Badge() const {
-        const auto* wheel = game.Object("DailyRewardWheel").Get<DailyRewardBuilding>();
+    SceneObject* WheelBadge() const {
+        const auto* wheel = Wheel().Get<DailyRewardBuilding>();
         return wheel ? wheel->Indicator() : nullptr;
     }
+
+    SceneObject& Wheel() const { return game.Object("DailyRewardWheel"); }
+
+    std::function<SceneObject*()> badge;
 
     /// Whether the player sees any of it.
     bool IsDrawn() const {
@@ -50,9 +59,11 @@ protected:
     }
 
     /// What its widgets cover, in interface units.
-    Rect Covered() const {
+    Rect Covered() const { return CoveredBy(Badge()); }
+
+    static Rect CoveredBy(const SceneObject* object) {
         std::optional<Rect> covered;
-        for (const Widget* widget : Badge()->GetAllInChildren<Widget>()) {
+        for (const Widget* widget : object->GetAllInChildren<Widget>()) {
             const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
             if (paints && widget->Width() > 0 && widget->Height() > 0) {
                 covered = covered ? covered->Union(widget->WorldRect()) : widget->WorldRect();
@@ -124,6 +135,30 @@ protected:
         }
     }
 
+    /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to.
+    void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot) {
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            const std::string size = fmt::format("{}x{}", width, height);
+            int reached = 0;
+            for (const auto& [button, rect] : HudButtons()) {
+                SCOPED_TRACE(button + " at " + size);
+                BringBadgeTo(rect.Center());
+                if (!Covered().Overlaps(rect)) {
+                    continue;  // the town's edge keeps the camera from bringing it there
+                }
+                ++reached;
+                EXPECT_FALSE(IsDrawn()) << name << " stands on " << button;
+                ExpectEveryBadgeClear("with " + name + " under " + button + " at " + size);
+            }
+            EXPECT_GE(reached, 8) << "the buttons that the badge was brought under at " << size;
+            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+            EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
+            KeepShot(fmt::format("{}-open-{}", shot, size));
+        }
+    }
+
     void KeepShot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(fmt::format("{}/{}.png", folder, name));
@@ -131,29 +166,52 @@ protected:
     }
 };
 
+class TownBadgesJourney : public TownBadges {
+protected:
+    void SetUp() override {
+        TownBadges::SetUp();
+        EnterWorld({.level = 5, .coins = 100});
+        badge = [this] { return WheelBadge(); };
+        game.WaitUntil([this] { return Badge() != nullptr; }, "the badge over the daily wheel");
+    }
+};
+
+/// The sous chef's badge, over the avatar's head while a dish cooks, which takes no taps and walks about with him.
+class BoostBadgeJourney : public TownBadges {
+protected:
+    void SetUp() override {
+        TownBadges::SetUp();
+        // Pancakes that cook for long enough to move the town about while the badge is up.
+        ChangeGameData(R"(
+          <product id="62001" name="Pancakes" actionVerb="VerbFlip">
+            <level id="1" cookTime="PT5M" foodTruckCoin="10" foodTruckExp="2">
+              <cookLoot><entry><item itemId="42001"/></entry><entry><exp min="1"/></entry></cookLoot>
+              <orderTypeReward servingCoin="10" servingExp="3"/>
+            </level>
+          </product>)");
+        EnterWorld({.level = 5, .coins = 500});
+        game.Skip(kSousChefCooldownSeconds + 1);
+        game.Tap("PancakeGriddle");
+        game.Tap("Pancakes/Cook");
+        game.Tap("FoodBuildingMenu/Close");
+        WaitUntilAtRest();
+        game.WaitFor("BoostBadge/Bubble", 5);
+        badge = [this] { return &game.Object("BoostBadge"); };
+        // He stands still, so that the camera can bring his badge where the test wants it.
+        GameActor& avatar = *PlayerAvatarManager::Instance()->GetPlayerGameActor();
+        avatar.Object()->Get<AvatarBehaviour>()->SetEnabled(false);
+        avatar.RemoveAllActivities();
+        avatar.ForceRemoveAllActions();
+        game.Wait(0.5);
+    }
+
+    static constexpr double kSousChefCooldownSeconds = 4 * 60 * 60;
+};
+
 }  // namespace
 
 TEST_F(TownBadgesJourney, ABadgeNeverStandsOnOrUnderAButtonOfTheHudAtAnySize) {
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
-        int reached = 0;
-        for (const auto& [button, rect] : HudButtons()) {
-            SCOPED_TRACE(button + " at " + size);
-            BringBadgeTo(rect.Center());
-            if (!Covered().Overlaps(rect)) {
-                continue;  // the town's edge keeps the camera from bringing it there
-            }
-            ++reached;
-            EXPECT_FALSE(IsDrawn()) << "the badge over the wheel stands on " << button;
-            ExpectEveryBadgeClear("with the wheel's badge under " + button + " at " + size);
-        }
-        EXPECT_GE(reached, 8) << "the buttons that the badge was brought under at " << size;
-        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-        EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
-        KeepShot("badge-open-" + size);
-    }
+    ExpectHiddenUnderEveryButtonOfTheHud("the wheel's badge", "badge");
 }
 
 TEST_F(TownBadgesJourney, ABadgeAtTheScreensEdgeStaysWholeInsideIt) {
@@ -197,4 +255,120 @@ TEST_F(TownBadgesJourney, ABadgeHidesUnderAMenuAndComesBackWhenItCloses) {
     game.WaitUntilGone("QuestNavigationMenu");
     game.Wait(1);
     EXPECT_TRUE(IsDrawn()) << "the badge is back once the menu has gone";
+}
+
+TEST_F(TownBadgesJourney, ABadgeStepsAsideFromASpeechAndStillTakesATap) {
+    GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
+    ASSERT_NE(avatar, nullptr);
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        SCOPED_TRACE(size);
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        // Said over the wheel's own anchor, so that it stands right where the badge does.
+        ActorSpeech* speech = ActorSpeech::Create(avatar, "TrophyHallComingSpeech", 0, /*blocking=*/false);
+        ASSERT_NE(speech, nullptr);
+        UIFollow* follow = speech->Object()->Get<UIFollow>();
+        follow->SetAnchorPointName("");
+        follow->SetTarget(&Wheel());
+        game.Wait(1);
+        KeepShot("badge-beside-speech-" + size);
+        ASSERT_TRUE(IsDrawn()) << "the badge hides for as long as the speech is up";
+        EXPECT_FALSE(Covered().Overlaps(CoveredBy(speech->Object()))) << "the badge stands on the speech";
+        ExpectEveryBadgeClear("beside a speech at " + size);
+        game.Tap(Badge());
+        game.WaitFor("DailyRewardMenu/Stage", 3);
+        game.Tap("DailyRewardMenu/Close");
+        game.WaitUntilGone("DailyRewardMenu");
+        speech->Remove();
+        game.Wait(1);
+    }
+}
+
+TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap) {
+    // A second badge on the wheel, as when two buildings side by side have each one to show.
+    SceneObject* second =
+        IngameBadgeIconManager::CreateIngameBadgeIcon(Template(DailyRewardBuilding::INDICATOR_TEMPLATE), &Wheel());
+    ASSERT_NE(second, nullptr);
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        SCOPED_TRACE(size);
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        game.Wait(0.5);
+        KeepShot("badges-side-by-side-" + size);
+        ASSERT_TRUE(IsDrawn());
+        EXPECT_FALSE(Covered().Overlaps(CoveredBy(second))) << "one badge hides the other";
+        ExpectEveryBadgeClear("beside another at " + size);
+        for (SceneObject* each : {Badge(), second}) {
+            game.Tap(each);
+            game.WaitFor("DailyRewardMenu/Stage", 3);
+            game.Tap("DailyRewardMenu/Close");
+            game.WaitUntilGone("DailyRewardMenu");
+            game.Wait(0.5);
+        }
+    }
+}
+
+TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const auto buttons = HudButtons();
+        const auto quest = std::ranges::find_if(
+            buttons, [](const auto& button) { return button.first.find("/QuestButton") != std::string::npos; });
+        ASSERT_NE(quest, buttons.end());
+        const Rect quests = quest->second;
+        BringBadgeTo(quests.Center());
+        if (!Covered().Overlaps(quests)) {
+            BringBadgeTo({quests.Center().x, quests.y});  // the town's edge keeps it from the middle of the button
+        }
+        ASSERT_TRUE(Covered().Overlaps(quests)) << "the badge was not brought under the button";
+        game.Tap("QuestButton");
+        game.WaitFor("QuestNavigationMenu", 3);
+        game.Tap("QuestNavigationMenu/Close");
+        game.WaitUntilGone("QuestNavigationMenu");
+    }
+}
+
+TEST_F(BoostBadgeJourney, TheBoostBadgeNeverStandsOnAButtonOfTheHudAtAnySize) {
+    ExpectHiddenUnderEveryButtonOfTheHud("the boost badge", "boost-badge");
+}
+
+TEST_F(BoostBadgeJourney, TheBoostBadgeMakesWayForItsChefsSpeechAndHidesUnderAMenu) {
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    ASSERT_TRUE(IsDrawn());
+    GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
+    ActorSpeech* speech = ActorSpeech::Create(avatar, "TrophyHallComingSpeech", 0, /*blocking=*/false);
+    ASSERT_NE(speech, nullptr);
+    game.Wait(1);
+    KeepShot("boost-badge-speech");
+    EXPECT_FALSE(IsDrawn() && Covered().Overlaps(CoveredBy(speech->Object()))) << "the badge stands on the speech";
+    speech->Remove();
+    game.Wait(1);
+    EXPECT_TRUE(IsDrawn()) << "the badge is back once the speech has gone";
+
+    game.Tap("QuestButton");
+    game.WaitFor("QuestNavigationMenu");
+    game.Wait(1);
+    EXPECT_FALSE(IsDrawn()) << "the badge shows under the open quests";
+    game.Tap("QuestNavigationMenu/Close");
+    game.WaitUntilGone("QuestNavigationMenu");
+    game.Wait(1);
+    EXPECT_TRUE(IsDrawn()) << "the badge is back once the menu has gone";
+}
+
+TEST_F(TownBadgesJourney, ABadgeWhoseContentIsOffTakesNoTap) {
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    ASSERT_TRUE(game.CanTap(Badge()));
+    // As once today's free spin is taken.
+    Badge()->FindChild("Content")->SetActive(false);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap(Badge())) << "an empty spot over the wheel takes taps";
+    Badge()->FindChild("Content")->SetActive(true);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.CanTap(Badge()));
 }

@@ -24,6 +24,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
@@ -145,6 +146,10 @@ protected:
             const std::string inside = menu->Object()->Path() + "/";
             std::erase_if(targets, [&](const std::string& path) { return !path.starts_with(inside); });
             std::erase_if(targets, [](const std::string& path) { return path.ends_with("Visit"); });
+        } else if (opening) {
+            // The badges over the town open menus of their own, which other crawls look at.
+            const std::string overTheTown = Menus::IngameUIPanel()->Path() + "/";
+            std::erase_if(targets, [&](const std::string& path) { return path.starts_with(overTheTown); });
         }
         std::ranges::stable_partition(targets, [](const std::string& path) { return !IsWayBack(path); });
         for (std::size_t index = 0; index < targets.size(); ++index) {

@@ -1,12 +1,14 @@
 #include "game/ui/widgets/UIFollow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/base/PerRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Frame.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -57,10 +59,26 @@ bool Paints(const Widget& widget) {
     return dynamic_cast<const Picture*>(&widget) != nullptr;
 }
 
-/// Where something of an interface stands on the screen, in that interface's units.
+/// Whether it lies in something over the town that must be read whole.
+bool IsInASpeech(const SceneObject* object) {
+    for (; object; object = object->Parent()) {
+        if (object->Get<KeptClearByBadges>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Something of an interface that a badge keeps clear of. Its place is asked for when it is needed, as a speech that
+/// follows its actor moves after the walk.
 struct Standing {
     const InterfaceRoot* root = nullptr;
-    Rect rect;
+    const Widget* widget = nullptr;
+    std::optional<Rect> clip;
+    /// A speech, which a badge steps aside from; the HUD and the menus hide it.
+    bool isSpeech = false;
+
+    Rect Where() const { return clip ? widget->WorldRect().Intersection(*clip) : widget->WorldRect(); }
 };
 
 /// The last walk of the interface, and what of it a badge keeps clear of.
@@ -69,8 +87,8 @@ struct WalkedRects {
     std::vector<Standing> standings;
 };
 
-/// Where the HUD and the open menus stand on the screen: what they draw, and what takes a tap. Kept for one walk of
-/// the interface, as every follower of the frame asks again.
+/// Where the HUD, the open menus and the speeches stand on the screen: what they draw, and, but for the speeches,
+/// what takes a tap. Kept for one walk of the interface, as every follower of the frame asks again.
 const std::vector<Standing>& KeepClearRects() {
     WalkedRects& kept = PerRun<WalkedRects>();
     std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
@@ -80,19 +98,44 @@ const std::vector<Standing>& KeepClearRects() {
     kept.walked = std::move(order);
     kept.standings.clear();
     for (const DrawOrder::Entry& entry : kept.walked->Entries()) {
-        if (!entry.widget || entry.isScrollBar || entry.alpha <= 0 || entry.panelAlpha <= 0 ||
-            IsOverTheTown(entry.object) || !(entry.collider || Paints(*entry.widget))) {
+        if (!entry.widget || entry.isScrollBar || entry.alpha <= 0 || entry.panelAlpha <= 0) {
             continue;
         }
-        Rect rect = entry.widget->WorldRect();
-        if (entry.clip) {
-            rect = rect.Intersection(*entry.clip);
-        }
-        if (!rect.IsEmpty()) {
-            kept.standings.push_back({entry.root, rect});
+        // A speech's tap catcher lies over the whole town, and only what it draws is read.
+        const bool isSpeech = IsOverTheTown(entry.object) && IsInASpeech(entry.object);
+        const bool counts = isSpeech ? Paints(*entry.widget)
+                                     : !IsOverTheTown(entry.object) && (entry.collider || Paints(*entry.widget));
+        if (counts) {
+            kept.standings.push_back({entry.root, entry.widget, entry.clip, isSpeech});
         }
     }
     return kept.standings;
+}
+
+/// The badges placed so far in this frame, each where it is drawn.
+struct PlacedBadges {
+    std::int64_t frame = -1;
+    std::vector<std::pair<const UIFollow*, Rect>> rects;
+};
+
+PlacedBadges& BadgesOfThisFrame() {
+    PlacedBadges& badges = PerRun<PlacedBadges>();
+    if (badges.frame != Frame::Number()) {
+        badges.frame = Frame::Number();
+        badges.rects.clear();
+    }
+    return badges;
+}
+
+void Forget(const UIFollow* badge) {
+    std::erase_if(BadgesOfThisFrame().rects, [&](const auto& placed) { return placed.first == badge; });
+}
+
+/// The room left between a badge that steps aside and the one it makes way for.
+constexpr float kGap = 4;
+
+bool IsWithin(const Rect& rect, const Rect& outer) {
+    return rect.x >= outer.x && rect.y >= outer.y && rect.Max().x <= outer.Max().x && rect.Max().y <= outer.Max().y;
 }
 
 }  // namespace
@@ -170,6 +213,7 @@ void UIFollow::Place(bool force) {
     const Vec3 seen = gameCamera->WorldToViewport(targetPosition + offset);
     const bool isInView = IsInView(seen, *gameCamera);
     bool isClear = true;
+    isBlank = false;
     if (force || isInView) {
         const Rect screen = InterfaceRoot::ScreenRect();
         MoveTo(screen.Min() + screen.Size() * Vec2(seen));
@@ -178,9 +222,16 @@ void UIFollow::Place(bool force) {
             isClear = KeepClear();
         }
     }
+    if (!isInView || !keepsClear) {
+        Forget(this);
+    }
     const bool show = isInView && isClear;
     if (force || show != visible) {
         SetVisible(show);
+    }
+    // A badge whose content is switched off takes no tap meant for what lies under it.
+    if (BoxCollider* collider = Object()->Get<BoxCollider>(); collider && collider->IsEnabled() != (show && !isBlank)) {
+        collider->SetEnabled(show && !isBlank);
     }
 }
 
@@ -204,8 +255,10 @@ std::optional<Rect> UIFollow::PaintedRect() const {
 }
 
 bool UIFollow::KeepClear() {
+    Forget(this);
     std::optional<Rect> painted = PaintedRect();
     if (!painted || painted->IsEmpty()) {
+        isBlank = true;
         return true;
     }
     // Slid back inside the screen, so that no edge cuts it while its target is at the edge.
@@ -223,11 +276,65 @@ bool UIFollow::KeepClear() {
         painted->x += shift.x;
         painted->y += shift.y;
     }
+    if (!StepAside(*painted)) {
+        return false;
+    }
     // Never on or under a button of the HUD, nor under an open menu.
     const InterfaceRoot* root = InterfaceRoot::Of(*Object());
-    return std::ranges::none_of(KeepClearRects(), [&](const Standing& standing) {
-        return standing.root == root && standing.rect.Overlaps(*painted);
+    const bool isClear = std::ranges::none_of(KeepClearRects(), [&](const Standing& standing) {
+        return !standing.isSpeech && standing.root == root && standing.Where().Overlaps(*painted);
     });
+    if (isClear) {
+        BadgesOfThisFrame().rects.emplace_back(this, *painted);
+    }
+    return isClear;
+}
+
+bool UIFollow::StepAside(Rect& painted) {
+    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
+    std::vector<Rect> speeches;
+    for (const Standing& standing : KeepClearRects()) {
+        if (standing.isSpeech && standing.root == root) {
+            speeches.push_back(standing.Where());
+        }
+    }
+    std::vector<Rect> taken = speeches;
+    for (const auto& [badge, rect] : BadgesOfThisFrame().rects) {
+        if (InterfaceRoot::Of(*badge->Object()) == root) {
+            taken.push_back(rect);
+        }
+    }
+    const auto isFree = [&](const Rect& spot) {
+        return std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(spot); });
+    };
+    if (isFree(painted)) {
+        return true;
+    }
+    // Beside or above one of them: never below, where its own building or character stands.
+    const Rect screen = InterfaceRoot::ScreenRect();
+    std::optional<Vec2> nearest;
+    for (const Rect& other : taken) {
+        const Vec2 moves[] = {{other.x - kGap - painted.Max().x, 0},
+                              {other.Max().x + kGap - painted.x, 0},
+                              {0, other.Max().y + kGap - painted.y}};
+        for (const Vec2& move : moves) {
+            Rect spot = painted;
+            spot.x += move.x;
+            spot.y += move.y;
+            if ((!nearest || glm::length(move) < glm::length(*nearest)) && IsWithin(spot, screen) && isFree(spot)) {
+                nearest = move;
+            }
+        }
+    }
+    if (!nearest) {
+        // Crowded: a badge stays where it is, as it would never be seen again if it hid behind another that
+        // moves with it; a speech goes in a few seconds.
+        return std::ranges::none_of(speeches, [&](const Rect& speech) { return speech.Overlaps(painted); });
+    }
+    MoveTo(Vec2(Object()->Position()) + *nearest);
+    painted.x += nearest->x;
+    painted.y += nearest->y;
+    return true;
 }
 
 void UIFollow::SetVisible(bool value) {

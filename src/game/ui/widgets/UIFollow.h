@@ -12,7 +12,9 @@ class Camera;
 /// Keeps an object of the interface over one of the world. Well outside the screen its widgets are switched off.
 ///
 /// One over the town keeps clear of the rest of the interface: it stays whole inside the screen, sliding along an edge
-/// that it would cross, and is switched off while it would stand on or under a button of the HUD or an open menu.
+/// that it would cross, and is switched off while it would stand on or under a button of the HUD or an open menu. It
+/// steps aside, as little as it can, from a speech and from the badges placed before it in the frame, so that each one
+/// can be read and tapped; where there is no room beside them it stays where it is, or, under a speech, hides.
 class UIFollow : public Component {
 public:
     /// An anchor name that no object has, so that the target itself is followed.
@@ -49,6 +51,9 @@ private:
     /// Keeps it inside the screen; false while the HUD or a menu stands over it.
     bool KeepClear();
     void SetVisible(bool value);
+    /// Moves it, painting `painted`, to the nearest spot clear of the speeches and the other badges of the frame, if
+    /// it stands on one of them; false when it stands under a speech and has nowhere else to go.
+    bool StepAside(Rect& painted);
 
     Ref<SceneObject> target;
     std::string anchorPointName;
@@ -64,4 +69,9 @@ private:
     bool visible = true;
     bool targetInvalidated = true;
     bool keepsClear = true;
+    /// A badge over the town that draws nothing, its content switched off.
+    bool isBlank = false;
 };
+
+/// Marks what over the town must be read whole, as a speech: the badges keep clear of it as of the HUD.
+class KeptClearByBadges : public Component {};
