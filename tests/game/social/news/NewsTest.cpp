@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
@@ -155,4 +156,26 @@ TEST_F(NewsTest, AUrlLinkOpensOnlyAWebPage) {
         link.OpenLink(nullptr);
     }
     EXPECT_THAT(device.openedUrls, ElementsAre("https://pellbrook.test/news", "http://pellbrook.test/old"));
+}
+
+TEST_F(NewsTest, EveryNewsOfTheTownShowsAPictureInEachLanguage) {
+    const std::optional<std::string> read = Files::ReadAsset("backend/news/news.xml");
+    ASSERT_TRUE(read);
+    const std::string& document = *read;
+    int checked = 0;
+    for (std::size_t start = document.find("<news "); start != std::string::npos;
+         start = document.find("<news ", start + 1)) {
+        const std::string end = "</news>";
+        const std::size_t stop = document.find(end, start);
+        ASSERT_NE(stop, std::string::npos);
+        const Ptr<NewsDescription> news =
+            GameData::Parse<NewsDescription>(document.substr(start, stop + end.size() - start));
+        for (const Ptr<NewsContentDescription>& content : news->contents) {
+            SCOPED_TRACE(std::to_string(news->id) + " " + content->lang);
+            SceneObject* card = SceneObject::Create("Card");
+            EXPECT_TRUE(content->image || !content->CreateIcons(card).empty()) << "its card would show an empty well";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
