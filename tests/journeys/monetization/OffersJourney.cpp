@@ -2,14 +2,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/monetization/menus/IapShopEntry.h"
 #include "game/monetization/offers/FreeOffers.h"
 #include "game/monetization/offers/IapPackDescriptions.h"
 #include "game/monetization/offers/IapPackStateMachineManager.h"
 #include "game/monetization/offers/IapPackStates.h"
+#include "game/monetization/offers/OfferMenus.h"
 #include "game/monetization/rating/RateOurApp.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
 #include "game/orders/restaurant/RestaurantOrdersManager.h"
@@ -113,6 +117,19 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     game.WaitFor("IapMenu", 5);
     game.Wait(1);
     Shot("offers-store-row");
+    // The offer comes first in the row, whole inside its view, and the products follow it without touching it.
+    const SceneObject& row = game.Object("IapMenu/GemsShelf");
+    const TimedIapEntry* offer = row.GetInChildren<TimedIapEntry>();
+    ASSERT_TRUE(offer);
+    const Rect view = row.Get<Widget>()->WorldRect();
+    const Rect card = offer->Object()->Parent()->Get<Widget>()->WorldRect();
+    EXPECT_GE(card.x, view.x);
+    EXPECT_LE(card.Max().y, view.Max().y);
+    for (const IapShopEntry* product : row.GetAllInChildren<IapShopEntry>()) {
+        if (!product->Object()->Get<TimedIapEntry>()) {
+            EXPECT_GE(product->Object()->Get<Widget>()->WorldRect().x, card.Max().x) << product->Object()->Path();
+        }
+    }
 }
 
 TEST_F(OffersJourney, AFreeOfferInTheStorePaysOnceAndStaysClaimedAfterARestart) {

@@ -96,9 +96,9 @@ void IapPanel::OnReceiptValidated(bool success, IAPDescription* /*description*/)
     }
 }
 
-SceneObject* IapPanel::CreateEntry(int x, const Template& entry) {
+SceneObject* IapPanel::CreateEntry(int x, int width, const Template& entry) {
     SceneObject* object = Instantiate(entry, grid);
-    RepositionEntry(x, *object);
+    RepositionEntry(x + (width - iapShopEntryWidth) / 2, *object);
     return object;
 }
 
@@ -131,7 +131,8 @@ void IapPanel::RefreshEntries() {
     if (IapPackStateMachineManager* machine = IapPackStateMachineManager::Instance()) {
         if (IapPackState* pack = machine->GetActiveIapPackState();
             pack && !pack->description->shopEntryPrefab.empty()) {
-            if (auto* entry = CreateEntry(x, pack->description->shopEntryPrefab)->GetInChildren<IapPackEntry>()) {
+            if (auto* entry = CreateEntry(x, iapPackEntryWidth, pack->description->shopEntryPrefab)
+                                  ->GetInChildren<IapPackEntry>()) {
                 entry->SetIapPackState(pack);
             }
             x += iapPackEntryWidth;
@@ -142,7 +143,8 @@ void IapPanel::RefreshEntries() {
             if (offer->shopEntryPrefab.empty() || !offer->IsAvailable(MainController::GetLocalPlayer(), NowUtc())) {
                 continue;
             }
-            if (auto* entry = CreateEntry(x, offer->shopEntryPrefab)->GetInChildren<TimedIapEntry>()) {
+            if (auto* entry =
+                    CreateEntry(x, timedIapEntryWidth, offer->shopEntryPrefab)->GetInChildren<TimedIapEntry>()) {
                 entry->Show(offer);
             }
             x += timedIapEntryWidth;
@@ -157,12 +159,12 @@ void IapPanel::RefreshEntries() {
     });
     const auto base = std::ranges::min_element(products, {}, [](const IAPDescription* iap) { return iap->defaultUSD; });
     for (IAPDescription* product : products) {
-        CreateEntry(x, iapShopEntryPrefab)->Get<IapShopEntry>()->SetIap(product, *base, false);
+        CreateEntry(x, iapShopEntryWidth, iapShopEntryPrefab)->Get<IapShopEntry>()->SetIap(product, *base, false);
         x += iapShopEntryWidth;
     }
     if (freeOfferEntryPrefab) {
         for (FreeOfferItem* offer : AvailableFreeOffers()) {
-            CreateEntry(x, freeOfferEntryPrefab)->Get<FreeOfferEntry>()->SetFreeOfferItem(offer);
+            CreateEntry(x, iapShopEntryWidth, freeOfferEntryPrefab)->Get<FreeOfferEntry>()->SetFreeOfferItem(offer);
             x += iapShopEntryWidth;
         }
     }

@@ -22,8 +22,8 @@ public:
     /// The product to scroll to at the next showing.
     void Preselect(IAPDescription* description);
     void ResetScrollPosition() { scrollPosition.reset(); }
-    /// A new entry, placed at x.
-    SceneObject* CreateEntry(int x, const Template& entry);
+    /// A new entry in the place of `width` that begins at x, where a product's place begins at 0.
+    SceneObject* CreateEntry(int x, int width, const Template& entry);
     static void RepositionEntry(int x, SceneObject& entry);
 
     void DeclareFields(Fields& fields) override;
@@ -40,7 +40,8 @@ private:
     Template iapShopEntryPrefab;
     /// None for a shelf without the free offers.
     Template freeOfferEntryPrefab;
-    // How far on the next entry begins.
+    // How far on the next entry begins. An entry stands in the middle of its place, and a product's place is the
+    // grid's first: a wider offer moves right by half of what it has more, so that the view never cuts its left side.
     int iapPackEntryWidth = 330;
     int timedIapEntryWidth = 330;
     int iapShopEntryWidth = 230;
