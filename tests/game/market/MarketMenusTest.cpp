@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/menus/LoadingMenu.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -292,6 +293,21 @@ TEST_F(MarketMenusTest, AStallOfAbsurdSlotCountsShowsNoMoreThanAScreenful) {
     menu.playerTradesMarketPanel()->ShowSales();
     EXPECT_LE(menu.playerTradesMarketPanel()->SalesGrid()->Object()->Children().size(),
               static_cast<std::size_t>(MarketMenuUtils::MOST_SLOTS_SHOWN + 1));
+}
+
+TEST_F(MarketMenusTest, TheWayToConnectFillsThePlaceThatTheFriendsListKeepsFreeBelowIt) {
+    MarketMenu& menu = *Menus::marketMenu;
+    menu.GetMenuBase()->Activate();
+    menu.tabbedMenu()->ShowTab(MarketMenu::MARKET_FRIENDS_TAB);
+    Run();
+    const SceneObject* connect = Scenes::Find(fmt::format("Owners/View/Grid/{}", MarketMenuUtils::PlaceName(1)));
+    const SceneObject* free = Scenes::Find(fmt::format("Owners/View/Grid/{}", MarketMenuUtils::PlaceName(2)));
+    ASSERT_TRUE(connect && free);
+    const auto* button = connect->GetInChildren<Widget>();
+    ASSERT_NE(button, nullptr);
+    const Rect card = button->WorldRect();
+    EXPECT_TRUE(card.Contains(Vec2(connect->Position()))) << "its own place";
+    EXPECT_TRUE(card.Contains(Vec2(free->Position()))) << "and the free one, which no empty band shows";
 }
 
 TEST_F(MarketMenusTest, AListOfManyFriendsHasEntriesForThoseInViewAndTheShownOneStaysMarked) {

@@ -430,7 +430,7 @@ TEST_F(MarketJourney, TheFreePlacesOfTheFriendsListInviteFriendsToTheGame) {
         }
     });
     OpenMarket();
-    EXPECT_TRUE(game.Shows("Owners/View/Grid/001/Label")) << "first, the way to connect to the network";
+    EXPECT_TRUE(game.Shows("Owners/View/Grid/001/Button/Label")) << "first, the way to connect to the network";
     game.Drag("Owners/View/Grid/001", "MyTradesButton");
     WaitUntilAtRest();
     Shot("market-add-friend");
