@@ -73,5 +73,9 @@ public:
     virtual bool PublishMessage(const std::string& channelName, const ChatDictionary& message,
                                 bool forwardAsWebhook) = 0;
 
+    /// Whether the player has the chat in view. A client that must ask for news asks often then, so that a line
+    /// shows within a second or so, and seldom otherwise; one that is told of news does nothing here.
+    virtual void SetInView(bool /*inView*/) {}
+
     virtual void Service() = 0;
 };

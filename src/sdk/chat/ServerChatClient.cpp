@@ -178,6 +178,14 @@ bool ServerChatClient::PublishMessage(const std::string& channelName, const Chat
     return true;
 }
 
+void ServerChatClient::SetInView(bool newInView) {
+    if (std::exchange(inView, newInView) == newInView) {
+        return;
+    }
+    // What came while the chat was out of view is asked for as it comes into view.
+    nextPollTime = Now() + (inView ? 0 : kOutOfViewPollSeconds);
+}
+
 void ServerChatClient::Service() {
     if (std::exchange(owesDisconnectedCallback, false)) {
         listener.OnDisconnected();
@@ -291,7 +299,7 @@ void ServerChatClient::FinishSubscribe() {
             cursor = std::max(cursor, channels[asked[i]]["cursor"].AsInt64());
         }
     }
-    nextPollTime = Now() + kPollSeconds;
+    nextPollTime = Now() + PollPause();
 }
 
 void ServerChatClient::FinishPublish() {
@@ -309,7 +317,7 @@ void ServerChatClient::FinishPublish() {
 
 void ServerChatClient::FinishPoll() {
     const Ptr<HttpCall> call = std::exchange(pollCall, nullptr);
-    nextPollTime = Now() + kPollSeconds;
+    nextPollTime = Now() + PollPause();
     if (IsConnectionLost(*call)) {
         Fail();
         return;

@@ -9,12 +9,14 @@ class HttpCall;
 class JsonValue;
 
 /// The desktop's chat client. It speaks to the chat function of the game's own server ("ProcessChatRequest"), which
-/// takes the sender from the session that the headers name, so a message cannot be published in another's name. It
-/// asks for news a few times a second while it holds a channel; no request waits on the server.
+/// takes the sender from the session that the headers name, so a message cannot be published in another's name. While
+/// it holds a channel it asks for news every second when the player has the chat in view, and twice a minute when he
+/// has not, which is enough for the unread count on the chat's button; no request waits on the server.
 class ServerChatClient : public ChatClient {
 public:
     static constexpr const char* kFunction = "ProcessChatRequest";
-    static constexpr double kPollSeconds = 0.2;
+    static constexpr double kInViewPollSeconds = 1;
+    static constexpr double kOutOfViewPollSeconds = 30;
     static constexpr double kFirstRetrySeconds = 1;
     static constexpr double kLongestRetrySeconds = 30;
     static constexpr double kRequestTimeoutSeconds = 10;
@@ -32,10 +34,12 @@ public:
     bool Subscribe(const std::vector<std::string>& channels, int messagesFromHistory) override;
     bool PublishMessage(const std::string& channelName, const ChatDictionary& message, bool forwardAsWebhook) override;
 
+    void SetInView(bool inView) override;
     void Service() override;
 
     /// How long the next attempt after a failure waits.
     double RetryPause() const { return retryPause; }
+    double PollPause() const { return inView ? kInViewPollSeconds : kOutOfViewPollSeconds; }
 
     /// The wire form of a message, which keeps the kind of each value.
     static JsonValue Encode(const ChatDictionary& message);
@@ -71,6 +75,7 @@ private:
     Ptr<HttpCall> pollCall;
 
     bool owesDisconnectedCallback = false;
+    bool inView = false;
     double retryPause = kFirstRetrySeconds;
     double nextAttemptTime = 0;
     double nextPollTime = 0;

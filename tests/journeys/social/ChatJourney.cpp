@@ -13,9 +13,11 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/chat/ChatManager.h"
+#include "game/social/chat/ChatService.h"
 #include "game/social/chat/counters/UnreadCounters.h"
 #include "game/social/chat/menus/ChatEntries.h"
 #include "game/social/chat/menus/ChatMenu.h"
+#include "sdk/chat/ServerChatClient.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
 #include "tools/drive/Unfinished.h"
@@ -37,6 +39,11 @@ protected:
     }
 
     static std::vector<ChatMessage> Kept() { return TownRoads::ClubChatLines(); }
+
+    static const ServerChatClient& ChatClient() {
+        return dynamic_cast<const ServerChatClient&>(
+            dynamic_cast<const ChannelChatService&>(*Chat().GetChatService()).Client());
+    }
 
     /// The letters of the chat's bubble that shows the line, in the line's order, as they are drawn.
     static std::vector<PlacedGlyph> DrawnGlyphs(const std::string& line) {
@@ -184,15 +191,20 @@ TEST_F(ChatJourney, AnotherMembersLinesAreUnreadUntilThePlayerHasSeenThem) {
         Backend::PostChatLine(store, clubId, "neighbour-1", "Lemons at mine!", now + 1000);
         Backend::PostChatLine(store, clubId, "neighbour-2", "Mine too.", now + 2000);
     });
-    game.WaitUntil([] { return Kept().size() == 2; }, "the neighbours' lines", 1);
+    // With the chat closed the game asks seldom, but often enough for the count on the chat's button.
+    EXPECT_EQ(ChatClient().PollPause(), ServerChatClient::kOutOfViewPollSeconds);
+    game.WaitUntil([] { return Kept().size() == 2; }, "the neighbours' lines",
+                   ServerChatClient::kOutOfViewPollSeconds + 1);
     EXPECT_EQ(UnreadChatMessageCounter::GetUnreadChatCount(), 2);
 
     Menus::chatMenu->Show();
     game.WaitFor("Lemons at mine!");
     game.Wait(0.5);
     EXPECT_TRUE(game.Shows("Mine too."));
+    EXPECT_EQ(ChatClient().PollPause(), ServerChatClient::kInViewPollSeconds) << "while the player reads";
     game.PressKey(Key::Escape);
     game.Wait(1);
+    EXPECT_EQ(ChatClient().PollPause(), ServerChatClient::kOutOfViewPollSeconds);
     EXPECT_EQ(UnreadChatMessageCounter::GetUnreadChatCount(), 0);
     EXPECT_EQ(Player().LastReadChatMessageTime(), now + 2000);
 }

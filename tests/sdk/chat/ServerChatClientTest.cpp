@@ -134,7 +134,9 @@ protected:
         }
     }
 
-    void ConnectAndSubscribe(Member& member, int history = 50) {
+    /// A member who has the chat in view, unless told otherwise.
+    void ConnectAndSubscribe(Member& member, int history = 50, bool inView = true) {
+        member.client.SetInView(inView);
         ASSERT_TRUE(member.client.Connect("app", "1.0", member.authentication));
         Run(0.3f, {&member});
         ASSERT_TRUE(member.client.CanChat());
@@ -159,7 +161,7 @@ TEST_F(ServerChat, DeliversEachMessageToEveryMemberInOrderWithItsSenderAndKinds)
     ada->client.PublishMessage(Channel(kClub), greeting, true);
     ada->client.PublishMessage(Channel(kClub), Line("second"), true);
     ada->client.PublishMessage(Channel(kClub), Line("third"), true);
-    Run(0.5f, {ada.get(), bob.get()});
+    Run(1.5f, {ada.get(), bob.get()});
 
     EXPECT_THAT(bob->heard.Texts(), ElementsAre("hello", "second", "third"));
     EXPECT_THAT(ada->heard.Texts(), ElementsAre("hello", "second", "third")) << "the sender hears his own";
@@ -169,7 +171,7 @@ TEST_F(ServerChat, DeliversEachMessageToEveryMemberInOrderWithItsSenderAndKinds)
     EXPECT_EQ(first.message, greeting) << "each value keeps its kind";
 }
 
-TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
+TEST_F(ServerChat, AMessageReachesAMemberWhoHasTheChatInViewWithinASecond) {
     auto ada = OnTheChannel("ada");
     auto bob = OnTheChannel("bob");
 
@@ -178,7 +180,33 @@ TEST_F(ServerChat, AMessageArrivesWithinHalfASecond) {
     while (bob->heard.received.empty() && Frame::PreciseRealTime() - sent < 2) {
         Run(kFrame, {ada.get(), bob.get()});
     }
-    EXPECT_LE(Frame::PreciseRealTime() - sent, 0.5);
+    EXPECT_LE(Frame::PreciseRealTime() - sent, ServerChatClient::kInViewPollSeconds + 2 * kFrame);
+}
+
+TEST_F(ServerChat, AMemberWithoutTheChatInViewAsksSeldomAndCatchesUpAsItComesIntoView) {
+    auto ada = OnTheChannel("ada");
+    auto bob = InClub("bob");
+    ConnectAndSubscribe(*bob, 50, false);
+    int polls = 0;
+    Http::AddObserver([&polls](HttpCall& call) { polls += call.Request().body.find("\"Poll\"") != std::string::npos; });
+
+    ada->client.PublishMessage(Channel(kClub), Line("anyone?"), false);
+    Run(ServerChatClient::kOutOfViewPollSeconds - 1, {ada.get(), bob.get()});
+    EXPECT_TRUE(bob->heard.received.empty()) << "not yet: his chat is closed";
+    Run(2, {ada.get(), bob.get()});
+    EXPECT_THAT(bob->heard.Texts(), ElementsAre("anyone?")) << "within one pause, for the count on his chat's button";
+
+    ada->client.PublishMessage(Channel(kClub), Line("here?"), false);
+    Run(1, {ada.get(), bob.get()});
+    bob->client.SetInView(true);
+    Run(2 * kFrame, {ada.get(), bob.get()});
+    EXPECT_THAT(bob->heard.Texts(), ElementsAre("anyone?", "here?")) << "at once as he opens the chat";
+
+    bob->client.SetInView(false);
+    const int before = polls;
+    Run(2 * ServerChatClient::kOutOfViewPollSeconds, {ada.get(), bob.get()});
+    // Ada, who has the chat in view, asks every second; Bob twice a minute.
+    EXPECT_NEAR(polls - before, 2 * ServerChatClient::kOutOfViewPollSeconds + 2, 4);
 }
 
 TEST_F(ServerChat, ALineThatTheServerPostsForANeighbourArrivesAsAMembersLine) {
@@ -186,7 +214,7 @@ TEST_F(ServerChat, ALineThatTheServerPostsForANeighbourArrivesAsAMembersLine) {
     server.WithStore([&](Backend::Store& store) {
         Backend::PostChatLine(store, clubIds[kClub], "neighbour-3", "Fresh buns at mine!", 1748858400000);
     });
-    Run(0.5f, {ada.get()});
+    Run(1.2f, {ada.get()});
     ASSERT_THAT(ada->heard.Texts(), ElementsAre("Fresh buns at mine!"));
     const Heard::Received& line = ada->heard.received.front();
     EXPECT_EQ(line.sender, "neighbour-3");
@@ -225,7 +253,7 @@ TEST_F(ServerChat, OnlyMembersReadOrPostOnAClubsChannel) {
     EXPECT_TRUE(ada->heard.received.empty());
 
     Leave(*ada);
-    Run(0.5f, {ada.get()});
+    Run(1.2f, {ada.get()});
     EXPECT_THAT(ada->heard.unsubscribed, ElementsAre(Channel(kClub))) << "a member who leaves loses the channel";
     EXPECT_EQ(ada->client.PublicChannelCount(), 0);
 }

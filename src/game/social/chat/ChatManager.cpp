@@ -114,6 +114,14 @@ void ChatManager::OnStarted() {
     chatService->DisconnectedEvent.Subscribe(this, &ChatManager::OnServiceDisconnected);
     chatService->SubscribedEvent.Subscribe(this, &ChatManager::OnServiceSubscribed);
     chatService->GetMessagesEvent.Subscribe(this, &ChatManager::OnServiceMessages);
+    chatService->SetInView(isChatInView);
+}
+
+void ChatManager::SetChatInView(bool inView) {
+    isChatInView = inView;
+    if (chatService) {
+        chatService->SetInView(inView);
+    }
 }
 
 void ChatManager::OnFrame() {

@@ -41,6 +41,9 @@ public:
     void AddLocalMessage(const std::string& textId, DateTime time, ChatMessageType type,
                          std::optional<ChatTextMap> textParams);
 
+    /// The live chat shows, or no longer does: the service hears of it, now or once it exists.
+    void SetChatInView(bool inView);
+
     /// Null until the first frame.
     ChatService* GetChatService() const { return chatService; }
 
@@ -77,4 +80,5 @@ private:
     std::vector<ChatMessage> localMessages;
     std::set<MessageKey> localKeys;
     std::map<std::string, Channel> serverMessages;
+    bool isChatInView = false;
 };

@@ -56,6 +56,10 @@ void ChannelChatService::Update() {
     chatClient->Service();
 }
 
+void ChannelChatService::SetInView(bool inView) {
+    chatClient->SetInView(inView);
+}
+
 void ChannelChatService::ConnectClient() {
     ChatAuthentication authentication = {.userId = *username,
                                          .serverAddress = ServerAccess::ServerURL(),

@@ -21,6 +21,8 @@ public:
     virtual void Disconnect() = 0;
     virtual void PublishMessage(const std::string& channelName, const ChatMessage& message) = 0;
     virtual void Update() {}
+    /// Whether the player has the live chat in view, so that the transport may ask for news more often.
+    virtual void SetInView(bool /*inView*/) {}
 
     /// Under which the player connects, and the sender of what he publishes; none when no connection is wanted.
     const OptionalText& Username() const { return username; }
@@ -52,6 +54,7 @@ public:
     void Disconnect() override;
     void PublishMessage(const std::string& channelName, const ChatMessage& message) override;
     void Update() override;
+    void SetInView(bool inView) override;
 
     bool IsSubscribing() const { return isSubscribing; }
     ChatClient& Client() const { return *chatClient; }

@@ -100,6 +100,7 @@ void ChatActivePanel::OnEnabled() {
     }
     if (chat) {
         chat->GetMessagesEvent.Subscribe(this, &ChatActivePanel::OnMessages);
+        chat->SetChatInView(true);
     }
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->getPlayerGuildInfoEvent.Subscribe(this, &ChatActivePanel::OnPlayerGuildInfo);
@@ -134,6 +135,7 @@ void ChatActivePanel::OnDisabled() {
     UnreadChatMessageCounter::SetAllUnreadChatMessageCountersEnabled(true);
     if (ChatManager* chat = ChatManager::Instance()) {
         chat->GetMessagesEvent.UnsubscribeAll(this);
+        chat->SetChatInView(false);
     }
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->getPlayerGuildInfoEvent.UnsubscribeAll(this);
