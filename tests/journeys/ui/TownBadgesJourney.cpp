@@ -109,11 +109,12 @@ protected:
         return buttons;
     }
 
-    /// Every badge over the town that the player sees, whatever it follows, stands whole inside the screen and
-    /// clear of the HUD's buttons.
+    /// Every badge over the town that the player sees, whatever it follows, stands whole inside the screen, clear of
+    /// the HUD's buttons and of every other badge.
     void ExpectEveryBadgeClear(const std::string& where) const {
         const Rect screen = InterfaceRoot::ScreenRect();
         const auto buttons = HudButtons();
+        std::vector<std::pair<std::string, Rect>> seen;
         for (const UIFollow* follow : Menus::IngameUIPanel()->GetAllInChildren<UIFollow>()) {
             std::optional<Rect> drawn;
             for (const Widget* widget : follow->Object()->GetAllInChildren<Widget>()) {
@@ -132,6 +133,10 @@ protected:
             for (const auto& [button, rect] : buttons) {
                 EXPECT_FALSE(drawn->Overlaps(rect)) << badge << " stands on " << button;
             }
+            for (const auto& [other, rect] : seen) {
+                EXPECT_FALSE(drawn->Overlaps(rect)) << badge << " and " << other << " cover each other";
+            }
+            seen.emplace_back(follow->Object()->Path(), *drawn);
         }
     }
 
