@@ -152,7 +152,12 @@ TEST_F(OfflineFakesJourney, TheTownsStallsAreMadeUpAndAskNoServer) {
     EXPECT_THAT(game.Wire("ProcessMarketRequest"), IsEmpty());
     const auto& stalls = TradingManager::instance()->worldMarketView();
     ASSERT_FALSE(stalls.empty());
+    const std::vector<std::string> friends = TradingManager::instance()->GetFriendIds();
+    for (const auto& [friendId, stall] : TradingManager::instance()->friendMarketView()) {
+        EXPECT_THAT(friends, Contains(friendId)) << "a friend's stall is one asked for";
+    }
     for (const auto& [seller, stall] : stalls) {
+        EXPECT_THAT(friends, Not(Contains(seller))) << "the town's stalls are strangers'";
         for (const Ptr<SaleNode>& sale : stall->marketNode->active) {
             EXPECT_GE(sale->id, 41001);
             EXPECT_LE(sale->id, 41010);
