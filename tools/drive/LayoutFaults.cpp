@@ -199,13 +199,22 @@ bool IsLayerOrList(const Pointers::Sighting& sighting) {
     return sighting.object->Get<ScrollView>() || Area(sighting.pixels) >= kLayerShareOfScreen * screenPixels;
 }
 
+/// A button of the HUD that an open menu keeps from being pressed: it is still there to see, and what a menu puts on it
+/// looks as if it were its own. A tap target that a label does not report has no text.
+bool IsHudButtonUnderAMenu(const Screen& screen, const Pointers::Sighting& sighting, std::size_t index) {
+    return sighting.text.empty() && !sighting.isTappable && !MenuAround(*sighting.object) &&
+           IsShown(screen.Entries()[index]);
+}
+
 /// The tappable things and the texts, each with where it is drawn, but for the town's bubbles.
 std::vector<Thing> TappablesAndTexts(const Screen& screen) {
     std::vector<Thing> things;
     for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+        const std::optional<std::size_t> index = screen.IndexOf(sighting.object);
+        const bool isButton = sighting.isTappable || (index && IsHudButtonUnderAMenu(screen, sighting, *index));
         const bool counts = !IsTownBubble(*sighting.object) && !IsPassingBanner(*sighting.object) &&
-                            (!sighting.text.empty() || (sighting.isTappable && !IsLayerOrList(sighting)));
-        if (const std::optional<std::size_t> index = screen.IndexOf(sighting.object); counts && index) {
+                            (!sighting.text.empty() || (isButton && !IsLayerOrList(sighting)));
+        if (counts && index) {
             things.push_back({sighting.object, *index, sighting.pixels, !sighting.text.empty(),
                               sighting.text.empty() && IsBare(screen, *index)});
         }

@@ -37,7 +37,8 @@ bool HasPlaceholder(std::string_view text);
 std::vector<Unfinished> FindUnfinished();
 /// What the interface's layout shows wrong, back to front, once it has come to rest:
 ///  - Overlap: a tappable thing or a text, and another one in front of it that is not inside it nor it inside the
-///    other, where no picture between them hides the one behind, and not in a menu that another menu covers. A list's
+///    other, where no picture between them hides the one behind, and not in a menu that another menu covers. A button
+///    of the HUD counts while an open menu keeps it from being pressed, since it is still there to see. A list's
 ///    window, a layer that closes a menu when tapped beside it, the town's bubbles and the banners that slide over
 ///    everything for a moment are not tappable things here, and a text or a button may lie on a tappable area that
 ///    draws nothing of its own, as a caption or an info button on a cell's face.

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -320,6 +321,52 @@ TEST_F(ScreenSizeJourney, NoMenuLiesOnTheVoucherCounters) {
             game.Wait(kSettleSeconds);
         }
         EXPECT_TRUE(game.Object("Vouchers/Bubble/Gold").IsActiveInScene()) << "back after " << opened;
+    }
+}
+
+/// No menu that the HUD opens puts its cross, or another button that stands out of its window, on the HUD's buttons,
+/// counters or vouchers, at any size the menu opens at: where the window leaves them no room beside it, the HUD's
+/// places there make way while it is open, and come back once it has closed.
+TEST_F(ScreenSizeJourney, NoMenuPutsItsCornerButtonsOnTheHud) {
+    constexpr int kGoldVoucher = 145002;
+    // A cook with a stall, whose market button stands at the top of the HUD's right column.
+    PreparedPlayer cook = TownRoads::ClubCook();
+    cook.level = 15;
+    cook.items.emplace_back(kGoldVoucher, 1);
+    EnterWorld(cook);
+    const std::vector<std::vector<std::string>> ways = {
+        {"SettingsButton"},  {"Coins/Plus"},  {"OrdersButton"}, {"OrdersButton", "JobsMapMenu/ListButton"},
+        {"GameGuideButton"}, {"QuestButton"}, {"MarketButton"}, {"FriendsButton", "FriendVisitMenu/Bar/Gifts"},
+    };
+    const auto isOnTheHud = [](const Unfinished& found) {
+        constexpr std::string_view kHud = "Interface/Hud/";
+        return found.kind == Unfinished::Kind::Overlap &&
+               (found.path.starts_with(kHud) != found.other.starts_with(kHud));
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Step();
+        for (const std::vector<std::string>& way : ways) {
+            Open(way);
+            const std::string opened = fmt::format("{} at {}x{}", fmt::join(way, " > "), width, height);
+            ASSERT_TRUE(UIController::Instance()->GetActiveMenu()) << opened;
+            for (const Unfinished& found : FindLayoutFaults()) {
+                EXPECT_FALSE(isOnTheHud(found)) << opened << ": " << found.Describe();
+            }
+            if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+                std::string name = way.back();
+                std::ranges::replace(name, '/', '-');
+                game.SaveScreenshot(fmt::format("{}/corners-{}-{}x{}.png", folder, name, width, height));
+            }
+            for (int step = 0; step < kMostStepsBack && !game.CanTap("SettingsButton"); ++step) {
+                game.PressKey(Key::Escape);
+                game.Wait(kSettleSeconds);
+            }
+            for (const char* button : {"SettingsButton", "QuestButton", "MarketButton"}) {
+                EXPECT_TRUE(game.CanTap(button)) << button << " back after " << opened;
+            }
+            EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold")) << "back after " << opened;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/ui/flying/FlyTargets.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/hud/Counters.h"
+#include "game/ui/hud/MakesWayForCorners.h"
 #include "game/ui/hud/PlayerBanner.h"
 #include "game/ui/hud/RotateWorldButton.h"
 #include "game/ui/levelup/LevelUpMenu.h"
@@ -40,6 +41,7 @@ void RegisterHudParts() {
     RegisterComponent<ExpLabel>("ExpLabel");
     RegisterComponent<VoucherLabel>("VoucherLabel");
     RegisterComponent<VoucherPanel>("VoucherPanel");
+    RegisterComponent<MakesWayForCorners>("MakesWayForCorners");
     RegisterComponent<RotateWorldButton>("RotateWorldButton");
     RegisterComponent<LevelUpMenu>("LevelUpMenu");
     RegisterComponent<ShowQuitMenu>("ShowQuitMenu");

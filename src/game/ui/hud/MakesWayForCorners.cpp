@@ -1,0 +1,120 @@
+#include "game/ui/hud/MakesWayForCorners.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
+
+namespace {
+
+/// In interface units: a corner that merely touches a button is no fault, as the layout's own check has it.
+constexpr float kLeastOverlap = 3;
+/// The cross sits on the window itself or on its frame, one level inside the menu.
+constexpr int kCornerDepth = 2;
+
+bool Meets(const Rect& one, const Rect& other) {
+    const Rect both = one.Intersection(other);
+    return !both.IsEmpty() && both.width >= kLeastOverlap && both.height >= kLeastOverlap;
+}
+
+bool IsButton(const SceneObject& object) {
+    return object.Get<BoxCollider>() && object.Receives("OnClick");
+}
+
+/// Whether a button stands out of its frame, as a cross does; a layer that takes the taps beside a window is as big as
+/// the screen, and goes no further.
+bool ReachesPast(const Rect& button, const Rect& frame) {
+    const Rect screen = InterfaceRoot::ScreenRect();
+    const bool isLayer = button.width * 2 > screen.width || button.height * 2 > screen.height;
+    const Vec2 below = frame.Min() - button.Min();
+    const Vec2 above = button.Max() - frame.Max();
+    return !isLayer && std::max({below.x, below.y, above.x, above.y}) >= kLeastOverlap;
+}
+
+/// The buttons under `holder`, down to the depth, that reach past the widget that holds them.
+void FindCorners(const SceneObject& holder, int depth, std::vector<Rect>& corners) {
+    const Widget* frame = holder.Get<Widget>();
+    for (const SceneObject* child : holder.Children()) {
+        if (!child->IsActiveInScene()) {
+            continue;
+        }
+        const Widget* widget = child->Get<Widget>();
+        if (widget && frame && IsButton(*child) && ReachesPast(widget->WorldRect(), frame->WorldRect())) {
+            corners.push_back(widget->WorldRect());
+        }
+        if (depth > 1) {
+            FindCorners(*child, depth - 1, corners);
+        }
+    }
+}
+
+std::vector<Rect> CornersOfTheMenus() {
+    std::vector<Rect> corners;
+    if (const UIController* controller = UIController::Instance()) {
+        for (const MenuBase* menu : controller->ShownMenus()) {
+            // A window that pops up carries its cross across the screen on the way to its corner.
+            if (menu->IsFadingIn()) {
+                continue;
+            }
+            FindCorners(*menu->Object(), kCornerDepth, corners);
+        }
+    }
+    return corners;
+}
+
+/// A template of the place whose button is hidden, which takes no room in it.
+bool IsHollow(const SceneObject& entry) {
+    const std::vector<SceneObject*> inside = entry.Children();
+    return !inside.empty() && std::ranges::none_of(inside, &SceneObject::IsActiveSelf);
+}
+
+/// Where the buttons of the place stand, each with what it holds: its label and its badge.
+std::vector<Rect> ButtonsOf(const SceneObject& place) {
+    std::vector<Rect> rects;
+    for (const SceneObject* child : place.Children()) {
+        if (child->IsActiveInScene() && !IsHollow(*child)) {
+            if (const std::optional<Rect> bounds = WidgetBounds(*child)) {
+                rects.push_back(*bounds);
+            }
+        }
+    }
+    return rects;
+}
+
+bool AnyMeets(const std::vector<Rect>& ones, const std::vector<Rect>& others) {
+    return std::ranges::any_of(ones, [&](const Rect& one) {
+        return std::ranges::any_of(others, [&](const Rect& other) { return Meets(one, other); });
+    });
+}
+
+}  // namespace
+
+void MakesWayForCorners::DeclareFields(Fields& fields) {
+    Component::DeclareFields(fields);
+    fields.Add("places", places);
+}
+
+void MakesWayForCorners::OnLateFrame() {
+    const std::vector<Rect> corners = CornersOfTheMenus();
+    for (const Ref<SceneObject>& place : places) {
+        // Only a place on the screen can be in the way; one that its layer hides stays as it is.
+        if (!place || !place->IsActiveInScene()) {
+            continue;
+        }
+        const bool isInTheWay = AnyMeets(ButtonsOf(*place), corners);
+        Panel* shade = place->Get<Panel>();
+        if (isInTheWay && !shade) {
+            // A panel as deep as the HUD's, which changes nothing of the order in which it is drawn.
+            shade = place->Add<Panel>();
+        }
+        if (shade) {
+            shade->SetAlpha(isInTheWay ? 0 : 1);
+        }
+    }
+}
