@@ -135,6 +135,7 @@ TEST_F(PetJourney, AStockedPupWalksOutIsPettedAndGoesHomeCloserToItsOwner) {
     game.Tap(House()->Object());
     game.WaitFor("PetActivationMenu", 1);
     Shot("activation");
+    EXPECT_EQ(game.TextOf("PetActivationMenu/Treats/Grid/CostEntry/Label"), "40") << "the price, not the purse";
     game.Tap("PetActivationMenu/Stock");
     game.WaitUntilGone("PetActivationMenu", 1);
     EXPECT_THAT(TakePetMethods(), ElementsAre("StartPet"));

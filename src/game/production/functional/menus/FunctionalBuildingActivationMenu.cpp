@@ -13,6 +13,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/costs/AmountCostDescription.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/items/costs/ItemCostDescription.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
@@ -287,7 +288,11 @@ void FunctionalBuildingCostEntry::SetCostDescription(CostDescription* cost) {
     if (const auto* itemCost = As<ItemCostDescription>(cost)) {
         IngredientToolTipHook::SetItem(Object(), itemCost->ItemDescriptionId());
     }
-    label->SetText(cost->GetProgressText(*MainController::GetLocalPlayer()));
+    // Coins and gems are counted on the HUD: the entry names their price, and only an ingredient how many are at hand.
+    const auto* amount = As<AmountCostDescription>(cost);
+    const bool showsProgress = !amount || As<ItemCostDescription>(cost);
+    label->SetText(showsProgress ? cost->GetProgressText(*MainController::GetLocalPlayer())
+                                 : std::to_string(amount->amount));
 }
 
 void FunctionalBuildingUpgradeBonusEntry::DeclareFields(Fields& fields) {
