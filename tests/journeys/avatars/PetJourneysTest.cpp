@@ -182,8 +182,14 @@ TEST_F(PetJourney, ACloseFriendGetsANewCoatAndABiggerHouseAndKeepsThemAfterARest
     game.Tap("Coat/Entry");
     game.WaitFor("PetSwapColorConfirmMenu", 1);
     EXPECT_TRUE(game.Shows("PetSwapColorConfirmMenu/Keep"));
+    EXPECT_FALSE(game.Shows("PetSwapColorConfirmMenu/Footer/Costs")) << "keeping the coat costs nothing";
+    game.Tap("Colors/0001");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("PetSwapColorConfirmMenu/Confirm"));
+    EXPECT_FALSE(game.Shows("PetSwapColorConfirmMenu/Footer/Costs")) << "a free coat leaves no empty price";
     game.Tap("Colors/0003");
     game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("PetSwapColorConfirmMenu/Footer/Costs"));
     Shot("swap");
     game.Tap("PetSwapColorConfirmMenu/Confirm");
     game.WaitUntilGone("PetSwapColorConfirmMenu", 1);

@@ -200,6 +200,7 @@ void PetSwapColorConfirmMenu::DeclareFields(Fields& fields) {
     BasePetColorConfirmMenu::DeclareFields(fields);
     fields.Add("confirmButtonContainer", confirmButtonContainer);
     fields.Add("noChangeButtonContainer", noChangeButtonContainer);
+    fields.Add("costsPanel", costsPanel);
     fields.Operation("Confirm", &PetSwapColorConfirmMenu::Confirm);
 }
 
@@ -220,6 +221,7 @@ void PetSwapColorConfirmMenu::RefreshButtons() {
     const bool changed = petColorItemDescription != initialPetColorItemDescription;
     MenuUtils::SetActive(confirmButtonContainer, changed);
     MenuUtils::SetActive(noChangeButtonContainer, !changed);
+    MenuUtils::SetActive(costsPanel, changed && !costDescriptions.empty());
 }
 
 void PetSwapColorConfirmMenu::Confirm() {

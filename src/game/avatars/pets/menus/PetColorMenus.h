@@ -103,5 +103,7 @@ private:
 
     Ref<SceneObject> confirmButtonContainer;
     Ref<SceneObject> noChangeButtonContainer;
+    /// The price, shown only for a colour that is bought and costs something.
+    Ref<SceneObject> costsPanel;
     Ptr<PetPartItemDescription> initialPetColorItemDescription;
 };
