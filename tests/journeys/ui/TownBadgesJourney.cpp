@@ -377,3 +377,23 @@ TEST_F(TownBadgesJourney, ABadgeWhoseContentIsOffTakesNoTap) {
     game.Wait(0.5);
     EXPECT_TRUE(game.CanTap(Badge()));
 }
+
+TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
+    // Dishes ready at the griddle too, beside the wheel's badge and the passers-by's.
+    game.Tap("PancakeGriddle");
+    game.Tap("Pancakes/Cook");
+    game.Tap("FoodBuildingMenu/Close");
+    game.Skip(60);
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        camera->SetZoomDistance(camera->MaxZoomDistance(), 0);
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        const std::string size = fmt::format("{}x{}", width, height);
+        for (int moment = 0; moment < 5; ++moment) {
+            game.Wait(1);
+            ExpectEveryBadgeClear(fmt::format("zoomed out at {}, {} s on", size, moment));
+        }
+        KeepShot("badges-zoomed-out-" + size);
+    }
+}
