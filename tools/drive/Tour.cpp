@@ -111,6 +111,9 @@ bool TapBuilding(Driver& game, Building* building) {
     return true;
 }
 
+constexpr int kClubHut = 250303;
+constexpr int kClubArch = 250304;
+
 bool TapBuilding(Driver& game, int itemId) {
     return TapBuilding(game, FindBuilding([itemId](const BuildingItemDescription& item) { return item.id == itemId; }));
 }
@@ -135,7 +138,8 @@ std::vector<Way> AllWays() {
     };
     return {
         {kTown, [](Driver&) { return true; }},
-        building("ClubHut", 250303),
+        // Once the hut is opened, its arch leads to the clubs; before, the hut says what it waits for.
+        {"ClubHut", [](Driver& game) { return TapBuilding(game, kClubArch) || TapBuilding(game, kClubHut); }},
         building("ClubEventBoard", 250310),
         building("LarderBoard", 204017),
         building("BingoHall", 204024),

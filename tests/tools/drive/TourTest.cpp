@@ -107,6 +107,23 @@ TEST_F(TourJourney, LeavesTheEditingModeBeforeTheNextWay) {
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
 }
 
+/// The club hut, once it is open, takes no tap of its own: its arch leads to the clubs, where the regular player finds
+/// his own club and the form that changes it.
+TEST_F(TourJourney, TakesTheWayIntoTheClubThroughTheHutsArch) {
+    EnterWorld({.level = 3});
+    const std::filesystem::path folder = Files::DataFolder() / "tour";
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"regular"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-morning"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"ClubHut"}});
+    EXPECT_TRUE(std::filesystem::exists(folder / "GuildMenu.png")) << "his club";
+    EXPECT_TRUE(std::filesystem::exists(folder / "CreateGuildMenu.png")) << "its Edit button's form";
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+}
+
 /// The crawl of Hector's town opens the help bubble of his arcade, which hides under the add-friend button of his
 /// banner. What it hides takes no tap, so that the ways to his arcade, truck and stall after it are taken all the same.
 TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHiddenHelpBubble) {
