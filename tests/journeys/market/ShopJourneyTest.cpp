@@ -207,8 +207,11 @@ TEST_F(ShopJourney, TheFilterCountsEverySubTabAndTakesAnyText) {
     game.Wait(1);
     game.Tap("ShopMenu/Search");
     game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("CurrentFilter")) << "no empty word beside the glass";
+    EXPECT_FALSE(game.Shows("Results")) << "nor an empty line under the field";
     game.Type("TESTGN");
     EXPECT_EQ(game.TextOf("Results"), "1 found");
+    EXPECT_EQ(game.TextOf("CurrentFilter/Label"), "testgn");
     EXPECT_TRUE(game.Shows("OutdoorTab/Match"));
     EXPECT_TRUE(game.Shows("OutdoorPanel/DecorationsTab/Match"));
     EXPECT_FALSE(game.Shows("PlantsTab/Match"));

@@ -349,7 +349,11 @@ bool ShopMenu::IsFiltered() const {
 void ShopMenu::SetFilter() {
     const std::string word = ToLower(filterInput->Typed());
     currentFilterLabel->SetPlainText(word);
+    // The word stands beside the glass once there is one, and a tap on it takes it away; the results under the field
+    // wait for a word long enough to look for.
+    currentFilter->SetActive(!word.empty());
     const bool isFiltered = IsFiltered();
+    filterResultsLabel->Object()->SetActive(isFiltered);
     if (isFiltered && Contains(word, " ")) {
         filterResultsLabel->SetText(Localization::Get("OnlySingleWords"));
         return;
@@ -386,7 +390,8 @@ void ShopMenu::RebuildCurrentPanel() {
 }
 
 void ShopMenu::OpenFilterPanel() {
-    currentFilter->SetActive(true);
+    currentFilter->SetActive(!filterInput->Typed().empty());
+    filterResultsLabel->Object()->SetActive(IsFiltered());
     shopFilterPanel->Activate(GetMenuBase());
     filterInput->SetFocused(true);
 }
