@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,25 +57,25 @@ protected:
     static const TextInput& Input(Driver& game, const char* field) { return *game.Object(field).Get<TextInput>(); }
 
     /// Each of the three sizes: a picture, and what the player should never see on or under the form.
-    void ExpectFinished(const std::string& state) {
+    void ExpectFinished(const std::string& state, const char* menu = "CreateGuildMenu") {
         const Vec2 window = Screen::Size();
         for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
             Screen::SetSize(width, height);
             game.Wait(0.5);
             const std::string where = fmt::format("{} at {}x{}", state, width, height);
             KeepShot(fmt::format("club-form-{}-{}-{}x{}", GetParam(), state, width, height));
-            ExpectNothingAmissOnTheForm(where);
-            ExpectTheCrossClearOfTheHud(where);
-            ExpectWholeTexts(where);
+            ExpectNothingAmissOn(menu, where);
+            ExpectTheCrossClearOfTheHud(menu, where);
+            if (std::string_view(menu) == "CreateGuildMenu") {
+                ExpectWholeTexts(where);
+            }
         }
         Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
         game.Wait(0.5);
     }
 
-    static void ExpectNothingAmissOnTheForm(const std::string& where) {
-        const auto onTheForm = [](const std::string& path) {
-            return path.find("CreateGuildMenu") != std::string::npos;
-        };
+    static void ExpectNothingAmissOn(const char* menu, const std::string& where) {
+        const auto onTheForm = [menu](const std::string& path) { return path.find(menu) != std::string::npos; };
         for (const Unfinished& found : FindLayoutFaults()) {
             if (onTheForm(found.path) || onTheForm(found.other)) {
                 ADD_FAILURE() << where << ": " << found.Describe();
@@ -87,14 +88,15 @@ protected:
         }
     }
 
-    void ExpectTheCrossClearOfTheHud(const std::string& where) const {
+    void ExpectTheCrossClearOfTheHud(const char* menu, const std::string& where) const {
+        const std::string cross = std::string(menu) + "/Close";
         for (const char* hud :
              {"Hud/Content/Counters", "Hud/Content/Play/Buttons/Tools", "Hud/Content/Play/Buttons/Own/Right"}) {
-            EXPECT_FALSE(Covering::Overlap(game, "CreateGuildMenu/Close", hud)) << "on " << hud << ", " << where;
+            EXPECT_FALSE(Covering::Overlap(game, cross, hud)) << menu << " on " << hud << ", " << where;
         }
         if (game.Shows("MarketButton/Sold")) {
-            EXPECT_FALSE(Covering::Overlap(game, "CreateGuildMenu/Close", "MarketButton/Sold"))
-                << "on the market's badge, " << where;
+            EXPECT_FALSE(Covering::Overlap(game, cross, "MarketButton/Sold"))
+                << menu << " on the market's badge, " << where;
         }
     }
 
@@ -154,6 +156,12 @@ TEST_P(ClubFormJourney, TheLeaderChangesHisClubsSloganAndReadsAllOfItAtEverySize
     game.Object("MarketButton").FindChild("Sold")->SetActive(true);
     OpenEditingForm();
     ExpectFinished("edit");
+    game.Tap("CreateGuildMenu/Emblem");
+    game.WaitFor("CreateEmblemMenu/Ok");
+    WaitUntilAtRest();
+    ExpectFinished("emblem", "CreateEmblemMenu");
+    game.Tap("CreateEmblemMenu/Cancel");
+    WaitUntilAtRest();
 
     game.Tap("CreateGuildMenu/Slogan/Input");
     for (int i = 0; i < 60; ++i) {
