@@ -126,6 +126,11 @@ TEST_F(DailyRewardJourney, TheMultiplierBringsOutTheDoubleWheelAndDoublesTheNext
     Enter();
     game.Tap("DailyRewardWheel");
     game.WaitFor("DailyRewardMenu/Stage", 3);
+    for (const DailyRewardMenu* menu : FindAllInScene<DailyRewardMenu>()) {
+        for (const Ref<WheelSlotIcon>& slot : menu->SlotIcons()) {
+            EXPECT_TRUE(slot->Object()->FindChild("Count")->IsActiveSelf()) << "the token says what it does";
+        }
+    }
     Spin();
     EXPECT_THAT(TakeMethods(), ElementsAre("ClaimMultiplierDailyReward"));
     EXPECT_TRUE(game.Shows("DailyRewardMenu/WheelContainer/WheelDouble"));

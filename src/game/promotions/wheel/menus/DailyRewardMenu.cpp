@@ -1,5 +1,7 @@
 #include "game/promotions/wheel/menus/DailyRewardMenu.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionController.h"
 #include "engine/animation/StateAnimator.h"
@@ -50,11 +52,14 @@ void WheelSlotIcon::SetReward(LootReward* value) {
         reward->CreateIcon(iconContainer);
         MenuUtils::SetUILayer(iconContainer);
     }
+    // The free spin's token says by how much it multiplies the next prize; a single one of anything else needs no
+    // number.
+    const auto* multiplier = As<LootMultiplierReward>(reward.Get());
     const int count = reward ? reward->GetCount() : 0;
-    // A single one needs no number.
-    MenuUtils::SetActive(counterLabel ? counterLabel->Object() : nullptr, count >= 2);
-    if (count >= 2) {
-        counterLabel->SetText(std::to_string(count));
+    const bool isCounted = multiplier || count >= 2;
+    MenuUtils::SetActive(counterLabel ? counterLabel->Object() : nullptr, isCounted);
+    if (isCounted) {
+        counterLabel->SetPlainText(multiplier ? fmt::format("×{}", multiplier->factor) : std::to_string(count));
     }
 }
 
