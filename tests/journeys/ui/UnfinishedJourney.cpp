@@ -67,9 +67,9 @@ constexpr int kMostGifts = 12;
 /// From 2 June to 2 December, the advent calendar's second day: one box bygone, one for today and one to come.
 constexpr double kToTheAdventCalendar = 183 * kDay;
 
-/// Labels that are rightly empty: the number on a bar that shows none, and the shop's search before a word is typed.
+/// Labels that are rightly empty: the number on a bar that shows none.
 bool IsRightlyEmpty(const Unfinished& found) {
-    constexpr const char* kEmptyEnds[] = {"Bar/Label", "FilterMenu/Results", "CurrentFilter/Label"};
+    constexpr const char* kEmptyEnds[] = {"Bar/Label"};
     return found.kind == Unfinished::Kind::EmptyLabel &&
            std::ranges::any_of(kEmptyEnds, [&](const char* end) { return found.path.ends_with(end); });
 }
