@@ -188,6 +188,9 @@ TEST_F(MarketMenusTest, TheSaleEditorNamesTheGoodsChosenAndForgetsThemOnTheNextO
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->Text(),
               Utils::LocalizationUtils::Get(DescriptionDatabase::FindDescription<ItemDescription>(kFlour)->Name()));
+    const SceneObject* editor = menu.Object()->FindDescendant("Editor");
+    EXPECT_FLOAT_EQ(editor->FindChild("Amount/More")->Position().x, editor->FindChild("Price/More")->Position().x)
+        << "the plus buttons stand one above the other";
     menu.GetMenuBase()->Deactivate();
     Run();
     menu.Show(nullptr, nullptr);
