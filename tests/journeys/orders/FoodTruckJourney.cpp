@@ -92,6 +92,9 @@ protected:
     void StartUpgrade() {
         game.Tap("FoodTruck");
         game.Tap("LevelButton");
+        game.Tap("Stars/01");
+        EXPECT_EQ(game.TextOf("Bonus"), "The truck as it first rolled into town")
+            << "the first star says something too";
         game.Tap("Stars/02");
         EXPECT_EQ(game.TextOf("Bonus"), "10% chance of a golden truck");
         game.Tap("LevelUp/Upgrade");

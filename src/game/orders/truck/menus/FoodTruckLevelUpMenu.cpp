@@ -5,6 +5,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kConfirmMenuTemplate = "UI/foodtruck/FoodTruckUpgrade
 constexpr std::string_view kBonusEntryTemplate = "UI/foodtruck/FoodTruckUpgradeBonusEntry";
 constexpr std::string_view kCostEntryTemplate = "UI/foodtruck/FoodTruckUpgradeCostEntry";
 constexpr int kIconQueueOffset = 1;
+constexpr const char* kFirstLevelText = "FoodTruckFirstLevel";
 
 }  // namespace
 
@@ -121,8 +123,10 @@ void FoodTruckLevelUpMenu::OnFoodTruckUpgradeBonusEntryClicked(FoodTruckUpgradeB
     const FoodTruckLevelDescription& level = *bonusEntry->LevelDescription();
     CreateIcon(&level);
 
+    // The first star brings the truck itself, which has nothing over a level before it.
     const auto* previous = truck->foodTruckComponentDescription->GetPreviousLevelDescription(level);
-    const auto text = previous ? FoodTruckUtils::CreateUpgradeDescription(*previous, level) : std::nullopt;
+    const auto text = previous ? FoodTruckUtils::CreateUpgradeDescription(*previous, level)
+                               : std::optional<std::string>(Utils::LocalizationUtils::Get(kFirstLevelText));
     upgradeLabel->SetActive(text.has_value());
     upgradeLabel->SetText(text.value_or(""));
 }
