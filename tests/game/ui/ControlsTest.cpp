@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/scene/Scenes.h"
 #include "engine/text/Font.h"
 #include "engine/widgets/Label.h"
@@ -6,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/ui/menus/MenuNavigation.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/WidgetUtils.h"
 #include "game/ui/widgets/DepthTracker.h"
 #include "game/ui/widgets/GridScroller.h"
 #include "game/ui/widgets/LoadingBar.h"
@@ -73,6 +76,25 @@ TEST_F(ControlsTest, AScrollerBringsAnEntryToItsAnchorAsFarAsTheListReaches) {
     scroller.ScrollToEntry(19, GridScroller::Anchor::TOP_LEFT);
     Run(2);
     EXPECT_NEAR(Scenes::Find("Row20")->Position().y - 50, view.y, 1);
+}
+
+TEST_F(ControlsTest, AListPutBackWhereItWasGoesNoFurtherThanWhatItStillHolds) {
+    SceneObject& built = Build(R"(
+        <object name='List' from='UI/Kit/List' cell='500 100'>
+          <object name='View/Grid'><object name='Row' from='UI/Kit/Card' size='500 100' repeat='20'/></object>
+        </object>)");
+    ScrollView& list = *built.GetInChildren<ScrollView>();
+    Run(0.1f);
+    list.MoveBy({0, 1500});
+    const Vec2 leftAt = list.ScrollPosition();
+    constexpr int kRowsLeft = 5;
+    for (int row = kRowsLeft + 1; row <= 20; ++row) {
+        Scenes::Find(fmt::format("Row{}", row))->SetActive(false);
+    }
+    Run(0.1f);
+    Utils::WidgetUtils::RestoreScrollViewPosition(&list, leftAt);
+    const Rect window = list.GetPanel().WorldViewRect();
+    EXPECT_NEAR(Scenes::Find("Row5")->Position().y - 50, window.y, 1) << "the last row stands at the window's foot";
 }
 
 TEST_F(ControlsTest, ALabelTakesTheSizeOfTheFontThatReplacesItsOwn) {

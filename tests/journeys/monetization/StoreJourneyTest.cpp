@@ -5,6 +5,8 @@
 #include "app/LocalBackend.h"
 #include "app/Services.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/utils/IapUtils.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -94,6 +96,20 @@ TEST_F(StoreJourney, TheStoresSheetLeavesTheWholePurchasingCardInSightAtEverySiz
         WaitUntilAtRest();
     }
     Screen::SetSize(1280, 720);
+}
+
+TEST_F(StoreJourney, AFreeOfferClaimedAtTheRowsEndLeavesTheRowClosedUpInItsWindow) {
+    EnterWorld({.coins = kCoins});
+    game.Tap("Cash/Plus");
+    WaitUntilAtRest();
+    game.Drag("StoreGemsChest/Buy", "StoreGemsHandful/Buy", 0.3);
+    game.Tap("FreeOfferCommunity/Claim");
+    game.Tap("PurchaseFinishedMenu/OK");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("FreeOfferCommunity"));
+    const Rect window = game.Object("GemsShelf/View").Get<ScrollView>()->GetPanel().WorldViewRect();
+    const Rect first = game.Object("StoreGemsHandful").Get<Widget>()->WorldRect();
+    EXPECT_GE(first.x, window.x - 1) << "the first product is whole";
 }
 
 /// The phone's store names its products in the phone's language.

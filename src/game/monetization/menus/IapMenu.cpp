@@ -96,6 +96,12 @@ void IapPanel::OnReceiptValidated(bool success, IAPDescription* /*description*/)
     }
 }
 
+void IapPanel::RefreshKeepingScroll() {
+    const Vec2 position = draggablePanel->ScrollPosition();
+    RefreshEntries();
+    Utils::WidgetUtils::RestoreScrollViewPosition(draggablePanel, position);
+}
+
 SceneObject* IapPanel::CreateEntry(int x, int width, const Template& entry) {
     SceneObject* object = Instantiate(entry, grid);
     RepositionEntry(x + (width - iapShopEntryWidth) / 2, *object);

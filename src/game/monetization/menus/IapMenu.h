@@ -25,6 +25,9 @@ public:
     /// A new entry in the place of `width` that begins at x, where a product's place begins at 0.
     SceneObject* CreateEntry(int x, int width, const Template& entry);
     static void RepositionEntry(int x, SceneObject& entry);
+    /// The entries anew, as one leaves the row, with the row where the player left it or as near as what is left
+    /// allows.
+    void RefreshKeepingScroll();
 
     void DeclareFields(Fields& fields) override;
     void OnEnabled() override;

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
+#include "game/monetization/menus/IapMenu.h"
 #include "game/monetization/offers/FreeOffers.h"
 #include "game/ui/menus/MenuUtils.h"
 
@@ -63,10 +64,13 @@ void FreeOfferEntry::OnClaimed(bool success) {
     if (!success) {
         return;
     }
-    if (item->HasClaimedAll()) {
-        Destroy(Object());
-    } else {
+    if (!item->HasClaimedAll()) {
         Refresh();
+    } else if (IapPanel* panel = Object()->GetInParents<IapPanel>()) {
+        // The row closes up behind it, rather than keep a gap where it stood.
+        panel->RefreshKeepingScroll();
+    } else {
+        Destroy(Object());
     }
 }
 

@@ -139,6 +139,8 @@ void RestoreScrollViewPosition(ScrollView* scrollView, std::optional<Vec2> saved
     const Vec2 way = savedPosition.value_or(scrollView->ScrollPosition()) - scrollView->ScrollPosition();
     if (way.x < 0 || way.y > 0) {
         scrollView->MoveBy(way);
+        // The list may have grown shorter since, and is not left scrolled past its end.
+        scrollView->KeepWithinBounds(true);
     }
 }
 

@@ -48,7 +48,7 @@ void MultiplyChildrenWidgetsRGBColor(SceneObject* object, float multiplier, bool
 void SetWidgetColor(SceneObject* object, Color color);
 
 Vec2 GetScrollViewPosition(const ScrollView* scrollView);
-/// Resets the view, and then goes to the position if that lies further along.
+/// Resets the view, and then goes to the position if that lies further along, but never past the content's end.
 void RestoreScrollViewPosition(ScrollView* scrollView, std::optional<Vec2> savedPosition);
 
 }  // namespace Utils::WidgetUtils
