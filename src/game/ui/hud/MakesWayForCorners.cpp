@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -15,6 +16,7 @@ namespace {
 
 /// In interface units: a corner that merely touches a button is no fault, as the layout's own check has it.
 constexpr float kLeastOverlap = 3;
+constexpr float kFadeSeconds = 0.15f;
 /// The cross sits on the window itself or on its frame, one level inside the menu.
 constexpr int kCornerDepth = 2;
 
@@ -114,7 +116,10 @@ void MakesWayForCorners::OnLateFrame() {
             shade = place->Add<Panel>();
         }
         if (shade) {
-            shade->SetAlpha(isInTheWay ? 0 : 1);
+            // It goes at once, as the window comes to rest over it, and comes back as quickly as a menu pops up, on
+            // real time as the menus' fades are.
+            const float step = Frame::RealDelta() / kFadeSeconds;
+            shade->SetAlpha(isInTheWay ? 0 : std::min(1.0f, shade->Alpha() + step));
         }
     }
 }

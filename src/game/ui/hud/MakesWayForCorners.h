@@ -6,10 +6,10 @@
 
 /// Clears the HUD's places that it holds out of the way of the buttons that stand out of an open menu's window: its
 /// cross, and any other that reaches past the window's edge as the cross does. A window as big as a narrow screen
-/// leaves them no room beside the HUD's buttons, and a button on a button reads as one control. A place fades out as a
-/// whole, so that no single button goes missing from a row, and comes back once no menu reaches its buttons. It stays
-/// where it was and what it holds stays enabled meanwhile, so that the windows keep their places and a button's badge
-/// or nudge goes on as before.
+/// leaves them no room beside the HUD's buttons, and a button on a button reads as one control. A place goes out of
+/// sight as a whole, so that no single button goes missing from a row, and fades back in once no menu reaches its
+/// buttons. It stays where it was and what it holds stays enabled meanwhile, so that the windows keep their places and
+/// a button's badge or nudge goes on as before.
 class MakesWayForCorners : public Component {
 public:
     void DeclareFields(Fields& fields) override;
