@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
@@ -174,10 +175,15 @@ std::optional<int> FriendsMarketPanel::ListFriends() {
 }
 
 void FriendsMarketPanel::OnFrame() {
-    // The visited friend's entry is brought into view once the list has been laid out and scrolled to its top.
+    // The visited friend's entry heads the view once the list has been laid out and scrolled to its top, as far as
+    // the list reaches, so that what stands before him is out of sight rather than cut in half.
     if (const std::optional<int> row = std::exchange(rowToReveal, std::nullopt); row && grid && draggablePanel) {
-        const Rect cell = grid->PlaceCell(fixedPlaces + *row, fixedPlaces + static_cast<int>(rows.size()));
-        draggablePanel->RevealArea(TransformRect(grid->Object()->WorldMatrix(), cell), /*atOnce=*/true);
+        const Rect local = grid->PlaceCell(fixedPlaces + *row, fixedPlaces + static_cast<int>(rows.size()));
+        const Rect cell = TransformRect(grid->Object()->WorldMatrix(), local);
+        const float viewHeight = draggablePanel->GetPanel().WorldViewRect().height;
+        const Rect fromHisTop = Rect::FromMinMax({cell.x, cell.Max().y - viewHeight}, cell.Max());
+        draggablePanel->RevealArea(fromHisTop, /*atOnce=*/true);
+        draggablePanel->KeepWithinBounds(/*atOnce=*/true);
     }
     ShowRowsInView(false);
 }
