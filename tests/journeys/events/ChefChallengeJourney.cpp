@@ -161,6 +161,8 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
         const Rect info = rectOf("ChefChallengeMenu/Active/Info");
         EXPECT_FALSE(info.Overlaps(rectOf("ChefChallengeMenu/Active/Standings")))
             << "the ? keeps off the standings at " << size;
+        EXPECT_LE(rectOf("ChefChallengeMenu/Active/Time/Icon").Max().y, rectOf("ChefChallengeMenu/TitleBar").y)
+            << "the time's clock keeps below the awning at " << size;
         // The task's card starts just below the level, the heat and the time, with no empty band between: 40 units,
         // as the menu is drawn on this screen.
         const Rect card = rectOf("ChefChallengeMenu/Active/Tasks/Grid/000/Content");
