@@ -31,6 +31,8 @@
 namespace {
 
 constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+/// A little room between a badge and what it is brought beside, in interface units.
+constexpr float kGapAround = 6;
 
 /// The badges over the town's buildings and characters, as the daily wheel's: they follow the camera, and the HUD and
 /// the menus pass in front of them.
@@ -395,5 +397,25 @@ TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
             ExpectEveryBadgeClear(fmt::format("zoomed out at {}, {} s on", size, moment));
         }
         KeepShot("badges-zoomed-out-" + size);
+    }
+}
+
+TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const auto buttons = HudButtons();
+        const auto ideas = std::ranges::find_if(
+            buttons, [](const auto& button) { return button.first.find("/GameGuideButton") != std::string::npos; });
+        ASSERT_NE(ideas, buttons.end());
+        // Level with the button's caption, just clear of the button.
+        const float half = Covered().width / 2;
+        BringBadgeTo({ideas->second.Max().x + half + kGapAround, ideas->second.y + Covered().height / 2});
+        ASSERT_FALSE(Covered().Overlaps(ideas->second));
+        game.Wait(0.5);
+        KeepShot(fmt::format("badge-beside-the-hud-{}x{}", width, height));
+        EXPECT_TRUE(IsDrawn()) << "the badge hides beside the button, where the HUD draws nothing";
+        ExpectEveryBadgeClear("beside the button");
     }
 }

@@ -59,6 +59,15 @@ bool Paints(const Widget& widget) {
     return dynamic_cast<const Picture*>(&widget) != nullptr;
 }
 
+/// What a widget puts on the screen, in its interface's units: a text's letters, which may take less room than its
+/// box, or the whole of anything else.
+Rect DrawnRect(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+        return TransformRect(widget.Object()->WorldMatrix(), label->PrintedRect());
+    }
+    return widget.WorldRect();
+}
+
 /// Whether it lies in something over the town that must be read whole.
 bool IsInASpeech(const SceneObject* object) {
     for (; object; object = object->Parent()) {
@@ -77,8 +86,13 @@ struct Standing {
     std::optional<Rect> clip;
     /// A speech, which a badge steps aside from; the HUD and the menus hide it.
     bool isSpeech = false;
+    /// Where it takes a tap, all its box counts, and elsewhere what it draws.
+    bool takesTaps = false;
 
-    Rect Where() const { return clip ? widget->WorldRect().Intersection(*clip) : widget->WorldRect(); }
+    Rect Where() const {
+        const Rect rect = takesTaps ? widget->WorldRect() : DrawnRect(*widget);
+        return clip ? rect.Intersection(*clip) : rect;
+    }
 };
 
 /// The last walk of the interface, and what of it a badge keeps clear of.
@@ -106,7 +120,8 @@ const std::vector<Standing>& KeepClearRects() {
         const bool counts = isSpeech ? Paints(*entry.widget)
                                      : !IsOverTheTown(entry.object) && (entry.collider || Paints(*entry.widget));
         if (counts) {
-            kept.standings.push_back({entry.root, entry.widget, entry.clip, isSpeech});
+            kept.standings.push_back(
+                {entry.root, entry.widget, entry.clip, isSpeech, !isSpeech && entry.collider != nullptr});
         }
     }
     return kept.standings;
@@ -247,7 +262,7 @@ std::optional<Rect> UIFollow::PaintedRect() const {
     std::optional<Rect> painted;
     for (const Widget* widget : Object()->GetAllInChildren<Widget>()) {
         if (Paints(*widget)) {
-            const Rect rect = widget->WorldRect();
+            const Rect rect = DrawnRect(*widget);
             painted = painted ? painted->Union(rect) : rect;
         }
     }
