@@ -1,7 +1,9 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Downloads.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
@@ -325,6 +327,40 @@ TEST_F(ShopJourney, ABuildingsInformationCardFillsAStarForEachLevelAndClosesByIt
     game.Tap("FunctionalItemInfoPanel");
     game.Wait(1.2);
     EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel"));
+}
+
+/// Where the card slides in over the search box on a narrow screen, and stays in front of every menu.
+TEST_F(ShopJourney, ABuildingsInformationCardPutsTheSearchAwayAndMakesWayForTheHelp) {
+    EnterWorld({.level = 9});
+    Screen::SetSize(1024, 768);
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Premium, ItemSubcategory::PremiumStandard);
+    game.Wait(1.5);
+    game.Tap("Tools/Search");
+    game.Type("ar");
+    game.Tap("Arcade/Front/Info");
+    game.Wait(1.2);
+    EXPECT_TRUE(game.Shows("FunctionalItemInfoPanel"));
+    EXPECT_FALSE(game.Shows("ShopMenu/FilterMenu"));
+    EXPECT_EQ(game.TextOf("Tools/CurrentFilter"), "ar") << "the search still holds";
+
+    game.Tap("Tools/Search");
+    game.Wait(1.2);
+    EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel"));
+    game.Tap("FilterMenu/CloseFilter");
+
+    game.Tap("Arcade/Front/Info");
+    game.Wait(1.2);
+    game.Tap("Tools/Help");
+    game.Wait(1.2);
+    EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel"));
+    // The help's page dots keep clear of the shop's buttons below it.
+    for (const SceneObject* dot : game.Object("DecorShopInfoMenu/Dots").Children()) {
+        const Rect dotRect = *WidgetBounds(*dot);
+        for (const char* button : {"ShopMenu/Exit", "Tools/Help", "Tools/LayoutButton", "Tools/Search"}) {
+            EXPECT_FALSE(dotRect.Overlaps(*WidgetBounds(game.Object(button)))) << button;
+        }
+    }
+    Screen::SetSize(1280, 720);
 }
 
 TEST_F(ShopJourney, ABuildingWithLevelsHasOneCellThatCountsEveryLevelInStorage) {

@@ -16,6 +16,7 @@
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/SideSlideMenu.h"
+#include "game/market/shop/info/FunctionalItemInfoPanel.h"
 #include "game/market/shop/panels/BuildingShopPanels.h"
 #include "game/quests/GameEventManager.h"
 #include "game/quests/scripts/ScriptManager.h"
@@ -390,10 +391,24 @@ void ShopMenu::RebuildCurrentPanel() {
 }
 
 void ShopMenu::OpenFilterPanel() {
+    // On a narrow screen a building's information card would stand over the box.
+    FunctionalItemInfoPanel::CloseShared();
     currentFilter->SetActive(!filterInput->Typed().empty());
     filterResultsLabel->Object()->SetActive(IsFiltered());
     shopFilterPanel->Activate(GetMenuBase());
     filterInput->SetFocused(true);
+}
+
+void ShopMenu::CloseFilterPanel() {
+    if (!shopFilterPanel->IsShown()) {
+        return;
+    }
+    // Without a word, nothing is left to show beside the tools.
+    if (filterInput->Typed().empty()) {
+        ClearAndCloseFilter();
+    } else {
+        shopFilterPanel->BackToPreviousMenu();
+    }
 }
 
 void ShopMenu::ClearAndCloseFilter() {

@@ -60,6 +60,8 @@ public:
     /// Takes the word from the input.
     void SetFilter();
     void OpenFilterPanel();
+    /// Puts the search box away as its cross does, keeping the word that it filters by, if any.
+    void CloseFilterPanel();
     void ClearAndCloseFilter();
 
     void DeclareFields(Fields& fields) override;

@@ -13,6 +13,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/time/TimeUtils.h"
 #include "game/items/costs/CostDescription.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/menus/WidgetUtils.h"
@@ -74,6 +75,10 @@ void ShopFunctionalItemEntry::OnInfoButtonClicked() {
     if (!building) {
         return;
     }
+    // The card slides in where the search box stands on a narrow screen, and only one of them is out at a time.
+    if (ShopMenu* shop = Object()->GetInParents<ShopMenu>()) {
+        shop->CloseFilterPanel();
+    }
     Ref<FunctionalItemInfoPanel>& panel = PerRun<SharedPanel>().panel;
     if (!panel) {
         panel = FunctionalItemInfoPanel::Create();
@@ -129,6 +134,12 @@ FunctionalItemInfoPanel* FunctionalItemInfoPanel::Create() {
     return object->Get<FunctionalItemInfoPanel>();
 }
 
+void FunctionalItemInfoPanel::CloseShared() {
+    if (FunctionalItemInfoPanel* panel = PerRun<SharedPanel>().panel) {
+        panel->ClosePanel();
+    }
+}
+
 void FunctionalItemInfoPanel::OnCreated() {
     initialContentLocalPosition = content->LocalPosition();
     // The one panel hangs from the screen's right edge for as long as the run, whatever the window's size becomes.
@@ -140,13 +151,22 @@ void FunctionalItemInfoPanel::OnCreated() {
 }
 
 void FunctionalItemInfoPanel::OpenPanel() {
+    openedOver = UIController::Instance()->GetActiveMenu();
     Object()->Get<BoxCollider>()->SetEnabled(true);
     SetPanelOffset(-content->GetInChildren<Widget>()->Width());
     CloseAfter(durationBeforePanelClose);
 }
 
 void FunctionalItemInfoPanel::ClosePanel() {
+    openedOver = nullptr;
     CloseAfter(0);
+}
+
+void FunctionalItemInfoPanel::OnFrame() {
+    // It stands over every menu, so it goes as soon as another comes over the shop, as the shop's help does.
+    if (openedOver && UIController::Instance()->GetActiveMenu() != openedOver) {
+        ClosePanel();
+    }
 }
 
 void FunctionalItemInfoPanel::OnPress(bool down) {
@@ -162,6 +182,7 @@ void FunctionalItemInfoPanel::CloseAfter(float seconds) {
 
 Task FunctionalItemInfoPanel::Close(float delay) {
     co_await Seconds(delay);
+    openedOver = nullptr;
     Object()->Get<BoxCollider>()->SetEnabled(false);
     SetPanelOffset(initialContentLocalPosition.x);
     co_await Seconds(panelAnimationDuration);

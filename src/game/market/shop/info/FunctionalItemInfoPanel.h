@@ -8,6 +8,7 @@
 #include "game/market/shop/info/FunctionalItemInfo.h"
 
 class LayoutGrid;
+class MenuBase;
 class Sprite;
 
 /// A cell with a button that opens the information panel, of which all such cells share one.
@@ -41,6 +42,8 @@ private:
 class FunctionalItemInfoPanel : public Component {
 public:
     static FunctionalItemInfoPanel* Create();
+    /// Closes the one that the shop's cells share, when it is out.
+    static void CloseShared();
 
     void OpenPanel();
     void ClosePanel();
@@ -50,6 +53,7 @@ public:
 
     void DeclareFields(Fields& fields) override;
     void OnCreated() override;
+    void OnFrame() override;
 
 private:
     void OnPress(bool down);
@@ -75,6 +79,8 @@ private:
     std::vector<Ref<SceneObject>> icons;
     std::vector<Ref<FunctionalItemInfoLevelStar>> levelStars;
     Ref<ShopFunctionalItemEntry> selectedEntry;
+    /// The menu on top when it opened, while it is open.
+    Ref<MenuBase> openedOver;
 };
 
 /// Shows the icons of a functional building's levels in turn, for cells outside the shop.
