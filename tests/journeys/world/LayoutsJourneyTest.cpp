@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/TextInput.h"
 #include "game/world/layouts/LayoutItem.h"
@@ -84,6 +85,20 @@ TEST_F(LayoutsJourney, ANameWithNothingVisibleInItLeavesTheLayoutItsOwnName) {
     EXPECT_FALSE(LayoutManager::Instance()->GetLayoutItem()->GetLayoutSlot(2)->Name());
     EXPECT_EQ(game.Object("LayoutMenu/001/Name").GetInChildren<TextInput>()->Value(), "") << "so its hint shows";
     KeepShotOf(game, "layout-name-of-nothing-visible");
+}
+
+TEST_F(LayoutsJourney, ANameAsLongAsALayoutTakesShowsWhole) {
+    EnterPlot({{kWelcomeSign, {3, 3}}});
+    game.Tap("BuildButton");
+    game.Wait(0.6);
+    game.Tap("ShopMenu/LayoutButton");
+    game.Tap("LayoutMenu/000/Name");
+    const std::string longest = "Zoë's WWWWWWWWWWWWWW";
+    game.Type(longest);
+    game.PressKey(Key::Return);
+    const Label& name = *game.Object("LayoutMenu/000/Name/Label").Get<Label>();
+    EXPECT_EQ(name.Text(), longest);
+    EXPECT_FALSE(name.Layout().isCut);
 }
 
 TEST_F(LayoutsJourney, AnotherLayoutIsFurnishedWithWhatThePlayerOwns) {
