@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/storage/IngredientStorage.h"
@@ -120,6 +125,26 @@ TEST_F(CookingJourney, GemsBuyIngredientsTimeAndRoom) {
     EXPECT_TRUE(game.Shows("00/EmptySlot") && game.Shows("03/EmptySlot") && game.Shows("04/ExpandSlot"));
     EXPECT_THAT(TakeCookingMethods(), ElementsAre("PurchaseStackableItems", "StartProduction", "SkipProduction",
                                                   "CompleteProduction", "IncreaseCapacity"));
+}
+
+/// The slot fills the queue's window from top to bottom, which would cut it as it grew.
+TEST_F(CookingJourney, AFullQueuePointsToItsExtraSlotWithAPopThatTheQueuesWindowDoesNotCut) {
+    EnterWorld({.level = 6});
+    CookPancakes(4);
+    ASSERT_TRUE(Queue().IsQueueFull());
+    game.Tap("Pancakes/Cook");
+    const Rect window = game.Object("FoodBuildingMenu/Queue/View").Get<ScrollView>()->GetPanel().WorldViewRect();
+    const SceneObject& sign = game.Object("ExpandSlot/Plus");
+    float largest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        EXPECT_FLOAT_EQ(game.Object("ExpandSlot").LocalScale().y, 1) << "frame " << frame;
+        const Rect shown = *WidgetBounds(sign);
+        EXPECT_TRUE(window.Intersection(shown) == shown) << "frame " << frame;
+        largest = std::max(largest, sign.LocalScale().x);
+        game.Step();
+    }
+    EXPECT_GT(largest, 1.02f) << "its sign pops";
+    EXPECT_FLOAT_EQ(sign.LocalScale().x, 1);
 }
 
 TEST_F(CookingJourney, TheQueueGoesOnWhileTheGameIsClosed) {

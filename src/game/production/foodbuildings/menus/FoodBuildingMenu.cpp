@@ -252,12 +252,16 @@ void FoodBuildingMenu::StartAddToQueue(FoodBuildingProductDescription* product) 
 }
 
 void FoodBuildingMenu::BounceWayOutOfFullQueue() {
-    const Component* button = FindExpandQueueButton();
-    if (!button) {
-        button = FindSkipButton();
+    SceneObject* popping = nullptr;
+    // The extra slot fills the queue's window from top to bottom, which would cut it as it grew: its sign pops.
+    if (const FoodBuildingExpandQueueEntry* expand = FindExpandQueueButton()) {
+        popping = expand->Sign() ? expand->Sign() : expand->Object();
+    } else if (const FoodBuildingSkipQueueButton* skip = FindSkipButton()) {
+        popping = skip->Object();
     }
-    if (button) {
-        Tweens::Scale(button->Object(), Vec3(kBounceScale), Vec3(1), kBounceSeconds).With(Ease::OutElastic);
+    if (popping) {
+        Tweens::CompleteAll(popping);
+        Tweens::Scale(popping, Vec3(kBounceScale), Vec3(1), kBounceSeconds).With(Ease::OutElastic);
     }
 }
 

@@ -92,6 +92,7 @@ void FoodBuildingExpandQueueEntry::DeclareFields(Fields& fields) {
     fields.Add("singleCostIconPrefab", singleCostIconPrefab);
     fields.Add("multiCostIconPrefab", multiCostIconPrefab);
     fields.Add("entryGrid", entryGrid);
+    fields.Add("sign", sign);
 }
 
 void FoodBuildingExpandQueueEntry::SetFoodBuildingComponent(Item::FoodBuildingComponent* component) {

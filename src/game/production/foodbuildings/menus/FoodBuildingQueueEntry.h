@@ -77,6 +77,8 @@ private:
 class FoodBuildingExpandQueueEntry : public SpendDoubleConfirmButton {
 public:
     void SetFoodBuildingComponent(Item::FoodBuildingComponent* component);
+    /// What pops when the full queue points the way to this slot, or null.
+    SceneObject* Sign() const { return sign; }
 
     void DeclareFields(Fields& fields) override;
 
@@ -88,6 +90,7 @@ private:
     Template singleCostIconPrefab;
     Template multiCostIconPrefab;
     Ref<LayoutGrid> entryGrid;
+    Ref<SceneObject> sign;
     Ptr<Item::FoodBuildingComponent> foodBuildingComponent;
 };
 
