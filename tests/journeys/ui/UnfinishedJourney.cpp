@@ -2,8 +2,12 @@
 // belongs, a lost sprite or a button that does nothing, nor a button or a text under another, a list that shows nothing
 // and says not why, a text or picture cut by its panel's edge or a prize hidden behind a picture.
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +20,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/animation/Tween.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Pointers.h"
@@ -33,10 +38,17 @@
 
 namespace {
 
+constexpr const char* kInterfaceRoot = "Interface";
 constexpr double kGlanceSeconds = 2;
 constexpr int kGlances = 150;
-/// The English monkey's seed; the Spanish one plays another.
+/// The English monkey's seed; the Spanish one plays another. PELLBROOK_MONKEY_SEED, when set, replaces both.
 constexpr int kMonkeySeed = 7;
+struct Window {
+    int width;
+    int height;
+};
+/// The monkey's glances share these windows, a third each, in this order.
+constexpr Window kMonkeysWindows[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 constexpr std::size_t kCrawlDepth = 4;
 constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
@@ -77,7 +89,11 @@ bool IsRightlyEmpty(const Unfinished& found) {
 /// Whether something in the interface plays a clip that plays once, such as a card's pop as its friend's favour
 /// comes in: the layout is judged once the screen has come to rest, after it.
 bool IsAClipPlayingOnce(const Driver& game) {
-    for (const ClipPlayer* player : game.Object("Interface").GetAllInChildren<ClipPlayer>()) {
+    // The loading screen, where the monkey's restart may leave the game, has no interface of the town's.
+    if (Target(kInterfaceRoot).Objects().empty()) {
+        return false;
+    }
+    for (const ClipPlayer* player : game.Object(kInterfaceRoot).GetAllInChildren<ClipPlayer>()) {
         const MotionClip* clip = player->IsPlaying() ? player->FindClip(player->CurrentClipName()) : nullptr;
         if (clip && !clip->loops) {
             return true;
@@ -94,11 +110,8 @@ protected:
     void LookAtTheScreen(bool waitsForClips = true) {
         for (const Unfinished& found : FindUnfinished()) {
             if (!IsRightlyEmpty(found)) {
-                seen.insert(found.Describe());
+                seen.insert(found.Describe() + lookingAt);
             }
-        }
-        if (!judgesTheLayout) {
-            return;
         }
         constexpr int kMostFramesOfAClip = 90;
         for (int frame = 0; waitsForClips && frame < kMostFramesOfAClip && IsAClipPlayingOnce(game); ++frame) {
@@ -113,19 +126,24 @@ protected:
             faults = FindLayoutFaults();
         }
         for (const Unfinished& found : faults) {
-            seen.insert(found.Describe());
+            seen.insert(found.Describe() + lookingAt);
         }
     }
 
-    /// Whether the object at fault, or one that holds it, is still being moved, scaled or faded.
-    bool IsInMotion(const Unfinished& found) const {
+    /// Whether either object of the fault, or one that holds it, is still being moved, scaled or faded: a tooltip
+    /// that fades in over a label is no more at rest than the label would be.
+    bool IsInMotion(const Unfinished& found) const { return IsInMotion(found.path) || IsInMotion(found.other); }
+
+    bool IsInMotion(std::string_view path) const {
         constexpr std::string_view kInterface = "Interface/";
-        if (!found.path.starts_with(kInterface)) {
+        if (!path.starts_with(kInterface) || Target(kInterfaceRoot).Objects().empty()) {
             return false;
         }
-        const SceneObject* object = game.Object("Interface").FindChild(found.path.substr(kInterface.size()));
+        const SceneObject* object = game.Object(kInterfaceRoot).FindChild(std::string(path.substr(kInterface.size())));
+        // A card that slides in, as a storage's does, may be moved by a tween of its component's.
+        const auto isTweening = [](const Ptr<Component>& component) { return Tweens::IsTweening(component.Get()); };
         for (; object; object = object->Parent()) {
-            if (Tweens::IsTweening(object)) {
+            if (Tweens::IsTweening(object) || std::ranges::any_of(object->ComponentList(), isTweening)) {
                 return true;
             }
         }
@@ -185,16 +203,32 @@ protected:
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
-    /// A seasoned player's town, where a monkey taps what it likes and the screen is looked at between its glances.
+    /// A seasoned player's town, where a monkey taps what it likes at each size of the window, and the screen is looked
+    /// at as each of its bursts has come to rest.
     void LookWhileAMonkeyPlays(int seed) {
+        if (const char* chosen = std::getenv("PELLBROOK_MONKEY_SEED")) {
+            seed = std::atoi(chosen);
+        }
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-        // Its glance may fall in the middle of a menu's slide or a card's pop, while a layout is judged at rest.
-        judgesTheLayout = false;
         Monkey monkey(game, seed);
         for (int glance = 0; glance < kGlances; ++glance) {
+            // Also after the monkey has quit the game, whose new start takes its own window.
+            const Window window = kMonkeysWindows[glance * std::size(kMonkeysWindows) / kGlances];
+            if (Screen::Width() != window.width || Screen::Height() != window.height) {
+                Screen::SetSize(window.width, window.height);
+                game.Step();
+            }
+            lookingAt = fmt::format("  at {}x{}, seed {}", window.width, window.height, seed);
             monkey.Play(kGlanceSeconds);
+            WaitUntilAtRest();
+            const std::size_t before = seen.size();
             LookAtTheScreen();
+            if (seen.size() > before) {
+                KeepShot(fmt::format("monkey-{}-glance-{:03}", seed, glance));
+            }
         }
+        lookingAt.clear();
+        Screen::SetSize(game.Options().width, game.Options().height);
         EXPECT_THAT(seen, testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
@@ -259,8 +293,8 @@ protected:
     }
 
     std::set<std::string> seen;
-    /// Whether a look at the screen judges its layout too, once it has come to rest.
-    bool judgesTheLayout = true;
+    /// What each fault found is told with, where the same screen can be of more than one size.
+    std::string lookingAt;
     std::set<std::string> searched;
     /// The town that the crawl goes back to after each tap, when it is not the player's own.
     std::string visited;
