@@ -97,7 +97,7 @@ TEST_F(ClubMenusJourney, APlayerFoundsAClubWithANameAndAnEmblemAndLeavesIt) {
     EXPECT_EQ(game.TextOf("GuildCreatedMenu/Name"), "Pancake Pals");
     game.Tap("GuildCreatedMenu/Ok");
     game.WaitFor("MyGuild/Current");
-    EXPECT_EQ(game.TextOf("MyGuild/Current/Detail/Card/Name"), "Pancake Pals");
+    EXPECT_EQ(game.TextOf("MyGuild/Current/Detail/Card/Lines/Name"), "Pancake Pals");
 
     game.Tap("MyGuild/Current/Buttons/Leave");
     game.WaitFor("GuildConfirmMenu");
@@ -206,11 +206,15 @@ TEST_F(ClubMenusJourney, AnOpenClubOfTheNeighboursIsFoundByItsStyleAndJoined) {
     OpenClubs();
     game.Tap("Find a club");
     game.WaitFor("Mei's Kitchen");
+    WaitUntilAtRest();
+    KeepShot("club-search-found");
     game.Tap("Dev's Diner");
     game.WaitFor("SearchDetail/Buttons/Apply");
     EXPECT_FALSE(game.Shows("SearchDetail/Buttons/Join"));
     game.Tap("SearchDetail/Buttons/Apply");
     game.WaitFor("Applied");
+    WaitUntilAtRest();
+    KeepShot("club-search-applied");
     EXPECT_TRUE(Clubs().HasPlayerAnApplicationForGuild(Player().userId, diner));
     game.Tap("SearchDetail/Buttons/Back");
     game.Tap("Mei's Kitchen");
@@ -332,8 +336,17 @@ TEST_F(ClubMenusJourney, ALeaderAcceptsPromotesAndKicksAndTheServerHearsWhom) {
 
     OpenClubs();
     game.WaitFor("MyGuild/Current/Detail/Members/View/Grid/002");
+    WaitUntilAtRest();
+    KeepShot("club-members-leader");
+    // A club without a slogan shows its kind right under its name, with no hole between them.
+    EXPECT_FALSE(game.Shows("MyGuild/Current/Detail/Card/Lines/Slogan"));
+    const Rect name = RectOf("MyGuild/Current/Detail/Card/Lines/Name");
+    const Rect kind = RectOf("MyGuild/Current/Detail/Card/Lines/Type");
+    EXPECT_NEAR(name.y, kind.Max().y, 1) << "the kind's line stands right under the name's";
     game.Tap("MyGuild/Current/Detail/Members/View/Grid/001/Edit");
     game.WaitFor("EditGuildMemberMenu");
+    WaitUntilAtRest();
+    KeepShot("club-member-ranks");
     game.Tap("EditGuildMemberMenu/Ranks/ManagerRank/Button");
     game.Tap("EditGuildMemberMenu/Buttons/Save");
     game.WaitUntilGone("EditGuildMemberMenu");

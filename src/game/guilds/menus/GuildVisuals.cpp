@@ -128,6 +128,8 @@ void GuildInfo::SetGuild(const GuildSummary& guild) {
     }
     if (descriptionLabel) {
         descriptionLabel->SetPlainText(guild.description);
+        // A club without a slogan closes up the lines under its name.
+        descriptionLabel->Object()->SetActive(!guild.description.empty());
     }
     // A club without a league, or with one that the game data do not know, shows none.
     const LeagueDescription* league = guild.leagueDescription();
