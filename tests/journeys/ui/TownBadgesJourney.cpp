@@ -419,3 +419,19 @@ TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
         ExpectEveryBadgeClear("beside the button");
     }
 }
+
+TEST_F(TownBadgesJourney, ATapOnABuildingsBadgeOpensTheBuilding) {
+    const std::pair<const char*, const char*> badges[] = {
+        {"DailyRewardBuildingIndicator", "DailyRewardMenu/Stage"},
+        {"PrizeTentBuildingIndicator", "PrizeTentMenu/Content"},
+    };
+    for (const auto& [badgeName, menu] : badges) {
+        SCOPED_TRACE(badgeName);
+        badge = [this, name = badgeName] { return &game.Object(name); };
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        game.Tap(Badge());
+        game.WaitFor(menu, 3);
+        game.PressKey(Key::Escape);
+        game.WaitUntilGone(menu);
+    }
+}
