@@ -127,10 +127,17 @@ const std::vector<Standing>& KeepClearRects() {
     return kept.standings;
 }
 
-/// The badges placed so far in this frame, each where it is drawn.
+/// A badge placed in this frame, and where it is drawn. Only compared, never followed, as it may go meanwhile.
+struct PlacedBadge {
+    const UIFollow* badge = nullptr;
+    const InterfaceRoot* root = nullptr;
+    Rect rect;
+};
+
+/// The badges placed so far in this frame.
 struct PlacedBadges {
     std::int64_t frame = -1;
-    std::vector<std::pair<const UIFollow*, Rect>> rects;
+    std::vector<PlacedBadge> rects;
 };
 
 PlacedBadges& BadgesOfThisFrame() {
@@ -143,7 +150,7 @@ PlacedBadges& BadgesOfThisFrame() {
 }
 
 void Forget(const UIFollow* badge) {
-    std::erase_if(BadgesOfThisFrame().rects, [&](const auto& placed) { return placed.first == badge; });
+    std::erase_if(BadgesOfThisFrame().rects, [&](const PlacedBadge& placed) { return placed.badge == badge; });
 }
 
 /// The room left between a badge that steps aside and the one it makes way for.
@@ -300,7 +307,7 @@ bool UIFollow::KeepClear() {
         return !standing.isSpeech && standing.root == root && standing.Where().Overlaps(*painted);
     });
     if (isClear) {
-        BadgesOfThisFrame().rects.emplace_back(this, *painted);
+        BadgesOfThisFrame().rects.push_back({this, root, *painted});
     }
     return isClear;
 }
@@ -314,9 +321,9 @@ bool UIFollow::StepAside(Rect& painted) {
         }
     }
     std::vector<Rect> taken = speeches;
-    for (const auto& [badge, rect] : BadgesOfThisFrame().rects) {
-        if (InterfaceRoot::Of(*badge->Object()) == root) {
-            taken.push_back(rect);
+    for (const PlacedBadge& placed : BadgesOfThisFrame().rects) {
+        if (placed.root == root) {
+            taken.push_back(placed.rect);
         }
     }
     const auto isFree = [&](const Rect& spot) {
