@@ -27,6 +27,7 @@
 #include "game/world/ground/WaterEffects.h"
 #include "game/world/ground/WorldManager.h"
 #include "game/world/layouts/menus/RegisterLayoutMenus.h"
+#include "game/world/paths/PathfindingGrid.h"
 #include "game/world/paths/PedestrianWaypointsManager.h"
 #include "game/world/paths/WalkableArea.h"
 #include "game/world/rooms/RegisterRooms.h"
@@ -65,6 +66,7 @@ void RegisterPaths() {
     RegisterComponent<PathWaypoint>("PathWaypoint");
     RegisterComponent<PedestrianWaypointsManager>("PedestrianWaypointsManager");
     RegisterComponent<WalkableArea>("WalkableArea");
+    RegisterComponent<PathfindingGrid>("PathfindingGrid");
     RegisterComponent<WalkableAreaManager>("WalkableAreaManager");
 }
 

@@ -13,6 +13,8 @@
 #include "game/guilds/events/GuildEventBuildings.h"
 #include "game/guilds/events/GuildEventPlanningBuilding.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/paths/GamePathFinding.h"
+#include "game/world/paths/PathfindingGrid.h"
 #include "tests/support/BuildingFixture.h"
 
 namespace {
@@ -208,6 +210,40 @@ TEST_F(DebugBuildingAreasTest, OutlinesEveryBuildingInRedWhileSwitchedOn) {
         EXPECT_FLOAT_EQ(first.from.z, centre.z - area.height / 2.0f);
         EXPECT_FLOAT_EQ(first.to.z - first.from.z, static_cast<float>(area.height));
         EXPECT_FLOAT_EQ(lines[building * 8 + 1].to.y - first.from.y, DebugBuildingAreas::BOX_HEIGHT);
+    }
+
+    aid->SetActive(false);
+    MovieStudio::Shared::StagingOutlines::DrawAll(*stage);
+    EXPECT_TRUE(EditorGizmos::Instance().TakeLines().empty()) << "switched off, it draws nothing";
+}
+
+using PathfindingGridTest = BuildingFixture;
+
+/// One cell in range: a line from its centre halfway to each cell that can be entered from it, at the view's height.
+/// Its range reaches past the path finder's bounds, where no cell adds a line.
+TEST_F(PathfindingGridTest, DrawsHalfOfEachLinkOfTheCellsInItsRangeWhileSwitchedOn) {
+    using MovieStudio::Shared::EditorGizmos;
+    EditorGizmos::Instance().TakeLines();
+    const GridRect bounds = GamePathFinding::Instance().GetBounds();
+    SceneObject* stage = SceneObject::Create("Stage");
+    SceneObject* aid = SceneObject::Create("Links", stage);
+    auto* grid = aid->Add<PathfindingGrid>();
+    grid->gridStartX = bounds.XMax() - 1;
+    grid->gridStartY = bounds.YMax() - 1;
+    grid->gridEndX = bounds.XMax() + 5;
+    grid->gridEndY = bounds.YMax() + 5;
+    grid->height = 0.25f;
+    const GridPosition corner{bounds.XMax() - 1, bounds.YMax() - 1};
+
+    MovieStudio::Shared::StagingOutlines::DrawAll(*stage);
+    const std::vector<EditorGizmos::Line> lines = EditorGizmos::Instance().TakeLines();
+    const std::vector<PathFindingNode*> linked = GamePathFinding::Instance().GetLinkedNodesFromNode(corner);
+    ASSERT_FALSE(linked.empty());
+    ASSERT_EQ(lines.size(), linked.size());
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        EXPECT_EQ(lines[index].from, Vec3(corner.x + 0.5f, 0.25f, corner.y + 0.5f));
+        EXPECT_EQ(lines[index].to - lines[index].from,
+                  Vec3(linked[index]->x - corner.x, 0, linked[index]->y - corner.y) * 0.5f);
     }
 
     aid->SetActive(false);

@@ -5,6 +5,7 @@
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/MovieStudioUtils.h"
 #include "game/world/ground/GameGrid.h"
+#include "game/world/paths/PathfindingGrid.h"
 #include "game/world/rooms/IRoomExtension.h"
 
 namespace MovieStudio::Shared {
@@ -161,6 +162,14 @@ void WallpaperPreview::DrawGizmos() const {
 void StagingOutlines::DrawAll(const SceneObject& root) {
     for (const IOutlined* outlined : root.GetAllInChildren<IOutlined>()) {
         outlined->DrawGizmos();
+    }
+    // Where the actors may step, for a scene that they walk through.
+    EditorGizmos& gizmos = EditorGizmos::Instance();
+    for (const PathfindingGrid* grid : root.GetAllInChildren<PathfindingGrid>()) {
+        gizmos.ResetColor();
+        for (const PathfindingGrid::Line& line : grid->Lines()) {
+            gizmos.DrawLine(line.from, line.to);
+        }
     }
 }
 

@@ -56,16 +56,18 @@ std::optional<Vec3> GetMousePositionOnGround() {
 }
 
 std::optional<Vec3> GetEditingPointerOnGround() {
-    // Shares of the screen's width and height.
-    constexpr float kBorder = 0.1f;
-    constexpr float kLeftBorder = 0.2f;
+    // Shares of the screen's width and height that the pointer of a building or a wallpaper in hand stays out of.
+    constexpr float VIEWPORT_LEFT_BORDER_SIZE = 0.2f;
+    constexpr float VIEWPORT_RIGHT_BORDER_SIZE = 0.1f;
+    // At the top and at the bottom.
+    constexpr float VIEWPORT_BORDER_SIZE = 0.1f;
     const Camera* camera = GetCamera();
     if (!camera) {
         return std::nullopt;
     }
     const Vec2 screen(camera->PixelWidth(), camera->PixelHeight());
-    const Vec2 lowest = screen * Vec2(kLeftBorder, kBorder);
-    const Vec2 highest = screen * Vec2(1 - kBorder, 1 - kBorder);
+    const Vec2 lowest = screen * Vec2(VIEWPORT_LEFT_BORDER_SIZE, VIEWPORT_BORDER_SIZE);
+    const Vec2 highest = screen * Vec2(1 - VIEWPORT_RIGHT_BORDER_SIZE, 1 - VIEWPORT_BORDER_SIZE);
     return GetScreenPositionOnGround(
         glm::clamp(Utils::InputUtils::GetCurrentTouchOrMouseScreenPosition(), lowest, highest));
 }
