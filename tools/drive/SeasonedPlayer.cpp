@@ -12,16 +12,23 @@
 #include "app/LocalBackend.h"
 #include "app/Services.h"
 #include "backend/functions/chat/ProcessChatRequest.h"
+#include "backend/functions/gifts/NeighbourGifts.h"
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/MarketSales.h"
 #include "backend/store/Store.h"
 #include "engine/base/Clock.h"
+#include "game/accounts/AccountManager.h"
+#include "game/accounts/menus/GameLoginMenu.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/avatars/pets/PetHouseBuildingComponent.h"
 #include "game/avatars/pets/PetPartItemDescription.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/login/LoginNodes.h"
 #include "game/server/records/SocialNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/world/buildings/BuildingItem.h"
@@ -39,6 +46,10 @@ constexpr int kCoins = 200'000;
 constexpr int kGems = 2'000;
 constexpr int kFlour = 41101;
 constexpr int kLemons = 41102;
+/// The moods that the town's larder asks for beside the dishes.
+constexpr int kFun = 41001;
+constexpr int kCalm = 41002;
+constexpr int kMoodsEach = 10;
 /// The dishes that the club event's orders ask for.
 constexpr int kClubDishes[] = {42001, 42002, 42011, 42012, 42021, 42022, 42031, 42003, 42013, 42023, 42041, 42051};
 constexpr int kDishesEach = 15;
@@ -58,6 +69,17 @@ constexpr Friend kFriends[] = {{"townHector", 4, 60}, {"townHana", 3, 20}, {"tow
 /// One step short of the first league's promotion, which takes three.
 constexpr int kLeagueExp = 2;
 constexpr int kClubPoints = 1850;
+
+/// A gift that a neighbour has sent him on the social network.
+struct NetworkGift {
+    const char* neighbour;
+    const char* giftId;
+};
+/// Each friend of the seasoned player's bar has sent him one, and Hector alone the regular player.
+constexpr NetworkGift kFriendsGifts[] = {{"townHector", Backend::kNeighbourGiftOfCoins},
+                                         {"townHana", Backend::kNeighbourGiftOfEggs},
+                                         {"townMei", Backend::kNeighbourGiftOfCoins},
+                                         {"townTamsin", Backend::kNeighbourGiftOfEggs}};
 
 constexpr const char* kBuyer = "townHector";
 constexpr const char* kOwnClub = "The Corner Table";
@@ -105,7 +127,10 @@ JsonValue SaleBody(int goods, int count, int price, int slot, std::int64_t start
 }  // namespace
 
 PreparedPlayer SeasonedPlayer() {
-    PreparedPlayer player{.level = kLevel, .coins = kCoins, .cash = kGems, .items = {{kFlour, 20}, {kLemons, 10}}};
+    PreparedPlayer player{.level = kLevel,
+                          .coins = kCoins,
+                          .cash = kGems,
+                          .items = {{kFlour, 20}, {kLemons, 10}, {kFun, kMoodsEach}, {kCalm, kMoodsEach}}};
     for (const int dish : kClubDishes) {
         player.items.emplace_back(dish, kDishesEach);
     }
@@ -178,9 +203,41 @@ void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTi
 
 namespace {
 
-/// Makes a new player the prepared one, and once his account exists lets the settling give the server the rest.
+bool IsAccountChecked() {
+    const AccountManager* accounts = AccountManager::instance();
+    return accounts && accounts->isFinished();
+}
+
+bool IsNetworkLoaded() {
+    const SocialPlatformManager* network = MainController::Instance()->GetFacebookSocialPlatformManager();
+    return network && network->ready() && network->isFriendsLoaded && network->IsInboxReady();
+}
+
+/// Logs the player in to the social network as a new user of it, by the log-in menu that the settings' Backup entry
+/// opens, which links his town to that user; and gives that user's id.
+std::string JoinTheSocialNetwork(Driver& game, const std::string& who) {
+    game.WaitUntil(IsAccountChecked, fmt::format("the {}'s account check", who));
+    GameLoginMenu::Create();
+    game.Tap("GameLoginMenu/Network/Connect/Login");
+    // The network's own sheet, in the phone's language.
+    game.Tap("PickerSheet/Sheet/Extra");
+    game.WaitUntil([] { return MainController::GetLocalPlayer()->facebookId.has_value(); },
+                   fmt::format("the link of the {}'s town", who));
+    game.Tap("GameLoginMenu/Close");
+    WaitUntilAtRest(game);
+    // And lets the game see his friends there, as the invitations' button asks him to.
+    FacebookAccess::LoginWithReadPermissions(
+        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+    game.WaitUntil([] { return FacebookAccess::HasPermission(FacebookPermissionType::user_friends); },
+                   fmt::format("the {}'s leave to see his friends", who));
+    return FacebookAccess::GetLogin()->user_id.value_or("");
+}
+
+/// Makes a new player the prepared one, and once his account exists lets the settling give the server the rest. With
+/// gifts, he has logged in to the social network first, and the neighbours have sent them to him there.
 void StartAsPrepared(Driver& game, PreparedPlayer prepared,
-                     void (*settle)(Backend::Store& store, std::string_view userId, DateTime now), const char* who) {
+                     void (*settle)(Backend::Store& store, std::string_view userId, DateTime now), const char* who,
+                     std::span<const NetworkGift> gifts = {}) {
     if (!game.GetServices().GetLocalBackend()) {
         throw DriverError(fmt::format("The {} is made on the local backend, not on a server", who));
     }
@@ -198,12 +255,20 @@ void StartAsPrepared(Driver& game, PreparedPlayer prepared,
         return;
     }
     const std::string userId = MainController::GetLocalPlayer()->userId;
-    game.GetServices().GetLocalBackend()->server.WithStore(
-        [&](Backend::Store& store) { settle(store, userId, Clock::UtcNow()); });
+    const std::string onTheNetwork = gifts.empty() ? std::string() : JoinTheSocialNetwork(game, who);
+    game.GetServices().GetLocalBackend()->server.WithStore([&](Backend::Store& store) {
+        settle(store, userId, Clock::UtcNow());
+        for (const NetworkGift& gift : gifts) {
+            Backend::SendANeighboursGift(store, gift.neighbour, onTheNetwork, gift.giftId, Clock::UtcNow());
+        }
+    });
     // His club and his stall's sales are the server's, which the game hears of when it loads.
     MainController::Instance()->ReloadGame();
     game.WaitUntil([] { return !IsInTown(); }, fmt::format("the {}'s reload", who));
     game.WaitUntil(IsInTown, town);
+    if (!gifts.empty()) {
+        game.WaitUntil(IsNetworkLoaded, fmt::format("the {}'s friends and gifts on the social network", who));
+    }
     WaitUntilAtRest(game);
 }
 
@@ -213,6 +278,10 @@ void StartAsSeasonedPlayer(Driver& game) {
     StartAsPrepared(game, SeasonedPlayer(), SettleSeasonedPlayer, "seasoned player");
 }
 
+void StartAsSeasonedPlayerOnTheNetwork(Driver& game) {
+    StartAsPrepared(game, SeasonedPlayer(), SettleSeasonedPlayer, "seasoned player", kFriendsGifts);
+}
+
 void StartAsRegularPlayer(Driver& game) {
-    StartAsPrepared(game, RegularPlayer(), SettleRegularPlayer, "regular player");
+    StartAsPrepared(game, RegularPlayer(), SettleRegularPlayer, "regular player", std::span(kFriendsGifts).first(1));
 }

@@ -305,13 +305,15 @@ private:
         Random::Seed(kSeed);
         game.StartIn(playerFolder);
         Prepare(player);
+        // His week's chance does not hang on how many frames his making took.
+        Random::Seed(kSeed);
         Speak(language);
     }
 
     /// A new player each time: the seasoned one, the regular one of one of each, or a newcomer.
     void Prepare(const std::string& player) {
         if (player == "seasoned") {
-            StartAsSeasonedPlayer(game);
+            StartAsSeasonedPlayerOnTheNetwork(game);
         } else if (player == "regular") {
             StartAsRegularPlayer(game);
         } else {

@@ -18,8 +18,8 @@ struct TourPlan {
 
     /// "newcomer", a player of level 5 with nothing met yet, whose lists are empty and whose club, bingo and later
     /// features are locked; "regular", of level 10, with one entry in each list (one friend, one sale, a club of his
-    /// own of which he is the one member, one line in its chat); "seasoned", the driver's seasoned player, whose lists
-    /// are full.
+    /// own of which he is the one member, one line in its chat, one gift from Hector on the social network);
+    /// "seasoned", the driver's seasoned player, whose lists are full, with a gift from each friend on the network.
     std::vector<std::string> players = {"newcomer", "regular", "seasoned"};
     std::vector<std::string> languages = {"English", "Spanish"};
     /// The moments of the week (and of December) to stop at, by name; all of them when empty. See TourStops.

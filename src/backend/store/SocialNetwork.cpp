@@ -4,12 +4,16 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
 
+#include <algorithm>
+
 namespace Backend::SocialNetwork {
 namespace {
 
 constexpr int kTokenBytes = 24;
 /// The digest of each user's secret, by his id.
 constexpr const char* kSecrets = "socialNetworkSecrets";
+/// The permissions that each user has granted the game, by his id.
+constexpr const char* kGrants = "socialNetworkGrants";
 
 std::string DigestOf(std::string_view token) {
     return ToHex(Sha256(token));
@@ -24,6 +28,31 @@ std::optional<User> FindUser(Store& store, std::string_view userId) {
 
 void PutUser(Store& store, const User& user) {
     store.Run("REPLACE INTO social_users VALUES (?, ?)", {user.id, user.profile.ToString()});
+}
+
+std::vector<std::string> GrantsOf(Store& store, std::string_view userId) {
+    std::vector<std::string> granted;
+    const JsonValue stored = store.Get(kGrants, userId);
+    for (const JsonValue& permission : stored.Items()) {
+        if (permission.IsString()) {
+            granted.push_back(permission.AsString());
+        }
+    }
+    return granted;
+}
+
+void Grant(Store& store, std::string_view userId, const std::vector<std::string>& permissions) {
+    std::vector<std::string> granted = GrantsOf(store, userId);
+    for (const std::string& permission : permissions) {
+        if (std::ranges::find(granted, permission) == granted.end()) {
+            granted.push_back(permission);
+        }
+    }
+    JsonValue stored = JsonValue::Array();
+    for (const std::string& permission : granted) {
+        stored.Add(permission);
+    }
+    store.Put(kGrants, userId, stored);
 }
 
 std::string IssueSecret(Store& store, std::string_view userId) {

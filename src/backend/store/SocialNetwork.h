@@ -54,6 +54,12 @@ std::string IssueToken(Store& store, std::string_view userId, std::int64_t expir
 std::optional<std::string> UserOfToken(Store& store, std::string_view token, std::int64_t now);
 void RevokeTokens(Store& store, std::string_view userId);
 
+/// What the user has granted the game, in the order he granted it; none for one who never logged in to it. A user of
+/// the game is one who has granted it something.
+std::vector<std::string> GrantsOf(Store& store, std::string_view userId);
+/// Adds the permissions that he has not granted yet.
+void Grant(Store& store, std::string_view userId, const std::vector<std::string>& permissions);
+
 /// Both ways. Adding a friendship that exists changes nothing.
 void AddFriendship(Store& store, std::string_view userId, std::string_view otherId);
 void RemoveFriendship(Store& store, std::string_view userId, std::string_view otherId);

@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 
@@ -30,6 +32,7 @@ PretendSheet* PretendSheet::Show(const Options& options, std::function<void(cons
     if (options.extraButtonTextId) {
         sheet->extraLabel->SetTextId(*options.extraButtonTextId);
     }
+    sheet->RefreshExtraButton();
     return sheet;
 }
 
@@ -77,6 +80,18 @@ void PretendSheet::Pick(const std::string& id) {
         const bool isPicked = row->id && std::ranges::count(picked, *row->id) > 0;
         row->label->SetPlainText(isPicked ? kTick + row->text : row->text);
     }
+    RefreshExtraButton();
+}
+
+void PretendSheet::RefreshExtraButton() {
+    const bool canSend = !options.picksMany || !picked.empty();
+    if (auto* button = extraButton->Get<Button>()) {
+        button->SetInteractable(canSend);
+    }
+    if (auto* widget = extraButton->Get<Widget>()) {
+        widget->SetGreyed(!canSend);
+    }
+    DrawOrder::Invalidate();
 }
 
 void PretendSheet::OnFrame() {

@@ -59,6 +59,8 @@ private:
     void OnCancel();
     void OnExtra();
     void Answer(PretendSheetAnswer answer);
+    /// A sheet that picks many sends only once one is picked.
+    void RefreshExtraButton();
 
     Ref<Label> serviceLabel;
     Ref<Label> titleLabel;

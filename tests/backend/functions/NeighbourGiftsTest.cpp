@@ -32,5 +32,10 @@ TEST(NeighbourGifts, ANeighbourSendsALinkedPlayerOneGiftAtATimeAsAFriendOnTheNet
         EXPECT_EQ(Backend::SocialNetwork::FindUser(store, "neighbour-townMei")->profile["first_name"], "Mei");
         const std::string data = requests[0].body["data"].AsString();
         EXPECT_TRUE(data == "147001" || data == "147002") << data;
+        // He is one of Ada's friends who play: he has granted the game what a player grants, and his town is his.
+        EXPECT_THAT(Backend::SocialNetwork::GrantsOf(store, "neighbour-townMei"), testing::Contains("user_friends"));
+        const auto link = Backend::PlatformLinks::Find(store, "facebook", "neighbour-townMei");
+        ASSERT_TRUE(link.has_value());
+        EXPECT_EQ(link->userId, "townMei");
     });
 }

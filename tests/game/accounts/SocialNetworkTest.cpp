@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
@@ -251,6 +252,10 @@ TEST_F(SocialNetwork, AnInvitationOffersOnlyTheFriendsWhoDoNotUseTheGameYet) {
     }
     EXPECT_THAT(offered, ElementsAre(newcomer));
     EXPECT_EQ(EmptyText(*network.openSheet), "");
+    const auto* send = network.openSheet->Object()->FindChild("Sheet/Extra")->Get<Button>();
+    EXPECT_FALSE(send->IsInteractable()) << "it sends once somebody is picked";
+    network.openSheet->Pick(newcomer);
+    EXPECT_TRUE(send->IsInteractable());
     network.openSheet->Close();
 
     server.WithStore([&](Backend::Store& store) {

@@ -18,6 +18,7 @@
 #include "game/social/gifts/InboxPanel.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
+#include "tools/drive/SeasonedPlayer.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -212,4 +213,31 @@ TEST_F(GiftsBetweenFriendsJourney, AGiftSentWhileTheInboxIsOpenShowsThereAndOneS
     SendCoinsOnTheNetwork(ada, ben);
     OpenInbox();
     Game().WaitUntil([&] { return ShownGiftsFrom(ada) == 2; }, "both of her gifts as the inbox opens", 3);
+}
+
+namespace {
+
+using HectorsGiftJourney = Journey;
+
+}  // namespace
+
+/// The regular player's one gift, from Hector on the social network: accepted, it pays, and the inbox says that
+/// nothing waits rather than offer to accept nothing.
+TEST_F(HectorsGiftJourney, TheOneGiftIsAcceptedAndTheEmptyInboxSaysWhereGiftsCome) {
+    StartAsRegularPlayer(game);
+    game.Tap("FriendsButton");
+    game.Tap("FriendVisitMenu/Bar/Gifts");
+    game.WaitFor("GiftInboxMenu/Inbox/View/Grid/2");
+    EXPECT_EQ(game.TextOf("GiftInboxMenu/Inbox/View/Grid/1/Name"), "Hector");
+    EXPECT_FALSE(game.Shows("GiftInboxMenu/Inbox/View/Grid/2/None"));
+    Shot(game, "gift-inbox-one");
+    const int coins = Player().Coins();
+    game.Tap("GiftInboxMenu/Inbox/View/Grid/2/Button");
+    game.WaitUntil([] { return FindAllInScene<GiftEntry>().empty(); }, "the accepted gift gone");
+    EXPECT_EQ(Player().Coins(), coins + 100);
+    game.Wait(0.5);
+    Shot(game, "gift-inbox-none");
+    EXPECT_TRUE(game.Shows("No gifts are waiting. What your friends send you comes here."));
+    EXPECT_FALSE(game.CanTap("GiftInboxMenu/Inbox/View/Grid/1/Button")) << "nothing to accept";
+    EXPECT_TRUE(game.CanTap("Send a gift"));
 }

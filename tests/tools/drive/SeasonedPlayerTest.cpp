@@ -5,7 +5,10 @@
 #include "backend/store/Clubs.h"
 #include "backend/store/MarketSales.h"
 
+#include "game/accounts/platforms/GameUser.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/avatars/pets/PetHouseBuildingComponent.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
@@ -40,7 +43,12 @@ TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsM
     EXPECT_EQ(sales, 2) << "nothing more was put up for him";
 }
 
-/// The one entry of each list: one friend, one sale, and a club of his own whose one member he is, with his one line.
+SocialPlatformManager& Network() {
+    return *MainController::Instance()->GetFacebookSocialPlatformManager();
+}
+
+/// The one entry of each list: one friend, one sale, a club of his own whose one member he is, with his one line, and
+/// on the social network one friend, Hector, whose one gift waits for him, also after a restart.
 TEST_F(SeasonedPlayerJourney, StartsARegularPlayerWithOneOfEach) {
     StartAsRegularPlayer(game);
     EXPECT_EQ(Player().Level()->level, 10);
@@ -57,6 +65,24 @@ TEST_F(SeasonedPlayerJourney, StartsARegularPlayerWithOneOfEach) {
         EXPECT_EQ(lines.front().sender, Player().userId);
         EXPECT_EQ(Backend::MarketSales::OfSeller(store, Player().userId).size(), 1U);
     });
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(Player().facebookId.has_value()) << "his town is linked";
+        ASSERT_TRUE(Network().localGameUser && Network().localGameUser->gifts) << start;
+        ASSERT_EQ(Network().localGameUser->gifts->size(), 1U) << start;
+        EXPECT_EQ(Network().localGameUser->gifts->front()->sender->name.value_or(""), "Hector");
+        ASSERT_EQ(Network().localGameUser->friends.size(), 1U);
+        game.Restart();
+        StartAsRegularPlayer(game);
+    }
+}
+
+/// The tour's seasoned player has a gift from each of his four friends waiting on the social network.
+TEST_F(SeasonedPlayerJourney, StartsASeasonedPlayerOnTheNetworkWithAGiftFromEachFriend) {
+    StartAsSeasonedPlayerOnTheNetwork(game);
+    EXPECT_EQ(Player().Level()->level, 15);
+    ASSERT_TRUE(Network().localGameUser && Network().localGameUser->gifts);
+    EXPECT_EQ(Network().localGameUser->gifts->size(), 4U);
+    EXPECT_EQ(Network().localGameUser->friends.size(), 4U);
 }
 
 }  // namespace

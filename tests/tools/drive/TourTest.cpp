@@ -12,7 +12,21 @@
 
 namespace {
 
-using TourJourney = Journey;
+class TourJourney : public Journey {
+protected:
+    /// Monday morning in English, one tap deep, at 1024x768, along the ways given, into the folder.
+    TourResult TakeMorningTour(const std::string& player, std::vector<std::string> ways) {
+        return TakeTour(game, folder,
+                        {.players = {player},
+                         .languages = {"English"},
+                         .stops = {"monday-morning"},
+                         .sizes = {{1024, 768}},
+                         .depth = 1,
+                         .ways = std::move(ways)});
+    }
+
+    const std::filesystem::path folder = Files::DataFolder() / "tour";
+};
 
 /// Each stop falls on the day and at the hour its name says, in the week that starts on the driver's Monday 2 June
 /// 2025 at 10:00: the club event's and the larder's last morning, the bingo fair's and the chef challenge's last days.
@@ -49,7 +63,6 @@ TEST(TourStops, FallOnTheDayAndHourTheyName) {
 TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBack) {
     EnterWorld({.level = 3});
     const std::string ownPlayer = Player().userId;
-    const std::filesystem::path folder = Files::DataFolder() / "tour";
     const TourResult tour = TakeTour(game, folder,
                                      {.players = {"seasoned"},
                                       .languages = {"English"},
@@ -79,7 +92,6 @@ TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBac
 /// after it.
 TEST_F(TourJourney, OpensTheBoxOfANewLevelAndTakesTheWaysAfterIt) {
     EnterWorld({.level = 3});
-    const std::filesystem::path folder = Files::DataFolder() / "tour";
     const TourResult tour = TakeTour(game, folder,
                                      {.players = {"seasoned"},
                                       .languages = {"English"},
@@ -95,14 +107,7 @@ TEST_F(TourJourney, OpensTheBoxOfANewLevelAndTakesTheWaysAfterIt) {
 /// own button before the next way, so that the newcomer's club hut opens its locked menu rather than being moved.
 TEST_F(TourJourney, LeavesTheEditingModeBeforeTheNextWay) {
     EnterWorld({.level = 3});
-    const std::filesystem::path folder = Files::DataFolder() / "tour";
-    const TourResult tour = TakeTour(game, folder,
-                                     {.players = {"newcomer"},
-                                      .languages = {"English"},
-                                      .stops = {"monday-morning"},
-                                      .sizes = {{1024, 768}},
-                                      .depth = 1,
-                                      .ways = {"Town", "ClubHut"}});
+    const TourResult tour = TakeMorningTour("newcomer", {"Town", "ClubHut"});
     EXPECT_TRUE(std::filesystem::exists(folder / "BuildableLockedMenu.png")) << "the club hut, locked to him";
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
 }
@@ -111,14 +116,7 @@ TEST_F(TourJourney, LeavesTheEditingModeBeforeTheNextWay) {
 /// his own club and the form that changes it.
 TEST_F(TourJourney, TakesTheWayIntoTheClubThroughTheHutsArch) {
     EnterWorld({.level = 3});
-    const std::filesystem::path folder = Files::DataFolder() / "tour";
-    const TourResult tour = TakeTour(game, folder,
-                                     {.players = {"regular"},
-                                      .languages = {"English"},
-                                      .stops = {"monday-morning"},
-                                      .sizes = {{1024, 768}},
-                                      .depth = 1,
-                                      .ways = {"ClubHut"}});
+    const TourResult tour = TakeMorningTour("regular", {"ClubHut"});
     EXPECT_TRUE(std::filesystem::exists(folder / "GuildMenu.png")) << "his club";
     EXPECT_TRUE(std::filesystem::exists(folder / "CreateGuildMenu.png")) << "its Edit button's form";
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
@@ -128,15 +126,10 @@ TEST_F(TourJourney, TakesTheWayIntoTheClubThroughTheHutsArch) {
 /// banner. What it hides takes no tap, so that the ways to his arcade, truck and stall after it are taken all the same.
 TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHiddenHelpBubble) {
     EnterWorld({.level = 3});
-    const TourResult tour = TakeTour(game, Files::DataFolder() / "tour",
-                                     {.players = {"newcomer"},
-                                      .languages = {"English"},
-                                      .stops = {"monday-morning"},
-                                      .sizes = {{1024, 768}},
-                                      .depth = 1,
-                                      .ways = {"FriendsTown", "FriendsArcade", "FriendsTruck", "FriendsStall"}});
+    const TourResult tour =
+        TakeMorningTour("newcomer", {"FriendsTown", "FriendsArcade", "FriendsTruck", "FriendsStall"});
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
-    EXPECT_TRUE(std::filesystem::exists(Files::DataFolder() / "tour" / "FoodTruckMenu.png")) << "his truck's lines";
+    EXPECT_TRUE(std::filesystem::exists(folder / "FoodTruckMenu.png")) << "his truck's lines";
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ namespace {
 constexpr const char* kSocialNetwork = "facebook";
 /// Before a neighbour's player id, his user id on the social network.
 constexpr std::string_view kNeighbourPrefix = "neighbour-";
-/// The gifts of coins and of fried eggs, as the game data have them.
-constexpr const char* kGiftIds[] = {"147001", "147002"};
+constexpr const char* kGiftIds[] = {kNeighbourGiftOfCoins, kNeighbourGiftOfEggs};
 constexpr const char* kMessage = "A little something from your neighbour!";
+constexpr const char* kPublicProfile = "public_profile";
+constexpr const char* kFriendsList = "user_friends";
 
 bool IsFromANeighbour(const SocialNetwork::AppRequest& request) {
     return request.sender.starts_with(kNeighbourPrefix);
@@ -55,21 +56,34 @@ bool SendAGift(NeighbourTurn& turn) {
     }
     const std::string& neighbour = turn.neighbours[turn.random.Range(0, static_cast<int>(turn.neighbours.size()))];
     const char* giftId = kGiftIds[turn.random.Range(0, static_cast<int>(std::size(kGiftIds)))];
+    return SendANeighboursGift(turn.store, neighbour, link->platformId, giftId, turn.now);
+}
+
+bool SendANeighboursGift(Store& store, const std::string& neighbour, const std::string& recipient,
+                         const std::string& giftId, DateTime now) {
     const JsonValue profile = ProfileOf(neighbour);
     if (!profile.IsObject()) {
         return false;
     }
     const std::string sender = std::string(kNeighbourPrefix) + neighbour;
     // One whom an older server put on the network under no name of his own gets his.
-    const std::optional<SocialNetwork::User> known = SocialNetwork::FindUser(turn.store, sender);
+    const std::optional<SocialNetwork::User> known = SocialNetwork::FindUser(store, sender);
     if (!known || known->profile != profile) {
-        SocialNetwork::PutUser(turn.store, {.id = sender, .profile = profile});
+        SocialNetwork::PutUser(store, {.id = sender, .profile = profile});
     }
-    SocialNetwork::AddFriendship(turn.store, sender, link->platformId);
-    SocialNetwork::AddAppRequest(turn.store, {.sender = sender,
-                                              .recipient = link->platformId,
-                                              .body = JsonValue::Object({{"message", kMessage}, {"data", giftId}}),
-                                              .created = turn.now.EpochMilliseconds()});
+    // He plays the game as that user of the network, who has granted it what a player grants, and his town is linked
+    // to him there, so that he is one of the friends who play.
+    SocialNetwork::Grant(store, sender, {kPublicProfile, kFriendsList});
+    if (!PlatformLinks::OfPlayer(store, neighbour, kSocialNetwork)) {
+        PlatformLinks::Link(
+            store,
+            {.platform = kSocialNetwork, .platformId = sender, .userId = neighbour, .auth = JsonValue::Object()});
+    }
+    SocialNetwork::AddFriendship(store, sender, recipient);
+    SocialNetwork::AddAppRequest(store, {.sender = sender,
+                                         .recipient = recipient,
+                                         .body = JsonValue::Object({{"message", kMessage}, {"data", giftId}}),
+                                         .created = now.EpochMilliseconds()});
     return true;
 }
 

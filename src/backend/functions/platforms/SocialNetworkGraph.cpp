@@ -17,8 +17,6 @@ namespace Backend {
 namespace {
 
 constexpr const char* kPathStart = "/graph/";
-/// The permissions that each user has granted the game, by user id.
-constexpr const char* kGrants = "socialNetworkGrants";
 
 constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
@@ -114,16 +112,17 @@ JsonValue LogIn(Store& store, const JsonValue& body) {
         ProveUser(store, userId, body, secret);
     }
     const std::int64_t expiresAt = NowMilliseconds() + kTokenLifeMilliseconds;
-    JsonValue permissions = store.Get(kGrants, userId);
-    if (!permissions.IsArray()) {
-        permissions = JsonValue::Array();
-    }
+    std::vector<std::string> asked;
     for (const JsonValue& permission : body["permissions"].Items()) {
-        if (permission.IsString() && std::ranges::count(permissions.Items(), permission) == 0) {
-            permissions.Add(permission.AsString());
+        if (permission.IsString()) {
+            asked.push_back(permission.AsString());
         }
     }
-    store.Put(kGrants, userId, permissions);
+    SocialNetwork::Grant(store, userId, asked);
+    JsonValue permissions = JsonValue::Array();
+    for (const std::string& permission : SocialNetwork::GrantsOf(store, userId)) {
+        permissions.Add(permission);
+    }
     const std::string token = SocialNetwork::IssueToken(store, userId, expiresAt);
     JsonValue answer = JsonValue::Object({{"user_id", userId},
                                           {"access_token", token},
@@ -178,7 +177,7 @@ JsonValue Friends(Store& store, const std::string& me, const Query& query) {
         if (filter == query.values.end()) {
             return true;
         }
-        const bool usesTheApp = !store.Get(kGrants, id).Items().empty();
+        const bool usesTheApp = !SocialNetwork::GrantsOf(store, id).empty();
         return filter->second == "app_users" ? usesTheApp : filter->second != "app_non_users" || !usesTheApp;
     };
     JsonValue data = JsonValue::Array();
@@ -224,7 +223,7 @@ JsonValue Get(Store& store, const std::string& me, const Query& query) {
         }
         if (path[1] == "permissions") {
             JsonValue data = JsonValue::Array();
-            for (const JsonValue& permission : store.Get(kGrants, me).Items()) {
+            for (const std::string& permission : SocialNetwork::GrantsOf(store, me)) {
                 data.Add(JsonValue::Object({{"permission", permission}, {"status", "granted"}}));
             }
             return JsonValue::Object({{"data", std::move(data)}});

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/templates/Fields.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "game/accounts/platforms/GameUser.h"
@@ -100,12 +102,14 @@ void InboxPanel::RebuildEntries() {
     std::vector<Ptr<Gift>>* gifts =
         socialPlatformManager->localGameUser->gifts ? &*socialPlatformManager->localGameUser->gifts : nullptr;
     const GiftManager* manager = GiftManager::Instance();
+    int shown = 0;
     if (gifts && manager) {
         for (const Ptr<Gift>& gift : *gifts) {
             if (!gift || !manager->IsGiftValid(*gift)) {
                 continue;
             }
             SceneObject* entry = AddNumbered(giftEntryPrefab, grid, number++);
+            ++shown;
             if (auto* shown = entry ? entry->Get<GiftEntry>() : nullptr) {
                 shown->gift = gift;
             }
@@ -115,6 +119,7 @@ void InboxPanel::RebuildEntries() {
     if (auto* button = acceptAll ? acceptAll->GetInChildren<AcceptAllButton>(Inactive::Include) : nullptr) {
         button->inboxPanel = this;
         button->gifts = gifts;
+        button->ShowGiftCount(shown);
     }
     giftEntryGrid->Reposition();
 }
@@ -219,6 +224,7 @@ void GiftEntry::OnStarted() {
 
 void AcceptAllButton::DeclareFields(Fields& fields) {
     fields.Add("inboxPanel", inboxPanel);
+    fields.Add("nothingWaiting", nothingWaiting);
     fields.Operation("OnClick", &AcceptAllButton::OnClick);
 }
 
@@ -231,6 +237,18 @@ void AcceptAllButton::OnClick() {
     if (inboxPanel) {
         inboxPanel->Refresh();
     }
+}
+
+void AcceptAllButton::ShowGiftCount(int count) {
+    const bool isEmpty = count == 0;
+    if (auto* button = Object()->Get<Button>()) {
+        button->SetInteractable(!isEmpty);
+    }
+    if (auto* widget = Object()->Get<Widget>()) {
+        widget->SetGreyed(isEmpty);
+    }
+    MenuUtils::SetActive(nothingWaiting, isEmpty);
+    DrawOrder::Invalidate();
 }
 
 void SendMoreGiftsButton::DeclareFields(Fields& fields) {

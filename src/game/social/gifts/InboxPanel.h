@@ -66,10 +66,15 @@ class AcceptAllButton : public MenuElement {
 public:
     void DeclareFields(Fields& fields) override;
     void OnClick();
+    /// With none shown, it is greyed out, and a line says that the friends' gifts come here.
+    void ShowGiftCount(int count);
 
     Ref<InboxPanel> inboxPanel;
     /// The network's own list of the player's gifts.
     std::vector<Ptr<Gift>>* gifts = nullptr;
+
+private:
+    Ref<SceneObject> nothingWaiting;
 };
 
 /// Sends a gift picked at random to whichever friends the player chooses.
