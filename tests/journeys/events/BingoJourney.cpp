@@ -225,6 +225,11 @@ TEST_F(BingoJourney, TheCardsAndTheMilestonesAreWholeAtEverySize) {
         }
         const Rect cross = RectOf("BingoEventProgressMenu/Close");
         EXPECT_EQ(cross.Intersection(screen), cross) << size;
+        // The bar runs just under the rewards whose points it counts to, not far below them.
+        const Rect bar = RectOf("BingoEventProgressMenu/Track/Bar");
+        const Rect milestones = RectOf("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
+        const float unit = RectOf("BingoEventProgressMenu").height / 560;
+        EXPECT_LT(milestones.y - bar.Max().y, 40 * unit) << size;
         game.PressKey(Key::Escape);
         WaitUntilAtRest();
     }
