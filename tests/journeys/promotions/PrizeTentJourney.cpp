@@ -12,6 +12,8 @@ namespace {
 
 class PrizeTentJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     /// The badge's count over the tent.
     int BadgeCount() { return game.Object("PrizeTentBuildingIndicator").Get<PrizeTentBuildingIndicator>()->Count(); }
 
@@ -71,6 +73,36 @@ TEST_F(PrizeTentJourney, ABoxJustTappedShowsItsPrizeInFrontOfItAtEverySize) {
         for (const Unfinished& found : FindLayoutFaults()) {
             ADD_FAILURE() << "the open box at " << width << "x" << height << ": " << found.Describe();
         }
+        game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
+        game.WaitFor("PrizeTentMenu/Content", 10);
+        WaitUntilAtRest();
+        game.Tap("PrizeTentMenu/Close");
+        WaitUntilAtRest();
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
+/// Spanish says "tap it to open it" at greater length.
+class SpanishPrizeTentJourney : public PrizeTentJourney {
+protected:
+    SpanishPrizeTentJourney() : PrizeTentJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishPrizeTentJourney, ABoxsHintToTapItKeepsClearOfTheHudsButtonsAtEverySize) {
+    EnterWorld({.level = 5, .coins = 2000});
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Tap("PrizeTentBuilding");
+        game.WaitFor("PrizeTentMenu/Content/Open", 3);
+        game.Tap("PrizeTentMenu/Content/Open");
+        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Hint", 3);
+        WaitUntilAtRest();
+        for (const Unfinished& found : FindLayoutFaults()) {
+            ADD_FAILURE() << "the box at " << width << "x" << height << ": " << found.Describe();
+        }
+        game.Tap("PrizeTentMysteryBoxOpenMenu");
+        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
         game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
         game.WaitFor("PrizeTentMenu/Content", 10);
         WaitUntilAtRest();
