@@ -252,6 +252,19 @@ TEST_F(QuestsJourney, TheCarouselPutsTimedQuestsFirstAndCentresWhatWantsAttentio
     EXPECT_EQ(game.TextOf("StoryPage/Name"), "Quest 310002");
 }
 
+TEST_F(QuestsJourney, WithNoQuestTheCarouselSaysSoInPlaceOfItsCards) {
+    // Below the level of the coach party, the one quest on offer.
+    EnterWorld({.level = 3});
+    for (Quest* quest : Quests().GetActiveQuests()) {
+        Quests().RemoveActiveQuest(*quest);
+    }
+    QuestNavigationMenu::Create(nullptr);
+    game.Wait(1.5);
+    EXPECT_THAT(game.Object("Cards").GetAllInChildren<QuestNavigationEntry>(), IsEmpty());
+    EXPECT_EQ(game.TextOf("QuestNavigationMenu/NoQuests"), "No quests for now. New ones come as your town grows.");
+    KeepShot("quests-none");
+}
+
 TEST_F(QuestsJourney, ScriptsOpenAndCloseAQuest) {
     const std::string show = fmt::format(R"(<showQuestMenu questId="{}" skipNavigationMenu="true"/>)", kQuest);
     ChangeGameData(Story("", kQuest, R"(openNewScriptId="309001" preCompleteScriptId="309002")") +

@@ -55,6 +55,7 @@ void QuestNavigationMenu::DeclareFields(Fields& fields) {
     fields.Add("dotsGrid", dotsGrid);
     fields.Add("draggablePanel", draggablePanel);
     fields.Add("centerOnChild", centerOnChild);
+    fields.Add("noQuestsMessage", noQuestsMessage);
 }
 
 void QuestNavigationMenu::OnCreated() {
@@ -138,6 +139,7 @@ void QuestNavigationMenu::RefreshEntries() {
             RegisterEntry(*entry);
         }
     }
+    MenuUtils::SetActive(noQuestsMessage, entries.empty());
     dotsGrid->Reposition();
     grid->SetSortByName(true);
     grid->Reposition();

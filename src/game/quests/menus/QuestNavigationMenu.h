@@ -69,6 +69,8 @@ private:
     Ref<LayoutGrid> dotsGrid;
     Ref<ScrollView> draggablePanel;
     Ref<CenterOnChild> centerOnChild;
+    /// Says that there is no quest for now, in place of the cards.
+    Ref<SceneObject> noQuestsMessage;
     Ref<GridScroller> gridScroller;
 
     std::vector<Ref<QuestNavigationEntry>> entries;
