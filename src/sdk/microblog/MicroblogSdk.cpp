@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
 #include "sdk/device/PretendSheet.h"
 
 namespace {
@@ -67,6 +68,9 @@ void PretendMicroblog::Compose(const MicroblogSession& author, const std::string
                           break;
                   }
               });
-    openSheet->AddRow(text, std::nullopt);
+    // The service's own composer shows no line for a post without words.
+    if (!IsBlank(text)) {
+        openSheet->AddRow(text, std::nullopt);
+    }
     openSheet->AddRow(imageUri.substr(imageUri.find_last_of('/') + 1), std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/TextInput.h"
 #include "game/accounts/photos/PhotoMenu.h"
 #include "game/items/LocalPlayer.h"
 #include "game/world/ground/GameGround.h"
@@ -17,6 +18,7 @@
 #include "sdk/device/ShareSheet.h"
 #include "sdk/microblog/MicroblogSdk.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -151,4 +153,17 @@ TEST_F(PhotoJourney, APostToTheMicroblogCarriesTheCaptionAndTellsHowItWent) {
     EXPECT_THAT(Microblog().posts[0].imageUri, testing::StartsWith("file:///"));
     EXPECT_THAT(Microblog().posts[0].imageUri, testing::EndsWith("screenshot.jpg"));
     EXPECT_EQ(Microblog().initializations, 1);
+}
+
+TEST_F(PhotoJourney, APostWithoutWordsShowsTheMicroblogsComposerNoEmptyLine) {
+    EnterWorld();
+    TakePhoto();
+    game.Tap("PhotoMenu/TwitterTab");
+    game.Object("PhotoMenu/Twitter/Caption").Get<TextInput>()->SetValue(" ");
+    game.Tap("PhotoMenu/Twitter/Post");
+    game.WaitFor("Log in to post");
+    game.Tap("Log in");
+    game.WaitFor("New post");
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("screenshot.jpg"));
+    EXPECT_THAT(FindUnfinished(), IsEmpty());
 }
