@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <string>
+
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
@@ -16,6 +20,41 @@ protected:
 
     /// The badge's count over the tent.
     int BadgeCount() { return game.Object("PrizeTentBuildingIndicator").Get<PrizeTentBuildingIndicator>()->Count(); }
+
+    /// At each size of the window, a box is bought, looked at before and after it is tapped open, and collected.
+    void OpenABoxAtEverySize() {
+        EnterWorld({.level = 5, .coins = 2000});
+        const Vec2 window = Screen::Size();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+            Screen::SetSize(width, height);
+            const std::string size = fmt::format("{}x{}", width, height);
+            game.Tap("PrizeTentBuilding");
+            game.WaitFor("PrizeTentMenu/Content/Open", 3);
+            game.Tap("PrizeTentMenu/Content/Open");
+            game.WaitFor("PrizeTentMysteryBoxOpenMenu/Hint", 3);
+            WaitUntilAtRest();
+            ExpectNoLayoutFault("the box at " + size);
+            game.Tap("PrizeTentMysteryBoxOpenMenu");
+            // As soon as the box may be collected, what it held is in sight.
+            game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
+            WaitUntilAtRest();
+            EXPECT_TRUE(game.Shows("PrizeTentMysteryBoxOpenMenu/Prizes/Prize")) << size;
+            EXPECT_NEAR(game.Object("PrizeTentMysteryBoxOpenMenu/Prizes").LocalScale().x, 1, 0.01) << size;
+            ExpectNoLayoutFault("the open box at " + size);
+            game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
+            game.WaitFor("PrizeTentMenu/Content", 10);
+            WaitUntilAtRest();
+            game.Tap("PrizeTentMenu/Close");
+            WaitUntilAtRest();
+        }
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    }
+
+    static void ExpectNoLayoutFault(const std::string& where) {
+        for (const Unfinished& found : FindLayoutFaults()) {
+            ADD_FAILURE() << where << ": " << found.Describe();
+        }
+    }
 
     void BuyABox() {
         game.Tap("PrizeTentMenu/Content/Open");
@@ -54,32 +93,7 @@ TEST_F(PrizeTentJourney, ABoxIsLookedAtOnceAndBoughtUntilItIsSoldOut) {
 }
 
 TEST_F(PrizeTentJourney, ABoxJustTappedShowsItsPrizeInFrontOfItAtEverySize) {
-    EnterWorld({.level = 5, .coins = 2000});
-    const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-        Screen::SetSize(width, height);
-        game.Tap("PrizeTentBuilding");
-        game.WaitFor("PrizeTentMenu/Content/Open", 3);
-        game.Tap("PrizeTentMenu/Content/Open");
-        game.WaitFor("PrizeTentMysteryBoxOpenMenu", 3);
-        WaitUntilAtRest();
-        game.Tap("PrizeTentMysteryBoxOpenMenu");
-        // As soon as the box may be collected, what it held is in sight.
-        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
-        WaitUntilAtRest();
-        EXPECT_TRUE(game.Shows("PrizeTentMysteryBoxOpenMenu/Prizes/Prize")) << width << "x" << height;
-        EXPECT_NEAR(game.Object("PrizeTentMysteryBoxOpenMenu/Prizes").LocalScale().x, 1, 0.01)
-            << width << "x" << height;
-        for (const Unfinished& found : FindLayoutFaults()) {
-            ADD_FAILURE() << "the open box at " << width << "x" << height << ": " << found.Describe();
-        }
-        game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
-        game.WaitFor("PrizeTentMenu/Content", 10);
-        WaitUntilAtRest();
-        game.Tap("PrizeTentMenu/Close");
-        WaitUntilAtRest();
-    }
-    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    OpenABoxAtEverySize();
 }
 
 /// Spanish says "tap it to open it" at greater length.
@@ -88,28 +102,8 @@ protected:
     SpanishPrizeTentJourney() : PrizeTentJourney(LaunchOptions{.language = "Spanish"}) {}
 };
 
-TEST_F(SpanishPrizeTentJourney, ABoxsHintToTapItKeepsClearOfTheHudsButtonsAtEverySize) {
-    EnterWorld({.level = 5, .coins = 2000});
-    const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-        Screen::SetSize(width, height);
-        game.Tap("PrizeTentBuilding");
-        game.WaitFor("PrizeTentMenu/Content/Open", 3);
-        game.Tap("PrizeTentMenu/Content/Open");
-        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Hint", 3);
-        WaitUntilAtRest();
-        for (const Unfinished& found : FindLayoutFaults()) {
-            ADD_FAILURE() << "the box at " << width << "x" << height << ": " << found.Describe();
-        }
-        game.Tap("PrizeTentMysteryBoxOpenMenu");
-        game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
-        game.Tap("PrizeTentMysteryBoxOpenMenu/Collect");
-        game.WaitFor("PrizeTentMenu/Content", 10);
-        WaitUntilAtRest();
-        game.Tap("PrizeTentMenu/Close");
-        WaitUntilAtRest();
-    }
-    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+TEST_F(SpanishPrizeTentJourney, ABoxAndItsHintToTapItKeepClearOfTheHudsButtonsAtEverySize) {
+    OpenABoxAtEverySize();
 }
 
 TEST_F(PrizeTentJourney, ALockedTentSaysWhenItOpens) {
