@@ -32,8 +32,8 @@ TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
     }
 }
 
-// The arcade's help bubble hides where it would stand under the HUD, as every badge over the town does; what it hides
-// takes no tap, so that the player's next tap reaches the town rather than the bubble's invisible tap catcher.
+// Wherever the arcade's help bubble hides, as every badge over the town does under the HUD where it has no room to come
+// out, it takes no tap, so that the player's next tap reaches the town rather than the bubble's invisible tap catcher.
 TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
     EnterWorld({.level = 5});
     UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
@@ -42,7 +42,7 @@ TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
     game.Wait(2);
     game.Tap("Arcade");
     game.Wait(0.5);
-    // Under the add-friend button of Hector's banner at 1280x720, whole on a wide screen.
+    // Beside the add-friend button of Hector's banner at 1280x720, whole on a wide screen.
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
         Screen::SetSize(width, height);
         game.Wait(0.5);
@@ -50,6 +50,26 @@ TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
         const bool drawn = game.Object("FunctionalBuildingHelpIndicator/Cost/Bubble").Get<Widget>()->IsEnabled();
         EXPECT_EQ(game.CanTap("FunctionalBuildingHelpIndicator/Cost/Bubble/Help"), drawn) << size;
         EXPECT_EQ(game.CanTap("FoodTruck"), !drawn) << size << ": a bubble that shows is closed by a tap beside it";
+    }
+}
+
+// A help bubble that the player has just opened slides out from under Hector's banner, whole on the screen, so that
+// its button can be pressed at every size.
+TEST_F(NeighbourVisitJourney, AnOpenedHelpBubbleComesOutFromUnderTheHud) {
+    EnterWorld({.level = 5});
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
+    game.Wait(2);
+    game.Tap("Arcade");
+    game.Wait(0.5);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(0.5);
+        const std::string size = fmt::format("{}x{}", width, height);
+        KeepShot("visit-help-bubble-" + size);
+        EXPECT_TRUE(game.Object("FunctionalBuildingHelpIndicator/Cost/Bubble").Get<Widget>()->IsEnabled()) << size;
+        EXPECT_TRUE(game.CanTap("FunctionalBuildingHelpIndicator/Cost/Bubble/Help")) << size;
     }
 }
 

@@ -303,13 +303,53 @@ bool UIFollow::KeepClear() {
     }
     // Never on or under a button of the HUD, nor under an open menu.
     const InterfaceRoot* root = InterfaceRoot::Of(*Object());
-    const bool isClear = std::ranges::none_of(KeepClearRects(), [&](const Standing& standing) {
-        return !standing.isSpeech && standing.root == root && standing.Where().Overlaps(*painted);
-    });
+    std::vector<Rect> hud;
+    for (const Standing& standing : KeepClearRects()) {
+        if (!standing.isSpeech && standing.root == root) {
+            hud.push_back(standing.Where());
+        }
+    }
+    const auto isClearOf = [&](const Rect& spot) {
+        return std::ranges::none_of(hud, [&](const Rect& button) { return button.Overlaps(spot); });
+    };
+    const bool isClear = isClearOf(*painted) || (keepsInSight && SlideOutFromUnder(hud, *painted));
     if (isClear) {
         BadgesOfThisFrame().rects.push_back({this, root, *painted});
     }
     return isClear;
+}
+
+bool UIFollow::SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted) {
+    const Rect screen = InterfaceRoot::ScreenRect();
+    const auto isOpen = [&](const Rect& spot) {
+        return IsWithin(spot, screen) &&
+               std::ranges::none_of(hud, [&](const Rect& button) { return button.Overlaps(spot); });
+    };
+    std::optional<Vec2> nearest;
+    for (const Rect& button : hud) {
+        if (!button.Overlaps(painted)) {
+            continue;
+        }
+        const Vec2 moves[] = {{button.x - kGap - painted.Max().x, 0},
+                              {button.Max().x + kGap - painted.x, 0},
+                              {0, button.y - kGap - painted.Max().y},
+                              {0, button.Max().y + kGap - painted.y}};
+        for (const Vec2& move : moves) {
+            Rect spot = painted;
+            spot.x += move.x;
+            spot.y += move.y;
+            if ((!nearest || glm::length(move) < glm::length(*nearest)) && isOpen(spot)) {
+                nearest = move;
+            }
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    MoveTo(Vec2(Object()->Position()) + *nearest);
+    painted.x += nearest->x;
+    painted.y += nearest->y;
+    return true;
 }
 
 bool UIFollow::StepAside(Rect& painted) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -32,6 +33,9 @@ public:
     /// from where it stands.
     void SetKeepsClear(bool value) { keepsClear = value; }
     bool KeepsClear() const { return keepsClear; }
+    /// A badge that the player has just opened, as a help bubble with its button, slides out from under the HUD
+    /// where the screen has room, rather than hide.
+    void SetKeepsInSight(bool value) { keepsInSight = value; }
 
     /// Has the anchor looked for again, after the target's model was replaced.
     void InvalidateTarget() { targetInvalidated = true; }
@@ -54,6 +58,9 @@ private:
     /// Moves it, painting `painted`, to the nearest spot clear of the speeches and the other badges of the frame, if
     /// it stands on one of them; false when it stands under a speech and has nowhere else to go.
     bool StepAside(Rect& painted);
+    /// Moves it, painting `painted`, to the nearest spot inside the screen clear of all of `hud`; false when there is
+    /// none beside what it stands under.
+    bool SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted);
 
     Ref<SceneObject> target;
     std::string anchorPointName;
@@ -69,6 +76,7 @@ private:
     bool visible = true;
     bool targetInvalidated = true;
     bool keepsClear = true;
+    bool keepsInSight = false;
     /// A badge over the town that draws nothing, its content switched off.
     bool isBlank = false;
 };

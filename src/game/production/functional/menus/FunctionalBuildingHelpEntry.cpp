@@ -17,6 +17,7 @@
 #include "game/production/ingredients/IngredientUtils.h"
 #include "game/ui/dialogs/PurchaseConfirmMenu.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/ui/widgets/UIFollow.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ void FunctionalBuildingHelpEntry::RefreshCost() {
 void FunctionalBuildingHelpEntry::ShowCostView(bool show) {
     MenuUtils::SetActive(costIndicatorContainer, show);
     MenuUtils::SetActive(simpleIndicatorContainer, !show);
+    // The player has just asked for it: it comes out from under the HUD rather than stay hidden there.
+    UIFollow* follow = Object()->Get<UIFollow>();
+    if (!follow) {
+        follow = Object()->GetInParents<UIFollow>();
+    }
+    if (follow) {
+        follow->SetKeepsInSight(show);
+        follow->ForceRefresh();
+    }
 }
 
 void FunctionalBuildingHelpEntry::OnFunctionalBuildingClicked() {
