@@ -15,6 +15,7 @@
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptManager.h"
+#include "game/ui/flying/MysteryBoxMenu.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
 
@@ -185,7 +186,16 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.Tap("ChefChallengeLevelUpMenu");
     game.WaitFor("ChefChallengeLevelUpMenu/Collect");
     WaitUntilAtRest();
-    ExpectWholeAtEverySize("the level's open box");
+    ExpectWholeAtEverySize("the level's open box", [&](const std::string& size) {
+        const Rect level = game.Object("ChefChallengeLevelUpMenu/Level").Get<Widget>()->WorldRect();
+        const std::vector<MysteryBoxRewardContainer*> prizes =
+            game.Object("ChefChallengeLevelUpMenu").GetAllInChildren<MysteryBoxRewardContainer>();
+        ASSERT_FALSE(prizes.empty()) << size;
+        for (const MysteryBoxRewardContainer* prize : prizes) {
+            EXPECT_FALSE(level.Overlaps(prize->Object()->Get<Widget>()->WorldRect()))
+                << "the level's star keeps off the prizes that rise out of the box at " << size;
+        }
+    });
     Shot("chef-level-box");
     game.Tap("ChefChallengeLevelUpMenu/Collect");
     game.WaitUntilGone("ChefChallengeLevelUpMenu", 5);
