@@ -15,8 +15,10 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "game/foundation/settings/Prefs.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptManager.h"
+#include "game/ui/tooltips/ToolTipBase.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
@@ -269,6 +271,27 @@ TEST_F(BingoJourney, AServedRowScoresAndSweepsInANewBoardThatOutlivesARestart) {
     game.Tap("Pennant");
     game.WaitFor("BingoEventMenu/Active/Board/Grid/12/Content/Active/Count");
     EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Board/Grid/12/Content/Active/Count"), cardBefore);
+}
+
+TEST_F(BingoJourney, ABoostsSecondTapLeavesItsQuestionWhole) {
+    Prefs::SetValue(PrefName::ConfirmCashSpend, true);
+    EnterAsFairGoer();
+    OpenTheFair();
+    game.Tap("BingoEventMenu/Active/Boosts/Offered/Grid/720012");
+    game.Tap("BingoEventBoostBuyConfirmationMenu/Buy");
+    game.WaitFor("DoubleConfirmToolTip");
+    WaitUntilAtRest();
+    Shot("bingo-boost-second-tap");
+    const Rect question = PrintedRectOf("BingoEventBoostBuyConfirmationMenu/Question");
+    int shown = 0;
+    for (const DoubleConfirmToolTip* tip : FindAllInScene<DoubleConfirmToolTip>()) {
+        if (const std::optional<Rect> bounds = WidgetBounds(*tip->Object());
+            bounds && tip->Object()->IsActiveInScene()) {
+            ++shown;
+            EXPECT_FALSE(bounds->Overlaps(question)) << tip->Object()->Path() << " covers the question";
+        }
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAndAPrizePaidOnce) {
