@@ -77,43 +77,58 @@ void Call::Verbatim(std::string key, std::string json) {
     verbatim.emplace_back(std::move(key), std::move(json));
 }
 
-std::string Fields::Text(std::string_view name) const {
-    if (!values[name].IsString()) {
-        throw BadParameter(name);
-    }
-    return values[name].AsString();
+template <class Source>
+const JsonValue& NamedValues<Source>::Value(std::string_view name) const {
+    return static_cast<const Source&>(*this).Values()[name];
 }
 
-int Fields::Int(std::string_view name) const {
-    const JsonValue& value = values[name];
+template <class Source>
+std::string NamedValues<Source>::Text(std::string_view name) const {
+    const JsonValue& value = Value(name);
+    if (!value.IsString()) {
+        throw BadParameter(name);
+    }
+    return value.AsString();
+}
+
+template <class Source>
+int NamedValues<Source>::Int(std::string_view name) const {
+    const JsonValue& value = Value(name);
     if (!FitsInt(value)) {
         throw BadParameter(name);
     }
     return value.AsInt();
 }
 
-std::int64_t Fields::Long(std::string_view name) const {
-    if (!values[name].IsInteger()) {
+template <class Source>
+std::int64_t NamedValues<Source>::Long(std::string_view name) const {
+    const JsonValue& value = Value(name);
+    if (!value.IsInteger()) {
         throw BadParameter(name);
     }
-    return values[name].AsInt64();
+    return value.AsInt64();
 }
 
-bool Fields::Bool(std::string_view name) const {
-    if (!values[name].IsBool()) {
+template <class Source>
+bool NamedValues<Source>::Bool(std::string_view name) const {
+    const JsonValue& value = Value(name);
+    if (!value.IsBool()) {
         throw BadParameter(name);
     }
-    return values[name].AsBool();
+    return value.AsBool();
 }
 
-const JsonValue& Fields::Object(std::string_view name) const {
-    if (!values[name].IsObject()) {
+template <class Source>
+const JsonValue& NamedValues<Source>::Object(std::string_view name) const {
+    const JsonValue& value = Value(name);
+    if (!value.IsObject()) {
         throw BadParameter(name);
     }
-    return values[name];
+    return value;
 }
 
-JsonValue Fields::Record(std::string_view name) const {
+template <class Source>
+JsonValue NamedValues<Source>::Record(std::string_view name) const {
     std::optional<JsonValue> record = JsonValue::TryParse(Text(name));
     if (!record || !record->IsObject()) {
         throw BadParameter(name);
@@ -121,12 +136,14 @@ JsonValue Fields::Record(std::string_view name) const {
     return std::move(*record);
 }
 
-std::vector<std::string> Fields::Texts(std::string_view name) const {
-    if (!values[name].IsNull() && !values[name].IsArray()) {
+template <class Source>
+std::vector<std::string> NamedValues<Source>::Texts(std::string_view name) const {
+    const JsonValue& value = Value(name);
+    if (!value.IsNull() && !value.IsArray()) {
         throw BadParameter(name);
     }
     std::vector<std::string> texts;
-    for (const JsonValue& item : values[name].Items()) {
+    for (const JsonValue& item : value.Items()) {
         if (!item.IsString()) {
             throw BadParameter(name);
         }
@@ -135,12 +152,14 @@ std::vector<std::string> Fields::Texts(std::string_view name) const {
     return texts;
 }
 
-std::vector<int> Fields::Ints(std::string_view name) const {
-    if (!values[name].IsNull() && !values[name].IsArray()) {
+template <class Source>
+std::vector<int> NamedValues<Source>::Ints(std::string_view name) const {
+    const JsonValue& value = Value(name);
+    if (!value.IsNull() && !value.IsArray()) {
         throw BadParameter(name);
     }
     std::vector<int> numbers;
-    for (const JsonValue& item : values[name].Items()) {
+    for (const JsonValue& item : value.Items()) {
         if (!FitsInt(item)) {
             throw BadParameter(name);
         }
@@ -149,69 +168,28 @@ std::vector<int> Fields::Ints(std::string_view name) const {
     return numbers;
 }
 
-std::optional<std::string> Fields::OptionalText(std::string_view name) const {
-    return values[name].IsNull() ? std::nullopt : std::optional(Text(name));
+template <class Source>
+std::optional<std::string> NamedValues<Source>::OptionalText(std::string_view name) const {
+    return Value(name).IsNull() ? std::nullopt : std::optional(Text(name));
 }
 
-std::optional<int> Fields::OptionalInt(std::string_view name) const {
-    return values[name].IsNull() ? std::nullopt : std::optional(Int(name));
+template <class Source>
+std::optional<int> NamedValues<Source>::OptionalInt(std::string_view name) const {
+    return Value(name).IsNull() ? std::nullopt : std::optional(Int(name));
 }
 
-std::optional<std::int64_t> Fields::OptionalLong(std::string_view name) const {
-    return values[name].IsNull() ? std::nullopt : std::optional(Long(name));
+template <class Source>
+std::optional<std::int64_t> NamedValues<Source>::OptionalLong(std::string_view name) const {
+    return Value(name).IsNull() ? std::nullopt : std::optional(Long(name));
 }
 
-std::optional<bool> Fields::OptionalBool(std::string_view name) const {
-    return values[name].IsNull() ? std::nullopt : std::optional(Bool(name));
+template <class Source>
+std::optional<bool> NamedValues<Source>::OptionalBool(std::string_view name) const {
+    return Value(name).IsNull() ? std::nullopt : std::optional(Bool(name));
 }
 
-std::string Call::Text(std::string_view name) const {
-    return Fields(parameters).Text(name);
-}
-
-int Call::Int(std::string_view name) const {
-    return Fields(parameters).Int(name);
-}
-
-std::int64_t Call::Long(std::string_view name) const {
-    return Fields(parameters).Long(name);
-}
-
-bool Call::Bool(std::string_view name) const {
-    return Fields(parameters).Bool(name);
-}
-
-const JsonValue& Call::Object(std::string_view name) const {
-    return Fields(parameters).Object(name);
-}
-
-JsonValue Call::Record(std::string_view name) const {
-    return Fields(parameters).Record(name);
-}
-
-std::vector<std::string> Call::Texts(std::string_view name) const {
-    return Fields(parameters).Texts(name);
-}
-
-std::vector<int> Call::Ints(std::string_view name) const {
-    return Fields(parameters).Ints(name);
-}
-
-std::optional<std::string> Call::OptionalText(std::string_view name) const {
-    return Fields(parameters).OptionalText(name);
-}
-
-std::optional<int> Call::OptionalInt(std::string_view name) const {
-    return Fields(parameters).OptionalInt(name);
-}
-
-std::optional<std::int64_t> Call::OptionalLong(std::string_view name) const {
-    return Fields(parameters).OptionalLong(name);
-}
-
-std::optional<bool> Call::OptionalBool(std::string_view name) const {
-    return Fields(parameters).OptionalBool(name);
-}
+template class NamedValues<Fields>;
+template class NamedValues<Call>;
 
 std::int64_t Call::Now() const {
     return Clock::UtcNow().EpochMilliseconds();

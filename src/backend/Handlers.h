@@ -79,15 +79,15 @@ private:
     int serviceCode;
 };
 
-/// The named values of an object that a game sent: a call's parameters, one command of a batch, or a record that came
-/// as JSON text. Each read refuses with kBadParameter, naming the value, when it is missing or of another kind; the
-/// Optional ones only when it is there and of another kind. A number with a fraction is never read as a whole one, nor
-/// a whole one that does not fit: a count of 2.9 is refused, not taken as 2.
-class Fields {
+/// The reads of the named values of an object that a game sent: a call's parameters, one command of a batch, or a
+/// record that came as JSON text. Each read refuses with kBadParameter, naming the value, when it is missing or of
+/// another kind; the Optional ones only when it is there and of another kind. A number with a fraction is never read
+/// as a whole one, nor a whole one that does not fit: a count of 2.9 is refused, not taken as 2.
+///
+/// `Source` holds the object and gives it as `Values()`.
+template <class Source>
+class NamedValues {
 public:
-    /// The values must outlive the reader.
-    explicit Fields(const JsonValue& values) : values(values) {}
-
     std::string Text(std::string_view name) const;
     int Int(std::string_view name) const;
     /// Milliseconds since the epoch, and other numbers that may not fit an int.
@@ -107,11 +107,23 @@ public:
     std::optional<bool> OptionalBool(std::string_view name) const;
 
 private:
+    const JsonValue& Value(std::string_view name) const;
+};
+
+/// Any object that a game sent, read as NamedValues.
+class Fields : public NamedValues<Fields> {
+public:
+    /// The values must outlive the reader.
+    explicit Fields(const JsonValue& values) : values(values) {}
+
+    const JsonValue& Values() const { return values; }
+
+private:
     const JsonValue& values;
 };
 
-/// One call of a server function. Its reads are those of Fields, over its parameters.
-struct Call {
+/// One call of a server function. Its reads are those of NamedValues, over its parameters.
+struct Call : NamedValues<Call> {
     /// The player whose session this is: the only record that a function changes unasked. Refuses the call when it
     /// came without a session token.
     Player& Caller();
@@ -119,23 +131,7 @@ struct Call {
     /// himself with kNotAllowed: what a function does to another is never what it does to its caller.
     Player Other(std::string_view name);
 
-    std::string Text(std::string_view name) const;
-    int Int(std::string_view name) const;
-    /// Milliseconds since the epoch, and other numbers that may not fit an int.
-    std::int64_t Long(std::string_view name) const;
-    bool Bool(std::string_view name) const;
-    /// A JSON object given as it is.
-    const JsonValue& Object(std::string_view name) const;
-    /// A record that the game sends as JSON text, as it does nodes in journal commands. It must hold an object.
-    JsonValue Record(std::string_view name) const;
-    /// Empty when the parameter is missing.
-    std::vector<std::string> Texts(std::string_view name) const;
-    std::vector<int> Ints(std::string_view name) const;
-
-    std::optional<std::string> OptionalText(std::string_view name) const;
-    std::optional<int> OptionalInt(std::string_view name) const;
-    std::optional<std::int64_t> OptionalLong(std::string_view name) const;
-    std::optional<bool> OptionalBool(std::string_view name) const;
+    const JsonValue& Values() const { return parameters; }
 
     /// The server's clock, in milliseconds since the epoch.
     std::int64_t Now() const;
