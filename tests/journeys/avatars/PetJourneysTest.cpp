@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/widgets/TextInput.h"
+#include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/behaviours/PetBehaviour.h"
 #include "game/avatars/pets/PetBuilding.h"
@@ -135,6 +136,11 @@ TEST_F(PetJourney, AStockedPupWalksOutIsPettedAndGoesHomeCloserToItsOwner) {
     game.Tap(House()->Object());
     game.WaitFor("PetActivationMenu", 1);
     Shot("activation");
+    const auto rectOf = [&](const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); };
+    const Rect well = rectOf("PetActivationMenu/Left");
+    for (const char* part : {"PetActivationMenu/Left/NameInput/Field", "PetActivationMenu/Left/NameInput/Dice"}) {
+        EXPECT_EQ(rectOf(part).Intersection(well), rectOf(part)) << part << " stays inside the well around the pet";
+    }
     EXPECT_EQ(game.TextOf("PetActivationMenu/Treats/Grid/CostEntry/Label"), "40") << "the price, not the purse";
     game.Tap("PetActivationMenu/Stock");
     game.WaitUntilGone("PetActivationMenu", 1);
