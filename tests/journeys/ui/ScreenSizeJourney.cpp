@@ -396,7 +396,26 @@ TEST_F(ScreenSizeJourney, TheBuildingsInfoPanelKeepsToTheRightEdge) {
     }
 }
 
-using TutorialScreenSizeJourney = TutorialJourney;
+class TutorialScreenSizeJourney : public TutorialJourney {
+protected:
+    /// From now on, each prompt of the tutorial at which `shows` holds is counted in `seen`, and looked at by `look`
+    /// at every size of the window, once the interface has settled there.
+    void LookAtEverySizeWhile(std::function<bool()> shows, std::function<void(int width, int height)> look) {
+        onPrompt = [this, shows = std::move(shows), look = std::move(look)] {
+            if (!shows()) {
+                return;
+            }
+            ++seen;
+            for (const auto& [width, height] : kSizes) {
+                Screen::SetSize(width, height);
+                game.Wait(kSettleSeconds);
+                look(width, height);
+            }
+        };
+    }
+
+    int seen = 0;
+};
 
 /// The speech cards of the tutorial's first steps, each seen at every size.
 TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChangesItsSize) {
@@ -404,21 +423,13 @@ TEST_F(TutorialScreenSizeJourney, TheSpeechCardsStayOnTheScreenAsTheWindowChange
     const auto inSpeech = [](const SceneObject& object) {
         return object.Path().find("/SpeechMenu/") != std::string::npos;
     };
-    int cards = 0;
-    onPrompt = [&] {
-        if (!game.CanTap("SpeechMenu/Continue")) {
-            return;
-        }
-        ++cards;
-        for (const auto& [width, height] : kSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(kSettleSeconds);
-            EXPECT_THAT(CutByTheEdges(inSpeech), testing::IsEmpty())
-                << "card " << cards << " after a resize to " << width << "x" << height;
-        }
-    };
+    LookAtEverySizeWhile([this] { return game.CanTap("SpeechMenu/Continue"); },
+                         [&](int width, int height) {
+                             EXPECT_THAT(CutByTheEdges(inSpeech), testing::IsEmpty())
+                                 << "card " << seen << " after a resize to " << width << "x" << height;
+                         });
     PlayTutorialUpTo(kFirstLesson);
-    EXPECT_GT(cards, 2);
+    EXPECT_GT(seen, 2);
 }
 
 class SmallSpeechJourney : public TutorialJourney {
@@ -509,29 +520,21 @@ TEST_F(TutorialScreenSizeJourney, TheArrowsStayOnTheScreen) {
     // Frames enough for a whole bob.
     constexpr int kBobFrames = 70;
     WaitForWorld();
-    int arrows = 0;
-    onPrompt = [&] {
-        if (!game.Shows("TutorialArrow/Arrow")) {
-            return;
-        }
-        ++arrows;
-        for (const auto& [width, height] : kSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(kSettleSeconds);
-            const Widget& arrow = *game.Object("TutorialArrow/Arrow").Get<Widget>();
-            Rect reach = arrow.WorldRect();
-            for (int frame = 0; frame < kBobFrames; ++frame) {
-                game.Step();
-                reach = reach.Union(arrow.WorldRect());
-            }
-            const Rect screen = InterfaceRoot::ScreenRect();
-            EXPECT_TRUE(reach.Intersection(screen) == reach)
-                << "arrow " << arrows << " at " << width << "x" << height << " reaches from " << reach.x << ", "
-                << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
-        }
-    };
+    LookAtEverySizeWhile([this] { return game.Shows("TutorialArrow/Arrow"); },
+                         [&](int width, int height) {
+                             const Widget& arrow = *game.Object("TutorialArrow/Arrow").Get<Widget>();
+                             Rect reach = arrow.WorldRect();
+                             for (int frame = 0; frame < kBobFrames; ++frame) {
+                                 game.Step();
+                                 reach = reach.Union(arrow.WorldRect());
+                             }
+                             const Rect screen = InterfaceRoot::ScreenRect();
+                             EXPECT_TRUE(reach.Intersection(screen) == reach)
+                                 << "arrow " << seen << " at " << width << "x" << height << " reaches from " << reach.x
+                                 << ", " << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
+                         });
     PlayTutorial();
-    EXPECT_GT(arrows, 10);
+    EXPECT_GT(seen, 10);
 }
 
 }  // namespace
