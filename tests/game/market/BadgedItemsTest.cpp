@@ -1,4 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/FrameLoop.h"
@@ -20,46 +24,66 @@ constexpr int kSecondAtEight = 259103;
 constexpr int kClosed = 259104;
 constexpr int kOpeningTomorrow = 259105;
 constexpr int kGone = 259199;
+constexpr int kLastWeek = 179801;
+constexpr int kFromTomorrow = 179802;
 
-/// Ornaments that levels unlock, on Monday, 2 June 2025.
-constexpr std::string_view kRecords = R"(
+/// Last week's theme, and one that starts tomorrow, on Monday, 2 June 2025.
+constexpr std::string_view kThemes = R"(
   <themeTag id="179801" name="LastWeek">
     <times><specificTime startDate="2025-05-20T00:00:00Z" endDate="2025-06-01T00:00:00Z"/></times>
   </themeTag>
   <themeTag id="179802" name="FromTomorrow">
     <times><specificTime startDate="2025-06-03T00:00:00Z" endDate="2025-06-10T00:00:00Z"/></times>
-  </themeTag>
-  <buildingItem id="259101" name="AtSeven" category="Outdoor" subcategory="Decorations" itemType="Limited">
-    <cost><coin amount="40"/></cost>
-    <requirements><playerLevelRequirement level="7"/></requirements>
-  </buildingItem>
-  <buildingItem id="259102" name="AtEight" category="Outdoor" subcategory="Decorations" itemType="Limited">
-    <cost><coin amount="40"/></cost>
-    <requirements><playerLevelRequirement level="8"/></requirements>
-  </buildingItem>
-  <buildingItem id="259103" name="SecondAtEight" category="Outdoor" subcategory="Decorations" itemType="Limited">
-    <cost><coin amount="40"/></cost>
+  </themeTag>)";
+
+/// The first copy at level 3, the second at level 8.
+constexpr std::string_view kSecondCopyAtEight = R"(
     <requirements>
       <itemCountBasedRequirement itemId="259103">
         <entry itemCount="1"><playerLevelRequirement level="3"/></entry>
         <entry itemCount="2"><playerLevelRequirement level="8"/></entry>
       </itemCountBasedRequirement>
-    </requirements>
-  </buildingItem>
-  <buildingItem id="259104" name="Closed" category="Outdoor" subcategory="Decorations" itemType="Limited">
+    </requirements>)";
+
+std::string AtLevel(int level) {
+    return fmt::format(R"(<requirements><playerLevelRequirement level="{}"/></requirements>)", level);
+}
+
+std::string InTheme(int themeId) {
+    return fmt::format(R"(<themeTags><themeTag id="{}"/></themeTags>)", themeId);
+}
+
+/// The themes, and limited outdoor ornaments of 40 coins each that levels and themes put up for sale.
+std::string Records() {
+    struct Ornament {
+        int id;
+        std::string_view name;
+        std::string unlockedBy;
+    };
+    const Ornament ornaments[] = {
+        {kAtSeven, "AtSeven", AtLevel(7)},
+        {kAtEight, "AtEight", AtLevel(8)},
+        {kSecondAtEight, "SecondAtEight", std::string(kSecondCopyAtEight)},
+        {kClosed, "Closed", InTheme(kLastWeek)},
+        {kOpeningTomorrow, "OpeningTomorrow", InTheme(kFromTomorrow)},
+    };
+    std::string records(kThemes);
+    for (const Ornament& ornament : ornaments) {
+        records += fmt::format(R"(
+  <buildingItem id="{}" name="{}" category="Outdoor" subcategory="Decorations" itemType="Limited">
     <cost><coin amount="40"/></cost>
-    <themeTags><themeTag id="179801"/></themeTags>
-  </buildingItem>
-  <buildingItem id="259105" name="OpeningTomorrow" category="Outdoor" subcategory="Decorations" itemType="Limited">
-    <cost><coin amount="40"/></cost>
-    <themeTags><themeTag id="179802"/></themeTags>
-  </buildingItem>)";
+    {}
+  </buildingItem>)",
+                               ornament.id, ornament.name, ornament.unlockedBy);
+    }
+    return records;
+}
 
 class BadgedItemsTest : public PlayerFixture {
 protected:
     BadgedItemsTest() {
         Clock::Freeze(DateTime(2025, 6, 2, 10, 0, 0));
-        GameData::Load(kRecords);
+        GameData::Load(Records());
         manager = SceneObject::Create("Ground")->Add<BadgedItemManager>();
         journal.TakeEntries();
     }
