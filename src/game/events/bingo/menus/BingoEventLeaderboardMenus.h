@@ -5,6 +5,7 @@
 
 #include "engine/templates/Template.h"
 #include "game/events/EventLeaderboardPanels.h"
+#include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventPrizeMenu.h"
 #include "game/events/bingo/BingoEventPendingPrize.h"
 #include "game/server/records/TimedEventNodes.h"
@@ -18,8 +19,6 @@ class LayoutGrid;
 class LeaderboardScoreNode;
 class ScrollView;
 class UserBadge;
-
-using LeaderboardScores = std::vector<Ptr<LeaderboardScoreNode>>;
 
 /// The scrolling standings: a row per player, ranked densely, with a header before the first row of each prize.
 class BingoEventLeaderboard : public Component {

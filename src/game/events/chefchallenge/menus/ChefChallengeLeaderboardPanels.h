@@ -5,6 +5,7 @@
 
 #include "engine/templates/Template.h"
 #include "game/events/EventLeaderboardPanels.h"
+#include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventPrizeMenu.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/server/records/TimedEventNodes.h"
@@ -19,8 +20,6 @@ class LayoutGrid;
 class LeaderboardScoreNode;
 class ScrollView;
 class UserBadge;
-
-using LeaderboardScores = std::vector<Ptr<LeaderboardScoreNode>>;
 
 /// The ranked list of a group: live during a challenge, where the player's row follows his heat and climbs, or the
 /// final standings after it.
