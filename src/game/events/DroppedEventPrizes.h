@@ -35,7 +35,7 @@ private:
 };
 
 // The same for every pending prize: `Prize` gives its kind's notes (`Drops`), its own name among them (`DropName`) and
-// its drop (`RemoveRewards`, which notes it while the owner still holds it).
+// its drop (`RemoveRewards`, which journals it and drops it from its owner).
 
 /// Forgets the noted drops of the prizes of this kind that the player no longer holds; run before they are taken up.
 template <class Prize>
@@ -47,11 +47,13 @@ void ForgetDropsNotHeld(const LocalPlayer& player) {
     Prize::Drops().ForgetAllBut(player, held);
 }
 
-/// Notes the drop of a prize that its owner still holds.
+/// Notes the drop of a prize that its owner still holds, and takes it from him; the prize itself journals the drop.
 template <class Prize>
-void NoteDrop(const Prize& prize) {
-    if (const LocalPlayer* owner = prize.Owner()) {
+void DropFromOwner(Prize& prize) {
+    if (LocalPlayer* owner = prize.Owner()) {
+        const Ptr<Prize> kept = &prize;
         Prize::Drops().NoteDrop(*owner, prize.DropName());
+        owner->RemoveItem(&prize, 1);
     }
 }
 

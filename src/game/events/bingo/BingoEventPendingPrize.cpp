@@ -70,11 +70,7 @@ void BingoEventPendingPrizeItem::ClaimRewards(const BingoGroupResponseNode& snap
 
 void BingoEventPendingPrizeItem::RemoveRewards() {
     ValidationManager::Instance()->RemoveBingoEventPendingPrize(bingoEventId, startTime);
-    if (LocalPlayer* owner = Owner()) {
-        const Ptr<BingoEventPendingPrizeItem> self = this;
-        NoteDrop(*this);
-        owner->RemoveItem(this, 1);
-    }
+    DropFromOwner(*this);
 }
 
 const DroppedEventPrizes& BingoEventPendingPrizeItem::Drops() {

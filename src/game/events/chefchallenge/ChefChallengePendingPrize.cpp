@@ -75,11 +75,7 @@ void ChefChallengePendingPrizeItem::ClaimRewards(ChallengeGroupResponseNode& sna
 
 void ChefChallengePendingPrizeItem::RemoveRewards() {
     ValidationManager::Instance()->RemoveChefChallengePendingPrize(startTime);
-    if (LocalPlayer* owner = Owner()) {
-        const Ptr<ChefChallengePendingPrizeItem> self = this;
-        NoteDrop(*this);
-        owner->RemoveItem(this, 1);
-    }
+    DropFromOwner(*this);
 }
 
 const DroppedEventPrizes& ChefChallengePendingPrizeItem::Drops() {

@@ -84,11 +84,7 @@ LootRewards GuildEventPendingPrizeItem::ClaimRewards(const GuildGroupSnapshotRes
 }
 
 void GuildEventPendingPrizeItem::RemoveRewards() {
-    if (LocalPlayer* owner = Owner()) {
-        const Ptr<GuildEventPendingPrizeItem> self = this;
-        NoteDrop(*this);
-        owner->RemoveItem(this, 1);
-    }
+    DropFromOwner(*this);
     ValidationManager::Instance()->RemoveGuildEventRewards(guildEventId, startTime);
 }
 
