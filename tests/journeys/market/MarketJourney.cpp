@@ -36,10 +36,13 @@
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr int kStall = 500010;
 constexpr int kFlour = 41101;
+constexpr int kLemons = 41102;
 constexpr const char* kHector = "townHector";
 
 class MarketJourney : public Journey {
@@ -311,13 +314,63 @@ TEST_F(MarketJourney, ATownDrawnWithoutStallsSaysSoUnderAHeaderThatNamesNobody) 
     EXPECT_FALSE(game.Shows("Header/Visit")) << "nobody to visit";
     EXPECT_FALSE(game.Shows("Header/NoVisit"));
     EXPECT_FALSE(game.Shows("Header/Player"));
+    EXPECT_TRUE(game.Shows("Header/Town")) << "the town's picture, not a gap, where a stall's owner would stand";
     EXPECT_EQ(Menus::marketMenu->selectedUserId, std::nullopt);
     Shot("market-town-empty");
 
     game.Tap("FriendsTab");
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("Header/Visit")) << "back on a stall, the header names it again";
+    EXPECT_FALSE(game.Shows("Header/Town"));
     EXPECT_NE(game.TextOf("Header/Title"), Utils::LocalizationUtils::Get("MarketNoStalls"));
+}
+
+/// The picker frames the goods that the player picked, and the frame follows his taps, across its tabs too; it opens
+/// again with nothing framed.
+TEST_F(MarketJourney, ThePickerOfGoodsFramesTheChosenOnesAndFollowsTheTaps) {
+    PreparedPlayer trader = Trader();
+    trader.items.emplace_back(kLemons, 10);
+    EnterWorld(trader);
+    OpenMarket();
+    game.Tap("My stall");
+    WaitUntilAtRest();
+    game.Tap("Sales/View/Grid/00/Empty/Sell");
+    WaitUntilAtRest();
+    const auto framed = [this] {
+        std::vector<int> cells;
+        for (int cell = 0; cell < 2; ++cell) {
+            if (game.Shows(fmt::format("Pantry/List/View/Grid/{:03}/Chosen", cell))) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    };
+    ASSERT_TRUE(game.Shows("Pantry/List/View/Grid/001")) << "flour and lemons";
+    EXPECT_THAT(framed(), testing::IsEmpty()) << "nothing chosen yet";
+
+    game.Tap("Pantry/List/View/Grid/000");
+    WaitUntilAtRest();
+    EXPECT_THAT(framed(), testing::ElementsAre(0));
+    game.Tap("Pantry/List/View/Grid/001");
+    WaitUntilAtRest();
+    EXPECT_THAT(framed(), testing::ElementsAre(1)) << "the frame moves to the goods tapped last";
+    const std::string chosen = game.TextOf("Editor/Name");
+    Shot("market-picker-chosen");
+
+    game.Tap("FridgeTab");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Fridge/Nothing")) << "nothing to sell from the fridge";
+    EXPECT_FALSE(game.Shows("Fridge/List/View/Grid/000")) << "the note stands alone, not across empty cells";
+    game.Tap("PantryTab");
+    WaitUntilAtRest();
+    EXPECT_THAT(framed(), testing::ElementsAre(1)) << "the pantry made anew keeps the mark on the chosen goods";
+    EXPECT_EQ(game.TextOf("Editor/Name"), chosen);
+
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    game.Tap("Sales/View/Grid/00/Empty/Sell");
+    WaitUntilAtRest();
+    EXPECT_THAT(framed(), testing::IsEmpty()) << "a new sale starts with nothing chosen";
 }
 
 TEST_F(MarketJourney, GemsBuyASlotTakeASaleDownAndDrawTheTownsStallsAnew) {

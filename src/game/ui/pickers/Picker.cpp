@@ -106,7 +106,9 @@ void PickerPanel::OnDisabled() {
 void PickerPanel::RebuildEntries(std::size_t count, const std::function<void(SceneObject&, std::size_t)>& fillEntry) {
     MenuUtils::Clear(grid->Object());
     const std::size_t perLine = std::max(grid->MaxPerLine(), 1);
-    const std::size_t wanted = std::max<std::size_t>(count, std::max(minGridEntries, 0));
+    // With nothing to pick, the note that says so stands alone on the panel rather than across a grid of empty cells.
+    const bool saysWhyEmpty = count == 0 && emptyNote;
+    const std::size_t wanted = saysWhyEmpty ? 0 : std::max<std::size_t>(count, std::max(minGridEntries, 0));
     const std::size_t cells = (wanted + perLine - 1) / perLine * perLine;
     for (std::size_t i = 0; i < cells; ++i) {
         SceneObject* cell =

@@ -66,7 +66,7 @@ private:
     Ref<ScrollView> draggablePanel;
     Template entryTemplate;
     Template emptyEntryTemplate;
-    /// Says why the grid holds only empty cells; shown exactly when there is nothing to pick.
+    /// Says why there is nothing to pick, in place of the grid's cells; shown exactly then.
     Ref<SceneObject> emptyNote;
     int minGridEntries = 15;
     float panelOffset = 300;

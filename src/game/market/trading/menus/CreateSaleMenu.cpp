@@ -119,6 +119,14 @@ void CreateSaleMenu::OnSaleItemSelected(Item::IngredientItem* item) {
     }
     UpdateLabels();
     MenuUtils::SetActive(putOnSaleMenu, true);
+    ShowChosenEntry();
+}
+
+void CreateSaleMenu::ShowChosenEntry() const {
+    // The other tab's cells too, so that its cell of the same goods never keeps an old mark.
+    for (MarketIngredientEntry* entry : Object()->GetAllInChildren<MarketIngredientEntry>(Inactive::Include)) {
+        entry->ShowChosen(selectedItem && entry->GetItem() == selectedItem.Get());
+    }
 }
 
 int CreateSaleMenu::MaxAmount() const {
@@ -330,6 +338,7 @@ void MarketIngredientEntry::DeclareFields(Fields& fields) {
     SelectItemEntry::DeclareFields(fields);
     fields.Add("lockedPanel", lockedPanel);
     fields.Add("lockedLabel", lockedLabel);
+    fields.Add("chosenLook", chosenLook);
 }
 
 void MarketIngredientEntry::SetItemDescription(ItemDescription* description) {
@@ -350,6 +359,17 @@ void MarketIngredientEntry::SetItemDescription(ItemDescription* description) {
     if (auto* collider = Object()->Get<BoxCollider>()) {
         collider->SetEnabled(satisfied);
     }
+    // A tab's cells are made again as it opens: the goods chosen under the other tab keep their mark here.
+    const CreateSaleMenu* menu = Object()->GetInParents<CreateSaleMenu>();
+    ShowChosen(menu && item && menu->SelectedItem() == item.Get());
+}
+
+void MarketIngredientEntry::ShowChosen(bool chosen) {
+    MenuUtils::SetActive(chosenLook, chosen);
+}
+
+bool MarketIngredientEntry::IsChosen() const {
+    return chosenLook && chosenLook->IsActiveSelf();
 }
 
 void MarketIngredientEntry::OnSelectClick() {

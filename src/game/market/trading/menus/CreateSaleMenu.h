@@ -59,6 +59,8 @@ private:
     void StepAmount(int step, bool held);
     void UpdateLabels();
     void TryCreateSell();
+    /// Marks the chosen goods' cell in every tab, and unmarks the others.
+    void ShowChosenEntry() const;
 
     Ref<Label> amountLabel;
     Ref<Label> priceLabel;
@@ -90,12 +92,17 @@ class MarketIngredientEntry : public SelectItemEntry {
 public:
     void SetItemDescription(ItemDescription* description) override;
     void OnSelectClick() override;
+    /// Gives the cell the picker's chosen look, or takes it away.
+    void ShowChosen(bool chosen);
+    bool IsChosen() const;
+    const Item::IngredientItem* GetItem() const { return item; }
 
     void DeclareFields(Fields& fields) override;
 
 private:
     Ref<SceneObject> lockedPanel;
     Ref<Label> lockedLabel;
+    Ref<SceneObject> chosenLook;
     Ref<Item::IngredientItem> item;
 };
 

@@ -103,6 +103,7 @@ using namespace MarketMenuUtils;
 void MarketMenu::DeclareFields(Fields& fields) {
     fields.Add("titleLabel", titleLabel);
     fields.Add("defaultFriendTitlePortrait", defaultFriendTitlePortrait);
+    fields.Add("townTitlePortrait", townTitlePortrait);
     fields.Add("playerPortrait", playerPortrait);
     fields.Add("playerPortraitObject", playerPortraitObject);
     fields.Add("enabledVisitButton", enabledVisitButton);
@@ -304,6 +305,7 @@ void MarketMenu::SetTitleLabel(const std::string& text) {
 
 void MarketMenu::SetTitlePortrait(FriendNode* friendNode) {
     MenuUtils::SetActive(defaultFriendTitlePortrait, false);
+    MenuUtils::SetActive(townTitlePortrait, false);
     MenuUtils::SetActive(playerPortraitObject, true);
     if (playerPortrait && friendNode) {
         playerPortrait->SetFriendNode(friendNode);
@@ -312,6 +314,7 @@ void MarketMenu::SetTitlePortrait(FriendNode* friendNode) {
 
 void MarketMenu::SetDefaultFriendTitlePortrait() {
     MenuUtils::SetActive(defaultFriendTitlePortrait, true);
+    MenuUtils::SetActive(townTitlePortrait, false);
     const NpcDescription* first = NpcDatabase::Instance().FindFirstNpcDescription();
     if (auto* badge = defaultFriendTitlePortrait ? defaultFriendTitlePortrait->GetInChildren<UserBadge>() : nullptr;
         badge && first) {
@@ -323,6 +326,12 @@ void MarketMenu::SetDefaultFriendTitlePortrait() {
 void MarketMenu::HideTitlePortraits() {
     MenuUtils::SetActive(defaultFriendTitlePortrait, false);
     MenuUtils::SetActive(playerPortraitObject, false);
+    MenuUtils::SetActive(townTitlePortrait, false);
+}
+
+void MarketMenu::SetTownTitlePortrait() {
+    HideTitlePortraits();
+    MenuUtils::SetActive(townTitlePortrait, true);
 }
 
 void MarketMenu::HideFriendsSales() {

@@ -70,6 +70,8 @@ public:
     void SetTitlePortrait(FriendNode* friendNode);
     void SetDefaultFriendTitlePortrait();
     void HideTitlePortraits();
+    /// The town's own picture where a stall's owner would stand, while the town has no stall to show.
+    void SetTownTitlePortrait();
     void HideFriendsSales();
     void HideWorldSales();
     void HidePlayerSales();
@@ -107,6 +109,7 @@ private:
 
     Ref<Label> titleLabel;
     Ref<SceneObject> defaultFriendTitlePortrait;
+    Ref<SceneObject> townTitlePortrait;
     Ref<UserBadge> playerPortrait;
     Ref<SceneObject> playerPortraitObject;
     Ref<SceneObject> enabledVisitButton;

@@ -173,7 +173,7 @@ void WorldMarketPanel::ShowNoStalls() {
         return;
     }
     menu->HideWorldSales();
-    menu->HideTitlePortraits();
+    menu->SetTownTitlePortrait();
     menu->SetTitleLabel(Utils::LocalizationUtils::Get("MarketNoStalls"));
     menu->HideVisitPlayerButtons();
     menu->SetSelectedGameUser(std::nullopt);
