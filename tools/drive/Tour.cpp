@@ -21,6 +21,7 @@
 #include "game/server/login/VisitFriendSource.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/TabbedPanelMenu.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItemDescription.h"
@@ -113,6 +114,8 @@ bool TapBuilding(Driver& game, Building* building) {
 
 constexpr int kClubHut = 250303;
 constexpr int kClubArch = 250304;
+constexpr int kTradingStall = 500010;
+constexpr const char* kOwnStall = "MarketMenu/Content/Friends/MyTradesButton";
 
 bool TapBuilding(Driver& game, int itemId) {
     return TapBuilding(game, FindBuilding([itemId](const BuildingItemDescription& item) { return item.id == itemId; }));
@@ -144,7 +147,19 @@ std::vector<Way> AllWays() {
         building("LarderBoard", 204017),
         building("BingoHall", 204024),
         building("TvCrew", 204019),
-        building("TradingStall", 500010),
+        // The market opens on a neighbour's goods; the player's own slots, where an empty one leads to the picker of
+        // goods and the sale's editor, are a tap further, and the crawl starts there.
+        {"TradingStall",
+         [](Driver& game) {
+             if (!TapBuilding(game, kTradingStall)) {
+                 return false;
+             }
+             if (game.CanTap(kOwnStall)) {
+                 game.Tap(kOwnStall);
+                 WaitUntilAtRest(game);
+             }
+             return true;
+         }},
         building("FoodTruck", 204004),
         building("TrophyHall", 204014),
         building("DressingRoom", 204010),
@@ -202,10 +217,18 @@ bool IsWayOn(const std::string& path) {
 }
 
 /// What would end the tour's play or spend what the next ways want: leaving the club, confirming a purchase or a
-/// removal, quitting, and going to another town.
+/// removal, quitting, and going to another town; and on the stall, putting goods on sale, collecting a sold sale's
+/// coins and buying another slot, which no later stop could take back and which would leave the stall unlike the
+/// player's.
 bool IsOutOfBounds(const std::string& path) {
-    constexpr const char* kEnds[] = {"Yes",   "Confirm", "Approve",    "Visit",       "Quit",
-                                     "Leave", "Logout",  "Disconnect", "GoHomeButton"};
+    constexpr const char* kEnds[] = {
+        "Yes",         "Confirm", "Approve",    "Visit",        "Quit",
+        "Leave",       "Logout",  "Disconnect", "GoHomeButton", "CreateSaleMenu/Editor/Sell",
+        "Sold/Collect"};
+    // Nor does it buy the stall another slot with gems, its button's price and icon included.
+    if (path.find("/BuySlot/Buy") != path.npos) {
+        return true;
+    }
     // A button's own label or icon is the button too.
     const std::size_t last = path.rfind('/');
     const std::string_view button = last == path.npos ? std::string_view() : std::string_view(path).substr(0, last);
@@ -372,9 +395,13 @@ private:
 
     std::vector<std::string> Targets() const {
         std::vector<std::string> targets;
+        std::set<std::string> tabs;
         for (const Pointers::Sighting& sighting : Pointers::Survey()) {
             if (sighting.isTappable) {
                 targets.push_back(sighting.object->Path());
+                if (sighting.object->GetInParents<TabbedPanelMenuTab>()) {
+                    tabs.insert(targets.back());
+                }
             }
         }
         if (const MenuBase* menu = ActiveMenu()) {
@@ -386,6 +413,10 @@ private:
         }
         std::erase_if(targets, IsOutOfBounds);
         std::ranges::stable_partition(targets, [](const std::string& path) { return !IsWayBack(path); });
+        // A menu may open again on the tab that was chosen last, where the first tab's cells are not to be found: its
+        // other tabs come after the rest of what it shows.
+        std::ranges::stable_partition(
+            targets, [&](const std::string& path) { return !tabs.contains(path) && !IsWayBack(path); });
         const auto last = std::unique(targets.begin(), targets.end());
         targets.erase(last, targets.end());
         return targets;

@@ -122,6 +122,28 @@ TEST_F(TourJourney, TakesTheWayIntoTheClubThroughTheHutsArch) {
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
 }
 
+/// The stall's way starts on the player's own slots, so that an empty one leads to the picker of goods and a good
+/// chosen there to the sale's editor; the editor's button that would put them on sale is never tapped.
+TEST_F(TourJourney, TakesTheStallsWayToThePickerOfGoodsAndTheEditorOfTheSale) {
+    EnterWorld({.level = 3});
+    const std::filesystem::path folder = Files::DataFolder() / "tour";
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"regular"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-morning"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 2,
+                                      .ways = {"TradingStall"}});
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+    ASSERT_TRUE(std::filesystem::exists(folder / "CreateSaleMenu.png")) << "the picker of goods";
+    int pictures = 0;
+    for ([[maybe_unused]] const auto& picture : std::filesystem::directory_iterator(folder / "CreateSaleMenu")) {
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 2) << "the picker as it opens, and with a good chosen and its editor";
+    EXPECT_FALSE(std::filesystem::exists(folder / "CollectibleSellConfirmMenu")) << "nothing put on sale";
+}
+
 /// The crawl of Hector's town opens the help bubble of his arcade, which hides under the add-friend button of his
 /// banner. What it hides takes no tap, so that the ways to his arcade, truck and stall after it are taken all the same.
 TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHiddenHelpBubble) {
