@@ -418,6 +418,8 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     const auto snapshots = game.Wire("GetGuildGroupSnapshot");
     EXPECT_GE(snapshots.size(), 2u) << "not ready, then the standings";
     game.Wait(1);
+    Shoot("club-event-prize-box.png");
+    EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/TitleBar/Title"), "Harvest Feast results") << "over the closed box";
     const int cash = Player().Cash();
     game.Tap("GuildEventPrizeMenu/GiftBox/Box");
     game.WaitFor("GuildEventPrizeMenu/Rewards/Ok", 10);

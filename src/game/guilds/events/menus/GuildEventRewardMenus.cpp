@@ -319,8 +319,16 @@ GuildEventPrizeMenu* GuildEventPrizeMenu::Create(GuildEventPendingPrizeItem* pen
     menu->snapshot = snapshot;
     menu->giftBoxPanel->SetActive(true);
     menu->rewardsPanel->SetActive(false);
+    // The awning names the event from the first frame, over the closed box as over its rewards.
+    menu->ShowTitle();
     menu->GetMenuBase()->Activate();
     return menu;
+}
+
+void GuildEventPrizeMenu::ShowTitle() {
+    const GuildEventDescription* event = pendingPrizeItem ? pendingPrizeItem->guildEventDescription() : nullptr;
+    Texts::SetTempReplacementText("event", event ? Texts::Get(event->Name()) : "");
+    titleLabel->SetText(Texts::Get("GuildEventPrizeMenuTitle"));
 }
 
 void GuildEventPrizeMenu::DeclareFields(Fields& fields) {
@@ -337,9 +345,7 @@ void GuildEventPrizeMenu::DeclareFields(Fields& fields) {
 void GuildEventPrizeMenu::ShowRewardsPanel() {
     giftBoxPanel->SetActive(false);
     rewardsPanel->SetActive(true);
-    const GuildEventDescription* event = pendingPrizeItem ? pendingPrizeItem->guildEventDescription() : nullptr;
-    Texts::SetTempReplacementText("event", event ? Texts::Get(event->Name()) : "");
-    titleLabel->SetText(Texts::Get("GuildEventPrizeMenuTitle"));
+    ShowTitle();
     const int rank = snapshot ? GuildEventUtils::GetPlayerGuildRank(*snapshot) : 0;
     if (snapshot && guildInfo && rank > 0) {
         const GuildScoreSnapshotNode* own = snapshot->guildScores[rank - 1];

@@ -147,6 +147,8 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
+    void ShowTitle();
+
     Ref<Label> titleLabel;
     Ref<Label> rankLabel;
     Ref<SceneObject> giftBoxPanel;
