@@ -141,6 +141,20 @@ TEST_F(RoomsJourney, ARoomIsBoughtWidenedGivenADoorAndPapered) {
     EXPECT_EQ(Wall({10, 6}, DOWN).Content()->Name(), "Buildings/Walls/Doorway");
 }
 
+TEST_F(RoomsJourney, TheFurnituresEyeGoesWhileTheShopsHelpIsOpenOverTheTiles) {
+    EnterRooms({});
+    OpenShelf(ItemSubcategory::Tiles);
+    DragOut("GardenPath", {8, 6});
+    ASSERT_TRUE(game.CanTap("HideFurniture"));
+    game.Tap("ShopMenu/Help");
+    game.WaitFor("DecorShopInfoMenu/Drag", 2);
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("HideFurniture")) << "under the help's pages";
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.CanTap("HideFurniture"));
+}
+
 TEST_F(RoomsJourney, TilesArePaintedOutsideAndInAndSavedOnLeaving) {
     EnterRooms({{10, 4, 3, 3}});
     OpenShelf(ItemSubcategory::Tiles);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
 #include "game/world/rooms/RoomWallState.h"
 
 void ToggleWallButton::DeclareFields(Fields& fields) {
@@ -36,7 +38,11 @@ void TileEditVisibilityButton::DeclareFields(Fields& fields) {
 }
 
 void TileEditVisibilityButton::OnLateFrame() {
-    button->SetActive(GetGameMode() != nullptr);
+    // A menu that dims the screen, as the shop's help does, takes the player away from the tiles, and its pages would
+    // run over the button.
+    const UIController* menus = UIController::Instance();
+    const bool isDimmed = menus && menus->GetTopMenu([](const MenuBase& menu) { return menu.FadesBackground(); });
+    button->SetActive(GetGameMode() != nullptr && !isDimmed);
 }
 
 void TileEditVisibilityButton::OnClick() {

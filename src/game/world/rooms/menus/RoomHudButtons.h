@@ -29,7 +29,7 @@ public:
 private:
     void OnClick();
 
-    /// Shown only while tiles are being laid.
+    /// Shown only while tiles are being laid, and no menu dims the screen.
     Ref<SceneObject> button;
 };
 
