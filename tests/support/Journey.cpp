@@ -1,5 +1,7 @@
 #include "tests/support/Journey.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "backend/services/Reports.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Xml.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -23,6 +26,7 @@
 #include "game/server/requests/ServerManager.h"
 #include "game/server/storage/DataStorage.h"
 #include "tools/drive/AtRest.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -147,6 +151,24 @@ void KeepShotOf(const Driver& game, std::string_view name) {
 
 void Journey::KeepShot(std::string_view name) const {
     KeepShotOf(game, name);
+}
+
+void Journey::ExpectWholeAtEverySize(const std::string& what,
+                                     const std::function<void(const std::string& size)>& alsoAt) {
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        for (const Unfinished& found : FindLayoutFaults()) {
+            ADD_FAILURE() << what << " at " << size << ": " << found.Describe();
+        }
+        if (alsoAt) {
+            alsoAt(size);
+        }
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    game.Wait(1);
 }
 
 LocalBackend& Journey::GetBackend() const {

@@ -90,20 +90,6 @@ protected:
         }
     }
 
-    /// What the layout gets wrong on the screen, at each size of the window, the HUD around the menu included.
-    void ExpectWholeAtEverySize(const std::string& what) {
-        const Vec2 window = Screen::Size();
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            for (const Unfinished& found : FindLayoutFaults()) {
-                ADD_FAILURE() << what << " at " << width << "x" << height << ": " << found.Describe();
-            }
-        }
-        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        game.Wait(1);
-    }
-
     Rect RectOf(const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); }
 
     /// Where a label's text is printed, whatever the box that holds it.

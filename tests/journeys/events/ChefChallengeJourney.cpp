@@ -2,12 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Files.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Widget.h"
@@ -17,7 +15,6 @@
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "tests/support/Journey.h"
-#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -84,26 +81,6 @@ constexpr int kVoucher = 145002;
 
 class ChefChallengeJourney : public Journey {
 protected:
-    /// What the layout gets wrong on the screen, the HUD around the menu included, at each size of the window; and
-    /// what else the menu must hold to at each.
-    void ExpectWholeAtEverySize(const std::string& what,
-                                const std::function<void(const std::string&)>& alsoAt = nullptr) {
-        const Vec2 window = Screen::Size();
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-            const std::string size = fmt::format("{}x{}", width, height);
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            for (const Unfinished& found : FindLayoutFaults()) {
-                ADD_FAILURE() << what << " at " << size << ": " << found.Describe();
-            }
-            if (alsoAt) {
-                alsoAt(size);
-            }
-        }
-        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        game.Wait(1);
-    }
-
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");

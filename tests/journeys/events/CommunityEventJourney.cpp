@@ -5,13 +5,11 @@
 #include <string>
 
 #include "app/LocalBackend.h"
-#include "engine/render/Screen.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
 #include "game/items/LocalPlayer.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Townsfolk.h"
-#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -52,7 +50,8 @@ protected:
                 EXPECT_EQ(game.TextOf("CommunityEventRewardMenu/Box/Prizes/Prize/Count"), "150");
                 game.Wait(2);
                 Shot("community-level-box");
-                ExpectTheOpenBoxWholeAtEverySize();
+                // Its title keeps between its prize and the HUD's tools, and nothing else meets.
+                ExpectWholeAtEverySize("the level's open box");
                 game.Tap("CommunityEventRewardMenu/Collect");
             } else if (game.Shows("CommunityEventRewardMenu")) {
                 game.Tap("CommunityEventRewardMenu");
@@ -64,20 +63,6 @@ protected:
                 return;
             }
         }
-    }
-
-    /// The open box's title keeps between its prize and the HUD's tools, and nothing else meets, at each size.
-    void ExpectTheOpenBoxWholeAtEverySize() {
-        const Vec2 window = Screen::Size();
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            for (const Unfinished& found : FindLayoutFaults()) {
-                ADD_FAILURE() << found.Describe() << " at " << width << "x" << height;
-            }
-        }
-        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        game.Wait(1);
     }
 
     static CommunityEventItem* Item() { return Player().FindItemWithType<CommunityEventItem>(); }

@@ -1,12 +1,10 @@
 #include <string>
 
-#include "engine/render/Screen.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
 #include "game/promotions/calendar/AdventCalendarManager.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
-#include "tools/drive/Unfinished.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -29,20 +27,6 @@ constexpr int kVoucher = 145002;
 class AdventCalendarJourney : public Journey {
 protected:
     static AdventCalendarItem* Calendar() { return Player().FindItemWithType<AdventCalendarItem>(); }
-
-    /// What the layout gets wrong on the screen, the HUD around the box's menu included, at each size of the window.
-    void ExpectWholeAtEverySize(const std::string& what) {
-        const Vec2 window = Screen::Size();
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            for (const Unfinished& found : FindLayoutFaults()) {
-                ADD_FAILURE() << what << " at " << width << "x" << height << ": " << found.Describe();
-            }
-        }
-        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        game.Wait(1);
-    }
 };
 
 TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoesAtItsEnd) {
