@@ -54,6 +54,8 @@ constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
 constexpr const char* kBoxToOpen = "GuildEventMysteryBoxMenu";
 constexpr const char* kBoxOpened = "GuildEventMysteryBoxMenu/Collect";
+/// What a tap beside a friend's open help bubble lands on, which closes the bubble.
+constexpr const char* kBesideTheHelpBubble = "FunctionalBuildingHelpIndicator/Cost/Layer";
 constexpr int kClubHut = 250303;
 constexpr int kClubEventBoard = 250310;
 constexpr int kLarderBoard = 204017;
@@ -379,6 +381,8 @@ protected:
                 if (game.CanTap(kBoxOpened)) {
                     game.Tap(kBoxOpened);
                 }
+            } else if (game.CanTap(kBesideTheHelpBubble)) {
+                game.Tap(kBesideTheHelpBubble);
             } else if (!game.CanTap("SettingsButton") && (!opening || ActiveMenu())) {
                 // Away from the town's own menus, nothing but a menu is left to close.
                 game.PressKey(Key::Escape);

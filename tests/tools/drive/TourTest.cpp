@@ -144,9 +144,10 @@ TEST_F(TourJourney, TakesTheStallsWayToThePickerOfGoodsAndTheEditorOfTheSale) {
     EXPECT_FALSE(std::filesystem::exists(folder / "CollectibleSellConfirmMenu")) << "nothing put on sale";
 }
 
-/// The crawl of Hector's town opens the help bubble of his arcade, which hides under the add-friend button of his
-/// banner. What it hides takes no tap, so that the ways to his arcade, truck and stall after it are taken all the same.
-TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHiddenHelpBubble) {
+/// The crawl of Hector's town opens the help bubble of his arcade, which comes out beside the add-friend button of his
+/// banner, and whose catcher of the taps beside it lies over his town while it shows. The ways to his arcade, truck and
+/// stall after it are taken all the same.
+TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHelpBubble) {
     EnterWorld({.level = 3});
     const TourResult tour =
         TakeMorningTour("newcomer", {"FriendsTown", "FriendsArcade", "FriendsTruck", "FriendsStall"});
