@@ -360,6 +360,7 @@ TEST_F(MarketJourney, ThePickerOfGoodsFramesTheChosenOnesAndFollowsTheTaps) {
     game.Tap("FridgeTab");
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("Fridge/Nothing")) << "nothing to sell from the fridge";
+    EXPECT_TRUE(game.Shows("Fridge/Nothing/Picture")) << "under the fridge's own picture";
     EXPECT_FALSE(game.Shows("Fridge/List/View/Grid/000")) << "the note stands alone, not across empty cells";
     game.Tap("PantryTab");
     WaitUntilAtRest();
