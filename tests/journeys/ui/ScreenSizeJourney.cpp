@@ -63,6 +63,15 @@ std::vector<std::string> CutByTheEdges(const std::function<bool(const SceneObjec
     return cut;
 }
 
+/// Gives the window every size in turn, and runs `look` at each once the interface has settled there.
+void LookAtEverySize(Driver& game, const std::function<void(int width, int height)>& look) {
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(kSettleSeconds);
+        look(width, height);
+    }
+}
+
 class ScreenSizeJourney : public Journey {
 protected:
     /// Those of the menu on top.
@@ -81,11 +90,22 @@ protected:
         }
     }
 
-    void ResizeWithOpen(const std::vector<std::string>& way) {
+    void ResizeWithOpen(const std::vector<std::string>& way) { ResizeTheOpenMenu(OpenInACommonWindow(way)); }
+
+    /// Opens the way in a window of 1280x720, and gives its name.
+    std::string OpenInACommonWindow(const std::vector<std::string>& way) {
         Screen::SetSize(1280, 720);
         game.Step();
         Open(way);
-        ResizeTheOpenMenu(fmt::format("{}", fmt::join(way, " > ")));
+        return fmt::format("{}", fmt::join(way, " > "));
+    }
+
+    /// Closes the menus, until the town's settings button can be tapped again.
+    void BackToTheTown() {
+        while (!game.CanTap("SettingsButton")) {
+            game.PressKey(Key::Escape);
+            game.Wait(kSettleSeconds);
+        }
     }
 
     /// Moves the clock on, and takes away what the town says of the events that ended meanwhile.
@@ -119,19 +139,14 @@ protected:
     /// The menu on top, opened at 1280x720, stays whole there and at every size the window takes; then it is closed.
     void ResizeTheOpenMenu(const std::string& opened) {
         EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty()) << opened << " at 1280x720";
-        for (const auto& [width, height] : kSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(kSettleSeconds);
+        LookAtEverySize(game, [&](int width, int height) {
             EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty())
                 << opened << " after a resize to " << width << "x" << height;
             if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
                 game.SaveScreenshot(fmt::format("{}/{}-{}x{}.png", folder, opened, width, height));
             }
-        }
-        while (!game.CanTap("SettingsButton")) {
-            game.PressKey(Key::Escape);
-            game.Wait(kSettleSeconds);
-        }
+        });
+        BackToTheTown();
     }
 };
 
@@ -203,14 +218,12 @@ TEST_F(ScreenSizeJourney, TheNeighboursMenuFollowsTheWindow) {
     game.Tap(marigold->Object()->Get<VisitorBehaviour>()->Indicator());
     game.Wait(kSettleSeconds);
     ASSERT_TRUE(game.Shows("InteractionVisitorMenu/List/001"));
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(kSettleSeconds);
+    LookAtEverySize(game, [&](int width, int height) {
         EXPECT_THAT(CutByTheMenusEdges(), testing::IsEmpty()) << width << "x" << height;
         const Rect card = game.Object("InteractionVisitorMenu").Get<Widget>()->WorldRect();
         EXPECT_NEAR(card.Center().x, InterfaceRoot::ScreenRect().Center().x, kTolerance) << width << "x" << height;
         EXPECT_TRUE(game.CanTap("InteractionVisitorMenu/List/001")) << width << "x" << height;
-    }
+    });
 }
 
 /// The thoughts leave the counters in sight above them, so their close button keeps clear of the counters' buttons.
@@ -218,15 +231,13 @@ TEST_F(ScreenSizeJourney, TheThoughtsCloseButtonKeepsClearOfTheCounters) {
     EnterWorld({.level = 8});
     game.Tap("ThoughtsButton");
     game.Wait(kSettleSeconds);
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(kSettleSeconds);
+    LookAtEverySize(game, [&](int width, int height) {
         const Rect close = game.Object("ThoughtsMenu/Window/Close").Get<Widget>()->WorldRect();
         for (const char* plus : {"Coins/Plus", "Cash/Plus"}) {
             EXPECT_FALSE(close.Overlaps(game.Object(plus).Get<Widget>()->WorldRect()))
                 << plus << " at " << width << "x" << height;
         }
-    }
+    });
 }
 
 /// The tall menus that pop up over the town leave the counters in sight above them, cross and all, at every size.
@@ -238,13 +249,8 @@ TEST_F(ScreenSizeJourney, TheTallMenusLeaveTheCountersInSight) {
         {"FriendsButton", "FriendVisitMenu/Bar/Gifts"},
     };
     for (const std::vector<std::string>& way : ways) {
-        Screen::SetSize(1280, 720);
-        game.Step();
-        Open(way);
-        const std::string opened = fmt::format("{}", fmt::join(way, " > "));
-        for (const auto& [width, height] : kSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(kSettleSeconds);
+        const std::string opened = OpenInACommonWindow(way);
+        LookAtEverySize(game, [&](int width, int height) {
             const MenuBase* menu = UIController::Instance()->GetActiveMenu();
             ASSERT_TRUE(menu) << opened;
             const Rect window = menu->Object()->Get<Widget>()->WorldRect();
@@ -261,11 +267,8 @@ TEST_F(ScreenSizeJourney, TheTallMenusLeaveTheCountersInSight) {
                 std::ranges::replace(name, '/', '-');
                 game.SaveScreenshot(fmt::format("{}/clear-{}-{}x{}.png", folder, name, width, height));
             }
-        }
-        while (!game.CanTap("SettingsButton")) {
-            game.PressKey(Key::Escape);
-            game.Wait(kSettleSeconds);
-        }
+        });
+        BackToTheTown();
     }
 }
 
@@ -281,10 +284,7 @@ TEST_F(ScreenSizeJourney, AMenusCrossKeepsOffTheToolsAboveIt) {
         const std::optional<Rect> tools = WidgetBounds(game.Object("Buttons/Tools"));
         ASSERT_TRUE(tools);
         EXPECT_FALSE(cross.Overlaps(*tools)) << "at " << width << "x" << height;
-        while (!game.CanTap("SettingsButton")) {
-            game.PressKey(Key::Escape);
-            game.Wait(kSettleSeconds);
-        }
+        BackToTheTown();
     }
 }
 
@@ -304,22 +304,14 @@ TEST_F(ScreenSizeJourney, NoMenuLiesOnTheVoucherCounters) {
                                                            found.other.find("/Vouchers/") != std::string::npos);
     };
     for (const std::vector<std::string>& way : ways) {
-        Screen::SetSize(1280, 720);
-        game.Step();
-        Open(way);
-        const std::string opened = fmt::format("{}", fmt::join(way, " > "));
-        for (const auto& [width, height] : kSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(kSettleSeconds);
+        const std::string opened = OpenInACommonWindow(way);
+        LookAtEverySize(game, [&](int width, int height) {
             for (const Unfinished& found : FindLayoutFaults()) {
                 EXPECT_FALSE(onTheCounters(found))
                     << opened << " at " << width << "x" << height << ": " << found.Describe();
             }
-        }
-        while (!game.CanTap("SettingsButton")) {
-            game.PressKey(Key::Escape);
-            game.Wait(kSettleSeconds);
-        }
+        });
+        BackToTheTown();
         EXPECT_TRUE(game.Object("Vouchers/Bubble/Gold").IsActiveInScene()) << "back after " << opened;
     }
 }
@@ -378,11 +370,8 @@ TEST_F(ScreenSizeJourney, TheLayoutsRowStaysCentred) {
         const SceneObject& grid = game.Object("LayoutMenu/Slots/View/Grid");
         return InterfaceRoot::Of(grid)->WorldToScreen(Vec3(WidgetBounds(grid)->Center(), 0)).x;
     };
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(kSettleSeconds);
-        EXPECT_NEAR(middle(), width / 2.0f, 2) << width << "x" << height;
-    }
+    LookAtEverySize(game,
+                    [&](int width, int height) { EXPECT_NEAR(middle(), width / 2.0f, 2) << width << "x" << height; });
 }
 
 /// The shop opens it beside a building's cell, and keeps it for the rest of the run.
@@ -406,11 +395,7 @@ protected:
                 return;
             }
             ++seen;
-            for (const auto& [width, height] : kSizes) {
-                Screen::SetSize(width, height);
-                game.Wait(kSettleSeconds);
-                look(width, height);
-            }
+            LookAtEverySize(game, look);
         };
     }
 
