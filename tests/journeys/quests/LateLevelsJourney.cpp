@@ -39,7 +39,6 @@ constexpr int kStart = 12;
 constexpr int kGoal = 15;
 /// The fair, which closes the story at level 15.
 constexpr int kLastStoryQuest = 310028;
-constexpr int kRoundsBetweenRestarts = 5;
 
 /// The crates that the shed has at its last level.
 constexpr int kMostCrates = 6;
@@ -344,28 +343,13 @@ TEST_F(LateLevelsJourney, DISABLED_APlayerAtLevelTwelvePlaysToTheFairAndKeepsARe
 /// in a run of each seed.
 constexpr int kLaterTownLevels[] = {16, 17, 18, 19, 20};
 constexpr int kMostLaterRounds = 900;
-constexpr int kRoundsBetweenReports = 10;
 
 class LaterTowns : public LateLevelsJourney, public testing::WithParamInterface<std::uint64_t> {};
 
 TEST_P(LaterTowns, DISABLED_PlaysOnPastTheStoryAndWritesDownTheLaterTowns) {
     Random::Seed(GetParam());
     EnterWorld(LevelTwelvePlayer());
-    int round = 0;
-    for (const int level : kLaterTownLevels) {
-        while (round < kMostLaterRounds && Player().LevelNumber() < level) {
-            PlayOn(++round);
-            if (round % kRoundsBetweenReports == 0) {
-                ReportProgress(round);
-            }
-            if (round % kRoundsBetweenRestarts == 0) {
-                RestartIntoWorld();
-            }
-        }
-        ASSERT_GE(Player().LevelNumber(), level) << "after " << round << " rounds: " << game.DescribeScreen();
-        Liven();
-        WriteDown(level, GetParam());
-    }
+    PlayAndWriteDownTowns(kLaterTownLevels, GetParam(), kMostLaterRounds, [this](int round) { PlayOn(round); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, LaterTowns, testing::Values(53, 59));

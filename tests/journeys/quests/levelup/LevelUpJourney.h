@@ -106,6 +106,10 @@ protected:
     void WriteDown(int level, std::uint64_t seed);
     /// His level, experience, coins and orders so far, for whoever watches a long run.
     static void ReportProgress(int round);
+    /// Plays `play` round after round, closing the game and coming back every few rounds, and writes his town down
+    /// as he reaches each of the levels (in rising order), under the run's seed; at most `mostRounds` rounds in all.
+    void PlayAndWriteDownTowns(std::span<const int> levels, std::uint64_t seed, int mostRounds,
+                               const std::function<void(int)>& play);
 
     // Where a part of the journey ends and the next begins (Records.cpp).
 

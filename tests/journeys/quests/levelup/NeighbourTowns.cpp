@@ -26,9 +26,6 @@ struct TownRun {
 };
 
 constexpr int kMostRounds = 400;
-constexpr int kRoundsBetweenRestarts = 5;
-/// How he is getting on, for whoever watches a run.
-constexpr int kRoundsBetweenReports = 10;
 
 class NeighbourTowns : public LevelUpJourney, public testing::WithParamInterface<TownRun> {};
 
@@ -36,21 +33,7 @@ TEST_P(NeighbourTowns, DISABLED_PlaysAndWritesDown) {
     Random::Seed(GetParam().seed);
     WaitForWorld();
     PlayTutorial();
-    int round = 0;
-    for (const int level : GetParam().levels) {
-        while (round < kMostRounds && Player().LevelNumber() < level) {
-            Play(++round);
-            if (round % kRoundsBetweenReports == 0) {
-                ReportProgress(round);
-            }
-            if (round % kRoundsBetweenRestarts == 0) {
-                RestartIntoWorld();
-            }
-        }
-        ASSERT_GE(Player().LevelNumber(), level) << "after " << round << " rounds: " << game.DescribeScreen();
-        Liven();
-        WriteDown(level, GetParam().seed);
-    }
+    PlayAndWriteDownTowns(GetParam().levels, GetParam().seed, kMostRounds, [this](int round) { Play(round); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, NeighbourTowns,

@@ -27,6 +27,9 @@
 namespace {
 
 constexpr int kTruckStop = 204004;
+/// How he is getting on, for whoever watches a run.
+constexpr int kRoundsBetweenReports = 10;
+constexpr int kRoundsBetweenRestarts = 5;
 /// What the account and the session hold, whatever the checkpoint says.
 constexpr const char* kAccountFields[] = {"userId", "createdAt", "friendCode", "secret", "gameVersion"};
 
@@ -105,6 +108,25 @@ void LevelUpJourney::WriteDown(int level, std::uint64_t seed) {
     std::filesystem::create_directories(folder);
     const Files::Path file = folder / fmt::format("town-{:02}-{}.json", level, seed);
     ASSERT_TRUE(Files::Write(file, town.ToString() + "\n")) << file;
+}
+
+void LevelUpJourney::PlayAndWriteDownTowns(std::span<const int> levels, std::uint64_t seed, int mostRounds,
+                                           const std::function<void(int)>& play) {
+    int round = 0;
+    for (const int level : levels) {
+        while (round < mostRounds && Player().LevelNumber() < level) {
+            play(++round);
+            if (round % kRoundsBetweenReports == 0) {
+                ReportProgress(round);
+            }
+            if (round % kRoundsBetweenRestarts == 0) {
+                RestartIntoWorld();
+            }
+        }
+        ASSERT_GE(Player().LevelNumber(), level) << "after " << round << " rounds: " << game.DescribeScreen();
+        Liven();
+        WriteDown(level, seed);
+    }
 }
 
 void LevelUpJourney::ReportProgress(int round) {
