@@ -14,13 +14,27 @@
 #include "game/server/login/UserManager.h"
 #include "tests/support/Journey.h"
 
-using NeighbourVisitJourney = Journey;
+class NeighbourVisitJourney : public Journey {
+protected:
+    /// Goes to Hector's town as the friend bar does, and waits until it is up.
+    void VisitHector() {
+        UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+        game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+        WaitForWorld();
+    }
+
+    /// Visits him, and taps his arcade once his town has settled, which opens its help bubble.
+    void TapHectorsArcade() {
+        VisitHector();
+        game.Wait(2);
+        game.Tap("Arcade");
+        game.Wait(0.5);
+    }
+};
 
 TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
     EnterWorld({.level = 10});
-    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
-    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
-    WaitForWorld();
+    VisitHector();
     game.Wait(2);
     EXPECT_EQ(MainController::GetCurrentlyViewedPlayer()->LevelNumber(), 20);
     EXPECT_TRUE(game.Shows("GoHomeButton"));
@@ -36,12 +50,7 @@ TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
 // out, it takes no tap, so that the player's next tap reaches the town rather than the bubble's invisible tap catcher.
 TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
     EnterWorld({.level = 5});
-    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
-    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
-    WaitForWorld();
-    game.Wait(2);
-    game.Tap("Arcade");
-    game.Wait(0.5);
+    TapHectorsArcade();
     // Beside the add-friend button of Hector's banner at 1280x720, whole on a wide screen.
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2560, 1080}}) {
         Screen::SetSize(width, height);
@@ -57,12 +66,7 @@ TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
 // its button can be pressed at every size.
 TEST_F(NeighbourVisitJourney, AnOpenedHelpBubbleComesOutFromUnderTheHud) {
     EnterWorld({.level = 5});
-    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
-    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
-    WaitForWorld();
-    game.Wait(2);
-    game.Tap("Arcade");
-    game.Wait(0.5);
+    TapHectorsArcade();
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
         Screen::SetSize(width, height);
         game.Wait(0.5);
@@ -78,9 +82,7 @@ TEST_F(NeighbourVisitJourney, TheVouchersStayAtHome) {
     constexpr int kGoldVoucher = 145002;
     EnterWorld({.level = 10, .items = {{kGoldVoucher, 1}}});
     EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold"));
-    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
-    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
-    WaitForWorld();
+    VisitHector();
     EXPECT_TRUE(game.Shows("GoHomeButton"));
     EXPECT_FALSE(game.Shows("Vouchers/Bubble/Gold"));
     game.Tap("GoHomeButton");
