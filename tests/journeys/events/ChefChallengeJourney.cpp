@@ -210,10 +210,12 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.Tap("ChefChallengeEndLeaderboardMenu/Prize");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu", 5);
     WaitUntilAtRest();
+    Shot("chef-prize-box");
     game.Tap("ChefChallengeLeaderboardPrizeMenu");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu/Collect");
     WaitUntilAtRest();
     ExpectWholeAtEverySize("the open prize box");
+    Shot("chef-prize-open");
     game.Tap("ChefChallengeLeaderboardPrizeMenu/Collect");
     game.WaitUntilGone("ChefChallengeLeaderboardPrizeMenu", 5);
     EXPECT_THAT(TakeMethods(), Contains("ClaimChefChallengePendingPrize"));
