@@ -115,6 +115,14 @@ protected:
         WaitUntilAtRest();
     }
 
+    /// Once the window has run out: through the end speech, and the end menu's Collect.
+    void CollectAtTheEnd() {
+        game.WaitFor("SpeechMenu/Front/Continue");
+        game.Tap("SpeechMenu/Front/Continue");
+        game.Tap("GuildEventEndMenu/Collect");
+        WaitUntilAtRest();
+    }
+
     void Shoot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::filesystem::path(folder) / name);
@@ -331,10 +339,7 @@ TEST_F(ClubEventJourney, APlayerInNoClubLosesThePrizeOfAnEventHePlayedAtTheFirst
     EnterWorld(ClubCook());
     StartTheEvent();
     game.Skip(kWindowSeconds);
-    game.WaitFor("SpeechMenu/Front/Continue");
-    game.Tap("SpeechMenu/Front/Continue");
-    game.Tap("GuildEventEndMenu/Collect");
-    WaitUntilAtRest();
+    CollectAtTheEnd();
     ASSERT_NE(Player().FindItem(140405), nullptr);
     FlushJournal();
     TakeMethods();
@@ -361,10 +366,7 @@ TEST_F(ClubEventJourney, APrizeDroppedWhileAnotherSpeechWaitsStaysDroppedAtTheNe
     EnterWorld(ClubCook());
     StartTheEvent();
     game.Skip(kWindowSeconds);
-    game.WaitFor("SpeechMenu/Front/Continue");
-    game.Tap("SpeechMenu/Front/Continue");
-    game.Tap("GuildEventEndMenu/Collect");
-    WaitUntilAtRest();
+    CollectAtTheEnd();
     ASSERT_NE(Player().FindItem(140405), nullptr);
     FlushJournal();
     ASSERT_TRUE(ScriptManager::Instance()->TryStartScriptGroup(kFairSpeech));
@@ -404,10 +406,7 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     game.Skip(kWindowSeconds - kLastMinutes);
     Townsfolk(GetBackend().server).SetEveryTownGoing();
     game.Skip(kLastMinutes);
-    game.WaitFor("SpeechMenu/Front/Continue");
-    game.Tap("SpeechMenu/Front/Continue");
-    game.Tap("GuildEventEndMenu/Collect");
-    WaitUntilAtRest();
+    CollectAtTheEnd();
     FlushJournal();
     TakeMethods();
     game.Skip(360);
