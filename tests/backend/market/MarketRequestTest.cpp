@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <tuple>
+
 #include "backend/Handlers.h"
 #include "backend/store/MarketSales.h"
 
@@ -136,4 +139,19 @@ TEST_F(MarketRequestTest, FriendsAndWorldMarketsNameTheirSellers) {
     const JsonValue world = Send("GetCurrentWorldMarkets", buyer)["markets"];
     ASSERT_THAT(world.Items(), SizeIs(1));
     EXPECT_EQ(world[0]["friendNode"]["userId"], seller.Id());
+}
+
+TEST_F(MarketRequestTest, AStallGainsSlotsOfEachKindUpToItsMostAndNoneOfTheOtherKind) {
+    constexpr int kMostOfAKind = 10;
+    for (const auto& [method, kind, other] : {std::tuple{"AddPremiumSlot", "premiumSlots", "friendSlots"},
+                                              std::tuple{"AddFriendSlot", "friendSlots", "premiumSlots"}}) {
+        const Player stall = Player::Create(store, std::string("stall-") + method, {"{}", JsonValue::Object()});
+        for (int slot = 1; slot <= kMostOfAKind; ++slot) {
+            EXPECT_EQ(Send(method, stall)["market"][kind], slot) << method;
+        }
+        EXPECT_EQ(Refusal(method, stall, JsonValue::Object()), Errors::kNotAllowed) << method << " past its most";
+        const JsonValue market = Send("GetOrCreatePlayerMarket", stall)["market"];
+        EXPECT_EQ(market[kind], kMostOfAKind) << method;
+        EXPECT_EQ(market[other], 0) << method;
+    }
 }

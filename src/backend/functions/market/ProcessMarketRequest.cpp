@@ -264,22 +264,22 @@ JsonValue CancelSale(Call& call) {
     return OneMarket(call.store, caller);
 }
 
-JsonValue AddPremiumSlot(Call& call) {
+/// One more of the caller's slots of that kind, refused once the stall has `most` of them.
+JsonValue AddSlot(Call& call, int Slots::*kind, int most, const std::string& allTaken) {
     Player& caller = call.Caller();
     Slots slots = SlotsOf(caller);
-    Require(slots.premiumSlots < kMostPremiumSlots, Errors::kNotAllowed, "The stall has all its premium slots");
-    ++slots.premiumSlots;
+    Require(slots.*kind < most, Errors::kNotAllowed, allTaken);
+    ++(slots.*kind);
     StoreSlots(caller, slots);
     return OneMarket(call.store, caller);
 }
 
+JsonValue AddPremiumSlot(Call& call) {
+    return AddSlot(call, &Slots::premiumSlots, kMostPremiumSlots, "The stall has all its premium slots");
+}
+
 JsonValue AddFriendSlot(Call& call) {
-    Player& caller = call.Caller();
-    Slots slots = SlotsOf(caller);
-    Require(slots.friendSlots < kMostFriendSlots, Errors::kNotAllowed, "The stall has all its friends' slots");
-    ++slots.friendSlots;
-    StoreSlots(caller, slots);
-    return OneMarket(call.store, caller);
+    return AddSlot(call, &Slots::friendSlots, kMostFriendSlots, "The stall has all its friends' slots");
 }
 
 }  // namespace
