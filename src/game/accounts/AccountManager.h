@@ -9,7 +9,9 @@
 #include "game/foundation/utils/SingletonBehaviour.h"
 
 class AnalyticsEvent;
+class AppleSignInLoginNode;
 class AppleSignInSocialPlatformManager;
+class FacebookLoginNode;
 class FacebookSocialPlatformManager;
 class FacebookUserNode;
 class GameCenterLoginNode;
@@ -81,6 +83,8 @@ public:
 private:
     using GameCenterStep = std::function<void(const GameCenterLoginNode&)>;
     using GooglePlayStep = std::function<void(const GooglePlayLoginNode&)>;
+    using FacebookStep = std::function<void(const FacebookLoginNode&)>;
+    using AppleSignInStep = std::function<void(const AppleSignInLoginNode&)>;
     using FindStep = std::function<void(OtherAccountResponseNode*)>;
 
     static SocialPlatformManager* Platform();
@@ -114,6 +118,10 @@ private:
     /// Fetches the game services' proof of log-in and hands it to the step of the platform's kind; an empty token
     /// signs the services out. Without a proof, onNoLogin runs when there is one.
     void WithPlatformLogin(GameCenterStep onGameCenter, GooglePlayStep onGooglePlay, Action onNoLogin);
+    /// For the social network's or Apple's manager: hands its login to the step of its kind or, without a token, signs
+    /// out of it; false for any other manager.
+    bool WithSignInLogin(SocialPlatformManager* manager, const FacebookStep& onFacebook,
+                         const AppleSignInStep& onAppleSignIn);
 
     void CheckForAppleSignInLogin();
     void TryFindAppleSignInLinkedAccount();

@@ -64,22 +64,14 @@ void AccountManager::TryDisableAccount(SocialPlatformManager* manager) {
     const auto onDisabled = [this, manager = Ref<SocialPlatformManager>(manager)] {
         OnDisableAccount(manager ? manager.Get() : nullptr);
     };
-    if (manager && manager == FacebookManager()) {
-        const Ptr<FacebookLoginNode> login = FacebookAccess::GetLogin();
-        if (!HasToken(login.Get())) {
-            LogoutFacebook();
-            return;
-        }
-        Service().DisableAccountFacebook(*login, Bind(this, onDisabled));
-        return;
-    }
-    if (manager && manager == AppleManager()) {
-        const Ptr<AppleSignInLoginNode> login = AppleManager()->GetLoginNode();
-        if (!HasToken(login.Get())) {
-            LogoutAppleSignIn();
-            return;
-        }
-        Service().DisableAccountAppleSignIn(*login, Bind(this, onDisabled));
+    if (WithSignInLogin(
+            manager,
+            [this, onDisabled](const FacebookLoginNode& login) {
+                Service().DisableAccountFacebook(login, Bind(this, onDisabled));
+            },
+            [this, onDisabled](const AppleSignInLoginNode& login) {
+                Service().DisableAccountAppleSignIn(login, Bind(this, onDisabled));
+            })) {
         return;
     }
     if (!IsLinkingPlatform(Platform())) {
@@ -104,26 +96,18 @@ void AccountManager::OnDisableAccount(SocialPlatformManager* manager) {
 
 void AccountManager::TryCreateUser(SocialPlatformManager* manager) {
     const auto onCreated = Bind(this, &AccountManager::OnCreateUser);
-    if (manager && manager == FacebookManager()) {
-        const Ptr<FacebookLoginNode> login = FacebookAccess::GetLogin();
-        if (!HasToken(login.Get())) {
-            LogoutFacebook();
-            return;
-        }
-        ServerAccess::LogOut();
-        ShowLoadingScreen();
-        Service().CreateFacebookUser(*login, onCreated);
-        return;
-    }
-    if (manager && manager == AppleManager()) {
-        const Ptr<AppleSignInLoginNode> login = AppleManager()->GetLoginNode();
-        if (!HasToken(login.Get())) {
-            LogoutAppleSignIn();
-            return;
-        }
-        ServerAccess::LogOut();
-        ShowLoadingScreen();
-        Service().CreateAppleSignInUser(*login, onCreated);
+    if (WithSignInLogin(
+            manager,
+            [this, onCreated](const FacebookLoginNode& login) {
+                ServerAccess::LogOut();
+                ShowLoadingScreen();
+                Service().CreateFacebookUser(login, onCreated);
+            },
+            [this, onCreated](const AppleSignInLoginNode& login) {
+                ServerAccess::LogOut();
+                ShowLoadingScreen();
+                Service().CreateAppleSignInUser(login, onCreated);
+            })) {
         return;
     }
     // The proof comes first: a token that cannot be had must not leave the player logged out with nothing sent.
@@ -158,6 +142,29 @@ void AccountManager::OnCreateUser(LoginResponseNode* answer) {
     }
     ServerAccess::LogIn(*answer->sessionToken, *answer->userId, answer->installationId.value_or(""),
                         answer->analyticsId.value_or(""));
+}
+
+bool AccountManager::WithSignInLogin(SocialPlatformManager* manager, const FacebookStep& onFacebook,
+                                     const AppleSignInStep& onAppleSignIn) {
+    if (manager && manager == FacebookManager()) {
+        const Ptr<FacebookLoginNode> login = FacebookAccess::GetLogin();
+        if (HasToken(login.Get())) {
+            onFacebook(*login);
+        } else {
+            LogoutFacebook();
+        }
+        return true;
+    }
+    if (manager && manager == AppleManager()) {
+        const Ptr<AppleSignInLoginNode> login = AppleManager()->GetLoginNode();
+        if (HasToken(login.Get())) {
+            onAppleSignIn(*login);
+        } else {
+            LogoutAppleSignIn();
+        }
+        return true;
+    }
+    return false;
 }
 
 void AccountManager::TryStoreAccountAuthAndLogout(SocialPlatformManager* manager) {
