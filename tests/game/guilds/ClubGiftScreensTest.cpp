@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/gifts/GuildGiftItem.h"
@@ -119,4 +122,21 @@ TEST_F(ClubGiftScreens, TheRequestMenuOffersOnlyWhatMayBeAskedForAndOpensWithOne
     ASSERT_NE(menu->SelectedIngredient(), nullptr);
     EXPECT_TRUE(CreateGuildGiftRequestIngredientPanel::IsRequestable(*menu->SelectedIngredient()));
     EXPECT_EQ(TextOf("CreateGuildGiftRequestIngredientMenu/Ask/Item/Amount"), "10");
+}
+
+TEST_F(ClubGiftScreens, AMatesRequestFitsTheClubChatsListOfRequests) {
+    SceneObject& chat = *Instantiate("UI/Resident/ChatMenu", ui.Object());
+    SceneObject* view = chat.FindChild("Content/Board/GiftsPanel/Gifts/Active/Requests/View");
+    ASSERT_NE(view, nullptr);
+    for (SceneObject* panel = view; panel != &chat; panel = panel->Parent()) {
+        panel->SetActive(true);
+    }
+    // The panel fills its list when it opens; the row goes in once it has.
+    Run();
+    auto* row =
+        Instantiate<GuildGiftPlayerDonateIngredientEntry>("UI/Guild/Gifts/DonateEntry", view->FindChild("Grid"));
+    Run();
+    const Rect shown = view->Get<Panel>()->WorldViewRect();
+    const Rect own = row->Object()->Get<Widget>()->WorldRect();
+    EXPECT_EQ(own.Intersection(shown), own) << "the row's sides stay inside the list";
 }
