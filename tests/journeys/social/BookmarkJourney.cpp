@@ -6,10 +6,14 @@
 #include "app/LocalBackend.h"
 #include "app/Services.h"
 #include "backend/store/Player.h"
+#include "game/accounts/socialnetwork/FacebookAccess.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -109,4 +113,24 @@ TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthers
     EXPECT_EQ(marigoldAndMei, "Mei Larkspur") << "bookmarked, after Marigold";
     EXPECT_EQ(game.TextOf(std::string(kGrid) + "004/Label"), "Other players");
     Shot("friend-bar-bookmarked");
+}
+
+TEST_F(BookmarkJourney, TheNetworksTabSaysSoWhenNoneOfThePlayersFriendsThereHasAGame) {
+    EnterWorld({.level = 5});
+    FacebookAccess::LoginWithReadPermissions(
+        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+    game.WaitFor("New user");
+    game.Tap("New user");
+    game.WaitUntil([] { return MainController::Instance()->GetFacebookSocialPlatformManager()->ready(); },
+                   "the social network's sign-in");
+    OpenBar();
+    game.Tap(std::string(kGrid) + "001");
+    game.WaitFor("BookmarkFriendsMenu");
+    game.Tap("NetworkTab");
+    game.WaitUntilGone("Network/List/Loading");
+    EXPECT_TRUE(game.Shows("None of your friends there plays yet. Share your friend code to find each other."));
+    Shot("bookmark-network-nobody");
+    for (const Unfinished& found : FindLayoutFaults()) {
+        EXPECT_NE(found.kind, Unfinished::Kind::EmptyPanel) << found.Describe();
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
@@ -40,6 +41,7 @@ Ref<BookmarkFriendEntry> TakeEntry(std::vector<Ref<BookmarkFriendEntry>>& entrie
 
 void FriendsGridPanel::DeclareFields(Fields& fields) {
     fields.Add("loadingAnimation", loadingAnimation);
+    fields.Add("nobodyMessage", nobodyMessage);
     fields.Add("titleEntryPrefab", titleEntryPrefab);
     fields.Add("friendEntryPrefab", friendEntryPrefab);
     fields.Add("grid", grid);
@@ -123,6 +125,8 @@ void FriendsGridPanel::Refresh() {
     SortGridEntries();
     grid->SetEnabled(true);
     grid->Reposition();
+    const std::vector<SceneObject*> shown = grid->Object()->Children();
+    MenuUtils::SetActive(nobodyMessage, std::ranges::none_of(shown, &SceneObject::IsActiveSelf));
 }
 
 void FriendsGridPanel::SortByLevel(std::vector<Ref<BookmarkFriendEntry>>& entries) {

@@ -44,6 +44,8 @@ protected:
     static void NameFrom(std::vector<Ref<BookmarkFriendEntry>>& entries, int firstSlot);
 
     Ref<SceneObject> loadingAnimation;
+    /// Says why the list shows nobody, while it does; none for a list that always holds someone.
+    Ref<SceneObject> nobodyMessage;
     Template titleEntryPrefab;
     Template friendEntryPrefab;
     Ref<LayoutGrid> grid;
