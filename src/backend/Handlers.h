@@ -58,6 +58,8 @@ inline constexpr int kUserNotInSameClub = 511;
 inline constexpr int kInsufficientRank = 513;
 inline constexpr int kClubNotFound = 521;
 inline constexpr int kGroupNotFound = 528;
+/// The final standings of an ended event are not frozen yet; the game asks again later.
+inline constexpr int kSnapshotNotReady = 529;
 inline constexpr int kInvalidSessionToken = 3003;
 }  // namespace Errors
 

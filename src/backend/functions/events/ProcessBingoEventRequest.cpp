@@ -18,8 +18,6 @@ namespace Backend {
 namespace {
 
 constexpr const char* kFunction = "ProcessBingoEventRequest";
-constexpr int kGroupNotFound = 528;
-constexpr int kSnapshotNotReady = 529;
 constexpr const char* kGroup = "1";
 constexpr const char* kEnded = "bingoEnded";
 /// Each player's running event: its id and start, which the end no longer names.
@@ -112,7 +110,7 @@ void KeepPoints(Call& call, const JsonValue& item) {
 JsonValue GetBingoGroup(Call& call) {
     const std::optional<JsonValue> item = BingoItemOf(call);
     if (!item) {
-        throw Refusal(kGroupNotFound, "the player plays no bingo event");
+        throw Refusal(Errors::kGroupNotFound, "the player plays no bingo event");
     }
     KeepPoints(call, *item);
     const std::string run = RunOf((*item)["id"].AsInt(), (*item)["startTime"].AsInt64());
@@ -128,11 +126,11 @@ JsonValue GetBingoGroupSnapshot(Call& call) {
     const std::string run = RunOf(eventId, startTime);
     const std::optional<EventScore> own = EventScores::Find(call.store, run, call.Caller().Id());
     if (!own) {
-        throw Refusal(kGroupNotFound, "the player is in no group of that bingo event");
+        throw Refusal(Errors::kGroupNotFound, "the player is in no group of that bingo event");
     }
     const std::int64_t ended = call.store.Get(kEnded, run + "/" + call.Caller().Id())["at"].AsInt64();
     if (ended == 0 || call.Now() < ended + kFreezeMilliseconds) {
-        throw Refusal(kSnapshotNotReady, "the standings of that bingo event are not final yet");
+        throw Refusal(Errors::kSnapshotNotReady, "the standings of that bingo event are not final yet");
     }
     return Standings(call, run, startTime, ended);
 }

@@ -22,8 +22,6 @@ namespace {
 
 constexpr const char* kFunction = "ProcessChefChallengeRequest";
 constexpr const char* kItemNode = "ChefChallengeItemNode";
-constexpr int kGroupNotFound = 528;
-constexpr int kSnapshotNotReady = 529;
 constexpr const char* kGroup = "1";
 /// Where the neighbours' heat beyond their pace is kept, apart from the players' group.
 constexpr const char* kNeighbourGroup = "neighbours";
@@ -113,7 +111,7 @@ JsonValue Standings(Store& store, const std::string& run, std::int64_t startTime
 JsonValue GetChallengeGroup(Call& call) {
     const std::optional<JsonValue> item = EventStandings::ItemOf(call.Caller().Record(), kItemNode);
     if (!item || (*item)["startTime"].AsInt64() <= 0) {
-        throw Refusal(kGroupNotFound, "the player plays no chef challenge");
+        throw Refusal(Errors::kGroupNotFound, "the player plays no chef challenge");
     }
     KeepPoints(call, *item);
     const std::int64_t startTime = (*item)["startTime"].AsInt64();
@@ -129,11 +127,11 @@ JsonValue GetChallengeGroupSnapshot(Call& call) {
     const std::string run = RunOf(startTime);
     const std::string key = run + "/" + call.Caller().Id();
     if (!EventScores::Find(call.store, run, call.Caller().Id())) {
-        throw Refusal(kGroupNotFound, "the player is in no group of that chef challenge");
+        throw Refusal(Errors::kGroupNotFound, "the player is in no group of that chef challenge");
     }
     const std::int64_t ended = call.store.Get(kEnded, key)["at"].AsInt64();
     if (ended == 0 || call.Now() < ended + kFreezeMilliseconds) {
-        throw Refusal(kSnapshotNotReady, "the standings of that chef challenge are not final yet");
+        throw Refusal(Errors::kSnapshotNotReady, "the standings of that chef challenge are not final yet");
     }
     // The first answer is kept, so that every later ask sees the same final standings.
     JsonValue frozen = call.store.Get(kSnapshots, key);
