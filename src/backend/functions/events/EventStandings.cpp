@@ -1,8 +1,11 @@
 #include "backend/functions/events/EventStandings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <iterator>
 
+#include "backend/Handlers.h"
 #include "backend/neighbours/NeighbourOrders.h"
 #include "engine/base/Files.h"
 
@@ -11,6 +14,7 @@ namespace {
 
 /// What one order of a neighbour's is worth in the timed events' standings.
 constexpr std::int64_t kPointsPerOrder = 8;
+constexpr std::int64_t kFreezeMilliseconds = 450'000;
 
 }  // namespace
 
@@ -53,6 +57,12 @@ std::optional<JsonValue> ItemOf(const JsonValue& record, std::string_view nodeCl
         }
     }
     return std::nullopt;
+}
+
+void RequireFrozen(std::int64_t ended, std::int64_t now, std::string_view event) {
+    if (ended == 0 || now < ended + kFreezeMilliseconds) {
+        throw Refusal(Errors::kSnapshotNotReady, fmt::format("the standings of that {} are not final yet", event));
+    }
 }
 
 }  // namespace Backend::EventStandings

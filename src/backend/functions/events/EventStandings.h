@@ -26,5 +26,9 @@ JsonValue Score(const std::string& userId, std::int64_t points);
 std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item);
 /// The first item of that record class in a player's record.
 std::optional<JsonValue> ItemOf(const JsonValue& record, std::string_view nodeClass);
+/// Refuses with 529 until a player's group's standings are frozen, a while after the end of his run (`ended`, 0 while
+/// it has not): longer than a client waits before its first ask (a poll period and up to a minute), shorter than its
+/// second. `event` names the event in the refusal.
+void RequireFrozen(std::int64_t ended, std::int64_t now, std::string_view event);
 
 }  // namespace Backend::EventStandings

@@ -22,9 +22,6 @@ constexpr const char* kGroup = "1";
 constexpr const char* kEnded = "bingoEnded";
 /// Each player's running event: its id and start, which the end no longer names.
 constexpr const char* kRuns = "bingoRuns";
-/// How long after a player's end of an event his group's standings are frozen: longer than a client waits before
-/// its first ask (a poll period and up to a minute), shorter than its second.
-constexpr std::int64_t kFreezeMilliseconds = 450'000;
 
 /// What the server knows of a bingo event from the game data: who joins the standings, and what lower levels hold.
 struct BingoRules {
@@ -129,9 +126,7 @@ JsonValue GetBingoGroupSnapshot(Call& call) {
         throw Refusal(Errors::kGroupNotFound, "the player is in no group of that bingo event");
     }
     const std::int64_t ended = call.store.Get(kEnded, run + "/" + call.Caller().Id())["at"].AsInt64();
-    if (ended == 0 || call.Now() < ended + kFreezeMilliseconds) {
-        throw Refusal(Errors::kSnapshotNotReady, "the standings of that bingo event are not final yet");
-    }
+    EventStandings::RequireFrozen(ended, call.Now(), "bingo event");
     return Standings(call, run, startTime, ended);
 }
 

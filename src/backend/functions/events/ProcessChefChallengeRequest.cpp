@@ -29,9 +29,6 @@ constexpr const char* kEnded = "chefEnded";
 constexpr const char* kSnapshots = "chefSnapshots";
 /// Each player's running challenge: its start, which the end takes from his record.
 constexpr const char* kRuns = "chefRuns";
-/// How long after a player's end of a challenge his group's standings are frozen: longer than a client waits before
-/// its first ask (a poll period and up to a minute), shorter than its second.
-constexpr std::int64_t kFreezeMilliseconds = 450'000;
 constexpr int kLeastNeighbourHeat = 10;
 constexpr int kMostNeighbourHeat = 40;
 
@@ -130,9 +127,7 @@ JsonValue GetChallengeGroupSnapshot(Call& call) {
         throw Refusal(Errors::kGroupNotFound, "the player is in no group of that chef challenge");
     }
     const std::int64_t ended = call.store.Get(kEnded, key)["at"].AsInt64();
-    if (ended == 0 || call.Now() < ended + kFreezeMilliseconds) {
-        throw Refusal(Errors::kSnapshotNotReady, "the standings of that chef challenge are not final yet");
-    }
+    EventStandings::RequireFrozen(ended, call.Now(), "chef challenge");
     // The first answer is kept, so that every later ask sees the same final standings.
     JsonValue frozen = call.store.Get(kSnapshots, key);
     if (!frozen.IsObject()) {
