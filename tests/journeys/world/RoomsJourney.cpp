@@ -141,7 +141,7 @@ TEST_F(RoomsJourney, ARoomIsBoughtWidenedGivenADoorAndPapered) {
     EXPECT_EQ(Wall({10, 6}, DOWN).Content()->Name(), "Buildings/Walls/Doorway");
 }
 
-TEST_F(RoomsJourney, TheFurnituresEyeGoesWhileTheShopsHelpIsOpenOverTheTiles) {
+TEST_F(RoomsJourney, TheFurnituresEyeGoesWhileTheShopsHelpOrSearchIsOpenOverTheTiles) {
     EnterRooms({});
     OpenShelf(ItemSubcategory::Tiles);
     DragOut("GardenPath", {8, 6});
@@ -151,6 +151,14 @@ TEST_F(RoomsJourney, TheFurnituresEyeGoesWhileTheShopsHelpIsOpenOverTheTiles) {
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("HideFurniture")) << "under the help's pages";
     game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.CanTap("HideFurniture"));
+
+    // At 1024x768 the search box's cross would stand on it.
+    game.Tap("Tools/Search");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("HideFurniture")) << "under the search box";
+    game.Tap("FilterMenu/CloseFilter");
     WaitUntilAtRest();
     EXPECT_TRUE(game.CanTap("HideFurniture"));
 }

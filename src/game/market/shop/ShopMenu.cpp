@@ -399,6 +399,10 @@ void ShopMenu::OpenFilterPanel() {
     filterInput->SetFocused(true);
 }
 
+bool ShopMenu::IsFilterPanelShown() const {
+    return shopFilterPanel && shopFilterPanel->IsShown();
+}
+
 void ShopMenu::CloseFilterPanel() {
     if (!shopFilterPanel->IsShown()) {
         return;

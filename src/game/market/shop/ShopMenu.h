@@ -57,6 +57,8 @@ public:
     void OnExitButtonClick();
 
     bool IsFiltered() const;
+    /// Whether the search box is out, where a narrow screen brings it over the tools of the town's edge.
+    bool IsFilterPanelShown() const;
     /// Takes the word from the input.
     void SetFilter();
     void OpenFilterPanel();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "game/market/shop/ShopMenu.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/rooms/RoomWallState.h"
@@ -39,10 +40,12 @@ void TileEditVisibilityButton::DeclareFields(Fields& fields) {
 
 void TileEditVisibilityButton::OnLateFrame() {
     // A menu that dims the screen, as the shop's help does, takes the player away from the tiles, and its pages would
-    // run over the button.
+    // run over the button; so does the shop's search box, which a narrow screen brings over it.
     const UIController* menus = UIController::Instance();
     const bool isDimmed = menus && menus->GetTopMenu([](const MenuBase& menu) { return menu.FadesBackground(); });
-    button->SetActive(GetGameMode() != nullptr && !isDimmed);
+    const ShopMenu* shop = Menus::shopMenu;
+    const bool isSearching = shop && shop->IsFilterPanelShown();
+    button->SetActive(GetGameMode() != nullptr && !isDimmed && !isSearching);
 }
 
 void TileEditVisibilityButton::OnClick() {

@@ -29,7 +29,7 @@ public:
 private:
     void OnClick();
 
-    /// Shown only while tiles are being laid, and no menu dims the screen.
+    /// Shown only while tiles are being laid, and neither a menu that dims the screen nor the shop's search is out.
     Ref<SceneObject> button;
 };
 
