@@ -2,18 +2,29 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CheckpointKeeper.h"
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/help/HelpExpItem.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 
 using testing::IsEmpty;
@@ -105,6 +116,63 @@ TEST_F(HelpJourney, AHelpAtAFriendsArcadeReachesHimOnceAndFillsTheHelpersBar) {
     VisitFriend();
     EXPECT_FALSE(game.Shows("FunctionalBuildingHelpIndicator")) << "he has helped here already";
     GoHome();
+}
+
+TEST_F(HelpJourney, TheThanksForAHelpStayInSightUnderTheTopOfTheScreen) {
+    EnterWorld({.level = 6, .coins = 1000, .items = {{kFun, 30}}, .prepare = WithArcade});
+    SeedFriendWithAWorkingArcade();
+    Screen::SetSize(1280, 720);
+    VisitFriend();
+    game.Tap("Arcade");
+    game.Tap(kHelp);
+    game.WaitFor("FunctionalBuildingHelpedIndicator", 5);
+    SceneObject& thanks = game.Object("FunctionalBuildingHelpedIndicator");
+    const auto drawn = [&]() -> std::optional<Rect> {
+        std::optional<Rect> covered;
+        for (const Widget* widget : thanks.GetAllInChildren<Widget>()) {
+            const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
+            if (paints && widget->IsEnabled() && widget->Width() > 0 && widget->Height() > 0) {
+                covered = covered ? covered->Union(widget->WorldRect()) : widget->WorldRect();
+            }
+        }
+        return covered;
+    };
+    ASSERT_TRUE(drawn());
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        Screen::SetSize(width, height);
+        game.Wait(0.5);
+        // The arcade brought up under the HUD's top row, as when the player had scrolled it there to help.
+        const Rect screen = InterfaceRoot::ScreenRect();
+        const auto toViewport = [&](Vec2 world) { return (world - screen.Min()) / screen.Size(); };
+        const auto pan = [&](Vec2 from, Vec2 to) {
+            const std::optional<Vec3> under = camera->GetGroundPointFromViewportPoint(toViewport(from));
+            const std::optional<Vec3> wanted = camera->GetGroundPointFromViewportPoint(toViewport(to));
+            const std::optional<Vec3> focus = camera->GetFocusedGroundPoint();
+            ASSERT_TRUE(under && wanted && focus);
+            const Vec3 centre = *focus + (*under - *wanted);
+            camera->CenterZoomRotate(centre.x, centre.z, {}, {}, {}, 0);
+            game.Wait(0.2);
+        };
+        // In the open first, where it stands over the arcade, then up by as much.
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            pan(thanks.Position(), screen.Center());
+        }
+        pan(screen.Center(), {screen.Center().x, screen.Max().y - 10});
+        game.Wait(0.5);
+        Shot("help-thanks-at-the-top-" + size);
+        const std::optional<Rect> seen = drawn();
+        ASSERT_TRUE(seen) << "the thanks hide under the top of the screen";
+        EXPECT_LE(seen->Max().y, screen.Max().y + 0.5f) << "the thanks are cut by the top edge";
+        for (const Button* button : game.Object("Hud/Content").GetAllInChildren<Button>()) {
+            const Widget* widget = button->Object()->Get<Widget>();
+            if (widget && game.Shows(button->Object())) {
+                EXPECT_FALSE(seen->Overlaps(widget->WorldRect())) << "the thanks stand on " << button->Object()->Path();
+            }
+        }
+    }
 }
 
 TEST_F(HelpJourney, AHelpThatFillsTheBarShowsWhatItPaysWhichIsClaimedOnce) {

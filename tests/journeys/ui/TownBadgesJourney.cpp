@@ -309,6 +309,17 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
         ASSERT_TRUE(IsDrawn());
         EXPECT_FALSE(Covered().Overlaps(CoveredBy(second))) << "one badge hides the other";
         ExpectEveryBadgeClear("beside another at " + size);
+        // Both point at the wheel: a tail that the step aside would leave pointing past it goes along, or goes.
+        std::vector<float> tails;
+        for (const SceneObject* each : {Badge(), second}) {
+            const SceneObject* tail = each->FindChild("Content/Bubble/Tail");
+            ASSERT_NE(tail, nullptr);
+            if (tail->Get<Widget>()->IsEnabled()) {
+                tails.push_back(tail->Get<Widget>()->WorldRect().Center().x);
+            }
+        }
+        ASSERT_FALSE(tails.empty()) << "neither badge points at the wheel";
+        EXPECT_NEAR(tails.front(), tails.back(), 1) << "a tail points past the wheel";
         for (SceneObject* each : {Badge(), second}) {
             game.Tap(each);
             game.WaitFor("DailyRewardMenu/Stage", 3);

@@ -22,6 +22,7 @@
 #include "game/social/portraits/UserBadge.h"
 #include "game/ui/dialogs/InfoPanels.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/ui/widgets/UIFollow.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
@@ -164,11 +165,17 @@ void FunctionalBuilding::RefreshHelpIcon() {
         }
         return;
     }
+    const bool hasJustHelped = helpIndicator != nullptr;
     DestroyBadge(helpIndicator);
     if (!helpedIndicator && component().HasHelped(*helper)) {
         helpedIndicator = CreateBadge(kHelpedBadge);
         if (auto* badge = helpedIndicator ? helpedIndicator->GetInChildren<UserBadge>() : nullptr) {
             badge->SetUserId(helper->ParseObjectId());
+        }
+        // The thanks for the help he has just given come out from under the HUD, where his bubble was.
+        if (UIFollow* follow = hasJustHelped && helpedIndicator ? helpedIndicator->Get<UIFollow>() : nullptr) {
+            follow->SetKeepsInSight(true);
+            follow->ForceRefresh();
         }
     }
 }

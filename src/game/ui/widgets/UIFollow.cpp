@@ -1,6 +1,7 @@
 #include "game/ui/widgets/UIFollow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -238,7 +239,8 @@ void UIFollow::Place(bool force) {
     isBlank = false;
     if (force || isInView) {
         const Rect screen = InterfaceRoot::ScreenRect();
-        MoveTo(screen.Min() + screen.Size() * Vec2(seen));
+        aimedAt = screen.Min() + screen.Size() * Vec2(seen);
+        MoveTo(aimedAt);
         // Over the town the HUD and the menus pass in front of it.
         if (keepsClear && IsOverTheTown(Object())) {
             isClear = KeepClear();
@@ -250,6 +252,9 @@ void UIFollow::Place(bool force) {
     const bool show = isInView && isClear;
     if (force || show != visible) {
         SetVisible(show);
+    }
+    if (show && (force || isInView)) {
+        AimTail();
     }
     // A badge whose content is switched off takes no tap meant for what lies under it.
     if (BoxCollider* collider = Object()->Get<BoxCollider>(); collider && collider->IsEnabled() != (show && !isBlank)) {
@@ -325,11 +330,10 @@ bool UIFollow::SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted) {
         return IsWithin(spot, screen) &&
                std::ranges::none_of(hud, [&](const Rect& button) { return button.Overlaps(spot); });
     };
+    // Beside any of them, not only those it stands under: out from under one it may come under the next, as a row of
+    // buttons below the counters.
     std::optional<Vec2> nearest;
     for (const Rect& button : hud) {
-        if (!button.Overlaps(painted)) {
-            continue;
-        }
         const Vec2 moves[] = {{button.x - kGap - painted.Max().x, 0},
                               {button.Max().x + kGap - painted.x, 0},
                               {0, button.y - kGap - painted.Max().y},
@@ -397,6 +401,38 @@ bool UIFollow::StepAside(Rect& painted) {
     painted.x += nearest->x;
     painted.y += nearest->y;
     return true;
+}
+
+void UIFollow::AimTail() {
+    if (!hasLookedForTail) {
+        hasLookedForTail = true;
+        tail = Utils::SceneObjectUtils::FindChildWithName(Object(), "Tail");
+        if (tail) {
+            tailHome = tail->LocalPosition();
+        }
+    }
+    Widget* tailWidget = tail ? tail->Get<Widget>() : nullptr;
+    const Widget* bubble = tail && tail->Parent() ? tail->Parent()->Get<Widget>() : nullptr;
+    if (!tailWidget || !bubble) {
+        return;
+    }
+    // Home first, so that what it is measured against does not move with it.
+    tail->SetLocalPosition(tailHome);
+    const Vec2 moved = Vec2(Object()->Position()) - aimedAt;
+    const Rect foot = bubble->WorldRect();
+    const Rect drawn = tailWidget->WorldRect();
+    // Clear of the bubble's rounded corners.
+    const float reach = std::max(0.0f, foot.width / 2 - drawn.width / 2 - drawn.height / 2);
+    const float along = aimedAt.x - foot.Center().x;
+    const bool points = std::abs(moved.y) < 0.5f && std::abs(along) <= reach;
+    if (points && std::abs(moved.x) >= 0.5f) {
+        const Vec3 at = tail->Position() + Vec3(aimedAt.x - drawn.Center().x, 0, 0);
+        const SceneObject* parent = tail->Parent();
+        tail->SetLocalPosition(Vec3(Vec2(parent->ToLocal(at)), tailHome.z));
+    }
+    if (tailWidget->IsEnabled() != (visible && points)) {
+        tailWidget->SetEnabled(visible && points);
+    }
 }
 
 void UIFollow::SetVisible(bool value) {

@@ -61,6 +61,9 @@ private:
     /// Moves it, painting `painted`, to the nearest spot inside the screen clear of all of `hud`; false when there is
     /// none beside what it stands under.
     bool SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted);
+    /// Points the tail of its bubble, if it has one, at `aimedAt`, where it would stand had it not moved: along the
+    /// bubble's foot when it moved sideways, and not at all when it moved up or down or its target is past its foot.
+    void AimTail();
 
     Ref<SceneObject> target;
     std::string anchorPointName;
@@ -70,6 +73,11 @@ private:
     Ref<SceneObject> anchorPoint;
     Ref<Camera> gameCamera;
     Vec3 targetPosition;
+    /// Where on the interface it stands over its target, before it keeps clear of anything.
+    Vec2 aimedAt;
+    Ref<SceneObject> tail;
+    Vec3 tailHome;
+    bool hasLookedForTail = false;
     float localZ = 0;
     bool hadAnchor = false;
     bool isSetUp = false;
