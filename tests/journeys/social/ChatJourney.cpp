@@ -131,6 +131,20 @@ TEST_F(ChatJourney, TheChatKeepsClearOfTheCoinsAndGemsAtEverySize) {
     game.Wait(1);
 }
 
+TEST_F(ChatJourney, TheClubsBannerAndItsEmblemStandBelowTheAwning) {
+    EnterWorldInAClub();
+    Menus::chatMenu->Show();
+    game.WaitFor("Live/Write/Input");
+    game.Wait(1);
+    // The awning's scallops and their shadow hang this far below its rectangle.
+    constexpr float kScallopsHang = 8;
+    const Rect awning = game.Object("ChatMenu/Content/Board/Awning").Get<Widget>()->WorldRect();
+    for (const char* part : {"Live/Club", "Live/Club/Emblem"}) {
+        const Rect rect = game.Object(part).Get<Widget>()->WorldRect();
+        EXPECT_LE(rect.Max().y, awning.y - kScallopsHang) << part << " is hidden under the awning's scallops";
+    }
+}
+
 TEST_F(ChatJourney, AnEmptyChatSaysSoUntilTheFirstLine) {
     EnterWorldInAClub();
     Menus::chatMenu->Show();
