@@ -10,6 +10,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -28,7 +29,9 @@ constexpr int kExpToLevelThree = 55;
 
 class AchievementsJourney : public Journey {
 protected:
-    AchievementsJourney() { keepsAchievementProgress = true; }
+    explicit AchievementsJourney(LaunchOptions options = {}) : Journey(std::move(options)) {
+        keepsAchievementProgress = true;
+    }
 
     void Enter() {
         EnterWorld({.level = 5, .coins = 100, .prepare = [](LocalPlayer& player) {
@@ -176,3 +179,28 @@ TEST_F(AchievementsJourney, AtLevelThreeMarigoldShowsTheLotWhereTheHallIsBuiltAn
 }
 
 }  // namespace
+
+/// Spanish says most things at greater length.
+class SpanishAchievementsJourney : public AchievementsJourney {
+protected:
+    SpanishAchievementsJourney() : AchievementsJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishAchievementsJourney, EveryGoalReadsAtItsFullSizeInTheHall) {
+    constexpr int kMostScrolls = 8;
+    constexpr float kStepsAScroll = -2;
+    Enter();
+    game.Tap("TrophyHall");
+    game.WaitFor("AchievementMenu", 2);
+    game.MoveTo("AchievementMenu/001");
+    bool seenTheLast = false;
+    for (int scroll = 0; scroll < kMostScrolls && !seenTheLast; ++scroll) {
+        game.Wait(0.5);
+        for (const Unfinished& shrunk : FindShrunkTexts()) {
+            ADD_FAILURE() << shrunk.Describe();
+        }
+        seenTheLast = game.Shows("AchievementMenu/007");
+        game.TurnWheel(kStepsAScroll);
+    }
+    EXPECT_TRUE(seenTheLast) << "the list has been read to its end";
+}

@@ -115,6 +115,10 @@ protected:
                 seen.insert(found.Describe() + lookingAt);
             }
         }
+        // A text squeezed to fit its label is as unfinished as one cut short, and Spanish squeezes the most.
+        for (const Unfinished& found : FindShrunkTexts()) {
+            seen.insert(found.Describe() + lookingAt);
+        }
         constexpr int kMostFramesOfAClip = 90;
         for (int frame = 0; waitsForClips && frame < kMostFramesOfAClip && IsAClipPlayingOnce(game); ++frame) {
             game.Step();
