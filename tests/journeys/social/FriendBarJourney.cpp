@@ -24,6 +24,7 @@
 #include "game/social/friends/VisitFriendEntry.h"
 #include "game/social/portraits/UserBadge.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/SeasonedPlayer.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -124,6 +125,17 @@ TEST_F(FriendBarJourney, ANeighbourIsVisitedWithTheSecondTapAndTheFirstOnlyTurns
     OpenBar();
     EXPECT_EQ(game.Wire("GetFriendBarInfo").size(), 1u) << "nobody on the bar is stale yet";
     EXPECT_TRUE(game.Shows("Other players"));
+}
+
+// What looks at the screen once it is at rest (the tour, the monkey, a journey) finds the bar whole: its first entries,
+// hidden until enough are made, are there to be tapped, while the network's friends are still being asked for too.
+TEST_F(FriendBarJourney, ABarStillFillingIsNotAtRest) {
+    StartAsRegularPlayer(game);
+    game.Tap("FriendsButton");
+    WaitUntilAtRest();
+    EXPECT_TRUE(Menus::friendVisitMenu->IsBarComplete());
+    EXPECT_TRUE(game.CanTap(fmt::format("{}/000", kGrid))) << "the invitation";
+    EXPECT_TRUE(game.CanTap("Hector Gladwin")) << "the bookmark";
 }
 
 TEST_F(FriendBarJourney, ClosedWhileItFillsAndOpenedAgainTheBarHoldsEveryEntryOnce) {
