@@ -15,10 +15,10 @@ constexpr int kLargestPatch = 1024;
 constexpr int kEmojiPixels = 128;
 constexpr int kShelfStep = 8;
 
-void TakeColorAway(Image& image) {
+void ToneImage(Image& image, Tone tone) {
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
-            image.At(x, y) = Pixel::From(Greyed(image.At(x, y).ToColor()));
+            image.At(x, y) = Pixel::From(Toned(image.At(x, y).ToColor(), tone));
         }
     }
 }
@@ -52,15 +52,15 @@ void AtlasPages::BeginPicture(float pixelsPerUnit) {
     }
 }
 
-const AtlasPatch& AtlasPages::Sprite(const SpriteArt& art, int pixels, bool greyed) {
+const AtlasPatch& AtlasPages::Sprite(const SpriteArt& art, int pixels, Tone tone) {
     const bool isOneEmoji = art.layers.size() == 1 && art.layers.front().form == SpriteLayer::Form::Emoji;
     pixels = std::clamp(pixels, 1, isOneEmoji ? kEmojiPixels : kLargestPatch);
-    const auto [entry, isNew] = sprites.try_emplace({&art, pixels, greyed});
+    const auto [entry, isNew] = sprites.try_emplace({&art, pixels, tone});
     if (isNew) {
         const Rect painted = art.PaintedRect();
         Image image = art.Paint(static_cast<float>(pixels) / std::max(painted.width, painted.height));
-        if (greyed) {
-            TakeColorAway(image);
+        if (tone != Tone::Full) {
+            ToneImage(image, tone);
         }
         entry->second = Pack(image);
     }

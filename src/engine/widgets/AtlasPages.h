@@ -2,6 +2,7 @@
 
 #include "engine/base/Handles.h"
 #include "engine/base/Math.h"
+#include "engine/widgets/SpriteArt.h"
 
 #include <cstddef>
 #include <map>
@@ -32,7 +33,7 @@ public:
     void BeginPicture(float pixelsPerUnit);
 
     /// `pixels` is the length of the longer side.
-    const AtlasPatch& Sprite(const SpriteArt& art, int pixels, bool greyed);
+    const AtlasPatch& Sprite(const SpriteArt& art, int pixels, Tone tone);
     const AtlasPatch& Letter(Typeface& face, char32_t letter, int pixels, float spread);
 
 private:
@@ -49,6 +50,6 @@ private:
     float resolution = 0;
     std::vector<Ptr<Texture>> pages;
     std::vector<Shelf> shelves;
-    std::map<std::tuple<const SpriteArt*, int, bool>, AtlasPatch> sprites;
+    std::map<std::tuple<const SpriteArt*, int, Tone>, AtlasPatch> sprites;
     std::map<std::tuple<const Typeface*, char32_t, int, float>, AtlasPatch> letters;
 };

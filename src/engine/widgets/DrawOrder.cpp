@@ -81,7 +81,7 @@ void EnterButton(const Button& button, DrawOrder::Entry& entry) {
         entry.squashShift += middle * (1 - scale) * entry.squash;
         entry.squash *= scale;
     }
-    entry.greyed |= !button.IsInteractable();
+    entry.waiting |= !button.IsInteractable();
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ public:
         float alpha = 1;
         float panelAlpha = 1;
         bool greyed = false;
+        /// In a button that cannot be pressed now.
+        bool waiting = false;
         /// The squash of the buttons it is in: a world point is drawn at `point * squash + squashShift`.
         float squash = 1;
         Vec2 squashShift;

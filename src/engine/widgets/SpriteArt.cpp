@@ -216,6 +216,27 @@ Color Greyed(const Color& color) {
     return {grey, grey, grey, color.a};
 }
 
+Color Waiting(const Color& color) {
+    // Enough of its hue is left to name the button, and it is lifted toward white so that it looks out of reach.
+    constexpr float kColourKept = 0.45f;
+    constexpr float kLift = 0.25f;
+    const Color grey = Greyed(color);
+    const auto channel = [&](float own, float dull) { return Lerp(Lerp(dull, own, kColourKept), 1, kLift); };
+    return {channel(color.r, grey.r), channel(color.g, grey.g), channel(color.b, grey.b), color.a};
+}
+
+Color Toned(const Color& color, Tone tone) {
+    switch (tone) {
+        case Tone::Waiting:
+            return Waiting(color);
+        case Tone::Greyed:
+            return Greyed(color);
+        case Tone::Full:
+            break;
+    }
+    return color;
+}
+
 Rect SpriteArt::PaintedRect() const {
     const Vec2 half = size / 2.0f + overhang;
     return Rect::FromMinMax(-half, half);

@@ -15,8 +15,15 @@ class XmlElement;
 
 /// From -1 for dark to 1 for white.
 Color Shaded(const Color& color, float shade);
-/// The colour as it looks on something locked or disabled.
+/// The colour as it looks on something locked or greyed out.
 Color Greyed(const Color& color);
+/// The colour of a button that cannot be pressed yet: paler and duller, but still its own, so that a blue button that
+/// waits reads as that blue button and not as a grey one beside it.
+Color Waiting(const Color& color);
+
+/// How much of its colour a drawing keeps.
+enum class Tone : unsigned char { Full, Waiting, Greyed };
+Color Toned(const Color& color, Tone tone);
 
 /// One coat of a sprite's drawing, in interface units from the sprite's centre, y up.
 struct SpriteLayer {

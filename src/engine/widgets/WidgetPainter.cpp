@@ -150,7 +150,7 @@ void WidgetPainter::PaintSprite(const SpriteArt& art, const Rect& rect, Color co
     }
     const float scale = std::min(rect.width / art.size.x, rect.height / art.size.y);
     const Vec2 half = art.PaintedRect().Max() * scale;
-    const AtlasPatch& patch = pages.Sprite(art, SizeStep(2 * std::max(half.x, half.y) * detail), entry.greyed);
+    const AtlasPatch& patch = pages.Sprite(art, SizeStep(2 * std::max(half.x, half.y) * detail), EntryTone());
     const Vec2 corner = SnappedToPixels(rect.Center() - half);
     const Tile tile{Rect::FromMinMax(corner, corner + 2.0f * half), fill.mirrored ? Mirrored(patch.uv) : patch.uv};
     if (sweeps) {
@@ -176,7 +176,7 @@ void WidgetPainter::PaintSliced(const SpriteArt& art, Rect rect, Color color, co
 
     const Vec2 painted = art.PaintedRect().Size();
     const float pixels = std::max(painted.x, painted.y) * detail * ScaleStep(scale);
-    const AtlasPatch& patch = pages.Sprite(art, RoundToInt(pixels), entry.greyed);
+    const AtlasPatch& patch = pages.Sprite(art, RoundToInt(pixels), EntryTone());
     const Rect uv = fill.mirrored ? Mirrored(patch.uv) : patch.uv;
     const float left = (fill.mirrored ? slice.right : slice.left) + art.overhang;
     const float right = (fill.mirrored ? slice.left : slice.right) + art.overhang;
@@ -293,6 +293,13 @@ Vec2 WidgetPainter::SnappedToPixels(Vec2 point) const {
     return glm::floor((origin + point) * canvas.PixelsPerUnit() + 0.5f) / canvas.PixelsPerUnit() - origin;
 }
 
+Tone WidgetPainter::EntryTone() const {
+    if (entry.greyed) {
+        return Tone::Greyed;
+    }
+    return entry.waiting ? Tone::Waiting : Tone::Full;
+}
+
 Color WidgetPainter::InkColor(Color color) const {
-    return entry.greyed ? Greyed(color) : color;
+    return Toned(color, EntryTone());
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteArt.h"
 
 class AtlasPages;
 struct PlacedGlyph;
@@ -52,6 +53,7 @@ private:
     void AddCropped(Texture* texture, const Tile& tile, const Rect& crop, Color color);
     void Add(Texture* texture, const Tile& tile, const std::array<Vec2, 4>& corners, Color color);
     Vec2 SnappedToPixels(Vec2 point) const;
+    Tone EntryTone() const;
     Color InkColor(Color color) const;
 
     Canvas& canvas;

@@ -88,9 +88,6 @@ void PretendSheet::RefreshExtraButton() {
     if (auto* button = extraButton->Get<Button>()) {
         button->SetInteractable(canSend);
     }
-    if (auto* widget = extraButton->Get<Widget>()) {
-        widget->SetGreyed(!canSend);
-    }
     DrawOrder::Invalidate();
 }
 

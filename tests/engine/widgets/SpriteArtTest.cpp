@@ -54,3 +54,20 @@ TEST(SpriteArtTest, ASpriteIsReadFromItsFileWhenFirstAskedForWhateverFileWasRead
 }
 
 }  // namespace
+
+// A button that waits to be allowed keeps a paler trace of its own colour, so that a blue one does not pass for a grey
+// one; what is greyed out loses its colour.
+TEST(SpriteArtTest, AWaitingColourKeepsItsHueAndAGreyedOneLosesIt) {
+    const Color blue{0.25f, 0.5f, 0.9f, 1};
+    const Color waiting = Toned(blue, Tone::Waiting);
+    EXPECT_GT(waiting.b - waiting.r, 0.2f) << "still blue";
+    EXPECT_LT(waiting.b - waiting.r, blue.b - blue.r) << "but duller";
+    EXPECT_GT(Greyed(waiting).r, Greyed(blue).r) << "and paler";
+    const Color greyed = Toned(blue, Tone::Greyed);
+    EXPECT_FLOAT_EQ(greyed.r, greyed.b);
+    const Color grey{0.6f, 0.6f, 0.6f, 0.5f};
+    const Color greyWaiting = Toned(grey, Tone::Waiting);
+    EXPECT_FLOAT_EQ(greyWaiting.r, greyWaiting.b) << "a grey button stays grey";
+    EXPECT_FLOAT_EQ(greyWaiting.a, 0.5f);
+    EXPECT_EQ(Toned(blue, Tone::Full).b, blue.b);
+}

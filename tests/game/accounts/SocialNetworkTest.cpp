@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "backend/Server.h"
 #include "backend/store/SocialNetwork.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/Label.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
@@ -254,6 +257,12 @@ TEST_F(SocialNetwork, AnInvitationOffersOnlyTheFriendsWhoDoNotUseTheGameYet) {
     EXPECT_EQ(EmptyText(*network.openSheet), "");
     const auto* send = network.openSheet->Object()->FindChild("Sheet/Extra")->Get<Button>();
     EXPECT_FALSE(send->IsInteractable()) << "it sends once somebody is picked";
+    // Drawn as the blue button that waits, not greyed into another grey button beside the grey Close.
+    const auto sendEntry = std::ranges::find_if(
+        DrawOrder::Current()->Entries(), [&](const DrawOrder::Entry& entry) { return entry.object == send->Object(); });
+    ASSERT_NE(sendEntry, DrawOrder::Current()->Entries().end());
+    EXPECT_TRUE(sendEntry->waiting);
+    EXPECT_FALSE(sendEntry->greyed);
     network.openSheet->Pick(newcomer);
     EXPECT_TRUE(send->IsInteractable());
     network.openSheet->Close();
