@@ -77,6 +77,21 @@ TEST_F(NeighbourVisitJourney, AnOpenedHelpBubbleComesOutFromUnderTheHud) {
     }
 }
 
+// A player whose window has had its size all along, 1280x720 among them, finds the bubble that he opens whole too.
+TEST_F(NeighbourVisitJourney, AHelpBubbleOpenedAtEachSizeIsDrawnAndTakesItsTap) {
+    EnterWorld({.level = 5});
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        Screen::SetSize(width, height);
+        TapHectorsArcade();
+        const std::string size = fmt::format("{}x{}", width, height);
+        EXPECT_TRUE(game.Object("FunctionalBuildingHelpIndicator/Cost/Bubble").Get<Widget>()->IsEnabled()) << size;
+        EXPECT_TRUE(game.CanTap("FunctionalBuildingHelpIndicator/Cost/Bubble/Help")) << size;
+        game.Tap("GoHomeButton");
+        game.WaitUntil([] { return !MainController::IsVisitingFriend(); }, "home");
+        WaitForWorld();
+    }
+}
+
 // The vouchers are spent at home: in a friend's town the counters make room for his banner, and come back at home.
 TEST_F(NeighbourVisitJourney, TheVouchersStayAtHome) {
     constexpr int kGoldVoucher = 145002;
