@@ -49,6 +49,7 @@ void RegisterMenus() {
     RegisterComponent<ClickInterceptor>("ClickInterceptor");
     RegisterComponent<DestroyMenuOnDisable>("DestroyMenuOnDisable");
     RegisterComponent<MenuBackButton>("MenuBackButton");
+    RegisterComponent<MenuCross>("MenuCross");
     RegisterComponent<MenuBase>("MenuBase");
     RegisterComponent<MenuButtonNavigation>("MenuButtonNavigation");
     RegisterComponent<MenuDestroyButton>("MenuDestroyButton");

@@ -1,7 +1,10 @@
 #include "game/ui/menus/MenuNavigation.h"
 
+#include <utility>
+
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/Widget.h"
 #include "game/ui/menus/UIController.h"
 
 namespace {
@@ -29,6 +32,27 @@ void MenuBackButton::OnClick() {
 void MenuBackButton::OnFrame() {
     if (WasKeyPressed(Key::Escape)) {
         OnClick();
+    }
+}
+
+void MenuCross::SetCovered(bool covered) {
+    if (covered == IsCovered()) {
+        return;
+    }
+    if (!covered) {
+        for (const Ref<Widget>& widget : std::exchange(hidden, {})) {
+            if (widget) {
+                widget->SetEnabled(true);
+            }
+        }
+        return;
+    }
+    // Only what is drawn now, so that a part its button keeps hidden stays so when the cross comes back.
+    for (Widget* widget : Object()->GetAllInChildren<Widget>()) {
+        if (widget->IsEnabled()) {
+            widget->SetEnabled(false);
+            hidden.emplace_back(widget);
+        }
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/templates/OperationCall.h"
 #include "game/ui/menus/MenuElement.h"
+
+class Widget;
 
 /// Goes back from its menu on a tap or the back key, except while the interface is loading.
 class MenuBackButton : public MenuElement {
@@ -15,6 +19,17 @@ public:
 
 private:
     OperationCall onBack;
+};
+
+/// The cross in a menu's corner. While another menu stands in front of its own over the shade, it is not drawn, so that
+/// the player sees one cross, the front one's, and never two side by side. Its menu's back key keeps working.
+class MenuCross : public Component {
+public:
+    void SetCovered(bool covered);
+    bool IsCovered() const { return !hidden.empty(); }
+
+private:
+    std::vector<Ref<Widget>> hidden;
 };
 
 /// Goes back from its menu on a tap, and may destroy it.

@@ -9,6 +9,7 @@
 #include "engine/widgets/Panel.h"
 #include "game/foundation/platform/BasePlatform.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/ui/menus/MenuNavigation.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/WidgetUtils.h"
@@ -118,6 +119,8 @@ void UIController::ActivateMenu(MenuBase* menu, MenuBase* prevMenu) {
             ResetBgFadePanel();
         }
     }
+    // A menu that the shade covered once comes back in front of it with its cross.
+    UpdateCoveredCrosses();
     MainController::LogAction("UIController.ActivateMenu name: " + menu->Object()->Name());
     if (prevMenu) {
         menu->SetPrevMenu(prevMenu);
@@ -230,6 +233,7 @@ void UIController::ShowBgFadePanelAtDepth(float depth, int startingRenderQueue) 
         bgFadePanel->SetStartingRenderQueue(startingRenderQueue);
         bgFadePanel->SetActive(true);
     }
+    UpdateCoveredCrosses();
 }
 
 void UIController::ShowBgFadePanelBehindMenu(MenuBase* menu) {
@@ -246,6 +250,20 @@ void UIController::ShowBgFadePanelBehindMenu(MenuBase* menu) {
 void UIController::HideBgFadePanel() {
     if (bgFadePanel) {
         bgFadePanel->SetActive(false);
+    }
+    UpdateCoveredCrosses();
+}
+
+void UIController::UpdateCoveredCrosses() {
+    const bool isShaded = bgFadePanel && bgFadePanel->Object()->IsActiveInScene();
+    for (MenuBase* menu : menus) {
+        if (!menu) {
+            continue;
+        }
+        const bool isCovered = isShaded && menu->IsShown() && GetMenuDepth(menu) < bgFadePanel->Depth();
+        for (MenuCross* cross : menu->Object()->GetAllInChildren<MenuCross>(Inactive::Include)) {
+            cross->SetCovered(isCovered);
+        }
     }
 }
 

@@ -75,6 +75,8 @@ public:
     void HideBgFadePanel();
     /// Puts it behind the top menu that wants it, or hides it.
     void ResetBgFadePanel();
+    /// The menus that the shade covers show no cross of their own beside the front one's.
+    void UpdateCoveredCrosses();
 
     // Blocking input.
     bool IsLoading() const { return isLoading; }
