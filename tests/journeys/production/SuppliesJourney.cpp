@@ -1,15 +1,19 @@
 #include "engine/base/Json.h"
+#include "engine/widgets/Label.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/player/PlayerAvatarManager.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/storage/StorageTargets.h"
 #include "game/production/ProductionLinks.h"
 #include "game/production/foodbuildings/FoodBuildingComponent.h"
 #include "game/production/supplyshed/SupplyShedComponent.h"
 #include "game/production/supplyshed/menus/ResourcesBoxOrderEntry.h"
 #include "game/production/thoughts/ThoughtSlotsItem.h"
+#include "game/production/thoughts/menus/PlayerThoughtsMenu.h"
 #include "game/quests/actions/BasicGameActions.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/ui/menus/MenuBase.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -69,6 +73,15 @@ TEST_F(SuppliesJourney, AFreeThoughtGrowsAndIsHarvested) {
     game.WaitFor("10/50", 4);
     EXPECT_EQ(Player().GetItemCount(kFun), 2);
     EXPECT_THAT(TakeMethods(), ElementsAre("StartThought", "CollectThought"));
+}
+
+/// The menu is drawn once as it comes up, before its first frame: its pantry's count is there already, never an empty
+/// bar.
+TEST_F(SuppliesJourney, TheThoughtsMenuCountsItsPantryAsItComesUp) {
+    EnterWorld({.prepare = WithoutFun});
+    Menus::thoughtsMenu->GetMenuBase()->Activate();
+    const SceneObject* storage = Menus::thoughtsMenu->Object()->GetInChildren<ThoughtsMenuStorageTarget>()->Object();
+    EXPECT_EQ(storage->GetInChildren<Label>()->Text(), "8/50");
 }
 
 TEST_F(SuppliesJourney, AMissingThoughtASkipAndASlotAreBought) {

@@ -38,16 +38,12 @@ void StorageTargets::BindSlider(SceneObject& object, int storageId) {
     object.SetActive(false);
 }
 
-void ThoughtsMenuStorageTarget::OnStarted() {
-    isStarted = true;
+void ThoughtsMenuStorageTarget::OnCreated() {
     ingredientStorageProgressBar = Object()->Get<IngredientStorageProgressBar>();
-    OnEnabled();
 }
 
+// Filled as the menu comes up and not a frame later, when it has been drawn once already with an empty count.
 void ThoughtsMenuStorageTarget::OnEnabled() {
-    if (!isStarted) {
-        return;
-    }
     Item::IngredientStorage* storage = ingredientStorageProgressBar->GetIngredientStorage();
     storage = storage ? storage : FindLocalStorage(ZarvoConstants::RAW_STORAGE_ID);
     ingredientStorageProgressBar->SetIngredientStorage(storage);

@@ -42,8 +42,8 @@ class ThoughtsMenuStorageTarget : public FlyIconTarget {
 public:
     void OnFlyIconComplete() override;
 
+    void OnCreated() override;
     void OnEnabled() override;
-    void OnStarted() override;
     void OnDisabled() override;
 
 private:
@@ -51,5 +51,4 @@ private:
     void OnCountUpdated();
 
     Ref<IngredientStorageProgressBar> ingredientStorageProgressBar;
-    bool isStarted = false;
 };
