@@ -10,6 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/PerRun.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
@@ -296,17 +297,28 @@ void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {
         return;
     }
     if (!CanBeDrawn(friendNode)) {
-        uiTexture->SetTexture(defaultImage);
+        ShowPicture(defaultImage);
         return;
     }
     const PlayerInfoCacheElement* entry = FindCacheEntry(friendNode);
     const Ptr<Texture> drawn = entry ? entry->avatarImage : nullptr;
-    uiTexture->SetTexture(drawn ? drawn : defaultImage);
-    if (!drawn) {
-        // Drawing takes long: it waits for the next frame, when a badge in a list has its place and may be out of view.
-        awaitedPortrait = &friendNode;
-        hasFoundPanels = false;
+    if (drawn) {
+        ShowPicture(drawn);
+        return;
     }
+    // Drawing takes long: it waits for the next frame, when a badge in a list has its place and may be out of view.
+    // Meanwhile the frame stands empty in its own soft colour, rather than showing a stranger's grey figure.
+    awaitedPortrait = &friendNode;
+    hasFoundPanels = false;
+    uiTexture->SetTexture(defaultImage);
+    Tweens::CompleteAll(uiTexture->Object());
+    uiTexture->SetAlpha(0);
+}
+
+void UserBadge::ShowPicture(Texture* texture) {
+    Tweens::CompleteAll(uiTexture->Object());
+    uiTexture->SetTexture(texture);
+    uiTexture->SetAlpha(1);
 }
 
 // Every badge of a long list waits here for its portrait, so the panels above it are looked for only once.
@@ -338,7 +350,8 @@ void UserBadge::OnFrame() {
     if (entry && portrait) {
         entry->avatarImage = portrait;
     }
-    uiTexture->SetTexture(portrait ? portrait : defaultImage);
+    ShowPicture(portrait ? portrait : defaultImage);
+    Tweens::Alpha(uiTexture->Object(), 0, 1, kPortraitFadeInSeconds);
 }
 
 Ptr<Texture> UserBadge::RenderPortrait(const FriendNode& friendNode) const {
@@ -374,7 +387,7 @@ void UserBadge::SetTexture(Texture* texture) {
         MainController::LogAction("UserBadge.SetTexture() called while uiTexture is null.");
         return;
     }
-    uiTexture->SetTexture(texture);
+    ShowPicture(texture);
     Vec3 scale = Object()->LocalScale();
     scale.x = scale.y * static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
     Object()->SetLocalScale(scale);

@@ -19,6 +19,8 @@ class UserBadge : public Component {
 public:
     /// A drawn portrait has so many pixels to an interface unit.
     static constexpr int MULTIPLIER = 4;
+    /// A portrait drawn while its badge could be seen comes up over so long.
+    static constexpr float kPortraitFadeInSeconds = 0.2f;
 
     /// Asks the server for the player, if need be.
     void SetUserId(const std::string& userId);
@@ -51,6 +53,8 @@ private:
     void StopListening();
     Ptr<Texture> RenderPortrait(const FriendNode& friendNode) const;
     void SetTexture(Texture* texture);
+    /// In full sight at once, stopping any fade-in.
+    void ShowPicture(Texture* texture);
 
     Template portraitRendererPrefab;
     Ref<Label> nameLabel;

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/templates/Template.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Picture.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/debug/fakes/FakeFriendGenerator.h"
@@ -105,4 +106,19 @@ TEST_F(UserBadges, APictureSetWhileAPortraitWaitsIsNotDrawnOver) {
     Run(kFewFrames);
     EXPECT_EQ(badges.back()->GetTexture(), neighbour) << "a character's badge";
     EXPECT_EQ(badges.at(BADGES - 2)->GetTexture(), user->profileImage.Get()) << "a profile picture";
+}
+
+TEST_F(UserBadges, APortraitStillToBeDrawnLeavesItsFrameEmptyAndFadesIn) {
+    const Picture& waiting = *badges.back()->Object()->Get<Picture>();
+    ASSERT_FALSE(HasPortrait(BADGES - 1));
+    EXPECT_EQ(waiting.Alpha(), 0) << "no grey figure while the portrait waits";
+    EXPECT_GT(badges.front()->Object()->Get<Picture>()->Alpha(), 0) << "a portrait drawn as the list came up";
+
+    view->MoveBy(Vec2(0, view->ContentBounds().height));
+    view->KeepWithinBounds(true);
+    Run(kFewFrames);
+    ASSERT_TRUE(HasPortrait(BADGES - 1));
+    EXPECT_GT(waiting.Alpha(), 0);
+    Run(UserBadge::kPortraitFadeInSeconds);
+    EXPECT_EQ(waiting.Alpha(), 1) << "faded in";
 }
