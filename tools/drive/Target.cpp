@@ -122,17 +122,6 @@ std::optional<Vec2> IfOnScreen(Vec2 point) {
     return Rect::FromMinMax({}, Screen::Size()).Contains(point) ? std::optional(point) : std::nullopt;
 }
 
-Vec3 CenterInWorld(const SceneObject& object) {
-    if (const BoxCollider* collider = object.GetInChildren<BoxCollider>()) {
-        return collider->WorldBounds().Center();
-    }
-    Bounds bounds;
-    for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
-        bounds.Include(renderer->WorldBounds());
-    }
-    return bounds.IsEmpty() ? object.Position() : bounds.Center();
-}
-
 std::optional<Vec2> PlaceOf(const SceneObject& object) {
     if (const InterfaceRoot* root = InterfaceRoot::Of(object)) {
         // A scroll view is where its window is: its content runs on far beyond it, and moves.
@@ -199,6 +188,17 @@ std::string Target::Describe() const {
         return *object ? (*object)->Path() : "an object that is gone";
     }
     return fmt::format("\"{}\"", std::get<std::string>(wanted));
+}
+
+Vec3 CenterInWorld(const SceneObject& object) {
+    if (const BoxCollider* collider = object.GetInChildren<BoxCollider>()) {
+        return collider->WorldBounds().Center();
+    }
+    Bounds bounds;
+    for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+        bounds.Include(renderer->WorldBounds());
+    }
+    return bounds.IsEmpty() ? object.Position() : bounds.Center();
 }
 
 Vec2 FlipVertically(Vec2 pixels) {

@@ -41,5 +41,7 @@ private:
     std::variant<std::string, Ref<SceneObject>, Vec2> wanted;
 };
 
+/// The middle of what a tap on the thing of the world hits: its first collider, or else all that it draws.
+Vec3 CenterInWorld(const SceneObject& object);
 /// Between the engine's screen points, which count from the bottom, and a screenshot's pixels; either way.
 Vec2 FlipVertically(Vec2 pixels);

@@ -6,6 +6,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +25,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/TabbedPanelMenu.h"
 #include "game/ui/menus/UIController.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/buildings/BuildingManager.h"
@@ -31,6 +34,7 @@
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SeasonedPlayer.h"
+#include "tools/drive/Target.h"
 #include "tools/drive/Unfinished.h"
 
 #include <fmt/core.h>
@@ -55,6 +59,12 @@ constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
 constexpr const char* kTown = "Town";
 constexpr const char* kEditingEnds = "ExitEditing/ExitButton";
+/// The turns and tilts of the camera from its own, in degrees, that look at a thing of the town from each side, and
+/// then from higher up, over what stands around it.
+constexpr std::pair<float, float> kViewsRound[] = {{0, 0},  {90, 0},  {180, 0},  {270, 0},
+                                                   {0, 30}, {90, 30}, {180, 30}, {270, 30}};
+/// How far up from its middle towards its top a collider is tapped, as a share of its half height.
+constexpr float kNearTheTop = 0.8f;
 
 // The contact sheet: a row a state, a column a size.
 constexpr int kThumbWidth = 420;
@@ -93,23 +103,100 @@ Building* FindBuilding(const std::function<bool(const BuildingItemDescription&)>
     return nullptr;
 }
 
-/// Brings the building into view with the townsfolk out of the way, as a player who looks for it, and taps it.
-bool TapBuilding(Driver& game, Building* building) {
-    if (!building) {
+/// Whether a tap at the screen point reaches the object first, rather than the interface or something of the town that
+/// stands in front of it.
+bool IsInside(const SceneObject* inside, const SceneObject& object) {
+    for (; inside; inside = inside->Parent()) {
+        if (inside == &object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsNearestInTown(const SceneObject& object, Vec3 screenPoint) {
+    const Camera* camera = Camera::Main();
+    const Vec2 pixels(screenPoint.x, screenPoint.y);
+    if (!camera || screenPoint.z <= 0 || !Rect::FromMinMax({}, Screen::Size()).Contains(pixels) ||
+        Pointers::HitTest(pixels)) {
         return false;
     }
-    const Vec3 place = building->Object()->Position();
-    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+    const Ray ray = camera->RayThroughScreen(pixels);
+    const std::optional<RayHit> hit = Physics::NearestHit(ray, kNoLimit, camera->CullingMask());
+    return hit && IsInside(hit->object, object);
+}
+
+/// The badge over the thing that a tap can reach, which hands the tap on to it, as the gifts' bubble over the mailbox.
+SceneObject* BadgeOver(const SceneObject& object) {
+    for (const Pointers::Sighting& sighting : Pointers::Survey()) {
+        const auto* proxy = sighting.object->GetInParents<IngameBadgeIconOnClickProxy>();
+        if (sighting.isTappable && proxy && IsInside(proxy->Target(), object)) {
+            return sighting.object;
+        }
+    }
+    return nullptr;
+}
+
+/// Where a tap may reach the thing: the middle of each of its colliders, and near its top, which shows over a lower
+/// building in front.
+std::vector<Vec3> PlacesToTap(const SceneObject& object) {
+    std::vector<Vec3> places = {CenterInWorld(object)};
+    for (const BoxCollider* collider : object.GetAllInChildren<BoxCollider>()) {
+        const Bounds bounds = collider->WorldBounds();
+        places.push_back(bounds.Center());
+        places.push_back(bounds.Center() + Vec3(0, bounds.Extents().y * kNearTheTop, 0));
+    }
+    return places;
+}
+
+void LookAt(Driver& game, Vec3 place, std::optional<float> angle, std::optional<float> tilt) {
+    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, angle, tilt, 0);
     for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
         actor->SetActive(false);
     }
     game.Wait(0.2);
-    if (!game.CanTap(building->Content())) {
+}
+
+/// Brings the thing of the town into view with the townsfolk out of the way, as a player who looks for it, and taps
+/// it. When other buildings stand in front of it, the camera goes round it, as a player's would, and then the tap goes
+/// to its badge.
+bool TapInTown(Driver& game, SceneObject* object, SceneObject* tapped) {
+    if (!object || !tapped) {
         return false;
     }
-    game.Tap(building->Content());
-    WaitUntilAtRest(game);
-    return true;
+    // A friend's buildings have nothing for a visitor's tap but their own, and let the rest through to what is behind.
+    if (MainController::IsVisitingFriend()) {
+        const Vec3 own = object->Position();
+        LookAt(game, own, std::nullopt, std::nullopt);
+        if (!game.CanTap(tapped)) {
+            return false;
+        }
+        game.Tap(tapped);
+        WaitUntilAtRest(game);
+        return true;
+    }
+    const Vec3 place = CenterInWorld(*object);
+    for (const auto& [angle, tilt] : kViewsRound) {
+        LookAt(game, place, angle, tilt);
+        for (const Vec3& spot : PlacesToTap(*object)) {
+            const Vec3 screenPoint = Camera::Main()->WorldToScreen(spot);
+            if (IsNearestInTown(*object, screenPoint)) {
+                game.Tap(FlipVertically(Vec2(screenPoint.x, screenPoint.y)));
+                WaitUntilAtRest(game);
+                return true;
+            }
+        }
+    }
+    if (SceneObject* badge = BadgeOver(*object)) {
+        game.Tap(badge);
+        WaitUntilAtRest(game);
+        return true;
+    }
+    return false;
+}
+
+bool TapBuilding(Driver& game, Building* building) {
+    return building && TapInTown(game, building->Object(), building->Content());
 }
 
 constexpr int kClubHut = 250303;
@@ -121,15 +208,25 @@ bool TapBuilding(Driver& game, int itemId) {
     return TapBuilding(game, FindBuilding([itemId](const BuildingItemDescription& item) { return item.id == itemId; }));
 }
 
-/// A button, or a building of the town by its name in the game data, wherever it stands.
+/// A building of the town by its name in the game data, wherever it stands; or else a button of the HUD. A building is
+/// never looked for by its name on the screen, which a menu's icon or another building's part may carry too.
 bool TapButton(Driver& game, const char* button) {
-    if (game.CanTap(button)) {
-        game.Tap(button);
-        WaitUntilAtRest(game);
-        return true;
+    if (Building* building =
+            FindBuilding([button](const BuildingItemDescription& item) { return item.Name() == button; })) {
+        return TapBuilding(game, building);
     }
-    return TapBuilding(game,
-                       FindBuilding([button](const BuildingItemDescription& item) { return item.Name() == button; }));
+    if (!game.CanTap(button)) {
+        return false;
+    }
+    game.Tap(button);
+    WaitUntilAtRest(game);
+    return true;
+}
+
+/// A part of the advent calendar, which stands in the town as no building does, while its days last.
+bool TapAdventCalendar(Driver& game, const char* part) {
+    const std::vector<SceneObject*> found = Target(std::string("AdventCalendar/") + part).Objects();
+    return !found.empty() && TapInTown(game, found.front(), found.front());
 }
 
 std::vector<Way> AllWays() {
@@ -175,8 +272,9 @@ std::vector<Way> AllWays() {
         named("DailyWheel", "DailyRewardWheel"),
         named("Billboard", "VideoBillboard"),
         named("CommunityEvent", "CommunityEventBuilding"),
-        named("AdventCalendar", "AdventCalendar"),
-        named("AdventBox", "AdventCalendar/Boxes/Gift2"),
+        // Its sign tells how it works; today's box is the second.
+        {"AdventCalendar", [](Driver& game) { return TapAdventCalendar(game, "Info"); }},
+        {"AdventBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift2"); }},
         {"FriendsTown", [](Driver&) { return true; }, true},
         {"FriendsArcade", [](Driver& game) { return TapBuilding(game, 20001); }, true},
         {"FriendsTruck", [](Driver& game) { return TapBuilding(game, 204004); }, true},

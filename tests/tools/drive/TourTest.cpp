@@ -155,4 +155,33 @@ TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHelpBubble) {
     EXPECT_TRUE(std::filesystem::exists(folder / "FoodTruckMenu.png")) << "his truck's lines";
 }
 
+/// In the seasoned player's town the mailbox stands hidden between the food truck and the prize tent, and the word
+/// "Fridge" is on more than the fridge. Each way goes to its own building, looked at from where nothing stands in
+/// front of it, and opens its own menu.
+TEST_F(TourJourney, TakesTheWayToEachBuildingItNamesAndNoneInFrontOfIt) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeMorningTour("seasoned", {"Mailbox", "Fridge"});
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "FriendVisitMenu.png")) << "the mailbox's friends";
+    EXPECT_TRUE(std::filesystem::exists(folder / "InventoryMenu.png")) << "the fridge's shelves";
+    EXPECT_FALSE(std::filesystem::exists(folder / "FoodTruckMenu.png")) << "the truck in front of the mailbox";
+    EXPECT_FALSE(std::filesystem::exists(folder / "GuildMenu.png")) << "the club's mail icon";
+}
+
+/// The advent calendar stands in the town in December as no building does. After a way that takes the camera to the
+/// other end of the town, its sign and today's box are found all the same.
+TEST_F(TourJourney, FindsTheAdventCalendarWhereverTheCameraWas) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"newcomer"},
+                                      .languages = {"English"},
+                                      .stops = {"next-monday", "december"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"TvCrew", "AdventCalendar", "AdventBox"}});
+    EXPECT_THAT(tour.untaken, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "AdventCalendarInfoMenu.png")) << "its sign";
+    EXPECT_TRUE(std::filesystem::exists(folder / "AdventCalendarGiftMenu.png")) << "today's box";
+}
+
 }  // namespace
