@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,10 +26,14 @@
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/avatars/pets/PetHouseBuildingComponent.h"
 #include "game/avatars/pets/PetPartItemDescription.h"
+#include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/quests/achievements/AchievementDescription.h"
+#include "game/quests/achievements/AchievementItem.h"
 #include "game/server/login/LoginNodes.h"
+#include "game/server/records/QuestNodes.h"
 #include "game/server/records/SocialNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "game/world/buildings/BuildingItem.h"
@@ -81,6 +86,25 @@ constexpr NetworkGift kFriendsGifts[] = {{"townHector", Backend::kNeighbourGiftO
                                          {"townMei", Backend::kNeighbourGiftOfCoins},
                                          {"townTamsin", Backend::kNeighbourGiftOfEggs}};
 
+/// How far his play has taken each trophy: what a cook of his level has served, cooked and bought. The tiers that he
+/// has reached he has also collected; land and the wardrobe he has not gone into yet.
+struct Trophy {
+    int id;
+    int progress;
+};
+constexpr int kOrdersServed = 40;
+constexpr int kDishesCooked = 120;
+constexpr int kStarsEarned = 3;
+constexpr int kTruckOrders = 6;
+constexpr int kBuildingsBought = 12;
+constexpr int kDecorCoins = 800;
+constexpr Trophy kTrophies[] = {{900101, kOrdersServed},    {900102, kOrdersServed},    {900103, kOrdersServed},
+                                {900111, kDishesCooked},    {900112, kDishesCooked},    {900113, kDishesCooked},
+                                {900121, kStarsEarned},     {900122, kStarsEarned},     {900123, kStarsEarned},
+                                {900131, kTruckOrders},     {900132, kTruckOrders},     {900133, kTruckOrders},
+                                {900141, kBuildingsBought}, {900142, kBuildingsBought}, {900143, kBuildingsBought},
+                                {900151, kDecorCoins},      {900152, kDecorCoins},      {900153, kDecorCoins}};
+
 constexpr const char* kBuyer = "townHector";
 constexpr const char* kOwnClub = "The Corner Table";
 constexpr const char* kOwnClubsLine = "Welcome to the Corner Table!";
@@ -115,6 +139,25 @@ void BefriendNeighbours(LocalPlayer& player, std::span<const Friend> friends) {
     relationships->ReadSaveData(*record);
 }
 
+void RecordTrophies(LocalPlayer& player) {
+    auto* trophies = As<AchievementItem>(player.FindOrAddItem(GameConstants::ACHIEVEMENT_ITEM_ID));
+    const Ptr<AchievementsItemNode> record = As<AchievementsItemNode>(trophies->WriteSaveData());
+    record->achievements = {};
+    const AchievementItemDescription& tiers = *trophies->GetAchievementItemDescription();
+    for (const Trophy& trophy : kTrophies) {
+        const AchievementDescription* tier = tiers.FindAchievementDescription(trophy.id);
+        if (!tier) {
+            throw DriverError(fmt::format("No trophy {} in the game data", trophy.id));
+        }
+        const auto node = Make<AchievementNode>();
+        node->id = trophy.id;
+        node->progressValue = std::min(trophy.progress, tier->completeValue);
+        node->rewardCollected = trophy.progress >= tier->completeValue;
+        record->achievements.push_back(node);
+    }
+    trophies->ReadSaveData(*record);
+}
+
 JsonValue SaleBody(int goods, int count, int price, int slot, std::int64_t startTime) {
     return JsonValue::Object({{"id", goods},
                               {"count", count},
@@ -138,6 +181,7 @@ PreparedPlayer SeasonedPlayer() {
         AdoptPup(newPlayer);
         BuildEverything(newPlayer);
         BefriendNeighbours(newPlayer, kFriends);
+        RecordTrophies(newPlayer);
     };
     return player;
 }

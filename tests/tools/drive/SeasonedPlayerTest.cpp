@@ -13,6 +13,9 @@
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
 #include "game/market/trading/TradingManager.h"
+#include "game/quests/achievements/Achievement.h"
+#include "game/quests/achievements/AchievementItem.h"
+#include "game/quests/achievements/AchievementManager.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
@@ -21,6 +24,38 @@
 namespace {
 
 using SeasonedPlayerJourney = Journey;
+
+struct TrophyTally {
+    int won = 0;
+    int waiting = 0;
+    int started = 0;
+    int untouched = 0;
+};
+
+/// The trophy hall as he finds it: tiers won and collected, tiers under way, and tiers he has not begun.
+TrophyTally TallyTrophies() {
+    TrophyTally tally;
+    for (const Achievement* tier : AchievementManager::Instance()->GetAchievementItem()->Achievements()) {
+        if (tier->IsRewardCollected()) {
+            ++tally.won;
+        } else if (tier->CanCollectReward()) {
+            ++tally.waiting;
+        } else if (tier->ProgressValue() > 0) {
+            ++tally.started;
+        } else {
+            ++tally.untouched;
+        }
+    }
+    return tally;
+}
+
+void ExpectASeasonedTrophyHall() {
+    const TrophyTally tally = TallyTrophies();
+    EXPECT_EQ(tally.won, 10);
+    EXPECT_EQ(tally.waiting, 0) << "what he has won he has collected";
+    EXPECT_EQ(tally.started, 8);
+    EXPECT_EQ(tally.untouched, 6);
+}
 
 /// What each feature's late screens need of him, in one start, and a second start that finds him as he was.
 TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsMadeOnlyOnce) {
@@ -31,9 +66,11 @@ TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsM
     EXPECT_TRUE(TradingManager::Instance()->HasPlayerSales()) << "the lemons are still on offer";
     EXPECT_EQ(Player().GetRelationshipItem()->GetNonNpcRelationshipAmount(), 4);
     EXPECT_EQ(TownRoads::PetOfTheTown().Name().value_or(""), "Rex");
+    ExpectASeasonedTrophyHall();
 
     game.Restart();
     StartAsSeasonedPlayer(game);
+    ExpectASeasonedTrophyHall();
     EXPECT_TRUE(GuildManager::Instance()->IsPlayerInGuild());
     game.WaitUntil([] { return TradingManager::Instance()->GetPlayerCompleteSalesCount() == 1; }, "the sold flour");
     int sales = 0;
