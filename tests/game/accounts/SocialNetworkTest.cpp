@@ -216,6 +216,7 @@ TEST_F(SocialNetwork, TheManagerLoadsThePlayerFriendsAndTheGiftsThatNameAnItem) 
     EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(manager), "Facebook");
     EXPECT_THAT(manager->GetFriendIds(), ElementsAre(friendId));
     EXPECT_FALSE(manager->localGameUser->friends.front()->profileImageUrl) << "a silhouette is no picture";
+    EXPECT_FALSE(manager->localGameUser->profileImageUrl) << "nor is it of the player himself";
 
     const std::string me = manager->localGameUser->uid;
     server.WithStore([&](Backend::Store& store) {

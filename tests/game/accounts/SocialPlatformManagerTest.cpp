@@ -329,16 +329,20 @@ TEST(LocalGameUsers, TakeAtMostAHundredPlayingAndFourHundredOtherFriends) {
     EXPECT_THAT(user.friends, IsEmpty()) << "the counts stay when the list is cleared";
 }
 
-TEST(GameUsers, RaiseTheirPictureAtOnceWhenTheyHaveOneAndNeverWithoutAny) {
+TEST(GameUsers, RaiseTheirPictureAtOnceWhenTheyHaveOneAndSayAtOnceWhenTheyHaveNone) {
     GameUser user;
     int loaded = 0;
+    int missing = 0;
     const auto listener = Make<Managed>();
     user.profileImageLoaded.Subscribe(listener.Get(), [&](GameUser*) { ++loaded; });
+    user.profileImageMissing.Subscribe(listener.Get(), [&](GameUser*) { ++missing; });
     user.LoadProfileImage();
     EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(missing, 1);
     user.profileImage = Make<Texture>(Image(2, 2));
     user.LoadProfileImage();
     EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(missing, 1);
     EXPECT_EQ(user.GetHighScore(12), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "backend/store/Clubs.h"
 #include "backend/store/MarketSales.h"
 
+#include "engine/render/Texture.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/avatars/pets/PetHouseBuildingComponent.h"
@@ -16,6 +17,7 @@
 #include "game/quests/achievements/Achievement.h"
 #include "game/quests/achievements/AchievementItem.h"
 #include "game/quests/achievements/AchievementManager.h"
+#include "game/social/portraits/UserBadge.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
@@ -111,6 +113,19 @@ TEST_F(SeasonedPlayerJourney, StartsARegularPlayerWithOneOfEach) {
         game.Restart();
         StartAsRegularPlayer(game);
     }
+}
+
+/// Linked to the social network, which has no picture of him, he sees himself in his club's chat as he dresses in
+/// town, as he sees his neighbours.
+TEST_F(SeasonedPlayerJourney, SeesHisOwnPortraitInHisClubsChatWhereTheNetworkHasNoPictureOfHim) {
+    StartAsRegularPlayer(game);
+    game.Tap("ChatButton");
+    game.WaitFor("ChatMenu/Content");
+    WaitUntilAtRest();
+    const UserBadge* own = game.Object("ChatMenu").GetInChildren<UserBadge>();
+    ASSERT_NE(own, nullptr);
+    game.WaitUntil([own] { return own->GetTexture() && own->GetTexture()->Name() != "Portraits/Unknown"; },
+                   "his portrait", 3);
 }
 
 /// The tour's seasoned player has a gift from each of his four friends waiting on the social network.

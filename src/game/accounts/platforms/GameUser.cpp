@@ -44,6 +44,8 @@ void GameUser::LoadProfileImage() {
         profileImageLoaded.Fire(this);
     } else if (profileImageUrl) {
         FrameTaskManager::StartTask(DownloadProfileImage(this, *profileImageUrl));
+    } else {
+        profileImageMissing.Fire(this);
     }
 }
 
@@ -57,7 +59,11 @@ Task GameUser::DownloadProfileImage(Ptr<GameUser> user, std::string url) {
     if (std::optional<Image> image = Image::Decode(call->Body())) {
         user->profileImage = Make<Texture>(std::move(*image));
         user->profileImageLoaded.Fire(user.Get());
+        co_return;
     }
+    // The network answered, with no picture of him: it is not asked again.
+    user->profileImageUrl.reset();
+    user->profileImageMissing.Fire(user.Get());
 }
 
 GameUser* LocalGameUser::GetFriend(const std::string& id) const {

@@ -27,7 +27,9 @@ public:
     bool HasHighScore(int leaderboardId) const;
     void ClearHighScores() { highScores.Clear(); }
 
-    /// Raises profileImageLoaded at once when there is a picture, later when its address gives one, never otherwise.
+    /// Raises profileImageLoaded at once when there is a picture, later when its address gives one; and
+    /// profileImageMissing at once without an address, later when the network answers with no picture, after which he
+    /// has none. A download that does not reach the network raises neither.
     void LoadProfileImage();
     bool HasProfileImage() const { return profileImage || profileImageUrl; }
 
@@ -38,6 +40,7 @@ public:
     bool isAppUser = false;
 
     Event<GameUser*> profileImageLoaded;
+    Event<GameUser*> profileImageMissing;
 
 private:
     static Task DownloadProfileImage(Ptr<GameUser> user, std::string url);

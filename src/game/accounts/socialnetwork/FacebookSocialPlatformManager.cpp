@@ -92,8 +92,9 @@ void FacebookSocialPlatformManager::PopulateLocalGameUser() {
     }
     localGameUser->name = user->first_name;
     localGameUser->uid = user->id.value_or("");
-    localGameUser->profileImageUrl =
-        user->picture && user->picture->data ? user->picture->data->url : std::optional<std::string>();
+    // As for his friends, the network's silhouette is no picture of him.
+    const FacebookPictureDataNode* picture = user->picture ? user->picture->data.Get() : nullptr;
+    localGameUser->profileImageUrl = picture && !picture->is_silhouette ? picture->url : std::optional<std::string>();
     localGameUser->ClearHighScores();
 }
 

@@ -236,23 +236,42 @@ void UserBadge::ShowSocialNetworkPicture(FriendNode& friendNode) {
         return;
     }
     if (GameUser* user = pictures->GetGameUser(facebookId)) {
-        SetGameUser(user);
+        ShowNetworkUser(user, friendNode);
         return;
     }
     if (GameUserLoader* loader = pictures->LoadGameUser(facebookId)) {
         gameUserLoader = loader;
+        networkPlayer = &friendNode;
         loader->UsersLoadedEvent.Subscribe(this, &UserBadge::OnUsersLoadedEvent);
     }
+}
+
+void UserBadge::ShowNetworkUser(GameUser* user, FriendNode& friendNode) {
+    if (user && user->HasProfileImage()) {
+        SetGameUser(user);
+        if (gameUser) {
+            networkPlayer = &friendNode;
+        }
+        return;
+    }
+    // The network has no picture of him: he is shown as he dresses in town, as a player without the network is.
+    if (user && user->name) {
+        ShowText(nameLabel, *user->name);
+    }
+    ShowAvatarPortrait(friendNode);
 }
 
 void UserBadge::OnUsersLoadedEvent(bool /*success*/, GameUserLoader* loader, std::vector<Ptr<GameUser>> users) {
     loader->UsersLoadedEvent.UnsubscribeAll(this);
     gameUserLoader = nullptr;
-    for (GameUser* user : users) {
-        if (user && user->uid == facebookId) {
-            SetGameUser(user);
-            return;
-        }
+    const Ptr<FriendNode> player = std::exchange(networkPlayer, nullptr);
+    const auto found =
+        std::ranges::find_if(users, [&](const Ptr<GameUser>& user) { return user && user->uid == facebookId; });
+    GameUser* user = found == users.end() ? nullptr : found->Get();
+    if (player) {
+        ShowNetworkUser(user, *player);
+    } else if (user) {
+        SetGameUser(user);
     }
 }
 
@@ -272,22 +291,37 @@ void UserBadge::SetGameUser(GameUser* user) {
     }
     gameUser = user;
     user->profileImageLoaded.Subscribe(this, &UserBadge::OnProfileImageLoaded);
+    user->profileImageMissing.Subscribe(this, &UserBadge::OnProfileImageMissing);
     user->LoadProfileImage();
 }
 
 void UserBadge::OnProfileImageLoaded(GameUser* user) {
     user->profileImageLoaded.UnsubscribeAll(this);
+    user->profileImageMissing.UnsubscribeAll(this);
     gameUser = nullptr;
+    networkPlayer = nullptr;
     SetTexture(user->profileImage);
+}
+
+void UserBadge::OnProfileImageMissing(GameUser* user) {
+    user->profileImageLoaded.UnsubscribeAll(this);
+    user->profileImageMissing.UnsubscribeAll(this);
+    gameUser = nullptr;
+    // A player is then shown as he dresses in town; a platform user alone keeps the default picture.
+    if (const Ptr<FriendNode> player = std::exchange(networkPlayer, nullptr)) {
+        ShowAvatarPortrait(*player);
+    }
 }
 
 void UserBadge::StopListening() {
     CancelPlayersInfoLoader();
+    networkPlayer = nullptr;
     if (const Ref<GameUserLoader> loader = std::exchange(gameUserLoader, nullptr)) {
         loader->UsersLoadedEvent.UnsubscribeAll(this);
     }
     if (const Ref<GameUser> user = std::exchange(gameUser, nullptr)) {
         user->profileImageLoaded.UnsubscribeAll(this);
+        user->profileImageMissing.UnsubscribeAll(this);
     }
 }
 

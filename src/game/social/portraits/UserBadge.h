@@ -47,8 +47,11 @@ private:
     /// Whether any of the picture lies within every clipping panel above it, as in a list that scrolls.
     bool IsInView();
     void ShowSocialNetworkPicture(FriendNode& friendNode);
+    /// His network picture, or his avatar's portrait where the network has none.
+    void ShowNetworkUser(GameUser* user, FriendNode& friendNode);
     void OnUsersLoadedEvent(bool success, GameUserLoader* loader, std::vector<Ptr<GameUser>> users);
     void OnProfileImageLoaded(GameUser* user);
+    void OnProfileImageMissing(GameUser* user);
     /// Of the picture loaders and the platform user.
     void StopListening();
     Ptr<Texture> RenderPortrait(const FriendNode& friendNode) const;
@@ -72,4 +75,6 @@ private:
     Ref<GameUser> gameUser;
     std::string facebookId;
     Ref<GameUserLoader> gameUserLoader;
+    /// The player whose network user or picture is loading.
+    Ptr<FriendNode> networkPlayer;
 };
