@@ -169,6 +169,7 @@ void UIFollow::DeclareFields(Fields& fields) {
     fields.Add("offset", offset);
     fields.Add("destroyWithTarget", destroyWithTarget);
     fields.Add("keepsClear", keepsClear);
+    fields.Add("keepsInSight", keepsInSight);
 }
 
 void UIFollow::OnCreated() {
