@@ -353,11 +353,13 @@ TEST_F(ShopJourney, ABuildingsInformationCardPutsTheSearchAwayAndMakesWayForTheH
     game.Tap("Tools/Help");
     game.Wait(1.2);
     EXPECT_FALSE(game.Shows("FunctionalItemInfoPanel"));
-    // The help's page dots keep clear of the shop's buttons below it.
+    // The help's page dots keep clear of the shop's buttons below it, of those still shown: the shade over the shop
+    // puts its cross away.
     for (const SceneObject* dot : game.Object("DecorShopInfoMenu/Dots").Children()) {
-        const Rect dotRect = *WidgetBounds(*dot);
+        const Rect dotRect = WidgetBounds(*dot).value();
         for (const char* button : {"ShopMenu/Exit", "Tools/Help", "Tools/LayoutButton", "Tools/Search"}) {
-            EXPECT_FALSE(dotRect.Overlaps(*WidgetBounds(game.Object(button)))) << button;
+            const std::optional<Rect> shown = WidgetBounds(game.Object(button));
+            EXPECT_FALSE(shown && dotRect.Overlaps(*shown)) << button;
         }
     }
     Screen::SetSize(1280, 720);
