@@ -97,6 +97,31 @@ void FunctionalBuilding::Start() {
     if (component().IsActive(NowUtc())) {
         StartDeactivationTimer();
     }
+    if (!IsFriendWorld()) {
+        owner = MainController::GetLocalPlayer();
+        if (owner) {
+            owner->MessagesUpdatedEvent.Subscribe(this, &FunctionalBuilding::RefreshHelperPortraits);
+        }
+    }
+}
+
+void FunctionalBuilding::OnDestroyed() {
+    if (owner) {
+        owner->MessagesUpdatedEvent.UnsubscribeAll(this);
+    }
+    InteractiveBuilding::OnDestroyed();
+}
+
+void FunctionalBuilding::RefreshHelperPortraits() {
+    const int slots = functionalBuildingDescription().socialHelpCount;
+    if (auto* portraits = indicator ? indicator->GetInChildren<SocialFunctionalBuildingIndicator>() : nullptr) {
+        portraits->SetupEntry(component().GetHelpMessages(), slots);
+    }
+    if (auto* portraits = collectionIndicator
+                              ? collectionIndicator->GetInChildren<SocialFunctionalBuildingCompleteIndicator>()
+                              : nullptr) {
+        portraits->SetupEntry(component().GetHelpMessages(), slots);
+    }
 }
 
 void FunctionalBuilding::RefreshBuilding() {

@@ -7,6 +7,7 @@
 class CatCafeComponent;
 class FunctionalBuildingComponent;
 class FunctionalBuildingDescription;
+class LocalPlayer;
 
 namespace Item {
 class BuildableBuildingComponent;
@@ -35,6 +36,7 @@ public:
     void OnExternalActivation() { OnActivated(); }
 
     void OnStarted() override;
+    void OnDestroyed() override;
 
     Event<FunctionalBuilding*> DeactivationEvent;
 
@@ -58,8 +60,12 @@ private:
     bool IsNpcWorld() const;
     SceneObject* CreateBadge(std::string_view badgeTemplate);
     void ShowTimerBadge();
+    /// A friend's help that comes while a badge is shown takes its place among the portraits at once.
+    void RefreshHelperPortraits();
 
     TaskHandle deactivationTimer;
+    /// The owner whose help messages the badges show, in his own world.
+    Ref<LocalPlayer> owner;
 };
 
 /// The cat café, whose cats play along when somebody comes in and when he leaves.

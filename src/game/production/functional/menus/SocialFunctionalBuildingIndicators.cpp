@@ -40,11 +40,12 @@ void HelperPortraitsBase::SetupEntry(const std::vector<FunctionalBuildingHelpMes
     if (!background) {
         return;
     }
+    if (!backgroundSize) {
+        backgroundSize = Vec2(background->Width(), background->Height());
+    }
     const float width = std::ceil(gridPortraits->CellWidth() * static_cast<float>(portraits)) +
                         static_cast<float>(backgroudWidthOffset);
-    background->SetWidth(std::max(background->Width(), width));
+    background->SetWidth(std::max(backgroundSize->x, width));
     // A collect badge without helpers, like a building without help slots, has no row to show.
-    if (portraits == 0) {
-        background->SetHeight(background->Height() - gridPortraits->CellHeight());
-    }
+    background->SetHeight(portraits == 0 ? backgroundSize->y - gridPortraits->CellHeight() : backgroundSize->y);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/templates/Template.h"
 
@@ -12,6 +14,7 @@ class Widget;
 /// A row of the friends who helped, under a building's badge.
 class HelperPortraitsBase : public Component {
 public:
+    /// May be called again as helpers come: each call lays the row out anew from the badge's own size.
     void SetupEntry(const std::vector<FunctionalBuildingHelpMessageNode*>& helpMessages, int maxSocialHelpCount);
 
     void DeclareFields(Fields& fields) override;
@@ -22,6 +25,8 @@ protected:
 
 private:
     Ref<Widget> background;
+    /// The background's size as the template made it, taken at the first setup.
+    std::optional<Vec2> backgroundSize;
     int backgroudWidthOffset = 0;
     Ref<LayoutGrid> gridPortraits;
     Template portraitTemplate{"UI/FunctionalBuilding/HelpPlayerPortrait"};
