@@ -37,12 +37,13 @@
 namespace {
 
 /// A club of the neighbours, put straight into the server's store. Gives its id.
-std::string SeedClub(LocalBackend& backend, const char* name, const char* type, const char* leader) {
+std::string SeedClub(LocalBackend& backend, const char* name, const char* type, const char* leader,
+                     const char* playstyle = "RELAXED") {
     std::string id;
     backend.server.WithStore([&](Backend::Store& store) {
         const JsonValue body = JsonValue::Object({{"description", "Neighbours who cook"},
                                                   {"membershipType", type},
-                                                  {"playstyle", "RELAXED"},
+                                                  {"playstyle", playstyle},
                                                   {"logo", 3},
                                                   {"logoBg", 4},
                                                   {"leagueId", 495001},
@@ -261,11 +262,29 @@ TEST_F(ClubMenusJourney, ASearchThatFindsNoClubSaysSoAndTheChosenKindKeepsItsNam
 
     SeedClub(GetBackend(), "Mei's Kitchen", "OPEN", "townMei");
     game.Tap("GuildSearchTypeMenu/Kinds/4");
-    game.PressKey(Key::Escape);
     WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("GuildSearchTypeMenu")) << "the choice made, the chooser goes";
     game.Tap("Search/List/Bar/Words/Go");
     game.WaitFor("Mei's Kitchen");
     EXPECT_FALSE(game.Shows("Search/List/NoResults")) << "a list with a club in it needs no word of why";
+}
+
+TEST_F(ClubMenusJourney, AKindChosenClosesTheChooserAndItsClubsFollow) {
+    EnterWorld({.level = 10});
+    SeedClub(GetBackend(), "Dev's Diner", "OPEN", "townDev", "ACTIVE");
+    OpenClubs();
+    game.Tap("Find a club");
+    game.WaitFor("Search/List/NoResults");
+    game.Tap("Search/List/Bar/Kind");
+    game.WaitFor("GuildSearchTypeMenu/Kinds/2");
+    game.Tap("Active neighbours");
+    game.WaitFor("Dev's Diner");
+    WaitUntilAtRest();
+    KeepShot("club-search-chosen");
+    EXPECT_FALSE(game.Shows("GuildSearchTypeMenu"));
+    EXPECT_EQ(game.TextOf("Search/List/Bar/Type/Label"), "Active neighbours");
+    EXPECT_TRUE(game.CanTap("Dev's Diner")) << "the results stand in the open, under nothing";
+    EXPECT_FALSE(game.Shows("Search/List/NoResults"));
 }
 
 TEST_F(ClubMenusJourney, AnAcceptanceFromTheNeighboursBringsTheClubAndWaitsInTheClubMail) {

@@ -374,6 +374,27 @@ TEST_F(ScreenSizeJourney, TheLayoutsRowStaysCentred) {
                     [&](int width, int height) { EXPECT_NEAR(middle(), width / 2.0f, 2) << width << "x" << height; });
 }
 
+/// However wide the screen, the layouts are a window around their row of cards, whole on the screen with its cross,
+/// and not a band from edge to edge with the cards lost in its middle.
+TEST_F(ScreenSizeJourney, TheLayoutsWindowIsAsWideAsItsRow) {
+    EnterWorld({.level = 15});
+    Open({"BuildButton", "LayoutButton"});
+    LookAtEverySize(game, [&](int width, int height) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        const Rect screen = InterfaceRoot::ScreenRect();
+        const Rect window = game.Object("LayoutMenu/Band").Get<Widget>()->WorldRect();
+        const Rect row = *WidgetBounds(game.Object("LayoutMenu/Slots/View/Grid"));
+        const Rect cross = game.Object("LayoutMenu/Close").Get<Widget>()->WorldRect();
+        for (const Rect& whole : {window, cross}) {
+            EXPECT_GE(whole.x, screen.x - kTolerance) << size;
+            EXPECT_LE(whole.Max().x, screen.Max().x + kTolerance) << size;
+        }
+        EXPECT_GE(row.x, window.x) << size;
+        EXPECT_LE(row.Max().x, window.Max().x) << size;
+        EXPECT_LT(window.width, row.width * 1.25f) << size;
+    });
+}
+
 /// The shop opens it beside a building's cell, and keeps it for the rest of the run.
 TEST_F(ScreenSizeJourney, TheBuildingsInfoPanelKeepsToTheRightEdge) {
     EnterWorld({.level = 15});

@@ -511,10 +511,12 @@ void GuildSearchTypeEntry::Refresh(GuildSearchType current) {
 void GuildSearchTypeEntry::OnClick() {
     SearchGuildPanel* panel = Menus::guildMenu->GetSearchGuildPanel();
     panel->SetSearchType(guildSearchType);
-    if (guildSearchType != GuildSearchType::SearchWithKeys) {
-        panel->OnSearchClick();
-    }
     if (GuildSearchTypeMenu* menu = Object()->GetInParents<GuildSearchTypeMenu>()) {
         menu->RefreshEntries();
+        // A choice made, the chooser goes, and the search panel shows the kind chosen and what it finds.
+        menu->GetMenuBase()->BackToPreviousMenu();
+    }
+    if (guildSearchType != GuildSearchType::SearchWithKeys) {
+        panel->OnSearchClick();
     }
 }
