@@ -10,7 +10,9 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
@@ -25,6 +27,7 @@
 #include "game/social/portraits/UserBadge.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/SeasonedPlayer.h"
+#include "tools/drive/Target.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -154,6 +157,31 @@ TEST_F(FriendBarJourney, ClosedWhileItFillsAndOpenedAgainTheBarHoldsEveryEntryOn
     EXPECT_EQ(names.size(), game.Object(kGrid).Children().size());
 }
 
+// A player who drags the bar as it slides in and makes its entries moves it, and it stays where he leaves it, while
+// the rest of its entries come in behind.
+TEST_F(FriendBarJourney, DraggedInItsFirstFramesTheBarStaysWhereItWasLeft) {
+    StartAsSeasonedPlayer(game);
+    game.Tap("FriendsButton");
+    game.Step(2);
+    ASSERT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "still sliding in and filling";
+    const std::string view = "FriendVisitMenu/Bar/List/View";
+    const Vec2 grabbed = *Target(view).PressPoint();
+    game.Press(view);
+    ASSERT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "taken hold of while it fills";
+    game.MoveTo(grabbed - Vec2(600, 0), 0.4);
+    game.Release();
+    WaitForWholeBar();
+    const ScrollView& scroll = *game.Object(view).Get<ScrollView>();
+    game.WaitUntil([&] { return !scroll.IsMoving(); }, "the strip's glide to its end");
+    WaitUntilAtRest();
+    const Rect strip = game.Object("FriendVisitMenu/Bar/List").Get<Widget>()->WorldRect();
+    const auto firstEntry = [&] { return WidgetBounds(game.Object(fmt::format("{}/000", kGrid)))->Max().x; };
+    EXPECT_LT(firstEntry(), strip.x) << "the invitation went off to the left with the drag";
+    const float leftAt = firstEntry();
+    game.Wait(2);
+    EXPECT_NEAR(firstEntry(), leftAt, 1) << "and stays there";
+}
+
 namespace {
 
 /// The badge of the first player on the bar (not a neighbour), and his record.
@@ -234,6 +262,34 @@ TEST_F(NarrowFriendBarJourney, ABarOfFewerEntriesThanItWaitsForIsShownWholeOnceT
     }
     EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading"));
     Shot("friend-bar-narrow");
+}
+
+// Built in a narrow window, the bar that the window then widens, or narrows, fills it to its edge with empty places, as
+// one opened there does, and no further.
+TEST_F(NarrowFriendBarJourney, TheEmptyPlacesReachTheEdgeOfTheWindowAsItChangesItsWidth) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    WaitForWholeBar();
+    for (const auto& [width, height] : {std::pair{2560, 1080}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Wait(0.6);
+        WaitForWholeBar();
+        WaitUntilAtRest();
+        const std::string size = fmt::format("{}x{}", width, height);
+        const Rect screen = InterfaceRoot::ScreenRect();
+        const Rect row = *WidgetBounds(game.Object(kGrid));
+        EXPECT_GE(row.Max().x, screen.Max().x - 1) << "no bare end of the bar at " << size;
+        // An empty place is a bare well, without a child.
+        const SceneObject* last = nullptr;
+        for (const SceneObject* entry : game.Object(kGrid).Children()) {
+            last = !last || last->Name() < entry->Name() ? entry : last;
+        }
+        if (last && last->Children().empty()) {
+            EXPECT_LT(WidgetBounds(*last)->x, screen.Max().x) << "an empty place past the edge at " << size;
+        }
+        Shot("friend-bar-widened-" + size);
+    }
+    EntryNames();
 }
 
 TEST_F(NarrowFriendBarJourney, TheLogInCardTheTabsAndTheEntriesLeaveOneAnotherFreeAtEverySize) {

@@ -96,13 +96,25 @@ void FriendVisitMenu::OnDisabled() {
 
 void FriendVisitMenu::Listen(bool on) {
     if (on) {
-        scrollView->DragStartedEvent.Subscribe(this, &FriendVisitMenu::TryDeselectFriendEntry);
+        scrollView->DragStartedEvent.Subscribe(this, &FriendVisitMenu::OnDragStarted);
         FacebookAccess::loginEvent().Subscribe(this, &FriendVisitMenu::OnFacebookLogin);
         FacebookAccess::logoutEvent().Subscribe(this, &FriendVisitMenu::BuildBar);
     } else {
         scrollView->DragStartedEvent.UnsubscribeAll(this);
         FacebookAccess::loginEvent().UnsubscribeAll(this);
         FacebookAccess::logoutEvent().UnsubscribeAll(this);
+    }
+}
+
+void FriendVisitMenu::OnDragStarted() {
+    movedByPlayer = true;
+    TryDeselectFriendEntry();
+}
+
+void FriendVisitMenu::ResetScrollPosition() {
+    // Once the player has taken hold of the strip, it stays where he leaves it, however many entries are still to come.
+    if (!movedByPlayer) {
+        scrollView->ResetPosition();
     }
 }
 
@@ -149,6 +161,8 @@ void FriendVisitMenu::BuildBar() {
     entriesToLoad.clear();
     onEntriesLoadedEvent = Step::None;
     hasRunFriendsStep = false;
+    emptyPlacesFrom.reset();
+    movedByPlayer = false;
     ClearEntries();
     RemoveArrow();
 
@@ -182,6 +196,8 @@ void FriendVisitMenu::Queue(const Template& prefab, int slot, EntryKind kind, Fr
 void FriendVisitMenu::OnFrame() {
     if (!entriesToLoad.empty()) {
         CreateNextEntry();
+    } else if (IsBarComplete() && SafeWidth() != emptyPlacesWidth) {
+        RefitEmptyPlaces();
     }
 }
 
@@ -203,7 +219,7 @@ void FriendVisitMenu::CreateNextEntry() {
             }
         }
     }
-    if (queued.slot < minFriendsCount) {
+    if (queued.slot < minFriendsCount && !friendsLoaded) {
         if (entry) {
             entry->SetActive(false);
         }
@@ -212,8 +228,9 @@ void FriendVisitMenu::CreateNextEntry() {
     } else {
         RevealEntries();
     }
-    if (entriesToLoad.empty()) {
-        scrollView->ResetPosition();
+    // Empty places made for a wider window are only the end of the strip growing, which stays where it was.
+    if (entriesToLoad.empty() && onEntriesLoadedEvent != Step::None) {
+        ResetScrollPosition();
         RunStep(queued.slot + 1);
     }
 }
@@ -224,7 +241,7 @@ void FriendVisitMenu::RevealEntries() {
         for (SceneObject* child : friendsGrid->Object()->Children()) {
             child->SetActive(true);
         }
-        scrollView->ResetPosition();
+        ResetScrollPosition();
     }
     loadingAnimation->SetActive(false);
     friendsLoaded = true;
@@ -318,14 +335,52 @@ int FriendVisitMenu::QueueFriendEntries(std::vector<Ptr<FriendNode>> records, in
     return nextSlot;
 }
 
-int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
-    const float width = Utils::WidgetUtils::GetManualScreenSafeArea().width;
+float FriendVisitMenu::SafeWidth() {
+    return Utils::WidgetUtils::GetManualScreenSafeArea().width;
+}
+
+int FriendVisitMenu::EmptyPlacesNeeded(int firstSlot) const {
     const float cell = friendsGrid->CellWidth();
-    const int count = cell > 0 ? static_cast<int>(std::ceil((width - cell * static_cast<float>(nextSlot)) / cell)) : 0;
+    return cell > 0
+               ? std::max(0, static_cast<int>(std::ceil((SafeWidth() - cell * static_cast<float>(firstSlot)) / cell)))
+               : 0;
+}
+
+int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
+    emptyPlacesFrom = nextSlot;
+    emptyPlacesWidth = SafeWidth();
+    const int count = EmptyPlacesNeeded(nextSlot);
     for (int index = 0; index < count; ++index) {
         Queue(emptyFriendEntryPrefab, nextSlot++, EntryKind::Plain);
     }
     return nextSlot;
+}
+
+void FriendVisitMenu::RefitEmptyPlaces() {
+    emptyPlacesWidth = SafeWidth();
+    if (!emptyPlacesFrom) {
+        return;
+    }
+    // The entries are named by their slots, and the empty places take the last ones.
+    std::vector<SceneObject*> empty;
+    for (SceneObject* entry : friendsGrid->Object()->Children()) {
+        if (std::atoi(entry->Name().c_str()) >= *emptyPlacesFrom) {
+            empty.push_back(entry);
+        }
+    }
+    std::ranges::sort(empty, {}, &SceneObject::Name);
+    const int needed = EmptyPlacesNeeded(*emptyPlacesFrom);
+    const int made = static_cast<int>(empty.size());
+    for (int slot = *emptyPlacesFrom + made; slot < *emptyPlacesFrom + needed; ++slot) {
+        Queue(emptyFriendEntryPrefab, slot, EntryKind::Plain);
+    }
+    for (int index = needed; index < made; ++index) {
+        DestroyNow(empty[static_cast<std::size_t>(index)]);
+    }
+    if (needed < made) {
+        friendsGrid->Reposition();
+        scrollView->KeepWithinBounds();
+    }
 }
 
 void FriendVisitMenu::RunFriendsLoadedStep() {

@@ -69,6 +69,10 @@ private:
     };
 
     void Listen(bool on);
+    /// The player takes the strip: the entry that showed its visit turns back, and the strip is his to place.
+    void OnDragStarted();
+    /// Back to the strip's start, unless the player has moved it since the bar began.
+    void ResetScrollPosition();
     void OnFacebookLogin(bool success);
     void ShowConnectWidget();
     /// Forgets the friends and the answer that the last build waited for.
@@ -86,7 +90,12 @@ private:
     void RunFriendsReadyStep();
     void RunFriendsStep(int nextSlot);
     int QueueFriendEntries(std::vector<Ptr<FriendNode>> records, int nextSlot);
+    static float SafeWidth();
+    /// How many empty places, from that slot on, reach the edge of the screen.
+    int EmptyPlacesNeeded(int firstSlot) const;
     int QueueEmptyPlaces(int nextSlot);
+    /// The window has changed its width since the empty places were counted: as many as reach its edge now.
+    void RefitEmptyPlaces();
     void RunFriendsLoadedStep();
     void RemoveArrow();
     Task RemoveArrowLater();
@@ -116,6 +125,11 @@ private:
     /// The friends step runs once for each build.
     bool hasRunFriendsStep = false;
     int pendingSlot = 0;
+    /// The slot of the first empty place, once the friends' entries are all queued, and the width they were counted
+    /// for.
+    std::optional<int> emptyPlacesFrom;
+    float emptyPlacesWidth = 0;
+    bool movedByPlayer = false;
     std::vector<Ref<VisitNpcEntry>> npcEntries;
     Ref<VisitFriendEntry> selectedFriendEntry;
     Ptr<ServerRequest> getPlayersInfoRequest;
