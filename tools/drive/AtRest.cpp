@@ -1,8 +1,12 @@
 #include "tools/drive/AtRest.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
@@ -12,6 +16,10 @@
 #include "game/ui/menus/UIController.h"
 #include "tools/drive/Driver.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 /// The friend bar makes its entries one a frame and keeps the first ones hidden until enough are there: until it is
@@ -19,6 +27,34 @@ namespace {
 bool IsFriendBarFilling() {
     const FriendVisitMenu* bar = Menus::friendVisitMenu;
     return bar && bar->Object()->IsActiveInScene() && !bar->IsBarComplete();
+}
+
+/// Whether a tween's target is something that the screen's interface shows, or the camera that its badges follow.
+bool IsOnTheScreen(const Managed& target) {
+    const auto* component = As<Component>(&target);
+    const SceneObject* object = component ? component->Object() : As<SceneObject>(&target);
+    if (!object || !object->IsActiveInScene()) {
+        return false;
+    }
+    const Camera* camera = Camera::Main();
+    return InterfaceRoot::Of(*object) || (camera && camera->Object() == object);
+}
+
+std::vector<ClipPlayer*> ClipPlayersOnTheScreen() {
+    std::vector<ClipPlayer*> players;
+    for (const InterfaceRoot* root : InterfaceRoot::All()) {
+        std::ranges::copy(root->Object()->GetAllInChildren<ClipPlayer>(), std::back_inserter(players));
+    }
+    return players;
+}
+
+bool IsStill() {
+    const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
+    // A tooltip that is read for a few seconds before it fades is at rest meanwhile; a prize that follows another a
+    // moment later is not.
+    constexpr float kSoonSeconds = 1;
+    return !Tweens::IsAnyEnding(IsOnTheScreen, kSoonSeconds) &&
+           std::ranges::none_of(players, [](const ClipPlayer* player) { return player->IsPlayingToAnEnd(); });
 }
 
 }  // namespace
@@ -43,6 +79,24 @@ void WaitUntilAtRest(Driver& game) {
         game.Step();
         framesAtRest = isAtRest() ? framesAtRest + 1 : 0;
     }
+}
+
+void WaitUntilStill(Driver& game) {
+    WaitUntilAtRest(game);
+    // A pop or a slide is over in a second; what moves for longer, as a bar that fills, is looked at as it stands.
+    constexpr double kLongestSeconds = 2;
+    const DateTime deadline = Clock::UtcNow().AddSeconds(kLongestSeconds);
+    while (!IsStill() && Clock::UtcNow() < deadline) {
+        game.Step();
+    }
+    Tweens::ShowLoopsAtStart(IsOnTheScreen);
+    for (ClipPlayer* player : ClipPlayersOnTheScreen()) {
+        if (player->IsPlayingForEver()) {
+            player->ShowAtRest();
+        }
+    }
+    // The order of what is drawn keeps the alphas and clips of its last walk.
+    DrawOrder::Invalidate();
 }
 
 bool IsInTown() {

@@ -7,5 +7,12 @@ class Driver;
 /// moment later the time to appear, and waits at most a few seconds.
 void WaitUntilAtRest(Driver& game);
 
+/// What a picture and the layout check are to see: the screen at rest, then still. It runs frames until nothing on the
+/// screen moves, scales or fades any more but what loops (a tween that ends, a clip that plays once, and the camera
+/// that the badges over the town follow), for two seconds at most, and then shows what loops (a pulse, a bob, a turning
+/// ring) at its pose at rest until the next frame: a picture taken and a layout judged now see each thing where it
+/// rests, and not at the top of its swing.
+void WaitUntilStill(Driver& game);
+
 /// Whether the game has come into a town, its own or a friend's, and its components have started.
 bool IsInTown();

@@ -626,7 +626,8 @@ private:
         return true;
     }
 
-    /// A picture of the screen at each size, if it is new; and what it shows unfinished, once it is at rest.
+    /// A picture of the screen at each size, if it is new; and what it shows unfinished. Both wait until the screen is
+    /// still, but for a box on its way open.
     void Look(const std::string& caption, bool isAtRest = true) {
         const std::string menu = MenuName();
         if (!seen.insert({currentPlayer + currentLanguage + currentStop, ScreenSignature()}).second) {
@@ -639,6 +640,9 @@ private:
             if (size.width != Screen::Width() || size.height != Screen::Height()) {
                 Screen::SetSize(size.width, size.height);
                 game.Step(2);
+            }
+            if (isAtRest) {
+                WaitUntilStill(game);
             }
             const std::filesystem::path file = folder / FileName(menu) /
                                                fmt::format("{:03}-{}-{}-{}-{}x{}.png", number, currentPlayer,

@@ -114,6 +114,10 @@ bool ClipPlayer::IsPlaying(std::string_view name) const {
     return playing && current.name == Resolve(name);
 }
 
+bool ClipPlayer::IsPlayingToAnEnd() const {
+    return playing && (!current.clip->loops || !queue.empty());
+}
+
 float ClipPlayer::Length(std::string_view name) const {
     const MotionClip* clip = FindClip(name);
     return clip ? clip->length : 0;

@@ -48,6 +48,13 @@ public:
 
     bool IsPlaying() const { return playing; }
     bool IsPlaying(std::string_view name) const;
+    /// It plays a clip that comes to an end: one that plays once, or a loop that gives way to a queued clip.
+    bool IsPlayingToAnEnd() const;
+    /// It plays a loop that nothing queued is waiting for, and so never stops of itself.
+    bool IsPlayingForEver() const { return playing && !IsPlayingToAnEnd(); }
+    /// Shows the clip that plays at the start of a pass and without its swing, where a loop rests, until its next
+    /// frame.
+    void ShowAtRest() { poser.ShowAtRest(); }
     /// The clip that plays, or played last.
     const std::string& CurrentClipName() const { return current.name; }
     /// Seconds; 0 for a missing clip.

@@ -69,12 +69,17 @@ MotionTrack ReadTrack(const XmlElement& element) {
 }  // namespace
 
 Vec4 MotionTrack::At(float time) const {
+    const Vec4 value = KeysAt(time);
+    return swing == Vec4() ? value : value + swing * std::sin(2 * kPi * (time * cycles + phase));
+}
+
+Vec4 MotionTrack::KeysAt(float time) const {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     Vec4 value = next == keys.begin() ? next->value : std::prev(next)->value;
     if (next != keys.begin() && next != keys.end()) {
         value += (next->value - value) * Eased(ease, InverseLerp(std::prev(next)->time, next->time, time));
     }
-    return swing == Vec4() ? value : value + swing * std::sin(2 * kPi * (time * cycles + phase));
+    return value;
 }
 
 MotionEvent MotionEvent::FromXml(const XmlElement& element) {

@@ -19,6 +19,8 @@ struct MotionTrack {
 
     /// `time` is normalised, from 0 to 1.
     Vec4 At(float time) const;
+    /// The keys alone, without the swing.
+    Vec4 KeysAt(float time) const;
 
     /// A path or a name below the animated object; empty for that object itself.
     std::string object;

@@ -60,6 +60,17 @@ void Poser::Show(float time, float weight) {
     }
 }
 
+void Poser::ShowAtRest() {
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const Channel& channel = channels[i];
+        if (const MotionTrack* track = channel.track; channel.object && track) {
+            const Vec4 keys = track->KeysAt(0);
+            WriteProperty(*channel.object, channel.property,
+                          track->absolute ? keys : Overlay(channel.property, channel.rest, keys));
+        }
+    }
+}
+
 Poser::Channel& Poser::ChannelFor(SceneObject& object, AnimatedProperty property) {
     for (Channel& channel : channels) {
         if (channel.object == &object && channel.property == property) {

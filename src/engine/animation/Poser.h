@@ -16,6 +16,9 @@ public:
     void Use(MotionClip* clip, SceneObject& root);
     /// `weight` below 1 mixes in the pose that was showing at the last Use.
     void Show(float time, float weight = 1);
+    /// Shows the clip at the start of a pass and without its swing, which is where a loop rests, and leaves what Show
+    /// showed last to be shown again.
+    void ShowAtRest();
 
 private:
     struct Channel {

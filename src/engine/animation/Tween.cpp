@@ -16,7 +16,13 @@
 class RunningTween : public Managed {
 public:
     bool IsRunning() const { return !ended && target; }
+    bool IsEndless() const { return passes <= 0; }
+    /// A wait or a sequence changes nothing of its own: its steps do.
+    bool ChangesNothing() const { return changesNothing; }
+    double SecondsToStart() const { return std::max(0.0, delay - elapsed); }
     virtual void Kill() { ended = true; }
+    /// Shows the value at the start of a pass, once the tween has found where it starts.
+    virtual void ShowStart() {}
 
     void Advance() {
         elapsed += realTime ? Frame::RealDelta() : Frame::Delta();
@@ -42,8 +48,10 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
     bool completed = false;
+    bool changesNothing = false;
 
 protected:
+    bool HasStarted() const { return started; }
     virtual void Begin() = 0;
     virtual void Proceed(float seconds) = 0;
     virtual void JumpToEnd() = 0;
@@ -79,6 +87,12 @@ public:
     float duration = 0;
     std::function<void()> readStart;
     std::function<void(float)> show;
+
+    void ShowStart() override {
+        if (HasStarted() && IsRunning()) {
+            show(0);
+        }
+    }
 
 private:
     void Begin() override { Call(readStart); }
@@ -161,6 +175,16 @@ public:
         tweens.emplace_back(&tween);
     }
 
+    std::vector<RunningTween*> Running(const std::function<bool(const Managed&)>& takes) const {
+        std::vector<RunningTween*> found;
+        for (RunningTween* tween : tweens) {
+            if (tween->IsRunning() && takes(*tween->target)) {
+                found.push_back(tween);
+            }
+        }
+        return found;
+    }
+
     std::vector<RunningTween*> Of(const Managed* target) const {
         std::vector<RunningTween*> found;
         for (RunningTween* tween : tweens) {
@@ -202,7 +226,9 @@ Tween Launch(Managed* target, std::string_view property, float seconds, std::fun
     tween->property = property;
     tween->duration = seconds;
     tween->readStart = std::move(readStart);
-    tween->show = std::move(show);
+    // A wait shows nothing.
+    tween->changesNothing = !show;
+    tween->show = show ? std::move(show) : [](float) {};
     PerRun<AllTweens>().Add(*tween);
     if (!tween->readStart) {
         tween->show(0);
@@ -383,7 +409,7 @@ Tween Number(Managed* target, std::string_view property, float from, float to, f
 }
 
 Tween Wait(Managed* target, float seconds) {
-    return Launch(target, {}, seconds, {}, [](float) {});
+    return Launch(target, {}, seconds, {}, {});
 }
 
 Tween Sequence(Managed* target, std::vector<std::function<Tween()>> steps) {
@@ -393,6 +419,7 @@ Tween Sequence(Managed* target, std::vector<std::function<Tween()>> steps) {
     const Ptr<SequenceTween> sequence = Make<SequenceTween>();
     sequence->target = target;
     sequence->steps = std::move(steps);
+    sequence->changesNothing = true;
     PerRun<AllTweens>().Add(*sequence);
     return Tween(sequence);
 }
@@ -410,6 +437,20 @@ void KillAll(const Managed* target) {
 void CompleteAll(const Managed* target) {
     for (RunningTween* tween : PerRun<AllTweens>().Of(target)) {
         tween->Complete();
+    }
+}
+
+bool IsAnyEnding(const std::function<bool(const Managed&)>& takes, float startingWithinSeconds) {
+    return std::ranges::any_of(PerRun<AllTweens>().Running(takes), [=](const RunningTween* tween) {
+        return !tween->IsEndless() && !tween->ChangesNothing() && tween->SecondsToStart() <= startingWithinSeconds;
+    });
+}
+
+void ShowLoopsAtStart(const std::function<bool(const Managed&)>& takes) {
+    for (RunningTween* tween : PerRun<AllTweens>().Running(takes)) {
+        if (tween->IsEndless()) {
+            tween->ShowStart();
+        }
     }
 }
 

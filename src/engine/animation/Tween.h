@@ -95,4 +95,12 @@ bool IsTweening(const Managed* target);
 void KillAll(const Managed* target);
 void CompleteAll(const Managed* target);
 
+/// Whether a tween that ends of itself runs on a target that `takes` accepts, or is to start within so many seconds. A
+/// loop that runs until it is killed never ends, and does not count; nor does a wait or a sequence, which change
+/// nothing but through their steps.
+bool IsAnyEnding(const std::function<bool(const Managed&)>& takes, float startingWithinSeconds = 0);
+/// Shows each tween that loops until it is killed, on a target that `takes` accepts, at the start of its pass, which
+/// is where a pulse or a bob rests; it goes on from where it was when it next advances.
+void ShowLoopsAtStart(const std::function<bool(const Managed&)>& takes);
+
 }  // namespace Tweens

@@ -202,6 +202,25 @@ TEST_F(ClipPlayerTest, NobodyWaitsForAMissingClipOrAHiddenPlayer) {
     EXPECT_FALSE(player->Play());
 }
 
+/// A loop that holds its object somewhere and swings it about that place rests there, not where it stood before; a
+/// clip that plays once comes to an end, and a loop only when something queued waits for it.
+TEST_F(ClipPlayerTest, ALoopRestsAtItsKeysWithoutItsSwingAndEndsOnlyForWhatIsQueued) {
+    Add(R"(<clip name="hover" length="1" loop="true"><position keys="0 3 0" swing="0 2 0" phase="0.25"/></clip>)");
+    player->Play("hover");
+    Steps(3);
+    EXPECT_TRUE(player->IsPlayingForEver());
+    player->ShowAtRest();
+    EXPECT_EQ(object->LocalPosition(), Vec3(10, 3, 0));
+    Steps(1);
+    EXPECT_NE(object->LocalPosition(), Vec3(10, 3, 0));
+
+    player->Queue("slide");
+    EXPECT_TRUE(player->IsPlayingToAnEnd());
+    player->Play("slide");
+    EXPECT_TRUE(player->IsPlayingToAnEnd());
+    EXPECT_FALSE(player->IsPlayingForEver());
+}
+
 TEST(MotionAssets, AllLoadAndSlipsAreRejected) {
     for (const std::string& path : XmlAssets::AllPaths("animations", "clip")) {
         EXPECT_TRUE(MotionClip::Load(path)) << path;

@@ -116,6 +116,55 @@ TEST_F(TweenTest, ATemplatesTweenSwingsAboutItsFirstPlaceHoweverOftenItIsRestart
     EXPECT_EQ(X(), 5);
 }
 
+/// What a look at a still screen waits for: a tween that will end and changes something, now or in a moment; not a
+/// loop, a wait, a sequence between its steps, nor a fade that waits its turn for longer. A loop can be shown at its
+/// start.
+TEST_F(TweenTest, TellsWhatWillEndAndShowsALoopAtItsStart) {
+    const auto all = [](const Managed&) { return true; };
+    const struct {
+        const char* what;
+        std::function<Tween(SceneObject*)> start;
+        bool isEnding;
+    } cases[] = {
+        {"a slide",
+         [](SceneObject* of) {
+             return Tweens::LocalPosition(of, {4, 0, 0}, 1);
+         },
+         true},
+        {"a loop",
+         [](SceneObject* of) {
+             return Tweens::LocalPosition(of, {4, 0, 0}, 1).Loop(Looping::Repeat);
+         },
+         false},
+        {"three passes",
+         [](SceneObject* of) {
+             return Tweens::LocalPosition(of, {4, 0, 0}, 1).Loop(Looping::Repeat, 3);
+         },
+         true},
+        {"a wait", [](SceneObject* of) { return Tweens::Wait(of, 1); }, false},
+        {"a sequence that waits",
+         [](SceneObject* of) { return Tweens::Sequence(of, {[of] { return Tweens::Wait(of, 1); }}); }, false},
+        {"a fade in a while", [](SceneObject* of) { return Tweens::Alpha(of, 0, 1).After(3); }, false},
+        {"a fade in a moment", [](SceneObject* of) { return Tweens::Alpha(of, 0, 1).After(0.5f); }, true},
+    };
+    for (const auto& [what, start, isEnding] : cases) {
+        const Tween tween = start(object);
+        FrameLoop::Step(kStep);
+        EXPECT_EQ(Tweens::IsAnyEnding(all, 1), isEnding) << what;
+        EXPECT_FALSE(Tweens::IsAnyEnding([](const Managed&) { return false; }, 1)) << what;
+        tween.Kill();
+        Tweens::KillAll(object);
+    }
+
+    object->SetLocalPosition({1, 0, 0});
+    Tweens::LocalPosition(object, {9, 0, 0}, 1).Loop(Looping::BackAndForth);
+    Pass(0.5f);
+    Tweens::ShowLoopsAtStart(all);
+    EXPECT_EQ(X(), 1);
+    FrameLoop::Step(kStep);
+    EXPECT_GT(X(), 4);
+}
+
 TEST_F(TweenTest, AShakeMovesTheCameraOnlyWhileItDraws) {
     object->Add<Camera>()->SetMain(true);
     object->SetLocalPosition({1, 2, 3});

@@ -17,9 +17,6 @@
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Store.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/animation/MotionClip.h"
-#include "engine/animation/Tween.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextTable.h"
@@ -33,12 +30,12 @@
 #include "game/ui/menus/UIController.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
+#include "tools/drive/AtRest.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Unfinished.h"
 
 namespace {
 
-constexpr const char* kInterfaceRoot = "Interface";
 constexpr double kGlanceSeconds = 2;
 constexpr int kGlances = 150;
 /// The English monkey's seed; the Spanish one plays another. PELLBROOK_MONKEY_SEED, when set, replaces both.
@@ -88,28 +85,12 @@ bool IsRightlyEmpty(const Unfinished& found) {
            std::ranges::any_of(kEmptyEnds, [&](const char* end) { return found.path.ends_with(end); });
 }
 
-/// Whether something in the interface plays a clip that plays once, such as a card's pop as its friend's favour
-/// comes in: the layout is judged once the screen has come to rest, after it.
-bool IsAClipPlayingOnce(const Driver& game) {
-    // The loading screen, where the monkey's restart may leave the game, has no interface of the town's.
-    if (Target(kInterfaceRoot).Objects().empty()) {
-        return false;
-    }
-    for (const ClipPlayer* player : game.Object(kInterfaceRoot).GetAllInChildren<ClipPlayer>()) {
-        const MotionClip* clip = player->IsPlaying() ? player->FindClip(player->CurrentClipName()) : nullptr;
-        if (clip && !clip->loops) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class UnfinishedJourney : public TutorialJourney {
 protected:
     using TutorialJourney::TutorialJourney;
 
     /// On the tutorial's way the screen is looked at as each prompt comes, which is when the player reads it.
-    void LookAtTheScreen(bool waitsForClips = true) {
+    void LookAtTheScreen() {
         for (const Unfinished& found : FindUnfinished()) {
             if (!IsRightlyEmpty(found)) {
                 seen.insert(found.Describe() + lookingAt);
@@ -119,41 +100,11 @@ protected:
         for (const Unfinished& found : FindShrunkTexts()) {
             seen.insert(found.Describe() + lookingAt);
         }
-        constexpr int kMostFramesOfAClip = 90;
-        for (int frame = 0; waitsForClips && frame < kMostFramesOfAClip && IsAClipPlayingOnce(game); ++frame) {
-            game.Step();
-        }
-        std::vector<Unfinished> faults = FindLayoutFaults();
         // A card that bounces as its sale is bought grows past its cell for a moment, and is judged once it is still.
-        constexpr int kMostFramesOfATween = 90;
-        const auto isInMotion = [this](const Unfinished& found) { return IsInMotion(found); };
-        for (int frame = 0; frame < kMostFramesOfATween && std::ranges::any_of(faults, isInMotion); ++frame) {
-            game.Step();
-            faults = FindLayoutFaults();
-        }
-        for (const Unfinished& found : faults) {
+        WaitUntilStill(game);
+        for (const Unfinished& found : FindLayoutFaults()) {
             seen.insert(found.Describe() + lookingAt);
         }
-    }
-
-    /// Whether either object of the fault, or one that holds it, is still being moved, scaled or faded: a tooltip
-    /// that fades in over a label is no more at rest than the label would be.
-    bool IsInMotion(const Unfinished& found) const { return IsInMotion(found.path) || IsInMotion(found.other); }
-
-    bool IsInMotion(std::string_view path) const {
-        constexpr std::string_view kInterface = "Interface/";
-        if (!path.starts_with(kInterface) || Target(kInterfaceRoot).Objects().empty()) {
-            return false;
-        }
-        const SceneObject* object = game.Object(kInterfaceRoot).FindChild(std::string(path.substr(kInterface.size())));
-        // A card that slides in, as a storage's does, may be moved by a tween of its component's.
-        const auto isTweening = [](const Ptr<Component>& component) { return Tweens::IsTweening(component.Get()); };
-        for (; object; object = object->Parent()) {
-            if (Tweens::IsTweening(object) || std::ranges::any_of(object->ComponentList(), isTweening)) {
-                return true;
-            }
-        }
-        return false;
     }
 
     /// Taps everything that the town's interface offers, and everything in the menus that opens, down to four taps
@@ -201,7 +152,7 @@ protected:
         int prompts = 0;
         onPrompt = [&] {
             ++prompts;
-            LookAtTheScreen(false);
+            LookAtTheScreen();
         };
         PlayTutorial();
         EXPECT_GT(prompts, 20);

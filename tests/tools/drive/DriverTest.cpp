@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include "engine/animation/Tween.h"
 #include "engine/base/BackgroundThread.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -24,8 +26,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/ui/menus/WidgetUtils.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/AtRest.h"
 #include "tools/drive/CommandRunner.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Monkey.h"
@@ -550,6 +554,61 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
             EXPECT_THAT(found[0].other, testing::EndsWith(other)) << content;
         }
         Destroy(&object);
+        game.Step();
+    }
+}
+
+/// A box that pops into its cell grows past it for a moment, and a pulse swings past it for ever: the screen is judged
+/// once the pop is over and with the pulse at rest, and neither holds the wait. A box too big for its cell is still
+/// cut.
+TEST_F(DriverTest, TheLayoutIsJudgedOnceStillWithWhatLoopsAtItsRest) {
+    constexpr const char* kCell = R"(<object name="Case" at="0 220"><Widget size="200 100"/><Panel clips="true"/>
+                                       <object name="Box"><Sprite sprite="circle" size="{}"/>{}</object></object>)";
+    const auto pop = [](SceneObject& box) { Utils::SceneObjectUtils::Bounce(&box); };
+    const struct {
+        const char* what;
+        std::string content;
+        std::function<void(SceneObject&)> start;
+        bool isCutAtRest;
+    } cases[] = {
+        {"a pop", fmt::format(kCell, "180 90", ""), pop, false},
+        {"a pulse", fmt::format(kCell, "196 96", R"(<ClipPlayer clips="Kit/Pulse" playOnEnable="true"/>)"), {}, false},
+        {"a tween that pulses",
+         fmt::format(kCell, "190 90",
+                     R"(<TweenPlayer property="Scale" to="1.1 1.1 1" seconds="0.5" looping="BackAndForth"/>)"),
+         {},
+         false},
+        {"a box too big that pops", fmt::format(kCell, "240 90", ""), pop, true},
+    };
+    int index = 0;
+    for (const auto& [what, content, start, isCutAtRest] : cases) {
+        const std::string path = fmt::format("UI/Test/Still{}", index++);
+        Templates::Define(path, content);
+        SceneObject& cell = *Instantiate(path, &game.Object("Menu"));
+        SceneObject& box = *cell.FindChild("Box");
+        game.Step();
+        if (start) {
+            start(box);
+        }
+        const auto isCut = [] {
+            return std::ranges::any_of(FindLayoutFaults(), [](const Unfinished& found) {
+                return found.kind == Unfinished::Kind::CutByEdge && found.path.ends_with("Case/Box");
+            });
+        };
+        // What the wait is for: on the way, the box is cut.
+        constexpr int kFramesOfASwing = 60;
+        int frame = 0;
+        while (!isCut() && frame++ < kFramesOfASwing) {
+            game.Step();
+        }
+        EXPECT_TRUE(isCut()) << what << " never swings past its cell";
+
+        const DateTime before = Clock::UtcNow();
+        WaitUntilStill(game);
+        EXPECT_LT((Clock::UtcNow() - before).TotalSeconds(), 2.5) << what;
+        EXPECT_FALSE(Tweens::IsTweening(&box)) << what;
+        EXPECT_EQ(isCut(), isCutAtRest) << what;
+        Destroy(&cell);
         game.Step();
     }
 }
