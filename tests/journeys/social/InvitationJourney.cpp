@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <string>
 
 #include "backend/store/SocialNetwork.h"
 #include "engine/net/Browser.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/actions/GameActionQueue.h"
@@ -225,6 +229,57 @@ TEST_F(InvitationJourney, AFriendInvitedFromTheCampaignJoinsAndHisRewardIsClaime
     EXPECT_TRUE(Game().Shows("InviteFriends/Button"));
     EXPECT_EQ(Player().Coins(), after);
     EXPECT_THAT(Campaign()->newFriends, ElementsAre(kBenOnTheNetwork));
+}
+
+// The picker of recipients waits, its button greyed, until a friend is ticked; then it sends to him, and goes.
+TEST_F(InvitationJourney, ThePickersSendWaitsForAFriendToBeTickedAndSendsToHim) {
+    PlayAs(kAda, {.level = 5});
+    WithStore([&](Backend::Store& store) {
+        Backend::SocialNetwork::PutUser(
+            store,
+            {.id = kBenOnTheNetwork,
+             .profile = JsonValue::Object({{"first_name", "Ben"}, {"last_name", "Tarrow"}, {"name", kBenName}})});
+    });
+    JoinTheNetwork();
+    OpenTheCampaign();
+    const std::string send = "PickerSheet/Sheet/Extra";
+    const auto atEverySize = [this](const std::string& state) {
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+            Screen::SetSize(width, height);
+            Shot(Game(), fmt::format("picker-{}-{}x{}", state, width, height));
+        }
+    };
+    std::size_t sent = 0;
+    for (const char* language : {"English", "Spanish"}) {
+        if (sent > 0) {
+            // As the settings do it: with the campaign closed, to be opened again in the new language.
+            Game().Tap("InviteFriendsCampaignMenu/Close");
+            Game().WaitUntilGone("InviteFriendsCampaignMenu");
+            Utils::LocalizationUtils::SetCurrentLanguage(language);
+            OpenTheCampaign();
+        }
+        Game().Tap("InviteFriendsCampaignMenu/Invite");
+        Game().WaitFor("PickerSheet/Sheet/Title");
+        PickRow(kBenOnTheNetwork);
+        // The row was ticked to find it: untick it, and the picker waits again.
+        PickRow(kBenOnTheNetwork);
+        EXPECT_TRUE(Game().Shows(send)) << language;
+        EXPECT_FALSE(Game().CanTap(send)) << "nothing to send yet, in " << language;
+        atEverySize(fmt::format("{}-waiting", language));
+
+        PickRow(kBenOnTheNetwork);
+        EXPECT_TRUE(Game().CanTap(send)) << "a friend ticked, in " << language;
+        EXPECT_TRUE(Game().Shows(std::string("✅ ") + kBenName)) << language;
+        atEverySize(fmt::format("{}-ticked", language));
+
+        Game().Tap(send);
+        Game().WaitUntil([&] { return RequestsTo(kBenOnTheNetwork).size() > sent; }, "the invitation");
+        sent = RequestsTo(kBenOnTheNetwork).size();
+        Game().WaitUntilGone("PickerSheet");
+        EXPECT_TRUE(Game().CanTap("InviteFriendsCampaignMenu/Invite")) << "back at the campaign, in " << language;
+        atEverySize(fmt::format("{}-sent", language));
+    }
+    EXPECT_EQ(sent, 2u);
 }
 
 TEST_F(InvitationJourney, ASessionWithoutTheFriendsPermissionOffersToConnectAndThenTheFriends) {
