@@ -11,6 +11,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
@@ -145,6 +146,17 @@ protected:
     }
 
     static GuildEventItem* Active() { return GuildEventManager::Instance()->activeGuildEventItem(); }
+
+    /// What each reward entry of a grid says, in its order.
+    std::vector<std::string> EntriesIn(const std::string& grid) {
+        std::vector<std::string> said;
+        for (const SceneObject* entry : game.Object(grid).Children()) {
+            if (entry->IsActiveInScene()) {
+                said.push_back(entry->GetInChildren<Label>()->Text());
+            }
+        }
+        return said;
+    }
 
     /// Waits for a speech, and taps it away.
     void Hear(const std::string& text) {
@@ -427,6 +439,12 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     // The neighbours' club, which cooked all through the window, comes first.
     EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Rank/Label"), "2");
     EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/Rewards/Trophies/Silver"));
+    // Two prizes, each under its reason: the feast's for second place, and the league's for it.
+    EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Tray/Event/Reason"), "Prize for place 2");
+    EXPECT_THAT(EntriesIn("GuildEventPrizeMenu/Rewards/Tray/Event/Grid"), testing::ElementsAre("6", "500"));
+    EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Tray/League/Reason"), "Bronze League prize");
+    EXPECT_THAT(EntriesIn("GuildEventPrizeMenu/Rewards/Tray/League/Grid"), testing::ElementsAre("6"));
+    ExpectWholeAtEverySize("the prize's two parts");
     game.Tap("GuildEventPrizeMenu/Rewards/Ok");
     game.WaitFor("GuildEventResultLeaderboardMenu/Ok", 10);
     WaitUntilAtRest();

@@ -59,7 +59,13 @@ double GuildEventPendingPrizeItem::GetTimeSinceGuildEventEnd(DateTime now) const
     return end ? (now - *end).TotalSeconds() : 0;
 }
 
-LootRewards GuildEventPendingPrizeItem::ClaimRewards(const GuildGroupSnapshotResponseNode& snapshot) {
+LootRewards GuildEventPrizeRewards::All() const {
+    LootRewards all = eventRewards;
+    all.insert(all.end(), leagueRewards.begin(), leagueRewards.end());
+    return all;
+}
+
+GuildEventPrizeRewards GuildEventPendingPrizeItem::ClaimRewards(const GuildGroupSnapshotResponseNode& snapshot) {
     LocalPlayer* owner = Owner();
     if (!owner) {
         return {};
@@ -69,12 +75,12 @@ LootRewards GuildEventPendingPrizeItem::ClaimRewards(const GuildGroupSnapshotRes
     GuildEventUtils::PopulateAnalyticsEvent(funnel, snapshot, guildEventId, owner);
     const int rank = GuildEventUtils::GetPlayerGuildRank(snapshot);
     const GuildEventDescription* event = guildEventDescription();
-    LootRewards rewards =
+    GuildEventPrizeRewards rewards;
+    rewards.eventRewards =
         Credit(event ? event->GetPrizeLootDescription(snapshot.leagueId, rank) : nullptr, *owner, &funnel);
     if (const LeagueDescription* league = FindLeague(snapshot.leagueId); league && event) {
-        const LootRewards leagueRewards =
+        rewards.leagueRewards =
             Credit(league->GetPrizeLootDescription(rank, event->leaguePrizeLootsId), *owner, &funnel);
-        rewards.insert(rewards.end(), leagueRewards.begin(), leagueRewards.end());
     }
     const Ptr<GuildEventPendingPrizeItem> self = this;
     owner->RemoveItem(this, 1);

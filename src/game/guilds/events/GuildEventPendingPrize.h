@@ -16,6 +16,16 @@ class ServerRequest;
 
 using LootRewards = std::vector<Ptr<LootReward>>;
 
+/// What a club event's prize pays, in its two parts, each for its own reason: the event's prize for the club's rank in
+/// its league, and the league's own prize for that rank.
+struct GuildEventPrizeRewards {
+    LootRewards eventRewards;
+    LootRewards leagueRewards;
+
+    /// The event's, then the league's.
+    LootRewards All() const;
+};
+
 /// The prize of one finished club event, until it is claimed or dropped. The server keeps it with the player, so an
 /// unclaimed prize is taken up again at the next start.
 class GuildEventPendingPrizeItem : public Item::BaseItem {
@@ -26,8 +36,8 @@ public:
     GuildEventDescription* guildEventDescription() const;
     /// Negative before the end; 0 when the event has no end.
     double GetTimeSinceGuildEventEnd(DateTime now) const;
-    /// The event prize of the club's rank in its league, then the league's own prize; both pending.
-    LootRewards ClaimRewards(const GuildGroupSnapshotResponseNode& snapshot);
+    /// The event prize of the club's rank in its league, and the league's own prize; both pending.
+    GuildEventPrizeRewards ClaimRewards(const GuildGroupSnapshotResponseNode& snapshot);
     /// Journals the drop and leaves the owner. The device keeps a note of it, so that it holds even when the game is
     /// not saved before it ends, as while a script runs.
     void RemoveRewards();

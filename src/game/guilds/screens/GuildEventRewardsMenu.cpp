@@ -15,14 +15,18 @@ void GuildEventRewardsMenu::DeclareFields(Fields& fields) {
 }
 
 void GuildEventRewardsMenu::CreateRewardEntries(const std::vector<Ptr<LootReward>>& rewards) {
-    MenuUtils::Clear(rewardsGrid->Object());
     rewardEntries.clear();
+    AddRewardEntries(rewards, *rewardsGrid);
+}
+
+void GuildEventRewardsMenu::AddRewardEntries(const std::vector<Ptr<LootReward>>& rewards, LayoutGrid& grid) {
+    MenuUtils::Clear(grid.Object());
     for (LootReward* reward : rewards) {
-        auto* entry = MenuUtils::CreateFromTemplate(rewardEntryTemplate, rewardsGrid->Object())->Get<RewardEntry>();
+        auto* entry = MenuUtils::CreateFromTemplate(rewardEntryTemplate, grid.Object())->Get<RewardEntry>();
         entry->SetReward(reward, std::to_string(reward->GetCount()));
         rewardEntries.emplace_back(entry);
     }
-    rewardsGrid->Reposition();
+    grid.Reposition();
 }
 
 void GuildEventRewardsMenu::OnDisabled() {

@@ -18,6 +18,8 @@ public:
 
 protected:
     void CreateRewardEntries(const std::vector<Ptr<LootReward>>& rewards);
+    /// Into another grid of the menu, beside the entries made so far; all of them fly when it closes.
+    void AddRewardEntries(const std::vector<Ptr<LootReward>>& rewards, LayoutGrid& grid);
     virtual void OnDisableMenu() {}
 
 private:

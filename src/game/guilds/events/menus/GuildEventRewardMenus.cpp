@@ -6,6 +6,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -20,6 +21,7 @@
 #include "game/guilds/events/GuildEventUtils.h"
 #include "game/guilds/events/menus/GuildEventLeaderboardLookups.h"
 #include "game/guilds/events/menus/GuildEventLeaderboardMenu.h"
+#include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/menus/GuildVisuals.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/drops/MysteryBox.h"
@@ -339,6 +341,12 @@ void GuildEventPrizeMenu::DeclareFields(Fields& fields) {
     fields.Add("rewardsPanel", rewardsPanel);
     fields.Add("guildInfo", guildInfo);
     fields.Add("trophies", trophies);
+    fields.Add("eventPrizePanel", eventPrizePanel);
+    fields.Add("eventPrizeLabel", eventPrizeLabel);
+    fields.Add("leaguePrizePanel", leaguePrizePanel);
+    fields.Add("leaguePrizeLabel", leaguePrizeLabel);
+    fields.Add("leagueRewardsGrid", leagueRewardsGrid);
+    fields.Add("prizeParts", prizeParts);
     fields.Operation("OnOKButtonClick", &GuildEventPrizeMenu::OnOKButtonClick);
 }
 
@@ -360,13 +368,40 @@ void GuildEventPrizeMenu::ShowRewardsPanel() {
     if (pendingPrizeItem && snapshot && !std::exchange(paid, true) && pendingPrizeItem->Owner()) {
         rewards = pendingPrizeItem->ClaimRewards(*snapshot);
     }
-    CreateRewardEntries(rewards);
+    CreateRewardEntries(rewards.eventRewards);
+    AddRewardEntries(rewards.leagueRewards, *leagueRewardsGrid);
+    // Each part of the prize under its reason, so that two gems of the same kind read as two prizes.
+    Texts::SetTempReplacementText("rank", std::to_string(rank));
+    ShowPrizePart(eventPrizePanel, eventPrizeLabel, rewards.eventRewards.size(), Texts::Get("GuildEventPrizeForRank"));
+    const LeagueDescription* league = snapshot && snapshot->leagueId > 0
+                                          ? DescriptionDatabase::FindDescription<LeagueDescription>(snapshot->leagueId)
+                                          : nullptr;
+    Texts::SetTempReplacementText("league", league ? Texts::Get(league->Name()) : "");
+    ShowPrizePart(leaguePrizePanel, leaguePrizeLabel, rewards.leagueRewards.size(),
+                  Texts::Get("GuildEventLeaguePrize"));
+    // Side by side, as wide as they have become, from the first frame on.
+    if (prizeParts) {
+        prizeParts->Reposition();
+    }
+}
+
+void GuildEventPrizeMenu::ShowPrizePart(Widget* panel, Label* reasonLabel, std::size_t entries,
+                                        const std::string& reason) {
+    if (!panel) {
+        return;
+    }
+    panel->Object()->SetActive(entries > 0);
+    // As wide as its entries, and as its reason.
+    const float entriesWidth = static_cast<float>(entries) * kPrizeEntryWidth;
+    panel->SetWidth(std::max(entriesWidth, reasonLabel ? reasonLabel->Object()->Get<Widget>()->Width() : 0.0f) +
+                    kPrizePartPadding);
+    MenuUtils::SetText(reasonLabel, reason);
 }
 
 void GuildEventPrizeMenu::OnOKButtonClick() {
     const Ptr<GuildEventPendingPrizeItem> prize = pendingPrizeItem;
     const Ptr<GuildGroupSnapshotResponseNode> shown = snapshot;
-    const LootRewards paidRewards = rewards;
+    const LootRewards paidRewards = rewards.All();
     GetMenuBase()->Deactivate();
     if (!prize || !shown) {
         return;

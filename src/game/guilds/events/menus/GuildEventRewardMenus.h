@@ -5,10 +5,12 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/templates/Template.h"
+#include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/guilds/screens/GuildEventRewardsMenu.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/menus/MenuElement.h"
 
+class ChildLayout;
 class ClipPlayer;
 class GuildEventDescription;
 class GuildEventItem;
@@ -18,6 +20,7 @@ class GuildGroupSnapshotResponseNode;
 class GuildInfo;
 class Label;
 class LayoutGrid;
+class Widget;
 
 /// Announces the club event that waits, with its start rewards; closing it starts that event, or, when it has gone
 /// meanwhile, says that it ended.
@@ -147,16 +150,28 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
+    /// The width of one reward's cell, and the room round a part's cells.
+    static constexpr float kPrizeEntryWidth = 140;
+    static constexpr float kPrizePartPadding = 40;
+
     void ShowTitle();
+    /// One part of the prize, the event's or the league's, with its reason over it; hidden when it pays nothing.
+    static void ShowPrizePart(Widget* panel, Label* reasonLabel, std::size_t entries, const std::string& reason);
 
     Ref<Label> titleLabel;
     Ref<Label> rankLabel;
+    Ref<Widget> eventPrizePanel;
+    Ref<Label> eventPrizeLabel;
+    Ref<Widget> leaguePrizePanel;
+    Ref<Label> leaguePrizeLabel;
+    Ref<LayoutGrid> leagueRewardsGrid;
+    Ref<ChildLayout> prizeParts;
     Ref<SceneObject> giftBoxPanel;
     Ref<SceneObject> rewardsPanel;
     Ref<GuildInfo> guildInfo;
     std::vector<Ref<SceneObject>> trophies;
     Ptr<GuildEventPendingPrizeItem> pendingPrizeItem;
     Ptr<GuildGroupSnapshotResponseNode> snapshot;
-    LootRewards rewards;
+    GuildEventPrizeRewards rewards;
     bool paid = false;
 };
