@@ -24,9 +24,9 @@ namespace Backend {
 
 /// Stands in for the game server and the other remote services, inside the game's process or alone as
 /// pellbrook-server for several games. What a caller may rely on:
-///  - It trusts its players. It keeps the journal as it came, and takes each one's state from his game's own
-///    checkpoints, which come through the CheckpointSink in the game's process, or as requests of the stand-in's own
-///    (StandInPaths.h) from another.
+///  - It trusts its players. It keeps the journal as it came, but for the empty batches that only ask what is new, and
+///    takes each one's state from his game's own checkpoints, which come through the CheckpointSink in the game's
+///    process, or as requests of the stand-in's own (StandInPaths.h) from another.
 ///  - A checkpoint is on disk before any later request of its game is answered. While it cannot be written, they all
 ///    fail.
 ///  - A request is stored whole or not at all, and is answered only once it is on disk.

@@ -197,6 +197,25 @@ TEST_F(BackendServer, KeepsABatchsAnswerWithTheBatchAndAnyOtherApart) {
     EXPECT_EQ(ErrorOf(ada.Send(again)), 17);
 }
 
+TEST_F(BackendServer, KeepsNoEmptyBatchInTheJournalButAnswersItsRepeatForTheSession) {
+    ada.Edit([](Player& player) { player.AddMessage(JsonValue::Object({{"_t", "Bell"}})); });
+    JsonValue look = ada.Batch(0, 100);
+    look.Set("batch", JsonValue::Array());
+    const JsonValue first = ada.Send(look);
+    EXPECT_EQ(ErrorOf(first), 0);
+    EXPECT_EQ(first["messages"].Size(), 1) << "what is new";
+    look.Set("retry", true);
+    const JsonValue repeat = ada.Send(look);
+    EXPECT_EQ(ErrorOf(repeat), 17);
+    EXPECT_EQ(repeat["messages"], first["messages"]) << "a lost answer still brings the news";
+    EXPECT_EQ(ada.JournalSize(), 0U);
+
+    ada.LogIn();
+    int apart = -1;
+    server.WithStore([&](Store& store) { apart = store.One("SELECT count(*) FROM answers").AsInt(); });
+    EXPECT_EQ(apart, 0) << "its answer is kept only for the session";
+}
+
 TEST(BackendServerOfAnOlderDatabase, AnswersRepeatsFromTheAnswersItKeptApartAndGoesOn) {
     const Files::Path file = Files::DataFolder() / "older.sqlite";
     std::string token;

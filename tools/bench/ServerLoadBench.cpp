@@ -8,8 +8,9 @@
 // load, from 25 players up, at which the 99th percentile passes 100 ms ("kneePlayers", 0 when it never did). Each gives
 // the bytes that the server wrote to the disk for each answer ("bytesPerAnswer"), and the machine's load over the last
 // minute when it ended ("machineLoad"): the phones run in this process, on a machine that others use too.
-// "NeighboursTown" times one visit's "GetPlayerItems", and "FriendsInfo" the players' info of 500 friends, each until
-// its answer has come, before the game reads it.
+// "WatchersAskWhatIsNew" times the empty batch with which the game of a player who only watches asks what is new, and
+// the bytes that the server writes for it. "NeighboursTown" times one visit's "GetPlayerItems", and "FriendsInfo" the
+// players' info of 500 friends, each until its answer has come, before the game reads it.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -277,6 +278,16 @@ public:
         return Exchange(client, phone, "ProcessUserRequest", parameters);
     }
 
+    /// The empty batch with which a game whose player only watches his town asks what is new.
+    JsonValue AskWhatIsNew(httplib::Client& client, int index) {
+        Phone& phone = phones[index];
+        return Post(client, phone, "ProcessValidationBatch",
+                    JsonValue::Object({{"sessionId", phone.sessionId},
+                                       {"requestId", ++phone.requestId},
+                                       {"start", phone.requestId},
+                                       {"batch", JsonValue::Array()}}));
+    }
+
     const Phone& PhoneAt(int index) const { return phones[index]; }
     std::string Address() const { return listener.Address(); }
 
@@ -416,6 +427,30 @@ void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
     }
     state.counters["p99Ms"] = Percentile(times, 0.99);
 }
+
+/// Each iteration one player's look at what is new, round the thousand players, one after another: how long its answer
+/// takes, and what the server writes to the disk for it.
+void WatchersAskWhatIsNew(benchmark::State& state) {
+    RegisterBackend();
+    Town town;
+    town.Populate(kPlayers);
+    httplib::Client client(town.Address());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    std::vector<double> times;
+    const std::int64_t bytesBefore = BytesWritten();
+    int asked = 0;
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        town.AskWhatIsNew(client, asked % kPlayers);
+        times.push_back(Milliseconds(Stopwatch::now() - start).count());
+        ++asked;
+    }
+    state.counters["p50Ms"] = Percentile(times, 0.5);
+    state.counters["p99Ms"] = Percentile(times, 0.99);
+    state.counters["bytesPerAnswer"] = static_cast<double>(BytesWritten() - bytesBefore) / std::max(asked, 1);
+}
+BENCHMARK(WatchersAskWhatIsNew)->Unit(benchmark::kMillisecond);
 
 void NeighboursTown(benchmark::State& state) {
     TimeCalls(state, JsonValue::Object({{"method", "GetPlayerItems"}, {"otherUserId", kNeighbour}}));

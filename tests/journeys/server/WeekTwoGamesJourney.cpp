@@ -100,7 +100,7 @@ protected:
         });
     }
 
-    /// Each batch that the playing game sent and had answered is once in its player's journal.
+    /// Each batch of commands that the playing game sent and had answered is once in its player's journal.
     void ExpectEveryBatchJournalled() {
         std::vector<JsonValue> journal;
         WithStore([&](Backend::Store& store) { journal = Backend::Player::Find(store, UserId(Playing()))->Journal(); });
@@ -111,11 +111,12 @@ protected:
             }
             const JsonValue batch = exchange.RequestJson();
             const auto sameBatch = [&](const JsonValue& kept) {
-                // The empty batches that ask what is new differ only in their start.
                 return kept["sessionId"] == batch["sessionId"] && kept["start"] == batch["start"] &&
                        kept["batch"] == batch["batch"];
             };
-            EXPECT_EQ(std::ranges::count_if(journal, sameBatch), 1)
+            // One that only asked what is new has nothing to keep.
+            const std::ptrdiff_t kept = batch["batch"].Size() == 0 ? 0 : 1;
+            EXPECT_EQ(std::ranges::count_if(journal, sameBatch), kept)
                 << "batch " << batch["requestId"].ToString() << " of session " << batch["sessionId"].ToString();
             ++sent;
         }

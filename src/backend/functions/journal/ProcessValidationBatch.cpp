@@ -30,6 +30,11 @@ void AcceptBatch(Call& call, const JsonValue& parameters) {
     if (!IsBatch(parameters)) {
         throw Refusal(Errors::kBadRequest, "The batch is malformed");
     }
+    // An empty batch only asks what is new, once a minute from a game whose player watches his town: a row for each
+    // would grow his journal by the day with nothing to replay.
+    if (parameters["batch"].Size() == 0) {
+        return;
+    }
     if (call.Caller().AddBatch(parameters)) {
         for (const JsonValue& command : parameters["batch"].Items()) {
             RunReactions(call, command);
