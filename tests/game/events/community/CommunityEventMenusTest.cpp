@@ -13,6 +13,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/records/ResponseNodes.h"
 #include "game/server/records/TimedEventNodes.h"
 #include "game/ui/widgets/LoadingBar.h"
@@ -145,6 +146,37 @@ TEST_F(CommunityEventMenus, BelowTheBadgeTheActiveMenuCountsThePointsAndAsksNoSc
     Run();
     EXPECT_EQ(service->asked, 1);
     EXPECT_TRUE(IsShown("CommunityEventActiveMenu/Community/Content/Global"));
+}
+
+TEST_F(CommunityEventMenus, ThePlayersOwnRowCountsWhatHeHasGivenBeforeTheServerDoes) {
+    player.userId = "me";
+    const auto contributor = [](const char* userId, int points) {
+        Ptr<FriendNode> score = Make<FriendNode>();
+        score->userId = userId;
+        score->communityEventPoints = points;
+        return score;
+    };
+    // The answer was made before the player's last batch reached the server.
+    service->answer->scores = {contributor("amara", 41), contributor("ingrid", 40), contributor("me", 37),
+                               contributor("cyrus", 32)};
+    Item().SetPoints(52);
+    CommunityEventActiveMenu::Create();
+    Run();
+    const auto rows = [&] {
+        std::vector<std::string> shown;
+        for (const char* row : {"000", "001", "002", "003"}) {
+            const std::string path = std::string("CommunityEventActiveMenu/Community/Content/Scores/View/Grid/") + row;
+            shown.push_back(TextOf(path + "/Points") + (IsShown(path + "/Highlight") ? " (own)" : ""));
+        }
+        return shown;
+    };
+    EXPECT_THAT(rows(), ElementsAre("52 (own)", "41", "40", "32"));
+
+    // Giving more while the scores are shown counts at once, from the answer kept.
+    Item().SetPoints(60);
+    Run();
+    EXPECT_EQ(service->asked, 1);
+    EXPECT_THAT(rows(), ElementsAre("60 (own)", "41", "40", "32"));
 }
 
 TEST_F(CommunityEventMenus, TheTownsBarClimbsTheGlobalLevelsWithTheCachedScore) {

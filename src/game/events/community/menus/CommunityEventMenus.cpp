@@ -1,7 +1,9 @@
 #include "game/events/community/menus/CommunityEventMenus.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/BoxCollider.h"
@@ -170,6 +172,8 @@ void CommunityEventActiveMenu::RefreshCommunityPanel() {
     if (const CommunityEventScores* cache = manager->GetCachedActiveCommunityEventScores(); cache && scoresPanel) {
         scoresPanel->Show(cache->node->scores);
     }
+    // What the player gives while the scores are shown moves his own row.
+    item->PointsUpdatedEvent.Subscribe(this, &CommunityEventActiveMenu::RefreshCommunityPanel);
 }
 
 void CommunityEventActiveMenu::OnScores(CommunityEventScores* scores, ServerErrorNode* error) {
@@ -182,6 +186,10 @@ void CommunityEventActiveMenu::OnScores(CommunityEventScores* scores, ServerErro
     ShowCommunityPanel(contentPanel);
     if (scoresPanel) {
         scoresPanel->Show(scores->node->scores);
+    }
+    if (CommunityEventItem* item = ActiveItem()) {
+        item->PointsUpdatedEvent.UnsubscribeAll(this);
+        item->PointsUpdatedEvent.Subscribe(this, &CommunityEventActiveMenu::RefreshCommunityPanel);
     }
 }
 
@@ -404,16 +412,34 @@ void CommunityEventScoresPanel::Show(const std::vector<Ptr<FriendNode>>& scores)
         Utils::WidgetUtils::SetPanelClippingWidthToSafeScreenWidth(scrollView->Object()->Get<Panel>());
     }
     MenuUtils::Clear(grid->Object());
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        FriendNode* score = scores[i];
+    const std::vector<CommunityEventScoreEntry::Row> rows = RowsOf(scores);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         SceneObject* row = MenuUtils::CreateFromTemplate(entryTemplate, grid->Object());
         row->SetName(fmt::format("{:03}", i));
-        row->GetInChildren<CommunityEventScoreEntry>(Inactive::Include)->SetScore(score);
+        row->GetInChildren<CommunityEventScoreEntry>(Inactive::Include)->SetScore(rows[i]);
     }
     grid->Reposition();
     if (scrollView) {
         scrollView->ResetPosition();
     }
+}
+
+std::vector<CommunityEventScoreEntry::Row> CommunityEventScoresPanel::RowsOf(
+    const std::vector<Ptr<FriendNode>>& scores) {
+    // The server counts a contribution once its batch has reached it, and the answer is kept a while: the player's
+    // own row reads what he has given, as the points above it do, and stands where those points put it.
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const CommunityEventItem* item = ActiveItem();
+    std::vector<CommunityEventScoreEntry::Row> rows;
+    for (const Ptr<FriendNode>& score : scores) {
+        int points = score->communityEventPoints;
+        if (player && item && score->userId == player->userId) {
+            points = std::max(points, item->GetCumulativePoints());
+        }
+        rows.push_back({.score = score.Get(), .points = points});
+    }
+    std::ranges::stable_sort(rows, std::ranges::greater{}, &CommunityEventScoreEntry::Row::points);
+    return rows;
 }
 
 void CommunityEventScoreEntry::DeclareFields(Fields& fields) {
@@ -423,16 +449,16 @@ void CommunityEventScoreEntry::DeclareFields(Fields& fields) {
     fields.Add("pointsLabel", pointsLabel);
 }
 
-void CommunityEventScoreEntry::SetScore(FriendNode* score) {
+void CommunityEventScoreEntry::SetScore(const Row& row) {
     if (nameLabel) {
-        nameLabel->SetPlainText(FriendNodeExtensions::GetFullName(*score));
+        nameLabel->SetPlainText(FriendNodeExtensions::GetFullName(*row.score));
     }
     if (portrait) {
-        portrait->SetFriendNode(score);
+        portrait->SetFriendNode(row.score);
     }
-    MenuUtils::SetText(pointsLabel, std::to_string(score->communityEventPoints));
+    MenuUtils::SetText(pointsLabel, std::to_string(row.points));
     const LocalPlayer* player = MainController::GetLocalPlayer();
-    MenuUtils::SetActive(localPlayerBackground, player && score->userId == player->userId);
+    MenuUtils::SetActive(localPlayerBackground, player && row.score->userId == player->userId);
 }
 
 void RegisterCommunityEventMenus() {

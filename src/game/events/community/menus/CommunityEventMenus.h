@@ -99,27 +99,37 @@ private:
 };
 
 /// The players who took part, as the server listed them, with their points.
-class CommunityEventScoresPanel : public Component {
-public:
-    void DeclareFields(Fields& fields) override;
-    void Show(const std::vector<Ptr<FriendNode>>& scores);
-
-private:
-    Template entryTemplate;
-    Ref<LayoutGrid> grid;
-    Ref<ScrollView> scrollView;
-};
-
 class CommunityEventScoreEntry : public Component {
 public:
+    /// A contributor and the points his row shows.
+    struct Row {
+        FriendNode* score = nullptr;
+        int points = 0;
+    };
+
     void DeclareFields(Fields& fields) override;
-    void SetScore(FriendNode* score);
+    void SetScore(const Row& row);
 
 private:
     Ref<Label> nameLabel;
     Ref<UserBadge> portrait;
     Ref<SceneObject> localPlayerBackground;
     Ref<Label> pointsLabel;
+};
+
+/// The town's contributors, best first. The player's own row counts what he has given, which the server's answer may
+/// not hold yet.
+class CommunityEventScoresPanel : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+    void Show(const std::vector<Ptr<FriendNode>>& scores);
+
+private:
+    static std::vector<CommunityEventScoreEntry::Row> RowsOf(const std::vector<Ptr<FriendNode>>& scores);
+
+    Template entryTemplate;
+    Ref<LayoutGrid> grid;
+    Ref<ScrollView> scrollView;
 };
 
 void RegisterCommunityEventMenus();
