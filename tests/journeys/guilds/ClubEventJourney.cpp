@@ -329,6 +329,27 @@ TEST_F(ClubEventJourney, AServePastTwoMilestonesOpensBothBoxesAndTheBarMovesOn) 
         << "the bar below its end";
 }
 
+/// A player who closes the board as soon as he has served, while the served card is still going, gets the box of the
+/// milestone he reached all the same, once the board has gone, and the bar does not run on past its end.
+TEST_F(ClubEventJourney, ClosingTheBoardAtOnceAfterAServeStillBringsItsBox) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    game.Tap("Grid/00/Content/Serve");
+    ASSERT_TRUE(Active()->CanClaimSubLevelReward()) << "the express order passes the first milestone";
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("GuildEventBoardMenu", 10);
+    game.WaitFor("GuildEventMysteryBoxMenu", 20);
+    WaitUntilAtRest();
+    game.Tap("GuildEventMysteryBoxMenu");
+    game.Tap("GuildEventMysteryBoxMenu/Collect");
+    game.WaitUntilGone("GuildEventMysteryBoxMenu", 10);
+    EXPECT_EQ(Active()->SubLevelDescription()->id, 2) << "the first sub-level is claimed";
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("GuildEventMysteryBoxMenu")) << "one box for one milestone";
+}
+
 TEST_F(ClubEventJourney, TheEndOfTheWindowTakesTheBuildingsAwayAndTheEndMenuStopsTheEvent) {
     EnterWorld(ClubCook());
     JoinAClub();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -158,6 +159,10 @@ void GuildEventOrdersPanel::Open() {
 }
 
 void GuildEventOrdersPanel::OnDisabled() {
+    // Closed while the served order's card was still going: what it earned is not lost with the card.
+    if (earnedMysteryBox || earnedBadge) {
+        AfterServe(std::exchange(earnedMysteryBox, false), std::exchange(earnedBadge, false), true);
+    }
     if (grid) {
         MenuUtils::Clear(grid->Object());
     }
@@ -325,7 +330,9 @@ bool GuildEventOrdersPanel::TryServe(GuildEventOrderEntry* entry) {
     }
     const bool mysteryBox = item->CanClaimSubLevelReward() || item->CanLevelUp();
     if (badgeUnlocked || mysteryBox) {
-        StartTask(WaitToDeactivate(entry, ORDER_COMPLETE_ANIMATION, mysteryBox, badgeUnlocked));
+        earnedMysteryBox = earnedMysteryBox || mysteryBox;
+        earnedBadge = earnedBadge || badgeUnlocked;
+        StartTask(WaitToDeactivate(entry, ORDER_COMPLETE_ANIMATION));
     } else {
         StartTask(WaitToReplaceOrderEntry(entry, ORDER_COMPLETE_ANIMATION));
     }
@@ -392,15 +399,25 @@ Task GuildEventOrdersPanel::WaitToReplaceOrderEntry(Ref<BaseOrderEntry> entry, s
     grid->Reposition();
 }
 
-Task GuildEventOrdersPanel::WaitToDeactivate(Ref<BaseOrderEntry> entry, std::string animation, bool mysteryBox,
-                                             bool badgeUnlocked) {
+Task GuildEventOrdersPanel::WaitToDeactivate(Ref<BaseOrderEntry> entry, std::string animation) {
     for (BaseOrderEntry* other : grid->Object()->GetAllInChildren<BaseOrderEntry>()) {
         other->DisableAllColliders();
     }
     co_await entry->WaitForContentAnimationToStop(animation);
+    const bool mysteryBox = std::exchange(earnedMysteryBox, false);
+    const bool badgeUnlocked = std::exchange(earnedBadge, false);
     GetMenuBase()->Deactivate();
+    AfterServe(mysteryBox, badgeUnlocked, false);
+}
+
+void GuildEventOrdersPanel::AfterServe(bool mysteryBox, bool badgeUnlocked, bool menuClosed) {
     if (mysteryBox) {
-        UIController::Instance()->CreateMenu(Template(GuildEventManager::MYSTERY_BOX_MENU));
+        if (!menuClosed) {
+            UIController::Instance()->CreateMenu(Template(GuildEventManager::MYSTERY_BOX_MENU));
+        } else if (GameActionQueue* queue = GameActionQueue::Instance()) {
+            // The menu that closed the board may still be on its way: the box comes once the town is clear.
+            queue->QueueAction(Make<CreateMenuGameActionDescription>(Template(GuildEventManager::MYSTERY_BOX_MENU)));
+        }
     }
     if (badgeUnlocked) {
         const Guild* guild = PlayerGuild();

@@ -80,7 +80,9 @@ private:
     bool TryServe(GuildEventOrderEntry* entry);
     void FlyPoints(SceneObject* from, GuildEventItem& item, int eventPoints, int masteryBonusPoints);
     Task WaitToReplaceOrderEntry(Ref<BaseOrderEntry> entry, std::string animation);
-    Task WaitToDeactivate(Ref<BaseOrderEntry> entry, std::string animation, bool mysteryBox, bool badgeUnlocked);
+    Task WaitToDeactivate(Ref<BaseOrderEntry> entry, std::string animation);
+    /// What a served order has earned beyond its points: the box of a milestone reached and the event's badge.
+    void AfterServe(bool mysteryBox, bool badgeUnlocked, bool menuClosed);
 
     Template orderEntryPrefab;
     Template expressOrderEntryPrefab;
@@ -93,6 +95,9 @@ private:
     Ref<SceneObject> flyIconTarget;
     std::optional<Vec2> scrollPosition;
     bool started = false;
+    // Earned by the order whose card is still going, and given once it has gone or the board is closed before.
+    bool earnedMysteryBox = false;
+    bool earnedBadge = false;
 };
 
 /// The player's progress in the club event's level: the points bar, the level, its box and the sub-levels' boxes.
