@@ -59,6 +59,8 @@ constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
 constexpr const char* kTown = "Town";
 constexpr const char* kEditingEnds = "ExitEditing/ExitButton";
+// A friend's help bubble, once opened, stands over his whole town until a tap beside it puts it away.
+constexpr const char* kOpenHelpBubble = "FunctionalBuildingHelpIndicator/Cost/Layer";
 /// The turns and tilts of the camera from its own, in degrees, that look at a thing of the town from each side, and
 /// then from higher up, over what stands around it.
 constexpr std::pair<float, float> kViewsRound[] = {{0, 0},  {90, 0},  {180, 0},  {270, 0},
@@ -241,6 +243,9 @@ std::vector<Way> AllWays() {
         // Once the hut is opened, its arch leads to the clubs; before, the hut says what it waits for.
         {"ClubHut", [](Driver& game) { return TapBuilding(game, kClubArch) || TapBuilding(game, kClubHut); }},
         building("ClubEventBoard", 250310),
+        // Its first tap tells of the event and starts it; the second opens the event's orders, its standings and its
+        // storage.
+        building("ClubEventOrders", 250310),
         building("LarderBoard", 204017),
         building("BingoHall", 204024),
         building("TvCrew", 204019),
@@ -283,8 +288,9 @@ std::vector<Way> AllWays() {
 }
 
 const std::vector<Stop>& Stops() {
-    static const std::vector<std::string> kEvents = {"ClubHut", "ClubEventBoard", "LarderBoard",    "BingoHall",
-                                                     "TvCrew",  "ChefChallenge",  "CommunityEvent", "Chat"};
+    static const std::vector<std::string> kEvents = {"ClubHut",       "ClubEventBoard", "ClubEventOrders",
+                                                     "LarderBoard",   "BingoHall",      "TvCrew",
+                                                     "ChefChallenge", "CommunityEvent", "Chat"};
     static const std::vector<Stop> kStops = {
         // Monday 10:00: nothing runs yet, and the whole town is gone through.
         {"monday-morning", FromMonday(0, 10), {}},
@@ -575,6 +581,8 @@ private:
                     const auto goesOn = std::ranges::find_if(offered, IsWayOn);
                     game.Tap(goesOn != offered.end() ? *goesOn : offered.front());
                 }
+            } else if (game.CanTap(kOpenHelpBubble)) {
+                game.Tap(kOpenHelpBubble);
             } else if (GameGround::Instance() && GameGround::Instance()->IsEditing() && game.CanTap(kEditingEnds)) {
                 // An editing mode is no menu: the player leaves it by its own button.
                 game.Tap(kEditingEnds);

@@ -58,8 +58,9 @@ TEST(TourStops, FallOnTheDayAndHourTheyName) {
     EXPECT_FALSE(TourStopTime("thursday", monday).has_value());
 }
 
-/// A small part of the tour: the club event's board on Monday afternoon, one tap deep, at two sizes. Each state is a
-/// picture at each size in the menu's folder and a row of its contact sheet, and the driver's own player comes back.
+/// A small part of the tour: the club event's board on Monday afternoon, which starts the event and then shows its
+/// orders, two taps deep, at two sizes. Each state is a picture at each size in the menu's folder and a row of its
+/// contact sheet, and the driver's own player comes back.
 TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBack) {
     EnterWorld({.level = 3});
     const std::string ownPlayer = Player().userId;
@@ -69,8 +70,9 @@ TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBac
                                       .stops = {"monday-afternoon"},
                                       .sizes = {{1280, 720}, {1024, 768}},
                                       .depth = 2,
-                                      .ways = {"ClubEventBoard"}});
+                                      .ways = {"ClubEventBoard", "ClubEventOrders"}});
     EXPECT_GE(tour.pictures, 4);
+    EXPECT_TRUE(std::filesystem::exists(folder / "GuildEventBoardMenu.png")) << "the event's orders, once started";
     EXPECT_EQ(tour.pictures % 2, 0) << "every state at both sizes";
     ASSERT_TRUE(std::filesystem::exists(folder / "GuildEventStartMenu.png")) << "the start menu of the club event";
     const std::optional<Image> sheet = Image::Load(folder / "GuildEventStartMenu.png");
@@ -145,14 +147,24 @@ TEST_F(TourJourney, TakesTheStallsWayToThePickerOfGoodsAndTheEditorOfTheSale) {
 }
 
 /// The crawl of Hector's town opens the help bubble of his arcade, which comes out beside the add-friend button of his
-/// banner, and whose catcher of the taps beside it lies over his town while it shows. The ways to his arcade, truck and
-/// stall after it are taken all the same.
+/// banner, and whose catcher of the taps beside it lies over his town while it shows. The seasoned player's crawl,
+/// three taps deep, leaves it open on its Help. The ways to his arcade, truck and stall after it are taken all the
+/// same.
 TEST_F(TourJourney, TakesTheWaysInAFriendsTownAfterItsHelpBubble) {
     EnterWorld({.level = 3});
-    const TourResult tour =
-        TakeMorningTour("newcomer", {"FriendsTown", "FriendsArcade", "FriendsTruck", "FriendsStall"});
-    EXPECT_THAT(tour.untaken, testing::IsEmpty());
-    EXPECT_TRUE(std::filesystem::exists(folder / "FoodTruckMenu.png")) << "his truck's lines";
+    for (const auto& [player, depth] : {std::pair("newcomer", 1), std::pair("seasoned", 3)}) {
+        SCOPED_TRACE(player);
+        std::filesystem::remove_all(folder);
+        const TourResult tour = TakeTour(game, folder,
+                                         {.players = {player},
+                                          .languages = {"English"},
+                                          .stops = {"monday-morning"},
+                                          .sizes = {{1280, 720}},
+                                          .depth = depth,
+                                          .ways = {"FriendsTown", "FriendsArcade", "FriendsTruck", "FriendsStall"}});
+        EXPECT_THAT(tour.untaken, testing::IsEmpty());
+        EXPECT_TRUE(std::filesystem::exists(folder / "FoodTruckMenu.png")) << "his truck's lines";
+    }
 }
 
 /// In the seasoned player's town the mailbox stands hidden between the food truck and the prize tent, and the word
