@@ -279,12 +279,12 @@ TEST_F(NarrowFriendBarJourney, TheEmptyPlacesReachTheEdgeOfTheWindowAsItChangesI
         const Rect screen = InterfaceRoot::ScreenRect();
         const Rect row = *WidgetBounds(game.Object(kGrid));
         EXPECT_GE(row.Max().x, screen.Max().x - 1) << "no bare end of the bar at " << size;
-        // An empty place is a bare well, without a child.
+        // An empty place is a well with a seat in it, and nothing more.
         const SceneObject* last = nullptr;
         for (const SceneObject* entry : game.Object(kGrid).Children()) {
             last = !last || last->Name() < entry->Name() ? entry : last;
         }
-        if (last && last->Children().empty()) {
+        if (last && last->FindChild("Seat")) {
             EXPECT_LT(WidgetBounds(*last)->x, screen.Max().x) << "an empty place past the edge at " << size;
         }
         Shot("friend-bar-widened-" + size);
