@@ -1,5 +1,6 @@
-// Random play with bad luck mixed in. The suite plays a short form; for the long one:
-//     PELLBROOK_MONKEY_SEEDS=20 PELLBROOK_MONKEY_MINUTES=30 ctest --preset asan -R Endurance
+// Random play with bad luck mixed in, and nothing on the way that a player should never see. The suite plays a short
+// form; for the long one, in Spanish:
+//     PELLBROOK_MONKEY_SEEDS=20 PELLBROOK_MONKEY_MINUTES=30 PELLBROOK_LANGUAGE=Spanish ctest --preset asan -R Endurance
 
 #include <fmt/core.h>
 #include <malloc.h>
@@ -23,13 +24,16 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
-#include "tools/drive/Monkey.h"
+#include "tests/support/ScreenCheck.h"
+#include "tests/support/WatchedMonkey.h"
 
 extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
 constexpr double kRoundSeconds = 45;
+/// Of two seconds each, so that every round sees the window at each of its sizes.
+constexpr int kBurstsAtASize = 7;
 constexpr double kLongestBlockSeconds = 30;
 constexpr double kPauseThatReloads = 31 * 60;
 /// Long enough for the game to find it gone, and to ask the player to try again.
@@ -83,22 +87,26 @@ std::size_t ResidentBytes() {
 
 class EnduranceJourney : public Journey, public testing::WithParamInterface<int> {
 protected:
-    EnduranceJourney() : Journey({.seed = GetParam()}) {}
+    EnduranceJourney() : Journey({.seed = GetParam(), .language = MonkeyLanguage()}) {}
 
-    void Endure() {
-        Monkey monkey(game, GetParam());
+    /// The screen is looked at as each of the monkey's bursts has come to rest, the window taking each of its sizes in
+    /// every round.
+    void Endure(const char* who) {
+        WatchedMonkey monkey(game, GetParam(), check, {.name = who, .burstsAtASize = kBurstsAtASize});
         const double seconds = 60.0 * NumberFromEnvironment("PELLBROOK_MONKEY_MINUTES", 3);
         for (int round = 0; round * kRoundSeconds < seconds && Log::FailureCount() == 0; ++round) {
             Suffer(static_cast<Mishap>((round + GetParam()) % static_cast<int>(Mishap::Count)), monkey);
             PlayOn(monkey, kRoundSeconds);
         }
+        monkey.RestoreWindow();
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         RestartIntoWorld();
         std::cout << fmt::format("{} actions; nothing could be tapped for {:.1f} s at the longest\n", actions,
                                  longest.longestBlockedSeconds);
         std::cout << DescribeLongestBlock();
     }
 
-    void PlayOn(Monkey& monkey, double seconds) {
+    void PlayOn(WatchedMonkey& monkey, double seconds) {
         const Monkey::Report report = monkey.Play(seconds);
         actions += report.actions;
         if (report.longestBlockedSeconds > longest.longestBlockedSeconds) {
@@ -123,7 +131,7 @@ protected:
         return description;
     }
 
-    void Suffer(Mishap mishap, Monkey& monkey) {
+    void Suffer(Mishap mishap, WatchedMonkey& monkey) {
         switch (mishap) {
             case Mishap::ShortPause:
             case Mishap::LongPause:
@@ -149,23 +157,24 @@ protected:
         }
     }
 
+    ScreenCheck check{game};
     int actions = 0;
     Monkey::Report longest;
 };
 
 TEST_P(EnduranceJourney, ANewPlayer) {
     EnterWorld({.isTutorialDone = false});
-    Endure();
+    Endure("endurance-new-player");
 }
 
 TEST_P(EnduranceJourney, ASeasonedPlayer) {
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-    Endure();
+    Endure("endurance-seasoned");
 }
 
 TEST_P(EnduranceJourney, APlayerHalfwayThroughTheStory) {
     EnterWorld({.level = 8, .coins = 20'000, .cash = 200, .isStoryDone = false});
-    Endure();
+    Endure("endurance-halfway");
 }
 
 TEST_P(EnduranceJourney, AClubMemberWhileTheClubEventRuns) {
@@ -181,7 +190,7 @@ TEST_P(EnduranceJourney, AClubMemberWhileTheClubEventRuns) {
     game.WaitUntil([] { return GuildEventManager::Instance()->CanStartNextActiveGuildEvent(); }, "the club event");
     GuildEventManager::Instance()->StartNextActiveGuildEvent();
     game.WaitUntil([] { return GuildEventManager::Instance()->IsGuildEventActive(); }, "the club event's start");
-    Endure();
+    Endure("endurance-club-member");
 }
 
 TEST_P(EnduranceJourney, APlayerVisitingANeighbour) {
@@ -189,7 +198,7 @@ TEST_P(EnduranceJourney, APlayerVisitingANeighbour) {
     UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
     game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
     WaitForWorld();
-    Endure();
+    Endure("endurance-visitor");
 }
 
 TEST_P(EnduranceJourney, APlayerOnASlowConnection) {
@@ -202,7 +211,7 @@ TEST_P(EnduranceJourney, APlayerOnASlowConnection) {
         });
     });
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-    Endure();
+    Endure("endurance-slow-connection");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, EnduranceJourney,

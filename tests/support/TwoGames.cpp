@@ -33,7 +33,7 @@ bool IsInWorld() {
 
 }  // namespace
 
-TwoGames::TwoGames() : root(Files::DataFolder()) {}
+TwoGames::TwoGames(std::string language) : root(Files::DataFolder()), language(std::move(language)) {}
 
 TwoGames::~TwoGames() {
     game.reset();
@@ -93,8 +93,10 @@ void TwoGames::PlayAs(Side side, PreparedPlayer prepared) {
     PutDown();
     playing = side;
     std::filesystem::create_directories(FolderOf(side));
-    game = std::make_unique<Driver>(
-        LaunchOptions{.dataFolder = FolderOf(side), .backendDatabase = root / "server.sqlite", .seed = kSeeds[side]});
+    game = std::make_unique<Driver>(LaunchOptions{.dataFolder = FolderOf(side),
+                                                  .backendDatabase = root / "server.sqlite",
+                                                  .seed = kSeeds[side],
+                                                  .language = language});
     game->OnEveryStart([this, prepared] {
         GetBackend().prepareNewPlayer = [prepared](LocalPlayer& newPlayer) { Prepare(newPlayer, prepared); };
     });

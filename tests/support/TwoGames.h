@@ -39,7 +39,8 @@ class TwoGames : public testing::Test {
 protected:
     enum Side { kAda, kBen };
 
-    TwoGames();
+    /// Both games are played in that language, or as the phone has it when it is empty.
+    explicit TwoGames(std::string language = "");
     ~TwoGames() override;
 
     /// Closes the other game, as a player would, and starts this one where it stood, or anew as `prepared` the first
@@ -87,4 +88,5 @@ private:
     std::unique_ptr<Driver> game;
     Side playing = kAda;
     std::array<std::string, 2> userIds;
+    std::string language;
 };

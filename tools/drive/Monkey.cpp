@@ -83,6 +83,10 @@ Monkey::Report Monkey::Play(double seconds) {
     return report;
 }
 
+void Monkey::LookedOn() {
+    stretch.lastLook = Clock::UtcNow();
+}
+
 void Monkey::Look(const std::vector<Vec2>& tapPoints, Report& report) {
     if (!tapPoints.empty()) {
         stretch = {.lastFree = Clock::UtcNow()};

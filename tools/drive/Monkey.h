@@ -29,6 +29,9 @@ public:
     /// Plays for that much game time, or until a failure is logged. A block that runs on from the last play, with no
     /// time between them, counts from where it began there.
     Report Play(double seconds);
+    /// The time since the last play went in looking at the screen, not away from it: a block under way then goes on
+    /// into the next play, as if the monkey had played on.
+    void LookedOn();
 
 private:
     /// Since something could last be tapped.

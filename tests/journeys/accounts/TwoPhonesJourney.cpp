@@ -8,6 +8,7 @@
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextTable.h"
 #include "game/accounts/AccountManager.h"
 #include "game/accounts/menus/GameLoginMenu.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
@@ -17,8 +18,9 @@
 #include "sdk/device/PretendSheet.h"
 #include "sdk/gameservices/PretendGameServices.h"
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
+#include "tests/support/ScreenCheck.h"
 #include "tests/support/TwoGames.h"
-#include "tools/drive/Monkey.h"
+#include "tests/support/WatchedMonkey.h"
 
 using testing::IsEmpty;
 
@@ -46,20 +48,22 @@ void PrintTo(const Account& account, std::ostream* out) {
 /// services; the second plays at random on the sheets that ask who logs in.
 class TwoPhonesJourney : public TwoGames {
 protected:
+    TwoPhonesJourney() : TwoGames(MonkeyLanguage()) {}
+
     /// The playing game's player signs in to both, each as a new user, and links his town to them.
     void JoinBothPlatforms() {
         Game().WaitUntil(AccountFlowFinished, "the account check");
         GameLoginMenu::Create();
         Game().Tap("GameLoginMenu/Network/Connect/Login");
-        Game().WaitFor("New user");
-        Game().Tap("New user");
+        Game().WaitFor(TextTable::Get("SocialNetworkNewUser"));
+        Game().Tap(TextTable::Get("SocialNetworkNewUser"));
         Game().WaitUntil([] { return Player().facebookId.has_value(); }, "the network's link");
         Game().Tap("GameLoginMenu/Close");
 
         PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask;
         SocialPlatformManager::Default()->Authenticate();
-        Game().WaitFor("New player");
-        Game().Tap("New player");
+        Game().WaitFor(TextTable::Get("GameServicesNewPlayer"));
+        Game().Tap(TextTable::Get("GameServicesNewPlayer"));
         Game().WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the services' sign-in");
         GameLoginMenu::Create();
         Game().Tap("GameLoginMenu/Services/GooglePlay/Connect/Sync");
@@ -89,10 +93,15 @@ protected:
         return ids;
     }
 
-    /// Random taps for a while, on what is on the screen: the sheet first, then whatever it leads to.
-    void TapAtRandom(std::uint64_t seed) {
-        Monkey monkey(Game(), seed);
+    /// Random taps for a while, on what is on the screen: the sheet first, then whatever it leads to, which is looked
+    /// at as each burst of taps has come to rest, at every size of the window.
+    void TapAtRandom(int seed) {
+        seed = MonkeySeed(seed);
+        ScreenCheck check(Game());
+        WatchedMonkey monkey(Game(), seed, check, {.name = "two-phones", .burstsAtASize = 1});
         monkey.Play(20);
+        monkey.RestoreWindow();
+        EXPECT_THAT(check.Seen(), IsEmpty());
         EXPECT_EQ(ServerAccess::UserId(), UserId(kBen)) << "Ben's game plays Ben";
     }
 };
@@ -109,7 +118,7 @@ TEST_F(TwoPhonesJourney, NoTapOfOneGameNotEvenAtRandomOnTheSheetsReachesTheOther
     Game().WaitUntil(AccountFlowFinished, "the account check");
     GameLoginMenu::Create();
     Game().Tap("GameLoginMenu/Network/Connect/Login");
-    Game().WaitFor("New user");
+    Game().WaitFor(TextTable::Get("SocialNetworkNewUser"));
     EXPECT_THAT(Offered(), IsEmpty()) << "the network names nobody whom this phone does not hold";
     KeepShot("two-phones-network-sheet");
     TapAtRandom(1);
@@ -117,7 +126,7 @@ TEST_F(TwoPhonesJourney, NoTapOfOneGameNotEvenAtRandomOnTheSheetsReachesTheOther
     PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask;
     if (!SocialPlatformManager::Default()->ready()) {
         SocialPlatformManager::Default()->Authenticate();
-        Game().WaitFor("New player");
+        Game().WaitFor(TextTable::Get("GameServicesNewPlayer"));
         EXPECT_THAT(Offered(), IsEmpty()) << "nor do the game services";
         KeepShot("two-phones-services-sheet");
         TapAtRandom(2);

@@ -19,6 +19,7 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ constexpr int kShed = 204018;
 
 class SuppliesJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static void WithoutFun(LocalPlayer& player) { player.RemoveItem(kFun, player.GetItemCount(kFun)); }
     static std::string ShedLook() { return BuildingManager::Instance()->GetBuildingWithId(kShed)->Content()->Name(); }
     static ThoughtSlot& FirstSlot() { return *Player().FindItemWithType<ThoughtSlotsItem>()->ThoughtSlots()[0]; }
@@ -220,6 +223,26 @@ TEST_F(SuppliesJourney, TheShelfScrollsToItsLastSupplyByDragAndWheel) {
     game.TurnWheel(-30);
     game.Wait(1);
     EXPECT_TRUE(game.CanTap(last));
+}
+
+/// Spanish says at greater length at which level a supply comes.
+class SpanishSuppliesJourney : public SuppliesJourney {
+protected:
+    SpanishSuppliesJourney() : SuppliesJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishSuppliesJourney, ALockedSupplyTakesTwoLinesToSayItsLevelRatherThanSqueezeIt) {
+    EnterWorld({.level = 6});
+    game.Tap("SupplyShed");
+    for (int drag = 0; drag < 4; ++drag) {
+        game.Drag(Target(Vec2(1000, 280)), Target(Vec2(160, 280)), 0.4);
+        game.Wait(1);
+    }
+    ASSERT_TRUE(game.Shows("LockedOrderEntry/Level"));
+    ExpectWholeAtEverySize("the shelf's end", [this](const std::string& size) {
+        EXPECT_THAT(FindShrunkTexts(), IsEmpty()) << size;
+        KeepShot("supply-shed-locked-" + size);
+    });
 }
 
 }  // namespace

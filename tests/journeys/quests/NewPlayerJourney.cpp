@@ -5,8 +5,9 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
+#include "tests/support/ScreenCheck.h"
 #include "tests/support/TutorialJourney.h"
-#include "tools/drive/Monkey.h"
+#include "tests/support/WatchedMonkey.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ constexpr int kFun = 41001;
 
 class NewPlayerJourney : public TutorialJourney {
 protected:
+    /// PELLBROOK_LANGUAGE plays the stray taps in another language; the other journeys here read English.
+    NewPlayerJourney() : TutorialJourney(LaunchOptions{.language = MonkeyLanguage()}) {}
+
     /// The methods of each batch so far that ends a group.
     std::vector<std::vector<std::string>> ScriptBatches() {
         FlushJournal();
@@ -136,7 +140,8 @@ TEST_F(NewPlayerJourney, AKillCostsOnlyTheLessonThatWasCutShort) {
 TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
     WaitForWorld();
     PlayTutorialUpTo(kFirstLesson);
-    Monkey monkey(game, 1);
+    ScreenCheck check(game);
+    WatchedMonkey monkey(game, MonkeySeed(1), check, {.name = "new-player", .burstsAtASize = 1});
     // Up to the last lesson, and not in the speeches that follow it.
     bool isPastLessons = false;
     onPrompt = [&] {
@@ -147,6 +152,8 @@ TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
         }
     };
     PlayTutorial();
+    monkey.RestoreWindow();
+    EXPECT_THAT(check.Seen(), IsEmpty());
     EXPECT_EQ(std::ranges::count(TakeMethods(), "CompleteRestaurantOrder"), 2);
     ExpectAFreePlayer();
 }

@@ -165,6 +165,8 @@ TEST_F(RewardsJourney, ALevelOfManyUnlocksFitsTheWindowAsItChangesItsSize) {
         game.Step();
         EXPECT_GE(leftEdge(), 0) << width << "x" << height;
     }
+    // Its title, high above the band, stays clear of the coins in the narrow window.
+    ExpectWholeAtEverySize("the level-up menu", [this](const std::string& size) { KeepShot("level-up-" + size); });
 }
 
 TEST_F(RewardsJourney, UnlocksShowOneToolTipAtATime) {

@@ -2,22 +2,16 @@
 // belongs, a lost sprite or a button that does nothing, nor a button or a text under another, a list that shows nothing
 // and says not why, a text or picture cut by its panel's edge or a prize hidden behind a picture.
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/LocalBackend.h"
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Store.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Pointers.h"
@@ -28,11 +22,10 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
+#include "tests/support/ScreenCheck.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
-#include "tools/drive/AtRest.h"
-#include "tools/drive/Monkey.h"
-#include "tools/drive/Unfinished.h"
+#include "tests/support/WatchedMonkey.h"
 
 namespace {
 
@@ -40,12 +33,8 @@ constexpr double kGlanceSeconds = 2;
 constexpr int kGlances = 150;
 /// The English monkey's seed; the Spanish one plays another. PELLBROOK_MONKEY_SEED, when set, replaces both.
 constexpr int kMonkeySeed = 7;
-struct Window {
-    int width;
-    int height;
-};
-/// The monkey's glances share these windows, a third each, in this order.
-constexpr Window kMonkeysWindows[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+/// The monkey's glances share the three sizes of the window, a third each.
+constexpr int kSizes = 3;
 constexpr std::size_t kCrawlDepth = 4;
 constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
@@ -78,34 +67,12 @@ constexpr int kMostGifts = 12;
 /// From 2 June to 2 December, the advent calendar's second day: one box bygone, one for today and one to come.
 constexpr double kToTheAdventCalendar = 183 * kDay;
 
-/// Labels that are rightly empty: the number on a bar that shows none.
-bool IsRightlyEmpty(const Unfinished& found) {
-    constexpr const char* kEmptyEnds[] = {"Bar/Label"};
-    return found.kind == Unfinished::Kind::EmptyLabel &&
-           std::ranges::any_of(kEmptyEnds, [&](const char* end) { return found.path.ends_with(end); });
-}
-
 class UnfinishedJourney : public TutorialJourney {
 protected:
     using TutorialJourney::TutorialJourney;
 
     /// On the tutorial's way the screen is looked at as each prompt comes, which is when the player reads it.
-    void LookAtTheScreen() {
-        for (const Unfinished& found : FindUnfinished()) {
-            if (!IsRightlyEmpty(found)) {
-                seen.insert(found.Describe() + lookingAt);
-            }
-        }
-        // A text squeezed to fit its label is as unfinished as one cut short, and Spanish squeezes the most.
-        for (const Unfinished& found : FindShrunkTexts()) {
-            seen.insert(found.Describe() + lookingAt);
-        }
-        // A card that bounces as its sale is bought grows past its cell for a moment, and is judged once it is still.
-        WaitUntilStill(game);
-        for (const Unfinished& found : FindLayoutFaults()) {
-            seen.insert(found.Describe() + lookingAt);
-        }
-    }
+    void LookAtTheScreen() { check.Look(); }
 
     /// Taps everything that the town's interface offers, and everything in the menus that opens, down to four taps
     /// from the town, and looks at the screen after each tap. Each menu is searched once, on the first way to it. It
@@ -156,37 +123,19 @@ protected:
         };
         PlayTutorial();
         EXPECT_GT(prompts, 20);
-        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
     /// A seasoned player's town, where a monkey taps what it likes at each size of the window, and the screen is looked
     /// at as each of its bursts has come to rest.
     void LookWhileAMonkeyPlays(int seed) {
-        if (const char* chosen = std::getenv("PELLBROOK_MONKEY_SEED")) {
-            seed = std::atoi(chosen);
-        }
+        seed = MonkeySeed(seed);
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-        Monkey monkey(game, seed);
-        for (int glance = 0; glance < kGlances; ++glance) {
-            // Also after the monkey has quit the game, whose new start takes its own window.
-            const Window window = kMonkeysWindows[glance * std::size(kMonkeysWindows) / kGlances];
-            if (Screen::Width() != window.width || Screen::Height() != window.height) {
-                Screen::SetSize(window.width, window.height);
-                game.Step();
-            }
-            lookingAt = fmt::format("  at {}x{}, seed {}", window.width, window.height, seed);
-            monkey.Play(kGlanceSeconds);
-            WaitUntilAtRest();
-            const std::size_t before = seen.size();
-            LookAtTheScreen();
-            if (seen.size() > before) {
-                KeepShot(fmt::format("monkey-{}-glance-{:03}", seed, glance));
-            }
-        }
-        lookingAt.clear();
-        Screen::SetSize(game.Options().width, game.Options().height);
-        EXPECT_THAT(seen, testing::IsEmpty());
+        WatchedMonkey monkey(game, seed, check, {.burstsAtASize = kGlances / kSizes});
+        monkey.Play(kGlances * kGlanceSeconds);
+        monkey.RestoreWindow();
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
@@ -195,7 +144,7 @@ protected:
         Follow({});
         Crawl();
         EXPECT_GT(searched.size(), 20u);
-        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
@@ -211,7 +160,7 @@ protected:
         EXPECT_GT(searched.size(), 5u);
         Follow({"OrdersButton", "ReadyPin"});
         LookAtTheScreen();
-        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
     }
 
     void CrawlTheMondayEvents() {
@@ -220,7 +169,7 @@ protected:
         TownRoads::StartClubEvent(game);
         CrawlFrom({TapOn(kClubEventBoard), TapOn(kLarderBoard), TapOn("ChatButton"), TapOn(kClubHut)});
         EXPECT_GT(searched.size(), 8u);
-        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
@@ -233,7 +182,7 @@ protected:
         WaitUntilAtRest();
         CrawlFrom({TapOn(kTvCrew), TapOn("ChefChallengeButton")});
         EXPECT_GT(searched.size(), 3u);
-        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
@@ -245,13 +194,11 @@ protected:
         CrawlFrom({[] { return true; }, TapOn(kArcade), TapOn(kFoodTruck)});
         CrawlFrom({TapOn(kTradingStall)});
         EXPECT_GT(searched.size(), 2u);
-        EXPECT_THAT(seen, testing::IsEmpty());
+        EXPECT_THAT(check.Seen(), testing::IsEmpty());
         EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
     }
 
-    std::set<std::string> seen;
-    /// What each fault found is told with, where the same screen can be of more than one size.
-    std::string lookingAt;
+    ScreenCheck check{game};
     std::set<std::string> searched;
     /// The town that the crawl goes back to after each tap, when it is not the player's own.
     std::string visited;
@@ -440,7 +387,7 @@ TEST_F(UnfinishedJourney, NothingInTheCommunityEventsBoxAndEndMenus) {
     game.WaitFor("CommunityEventEndMenu/Collect", 20);
     WaitUntilAtRest();
     LookAtTheScreen();
-    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(check.Seen(), testing::IsEmpty());
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 
@@ -453,7 +400,7 @@ TEST_F(UnfinishedJourney, NothingInTheAdventCalendarsMenus) {
     CrawlFrom({TapOn("AdventCalendar/Boxes/Gift1"), TapOn("AdventCalendar/Boxes/Gift2"),
                TapOn("AdventCalendar/Boxes/Gift3"), TapOn("AdventCalendar")});
     EXPECT_GT(searched.size(), 0u);
-    EXPECT_THAT(seen, testing::IsEmpty());
+    EXPECT_THAT(check.Seen(), testing::IsEmpty());
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty());
 }
 

@@ -228,15 +228,19 @@ TEST_F(DriverTest, TheMonkeyTellsWhenNothingCouldBeTappedAndWhatTheScreenSaidMea
     EXPECT_THAT(report.longestBlockTexts, testing::Not(HasSubstr("Order now")));
 }
 
-TEST_F(DriverTest, TheMonkeyMeasuresABlockWholeAcrossTwoPlaysButAfreshAfterThePauseBetween) {
+TEST_F(DriverTest, TheMonkeyMeasuresABlockWholeAcrossTwoPlaysAndALookButAfreshAfterThePauseBetween) {
     constexpr double kStallSeconds = 8;
+    enum class Between { Nothing, ALook, APause };
     auto* stall = game.Object("Interface").Add<Stall>();
-    const auto blockAcross = [&](bool pauses) {
+    const auto blockAcross = [&](Between between) {
         stall->from = Clock::UtcNow().AddSeconds(2);
         stall->to = stall->from.AddSeconds(kStallSeconds);
         Monkey monkey(game, 5);
         monkey.Play(5);
-        if (pauses) {
+        if (between == Between::ALook) {
+            game.Wait(0.5);
+            monkey.LookedOn();
+        } else if (between == Between::APause) {
             game.Pause();
             game.Skip(1);
             game.Resume();
@@ -245,8 +249,9 @@ TEST_F(DriverTest, TheMonkeyMeasuresABlockWholeAcrossTwoPlaysButAfreshAfterThePa
         game.Wait(1);
         return report.longestBlockedSeconds;
     };
-    EXPECT_NEAR(blockAcross(false), kStallSeconds, 2);
-    EXPECT_LT(blockAcross(true), kStallSeconds - 3);
+    EXPECT_NEAR(blockAcross(Between::Nothing), kStallSeconds, 2);
+    EXPECT_NEAR(blockAcross(Between::ALook), kStallSeconds, 2);
+    EXPECT_LT(blockAcross(Between::APause), kStallSeconds - 3);
 }
 
 TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
