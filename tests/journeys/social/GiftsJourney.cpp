@@ -19,6 +19,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
 #include "tools/drive/SeasonedPlayer.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -240,4 +241,30 @@ TEST_F(HectorsGiftJourney, TheOneGiftIsAcceptedAndTheEmptyInboxSaysWhereGiftsCom
     EXPECT_TRUE(game.Shows("No gifts are waiting. What your friends send you comes here."));
     EXPECT_FALSE(game.CanTap("GiftInboxMenu/Inbox/View/Grid/1/Button")) << "nothing to accept";
     EXPECT_TRUE(game.CanTap("Send a gift"));
+}
+
+namespace {
+
+using FullInboxJourney = Journey;
+
+}  // namespace
+
+/// The seasoned player's four gifts run past the inbox's window. Scrolled down to the button that accepts them all, the
+/// list that is left once they are gone is shorter than the window, and it shows from its start, cut nowhere.
+TEST_F(FullInboxJourney, AcceptedAllFromTheEndOfTheListItShowsWhatIsLeftFromItsStart) {
+    StartAsSeasonedPlayerOnTheNetwork(game);
+    game.Tap("FriendsButton");
+    game.Tap("FriendVisitMenu/Bar/Gifts");
+    game.WaitUntil([] { return FindAllInScene<GiftEntry>().size() == 4; }, "his four gifts");
+    for (int drag = 0; drag < 3 && !game.CanTap("GiftInboxMenu/Inbox/View/Grid/5/Button"); ++drag) {
+        game.Drag("GiftInboxMenu/Inbox/View", Target(Vec2(640, 150)), 0.4);
+        game.Wait(1);
+    }
+    game.Tap("GiftInboxMenu/Inbox/View/Grid/5/Button");
+    game.WaitUntil([] { return FindAllInScene<GiftEntry>().empty(); }, "the accepted gifts gone");
+    game.Wait(1);
+    Shot(game, "gift-inbox-accepted-from-the-end");
+    for (const Unfinished& found : FindLayoutFaults()) {
+        ADD_FAILURE() << found.Describe();
+    }
 }

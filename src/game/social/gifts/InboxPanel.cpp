@@ -7,6 +7,7 @@
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
@@ -122,6 +123,10 @@ void InboxPanel::RebuildEntries() {
         button->ShowGiftCount(shown);
     }
     giftEntryGrid->Reposition();
+    // The gifts accepted from the list's end leave it shorter than its window, and not scrolled past what is left.
+    if (ScrollView* view = grid->Parent() ? grid->Parent()->Get<ScrollView>() : nullptr) {
+        view->KeepWithinBounds(true);
+    }
 }
 
 void InboxPanel::ShowConnectState() {
