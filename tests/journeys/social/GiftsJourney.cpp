@@ -7,6 +7,7 @@
 #include "backend/functions/gifts/CustomerService.h"
 #include "backend/store/Player.h"
 #include "backend/store/SocialNetwork.h"
+#include "engine/render/Texture.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
@@ -16,6 +17,7 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/social/gifts/GiftManager.h"
 #include "game/social/gifts/InboxPanel.h"
+#include "game/social/portraits/UserBadge.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
 #include "tools/drive/SeasonedPlayer.h"
@@ -241,6 +243,21 @@ TEST_F(HectorsGiftJourney, TheOneGiftIsAcceptedAndTheEmptyInboxSaysWhereGiftsCom
     EXPECT_TRUE(game.Shows("No gifts are waiting. What your friends send you comes here."));
     EXPECT_FALSE(game.CanTap("GiftInboxMenu/Inbox/View/Grid/1/Button")) << "nothing to accept";
     EXPECT_TRUE(game.CanTap("Send a gift"));
+}
+
+/// Hector plays, though the network has no picture of him: his gift shows him as he dresses in town, as the friend
+/// bar does, rather than as a grey figure.
+TEST_F(HectorsGiftJourney, TheGiftOfAFriendWithoutANetworkPictureShowsHisAvatar) {
+    StartAsRegularPlayer(game);
+    game.Tap("FriendsButton");
+    game.Tap("FriendVisitMenu/Bar/Gifts");
+    game.WaitFor("GiftInboxMenu/Inbox/View/Grid/1");
+    const UserBadge* portrait = game.Object("GiftInboxMenu/Inbox/View/Grid/1").GetInChildren<UserBadge>();
+    ASSERT_NE(portrait, nullptr);
+    game.WaitUntil(
+        [portrait] { return portrait->GetTexture() && portrait->GetTexture()->Name() != "Portraits/Unknown"; },
+        "Hector's portrait", 3);
+    Shot(game, "gift-inbox-portrait");
 }
 
 namespace {

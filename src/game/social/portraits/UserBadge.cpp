@@ -194,6 +194,7 @@ void UserBadge::OnPlayersInfoLoaded() {
 }
 
 void UserBadge::CancelPlayersInfoLoader() {
+    awaitedNetworkId.clear();
     if (const Ptr<PlayersInfoLoader> loader = std::exchange(playersInfoLoader, nullptr)) {
         loader->PlayersInfoLoadedEvent.UnsubscribeAll(this);
     }
@@ -307,10 +308,34 @@ void UserBadge::OnProfileImageMissing(GameUser* user) {
     user->profileImageLoaded.UnsubscribeAll(this);
     user->profileImageMissing.UnsubscribeAll(this);
     gameUser = nullptr;
-    // A player is then shown as he dresses in town; a platform user alone keeps the default picture.
+    // A player is then shown as he dresses in town; a platform user who does not play keeps the default picture.
     if (const Ptr<FriendNode> player = std::exchange(networkPlayer, nullptr)) {
         ShowAvatarPortrait(*player);
+        return;
     }
+    if (user->isAppUser) {
+        ShowPlayerOfNetworkUser(user->uid);
+    }
+}
+
+void UserBadge::ShowPlayerOfNetworkUser(const std::string& networkId) {
+    UserManager* users = UserManager::Instance();
+    if (!users || networkId.empty()) {
+        return;
+    }
+    // The sender of a gift, who may play the game: the server says whether he does, and how he dresses.
+    awaitedNetworkId = networkId;
+    const auto onPlayers = [this, networkId](const std::vector<Ptr<FriendNode>>& players) {
+        if (std::exchange(awaitedNetworkId, "") != networkId) {
+            return;
+        }
+        const auto found = std::ranges::find_if(
+            players, [&](const Ptr<FriendNode>& player) { return player && player->facebookId == networkId; });
+        if (found != players.end()) {
+            ShowAvatarPortrait(**found);
+        }
+    };
+    users->GetFriendsFinderInfo(Bind(this, onPlayers), SocialIdKind::Facebook, {networkId});
 }
 
 void UserBadge::StopListening() {

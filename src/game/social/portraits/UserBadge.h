@@ -52,6 +52,8 @@ private:
     void OnUsersLoadedEvent(bool success, GameUserLoader* loader, std::vector<Ptr<GameUser>> users);
     void OnProfileImageLoaded(GameUser* user);
     void OnProfileImageMissing(GameUser* user);
+    /// His avatar's portrait, when the user of the social network plays the game.
+    void ShowPlayerOfNetworkUser(const std::string& networkId);
     /// Of the picture loaders and the platform user.
     void StopListening();
     Ptr<Texture> RenderPortrait(const FriendNode& friendNode) const;
@@ -77,4 +79,6 @@ private:
     Ref<GameUserLoader> gameUserLoader;
     /// The player whose network user or picture is loading.
     Ptr<FriendNode> networkPlayer;
+    /// The user of the social network whose player the server is asked for.
+    std::string awaitedNetworkId;
 };
