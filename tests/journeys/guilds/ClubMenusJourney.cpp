@@ -12,6 +12,7 @@
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/render/Screen.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -285,6 +286,10 @@ TEST_F(ClubMenusJourney, AKindChosenClosesTheChooserAndItsClubsFollow) {
     EXPECT_EQ(game.TextOf("Search/List/Bar/Type/Label"), "Active neighbours");
     EXPECT_TRUE(game.CanTap("Dev's Diner")) << "the results stand in the open, under nothing";
     EXPECT_FALSE(game.Shows("Search/List/NoResults"));
+    // The neighbours' club has the longest name: it keeps clear of the style's icon beside it.
+    const SceneObject& name = game.Object("The Harvest Table");
+    const Rect printed = TransformRect(name.WorldMatrix(), name.Get<Label>()->PrintedRect());
+    EXPECT_LT(printed.Max().x, name.Parent()->FindChild("Style")->Get<Widget>()->WorldRect().x);
 }
 
 TEST_F(ClubMenusJourney, AnAcceptanceFromTheNeighboursBringsTheClubAndWaitsInTheClubMail) {
