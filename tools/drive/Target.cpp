@@ -12,6 +12,7 @@
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
 
 #include <fmt/core.h>
 
@@ -133,12 +134,32 @@ std::optional<Vec2> PlaceOf(const SceneObject& object) {
     return point.z > 0 ? IfOnScreen(point) : std::nullopt;
 }
 
+/// Whether the press lands on a badge of the town that hands it on to the object, as a building's own badge in front
+/// of it does.
+bool HandsOn(const SceneObject& hit, const SceneObject& object) {
+    for (const SceneObject* badge = &hit; badge; badge = badge->Parent()) {
+        if (const auto* proxy = badge->Get<IngameBadgeIconOnClickProxy>()) {
+            for (const SceneObject* owner = &object; owner; owner = owner->Parent()) {
+                if (owner == proxy->Target()) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
 std::optional<Vec2> PressPointOf(const SceneObject& object) {
     if (InterfaceRoot::Of(object)) {
         return Pointers::TapPoint(object);
     }
     const std::optional<Vec2> place = PlaceOf(object);
-    return place && !Pointers::HitTest(*place) ? place : std::nullopt;
+    if (!place) {
+        return std::nullopt;
+    }
+    const SceneObject* hit = Pointers::HitTest(*place);
+    return !hit || HandsOn(*hit, object) ? place : std::nullopt;
 }
 
 std::optional<Vec2> FirstPoint(const std::vector<SceneObject*>& objects,

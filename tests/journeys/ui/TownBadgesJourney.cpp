@@ -19,14 +19,29 @@
 #include "game/actors/GameActor.h"
 #include "game/actors/behaviours/AvatarBehaviour.h"
 #include "game/actors/player/PlayerAvatarManager.h"
+#include "game/items/ItemCategory.h"
+#include "game/market/shop/ShopMenu.h"
+#include "game/production/foodbuildings/FoodBuildingBadges.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
 #include "game/quests/speech/ActorSpeech.h"
+#include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/Menus.h"
+#include "game/ui/menus/UIController.h"
 #include "game/ui/notifications/IngameBadgeIcon.h"
 #include "game/ui/widgets/UIFollow.h"
+#include "game/world/buildings/Building.h"
 #include "game/world/cameras/MoveCamera.h"
+#include "game/world/editing/tiles/FloorTileHandler.h"
+#include "game/world/editing/tiles/FloorTileManager.h"
+#include "game/world/expansions/ExpansionArea.h"
+#include "game/world/expansions/ExpansionDescription.h"
+#include "game/world/expansions/ExpansionManager.h"
+#include "game/world/expansions/menus/ExpansionInfoPanel.h"
+#include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
+#include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 
 namespace {
 
@@ -37,6 +52,9 @@ constexpr float kGapAround = 6;
 /// The badges over the town's buildings and characters, as the daily wheel's: they follow the camera, and the HUD and
 /// the menus pass in front of them.
 class TownBadges : public Journey {
+public:
+    using Journey::Journey;
+
 protected:
     /// The badge that the helpers below look at and move about.
     SceneObject* Badge() const { return badge ? badge() : nullptr; }
@@ -74,6 +92,18 @@ protected:
         return covered.value_or(Rect());
     }
 
+    /// What each of its widgets paints, in interface units.
+    static std::vector<Rect> PiecesOf(const SceneObject* object) {
+        std::vector<Rect> pieces;
+        for (const Widget* widget : object->GetAllInChildren<Widget>()) {
+            const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
+            if (paints && widget->IsEnabled() && widget->Width() > 0 && widget->Height() > 0) {
+                pieces.push_back(widget->WorldRect());
+            }
+        }
+        return pieces;
+    }
+
     static Vec2 ToViewport(Vec2 world) {
         const Rect screen = InterfaceRoot::ScreenRect();
         return (world - screen.Min()) / screen.Size();
@@ -102,14 +132,19 @@ protected:
     /// The HUD's buttons that show, each with where it stands.
     std::vector<std::pair<std::string, Rect>> HudButtons() const {
         std::vector<std::pair<std::string, Rect>> buttons;
-        for (const Button* button : game.Object("Hud/Content").GetAllInChildren<Button>()) {
-            const Widget* widget = button->Object()->Get<Widget>();
-            if (widget && game.Shows(button->Object())) {
-                buttons.emplace_back(button->Object()->Path(), widget->WorldRect());
+        for (const std::string& root : buttonRoots) {
+            for (const Button* button : game.Object(root).GetAllInChildren<Button>()) {
+                const Widget* widget = button->Object()->Get<Widget>();
+                if (widget && game.Shows(button->Object())) {
+                    buttons.emplace_back(button->Object()->Path(), widget->WorldRect());
+                }
             }
         }
         return buttons;
     }
+
+    /// Where the HUD's buttons are: the tile editor has the shop's besides.
+    std::vector<std::string> buttonRoots = {"Hud/Content"};
 
     /// Every badge over the town that the player sees, whatever it follows, stands whole inside the screen, clear of
     /// the HUD's buttons and of every other badge.
@@ -444,5 +479,473 @@ TEST_F(TownBadgesJourney, ATapOnABuildingsBadgeOpensTheBuilding) {
         game.WaitFor(menu, 3);
         game.PressKey(Key::Escape);
         game.WaitUntilGone(menu);
+    }
+}
+
+namespace {
+
+/// The badges that play brings up over the town besides the wheel's, each as a player comes to see it.
+enum class Kind {
+    /// Over the fisherman's hut, once its works have been paid for.
+    Countdown,
+    /// Over land that the player's level does not open yet, for a few seconds after a tap on its sign.
+    LockedLand,
+    /// Beside the floor tiles chosen for painting, in the tile editor.
+    FloorTile,
+    /// Over the griddle, which cooks for the club event while it runs.
+    ClubEvent,
+};
+
+struct BadgeKind {
+    Kind kind;
+    const char* name;
+    /// The fewest of the HUD's buttons that the camera can bring it under at each size: the tile editor hides most.
+    int reachableButtons;
+};
+
+constexpr BadgeKind kKinds[] = {
+    {Kind::Countdown, "countdown", 8},
+    {Kind::LockedLand, "locked-land", 8},
+    {Kind::FloorTile, "floor-tile", 6},
+    {Kind::ClubEvent, "club-event", 8},
+};
+
+constexpr int kHut = 250302;
+constexpr int kDaisyPatch = 15003;
+constexpr int kGriddle = 200001;
+constexpr int kGardenPath = 260003;
+constexpr GridPosition kFirstTile{8, 6};
+constexpr double kToTheClubEvent = 2 * 3600 + 60;
+
+class WorldBadges : public TownBadges {
+public:
+    using TownBadges::TownBadges;
+
+protected:
+    /// Plays until the badge of that kind shows, and looks at that one from then on.
+    void BringUp(Kind kind) {
+        shown = kind;
+        switch (kind) {
+            case Kind::Countdown:
+                EnterWorld({.level = 6, .coins = 1000, .cash = 100});
+                TownRoads::TapBuilding(game, kHut);
+                game.Tap("BuildableRepairMenu/Build");
+                WaitUntilAtRest();
+                badge = [this] { return Find("BuildableBuildingIndicator"); };
+                break;
+            case Kind::LockedLand:
+                EnterWorld({.level = 1});
+                LookAt(*Area().Object());
+                game.Tap(Target::InWorld(Area().Object()->Position() + Axis::kUp));
+                badge = [this] { return Find("ExpansionInfoIndicator"); };
+                break;
+            case Kind::FloorTile:
+                EnterWorld({.level = 10, .coins = 1000});
+                GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(8, 8, {}, {}, {}, 0);
+                Menus::shopMenu->ShowSubcategory(ItemCategory::Construction, ItemSubcategory::Tiles);
+                WaitUntilAtRest();
+                DragOutTile(kFirstTile);
+                buttonRoots = {"Hud/Content", "ShopMenu", "HideFurniture"};
+                badge = [this] { return Find("FloorTileBadge"); };
+                break;
+            case Kind::ClubEvent:
+                EnterWorld(TownRoads::ClubCook());
+                TownRoads::FoundAClub(game);
+                game.Skip(kToTheClubEvent);
+                TownRoads::StartClubEvent(game);
+                badge = [] { return EventBadgeOver(*TownRoads::FindBuilding(kGriddle)); };
+                break;
+        }
+        game.WaitUntil([this] { return Badge() != nullptr; }, "the badge");
+        game.Wait(1);
+    }
+
+    /// Before the camera brings it somewhere: the badge over the locked land goes after a few seconds, and the next
+    /// tap on the land's sign brings a new one for as long.
+    void Renew() {
+        if (shown != Kind::LockedLand) {
+            return;
+        }
+        if (SceneObject* old = Badge()) {
+            Destroy(old);
+            game.Step();
+        }
+        Area().Object()->Send("OnClick");
+        game.Wait(0.6);  // most of its bounce
+    }
+
+    /// The griddle's, which stands at the foot of its building.
+    static SceneObject* EventBadgeOver(const Building& building) {
+        for (const UIFollow* follow : Menus::IngameUIPanel()->GetAllInChildren<UIFollow>()) {
+            if (follow->Target() == building.Object() && follow->Object()->Get<FoodBuildingGuildEventBadge>()) {
+                return follow->Object();
+            }
+        }
+        return nullptr;
+    }
+
+    SceneObject* Find(const char* name) const { return game.Shows(name) ? &game.Object(name) : nullptr; }
+
+    static ExpansionArea& Area() {
+        return *ExpansionManager::Instance()->FindExpansionArea(*GameData::Find<ExpansionDescription>(kDaisyPatch));
+    }
+
+    void LookAt(const SceneObject& object) {
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(object.Position().x, object.Position().z, {}, {}, {},
+                                                                  0);
+        game.Wait(0.2);
+    }
+
+    static Target AtCell(GridPosition cell) {
+        return Target::InWorld(GameGrid::ToWorldPosition(cell) + Vec3(0.5, 0, 0.5));
+    }
+
+    /// From the shop's shelf of tiles, sideways first, or the shelf would scroll.
+    void DragOutTile(GridPosition cell) {
+        const Target icon("GardenPath/Icon");
+        game.Press(icon);
+        game.MoveTo(FlipVertically(*icon.Place()) + Vec2(200, 0), 0.2);
+        game.MoveTo(AtCell(cell), 0.2);
+        game.Step(2);
+        game.Release();
+        game.Wait(0.6);
+    }
+
+    static int ShownTile(GridPosition cell) {
+        return FloorTileManager::Instance()->GetFloorTileHandler().ShownTileId(cell);
+    }
+
+    /// What a tap on it does: the countdown offers to skip the works, the tile editor's paints, and the others let
+    /// the tap through to what they stand over.
+    void ExpectItsTapDoesItsPart(const std::string& where) {
+        SCOPED_TRACE(where);
+        switch (shown) {
+            case Kind::Countdown:
+                game.Tap(Badge());
+                game.WaitFor("AppointmentSkipMenu/Skip", 3);
+                game.PressKey(Key::Escape);
+                game.WaitUntilGone("AppointmentSkipMenu");
+                break;
+            case Kind::LockedLand: {
+                const MenuBase* before = UIController::Instance()->GetActiveMenu();
+                TapWhereItStands();
+                WaitUntilAtRest();
+                EXPECT_FALSE(game.Shows("ExpansionMenu")) << "the land is not for sale yet";
+                const MenuBase* after = UIController::Instance()->GetActiveMenu();
+                EXPECT_EQ(after, before) << "a tap on the notice opens what it stands over: "
+                                         << after->Object()->Path();
+                if (after != before) {
+                    game.PressKey(Key::Escape);
+                    WaitUntilAtRest();
+                }
+                break;
+            }
+            case Kind::FloorTile: {
+                const GridPosition painted{FloorTileManager::Instance()->Selection().x,
+                                           FloorTileManager::Instance()->Selection().z};
+                game.Tap(Badge());
+                game.Wait(0.5);
+                EXPECT_EQ(ShownTile(painted), kGardenPath) << "the tap paints the chosen tile";
+                break;
+            }
+            case Kind::ClubEvent:
+                TapWhereItStands("Disc");
+                game.WaitFor("FoodBuildingMenu/Close", 3);
+                game.Tap("FoodBuildingMenu/Close");
+                WaitUntilAtRest();
+                break;
+        }
+    }
+
+    /// Where it, or that part of it, is drawn, whether or not it takes the tap itself.
+    void TapWhereItStands(const char* part = nullptr) {
+        const std::optional<Vec2> place = Target(part ? Badge()->FindChild(part) : Badge()).Place();
+        ASSERT_TRUE(place);
+        game.Tap(FlipVertically(*place));
+    }
+
+    Kind shown = Kind::Countdown;
+};
+
+class WorldBadgeJourney : public WorldBadges, public testing::WithParamInterface<std::tuple<BadgeKind, std::string>> {
+protected:
+    WorldBadgeJourney() : WorldBadges(LaunchOptions{.language = Language()}) {}
+
+    void SetUp() override {
+        WorldBadges::SetUp();
+        BringUp(Param().kind);
+    }
+
+    static const BadgeKind& Param() { return std::get<0>(GetParam()); }
+    static std::string Language() { return std::get<1>(GetParam()); }
+    static std::string Shot(const std::string& state) {
+        return fmt::format("{}-{}-{}", Param().name, Language(), state);
+    }
+};
+
+using WorldBadgeStatesJourney = WorldBadges;
+
+}  // namespace
+
+TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        for (const auto& [zoom, distance] :
+             {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", zoom, size));
+            camera->SetZoomDistance(distance, 0);
+            Renew();
+            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+            KeepShot(Shot(fmt::format("{}-{}", zoom, size)));
+            ASSERT_NE(Badge(), nullptr);
+            EXPECT_TRUE(IsDrawn());
+            ExpectEveryBadgeClear(fmt::format("zoomed {} at {}", zoom, size));
+            // Whatever stands behind it where the camera has brought it.
+            ExpectItsTapDoesItsPart(fmt::format("zoomed {} at {}", zoom, size));
+        }
+        camera->SetZoomDistance(camera->GetDefaultZoomDistance(), 0);
+    }
+    Renew();
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    ExpectWholeAtEverySize(Param().name);
+}
+
+TEST_P(WorldBadgeJourney, ItNeverStandsOnOrUnderAButtonOfTheHud) {
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        int reached = 0;
+        for (const auto& [button, rect] : HudButtons()) {
+            SCOPED_TRACE(button + " at " + size);
+            Renew();
+            BringBadgeTo(rect.Center());
+            if (!Covered().Overlaps(rect)) {
+                continue;  // the town's edge keeps the camera from bringing it there
+            }
+            ++reached;
+            EXPECT_FALSE(IsDrawn()) << Param().name << " stands on " << button;
+            ExpectEveryBadgeClear("under " + button + " at " + size);
+        }
+        EXPECT_GE(reached, Param().reachableButtons) << "the buttons that the badge was brought under at " << size;
+        Renew();
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
+    }
+}
+
+TEST_P(WorldBadgeJourney, ItStepsAsideFromASpeechAndStillTakesItsTap) {
+    GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
+    ASSERT_NE(avatar, nullptr);
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        SCOPED_TRACE(size);
+        Renew();
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        // Said right where the badge stands.
+        const UIFollow* own = Badge()->Get<UIFollow>();
+        ActorSpeech* speech = ActorSpeech::Create(avatar, "TrophyHallComingSpeech", 0, /*blocking=*/false);
+        ASSERT_NE(speech, nullptr);
+        UIFollow* follow = speech->Object()->Get<UIFollow>();
+        follow->SetAnchorPointName("");
+        follow->SetTarget(own->Target());
+        follow->SetOffset(own->Offset());
+        game.Wait(0.5);
+        KeepShot(Shot("beside-speech-" + size));
+        ASSERT_TRUE(IsDrawn()) << "the badge hides for as long as the speech is up";
+        // Piece by piece: it may stand beside the speech's tail, under its bubble.
+        for (const Rect& piece : PiecesOf(speech->Object())) {
+            EXPECT_FALSE(Covered().Overlaps(piece)) << "the badge stands on the speech";
+        }
+        ExpectEveryBadgeClear("beside a speech at " + size);
+        ExpectItsTapDoesItsPart("beside a speech at " + size);
+        speech->Remove();
+        game.Wait(1);
+    }
+}
+
+TEST_P(WorldBadgeJourney, ItHidesUnderAMenuAndComesBackWhenItCloses) {
+    // The tile editor has the shop's help over it; the town, its map of orders, which every level has.
+    const bool editing = Param().kind == Kind::FloorTile;
+    const char* opener = editing ? "ShopMenu/Help" : "OrdersButton";
+    const char* menu = editing ? "DecorShopInfoMenu" : "JobsMapMenu";
+    Renew();
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    ASSERT_TRUE(IsDrawn());
+    game.Tap(opener);
+    game.WaitFor(menu);
+    game.Wait(1);
+    KeepShot(Shot("under-menu"));
+    EXPECT_FALSE(Badge() && IsDrawn()) << "the badge shows over the open menu";
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone(menu);
+    game.Wait(1);
+    Renew();
+    ASSERT_NE(Badge(), nullptr);
+    EXPECT_TRUE(IsDrawn()) << "the badge is back once the menu has gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, WorldBadgeJourney,
+                         testing::Combine(testing::ValuesIn(kKinds), testing::Values("English", "Spanish")),
+                         [](const testing::TestParamInfo<std::tuple<BadgeKind, std::string>>& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             std::erase(name, '-');
+                             return name + std::get<1>(info.param);
+                         });
+
+TEST_F(WorldBadgeStatesJourney, TheCountdownMovesHidesInTheEditorAndEndsWithTheWrappedHut) {
+    BringUp(Kind::Countdown);
+    const auto shown = [this] { return game.TextOf("BuildableBuildingIndicator/Bubble/Label"); };
+    const std::string first = shown();
+    EXPECT_THAT(first, testing::StartsWith("9m 5"));
+    game.Wait(2);
+    EXPECT_NE(shown(), first) << "it counts every second";
+    game.Skip(4 * 60);
+    game.Step();
+    EXPECT_THAT(shown(), testing::StartsWith("5m 5"));
+
+    game.Tap("EditButton");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("BuildableBuildingIndicator/Bubble")) << "the editor hides the town's badges";
+    game.Tap("ExitEditing/ExitButton");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("BuildableBuildingIndicator/Bubble"));
+
+    RestartIntoWorld();
+    game.WaitFor("BuildableBuildingIndicator/Bubble");
+    EXPECT_THAT(shown(), testing::StartsWith("5m ")) << "the works went on while the game was closed";
+
+    game.Skip(6 * 60);
+    game.WaitUntilGone("BuildableBuildingIndicator");
+    EXPECT_EQ(TownRoads::FindBuilding(kHut)->Content()->Name(), "Buildings/Site/Wrapped3x3");
+
+    // The wrapped hut says so only in the editor, where the town's badges are away.
+    EXPECT_FALSE(game.Shows("Wrapped up"));
+    game.Tap("EditButton");
+    WaitUntilAtRest();
+    badge = [this] { return Find("FoodBuildingEditLabel"); };
+    ASSERT_NE(Badge(), nullptr);
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    ExpectWholeAtEverySize("the wrapped hut in the editor",
+                           [this](const std::string& size) { KeepShot("countdown-wrapped-in-the-editor-" + size); });
+    game.Tap("ExitEditing/ExitButton");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Wrapped up"));
+
+    TownRoads::TapBuilding(game, kHut);
+    game.WaitUntil([] { return TownRoads::FindBuilding(kHut)->IsBuildingCompleted(); }, "the unpacking");
+    EXPECT_EQ(TownRoads::FindBuilding(kHut)->Content()->Name(), "Buildings/Landmarks/FishermansHut");
+}
+
+TEST_F(WorldBadgeStatesJourney, TheLockedLandsBadgeGoesAfterAWhileAndComesBackWithTheNextTap) {
+    BringUp(Kind::LockedLand);
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("Locked until Level 2"));
+    // A second tap while it is up makes no second badge.
+    game.Tap(Target::InWorld(Area().Object()->Position() + Axis::kUp));
+    game.Step();
+    EXPECT_EQ(Menus::IngameUIPanel()->GetAllInChildren<ExpansionInfoPanel>().size(), 1);
+    game.Wait(3);
+    EXPECT_EQ(Badge(), nullptr);
+    game.Tap(Target::InWorld(Area().Object()->Position() + Axis::kUp));
+    game.Wait(0.5);
+    EXPECT_NE(Badge(), nullptr);
+}
+
+TEST_F(WorldBadgeStatesJourney, TheTileEditorsBadgeFollowsTheSelectionAndGoesWithTheEditor) {
+    BringUp(Kind::FloorTile);
+    const auto place = [this] { return Target(&game.Object("FloorTileBadge/Paint")).Place().value(); };
+    game.Tap(Badge());
+    game.Wait(0.5);
+    EXPECT_EQ(ShownTile(kFirstTile), kGardenPath);
+    // The tile beside it, chosen by a tap; once it is painted, the selection walks on to the next.
+    const Vec2 painted = place();
+    game.Tap(AtCell({kFirstTile.x + 1, kFirstTile.y}));
+    game.Wait(0.3);
+    const Vec2 chosen = place();
+    EXPECT_GT(chosen.x, painted.x + 1) << "the badge stands by the tile chosen";
+    game.Tap(Badge());
+    game.Wait(0.5);
+    EXPECT_EQ(ShownTile({kFirstTile.x + 1, kFirstTile.y}), kGardenPath);
+    EXPECT_NEAR(place().x - chosen.x, chosen.x - painted.x, 1) << "and by the next one, where the selection went";
+
+    // A row of four: the badge stands beyond its far side, in the middle.
+    const GridPosition from{4, 10};
+    const GridPosition to{7, 10};
+    game.Tap(AtCell(from));
+    game.Wait(0.3);
+    game.Drag(AtCell(from), AtCell(to));
+    game.Wait(0.3);
+    const std::optional<Vec2> left = Target(AtCell(from)).Place();
+    const std::optional<Vec2> right = Target(AtCell(to)).Place();
+    ASSERT_TRUE(left && right);
+    EXPECT_NEAR(place().x, (left->x + right->x) / 2, 4) << "centred over the row";
+    KeepShot("floor-tile-row");
+    game.Tap(Badge());
+    game.Wait(0.5);
+    for (int x = from.x; x <= to.x; ++x) {
+        EXPECT_EQ(ShownTile({x, from.y}), kGardenPath) << x;
+    }
+
+    game.Tap("ShopMenu/Exit");
+    WaitUntilAtRest();
+    EXPECT_EQ(Badge(), nullptr) << "the badge goes with the editor";
+}
+
+TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesAndGoesWithTheEvent) {
+    BringUp(Kind::ClubEvent);
+    Building& griddle = *TownRoads::FindBuilding(kGriddle);
+    TownRoads::TapBuilding(game, kGriddle);
+    game.Tap("Pancakes/Cook");
+    game.Tap("FoodBuildingMenu/Close");
+    WaitUntilAtRest();
+    game.Skip(3600);
+    game.WaitFor("CompletedDishes/CompletedDish");
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        KeepShot("club-event-beside-dishes-" + size);
+        ASSERT_TRUE(IsDrawn());
+        EXPECT_FALSE(Covered().Overlaps(CoveredBy(&game.Object("CompletedDishes")))) << size;
+        ExpectEveryBadgeClear("beside the dishes at " + size);
+    }
+    game.Skip(45 * 3600);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitFor("GuildEventEndMenu/Collect");
+    game.Tap("GuildEventEndMenu/Collect");
+    WaitUntilAtRest();
+    EXPECT_EQ(EventBadgeOver(griddle), nullptr) << "the badge goes with the event";
+}
+
+TEST_P(WorldBadgeJourney, AtTheScreensEdgeItStaysWholeInsideIt) {
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        const Rect screen = InterfaceRoot::ScreenRect();
+        const Vec2 middle = screen.Center();
+        int atAnEdge = 0;
+        // Its target half its height past each edge, between the HUD's corners, where the town lets the camera go.
+        for (const auto& [edge, direction] :
+             {std::pair{"top", Vec2(0, 1)}, {"bottom", Vec2(0, -1)}, {"left", Vec2(-1, 0)}, {"right", Vec2(1, 0)}}) {
+            SCOPED_TRACE(fmt::format("{} edge at {}", edge, size));
+            Renew();
+            const Vec2 half = Covered().Size() / 2.0f;
+            BringBadgeTo(middle + direction * (screen.Size() / 2.0f - half));
+            Pan(middle, middle + direction * half);
+            KeepShot(Shot(fmt::format("edge-{}-{}", edge, size)));
+            ExpectEveryBadgeClear(fmt::format("at the {} edge", edge));
+            if (Badge() && IsDrawn()) {
+                ++atAnEdge;
+            }
+        }
+        EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
     }
 }
