@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/text/Font.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Panel.h"
@@ -34,6 +35,30 @@ TEST_F(ControlsTest, ABarHidesWhenEmptyAndAJumpEndsItsEasing) {
     bar.SetProgress(7);
     Run(0.6f);
     EXPECT_EQ(fill.Width(), 200);
+}
+
+/// A tooltip on a card of a strip that is still gliding comes out where the card stood when it was tapped; its bubble
+/// keeps within the screen as the card goes on towards the edge, its tail still on the card.
+TEST_F(ControlsTest, ATooltipsBubbleStaysOnTheScreenWhileItsCardMoves) {
+    SceneObject& card = Build("<object name='Card'><object name='Tip' from='UI/ToolTips/Frame'/></object>");
+    const Rect screen = InterfaceRoot::ScreenRect();
+    const Widget& body = *Scenes::Find("Tip/Body")->Get<Widget>();
+    const auto cardAt = [&](float x) {
+        card.SetPosition(Vec3(x, card.Position().y, card.Position().z));
+        Run();
+    };
+    cardAt(screen.x + 100);
+    EXPECT_GE(body.WorldRect().x, screen.x);
+    for (const float x : {screen.x + 40, screen.x + 10, screen.Max().x - 10, screen.x + 100}) {
+        SCOPED_TRACE(x - screen.x);
+        cardAt(x);
+        EXPECT_GE(body.WorldRect().x, screen.x - 0.5f);
+        EXPECT_LE(body.WorldRect().Max().x, screen.Max().x + 0.5f);
+        EXPECT_NEAR(Scenes::Find("Tip/Tail")->Position().x, x, 0.5f) << "the tail stays on its card";
+    }
+    cardAt(screen.x + screen.width / 2);
+    EXPECT_NEAR(body.WorldRect().x + body.WorldRect().width / 2, screen.x + screen.width / 2, 0.5f)
+        << "back in the middle, the bubble stands over its tail again";
 }
 
 TEST_F(ControlsTest, ANumberCountsToItsExactValue) {

@@ -1,5 +1,6 @@
 #include "game/ui/tooltips/ToolTipPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
@@ -36,6 +37,18 @@ void Slider::DeclareFields(Fields& fields) {
 }
 
 void Slider::OnStarted() {
+    restX = Object()->LocalPosition().x;
+    KeepInScreen();
+}
+
+void Slider::OnFrame() {
+    KeepInScreen();
+}
+
+void Slider::KeepInScreen() {
+    Vec3 local = Object()->LocalPosition();
+    local.x = restX;
+    Object()->SetLocalPosition(local);
     const Rect screen = InterfaceRoot::ScreenRect();
     const Rect rect = content->WorldRect();
     const float shift = rect.x < screen.x ? screen.x - rect.x : std::min(0.0f, screen.Max().x - rect.Max().x);

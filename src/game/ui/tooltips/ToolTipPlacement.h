@@ -21,12 +21,18 @@ private:
     float maxOffset = 120;
 };
 
-/// Shifts a tooltip's content sideways into the screen, when it starts.
+/// Shifts a tooltip's content sideways into the screen, and keeps it there while what it points at moves: a card of a
+/// strip that still glides, a building under a turning camera.
 class Slider : public Component {
 public:
     void DeclareFields(Fields& fields) override;
     void OnStarted() override;
+    void OnFrame() override;
 
 private:
+    void KeepInScreen();
+
     Ref<Widget> content;
+    /// Where the content stands when the screen has room for it.
+    float restX = 0;
 };
