@@ -246,6 +246,23 @@ TEST(Content, EveryTextIsWrittenInEveryLanguageWithItsPlaceholders) {
     }
 }
 
+/// The players' teams are clubs in every text the player reads, never by another name that the game does not use.
+TEST(Content, EveryTextCallsTheTeamsClubs) {
+    const std::map<std::string, std::regex> otherNames = {
+        {"English", std::regex(R"(\bguilds?\b)", std::regex::icase)},
+        {"Spanish", std::regex(R"(\bgremios?\b)", std::regex::icase)},
+    };
+    for (const auto& [language, otherName] : otherNames) {
+        for (const Files::Path& file : Files::List(Files::AssetsFolder() / "text" / language, ".xml")) {
+            for (const auto& [id, text] : TextsOf(file)) {
+                // Placeholders are names in the code, not words the player reads.
+                const std::string read = std::regex_replace(text, std::regex(R"(%[A-Za-z_][A-Za-z0-9_]*%)"), "");
+                EXPECT_FALSE(std::regex_search(read, otherName)) << file << ": \"" << id << "\" says " << text;
+            }
+        }
+    }
+}
+
 TEST(Content, NoTextIsWordedTwoWays) {
     for (const std::string& language : TextTable::Languages()) {
         ExpectNoClashes(Files::AssetsFolder() / "text" / language, "id");
