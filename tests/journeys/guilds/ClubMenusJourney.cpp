@@ -270,6 +270,17 @@ TEST_F(ClubMenusJourney, ASearchThatFindsNoClubSaysSoAndTheChosenKindKeepsItsNam
     EXPECT_FALSE(game.Shows("Search/List/NoResults")) << "a list with a club in it needs no word of why";
 }
 
+/// A member who looks for other clubs is told to look for another kind, not to found a club of his own.
+TEST_F(ClubMenusJourney, AMembersSearchThatFindsNoClubSendsHimToAnotherKind) {
+    EnterWorld({.level = 10});
+    FoundAnOpenClub(game, GetBackend(), Player().userId, "Pancake Pals");
+    OpenClubs();
+    game.Tap("Find a club");
+    game.WaitFor("Search/List/NoResults");
+    EXPECT_EQ(game.TextOf("Search/List/NoResults"),
+              "No club of this kind is looking for cooks just now. Look for another kind!");
+}
+
 TEST_F(ClubMenusJourney, AKindChosenClosesTheChooserAndItsClubsFollow) {
     EnterWorld({.level = 10});
     SeedClub(GetBackend(), "Dev's Diner", "OPEN", "townDev", "ACTIVE");

@@ -263,8 +263,12 @@ void SearchGuildPanel::ShowWhyEmpty(bool isEmpty) {
     }
     const bool byText = guildSearchType == GuildSearchType::SearchWithKeys;
     const bool hasWords = !Trim(searchInput->Value()).empty();
-    const char* why = !byText    ? "GuildSearchNoClubsOfKind"
+    // A member has a club already: he is not told to found one.
+    const GuildManager* clubs = GuildManager::Instance();
+    const bool isMember = clubs && clubs->IsPlayerInGuild();
+    const char* why = !byText    ? (isMember ? "GuildSearchNoClubsOfKindForMember" : "GuildSearchNoClubsOfKind")
                       : hasWords ? "GuildSearchNoClubsByName"
+                      : isMember ? "GuildSearchNoClubsForMember"
                                  : "GuildSearchNoClubs";
     noResultsLabel->SetText(Texts::Get(why));
 }
