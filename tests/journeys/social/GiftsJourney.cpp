@@ -18,6 +18,7 @@
 #include "game/social/gifts/GiftManager.h"
 #include "game/social/gifts/InboxPanel.h"
 #include "game/social/portraits/UserBadge.h"
+#include "sdk/device/PretendSheet.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TwoGames.h"
 #include "tools/drive/SeasonedPlayer.h"
@@ -284,4 +285,35 @@ TEST_F(FullInboxJourney, AcceptedAllFromTheEndOfTheListItShowsWhatIsLeftFromItsS
     for (const Unfinished& found : FindLayoutFaults()) {
         ADD_FAILURE() << found.Describe();
     }
+}
+
+/// A gift for whichever friends the player picks: the network's picker waits, its button greyed, until one is ticked,
+/// and sends him the gift, which waits for him on the network.
+TEST_F(FullInboxJourney, AGiftForAFriendPickedOnTheNetworkGoesOnceHeIsTicked) {
+    StartAsSeasonedPlayerOnTheNetwork(game);
+    game.Tap("FriendsButton");
+    game.Tap("FriendVisitMenu/Bar/Gifts");
+    game.WaitUntil([] { return FindAllInScene<GiftEntry>().size() == 4; }, "his four gifts");
+    game.Tap("Send a gift");
+    game.WaitUntil([] { return FindAllInScene<PretendSheetRow>().size() == 4; }, "his four friends on the picker");
+    const std::string send = "PickerSheet/Sheet/Extra";
+    EXPECT_FALSE(game.CanTap(send)) << "nobody to send to yet";
+    Shot(game, "gift-picker-waiting");
+
+    PretendSheetRow& first = *FindAllInScene<PretendSheetRow>().front();
+    const std::string friendId = first.id.value_or("");
+    game.Tap(first.pickButton.Get());
+    EXPECT_TRUE(game.CanTap(send));
+    Shot(game, "gift-picker-ticked");
+    game.Tap(send);
+    game.WaitUntilGone("PickerSheet");
+    const auto sentTo = [&] {
+        std::vector<Backend::SocialNetwork::AppRequest> requests;
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { requests = Backend::SocialNetwork::AppRequestsTo(store, friendId); });
+        return requests.size();
+    };
+    game.WaitUntil([&] { return sentTo() > 0; }, "the gift on the network");
+    EXPECT_TRUE(game.CanTap("Send a gift")) << "back at the inbox, which can send another";
+    Shot(game, "gift-picker-sent");
 }
