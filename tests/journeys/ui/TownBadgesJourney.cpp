@@ -14,6 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pointers.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
@@ -947,5 +948,44 @@ TEST_P(WorldBadgeJourney, AtTheScreensEdgeItStaysWholeInsideIt) {
             }
         }
         EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
+    }
+}
+
+TEST_F(WorldBadgeStatesJourney, TheCountdownTakesATapWhereItsBubbleIsDrawnAndNowhereBeside) {
+    // Works of two hours, whose time is wider than the bubble that the template draws, and later narrower.
+    ChangeGameData(R"(
+      <buildingItem id="250302" name="FishermansHut" prefab="Buildings/Landmarks/FishermansHut" sizeX="3" sizeY="3"
+                    permanent="true" rotation="true" itemType="Hidden">
+        <components>
+          <buildableBuilding id="1" buildTime="PT2H" titleText="FishermansHut" descriptionText="FishermansHutStory"
+                             unbuiltPrefab="Buildings/Landmarks/FishermansHutRuin"
+                             constructionPrefab="Buildings/Site/Construction3x3"
+                             completePrefab="Buildings/Site/Wrapped3x3"
+                             buildMenuImagePrefab="Buildings/Landmarks/FishermansHut_icon">
+            <cost><coin amount="400"/></cost>
+            <requirements><playerLevelRequirement level="6"/></requirements>
+          </buildableBuilding>
+        </components>
+      </buildingItem>)");
+    BringUp(Kind::Countdown);
+    for (const double later : {0.0, 115 * 60.0}) {
+        game.Skip(later);
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        const SceneObject& countdown = game.Object("BuildableBuildingIndicator");
+        const InterfaceRoot& root = *InterfaceRoot::Of(countdown);
+        const auto takes = [&](Vec2 world) {
+            for (const SceneObject* hit = Pointers::HitTest(root.WorldToScreen(Vec3(world, 0))); hit;
+                 hit = hit->Parent()) {
+                if (hit == &countdown) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const Rect bubble = game.Object("BuildableBuildingIndicator/Bubble").Get<Widget>()->WorldRect();
+        const std::string shown = game.TextOf("BuildableBuildingIndicator/Bubble/Label");
+        const float middle = bubble.Center().y;
+        EXPECT_TRUE(takes({bubble.x + 3, middle}) && takes({bubble.Max().x - 3, middle})) << shown;
+        EXPECT_FALSE(takes({bubble.x - 8, middle}) || takes({bubble.Max().x + 8, middle})) << shown;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/foundation/time/TimeUtils.h"
 #include "game/world/buildings/buildable/BuildableBuilding.h"
@@ -31,5 +32,9 @@ void BuildableBuildingInfoPanel::Refresh() {
                                                    Utils::TimeUnitStringFormat::OneLetterAbbreviation));
     if (bubble) {
         bubble->SetWidth(room + timeLabel->Width());
+        // Its collider follows its widget: the badge takes a tap where the bubble is drawn, and nowhere beside.
+        if (Widget* badge = Object()->Get<Widget>()) {
+            badge->SetWidth(bubble->Width());
+        }
     }
 }

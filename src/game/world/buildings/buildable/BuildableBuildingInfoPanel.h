@@ -6,8 +6,8 @@ class BuildableBuilding;
 class Label;
 class Widget;
 
-/// The countdown over a construction site. Its bubble is as wide as the time that it shows, so that the hammer stays
-/// beside the figures, and it removes itself when the time is up.
+/// The countdown over a construction site. Its bubble, and the badge that takes its taps, are as wide as the time that
+/// it shows, so that the hammer stays beside the figures, and it removes itself when the time is up.
 class BuildableBuildingInfoPanel : public Component {
 public:
     void DeclareFields(Fields& fields) override;
