@@ -32,8 +32,9 @@ extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_b
 namespace {
 
 constexpr double kRoundSeconds = 45;
-/// Of two seconds each, so that every round sees the window at each of its sizes.
-constexpr int kBurstsAtASize = 7;
+/// The screen is looked at after each burst of play, and the window changes its size after each: a round sees each
+/// size twice or more.
+constexpr double kBurstSeconds = 6;
 constexpr double kLongestBlockSeconds = 30;
 constexpr double kPauseThatReloads = 31 * 60;
 /// Long enough for the game to find it gone, and to ask the player to try again.
@@ -89,10 +90,9 @@ class EnduranceJourney : public Journey, public testing::WithParamInterface<int>
 protected:
     EnduranceJourney() : Journey({.seed = GetParam(), .language = MonkeyLanguage()}) {}
 
-    /// The screen is looked at as each of the monkey's bursts has come to rest, the window taking each of its sizes in
-    /// every round.
+    /// The screen is looked at as each of the monkey's bursts has come to rest.
     void Endure(const char* who) {
-        WatchedMonkey monkey(game, GetParam(), check, {.name = who, .burstsAtASize = kBurstsAtASize});
+        WatchedMonkey monkey(game, GetParam(), check, {.name = who, .burstSeconds = kBurstSeconds});
         const double seconds = 60.0 * NumberFromEnvironment("PELLBROOK_MONKEY_MINUTES", 3);
         for (int round = 0; round * kRoundSeconds < seconds && Log::FailureCount() == 0; ++round) {
             Suffer(static_cast<Mishap>((round + GetParam()) % static_cast<int>(Mishap::Count)), monkey);

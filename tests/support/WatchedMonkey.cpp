@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double kBurstSeconds = 2;
-
 struct Window {
     int width;
     int height;
@@ -43,8 +41,8 @@ Monkey::Report WatchedMonkey::Play(double seconds) {
     Monkey::Report whole;
     const int failuresBefore = Log::FailureCount();
     TakeTheBurstsWindow();
-    for (double played = 0; played < seconds && Log::FailureCount() == failuresBefore; played += kBurstSeconds) {
-        const Monkey::Report burst = monkey.Play(std::min(kBurstSeconds, seconds - played));
+    for (double played = 0; played < seconds && Log::FailureCount() == failuresBefore; played += options.burstSeconds) {
+        const Monkey::Report burst = monkey.Play(std::min(options.burstSeconds, seconds - played));
         whole.actions += burst.actions;
         if (burst.longestBlockedSeconds > whole.longestBlockedSeconds) {
             whole.longestBlockedSeconds = burst.longestBlockedSeconds;

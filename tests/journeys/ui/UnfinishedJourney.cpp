@@ -132,7 +132,7 @@ protected:
     void LookWhileAMonkeyPlays(int seed) {
         seed = MonkeySeed(seed);
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-        WatchedMonkey monkey(game, seed, check, {.burstsAtASize = kGlances / kSizes});
+        WatchedMonkey monkey(game, seed, check, {.burstSeconds = kGlanceSeconds, .burstsAtASize = kGlances / kSizes});
         monkey.Play(kGlances * kGlanceSeconds);
         monkey.RestoreWindow();
         EXPECT_THAT(check.Seen(), testing::IsEmpty());
