@@ -16,6 +16,8 @@
 #include "game/quests/scripts/ScriptGroupDescription.h"
 #include "game/server/records/PurchaseNodes.h"
 #include "game/server/records/QuestNodes.h"
+#include "game/world/buildings/BuildingItem.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
 namespace {
 
@@ -100,4 +102,11 @@ void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     if (prepared.prepare) {
         prepared.prepare(player);
     }
+}
+
+Item::BuildingItem& PlaceBuilt(LocalPlayer& player, int itemId, GridPosition cell) {
+    auto& building = *As<Item::BuildingItem>(player.FindOrAddItem(itemId));
+    building.SetDefaultLayout(cell, BuildingFacing::LEFT);
+    building.FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    return building;
 }

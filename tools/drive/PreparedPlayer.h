@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/world/ground/GridPosition.h"
+
 class LocalPlayer;
+
+namespace Item {
+class BuildingItem;
+}
 
 /// How a prepared player differs from a new one, for the tests and benches that want one further on.
 struct PreparedPlayer {
@@ -28,3 +34,7 @@ struct PreparedPlayer {
 
 /// Changes a new player, during his log-in, when no world exists yet.
 void Prepare(LocalPlayer& player, const PreparedPlayer& prepared);
+
+/// Gives the player the building of that item, unless he has it already, standing built on that cell of his town and
+/// facing left.
+Item::BuildingItem& PlaceBuilt(LocalPlayer& player, int itemId, GridPosition cell);

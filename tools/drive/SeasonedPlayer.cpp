@@ -40,6 +40,7 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/PreparedPlayer.h"
 
 namespace {
 
@@ -118,10 +119,7 @@ void BuildEverything(LocalPlayer& player) {
 }
 
 void AdoptPup(LocalPlayer& player) {
-    auto* house = As<Item::BuildingItem>(player.FindOrAddItem(kPupHouse));
-    house->SetDefaultLayout(kPupHouseCell, BuildingFacing::LEFT);
-    house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
-    auto* pet = house->FindComponent<PetHouseBuildingComponent>();
+    auto* pet = PlaceBuilt(player, kPupHouse, kPupHouseCell).FindComponent<PetHouseBuildingComponent>();
     pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnutCoat));
     pet->TryChangeName(kPupName);
 }

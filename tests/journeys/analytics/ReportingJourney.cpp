@@ -11,11 +11,10 @@
 #include "game/items/LocalPlayer.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/server/login/UserManager.h"
-#include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/notifications/PushSdk.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/PreparedPlayer.h"
 
 namespace {
 
@@ -36,11 +35,7 @@ protected:
 
     static DesktopLocalNotifications& Phone() { return PerRun<DesktopLocalNotifications>(); }
 
-    static void WithArcade(LocalPlayer& player) {
-        auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
-        arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
-        arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
-    }
+    static void WithArcade(LocalPlayer& player) { PlaceBuilt(player, kArcade, {10, 5}); }
 
     static std::optional<int> PancakeNotification() {
         for (const auto& [id, notification] : Phone().scheduled) {

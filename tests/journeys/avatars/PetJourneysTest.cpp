@@ -20,6 +20,7 @@
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
+#include "tools/drive/PreparedPlayer.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ protected:
 
     /// A pup house that stands built and named at 10, 5.
     static void WithPup(LocalPlayer& player) {
-        auto* house = As<Item::BuildingItem>(player.FindOrAddItem(kPupHouse));
-        house->SetDefaultLayout({12, 6}, BuildingFacing::LEFT);
-        house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
-        auto* pet = house->FindComponent<PetHouseBuildingComponent>();
+        auto* pet = PlaceBuilt(player, kPupHouse, {12, 6}).FindComponent<PetHouseBuildingComponent>();
         pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnut));
         pet->TryChangeName("Rex");
     }

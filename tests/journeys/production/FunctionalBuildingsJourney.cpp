@@ -19,6 +19,7 @@
 #include "tests/support/EditingJourney.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownJourney.h"
+#include "tools/drive/PreparedPlayer.h"
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -35,11 +36,7 @@ constexpr int kFirstHelpBonus = 20;
 
 class FunctionalBuildingsJourney : public Journey {
 protected:
-    static void WithArcade(LocalPlayer& player) {
-        auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
-        arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
-        arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
-    }
+    static void WithArcade(LocalPlayer& player) { PlaceBuilt(player, kArcade, {10, 5}); }
 
     static Building* Arcade(int id = kArcade) { return BuildingManager::Instance()->GetBuildingWithId(id); }
     static FunctionalBuildingComponent& Component() {

@@ -7,9 +7,8 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/ui/menus/Menus.h"
-#include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/TwoGames.h"
+#include "tools/drive/PreparedPlayer.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -25,9 +24,7 @@ constexpr int kCoinsPerRound = 60;
 constexpr int kFirstHelpBonus = 20;
 
 void WithArcade(LocalPlayer& player) {
-    auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
-    arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
-    arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    PlaceBuilt(player, kArcade, {10, 5});
 }
 
 class TwoGamesJourney : public TwoGames {

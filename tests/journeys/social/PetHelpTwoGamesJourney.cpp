@@ -12,9 +12,9 @@
 #include "game/server/records/MessageNodes.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
+#include "tools/drive/PreparedPlayer.h"
 
 namespace {
 
@@ -26,10 +26,7 @@ constexpr int kCollectBondExp = 5;
 constexpr int kHelpBondExp = 2;
 
 void WithPup(LocalPlayer& player) {
-    auto* house = As<Item::BuildingItem>(player.FindOrAddItem(kPupHouse));
-    house->SetDefaultLayout({12, 6}, BuildingFacing::LEFT);
-    house->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
-    auto* pet = house->FindComponent<PetHouseBuildingComponent>();
+    auto* pet = PlaceBuilt(player, kPupHouse, {12, 6}).FindComponent<PetHouseBuildingComponent>();
     pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnut));
     pet->TryChangeName("Rex");
 }
