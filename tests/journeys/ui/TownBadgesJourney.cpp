@@ -989,3 +989,21 @@ TEST_F(WorldBadgeStatesJourney, TheCountdownTakesATapWhereItsBubbleIsDrawnAndNow
         EXPECT_FALSE(takes({bubble.x - 8, middle}) || takes({bubble.Max().x + 8, middle})) << shown;
     }
 }
+
+TEST_F(WorldBadgeStatesJourney, TheCountdownsTapOffersToSkipTheWorksWhichEndsIt) {
+    BringUp(Kind::Countdown);
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    game.Tap(Badge());
+    game.WaitFor("AppointmentSkipMenu/Skip", 3);
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the skip menu opened by the countdown",
+                           [this](const std::string& size) { KeepShot("countdown-skip-menu-" + size); });
+    // A price in gems asks for a second tap.
+    game.Tap("AppointmentSkipMenu/Skip");
+    if (game.Shows("AppointmentSkipMenu/Skip")) {
+        game.Tap("AppointmentSkipMenu/Skip");
+    }
+    WaitUntilAtRest();
+    EXPECT_EQ(Badge(), nullptr) << "the countdown goes with the works";
+    EXPECT_EQ(TownRoads::FindBuilding(kHut)->Content()->Name(), "Buildings/Site/Wrapped3x3");
+}
