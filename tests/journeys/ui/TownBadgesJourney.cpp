@@ -708,6 +708,19 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
             ExpectItsTapDoesItsPart(fmt::format("zoomed {} at {}", zoom, size));
         }
         camera->SetZoomDistance(camera->GetDefaultZoomDistance(), 0);
+        // Turned by the HUD's button, held, which the tile editor, looking straight down, has not.
+        if (Param().kind != Kind::FloorTile) {
+            SCOPED_TRACE("turned at " + size);
+            game.Hold("RotateButton", 1);
+            game.Wait(1);
+            Renew();
+            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+            KeepShot(Shot("turned-" + size));
+            ASSERT_NE(Badge(), nullptr);
+            EXPECT_TRUE(IsDrawn());
+            ExpectEveryBadgeClear("turned at " + size);
+            ExpectItsTapDoesItsPart("turned at " + size);
+        }
     }
     Renew();
     BringBadgeTo(InterfaceRoot::ScreenRect().Center());
