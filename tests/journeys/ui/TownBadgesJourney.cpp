@@ -536,6 +536,7 @@ protected:
                 break;
             case Kind::LockedLand:
                 EnterWorld({.level = 1});
+                game.WaitUntil([] { return FindArea() != nullptr; }, "the land's areas, one a frame");
                 LookAt(*Area().Object());
                 game.Tap(Target::InWorld(Area().Object()->Position() + Axis::kUp));
                 badge = [this] { return Find("ExpansionInfoIndicator"); };
@@ -587,9 +588,10 @@ protected:
 
     SceneObject* Find(const char* name) const { return game.Shows(name) ? &game.Object(name) : nullptr; }
 
-    static ExpansionArea& Area() {
-        return *ExpansionManager::Instance()->FindExpansionArea(*GameData::Find<ExpansionDescription>(kDaisyPatch));
+    static ExpansionArea* FindArea() {
+        return ExpansionManager::Instance()->FindExpansionArea(*GameData::Find<ExpansionDescription>(kDaisyPatch));
     }
+    static ExpansionArea& Area() { return *FindArea(); }
 
     void LookAt(const SceneObject& object) {
         GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(object.Position().x, object.Position().z, {}, {}, {},
@@ -1020,3 +1022,28 @@ TEST_F(WorldBadgeStatesJourney, TheCountdownsTapOffersToSkipTheWorksWhichEndsIt)
     EXPECT_EQ(Badge(), nullptr) << "the countdown goes with the works";
     EXPECT_EQ(TownRoads::FindBuilding(kHut)->Content()->Name(), "Buildings/Site/Wrapped3x3");
 }
+
+class LockedLandLanguagesJourney : public WorldBadges, public testing::WithParamInterface<std::string> {
+protected:
+    LockedLandLanguagesJourney() : WorldBadges(LaunchOptions{.language = GetParam()}) {}
+};
+
+TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadge) {
+    // The land beside the first plot as the last of the town's land is, which waits for level 20.
+    ChangeGameData(R"(
+      <expansion id="15003" name="DaisyPatch" description="DaisyPatchText" x="0" y="16" width="9" height="10">
+        <cost><coin amount="600"/></cost>
+        <unlockRequirements><playerLevelRequirement level="20"/></unlockRequirements>
+      </expansion>)");
+    BringUp(Kind::LockedLand);
+    Renew();
+    BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+    ExpectWholeAtEverySize("the badge of land locked until level 20", [this](const std::string& size) {
+        Renew();
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        KeepShot(fmt::format("locked-land-{}-level-20-{}", GetParam(), size));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, LockedLandLanguagesJourney, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
