@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,6 +29,8 @@
 #include "game/guilds/events/menus/GuildEventBoardMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
 #include "game/guilds/events/menus/GuildStorageMenu.h"
+#include "game/guilds/leagues/LeagueDescription.h"
+#include "game/guilds/records/GuildSummary.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/LootReward.h"
 #include "game/production/foodbuildings/FoodBuildingBadges.h"
@@ -35,6 +39,9 @@
 #include "game/production/thoughts/ThoughtSlotsItemDescription.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/server/records/GuildEventNodes.h"
+#include "game/social/chat/ChatManager.h"
+#include "game/social/chat/ChatMessage.h"
+#include "game/social/friends/FriendNodeExtensions.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -327,6 +334,28 @@ TEST_F(ClubEventJourney, AServePastTwoMilestonesOpensBothBoxesAndTheBarMovesOn) 
     EXPECT_LT(Active()->Points() - Active()->GetPrevMilestonePoints(),
               Active()->GetNextMilestonePoints() - Active()->GetPrevMilestonePoints())
         << "the bar below its end";
+}
+
+/// The order that earns the player his badge tells his club so in its chat, by his name.
+TEST_F(ClubEventJourney, TheBadgeEarnedIsAnnouncedToTheClubByThePlayersName) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    const int threshold = GuildManager::Instance()->PlayerGuild()->leagueDescription()->prizeOrderThreshold;
+    Player().guildEventData->orders = threshold - 1;
+    OpenTheBoard();
+    game.Tap("Grid/00/Content/Serve");
+    const std::string channel = GuildManager::Instance()->PlayerGuild()->channel;
+    const std::string name = FriendNodeExtensions::GetFullName(*Player().GetFriendNode());
+    game.WaitUntil(
+        [&] {
+            return std::ranges::any_of(ChatManager::Instance()->GetMessages(channel), [&](const ChatMessage& message) {
+                const std::optional<ChatTextMap> params = message.TextParams();
+                return message.Text() == "GuildAnnouncementEventBadgeUnlocked" && params && params->Contains("name") &&
+                       params->At("name") == name;
+            });
+        },
+        "the badge's announcement by his name", 20);
 }
 
 /// A player who closes the board as soon as he has served, while the served card is still going, gets the box of the

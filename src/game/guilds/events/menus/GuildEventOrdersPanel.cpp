@@ -35,8 +35,10 @@
 #include "game/production/ingredients/IngredientUtils.h"
 #include "game/quests/actions/CreateMenuGameAction.h"
 #include "game/quests/actions/GameActionQueue.h"
+#include "game/server/records/FriendNodes.h"
 #include "game/server/requests/ServerManager.h"
 #include "game/social/chat/ChatManager.h"
+#include "game/social/friends/FriendNodeExtensions.h"
 #include "game/ui/flying/FlyIcon.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/MenuUtils.h"
@@ -432,8 +434,12 @@ void GuildEventOrdersPanel::AfterServe(bool mysteryBox, bool badgeUnlocked, bool
             queue->QueueAction(Make<CreateMenuGameActionDescription>(Template(GUILD_EVENT_BADGE_UNLOCKED_MENU_PREFAB)));
         }
         if (ChatManager* chat = ChatManager::Instance(); chat && guild) {
+            // The club's text names who earned the badge, as the club's other news name their member.
+            LocalPlayer* player = MainController::GetLocalPlayer();
+            const Ptr<FriendNode> self = player ? player->GetFriendNode() : nullptr;
             chat->PublishAnnouncement(guild->channel, "GuildAnnouncementEventBadgeUnlocked",
-                                      ChatTextMap{{"event", event ? event->Name() : ""}});
+                                      ChatTextMap{{"name", self ? FriendNodeExtensions::GetFullName(*self) : ""},
+                                                  {"event", event ? event->Name() : ""}});
         }
     }
 }
