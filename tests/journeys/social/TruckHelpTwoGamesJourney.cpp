@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/store/Player.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/truck/FoodTruckOrderIngredient.h"
@@ -25,6 +26,9 @@ constexpr int kTruck = 204004;
 void WithTruck(LocalPlayer& player) {
     player.FindItem(kTruck)->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
 }
+
+/// The room between a window's card and its edge.
+constexpr float kWindowPadding = 30;
 
 class TruckHelpTwoGamesJourney : public TwoGames {
 protected:
@@ -74,6 +78,13 @@ TEST_F(TruckHelpTwoGamesJourney, AdaLoadsALineOfBensTruckWhichHeAcceptsOnceAndAS
     SaveShot("truck-help-visit");
     Game().Tap("FoodTruck");
     Game().WaitFor("FoodTruckMenu");
+    {
+        // Ben's reward bar and buttons are his own: Ada's window ends with the cards, with no empty band below.
+        const Rect window = Game().Object("FoodTruckMenu").Get<Widget>()->WorldRect();
+        const Rect detail = Game().Object("FoodTruckMenu/Detail").Get<Widget>()->WorldRect();
+        EXPECT_FALSE(Game().Shows("FoodTruckMenu/Reward"));
+        EXPECT_LT(detail.y - window.y, kWindowPadding + 1);
+    }
     Game().Tap("Line1");
     Game().Tap("Detail/Give");
     Game().WaitUntil([] { return Line(1).LocalHelpMessage() != nullptr; }, "the server takes the help", 20);

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -39,6 +40,7 @@ void FoodTruckMenu::DeclareFields(Fields& fields) {
     fields.Add("completeButton", completeButton);
     fields.Add("dismissButton", dismissButton);
     fields.Add("timerLabel", timerLabel);
+    fields.Add("visitorHeight", visitorHeight);
     fields.Operation("OnCompleteButtonClick", &FoodTruckMenu::OnCompleteButtonClick);
 }
 
@@ -108,7 +110,14 @@ void FoodTruckMenu::RefreshOrders() {
 }
 
 void FoodTruckMenu::RefreshRewardBar() {
-    rewardBar->SetActive(!MainController::IsVisitingFriend());
+    const bool isVisiting = MainController::IsVisitingFriend();
+    rewardBar->SetActive(!isVisiting);
+    if (Widget* window = Object()->Get<Widget>(); window && visitorHeight > 0) {
+        if (!ownHeight) {
+            ownHeight = window->Height();
+        }
+        window->SetHeight(isVisiting ? visitorHeight : *ownHeight);
+    }
     coinLabel->SetText(std::to_string(order->GetRewardCoins()));
     expLabel->SetText(std::to_string(order->GetRewardExp()));
     const LootItemReward* voucher = order->GetRewardVoucher();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Event.h"
 #include "engine/templates/Template.h"
 #include "game/orders/truck/menus/FoodTruckBaseMenu.h"
@@ -51,6 +53,9 @@ private:
     Ref<SceneObject> completeButton;
     Ref<SceneObject> dismissButton;
     Ref<Label> timerLabel;
+    /// A visitor has no reward bar nor buttons under the crates, and his window ends with them. 0 keeps one height.
+    float visitorHeight = 0;
+    std::optional<float> ownHeight;
 
     Ptr<FoodTruckOrderItem> order;
     /// False while the menu comes back from another one.
