@@ -552,9 +552,28 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
         << "the own row's highlight lies under its rank, not over it";
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    if (!game.Shows("GuildEventBoardMenu")) {
+        OpenTheBoard();
+    }
+    game.Tap("Grid/03/Content/Serve");
+    WaitUntilAtRest();
+    if (game.Shows("GuildEventMysteryBoxMenu")) {
+        game.Tap("GuildEventMysteryBoxMenu");
+        game.Tap("GuildEventMysteryBoxMenu/Collect");
+        game.WaitUntilGone("GuildEventMysteryBoxMenu", 10);
+        WaitUntilAtRest();
+    }
+    if (!game.Shows("GuildEventBoardMenu")) {
+        OpenTheBoard();
+    }
     game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
     game.WaitFor("Clubs/List/View/Grid/EventClubRow/Rank");
     EXPECT_THAT(game.Wire("GetGuildGroup"), testing::SizeIs(1)) << "one request a poll period";
+    EXPECT_EQ(game.TextOf("Clubs/List/View/Grid/EventClubRow/Points/Label"),
+              std::to_string(GuildManager::Instance()->PlayerGuild()->points))
+        << "the order served since counts in the club's row";
 }
 
 TEST_F(ClubEventJourney, ThePlannerGrowsTheClubsThoughtsAndItsBadgeCountsTheReadyOnes) {

@@ -1,6 +1,7 @@
 #include "game/guilds/events/menus/GuildEventLeaderboardMenu.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -246,6 +247,15 @@ void GuildEventLeaderboardClubsPanel::OnCacheRefreshed() {
         for (const GuildSummary* summary : *guilds) {
             scores.push_back(ScoreOf(*summary));
         }
+        // The group is kept a poll period, and the club's own points grow with each order its player serves
+        // meanwhile: its row counts them, and stands where they put it.
+        for (GuildScoreSnapshotNode* score : scores) {
+            if (score->id.value_or("") == guild->guildId) {
+                score->points = std::max(score->points, guild->points);
+            }
+        }
+        std::ranges::stable_sort(scores, std::ranges::greater{},
+                                 [](const Ptr<GuildScoreSnapshotNode>& score) { return score->points; });
     }
     base->RefreshGuilds(scores, guild->guildId, guild->leagueId, ActiveEvent());
 }
