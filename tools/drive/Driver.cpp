@@ -293,9 +293,13 @@ void Driver::KillAndRestart() {
     Start();
 }
 
-void Driver::StartIn(const std::filesystem::path& dataFolder) {
+void Driver::QuitAndKeepClock() {
     Quit();
     Files::Write(ClockFile(), Clock::UtcNow().ToXml());
+}
+
+void Driver::StartIn(const std::filesystem::path& dataFolder) {
+    QuitAndKeepClock();
     options.dataFolder = dataFolder;
     Files::SetDataFolder(dataFolder);
     StartClock();

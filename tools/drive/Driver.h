@@ -76,6 +76,9 @@ public:
     void Start();
     void Restart();
     void KillAndRestart();
+    /// Quits, and keeps the clock in the data folder as the driver does at its end, so that a copy of the folder goes
+    /// on where it stood.
+    void QuitAndKeepClock();
     /// Quits, keeps the clock in the data folder as the driver does at its end, and starts again with the player whose
     /// files are in that folder: on the clock kept there, or from StartTime for a folder driven never before.
     void StartIn(const std::filesystem::path& dataFolder);

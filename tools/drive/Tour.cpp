@@ -16,8 +16,14 @@
 #include "engine/widgets/Pointers.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
+#include "game/events/bingo/BingoEventItem.h"
+#include "game/events/bingo/BingoEventPendingPrize.h"
+#include "game/events/chefchallenge/ChefChallengePendingPrize.h"
+#include "game/events/community/CommunityEventDescriptions.h"
+#include "game/events/community/CommunityEventItem.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/VisitFriendSource.h"
@@ -94,6 +100,9 @@ struct Stop {
     const char* name;
     double secondsFromMonday;
     std::vector<std::string> ways;
+    /// Whether the player comes to it from a week in which he took part in the town's events, rather than from the
+    /// stops before it.
+    bool isAfterTheWeek = false;
 };
 
 Building* FindBuilding(const std::function<bool(const BuildingItemDescription&)>& isIt) {
@@ -206,6 +215,36 @@ constexpr int kClubArch = 250304;
 constexpr int kTradingStall = 500010;
 constexpr const char* kOwnStall = "MarketMenu/Content/Friends/MyTradesButton";
 
+// The week's events as the seasoned and the regular player take part in them.
+constexpr int kClubEventBoard = 250310;
+constexpr const char* kLarder = "CommunityEventBuilding";
+constexpr const char* kClubOrder = "GuildEventBoardMenu/Active/Orders/List/View/Grid/{:02}/Content/Serve";
+constexpr int kMostClubCards = 6;
+/// What a card says when its dishes are not in the fridge.
+constexpr const char* kLacksDishes = "NotEnoughProductsMenu";
+constexpr const char* kLarderGift = "CommunityEventActiveMenu/Orders/{:03}/Content/Unlocked/Contribute";
+constexpr int kLarderOrders = 4;
+/// Enough on Monday for the club's place in the standings and for the league's share of the prize, and one each time
+/// he comes back.
+constexpr int kClubOrdersOnMonday = 6;
+constexpr int kClubOrdersAfter = 1;
+/// How long he keeps his town open when he comes back in an event's last hours.
+constexpr double kLastLookSeconds = 10;
+constexpr int kMostLarderGifts = 12;
+constexpr int kBingoHall = 204024;
+constexpr const char* kTripleBingo = "BingoEventMenu/Active/TripleBingo";
+constexpr const char* kTripleBingoGoesOn = "BingoEventBoardCompleteInfoMenu/Continue";
+constexpr int kMostTripleBingos = 3;
+/// How many screens the ends of the events and their prizes take at most, and how long each may take to come.
+constexpr int kMostStepsThrough = 30;
+constexpr int kSecondsForWhatComes = 4;
+/// How long he plays on, a minute at a time, while the server's standings of an event that he took part in are not
+/// final yet: they are asked for again every ten minutes.
+constexpr int kMostMinutesForStandings = 40;
+/// What a player taps to see a box, a prize or an end through, in this order: its prize collected, the league's
+/// points added up, the box opened, what goes on, and the prize asked for where nothing else goes on.
+constexpr const char* kWaysThrough[] = {"Collect", "Claim", "Update", "Box", "Ok", "Prize", "Continue", "Done"};
+
 bool TapBuilding(Driver& game, int itemId) {
     return TapBuilding(game, FindBuilding([itemId](const BuildingItemDescription& item) { return item.id == itemId; }));
 }
@@ -303,7 +342,7 @@ const std::vector<Stop>& Stops() {
         {"saturday-show", FromMonday(5, 10, 5), kEvents},
         // The chef challenge's last day, to Monday 02:00.
         {"sunday-evening", FromMonday(6, 20), kEvents},
-        {"next-monday", FromMonday(7, 9), kEvents},
+        {"next-monday", FromMonday(7, 9), kEvents, true},
         // From 2 June to 2 December: a box bygone, today's and one to come.
         {"december", 183 * kDay, {"AdventCalendar", "AdventBox"}},
     };
@@ -344,11 +383,11 @@ const MenuBase* ActiveMenu() {
     return interface ? interface->GetActiveMenu() : nullptr;
 }
 
-/// A menu that opens a box: one of the mystery boxes, or a box of the advent calendar.
+/// A menu that opens a box: one of the mystery boxes, a box of the advent calendar, or the club's prize.
 bool IsBoxOpen() {
     const MenuBase* menu = ActiveMenu();
     return menu && (menu->Object()->GetInChildren<MysteryBoxBaseMenu>(Inactive::Include) ||
-                    menu->Object()->Name().ends_with("GiftMenu"));
+                    menu->Object()->Name().ends_with("GiftMenu") || menu->Object()->Name().ends_with("PrizeMenu"));
 }
 
 std::string MenuName() {
@@ -402,9 +441,13 @@ public:
                 // Each language plays the week from its start, in a town of its own.
                 StartAs(player, language);
                 for (const Stop& stop : Stops()) {
-                    if (IsPlanned(plan.stops, stop.name)) {
-                        Visit(stop);
+                    if (!IsPlanned(plan.stops, stop.name)) {
+                        continue;
                     }
+                    if (stop.isAfterTheWeek && TakesPartInTheWeek(player)) {
+                        ComeBackFromTheWeek(stop);
+                    }
+                    Visit(stop);
                 }
             }
         }
@@ -455,6 +498,297 @@ private:
         weekStart = Clock::UtcNow();
     }
 
+    /// Who takes part in the week's events: the seasoned player in his club's event and the town's larder, and the
+    /// regular one in the bingo fair. Each plays none that starts after the end of his: its prize would come while he
+    /// plays on. The newcomer, whom the fair and the club do not let in yet, plays none.
+    static bool TakesPartInTheWeek(const std::string& player) { return player == "seasoned" || player == "regular"; }
+
+    /// The player comes to the stop from a week in which he took part in the town's events, and has not opened his
+    /// game since: their ends and the prizes that the server's standings gave him wait for him there. The week is
+    /// played once a player, from the same start as his tour, and each language takes up a copy of it.
+    void ComeBackFromTheWeek(const Stop& stop) {
+        const std::filesystem::path week = PlayerFolder(currentPlayer + "-week");
+        if (weeksPlayed.insert(currentPlayer).second) {
+            const DateTime tourWeek = weekStart;
+            std::filesystem::remove_all(week);
+            Random::Seed(kSeed);
+            game.StartIn(week);
+            Prepare(currentPlayer);
+            Random::Seed(kSeed);
+            PlayTheWeek();
+            // He puts his game down, and only the clock moves until he comes back.
+            game.Quit();
+            const DateTime comeBack = *TourStopTime(stop.name, weekStart);
+            if (Clock::UtcNow() < comeBack) {
+                game.Skip((comeBack - Clock::UtcNow()).TotalSeconds());
+            }
+            game.QuitAndKeepClock();
+            weekStart = tourWeek;
+        }
+        game.QuitAndKeepClock();
+        const std::filesystem::path copy = PlayerFolder(currentPlayer + "-" + currentLanguage + "-week");
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(week, copy, std::filesystem::copy_options::recursive);
+        Random::Seed(kSeed);
+        game.StartIn(copy);
+        game.WaitUntil(IsInTown, "the town after the week");
+        Speak(currentLanguage);
+        comesBack = true;
+    }
+
+    /// The week as the player takes part in it. The neighbours play theirs on the server meanwhile.
+    void PlayTheWeek() {
+        if (currentPlayer == "regular") {
+            PlayTheFair();
+        } else {
+            PlayTheClubsEventAndTheLarder();
+        }
+    }
+
+    /// On Wednesday morning the regular player opens the fair and buys a triple bingo with his gems, and once more
+    /// until its points put him among the fair's standings; on its last morning he comes back to look at his board.
+    void PlayTheFair() {
+        ComeBackAt(FromMonday(2, 10, 5), true);
+        for (int bingo = 0; bingo < kMostTripleBingos && !IsInTheFairsStandings(); ++bingo) {
+            if (!BuyATripleBingo()) {
+                break;
+            }
+        }
+        ComeBackAt(FromMonday(5, 9, 30), true);
+        TapBuilding(game, kBingoHall);
+        game.Wait(kLastLookSeconds);
+        CloseEverything();
+    }
+
+    static bool IsInTheFairsStandings() {
+        const BingoEventItem* fair = MainController::GetLocalPlayer()->FindItemWithType<BingoEventItem>();
+        return fair && fair->IsEligibleForLeaderboard();
+    }
+
+    /// From the town: the hall's board, through the fair's opening the first time, and its triple bingo, whose price
+    /// in gems asks for a second tap.
+    bool BuyATripleBingo() {
+        CloseEverything();
+        if (!TapBuilding(game, kBingoHall)) {
+            return false;
+        }
+        for (int step = 0; step < kMostStepsBack && !game.CanTap(kTripleBingo); ++step) {
+            if (game.CanTap(kSpeechGoesOn)) {
+                game.Tap(kSpeechGoesOn);
+            } else if (game.CanTap("BingoEventStartMenu/Play")) {
+                game.Tap("BingoEventStartMenu/Play");
+            } else {
+                break;
+            }
+            WaitUntilAtRest(game);
+        }
+        if (!game.CanTap(kTripleBingo)) {
+            return false;
+        }
+        game.Tap(kTripleBingo);
+        game.Tap(kTripleBingo);
+        WaitUntilAtRest(game);
+        // The goods of his own that it takes are shown before it takes them.
+        if (game.CanTap(kTripleBingoGoesOn)) {
+            game.Tap(kTripleBingoGoesOn);
+            WaitUntilAtRest(game);
+        }
+        // Its boxes and the level it reaches are opened and collected on the way back to the town.
+        CloseEverything();
+        return true;
+    }
+
+    /// On Monday afternoon the seasoned player starts his club's event, serves its board and gives to the town's
+    /// larder until he has its badge; on Tuesday evening and in the club event's last half hour he comes back to
+    /// serve and give a little more.
+    void PlayTheClubsEventAndTheLarder() {
+        ComeBackAt(FromMonday(0, 12, 5), false);
+        GiveToTheLarder();
+        TakePartInTheClubEvent(kClubOrdersOnMonday);
+        ComeBackAt(FromMonday(1, 20), true);
+        TakePartInTheClubEvent(kClubOrdersAfter);
+        GiveToTheLarder();
+        // The last half hour of the club's event, when the neighbours give and serve their last too.
+        ComeBackAt(FromMonday(2, 8, 30), true);
+        TakePartInTheClubEvent(kClubOrdersAfter);
+        GiveToTheLarder();
+        game.Wait(kLastLookSeconds);
+        CloseEverything();
+    }
+
+    /// At that time of the week, after his game lay put down since, or while it ran.
+    void ComeBackAt(double secondsFromMonday, bool hasPutItDown) {
+        CloseEverything();
+        if (hasPutItDown) {
+            game.Quit();
+        }
+        const DateTime at = weekStart.AddSeconds(secondsFromMonday);
+        if (Clock::UtcNow() < at) {
+            game.Skip((at - Clock::UtcNow()).TotalSeconds());
+        }
+        if (hasPutItDown) {
+            game.Start();
+            game.WaitUntil(IsInTown, "the town");
+        }
+        WaitUntilAtRest(game);
+    }
+
+    /// Through the event's start, once, and then each order that he has the dishes for, first card first.
+    void TakePartInTheClubEvent(int orders) {
+        for (int order = 0; order < orders; ++order) {
+            CloseEverything();
+            if (!TapBuilding(game, kClubEventBoard)) {
+                return;
+            }
+            // The first tap on the board opens the event with its host's speech and the start menu.
+            for (int speech = 0; speech < kMostStepsBack && game.CanTap(kSpeechGoesOn); ++speech) {
+                game.Tap(kSpeechGoesOn);
+                WaitUntilAtRest(game);
+            }
+            if (game.CanTap("GuildEventStartMenu/Play")) {
+                game.Tap("GuildEventStartMenu/Play");
+                WaitUntilAtRest(game);
+                CloseEverything();
+                TapBuilding(game, kClubEventBoard);
+            }
+            if (!ServeAClubOrder()) {
+                return;
+            }
+        }
+    }
+
+    /// From the open board: the first card whose dishes he has, and whatever box its points open.
+    bool ServeAClubOrder() {
+        for (int card = 0; card < kMostClubCards; ++card) {
+            const std::string serve = fmt::format(kClubOrder, card);
+            if (!game.CanTap(serve)) {
+                continue;
+            }
+            game.Tap(serve);
+            WaitUntilAtRest(game);
+            if (MenuName() != kLacksDishes) {
+                return true;
+            }
+            game.PressKey(Key::Escape);
+            WaitUntilAtRest(game);
+        }
+        return false;
+    }
+
+    /// Gives the larder what one of its orders asks for, the first that he has the goods for, time after time, until
+    /// the badge is his.
+    void GiveToTheLarder() {
+        const auto points = [] {
+            const auto* larder = MainController::GetLocalPlayer()->FindItemWithType<CommunityEventItem>();
+            return larder ? std::optional<int>(larder->Points()) : std::nullopt;
+        };
+        for (int gift = 0; gift < kMostLarderGifts; ++gift) {
+            const auto* larder = MainController::GetLocalPlayer()->FindItemWithType<CommunityEventItem>();
+            if (larder && larder->HasReachedBadgePoints()) {
+                return;
+            }
+            bool hasGiven = false;
+            for (int order = 0; order < kLarderOrders && !hasGiven; ++order) {
+                CloseEverything();
+                if (!TapButton(game, kLarder)) {
+                    return;
+                }
+                for (int speech = 0; speech < kMostStepsBack && game.CanTap(kSpeechGoesOn); ++speech) {
+                    game.Tap(kSpeechGoesOn);
+                    WaitUntilAtRest(game);
+                }
+                const std::string give = fmt::format(kLarderGift, order);
+                if (!game.CanTap(give)) {
+                    continue;
+                }
+                const std::optional<int> before = points();
+                game.Tap(give);
+                WaitUntilAtRest(game);
+                // The points count once the gift's sack has flown to the board.
+                CloseEverything();
+                hasGiven = points() != before;
+            }
+            if (!hasGiven) {
+                return;
+            }
+        }
+    }
+
+    /// What comes up by itself as the player comes back, the ends of the events he took part in and the prizes that
+    /// waited for him: each screen is pictured as it comes and seen through as a player sees it through, its box
+    /// opened and its prize collected, until the town is his again.
+    void SeeThroughWhatComes() {
+        opening = nullptr;
+        std::string caption = "coming back";
+        std::set<std::string> tapped;
+        for (int step = 0; step < kMostStepsThrough; ++step) {
+            WaitForWhatComes();
+            if (!game.CanTap(kSpeechGoesOn) && !ActiveMenu()) {
+                return;
+            }
+            Look(caption);
+            // Once the screen is still, which may have taken a box away on its own.
+            const std::optional<std::string> through = WayThrough(tapped);
+            if (!through) {
+                return;
+            }
+            tapped.insert(*through);
+            game.Tap(*through);
+            if (IsBoxOpen() && !IsWayOn(*through)) {
+                game.Wait(0.3);
+                Look(caption + " > " + Last(*through) + " (opening)", false);
+            }
+            WaitUntilAtRest(game);
+            caption = (ActiveMenu() ? MenuName() : std::string(kTown)) + " after " + Last(*through);
+        }
+    }
+
+    /// Whether the player holds the prize of an event that ended, which its final standings will bring.
+    static bool HasPrizeWaiting() {
+        const LocalPlayer* player = MainController::GetLocalPlayer();
+        return player && (player->FindItemWithType<GuildEventPendingPrizeItem>() ||
+                          player->FindItemWithType<BingoEventPendingPrizeItem>() ||
+                          player->FindItemWithType<ChefChallengePendingPrizeItem>());
+    }
+
+    /// Until something comes up: a moment, or, while a prize waits for its standings, as long as they take.
+    void WaitForWhatComes() {
+        const auto hasCome = [&] { return game.CanTap(kSpeechGoesOn) || ActiveMenu(); };
+        for (int second = 0; second < kSecondsForWhatComes && !hasCome(); ++second) {
+            game.Wait(1);
+        }
+        for (int minute = 0; minute < kMostMinutesForStandings && !hasCome() && HasPrizeWaiting(); ++minute) {
+            game.Skip(60);
+            game.Wait(1);
+        }
+    }
+
+    /// What goes on from the screen, never back: a speech's, or what a box, a prize or an end offers.
+    /// A menu's button is tapped once: a prize's tip that it opens leaves the menu as it was.
+    std::optional<std::string> WayThrough(const std::set<std::string>& tapped) const {
+        if (game.CanTap(kSpeechGoesOn)) {
+            return kSpeechGoesOn;
+        }
+        const MenuBase* menu = ActiveMenu();
+        if (!menu) {
+            return std::nullopt;
+        }
+        std::vector<std::string> offered = Targets();
+        std::erase_if(offered, [&](const std::string& path) { return IsWayBack(path) || tapped.contains(path); });
+        for (const char* end : kWaysThrough) {
+            const auto found = std::ranges::find_if(
+                offered, [&](const std::string& path) { return path.ends_with(std::string("/") + end); });
+            if (found != offered.end()) {
+                return *found;
+            }
+        }
+        // A box that takes the tap anywhere on it.
+        if (const std::string whole = menu->Object()->Path(); game.CanTap(whole)) {
+            return whole;
+        }
+        return std::nullopt;
+    }
+
     void Speak(const std::string& language) {
         currentLanguage = language;
         // As the settings' language menu does.
@@ -469,6 +803,9 @@ private:
         }
         currentStop = stop.name;
         WaitUntilAtRest(game);
+        if (std::exchange(comesBack, false)) {
+            SeeThroughWhatComes();
+        }
         for (const Way& way : ways) {
             const bool isTaken = stop.ways.empty() ? true : std::ranges::find(stop.ways, way.name) != stop.ways.end();
             if (isTaken && IsPlanned(plan.ways, way.name)) {
@@ -638,7 +975,9 @@ private:
     /// still, but for a box on its way open.
     void Look(const std::string& caption, bool isAtRest = true) {
         const std::string menu = MenuName();
-        if (!seen.insert({currentPlayer + currentLanguage + currentStop, ScreenSignature()}).second) {
+        // A box as it opens is drawn with what it holds as it is once open, and that is seen at rest too.
+        const std::string moment = isAtRest ? "" : " (moving)";
+        if (!seen.insert({currentPlayer + currentLanguage + currentStop + moment, ScreenSignature()}).second) {
             return;
         }
         const TourPlan::Size own{Screen::Width(), Screen::Height()};
@@ -719,6 +1058,10 @@ private:
     std::map<std::string, std::vector<Row>> rows;
     std::set<std::pair<std::string, std::size_t>> seen;
     std::set<std::string> searched;
+    /// The players whose week is played already, whose copy each language takes up.
+    std::set<std::string> weeksPlayed;
+    /// Whether the player has just come back to his town from the week's events.
+    bool comesBack = false;
     const Way* opening = nullptr;
     DateTime weekStart;
     std::string currentPlayer;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "engine/base/Files.h"
 #include "engine/render/Image.h"
@@ -178,6 +180,50 @@ TEST_F(TourJourney, TakesTheWayToEachBuildingItNamesAndNoneInFrontOfIt) {
     EXPECT_TRUE(std::filesystem::exists(folder / "InventoryMenu.png")) << "the fridge's shelves";
     EXPECT_FALSE(std::filesystem::exists(folder / "FoodTruckMenu.png")) << "the truck in front of the mailbox";
     EXPECT_FALSE(std::filesystem::exists(folder / "GuildMenu.png")) << "the club's mail icon";
+}
+
+/// The next Monday comes to the seasoned player from a week in which he played his club's event and gave to the larder,
+/// and has not opened his game since: the larder's share, the club's box, its prize in its two parts, the standings and
+/// the league's points each come up, and are pictured as they come, in each language from one week played once.
+TEST_F(TourJourney, BringsTheNextMondayThePrizesOfTheWeeksClubEventAndLarder) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"seasoned"},
+                                      .languages = {"English", "Spanish"},
+                                      .stops = {"next-monday"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"Town"}});
+    for (const char* menu :
+         {"CommunityEventEndMenu", "GuildEventPrizeMenu", "GuildEventResultLeaderboardMenu", "LeagueResultMenu"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(menu) + ".png"))) << menu;
+    }
+    std::map<std::string, int> prizePictures;
+    for (const auto& picture : std::filesystem::directory_iterator(folder / "GuildEventPrizeMenu")) {
+        const std::string name = picture.path().filename().string();
+        ++prizePictures[name.find("-Spanish-") != std::string::npos ? "Spanish" : "English"];
+    }
+    EXPECT_EQ(prizePictures, (std::map<std::string, int>{{"English", 3}, {"Spanish", 3}}))
+        << "in each language the box waiting, as it opens, and its prize once open";
+    EXPECT_TRUE(std::filesystem::exists(folder / ".players" / "seasoned-week")) << "the week, played once";
+    EXPECT_THAT(tour.faults, testing::IsEmpty());
+}
+
+/// The regular player's week is the bingo fair's, whose final standings and prize box wait for him on the next Monday.
+TEST_F(TourJourney, BringsTheNextMondayTheBingoFairsStandingsAndPrize) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"regular"},
+                                      .languages = {"English"},
+                                      .stops = {"next-monday"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 1,
+                                      .ways = {"Town"}});
+    for (const char* menu :
+         {"BingoEventEndMenu", "BingoEventLeaderboardSnapshotMenu", "BingoEventLeaderboardPrizeMenu"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(menu) + ".png"))) << menu;
+    }
+    EXPECT_THAT(tour.faults, testing::IsEmpty());
 }
 
 /// The advent calendar stands in the town in December as no building does. After a way that takes the camera to the
