@@ -502,13 +502,15 @@ struct BadgeKind {
     const char* name;
     /// The fewest of the HUD's buttons that the camera can bring it under at each size: the tile editor hides most.
     int reachableButtons;
+    /// What of its target it stands over.
+    const char* anchor;
 };
 
 constexpr BadgeKind kKinds[] = {
-    {Kind::Countdown, "countdown", 8},
-    {Kind::LockedLand, "locked-land", 8},
-    {Kind::FloorTile, "floor-tile", 6},
-    {Kind::ClubEvent, "club-event", 8},
+    {Kind::Countdown, "countdown", 8, "UIAnchorPoint"},
+    {Kind::LockedLand, "locked-land", 8, ""},
+    {Kind::FloorTile, "floor-tile", 6, ""},
+    {Kind::ClubEvent, "club-event", 8, "Bottom"},
 };
 
 constexpr int kHut = 250302;
@@ -1047,3 +1049,31 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, LockedLandLanguagesJourney, testing::Values("English", "Spanish"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakesItsTap) {
+    if (Param().kind == Kind::FloorTile) {
+        GTEST_SKIP() << "the tile editor hides the town's other badges";
+    }
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
+        SCOPED_TRACE(size);
+        Renew();
+        // Another badge over the same spot, as when the building or the land has something else to show.
+        const UIFollow* own = Badge()->Get<UIFollow>();
+        SceneObject* other = IngameBadgeIconManager::CreateIngameBadgeIcon(
+            Template(DailyRewardBuilding::INDICATOR_TEMPLATE), own->Target(), Param().anchor);
+        ASSERT_NE(other, nullptr);
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        KeepShot(Shot("beside-another-" + size));
+        ASSERT_TRUE(IsDrawn());
+        for (const Rect& piece : PiecesOf(other)) {
+            EXPECT_FALSE(Covered().Overlaps(piece)) << "one badge hides the other";
+        }
+        ExpectEveryBadgeClear("beside another at " + size);
+        ExpectItsTapDoesItsPart("beside another at " + size);
+        Destroy(other);
+        game.Step();
+    }
+}
