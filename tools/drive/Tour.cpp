@@ -316,9 +316,11 @@ std::vector<Way> AllWays() {
         named("DailyWheel", "DailyRewardWheel"),
         named("Billboard", "VideoBillboard"),
         named("CommunityEvent", "CommunityEventBuilding"),
-        // Its sign tells how it works; today's box is the second.
+        // Its sign tells how it works; today's box is the second, yesterday's has frozen and tomorrow's waits.
         {"AdventCalendar", [](Driver& game) { return TapAdventCalendar(game, "Info"); }},
         {"AdventBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift2"); }},
+        {"AdventFrozenBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift1"); }},
+        {"AdventComingBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift3"); }},
         {"FriendsTown", [](Driver&) { return true; }, true},
         {"FriendsArcade", [](Driver& game) { return TapBuilding(game, 20001); }, true},
         {"FriendsTruck", [](Driver& game) { return TapBuilding(game, 204004); }, true},
@@ -344,7 +346,7 @@ const std::vector<Stop>& Stops() {
         {"sunday-evening", FromMonday(6, 20), kEvents},
         {"next-monday", FromMonday(7, 9), kEvents, true},
         // From 2 June to 2 December: a box bygone, today's and one to come.
-        {"december", 183 * kDay, {"AdventCalendar", "AdventBox"}},
+        {"december", 183 * kDay, {"AdventCalendar", "AdventBox", "AdventFrozenBox", "AdventComingBox"}},
     };
     return kStops;
 }

@@ -230,16 +230,22 @@ TEST_F(TourJourney, BringsTheNextMondayTheBingoFairsStandingsAndPrize) {
 /// other end of the town, its sign and today's box are found all the same.
 TEST_F(TourJourney, FindsTheAdventCalendarWhereverTheCameraWas) {
     EnterWorld({.level = 3});
-    const TourResult tour = TakeTour(game, folder,
-                                     {.players = {"newcomer"},
-                                      .languages = {"English"},
-                                      .stops = {"next-monday", "december"},
-                                      .sizes = {{1024, 768}},
-                                      .depth = 1,
-                                      .ways = {"TvCrew", "AdventCalendar", "AdventBox"}});
+    const TourResult tour =
+        TakeTour(game, folder,
+                 {.players = {"newcomer"},
+                  .languages = {"English"},
+                  .stops = {"next-monday", "december"},
+                  .sizes = {{1024, 768}},
+                  .depth = 1,
+                  .ways = {"TvCrew", "AdventCalendar", "AdventBox", "AdventFrozenBox", "AdventComingBox"}});
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
     EXPECT_TRUE(std::filesystem::exists(folder / "AdventCalendarInfoMenu.png")) << "its sign";
     EXPECT_TRUE(std::filesystem::exists(folder / "AdventCalendarGiftMenu.png")) << "today's box";
+    int boxes = 0;
+    for (const auto& picture : std::filesystem::directory_iterator(folder / "AdventCalendarGiftMenu")) {
+        boxes += picture.path().filename().string().ends_with("-1024x768.png") ? 1 : 0;
+    }
+    EXPECT_GE(boxes, 4) << "today's box closed and open, yesterday's frozen and tomorrow's waiting";
 }
 
 }  // namespace
