@@ -374,3 +374,15 @@ TEST_F(FoodTruckJourney, BearsAnOrderWithoutLinesOrWithAStaleOne) {
 }
 
 }  // namespace
+
+TEST_F(FoodTruckJourney, TheWorksOfAnUpgradeCountDownOverTheTruckAndGoWhenTheyEnd) {
+    EnterWithTruck(3);
+    StartUpgrade();
+    game.WaitFor("BuildableBuildingIndicator/Bubble", 2);
+    const std::string first = game.TextOf("BuildableBuildingIndicator/Bubble/Label");
+    game.Wait(2);
+    EXPECT_NE(game.TextOf("BuildableBuildingIndicator/Bubble/Label"), first) << "it counts every second";
+    game.Skip(601);
+    game.WaitUntilGone("BuildableBuildingIndicator", 2);
+    Unpack();
+}
