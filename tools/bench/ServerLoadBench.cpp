@@ -36,6 +36,7 @@
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/neighbours/NeighbourTowns.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/TemporaryFolder.h"
@@ -64,6 +65,8 @@ constexpr int kLevel = 10;
 /// Far longer than any answer may take, so that a slow one is measured and not lost.
 constexpr std::chrono::seconds kPatience{60};
 constexpr const char* kNeighbour = "townBram";
+/// How long a player watches his town before his game asks what is new: the server setting's default.
+constexpr double kWatchedSecondsBetweenLooks = 60;
 
 Backend::Snapshot LevelTenTown() {
     for (const Backend::Neighbour& neighbour : Backend::ListNeighbours()) {
@@ -428,8 +431,9 @@ void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
     state.counters["p99Ms"] = Percentile(times, 0.99);
 }
 
-/// Each iteration one player's look at what is new, round the thousand players, one after another: how long its answer
-/// takes, and what the server writes to the disk for it.
+/// Each iteration one player's look at what is new, round the thousand players, one after another, each a minute of the
+/// server's clock after his last as a watcher's are: how long its answer takes, and what the server writes to the disk
+/// for it, his session's use and his neighbours' turns included.
 void WatchersAskWhatIsNew(benchmark::State& state) {
     RegisterBackend();
     Town town;
@@ -441,11 +445,15 @@ void WatchersAskWhatIsNew(benchmark::State& state) {
     const std::int64_t bytesBefore = BytesWritten();
     int asked = 0;
     for (auto _ : state) {
+        if (asked % kPlayers == 0) {
+            Clock::Advance(TimeSpan::FromSeconds(kWatchedSecondsBetweenLooks));
+        }
         const auto start = Stopwatch::now();
         town.AskWhatIsNew(client, asked % kPlayers);
         times.push_back(Milliseconds(Stopwatch::now() - start).count());
         ++asked;
     }
+    Clock::Reset();
     state.counters["p50Ms"] = Percentile(times, 0.5);
     state.counters["p99Ms"] = Percentile(times, 0.99);
     state.counters["bytesPerAnswer"] = static_cast<double>(BytesWritten() - bytesBefore) / std::max(asked, 1);
