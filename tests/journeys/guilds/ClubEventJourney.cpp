@@ -336,14 +336,21 @@ TEST_F(ClubEventJourney, AServePastTwoMilestonesOpensBothBoxesAndTheBarMovesOn) 
         << "the bar below its end";
 }
 
-/// The order that earns the player his badge tells his club so in its chat, by his name.
-TEST_F(ClubEventJourney, TheBadgeEarnedIsAnnouncedToTheClubByThePlayersName) {
+/// One order short of the badge, the board says so in the singular; the order that earns it tells the player's club
+/// so in its chat, by his name.
+TEST_F(ClubEventJourney, TheLastOrderToTheBadgeIsOneAndTheBadgeIsAnnouncedByThePlayersName) {
     EnterWorld(ClubCook());
     JoinAClub();
     StartTheEvent();
     const int threshold = GuildManager::Instance()->PlayerGuild()->leagueDescription()->prizeOrderThreshold;
+    Player().guildEventData->orders = threshold - 2;
+    OpenTheBoard();
+    EXPECT_TRUE(game.Shows("Serve 2 more orders to earn the feast's prize."));
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
     Player().guildEventData->orders = threshold - 1;
     OpenTheBoard();
+    EXPECT_TRUE(game.Shows("Serve 1 more order to earn the feast's prize."));
     game.Tap("Grid/00/Content/Serve");
     const std::string channel = GuildManager::Instance()->PlayerGuild()->channel;
     const std::string name = FriendNodeExtensions::GetFullName(*Player().GetFriendNode());

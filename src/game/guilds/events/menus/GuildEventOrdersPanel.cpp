@@ -235,8 +235,7 @@ void GuildEventOrdersPanel::RefreshInfoLabel() {
     const int ordersLeft = GuildEventUtils::GetEligibleForPrizeOrdersLeft(guild, *player);
     const int pointsLeft = events->GetEligibleForLeaderboardPointsLeft();
     if (ordersLeft >= 1) {
-        Texts::SetTempReplacementText("orders", ordersLeft);
-        infoLabel->SetText(Texts::Get("GuildEventSpeechBubbleNeedMoreOrders"));
+        infoLabel->SetText(Texts::GetWithAmount("GuildEventSpeechBubbleNeedMoreOrders", ordersLeft));
     } else if (pointsLeft >= 1) {
         Texts::SetTempReplacementText("points", pointsLeft);
         infoLabel->SetText(Texts::Get("GuildEventSpeechBubbleNeedMorePoints"));
