@@ -521,7 +521,8 @@ TEST_F(SpanishSmallSpeechJourney, TheSmallSpeechesKeepClearOfWhatTheyLieOn) {
     ExpectTheSmallSpeechesClearOfWhatTheyLieOn();
 }
 
-/// Wherever the tutorial points, its arrow lies whole on the screen at every size, as far as its bobbing takes it.
+/// Wherever the tutorial points, its arrow lies whole on the screen at every size, as far as its bobbing takes it, and
+/// clear of the small speech that tells what to tap there.
 TEST_F(TutorialScreenSizeJourney, TheArrowsStayOnTheScreen) {
     // Frames enough for a whole bob.
     constexpr int kBobFrames = 70;
@@ -538,6 +539,13 @@ TEST_F(TutorialScreenSizeJourney, TheArrowsStayOnTheScreen) {
                              EXPECT_TRUE(reach.Intersection(screen) == reach)
                                  << "arrow " << seen << " at " << width << "x" << height << " reaches from " << reach.x
                                  << ", " << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
+                             const SmallSpeechPanel* speech = SmallSpeechPanel::Instance();
+                             if (speech && game.Shows("SmallSpeechPanel/Text")) {
+                                 EXPECT_FALSE(reach.Overlaps(speech->Object()->Get<Widget>()->WorldRect()))
+                                     << "arrow " << seen << " crosses \"" << game.TextOf("SmallSpeechPanel/Text")
+                                     << "\" at " << width << "x" << height << ": the arrow reaches from " << reach.x
+                                     << ", " << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
+                             }
                          });
     PlayTutorial();
     EXPECT_GT(seen, 10);
