@@ -159,11 +159,13 @@ TEST_F(RewardsJourney, ALevelOfManyUnlocksFitsTheWindowAsItChangesItsSize) {
         const SceneObject& title = game.Object("LevelUpMenu/Entries/PageTitle");
         return InterfaceRoot::Of(title)->WorldToScreen(Vec3(WidgetBounds(title)->Min(), 0)).x;
     };
-    EXPECT_GE(leftEdge(), 0);
+    // Its title keeps a margin from the edge, in pixels, rather than touching it.
+    constexpr float kMargin = 16;
+    EXPECT_GE(leftEdge(), kMargin);
     for (const auto& [width, height] : {std::pair(1024, 768), {2560, 1080}, {1024, 768}}) {
         Screen::SetSize(width, height);
         game.Step();
-        EXPECT_GE(leftEdge(), 0) << width << "x" << height;
+        EXPECT_GE(leftEdge(), kMargin) << width << "x" << height;
     }
     // Its title, high above the band, stays clear of the coins in the narrow window.
     ExpectWholeAtEverySize("the level-up menu", [this](const std::string& size) { KeepShot("level-up-" + size); });

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr const char* kExpansionIconTemplate = "UI/icons/ExpansionIcon";
+/// What the band's title keeps clear of the screen's edge when the entries must shrink to fit.
+constexpr float kEdgeMargin = 24;
 
 void PickVariant(StateAnimator* animator, std::string_view parameter, int variants) {
     if (animator) {
@@ -182,7 +184,8 @@ void LevelUpMenu::ShowPage(LevelUpMenuState state, const Entries& entries, float
 
 void LevelUpMenu::FitEntriesToScreen() {
     // The title and the grids share a parent, which shrinks when a level brings more than the screen is wide.
-    const float fit = Utils::WidgetUtils::GetManualScreenWidth() / 2 / (entriesHalfWidth + entriesLabel->Width());
+    const float fit =
+        (Utils::WidgetUtils::GetManualScreenWidth() / 2 - kEdgeMargin) / (entriesHalfWidth + entriesLabel->Width());
     entriesLabel->Object()->Parent()->SetLocalScale(Vec3(std::min(fit, 1.0f)));
 }
 
