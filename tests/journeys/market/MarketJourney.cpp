@@ -6,7 +6,10 @@
 #include "backend/Switches.h"
 #include "backend/store/MarketSales.h"
 #include "engine/net/Http.h"
+#include "engine/render/Image.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -34,6 +37,7 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Target.h"
 #include "tools/drive/Unfinished.h"
 
 #include <fmt/core.h>
@@ -586,6 +590,19 @@ TEST_F(MarketJourney, AFriendsStallOpensOnTheFriendsTabWithHimChosenAndHisSales)
     }
     EXPECT_EQ(chosen, std::vector<std::string>{kHector}) << "his entry in the list is the one chosen";
     EXPECT_EQ(game.TextOf("Owners/View/Grid/003/Card/MarketFriendCard/Name"), "Hector Gladwin");
+    {
+        // His empty slot reads as a place waiting for goods, lighter than the panel it stands on, not as a hole in it.
+        const char* empty = "Friends/Sales/View/Grid/01";
+        ASSERT_TRUE(game.Shows(std::string(empty) + "/Label"));
+        const Vec2 middle = FlipVertically(Target(empty).Place().value());
+        const float height = game.Object(empty).Get<Widget>()->Height() * InterfaceRoot::PixelsPerUnit();
+        const Image picture = Pictures::OfScreen();
+        const auto lightness = [&](float down) {
+            const Pixel& pixel = picture.At(FloorToInt(middle.x), FloorToInt(middle.y + down * height));
+            return pixel.r + pixel.g + pixel.b;
+        };
+        EXPECT_GT(lightness(0.3f), lightness(0.8f) + 20) << "inside the slot, and on the panel below it";
+    }
     Shot("market-visited-friends-stall");
     const int coins = Player().Coins();
     game.Tap("Friends/Sales/View/Grid/00/Buy");
