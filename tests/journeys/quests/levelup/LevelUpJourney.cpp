@@ -91,6 +91,10 @@ void LevelUpJourney::ExpectEveryBatchAccepted() {
         }
     });
     for (const Exchange& exchange : game.Wire("/ProcessValidationBatch")) {
+        // A batch with no command only asks what is new, and the server keeps no row of it.
+        if (exchange.RequestJson()["batch"].Size() == 0) {
+            continue;
+        }
         EXPECT_TRUE(accepted.contains(Backend::BatchDigest(exchange.RequestJson())))
             << exchange.ResponseJson().ToString();
     }
