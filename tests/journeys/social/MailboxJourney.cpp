@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
@@ -26,6 +28,7 @@
 #include "game/social/help/HelpExpItem.h"
 #include "game/social/mailbox/MailboxBuilding.h"
 #include "game/social/neighbours/NpcDatabase.h"
+#include "game/social/portraits/UserBadge.h"
 #include "game/social/workstation/SocialCollectibleManager.h"
 #include "game/social/workstation/SocialWorkstationItem.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -108,19 +111,48 @@ protected:
         return messages;
     }
 
-    void GiveHelpMessages(int count) {
+    void GiveHelpMessages(int count, const std::vector<std::string>& helpers = {"helper-0", "helper-1"}) {
         const std::string me = Player().userId;
         GetBackend().server.WithStore([&](Backend::Store& store) {
             Backend::Player player = *Backend::Player::Find(store, me);
             for (int i = 0; i < count; ++i) {
                 player.AddMessage(JsonValue::Object(
-                    {{"_t", "SocialProductHelpMessageNode"}, {"helperId", "helper-" + std::to_string(i % 2)}}));
+                    {{"_t", "SocialProductHelpMessageNode"}, {"helperId", helpers[i % helpers.size()]}}));
             }
         });
     }
 };
 
 }  // namespace
+
+/// The neighbours who helped with the favours come as they dress in town; while the game asks who they are, their
+/// frames stand empty rather than show grey strangers.
+TEST_F(MailboxJourney, TheHelpMenuShowsTheNeighboursWhoHelpedAndNoStrangerMeanwhile) {
+    EnterWorld({.level = 5});
+    GiveHelpMessages(2, {"townRafael", "townZuzana"});
+    ReloadIntoWorld();
+    game.WaitUntil([] { return MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr; }, "the indicator");
+    TapTheMailbox();
+    game.WaitFor("SocialCollectibleHelpExpMenu");
+    const std::vector<UserBadge*> helpers = game.Object("SocialCollectibleHelpExpMenu").GetAllInChildren<UserBadge>();
+    ASSERT_EQ(helpers.size(), 2U);
+    const auto isStranger = [](const UserBadge* badge) {
+        const Widget* picture = badge->Object()->Get<Widget>();
+        return badge->GetTexture() && badge->GetTexture()->Name() == "Portraits/Unknown" && picture &&
+               picture->Alpha() > 0;
+    };
+    int strangerFrames = 0;
+    game.WaitUntil(
+        [&] {
+            strangerFrames += static_cast<int>(std::ranges::count_if(helpers, isStranger));
+            return std::ranges::all_of(helpers, [](const UserBadge* badge) {
+                return badge->GetTexture() && badge->GetTexture()->Name() != "Portraits/Unknown";
+            });
+        },
+        "both helpers' portraits", 3);
+    EXPECT_EQ(strangerFrames, 0);
+    Shot("mailbox-help-menu-helpers");
+}
 
 TEST_F(MailboxJourney, TheMailboxStandsInTownAndOpensTheFriendBar) {
     EnterWorld({.level = 5});

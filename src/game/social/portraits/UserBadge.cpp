@@ -181,6 +181,7 @@ void UserBadge::SetUserId(const std::string& userId) {
     PlayersInfoLoaderManager* loaders = PlayersInfoLoaderManager::Instance();
     if (cache && loaders && cache->HasInvalidatedUserIds({userId}, NowUtc())) {
         awaitedUserId = userId;
+        ShowEmptyFrame();
         playersInfoLoader = loaders->RequestFriendNodes({userId});
         playersInfoLoader->PlayersInfoLoadedEvent.Subscribe(this, &UserBadge::OnPlayersInfoLoaded);
     } else if (cache) {
@@ -190,7 +191,12 @@ void UserBadge::SetUserId(const std::string& userId) {
 
 void UserBadge::OnPlayersInfoLoaded() {
     CancelPlayersInfoLoader();
-    SetFriendNode(FindCache()->GetPlayer(awaitedUserId));
+    FriendNode* player = FindCache()->GetPlayer(awaitedUserId);
+    if (!player) {
+        // Nobody the server knows: the stranger's figure.
+        LeaveEmptyFrame();
+    }
+    SetFriendNode(player);
 }
 
 void UserBadge::CancelPlayersInfoLoader() {
@@ -208,6 +214,7 @@ bool UserBadge::TrySetNpcBadge(const std::string& userId) {
     Prepare();
     CancelPlayersInfoLoader();
     awaitedPortrait = nullptr;
+    LeaveEmptyFrame();
     ShowText(nameLabel, npc->Name());
     SetTexture(npc->iconTexture.empty() ? nullptr : Texture::Load(npc->iconTexture));
     return true;
@@ -280,6 +287,7 @@ void UserBadge::SetGameUser(GameUser* user) {
     Prepare();
     StopListening();
     awaitedPortrait = nullptr;
+    LeaveEmptyFrame();
     if (!user) {
         return;
     }
@@ -366,9 +374,24 @@ void UserBadge::ShowAvatarPortrait(FriendNode& friendNode) {
         return;
     }
     // Drawing takes long: it waits for the next frame, when a badge in a list has its place and may be out of view.
-    // Meanwhile the frame stands empty in its own soft colour, rather than showing a stranger's grey figure.
     awaitedPortrait = &friendNode;
     hasFoundPanels = false;
+    ShowEmptyFrame();
+}
+
+void UserBadge::LeaveEmptyFrame() {
+    if (uiTexture && uiTexture->Alpha() <= 0) {
+        ShowPicture(defaultImage);
+    }
+}
+
+// While the player is asked for or drawn, the frame stands empty in its own soft colour, rather than showing a
+// stranger's grey figure until he comes.
+void UserBadge::ShowEmptyFrame() {
+    Prepare();
+    if (!uiTexture) {
+        return;
+    }
     uiTexture->SetTexture(defaultImage);
     Tweens::CompleteAll(uiTexture->Object());
     uiTexture->SetAlpha(0);

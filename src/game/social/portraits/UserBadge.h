@@ -44,6 +44,9 @@ private:
     void Prepare();
     void OnPlayersInfoLoaded();
     void ShowAvatarPortrait(FriendNode& friendNode);
+    void ShowEmptyFrame();
+    /// The default picture, where an empty frame waited for what is no longer coming.
+    void LeaveEmptyFrame();
     /// Whether any of the picture lies within every clipping panel above it, as in a list that scrolls.
     bool IsInView();
     void ShowSocialNetworkPicture(FriendNode& friendNode);
