@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Geometry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
@@ -510,7 +513,7 @@ constexpr BadgeKind kKinds[] = {
     {Kind::Countdown, "countdown", 8, "UIAnchorPoint"},
     {Kind::LockedLand, "locked-land", 8, ""},
     {Kind::FloorTile, "floor-tile", 6, ""},
-    {Kind::ClubEvent, "club-event", 8, "Bottom"},
+    {Kind::ClubEvent, "club-event", 8, "UIAnchorPoint"},
 };
 
 constexpr int kHut = 250302;
@@ -578,7 +581,7 @@ protected:
         game.Wait(0.6);  // most of its bounce
     }
 
-    /// The griddle's, which stands at the foot of its building.
+    /// The griddle's, which stands over the building's roof.
     static SceneObject* EventBadgeOver(const Building& building) {
         for (const UIFollow* follow : Menus::IngameUIPanel()->GetAllInChildren<UIFollow>()) {
             if (follow->Target() == building.Object() && follow->Object()->Get<FoodBuildingGuildEventBadge>()) {
@@ -914,9 +917,25 @@ TEST_F(WorldBadgeStatesJourney, TheTileEditorsBadgeFollowsTheSelectionAndGoesWit
     EXPECT_EQ(Badge(), nullptr) << "the badge goes with the editor";
 }
 
-TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesAndGoesWithTheEvent) {
+TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsOverTheGriddlesRoofBesideItsDishesAndGoesWithTheEvent) {
     BringUp(Kind::ClubEvent);
     Building& griddle = *TownRoads::FindBuilding(kGriddle);
+    // Whatever stands in front of the griddle hides its foot, not the air over its roof.
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    const Bounds box = griddle.Object()->GetInChildren<BoxCollider>()->WorldBounds();
+    const Vec3 roof(box.Center().x, box.max.y, box.Center().z);
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        for (const float distance : {camera->MinZoomDistance(), camera->MaxZoomDistance()}) {
+            camera->SetZoomDistance(distance, 0);
+            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+            game.Wait(0.2);
+            EXPECT_GE(ToViewport(Covered().Min()).y, Camera::Main()->WorldToViewport(roof).y - 0.005f)
+                << "the badge hangs below the griddle's roof at " << width << "x" << height << ", zoomed to "
+                << distance;
+        }
+        camera->SetZoomDistance(camera->GetDefaultZoomDistance(), 0);
+    }
     TownRoads::TapBuilding(game, kGriddle);
     game.Tap("Pancakes/Cook");
     game.Tap("FoodBuildingMenu/Close");
@@ -1045,6 +1064,15 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         KeepShot(fmt::format("locked-land-{}-level-20-{}", GetParam(), size));
     });
+    // The sign's lock and its two figures, as near as the camera comes.
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    camera->SetZoomDistance(camera->MinZoomDistance(), 0);
+    LookAt(*Area().Object());
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}x{}", GetParam(), width, height));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, LockedLandLanguagesJourney, testing::Values("English", "Spanish"),

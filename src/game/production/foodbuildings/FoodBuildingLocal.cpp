@@ -24,11 +24,14 @@ namespace {
 
 constexpr const char* kCompletedPanelTemplate = "UI/FoodBuilding/FoodBuildingCompletedProductPanel";
 constexpr const char* kEventBadgeTemplate = "UI/FoodBuilding/FoodBuildingGuildEventBadge";
-constexpr const char* kBadgeAnchor = "Bottom";
+/// The dishes wait at the building's foot; the event's badge stands over its roof, as every building's badge does, so
+/// that a building in front of the kitchen never has it floating over its own roof.
+constexpr const char* kDishesAnchor = "Bottom";
+constexpr const char* kEventBadgeAnchor = "UIAnchorPoint";
 
 template <class T>
-T* CreateBadge(const char* badgeTemplate, SceneObject* building) {
-    SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(badgeTemplate, building, kBadgeAnchor);
+T* CreateBadge(const char* badgeTemplate, SceneObject* building, const char* anchor) {
+    SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(badgeTemplate, building, anchor);
     return badge ? badge->Get<T>() : nullptr;
 }
 
@@ -57,7 +60,8 @@ void FoodBuildingLocal::OnStarted() {
     } else if (building->IsBuildingCompleted()) {
         foodBuildingComponent->CompleteAllProducts(NowUtc());
     }
-    completedProductsPanel = CreateBadge<FoodBuildingCompletedProductPanel>(kCompletedPanelTemplate, Object());
+    completedProductsPanel =
+        CreateBadge<FoodBuildingCompletedProductPanel>(kCompletedPanelTemplate, Object(), kDishesAnchor);
     if (completedProductsPanel) {
         completedProductsPanel->foodBuildingComponent = foodBuildingComponent;
     }
@@ -190,7 +194,7 @@ void FoodBuildingLocal::RefreshCompletedProducts() {
 
 void FoodBuildingLocal::ShowEventBadge(ItemDescription* eventDescription) {
     if (!eventBadge) {
-        eventBadge = CreateBadge<FoodBuildingGuildEventBadge>(kEventBadgeTemplate, Object());
+        eventBadge = CreateBadge<FoodBuildingGuildEventBadge>(kEventBadgeTemplate, Object(), kEventBadgeAnchor);
     }
     if (eventBadge) {
         eventBadge->SetEventItemDescription(eventDescription);
