@@ -18,6 +18,7 @@
 #include "game/actors/GameActorManager.h"
 #include "game/events/bingo/BingoEventItem.h"
 #include "game/events/bingo/BingoEventPendingPrize.h"
+#include "game/events/chefchallenge/ChefChallengeItem.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
@@ -235,12 +236,20 @@ constexpr int kBingoHall = 204024;
 constexpr const char* kTripleBingo = "BingoEventMenu/Active/TripleBingo";
 constexpr const char* kTripleBingoGoesOn = "BingoEventBoardCompleteInfoMenu/Continue";
 constexpr int kMostTripleBingos = 3;
+constexpr const char* kShowButton = "ChefChallengeButton";
+constexpr const char* kShowsTaskSkip = "ChefChallengeMenu/Active/Tasks/Grid/{:03}/Content/Skip";
+constexpr const char* kShowsTaskComplete = "ChefChallengeMenu/Active/Tasks/Grid/{:03}/Content/Complete";
+constexpr int kShowsSlots = 3;
+/// Each task takes a skip and its collection, and its slot's rest a skip.
+constexpr int kMostShowSteps = 90;
 /// How many screens the ends of the events and their prizes take at most, and how long each may take to come.
 constexpr int kMostStepsThrough = 30;
 constexpr int kSecondsForWhatComes = 4;
-/// How long he plays on, a minute at a time, while the server's standings of an event that he took part in are not
-/// final yet: they are asked for again every ten minutes.
-constexpr int kMostMinutesForStandings = 40;
+constexpr int kMostStepsWithoutAWay = 3;
+/// How long he puts his game down, and how often, while the server's standings of an event that he took part in are
+/// not final yet: they freeze a few minutes after his game has closed the event.
+constexpr double kStandingsFreezeSeconds = 15 * 60;
+constexpr int kMostComebacksForStandings = 2;
 /// What a player taps to see a box, a prize or an end through, in this order: its prize collected, the league's
 /// points added up, the box opened, what goes on, and the prize asked for where nothing else goes on.
 constexpr const char* kWaysThrough[] = {"Collect", "Claim", "Update", "Box", "Ok", "Prize", "Continue", "Done"};
@@ -501,8 +510,9 @@ private:
     }
 
     /// Who takes part in the week's events: the seasoned player in his club's event and the town's larder, and the
-    /// regular one in the bingo fair. Each plays none that starts after the end of his: its prize would come while he
-    /// plays on. The newcomer, whom the fair and the club do not let in yet, plays none.
+    /// regular one in the bingo fair and the chef challenge that follows it. Neither plays on once the prize of an
+    /// event of his can come: it waits for the next Monday. The newcomer, whom the fair and the club do not let in
+    /// yet, plays none.
     static bool TakesPartInTheWeek(const std::string& player) { return player == "seasoned" || player == "regular"; }
 
     /// The player comes to the stop from a week in which he took part in the town's events, and has not opened his
@@ -548,7 +558,8 @@ private:
     }
 
     /// On Wednesday morning the regular player opens the fair and buys a triple bingo with his gems, and once more
-    /// until its points put him among the fair's standings; on its last morning he comes back to look at his board.
+    /// until its points put him among the fair's standings; on its last morning he comes back to look at his board,
+    /// and stays on into the TV crew's show.
     void PlayTheFair() {
         ComeBackAt(FromMonday(2, 10, 5), true);
         for (int bingo = 0; bingo < kMostTripleBingos && !IsInTheFairsStandings(); ++bingo) {
@@ -559,7 +570,54 @@ private:
         ComeBackAt(FromMonday(5, 9, 30), true);
         TapBuilding(game, kBingoHall);
         game.Wait(kLastLookSeconds);
+        // He stays on until the fair closes, and starts the TV crew's show that opens then.
+        ComeBackAt(FromMonday(5, 10, 1), false);
+        PlayTheShow();
+    }
+
+    /// The show's tasks done with gems, and their slots' rests skipped with gems too, until its heat puts him among
+    /// its standings: quickly, before the fair's final standings, which he leaves for the next Monday, come.
+    void PlayTheShow() {
+        for (int step = 0; step < kMostShowSteps && !IsInTheShowsStandings(); ++step) {
+            CloseEverything();
+            if (!TapButton(game, kShowButton) || !DoAShowsTask()) {
+                break;
+            }
+        }
+        // The show's menu, open once more, puts him among the neighbours of its standings.
         CloseEverything();
+        if (IsInTheShowsStandings() && TapButton(game, kShowButton)) {
+            game.Wait(kLastLookSeconds);
+        }
+        CloseEverything();
+    }
+
+    static bool IsInTheShowsStandings() {
+        const ChefChallengeItem* show = MainController::GetLocalPlayer()->GetChefChallengeItem();
+        return show && show->IsEligibleForLeaderboard();
+    }
+
+    /// In the open show: the first slot's task that is done collected, or else the first task or rest skipped, whose
+    /// price in gems may ask for a second tap. Whether there was one.
+    bool DoAShowsTask() {
+        for (int slot = 0; slot < kShowsSlots; ++slot) {
+            if (const std::string complete = fmt::format(kShowsTaskComplete, slot); game.CanTap(complete)) {
+                game.Tap(complete);
+                WaitUntilAtRest(game);
+                return true;
+            }
+        }
+        for (int slot = 0; slot < kShowsSlots; ++slot) {
+            if (const std::string skip = fmt::format(kShowsTaskSkip, slot); game.CanTap(skip)) {
+                game.Tap(skip);
+                if (game.CanTap(skip)) {
+                    game.Tap(skip);
+                }
+                WaitUntilAtRest(game);
+                return true;
+            }
+        }
+        return false;
     }
 
     static bool IsInTheFairsStandings() {
@@ -723,6 +781,7 @@ private:
         opening = nullptr;
         std::string caption = "coming back";
         std::set<std::string> tapped;
+        int waysNotFound = 0;
         for (int step = 0; step < kMostStepsThrough; ++step) {
             WaitForWhatComes();
             if (!game.CanTap(kSpeechGoesOn) && !ActiveMenu()) {
@@ -732,8 +791,14 @@ private:
             // Once the screen is still, which may have taken a box away on its own.
             const std::optional<std::string> through = WayThrough(tapped);
             if (!through) {
-                return;
+                // A menu on its way out offers nothing; one that stays is left to the way back to the town.
+                if (++waysNotFound == kMostStepsWithoutAWay) {
+                    return;
+                }
+                game.Wait(1);
+                continue;
             }
+            waysNotFound = 0;
             tapped.insert(*through);
             game.Tap(*through);
             if (IsBoxOpen() && !IsWayOn(*through)) {
@@ -741,7 +806,7 @@ private:
                 Look(caption + " > " + Last(*through) + " (opening)", false);
             }
             WaitUntilAtRest(game);
-            caption = (ActiveMenu() ? MenuName() : std::string(kTown)) + " after " + Last(*through);
+            caption = "coming back, after " + Last(*through);
         }
     }
 
@@ -753,15 +818,21 @@ private:
                           player->FindItemWithType<ChefChallengePendingPrizeItem>());
     }
 
-    /// Until something comes up: a moment, or, while a prize waits for its standings, as long as they take.
+    /// Until something comes up: a moment, or, while a prize waits for standings that are not final yet, until he has
+    /// put his game down for a while and taken it up again, when it asks for them at once.
     void WaitForWhatComes() {
         const auto hasCome = [&] { return game.CanTap(kSpeechGoesOn) || ActiveMenu(); };
-        for (int second = 0; second < kSecondsForWhatComes && !hasCome(); ++second) {
-            game.Wait(1);
-        }
-        for (int minute = 0; minute < kMostMinutesForStandings && !hasCome() && HasPrizeWaiting(); ++minute) {
-            game.Skip(60);
-            game.Wait(1);
+        for (int comeback = 0; !hasCome(); ++comeback) {
+            for (int second = 0; second < kSecondsForWhatComes && !hasCome(); ++second) {
+                game.Wait(1);
+            }
+            if (hasCome() || !HasPrizeWaiting() || comeback == kMostComebacksForStandings) {
+                return;
+            }
+            game.Quit();
+            game.Skip(kStandingsFreezeSeconds);
+            game.Start();
+            game.WaitUntil(IsInTown, "the town");
         }
     }
 

@@ -209,8 +209,9 @@ TEST_F(TourJourney, BringsTheNextMondayThePrizesOfTheWeeksClubEventAndLarder) {
     EXPECT_THAT(tour.faults, testing::IsEmpty());
 }
 
-/// The regular player's week is the bingo fair's, whose final standings and prize box wait for him on the next Monday.
-TEST_F(TourJourney, BringsTheNextMondayTheBingoFairsStandingsAndPrize) {
+/// The regular player's week is the bingo fair's and the chef challenge's, whose final standings and prize boxes wait
+/// for him on the next Monday.
+TEST_F(TourJourney, BringsTheNextMondayTheStandingsAndPrizesOfTheFairAndTheShow) {
     EnterWorld({.level = 3});
     const TourResult tour = TakeTour(game, folder,
                                      {.players = {"regular"},
@@ -219,8 +220,8 @@ TEST_F(TourJourney, BringsTheNextMondayTheBingoFairsStandingsAndPrize) {
                                       .sizes = {{1024, 768}},
                                       .depth = 1,
                                       .ways = {"Town"}});
-    for (const char* menu :
-         {"BingoEventEndMenu", "BingoEventLeaderboardSnapshotMenu", "BingoEventLeaderboardPrizeMenu"}) {
+    for (const char* menu : {"BingoEventLeaderboardSnapshotMenu", "BingoEventLeaderboardPrizeMenu",
+                             "ChefChallengeEndLeaderboardMenu", "ChefChallengeLeaderboardPrizeMenu"}) {
         EXPECT_TRUE(std::filesystem::exists(folder / (std::string(menu) + ".png"))) << menu;
     }
     EXPECT_THAT(tour.faults, testing::IsEmpty());
