@@ -56,6 +56,8 @@ std::vector<std::string> TourWays();
 /// Opens every menu and panel that play can open from each stop, by taps, as a player does, and takes a picture of
 /// each state it meets at each size, in each language, into the folder: one folder a menu ("Town" for the town and its
 /// HUD), and beside them a contact sheet a menu, each row one state at each size. Each player plays in a data folder of
-/// his own under the folder; the driver's own player and clock come back at the end. Whatever a picture shows that
+/// his own under the folder; the driver's own player and clock come back at the end. The regular and the seasoned
+/// player come to the next Monday from a week in which they took part in the town's events, played once for each of
+/// them, and the ends and prizes that waited for them are seen through first. Whatever a picture shows that
 /// `unfinished` would report is listed in the result, and in `faults.txt` of the folder.
 TourResult TakeTour(Driver& game, const std::filesystem::path& folder, const TourPlan& plan = {});
