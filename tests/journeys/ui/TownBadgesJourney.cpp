@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,27 +86,27 @@ protected:
     /// What its widgets cover, in interface units.
     Rect Covered() const { return CoveredBy(Badge()); }
 
-    static Rect CoveredBy(const SceneObject* object) {
-        std::optional<Rect> covered;
-        for (const Widget* widget : object->GetAllInChildren<Widget>()) {
-            const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
-            if (paints && widget->Width() > 0 && widget->Height() > 0) {
-                covered = covered ? covered->Union(widget->WorldRect()) : widget->WorldRect();
-            }
-        }
-        return covered.value_or(Rect());
-    }
+    /// Shown or not, as the camera leaves it.
+    static Rect CoveredBy(const SceneObject* object) { return Union(PiecesOf(object, /*shownOnly=*/false)); }
 
     /// What each of its widgets paints, in interface units.
-    static std::vector<Rect> PiecesOf(const SceneObject* object) {
+    static std::vector<Rect> PiecesOf(const SceneObject* object, bool shownOnly = true) {
         std::vector<Rect> pieces;
         for (const Widget* widget : object->GetAllInChildren<Widget>()) {
             const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
-            if (paints && widget->IsEnabled() && widget->Width() > 0 && widget->Height() > 0) {
+            if (paints && (widget->IsEnabled() || !shownOnly) && widget->Width() > 0 && widget->Height() > 0) {
                 pieces.push_back(widget->WorldRect());
             }
         }
         return pieces;
+    }
+
+    static Rect Union(const std::vector<Rect>& pieces) {
+        std::optional<Rect> covered;
+        for (const Rect& piece : pieces) {
+            covered = covered ? covered->Union(piece) : piece;
+        }
+        return covered.value_or(Rect());
     }
 
     static Vec2 ToViewport(Vec2 world) {
@@ -147,6 +148,16 @@ protected:
         return buttons;
     }
 
+    /// Where the HUD's button of that name stands at this size.
+    Rect HudButton(std::string_view name) const {
+        const auto buttons = HudButtons();
+        const auto found = std::ranges::find_if(buttons, [&](const auto& button) {
+            return button.first.find(fmt::format("/{}", name)) != std::string::npos;
+        });
+        EXPECT_NE(found, buttons.end()) << "the HUD shows no " << name;
+        return found != buttons.end() ? found->second : Rect();
+    }
+
     /// Where the HUD's buttons are: the tile editor has the shop's besides.
     std::vector<std::string> buttonRoots = {"Hud/Content"};
 
@@ -157,16 +168,11 @@ protected:
         const auto buttons = HudButtons();
         std::vector<std::pair<std::string, Rect>> seen;
         for (const UIFollow* follow : Menus::IngameUIPanel()->GetAllInChildren<UIFollow>()) {
-            std::optional<Rect> drawn;
-            for (const Widget* widget : follow->Object()->GetAllInChildren<Widget>()) {
-                const bool paints = dynamic_cast<const Sprite*>(widget) || dynamic_cast<const Label*>(widget);
-                if (paints && widget->IsEnabled() && widget->Width() > 0 && widget->Height() > 0) {
-                    drawn = drawn ? drawn->Union(widget->WorldRect()) : widget->WorldRect();
-                }
-            }
-            if (!drawn || !follow->KeepsClear()) {
+            const std::vector<Rect> pieces = PiecesOf(follow->Object());
+            if (pieces.empty() || !follow->KeepsClear()) {
                 continue;
             }
+            const std::optional<Rect> drawn = Union(pieces);
             const std::string badge = follow->Object()->Path() + " " + where;
             EXPECT_TRUE(drawn->x >= screen.x - 0.5f && drawn->Max().x <= screen.Max().x + 0.5f &&
                         drawn->y >= screen.y - 0.5f && drawn->Max().y <= screen.Max().y + 0.5f)
@@ -181,8 +187,12 @@ protected:
         }
     }
 
-    /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to.
-    void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot) {
+    /// Brings up the badge again where it goes by itself after a while; the town's own badges stay.
+    virtual void Renew() {}
+
+    /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to, at
+    /// least `reachable` of them.
+    void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8) {
         for (const auto& [width, height] : kSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
@@ -190,6 +200,7 @@ protected:
             int reached = 0;
             for (const auto& [button, rect] : HudButtons()) {
                 SCOPED_TRACE(button + " at " + size);
+                Renew();
                 BringBadgeTo(rect.Center());
                 if (!Covered().Overlaps(rect)) {
                     continue;  // the town's edge keeps the camera from bringing it there
@@ -198,7 +209,8 @@ protected:
                 EXPECT_FALSE(IsDrawn()) << name << " stands on " << button;
                 ExpectEveryBadgeClear("with " + name + " under " + button + " at " + size);
             }
-            EXPECT_GE(reached, 8) << "the buttons that the badge was brought under at " << size;
+            EXPECT_GE(reached, reachable) << "the buttons that the badge was brought under at " << size;
+            Renew();
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
             EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
             KeepShot(fmt::format("{}-open-{}", shot, size));
@@ -374,11 +386,7 @@ TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
         Screen::SetSize(width, height);
         game.Wait(1);
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        const auto buttons = HudButtons();
-        const auto quest = std::ranges::find_if(
-            buttons, [](const auto& button) { return button.first.find("/QuestButton") != std::string::npos; });
-        ASSERT_NE(quest, buttons.end());
-        const Rect quests = quest->second;
+        const Rect quests = HudButton("QuestButton");
         BringBadgeTo(quests.Center());
         if (!Covered().Overlaps(quests)) {
             BringBadgeTo({quests.Center().x, quests.y});  // the town's edge keeps it from the middle of the button
@@ -455,14 +463,11 @@ TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
         Screen::SetSize(width, height);
         game.Wait(1);
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        const auto buttons = HudButtons();
-        const auto ideas = std::ranges::find_if(
-            buttons, [](const auto& button) { return button.first.find("/GameGuideButton") != std::string::npos; });
-        ASSERT_NE(ideas, buttons.end());
+        const Rect ideas = HudButton("GameGuideButton");
         // Level with the button's caption, just clear of the button.
         const float half = Covered().width / 2;
-        BringBadgeTo({ideas->second.Max().x + half + kGapAround, ideas->second.y + Covered().height / 2});
-        ASSERT_FALSE(Covered().Overlaps(ideas->second));
+        BringBadgeTo({ideas.Max().x + half + kGapAround, ideas.y + Covered().height / 2});
+        ASSERT_FALSE(Covered().Overlaps(ideas));
         game.Wait(0.5);
         KeepShot(fmt::format("badge-beside-the-hud-{}x{}", width, height));
         EXPECT_TRUE(IsDrawn()) << "the badge hides beside the button, where the HUD draws nothing";
@@ -569,7 +574,7 @@ protected:
 
     /// Before the camera brings it somewhere: the badge over the locked land goes after a few seconds, and the next
     /// tap on the land's sign brings a new one for as long.
-    void Renew() {
+    void Renew() override {
         if (shown != Kind::LockedLand) {
             return;
         }
@@ -689,6 +694,18 @@ protected:
     static std::string Shot(const std::string& state) {
         return fmt::format("{}-{}-{}", Param().name, Language(), state);
     }
+
+    /// In the middle of the screen, clear of everything, and its tap does what it does, whatever stands behind it
+    /// where the camera has brought it.
+    void ExpectWholeInTheOpen(const std::string& where, const std::string& shot) {
+        Renew();
+        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+        KeepShot(Shot(shot));
+        ASSERT_NE(Badge(), nullptr);
+        EXPECT_TRUE(IsDrawn());
+        ExpectEveryBadgeClear(where);
+        ExpectItsTapDoesItsPart(where);
+    }
 };
 
 using WorldBadgeStatesJourney = WorldBadges;
@@ -705,14 +722,7 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
              {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
             SCOPED_TRACE(fmt::format("{} at {}", zoom, size));
             camera->SetZoomDistance(distance, 0);
-            Renew();
-            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-            KeepShot(Shot(fmt::format("{}-{}", zoom, size)));
-            ASSERT_NE(Badge(), nullptr);
-            EXPECT_TRUE(IsDrawn());
-            ExpectEveryBadgeClear(fmt::format("zoomed {} at {}", zoom, size));
-            // Whatever stands behind it where the camera has brought it.
-            ExpectItsTapDoesItsPart(fmt::format("zoomed {} at {}", zoom, size));
+            ExpectWholeInTheOpen(fmt::format("zoomed {} at {}", zoom, size), fmt::format("{}-{}", zoom, size));
         }
         camera->SetZoomDistance(camera->GetDefaultZoomDistance(), 0);
         // Turned by the HUD's button, held, which the tile editor, looking straight down, has not.
@@ -720,13 +730,7 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
             SCOPED_TRACE("turned at " + size);
             game.Hold("RotateButton", 1);
             game.Wait(1);
-            Renew();
-            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-            KeepShot(Shot("turned-" + size));
-            ASSERT_NE(Badge(), nullptr);
-            EXPECT_TRUE(IsDrawn());
-            ExpectEveryBadgeClear("turned at " + size);
-            ExpectItsTapDoesItsPart("turned at " + size);
+            ExpectWholeInTheOpen("turned at " + size, "turned-" + size);
         }
     }
     Renew();
@@ -735,27 +739,7 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
 }
 
 TEST_P(WorldBadgeJourney, ItNeverStandsOnOrUnderAButtonOfTheHud) {
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
-        int reached = 0;
-        for (const auto& [button, rect] : HudButtons()) {
-            SCOPED_TRACE(button + " at " + size);
-            Renew();
-            BringBadgeTo(rect.Center());
-            if (!Covered().Overlaps(rect)) {
-                continue;  // the town's edge keeps the camera from bringing it there
-            }
-            ++reached;
-            EXPECT_FALSE(IsDrawn()) << Param().name << " stands on " << button;
-            ExpectEveryBadgeClear("under " + button + " at " + size);
-        }
-        EXPECT_GE(reached, Param().reachableButtons) << "the buttons that the badge was brought under at " << size;
-        Renew();
-        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-        EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
-    }
+    ExpectHiddenUnderEveryButtonOfTheHud(Param().name, Shot("hud"), Param().reachableButtons);
 }
 
 TEST_P(WorldBadgeJourney, ItStepsAsideFromASpeechAndStillTakesItsTap) {
