@@ -16,8 +16,6 @@
 #include "game/server/ServerSettings.h"
 #include "game/server/records/MessageNodes.h"
 #include "game/social/friends/FriendVisitMenu.h"
-#include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/TwoGames.h"
@@ -30,9 +28,7 @@ constexpr int kFun = 41001;
 constexpr double kWorkSeconds = 3600;
 
 void WithArcade(LocalPlayer& player) {
-    auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
-    arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
-    arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+    PlaceBuilt(player, kArcade, {10, 5});
 }
 
 class FriendHelpJourney : public TwoGames {

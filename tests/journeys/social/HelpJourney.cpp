@@ -21,8 +21,6 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/help/HelpExpItem.h"
-#include "game/world/buildings/BuildingItem.h"
-#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
@@ -40,11 +38,7 @@ constexpr const char* kHelp = "FunctionalBuildingHelpIndicator/Cost/Bubble/Help"
 
 class HelpJourney : public Journey {
 protected:
-    static void WithArcade(LocalPlayer& player) {
-        auto* arcade = As<Item::BuildingItem>(player.FindOrAddItem(kArcade));
-        arcade->SetDefaultLayout({10, 5}, BuildingFacing::LEFT);
-        arcade->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
-    }
+    static void WithArcade(LocalPlayer& player) { PlaceBuilt(player, kArcade, {10, 5}); }
 
     /// A friend whose town is a copy of the player's, with the arcade at work.
     void SeedFriendWithAWorkingArcade() {
