@@ -2,15 +2,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/RegisterAll.h"
 #include "engine/base/Log.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/monetization/ads/AdConfig.h"
 #include "game/monetization/ads/InterstitialAds.h"
 #include "game/monetization/ads/VideoAds.h"
 #include "game/monetization/products/IAPDescription.h"
+#include "tools/fuzz/GameWithoutStart.h"
 
 namespace {
 
@@ -20,9 +18,7 @@ constexpr int kProduct = 80999;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    MainController::CreateWithoutStartUp();
+    CreateGameWithoutStart();
     DescriptionDatabase::LoadXml(R"(<group><iap id="80999" name="Coins" skuId="coins_test" defaultUSD="99"/></group>)");
     return 0;
 }

@@ -2,17 +2,15 @@
 #include <exception>
 #include <string_view>
 
-#include "app/RegisterAll.h"
 #include "engine/base/DataError.h"
 #include "game/accounts/platforms/NullSocialPlatformManager.h"
 #include "game/accounts/platforms/PlatformRemoteAchievements.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/server/login/LoginNodes.h"
 #include "game/server/saves/BinaryStream.h"
 #include "game/server/saves/Serializer.h"
+#include "tools/fuzz/GameWithoutStart.h"
 
 namespace {
 
@@ -32,9 +30,7 @@ void ReadPlatformRecord(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    MainController::CreateWithoutStartUp();
+    CreateGameWithoutStart();
     return 0;
 }
 

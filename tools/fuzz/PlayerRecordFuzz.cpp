@@ -2,13 +2,11 @@
 #include <exception>
 #include <string_view>
 
-#include "app/RegisterAll.h"
-#include "game/foundation/shell/MainController.h"
-#include "game/gamedata/balance/DynamicDescriptionManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/UniqueIdCreator.h"
 #include "game/server/records/JsonNode.h"
 #include "game/server/saves/JsonGameSerializer.h"
+#include "tools/fuzz/GameWithoutStart.h"
 
 namespace {
 
@@ -23,9 +21,7 @@ Ptr<LocalPlayer> TryRead(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    RegisterAll();
-    DynamicDescriptionManager::ReadBalanceFile(DynamicDescriptionManager::LoadBuiltInXml());
-    MainController::CreateWithoutStartUp();
+    CreateGameWithoutStart();
     return 0;
 }
 
