@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string run = shared.Run();
     const std::string installation = "device" + run;
     std::string token;
-    std::string bystanderId;
-    JsonValue bystanderBefore;
+    std::optional<ServerCalls::Bystander> bystander;
     server.WithStore([&](Store& store) {
-        Player bystander = Player::Create(store, "elsewhere" + run, {"{}", JsonValue::Object()});
-        bystanderId = bystander.Id();
-        bystanderBefore = ServerCalls::Untouchable(bystander);
+        bystander = ServerCalls::Bystander::Create(store, "elsewhere" + run);
         Player player = Player::Create(store, installation, {recordText, JsonValue::Object()});
         token = player.IssueToken();
         const JsonValue town = player.Record();
@@ -61,13 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NeighbourTurn turn{store, player, town, neighbours, random, Clock::UtcNow()};
         OfferTurn(turn, data[0] % deedCount);
     });
-    JsonValue bystanderAfter;
-    server.WithStore([&](Store& store) {
-        Player bystander = *Player::Find(store, bystanderId);
-        bystanderAfter = ServerCalls::Untouchable(bystander);
-    });
+    const bool isBystanderUntouched = bystander->IsUntouched(server);
     const JsonValue logIn = ServerCalls::LogIn(server, installation, token);
-    if (bystanderAfter != bystanderBefore || !logIn.Has("result") || Log::FailureCount() > 0) {
+    if (!isBystanderUntouched || !logIn.Has("result") || Log::FailureCount() > 0) {
         std::abort();
     }
     return 0;

@@ -114,6 +114,26 @@ inline JsonValue Untouchable(Backend::Player& player) {
     return JsonValue::Object({{"record", std::move(record)}, {"account", player.Account()}});
 }
 
+/// A player whom a run's calls have no business with, and what of him they must leave as it was.
+struct Bystander {
+    std::string id;
+    JsonValue before;
+
+    static Bystander Create(Backend::Store& store, const std::string& installation) {
+        Backend::Player player = Backend::Player::Create(store, installation, {"{}", JsonValue::Object()});
+        return {player.Id(), Untouchable(player)};
+    }
+
+    bool IsUntouched(Backend::Server& server) const {
+        JsonValue after;
+        server.WithStore([&](Backend::Store& store) {
+            Backend::Player player = *Backend::Player::Find(store, id);
+            after = Untouchable(player);
+        });
+        return after == before;
+    }
+};
+
 inline JsonValue LogIn(Backend::Server& server, const std::string& installation, const std::string& token) {
     return Call(server, installation, token, "ProcessUserRequest",
                 R"({"method": "GetOrCreateItems", "clientVersion": "1.0.0"})");

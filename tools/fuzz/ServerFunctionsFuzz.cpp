@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,21 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ServerCalls::SharedServer shared;
     Backend::Server& server = shared.Next();
     const std::string installation = "device" + shared.Run();
-    const std::string bystanderInstallation = "elsewhere" + shared.Run();
     const auto& [name, method] = functions[data[0] % functions.size()];
     std::string token;
     JsonValue parameters;
-    JsonValue bystanderBefore;
+    std::optional<ServerCalls::Bystander> bystander;
     const JsonValue gameServices = method.find("Google") != std::string::npos ? GameServicesIdentity(server) : nullptr;
     server.WithStore([&](Backend::Store& store) {
         Backend::Player player = Backend::Player::Create(store, installation, {"{}", JsonValue::Object()});
         token = player.IssueToken();
-        Backend::Player bystander = Backend::Player::Create(store, bystanderInstallation, {"{}", JsonValue::Object()});
-        bystanderBefore = ServerCalls::Untouchable(bystander);
+        bystander = ServerCalls::Bystander::Create(store, "elsewhere" + shared.Run());
         parameters = JsonValue::Object({{"sessionId", player.SessionId()},
                                         {"requestId", 1},
-                                        {"otherUserId", bystander.Id()},
-                                        {"userIds", JsonValue::Array({bystander.Id()})}});
+                                        {"otherUserId", bystander->id},
+                                        {"userIds", JsonValue::Array({bystander->id})}});
         const JsonValue identity = method.find("Facebook") != std::string::npos
                                        ? ServerCalls::SocialNetworkIdentity(store, shared.Run())
                                        : gameServices;
@@ -60,13 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     const JsonValue answer = ServerCalls::Call(server, installation, token, name,
                                                ServerCalls::LayOver(parameters, bytes, method).ToString());
-    JsonValue bystanderAfter;
-    server.WithStore([&](Backend::Store& store) {
-        Backend::Player bystander = *Backend::Player::FindByInstallation(store, bystanderInstallation);
-        bystanderAfter = ServerCalls::Untouchable(bystander);
-    });
+    const bool isBystanderUntouched = bystander->IsUntouched(server);
     const JsonValue logIn = ServerCalls::LogIn(server, installation, token);
-    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !ServerCalls::LoggedIn(logIn, method, answer) ||
+    if (!answer.IsObject() || !isBystanderUntouched || !ServerCalls::LoggedIn(logIn, method, answer) ||
         Log::FailureCount() > 0) {
         std::abort();
     }

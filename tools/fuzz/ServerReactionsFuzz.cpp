@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,16 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string run = shared.Run();
     const std::string installation = "device" + run;
     std::string token;
-    std::string bystanderId;
-    JsonValue bystanderBefore;
+    std::optional<ServerCalls::Bystander> bystander;
     JsonValue batch;
     server.WithStore([&](Store& store) {
         Player caller = Player::Create(store, installation, {"{}", JsonValue::Object()});
         token = caller.IssueToken();
         const Player mate = Player::Create(store, "mate" + run, {"{}", JsonValue::Object()});
-        Player bystander = Player::Create(store, "elsewhere" + run, {"{}", JsonValue::Object()});
-        bystanderId = bystander.Id();
-        bystanderBefore = ServerCalls::Untouchable(bystander);
+        bystander = ServerCalls::Bystander::Create(store, "elsewhere" + run);
         const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
         const std::string clubId = *Clubs::Create(store, "Pals " + run, OpenClubSettings(), mate.Id(), now);
         Clubs::AddMember(store, clubId, caller.Id(), ClubRanks::kMember, now);
@@ -72,13 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    {"batch", JsonValue::Array({command})}});
     });
     const JsonValue answer = ServerCalls::Call(server, installation, token, "ProcessValidationBatch", batch.ToString());
-    JsonValue bystanderAfter;
-    server.WithStore([&](Store& store) {
-        Player bystander = *Player::Find(store, bystanderId);
-        bystanderAfter = ServerCalls::Untouchable(bystander);
-    });
+    const bool isBystanderUntouched = bystander->IsUntouched(server);
     const JsonValue logIn = ServerCalls::LogIn(server, installation, token);
-    if (!answer.IsObject() || bystanderAfter != bystanderBefore || !logIn.Has("result") || Log::FailureCount() > 0) {
+    if (!answer.IsObject() || !isBystanderUntouched || !logIn.Has("result") || Log::FailureCount() > 0) {
         std::abort();
     }
     return 0;
