@@ -519,7 +519,13 @@ private:
     /// game since: their ends and the prizes that the server's standings gave him wait for him there. The week is
     /// played once a player, from the same start as his tour, and each language takes up a copy of it.
     void ComeBackFromTheWeek(const Stop& stop) {
-        const std::filesystem::path week = PlayerFolder(currentPlayer + "-week");
+        // Named after the languages that take it up, so that parts of the tour in other languages, taken at once into
+        // the same folder, each play a week of their own.
+        std::string languages;
+        for (const std::string& language : plan.languages) {
+            languages += "-" + language;
+        }
+        const std::filesystem::path week = PlayerFolder(currentPlayer + "-week" + languages);
         if (weeksPlayed.insert(currentPlayer).second) {
             const DateTime tourWeek = weekStart;
             std::filesystem::remove_all(week);

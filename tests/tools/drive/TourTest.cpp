@@ -205,7 +205,7 @@ TEST_F(TourJourney, BringsTheNextMondayThePrizesOfTheWeeksClubEventAndLarder) {
     }
     EXPECT_EQ(prizePictures, (std::map<std::string, int>{{"English", 3}, {"Spanish", 3}}))
         << "in each language the box waiting, as it opens, and its prize once open";
-    EXPECT_TRUE(std::filesystem::exists(folder / ".players" / "seasoned-week")) << "the week, played once";
+    EXPECT_TRUE(std::filesystem::exists(folder / ".players" / "seasoned-week-English-Spanish")) << "the week, played once";
     EXPECT_THAT(tour.faults, testing::IsEmpty());
 }
 
