@@ -198,11 +198,15 @@ void CommandRunner::PlayMonkey(CommandArguments& arguments) {
 void CommandRunner::DrawTemplates(CommandArguments& arguments) {
     const std::string folder = arguments.TakeWord("a folder");
     const std::string prefix = arguments.IsEmpty() ? "" : arguments.TakeWord("the start of a path");
+    // The pictures are as big as the window is now, after any `size`, and so is the game that comes back.
+    const int width = Screen::Width();
+    const int height = Screen::Height();
     driver.Quit();
-    Screen::SetSize(driver.Options().width, driver.Options().height);
+    Screen::SetSize(width, height);
     const Gallery gallery = DrawGallery(folder, prefix);
     FrameLoop::Shutdown();
     driver.Start();
+    Screen::SetSize(width, height);
     if (gallery.drawn == 0) {
         throw DriverError("No such template has anything to show");
     }

@@ -280,20 +280,24 @@ TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {
 
 TEST_F(DriverTest, ResizesTheWindowAndRefusesASizeNoWindowHas) {
     const Files::Path shot = Files::DataFolder() / "wide.png";
+    const Files::Path gallery = Files::DataFolder() / "gallery";
     std::istringstream script(fmt::format(R"(size 2560x1080
         shot {}
         size 2560
         size 100x100
         size wide
-        size 800x600)",
-                                          shot.string()));
+        size 800x600
+        gallery {} UI/Jobs/NoticePanel)",
+                                          shot.string(), gallery.string()));
     std::ostringstream output;
     std::ostringstream errors;
     EXPECT_FALSE(CommandRunner(game, output).RunAll(script, errors));
 
     EXPECT_THAT(errors.str(), testing::MatchesRegex("(line [3-5]: size [^\n]+: Give WIDTHxHEIGHT[^\n]+\n){3}"));
     EXPECT_EQ(Image::Load(shot).value().Width(), 2560);
-    EXPECT_EQ(Screen::Size(), Vec2(800, 600));
+    const Image picture = Image::Load(gallery / "UI/Jobs/NoticePanel.png").value();
+    EXPECT_EQ(Vec2(picture.Width(), picture.Height()), Vec2(800, 600)) << "the gallery draws at the window's new size";
+    EXPECT_EQ(Screen::Size(), Vec2(800, 600)) << "and the game comes back at it";
 }
 
 /// A notice panel's text and picture are its entry's to give.
