@@ -97,6 +97,24 @@ TEST_F(GuidanceJourney, ANudgeAndTheGuideLeadThePlayerToAReadyOrder) {
     EXPECT_GE(CountReported("uiInteraction"), 2);
 }
 
+TEST_F(GuidanceJourney, ANudgeOfferedWhileAKitchenIsOpenAsksOnlyOnceItIsClosed) {
+    Enter({.level = 2, .items = {{kPancakes, 1}}});
+    game.Wait(kFirstDelaySeconds - 5);
+    game.Tap("PancakeGriddle");
+    game.WaitFor("FoodBuildingMenu", 3);
+    game.WaitUntil([] { return NudgeManager::Instance()->ActiveNudge() != nullptr; }, "a nudge", 8);
+    game.Wait(1);
+    // Under the menu's edge the bubble would show half its question and neither of its answers.
+    EXPECT_THAT(Target("NudgeButton/Content/Bubble").Objects(), testing::IsEmpty());
+    EXPECT_TRUE(game.Object("NudgeButton/Content/Bulb").IsActiveInScene());
+    game.PressKey(Key::Escape);
+    game.WaitUntilGone("FoodBuildingMenu", 3);
+    game.WaitFor(kServeNudge, 2);
+    game.Wait(0.5);
+    game.Tap("Show me");
+    game.WaitFor("TutorialArrow/Arrow", 3);
+}
+
 std::string Nudges(std::string_view nudges, std::string_view attributes = R"(firstDelay="PT10S" cooldown="PT5S")") {
     return fmt::format(R"(<nudges id="860001" {}>{}</nudges>)", attributes, nudges);
 }

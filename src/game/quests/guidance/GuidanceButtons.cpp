@@ -14,6 +14,7 @@
 #include "game/quests/model/QuestManager.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/UIController.h"
 
 void GameGuideButton::DeclareFields(Fields& fields) {
     fields.Add("button", button);
@@ -187,10 +188,11 @@ void NudgeButton::Refresh() {
     Nudge* nudge = nudges ? nudges->ActiveNudge() : nullptr;
     if (nudge) {
         MenuUtils::SetActive(content, true);
-        MenuUtils::SetActive(speechBubbleContent, true);
+        ShowBubble(true);
         MenuUtils::SetActive(completeIcon, false);
         MenuUtils::SetText(text, nudge->GetLocalizedText().value_or(""));
     } else {
+        isBubbleOffered = false;
         MenuUtils::SetActive(content, false);
     }
     if (gameGuideButton) {
@@ -223,8 +225,23 @@ void NudgeButton::OnNudgeInactive(bool success) {
     }
 }
 
+void NudgeButton::OnFrame() {
+    if (isBubbleOffered && content && content->IsActiveInScene()) {
+        ShowBubble(true);
+    }
+}
+
+void NudgeButton::ShowBubble(bool isOffered) {
+    isBubbleOffered = isOffered;
+    const UIController* menus = UIController::Instance();
+    const bool isShown = isOffered && !(menus && menus->GetActiveMenu());
+    if (speechBubbleContent && speechBubbleContent->IsActiveSelf() != isShown) {
+        MenuUtils::SetActive(speechBubbleContent, isShown);
+    }
+}
+
 Task NudgeButton::ShowTick() {
-    MenuUtils::SetActive(speechBubbleContent, false);
+    ShowBubble(false);
     MenuUtils::SetActive(completeIcon, true);
     co_await Seconds(CONTENT_REFRESH_DELAY_SECONDS);
     Refresh();
@@ -233,7 +250,7 @@ Task NudgeButton::ShowTick() {
 void NudgeButton::OnYes() {
     NudgeManager* nudges = NudgeManager::Instance();
     if (nudges && nudges->TryShowNudge()) {
-        MenuUtils::SetActive(speechBubbleContent, false);
+        ShowBubble(false);
     }
 }
 

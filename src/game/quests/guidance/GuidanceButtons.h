@@ -49,9 +49,12 @@ public:
     void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
 
 private:
     void Refresh();
+    /// The bubble asks only while no menu lies over the HUD, whose edge would cut it; the bulb stays on offer.
+    void ShowBubble(bool isOffered);
     void Listen(bool listen);
     void OnNudgeActive();
     void OnNudgeUpdate();
@@ -65,6 +68,7 @@ private:
     Ref<Label> text;
     bool started = false;
     bool isFirstTime = true;
+    bool isBubbleOffered = false;
 };
 
 /// Hides its content while a script group plays, so that a nudge never talks over the tutorial.
