@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -161,6 +162,14 @@ struct Phone {
     int checkpoints = 0;
 };
 
+/// A connection to the server that stays open from one call to the next, as a phone's does.
+httplib::Client Connect(const std::string& address) {
+    httplib::Client client(address);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    return client;
+}
+
 /// A server with its listener, and what its players' phones know.
 class Town {
 public:
@@ -183,9 +192,7 @@ public:
         const int clientThreads = ClientThreadsFor(count);
         for (int thread = 0; thread < clientThreads; ++thread) {
             threads.emplace_back([this, first, count, thread, clientThreads] {
-                httplib::Client client(listener.Address());
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+                httplib::Client client = Connect(listener.Address());
                 for (int index = first + thread; index < count; index += clientThreads) {
                     LogIn(client, phones[index], fmt::format("bench phone {}", index));
                 }
@@ -221,9 +228,7 @@ public:
         const int clientThreads = ClientThreadsFor(count);
         for (int thread = 0; thread < clientThreads; ++thread) {
             threads.emplace_back([&, thread] {
-                httplib::Client client(listener.Address());
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
+                httplib::Client client = Connect(listener.Address());
                 std::vector<double> own;
                 int answers = 0;
                 const int mine = (count - thread + clientThreads - 1) / clientThreads;
@@ -411,24 +416,29 @@ void ServerKnee(benchmark::State& state) {
 }
 BENCHMARK(ServerKnee)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Each iteration one call, on a server with a thousand players.
-void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
-    RegisterBackend();
-    Town town;
-    town.Populate(kPlayers);
-    httplib::Client client(town.Address());
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+/// Each iteration one call of the town's first player, whose answer is to be right: how long the answers take.
+void TimeAnswers(benchmark::State& state, Town& town, const JsonValue& parameters,
+                 const std::function<bool(const JsonValue&)>& isRight, const char* fault) {
+    httplib::Client client = Connect(town.Address());
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = Stopwatch::now();
         const std::string answer = town.Ask(client, town.PhoneAt(0), parameters);
         times.push_back(Milliseconds(Stopwatch::now() - start).count());
-        if (JsonValue::Parse(answer).Has("error")) {
-            state.SkipWithError("the call was refused");
+        if (!isRight(JsonValue::Parse(answer))) {
+            state.SkipWithError(fault);
         }
     }
     state.counters["p99Ms"] = Percentile(times, 0.99);
+}
+
+/// Each iteration one call, on a server with a thousand players.
+void TimeCalls(benchmark::State& state, const JsonValue& parameters) {
+    RegisterBackend();
+    Town town;
+    town.Populate(kPlayers);
+    TimeAnswers(
+        state, town, parameters, [](const JsonValue& answer) { return !answer.Has("error"); }, "the call was refused");
 }
 
 /// Each iteration one player's look at what is new, round the thousand players, one after another, each a minute of the
@@ -438,9 +448,7 @@ void WatchersAskWhatIsNew(benchmark::State& state) {
     RegisterBackend();
     Town town;
     town.Populate(kPlayers);
-    httplib::Client client(town.Address());
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+    httplib::Client client = Connect(town.Address());
     std::vector<double> times;
     const std::int64_t bytesBefore = BytesWritten();
     int asked = 0;
@@ -474,20 +482,9 @@ void FriendsInfo(benchmark::State& state) {
     for (int index = 1; index <= kFriends; ++index) {
         ids.Add(town.PhoneAt(index).userId);
     }
-    httplib::Client client(town.Address());
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
-    const JsonValue parameters = JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", ids}});
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = Stopwatch::now();
-        const std::string answer = town.Ask(client, town.PhoneAt(0), parameters);
-        times.push_back(Milliseconds(Stopwatch::now() - start).count());
-        if (JsonValue::Parse(answer)["friends"].Size() != kFriends) {
-            state.SkipWithError("the friends are not all there");
-        }
-    }
-    state.counters["p99Ms"] = Percentile(times, 0.99);
+    TimeAnswers(
+        state, town, JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", ids}}),
+        [](const JsonValue& answer) { return answer["friends"].Size() == kFriends; }, "the friends are not all there");
 }
 BENCHMARK(FriendsInfo)->Unit(benchmark::kMillisecond);
 
