@@ -24,8 +24,8 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
-#include "tests/support/ScreenCheck.h"
-#include "tests/support/WatchedMonkey.h"
+#include "tools/drive/ScreenCheck.h"
+#include "tools/drive/WatchedMonkey.h"
 
 extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
 

@@ -143,12 +143,6 @@ LocalPlayer& Journey::Player() {
     return *player;
 }
 
-void KeepShotOf(const Driver& game, std::string_view name) {
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png"));
-    }
-}
-
 void Journey::KeepShot(std::string_view name) const {
     KeepShotOf(game, name);
 }

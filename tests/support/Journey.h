@@ -17,9 +17,6 @@
 class LocalBackend;
 class OrderItem;
 
-/// A screenshot of the game named NAME.png in the folder that PELLBROOK_SHOTS names; nothing is written without it.
-void KeepShotOf(const Driver& game, std::string_view name);
-
 /// The fixture of a test that plays the whole game, from an empty data folder, by taps and time:
 ///
 ///     using ShopJourney = Journey;

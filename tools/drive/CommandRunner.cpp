@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <set>
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int kLargestSide = 8192;
 }  // namespace
 
 CommandRunner::CommandRunner(Driver& driver, std::ostream& output)
-    : driver(driver), output(output), monkey(driver, ~driver.Options().seed.value_or(0)) {}
+    : driver(driver), output(output), check(driver), monkey(driver, ~driver.Options().seed.value_or(0), check, {}) {}
 
 std::span<const CommandRunner::Command> CommandRunner::Commands() {
     static constexpr Command kCommands[] = {
@@ -68,7 +69,7 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
         {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
         {"wire", "[TEXT]", "list the requests so far, or those that hold the text",
          [](auto& runner, auto& arguments) { runner.PrintWire(arguments); }},
-        {"monkey", "SECONDS", "tap and drag at random",
+        {"monkey", "SECONDS", "tap and drag at random, at each size in turn, and tell what looks unfinished",
          [](auto& runner, auto& arguments) { runner.PlayMonkey(arguments); }},
         {"gallery", "FOLDER [PREFIX]", "draw every template to a picture, then restart",
          [](auto& runner, auto& arguments) { runner.DrawTemplates(arguments); }},
@@ -190,9 +191,22 @@ void CommandRunner::PrintWire(CommandArguments& arguments) {
 }
 
 void CommandRunner::PlayMonkey(CommandArguments& arguments) {
-    const Monkey::Report report = monkey.Play(arguments.TakeSeconds());
+    const double seconds = arguments.TakeSeconds();
+    const Vec2 window = Screen::Size();
+    const std::set<std::string> seenBefore = check.Seen();
+    const Monkey::Report report = monkey.Play(seconds);
+    // The window goes back to the size it had, as the commands after this one expect.
+    if (Screen::Size() != window) {
+        Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        driver.Step();
+    }
     output << fmt::format("{} actions; nothing was tappable for {:.1f} s at most\n", report.actions,
                           report.longestBlockedSeconds);
+    for (const std::string& fault : check.Seen()) {
+        if (!seenBefore.contains(fault)) {
+            output << fault << '\n';
+        }
+    }
 }
 
 void CommandRunner::DrawTemplates(CommandArguments& arguments) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tools/drive/Monkey.h"
+#include "tools/drive/ScreenCheck.h"
+#include "tools/drive/WatchedMonkey.h"
 
 #include <iosfwd>
 #include <span>
@@ -46,5 +47,7 @@ private:
 
     Driver& driver;
     std::ostream& output;
-    Monkey monkey;
+    /// What the monkey has seen wrong so far: each fault is told once, by the play that first showed it.
+    ScreenCheck check;
+    WatchedMonkey monkey;
 };

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -392,4 +393,10 @@ void Driver::RequireInput() const {
 DriverError Driver::ErrorWithScreen(std::string_view message) const {
     const std::vector<std::string> texts = VisibleTexts();
     return DriverError(fmt::format("{}. On the screen: {}", message, texts.empty() ? "no text" : Join(texts, " | ")));
+}
+
+void KeepShotOf(const Driver& game, std::string_view name) {
+    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+        game.SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png"));
+    }
 }

@@ -136,3 +136,6 @@ private:
     Vec2 pointer;
     FrameCost lastFrame;
 };
+
+/// A screenshot of the game named NAME.png in the folder that PELLBROOK_SHOTS names; nothing is written without it.
+void KeepShotOf(const Driver& game, std::string_view name);

@@ -18,9 +18,9 @@
 #include "sdk/device/PretendSheet.h"
 #include "sdk/gameservices/PretendGameServices.h"
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
-#include "tests/support/ScreenCheck.h"
 #include "tests/support/TwoGames.h"
-#include "tests/support/WatchedMonkey.h"
+#include "tools/drive/ScreenCheck.h"
+#include "tools/drive/WatchedMonkey.h"
 
 using testing::IsEmpty;
 

@@ -5,9 +5,9 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
-#include "tests/support/ScreenCheck.h"
 #include "tests/support/TutorialJourney.h"
-#include "tests/support/WatchedMonkey.h"
+#include "tools/drive/ScreenCheck.h"
+#include "tools/drive/WatchedMonkey.h"
 
 namespace {
 

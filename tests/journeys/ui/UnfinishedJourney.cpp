@@ -22,10 +22,10 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/Menus.h"
 #include "game/ui/menus/UIController.h"
-#include "tests/support/ScreenCheck.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
-#include "tests/support/WatchedMonkey.h"
+#include "tools/drive/ScreenCheck.h"
+#include "tools/drive/WatchedMonkey.h"
 
 namespace {
 

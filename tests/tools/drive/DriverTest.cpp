@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -252,6 +254,41 @@ TEST_F(DriverTest, TheMonkeyMeasuresABlockWholeAcrossTwoPlaysAndALookButAfreshAf
     EXPECT_NEAR(blockAcross(Between::Nothing), kStallSeconds, 2);
     EXPECT_NEAR(blockAcross(Between::ALook), kStallSeconds, 2);
     EXPECT_LT(blockAcross(Between::APause), kStallSeconds - 3);
+}
+
+/// Two buttons into each other, wherever the window is: the driver's monkey tells the fault at each size it plays,
+/// once, with both paths and its seed, keeps a picture of the burst that showed it, and gives the window back.
+TEST_F(DriverTest, TheMonkeyCommandTellsEachNewLayoutFaultOnceWithItsSizeAndSeed) {
+    constexpr const char* kButton = R"(<Sprite sprite="circle" size="120 60" tappable="true"/><Button/>)";
+    // The monkey's Escape may quit the game, whose new start shows them again.
+    game.OnEveryStart([this, kButton] {
+        Templates::Define("UI/Test/Crowded", fmt::format(R"(<object name="Crowded" at="0 220">
+            <object name="One" at="-30 0">{0}</object><object name="Two" at="30 0">{0}</object></object>)",
+                                                         kButton));
+        Instantiate("UI/Test/Crowded", &game.Object("Menu"));
+    });
+    game.Restart();
+    const Files::Path shots = Files::DataFolder() / "monkey shots";
+    std::filesystem::create_directories(shots);
+    setenv("PELLBROOK_SHOTS", shots.string().c_str(), 1);
+    std::istringstream script("size 800x600\nmonkey 7\nmonkey 7\n");
+    std::ostringstream output;
+    std::ostringstream errors;
+    CommandRunner(game, output).RunAll(script, errors);
+    unsetenv("PELLBROOK_SHOTS");
+
+    const std::vector<std::string> lines = Split(output.str(), '\n');
+    const auto faultsAt = [&](std::string_view size) {
+        return std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.starts_with("Overlap") && line.find("Crowded/One  by ") != std::string::npos &&
+                   line.find("Crowded/Two") != std::string::npos && line.find(size) != std::string::npos;
+        });
+    };
+    for (const char* size : {"at 1024x768, seed ", "at 1280x720, seed ", "at 2560x1080, seed "}) {
+        EXPECT_EQ(faultsAt(size), 1) << size << " in\n" << output.str();
+    }
+    EXPECT_EQ(Screen::Size(), Vec2(800, 600));
+    EXPECT_FALSE(Files::List(shots).empty());
 }
 
 TEST_F(DriverTest, CommandsReportWhatFailsAndGoOn) {

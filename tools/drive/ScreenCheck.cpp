@@ -1,4 +1,4 @@
-#include "tests/support/ScreenCheck.h"
+#include "tools/drive/ScreenCheck.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/support/WatchedMonkey.h"
+#include "tools/drive/WatchedMonkey.h"
 
 #include <fmt/core.h>
 
@@ -8,10 +8,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
-#include "tests/support/Journey.h"
-#include "tests/support/ScreenCheck.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/ScreenCheck.h"
 
 namespace {
 
