@@ -6,6 +6,7 @@
 #include "backend/Server.h"
 #include "engine/base/Json.h"
 #include "engine/net/HttpRequest.h"
+#include "tests/backend/GameCall.h"
 
 /// One game on its own installation, as the server sees it: it logs in and calls the server's functions. Each call
 /// is a new batch, as a game's would be.
@@ -17,13 +18,8 @@ struct ServerCook {
         parameters.Set("sessionId", sessionId);
         parameters.Set("requestId", requestId++);
         parameters.Set("start", ++start);
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", installation);
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
+        return JsonValue::Parse(
+            server.Answer(GameCall(function, parameters.ToString(), server.ApiKey(), installation, token)).body);
     }
 
     /// Gives the messages that the log-in brings. A refused log-in keeps the last session's token.

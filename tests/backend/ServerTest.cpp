@@ -18,6 +18,7 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
+#include "tests/backend/GameCall.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -32,13 +33,7 @@ Backend::Snapshot WithCoins(int coins) {
 /// One installation of the game, as the backend sees it.
 struct Client {
     HttpRequest Request(const std::string& function, std::string body) const {
-        HttpRequest request = HttpRequest::Post("/api/" + function, std::move(body));
-        request.SetHeader("X-API-Key", apiKey);
-        request.SetHeader("X-Installation-Id", installation);
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return request;
+        return GameCall(function, std::move(body), apiKey, installation, token);
     }
 
     HttpResponse Post(const std::string& function, std::string body) const {

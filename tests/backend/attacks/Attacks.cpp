@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/net/Http.h"
+#include "tests/backend/GameCall.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -71,13 +72,7 @@ Answer Phone::Function(const std::string& function, JsonValue parameters) {
     ++requestId;
     parameters.Set("start", kNow);
     parameters.Set("clientVersion", "1.2.3");
-    HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-    request.SetHeader("X-API-Key", on.server.ApiKey());
-    request.SetHeader("X-Installation-Id", installation);
-    if (!token.empty()) {
-        request.SetHeader("X-Session-Token", token);
-    }
-    return Send(std::move(request));
+    return Send(GameCall(function, parameters.ToString(), on.server.ApiKey(), installation, token));
 }
 
 Answer Phone::Call(const std::string& function, const std::string& method, JsonValue parameters) {

@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "tests/backend/GameCall.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -25,13 +26,8 @@ struct Game {
         parameters.Set("sessionId", parameters.Has("sessionId") ? parameters["sessionId"] : JsonValue(sessionId));
         parameters.Set("requestId", ++requestId);
         parameters.Set("clientVersion", "1.2.3");
-        HttpRequest request = HttpRequest::Post("/api/" + function, parameters.ToString());
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", installation);
-        if (!token.empty()) {
-            request.SetHeader("X-Session-Token", token);
-        }
-        return JsonValue::Parse(server.Answer(request).body);
+        return JsonValue::Parse(
+            server.Answer(GameCall(function, parameters.ToString(), server.ApiKey(), installation, token)).body);
     }
 
     /// Takes the token that the log-in gives, if it gives one.

@@ -13,6 +13,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/FrameLoop.h"
+#include "tests/backend/GameCall.h"
 
 using testing::ElementsAre;
 
@@ -82,12 +83,12 @@ protected:
 
     std::unique_ptr<Member> LogIn(const std::string& installation) {
         auto member = std::make_unique<Member>();
-        HttpRequest request =
-            HttpRequest::Post("/api/ProcessUserRequest",
-                              R"({"method": "GetOrCreateItems", "clientVersion": "1.0", "pendingRequests": []})");
-        request.SetHeader("X-API-Key", server.ApiKey());
-        request.SetHeader("X-Installation-Id", installation);
-        const JsonValue answer = JsonValue::Parse(server.Answer(request).body);
+        const JsonValue answer = JsonValue::Parse(
+            server
+                .Answer(GameCall("ProcessUserRequest",
+                                 R"({"method": "GetOrCreateItems", "clientVersion": "1.0", "pendingRequests": []})",
+                                 server.ApiKey(), installation))
+                .body);
         member->userId = answer["result"]["userId"].AsString();
         member->authentication = {.userId = member->userId,
                                   .serverAddress = listener.Address() + "/api/",
