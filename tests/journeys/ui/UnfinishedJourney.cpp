@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/LocalBackend.h"
@@ -38,8 +40,11 @@ constexpr int kSizes = 3;
 constexpr std::size_t kCrawlDepth = 4;
 constexpr int kMostStepsBack = 8;
 constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
-constexpr const char* kBoxToOpen = "GuildEventMysteryBoxMenu";
-constexpr const char* kBoxOpened = "GuildEventMysteryBoxMenu/Collect";
+/// The boxes that a served order or a gift to the larder earns, which are opened and collected rather than closed.
+constexpr std::pair<const char*, const char*> kBoxesToOpen[] = {
+    {"GuildEventMysteryBoxMenu", "GuildEventMysteryBoxMenu/Collect"},
+    {"CommunityEventRewardMenu", "CommunityEventRewardMenu/Collect"},
+};
 /// What a tap beside a friend's open help bubble lands on, which closes the bubble.
 constexpr const char* kBesideTheHelpBubble = "FunctionalBuildingHelpIndicator/Cost/Layer";
 constexpr int kClubHut = 250303;
@@ -276,12 +281,14 @@ protected:
         for (int step = 0; step < kMostStepsBack; ++step) {
             if (game.CanTap(kSpeechGoesOn)) {
                 game.Tap(kSpeechGoesOn);
-            } else if (game.CanTap(kBoxToOpen)) {
-                // A box that a served order earned is opened, not closed.
-                game.Tap(kBoxToOpen);
+            } else if (const auto box = std::ranges::find_if(
+                           kBoxesToOpen, [this](const auto& each) { return game.CanTap(each.first); });
+                       box != std::end(kBoxesToOpen)) {
+                // A box that a served order earned, even after its board has closed, is opened, not closed.
+                game.Tap(box->first);
                 game.Wait(1);
-                if (game.CanTap(kBoxOpened)) {
-                    game.Tap(kBoxOpened);
+                if (game.CanTap(box->second)) {
+                    game.Tap(box->second);
                 }
             } else if (game.CanTap(kBesideTheHelpBubble)) {
                 game.Tap(kBesideTheHelpBubble);
