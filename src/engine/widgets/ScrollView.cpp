@@ -125,6 +125,11 @@ void ScrollView::SpringTo(Vec2 position, float strength) {
 }
 
 void ScrollView::KeepWithinBounds(bool atOnce) {
+    // Nobody has moved it: its start is within the bounds, and it keeps there as its content changes.
+    if (isAtStart) {
+        ResetPosition();
+        return;
+    }
     const Vec2 overshoot = Overshoot();
     if (glm::length(overshoot) >= kCloseEnough) {
         atOnce ? MoveBy(overshoot) : SpringTo(ScrollPosition() + overshoot);

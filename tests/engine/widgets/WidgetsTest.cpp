@@ -193,6 +193,23 @@ TEST_F(WidgetsTest, AListFilledLateStartsAtItsTopAndSpringsBackFromItsEnds) {
     EXPECT_NEAR(view.GetPanel().WorldViewRect().y, -150, 0.01f);
 }
 
+/// A list that nobody has scrolled is filled again, and its new rows come out lower than the old ones began: kept
+/// within its bounds, it shows them from its top, as a list just opened does, and not lifted just clear of its bottom.
+TEST_F(WidgetsTest, AListNobodyScrolledKeptWithinItsBoundsShowsItsRowsFromItsTop) {
+    Build("<object name='List' from='UI/Kit/List' size='580 300' padding='0' cell='500 100'/>");
+    for (int i = 0; i < 2; ++i) {
+        Instantiate("UI/Kit/GreenButton", &Find("Grid"));
+    }
+    Run();
+    ScrollView& view = Get<ScrollView>("List");
+    ASSERT_EQ(Find("Grid").Child(0)->Position().y, 100);
+    Find("Grid").SetLocalPosition(Find("Grid").LocalPosition() - Vec3(0, 200, 0));
+    view.KeepWithinBounds(true);
+    Run(kUntilAtRest);
+    EXPECT_NEAR(Find("Grid").Child(0)->Position().y, 100, 0.5f) << "the first row at the top";
+    EXPECT_TRUE(view.IsAtStart());
+}
+
 TEST_F(WidgetsTest, AWindowedListHasRowsJustBeyondAViewOfItsFixedPlacesAlone) {
     // The view holds two places of 150, and the list has three fixed places before its ten rows.
     Build("<object name='List' from='UI/Kit/List' size='580 290' padding='0' cell='500 150'/>");
