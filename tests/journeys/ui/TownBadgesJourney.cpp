@@ -217,6 +217,39 @@ protected:
         }
     }
 
+    /// At each size, a speech said right where the badge stands: the badge steps aside from it, stays in sight, and
+    /// a tap on it still does what `tapIt` expects.
+    void ExpectItStepsAsideFromASpeech(const std::string& shot, const std::function<void(const std::string&)>& tapIt) {
+        GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
+        ASSERT_NE(avatar, nullptr);
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            const std::string size = fmt::format("{}x{}", width, height);
+            SCOPED_TRACE(size);
+            Renew();
+            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
+            const UIFollow* own = Badge()->Get<UIFollow>();
+            ActorSpeech* speech = ActorSpeech::Create(avatar, "TrophyHallComingSpeech", 0, /*blocking=*/false);
+            ASSERT_NE(speech, nullptr);
+            UIFollow* follow = speech->Object()->Get<UIFollow>();
+            follow->SetAnchorPointName("");
+            follow->SetTarget(own->Target());
+            follow->SetOffset(own->Offset());
+            game.Wait(1);
+            KeepShot(fmt::format("{}-{}", shot, size));
+            ASSERT_TRUE(IsDrawn()) << "the badge hides for as long as the speech is up";
+            // Piece by piece: it may stand beside the speech's tail, under its bubble.
+            for (const Rect& piece : PiecesOf(speech->Object())) {
+                EXPECT_FALSE(Covered().Overlaps(piece)) << "the badge stands on the speech";
+            }
+            ExpectEveryBadgeClear("beside a speech at " + size);
+            tapIt("beside a speech at " + size);
+            speech->Remove();
+            game.Wait(1);
+        }
+    }
+
     void KeepShot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(fmt::format("{}/{}.png", folder, name));
@@ -316,32 +349,12 @@ TEST_F(TownBadgesJourney, ABadgeHidesUnderAMenuAndComesBackWhenItCloses) {
 }
 
 TEST_F(TownBadgesJourney, ABadgeStepsAsideFromASpeechAndStillTakesATap) {
-    GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
-    ASSERT_NE(avatar, nullptr);
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
-        SCOPED_TRACE(size);
-        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-        // Said over the wheel's own anchor, so that it stands right where the badge does.
-        ActorSpeech* speech = ActorSpeech::Create(avatar, "TrophyHallComingSpeech", 0, /*blocking=*/false);
-        ASSERT_NE(speech, nullptr);
-        UIFollow* follow = speech->Object()->Get<UIFollow>();
-        follow->SetAnchorPointName("");
-        follow->SetTarget(&Wheel());
-        game.Wait(1);
-        KeepShot("badge-beside-speech-" + size);
-        ASSERT_TRUE(IsDrawn()) << "the badge hides for as long as the speech is up";
-        EXPECT_FALSE(Covered().Overlaps(CoveredBy(speech->Object()))) << "the badge stands on the speech";
-        ExpectEveryBadgeClear("beside a speech at " + size);
+    ExpectItStepsAsideFromASpeech("badge-beside-speech", [this](const std::string&) {
         game.Tap(Badge());
         game.WaitFor("DailyRewardMenu/Stage", 3);
         game.Tap("DailyRewardMenu/Close");
         game.WaitUntilGone("DailyRewardMenu");
-        speech->Remove();
-        game.Wait(1);
-    }
+    });
 }
 
 TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap) {
@@ -743,35 +756,8 @@ TEST_P(WorldBadgeJourney, ItNeverStandsOnOrUnderAButtonOfTheHud) {
 }
 
 TEST_P(WorldBadgeJourney, ItStepsAsideFromASpeechAndStillTakesItsTap) {
-    GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
-    ASSERT_NE(avatar, nullptr);
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
-        SCOPED_TRACE(size);
-        Renew();
-        BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-        // Said right where the badge stands.
-        const UIFollow* own = Badge()->Get<UIFollow>();
-        ActorSpeech* speech = ActorSpeech::Create(avatar, "TrophyHallComingSpeech", 0, /*blocking=*/false);
-        ASSERT_NE(speech, nullptr);
-        UIFollow* follow = speech->Object()->Get<UIFollow>();
-        follow->SetAnchorPointName("");
-        follow->SetTarget(own->Target());
-        follow->SetOffset(own->Offset());
-        game.Wait(0.5);
-        KeepShot(Shot("beside-speech-" + size));
-        ASSERT_TRUE(IsDrawn()) << "the badge hides for as long as the speech is up";
-        // Piece by piece: it may stand beside the speech's tail, under its bubble.
-        for (const Rect& piece : PiecesOf(speech->Object())) {
-            EXPECT_FALSE(Covered().Overlaps(piece)) << "the badge stands on the speech";
-        }
-        ExpectEveryBadgeClear("beside a speech at " + size);
-        ExpectItsTapDoesItsPart("beside a speech at " + size);
-        speech->Remove();
-        game.Wait(1);
-    }
+    ExpectItStepsAsideFromASpeech(Shot("beside-speech"),
+                                  [this](const std::string& where) { ExpectItsTapDoesItsPart(where); });
 }
 
 TEST_P(WorldBadgeJourney, ItHidesUnderAMenuAndComesBackWhenItCloses) {
