@@ -250,6 +250,37 @@ protected:
         }
     }
 
+    /// At each size, its target half its size past each of those edges of the screen, between the HUD's corners,
+    /// where the town lets the camera bring it: it shows whole inside the screen at one of them at least.
+    void ExpectWholeAtTheEdges(const std::vector<std::pair<const char*, Vec2>>& edges, const std::string& shot) {
+        for (const auto& [width, height] : kSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            const std::string size = fmt::format("{}x{}", width, height);
+            const Rect screen = InterfaceRoot::ScreenRect();
+            const Vec2 middle = screen.Center();
+            int atAnEdge = 0;
+            for (const auto& [edge, direction] : edges) {
+                SCOPED_TRACE(fmt::format("{} edge at {}", edge, size));
+                Renew();
+                const Vec2 half = Covered().Size() / 2.0f;
+                BringBadgeTo(middle + direction * (screen.Size() / 2.0f - half));
+                Pan(middle, middle + direction * half);
+                KeepShot(fmt::format("{}-{}-{}", shot, edge, size));
+                ExpectEveryBadgeClear(fmt::format("at the {} edge", edge));
+                if (!Badge() || !IsDrawn()) {
+                    continue;
+                }
+                ++atAnEdge;
+                const Rect covered = Covered();
+                EXPECT_TRUE(covered.x >= screen.x - 0.5f && covered.Max().x <= screen.Max().x + 0.5f &&
+                            covered.y >= screen.y - 0.5f && covered.Max().y <= screen.Max().y + 0.5f)
+                    << "cut by the screen's edge";
+            }
+            EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
+        }
+    }
+
     void KeepShot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(fmt::format("{}/{}.png", folder, name));
@@ -306,32 +337,7 @@ TEST_F(TownBadgesJourney, ABadgeNeverStandsOnOrUnderAButtonOfTheHudAtAnySize) {
 }
 
 TEST_F(TownBadgesJourney, ABadgeAtTheScreensEdgeStaysWholeInsideIt) {
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
-        const Rect screen = InterfaceRoot::ScreenRect();
-        const Vec2 middle = screen.Center();
-        const float half = Covered().height / 2;
-        int atAnEdge = 0;
-        // Its target half its height past the top or the bottom edge, between the HUD's corners, where the town
-        // lets the camera bring it.
-        for (const float side : {1.0f, -1.0f}) {
-            SCOPED_TRACE(fmt::format("{} edge at {}", side > 0 ? "top" : "bottom", size));
-            BringBadgeTo({middle.x, middle.y + side * (screen.height / 2 - half)});
-            Pan(middle, {middle.x, middle.y + side * half});
-            KeepShot(fmt::format("badge-edge-{}-{}", side > 0 ? "top" : "bottom", size));
-            ExpectEveryBadgeClear("with the wheel's badge at the edge");
-            if (!IsDrawn()) {
-                continue;
-            }
-            ++atAnEdge;
-            const Rect covered = Covered();
-            EXPECT_GE(covered.y, screen.y - 0.5f) << "cut by the bottom edge";
-            EXPECT_LE(covered.Max().y, screen.Max().y + 0.5f) << "cut by the top edge";
-        }
-        EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
-    }
+    ExpectWholeAtTheEdges({{"top", Vec2(0, 1)}, {"bottom", Vec2(0, -1)}}, "badge-edge");
 }
 
 TEST_F(TownBadgesJourney, ABadgeHidesUnderAMenuAndComesBackWhenItCloses) {
@@ -932,29 +938,8 @@ TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsOverTheGriddlesRoofBesid
 }
 
 TEST_P(WorldBadgeJourney, AtTheScreensEdgeItStaysWholeInsideIt) {
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
-        const Rect screen = InterfaceRoot::ScreenRect();
-        const Vec2 middle = screen.Center();
-        int atAnEdge = 0;
-        // Its target half its height past each edge, between the HUD's corners, where the town lets the camera go.
-        for (const auto& [edge, direction] :
-             {std::pair{"top", Vec2(0, 1)}, {"bottom", Vec2(0, -1)}, {"left", Vec2(-1, 0)}, {"right", Vec2(1, 0)}}) {
-            SCOPED_TRACE(fmt::format("{} edge at {}", edge, size));
-            Renew();
-            const Vec2 half = Covered().Size() / 2.0f;
-            BringBadgeTo(middle + direction * (screen.Size() / 2.0f - half));
-            Pan(middle, middle + direction * half);
-            KeepShot(Shot(fmt::format("edge-{}-{}", edge, size)));
-            ExpectEveryBadgeClear(fmt::format("at the {} edge", edge));
-            if (Badge() && IsDrawn()) {
-                ++atAnEdge;
-            }
-        }
-        EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
-    }
+    ExpectWholeAtTheEdges({{"top", Vec2(0, 1)}, {"bottom", Vec2(0, -1)}, {"left", Vec2(-1, 0)}, {"right", Vec2(1, 0)}},
+                          Shot("edge"));
 }
 
 TEST_F(WorldBadgeStatesJourney, TheCountdownTakesATapWhereItsBubbleIsDrawnAndNowhereBeside) {
