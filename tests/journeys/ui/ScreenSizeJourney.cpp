@@ -26,6 +26,7 @@
 #include "game/quests/speech/SmallSpeechPanel.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
+#include "game/ui/widgets/UIFollow.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
@@ -455,6 +456,8 @@ protected:
             {"JobsMapMenu", {"/Map/Places/", "/Counter/"}},
             {"FoodBuildingMenu", {"/Queue/"}},
         };
+        // The lists whose every card stays in sight, tappable or not.
+        const std::map<std::string, std::string> cards = {{"FoodBuildingMenu", "FoodBuildingMenu/Products/View/Grid"}};
         const char* folder = std::getenv("PELLBROOK_SHOTS");
         WaitForWorld();
         std::map<std::string, int> speeches;
@@ -486,6 +489,16 @@ protected:
                     continue;
                 }
                 const Rect speech = panel->Object()->Get<Widget>()->WorldRect();
+                // Nor does it lie on a card of the list that it speaks of, locked or not, tappable or not.
+                if (const auto list = cards.find(menuName); list != cards.end()) {
+                    for (const SceneObject* card : game.Object(list->second).Children()) {
+                        const Widget* widget = card->Get<Widget>();
+                        if (card->IsActiveInScene() && widget && widget->WorldRect().Overlaps(speech)) {
+                            ADD_FAILURE() << '"' << game.TextOf("SmallSpeechPanel/Text") << "\" covers " << card->Path()
+                                          << " at " << width << "x" << height;
+                        }
+                    }
+                }
                 for (const Pointers::Sighting& sighting : Pointers::Survey()) {
                     const std::string path = sighting.object->Path();
                     const Widget* widget = sighting.object->Get<Widget>();
@@ -540,11 +553,30 @@ TEST_F(TutorialScreenSizeJourney, TheArrowsStayOnTheScreen) {
                                  << "arrow " << seen << " at " << width << "x" << height << " reaches from " << reach.x
                                  << ", " << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
                              const SmallSpeechPanel* speech = SmallSpeechPanel::Instance();
-                             if (speech && game.Shows("SmallSpeechPanel/Text")) {
-                                 EXPECT_FALSE(reach.Overlaps(speech->Object()->Get<Widget>()->WorldRect()))
-                                     << "arrow " << seen << " crosses \"" << game.TextOf("SmallSpeechPanel/Text")
-                                     << "\" at " << width << "x" << height << ": the arrow reaches from " << reach.x
-                                     << ", " << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
+                             if (!speech || !game.Shows("SmallSpeechPanel/Text")) {
+                                 return;
+                             }
+                             const Rect card = speech->Object()->Get<Widget>()->WorldRect();
+                             const std::string said = game.TextOf("SmallSpeechPanel/Text");
+                             EXPECT_FALSE(reach.Overlaps(card))
+                                 << "arrow " << seen << " crosses \"" << said << "\" at " << width << "x" << height
+                                 << ": the arrow reaches from " << reach.x << ", " << reach.y << " to " << reach.Max().x
+                                 << ", " << reach.Max().y;
+                             // The card lies whole on the menu that it explains or clear of it, never across its
+                             // edge, and leaves the thing to tap in sight.
+                             if (const MenuBase* menu = UIController::Instance()->GetActiveMenu()) {
+                                 const Rect panel = menu->Object()->Get<Widget>()->WorldRect();
+                                 EXPECT_TRUE(!card.Overlaps(panel) || card.Intersection(panel) == card)
+                                     << '"' << said << "\" crosses the edge of " << menu->Object()->Name() << " at "
+                                     << width << "x" << height << ": the card reaches from " << card.x << ", " << card.y
+                                     << " to " << card.Max().x << ", " << card.Max().y << ", the menu from " << panel.x
+                                     << ", " << panel.y << " to " << panel.Max().x << ", " << panel.Max().y;
+                             }
+                             const SceneObject* target = game.Object("TutorialArrow").Get<UIFollow>()->Target();
+                             if (const Widget* tapped = target ? target->Get<Widget>() : nullptr) {
+                                 EXPECT_FALSE(tapped->WorldRect().Overlaps(card))
+                                     << '"' << said << "\" covers " << target->Path() << " at " << width << "x"
+                                     << height;
                              }
                          });
     PlayTutorial();

@@ -22,26 +22,30 @@ SmallSpeechPanel* SmallSpeechPanel::Instance() {
     return PerRun<ShownPanel>().instance;
 }
 
-SmallSpeechPanel* SmallSpeechPanel::Create(const std::string& userId, const std::string& text, float x, float y,
+SmallSpeechPanel* SmallSpeechPanel::Create(const std::string& userId, const std::string& text, const Placing& placing,
                                            bool blocking, const std::string& portraitTexture,
                                            bool hideContinueIndicator) {
+    // A card of the other shape makes way for the new one.
+    if (Instance() && Instance()->IsUpright() != placing.upright) {
+        Instance()->Remove();
+    }
     if (!Instance()) {
-        Menus::CreateIngameUI(PANEL_PREAFB);
+        Menus::CreateIngameUI(placing.upright ? UPRIGHT_PANEL_PREFAB : PANEL_PREAFB);
     }
     SmallSpeechPanel* panel = Instance();
     if (panel) {
-        panel->Show(userId, text, x, y, blocking, portraitTexture, hideContinueIndicator);
+        panel->Show(userId, text, placing, blocking, portraitTexture, hideContinueIndicator);
     }
     return panel;
 }
 
-void SmallSpeechPanel::Show(const std::string& userId, const std::string& text, float x, float y, bool blocking,
+void SmallSpeechPanel::Show(const std::string& userId, const std::string& text, const Placing& placing, bool blocking,
                             const std::string& portraitTexture, bool hideContinueIndicator) {
     ShowSpeaker(userId, portraitTexture);
     label->SetText(text);
     bgCollider->SetActive(blocking);
     MenuUtils::SetActive(continueIndicator, blocking && !hideContinueIndicator);
-    Object()->SetLocalPosition({x, y, Object()->LocalPosition().z});
+    Object()->SetLocalPosition({placing.x, placing.y, Object()->LocalPosition().z});
     PopUpSpeech(Object(), fadeInDuration);
 }
 
@@ -58,6 +62,7 @@ void SmallSpeechPanel::DeclareFields(Fields& fields) {
     fields.Add("continueIndicator", continueIndicator);
     fields.Add("bgCollider", bgCollider);
     fields.Add("fadeInDuration", fadeInDuration);
+    fields.Add("upright", upright);
     fields.Operation("OnClick", &SmallSpeechPanel::Remove);
 }
 

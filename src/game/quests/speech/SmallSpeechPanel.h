@@ -12,17 +12,28 @@ class Picture;
 class SmallSpeechPanel : public MenuElement {
 public:
     static constexpr const char* PANEL_PREAFB = "UI/Tutorial/SmallSpeechPanel";
+    /// Stood on end, for the narrow room beside a menu's cards.
+    static constexpr const char* UPRIGHT_PANEL_PREFAB = "UI/Tutorial/UprightSmallSpeechPanel";
 
     /// Null while there is none.
     static SmallSpeechPanel* Instance();
+    /// Where it lies, from the middle of the screen, and whether it stands on end.
+    struct Placing {
+        float x = 0;
+        float y = 0;
+        bool upright = false;
+    };
+
     /// Shows the user's portrait, unless a texture is named. A blocking panel takes the next tap, and goes with it.
-    static SmallSpeechPanel* Create(const std::string& userId, const std::string& text, float x, float y, bool blocking,
-                                    const std::string& portraitTexture, bool hideContinueIndicator);
+    static SmallSpeechPanel* Create(const std::string& userId, const std::string& text, const Placing& placing,
+                                    bool blocking, const std::string& portraitTexture, bool hideContinueIndicator);
     static void Destroy();
 
-    void Show(const std::string& userId, const std::string& text, float x, float y, bool blocking,
+    void Show(const std::string& userId, const std::string& text, const Placing& placing, bool blocking,
               const std::string& portraitTexture, bool hideContinueIndicator);
     void Remove();
+
+    bool IsUpright() const { return upright; }
 
     void DeclareFields(Fields& fields) override;
     void OnCreated() override;
@@ -39,4 +50,5 @@ private:
     Ref<SceneObject> continueIndicator;
     Ref<SceneObject> bgCollider;
     float fadeInDuration = 0.4f;
+    bool upright = false;
 };

@@ -92,9 +92,9 @@ TEST_F(SpeechMenuTest, ANewSpeechKeepsItsSpeakerAndRestartsTheWait) {
 
 TEST_F(SpeechMenuTest, TheSmallPanelIsReusedAndATapRemovesItOnce) {
     int removals = 0;
-    SmallSpeechPanel* panel = SmallSpeechPanel::Create("", "Here.", 0, 0, true, "", false);
+    SmallSpeechPanel* panel = SmallSpeechPanel::Create("", "Here.", {}, true, "", false);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(SmallSpeechPanel::Create("", "And here.", 10, 20, true, "", false), panel);
+    EXPECT_EQ(SmallSpeechPanel::Create("", "And here.", {.x = 10, .y = 20}, true, "", false), panel);
     panel->RemoveEvent.Subscribe(Menus::speechMenu.Get(), [&removals] { ++removals; });
     Run(1);
     EXPECT_EQ(TextOf("SmallSpeechPanel/Text"), "And here.");
@@ -103,6 +103,27 @@ TEST_F(SpeechMenuTest, TheSmallPanelIsReusedAndATapRemovesItOnce) {
     EXPECT_EQ(removals, 1);
     SmallSpeechPanel::Destroy();
     EXPECT_EQ(removals, 1) << "with no panel there is nothing to remove";
+}
+
+TEST_F(SpeechMenuTest, AnUprightSmallPanelTakesThePlaceOfTheWideOne) {
+    int removals = 0;
+    SmallSpeechPanel* wide = SmallSpeechPanel::Create("", "Here.", {}, true, "", false);
+    ASSERT_TRUE(wide);
+    wide->RemoveEvent.Subscribe(Menus::speechMenu.Get(), [&removals] { ++removals; });
+    const Vec2 wideSize = wide->Object()->Get<Widget>()->Size();
+    SmallSpeechPanel* upright =
+        SmallSpeechPanel::Create("", "Beside the dishes.", {.x = 300, .y = 40, .upright = true}, true, "", false);
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(removals, 1) << "the wide card goes, and whoever waited on it hears so";
+    EXPECT_TRUE(upright->IsUpright());
+    EXPECT_EQ(SmallSpeechPanel::Instance(), upright);
+    Run(1);
+    const Vec2 size = upright->Object()->Get<Widget>()->Size();
+    EXPECT_GT(size.y, size.x);
+    EXPECT_LT(size.x, wideSize.x);
+    EXPECT_EQ(Vec2(upright->Object()->LocalPosition()), Vec2(300, 40));
+    EXPECT_EQ(TextOf("SmallSpeechPanel/Text"), "Beside the dishes.");
+    EXPECT_FALSE(SmallSpeechPanel::Create("", "Back.", {}, true, "", false)->IsUpright());
 }
 
 }  // namespace

@@ -78,8 +78,9 @@ public:
         ScriptDescription::DeclareFields(fields);
         fields.Attribute("text", text);
         fields.Attribute("npcId", npcId);
-        fields.Attribute("x", x);
-        fields.Attribute("y", y);
+        fields.Attribute("x", placing.x);
+        fields.Attribute("y", placing.y);
+        fields.Attribute("upright", placing.upright);
         fields.Attribute("blocking", blocking);
         fields.Attribute("portraitTexture", portraitTexture);
         fields.Attribute("hideContinueIndicator", hideContinueIndicator);
@@ -87,16 +88,15 @@ public:
 
 protected:
     ScriptBehaviour* StartImpl(SceneObject* parent) override {
-        SmallSpeechPanel* panel = SmallSpeechPanel::Create(npcId, Utils::LocalizationUtils::Get(text), x, y, blocking,
-                                                           portraitTexture, hideContinueIndicator);
+        SmallSpeechPanel* panel = SmallSpeechPanel::Create(npcId, Utils::LocalizationUtils::Get(text), placing,
+                                                           blocking, portraitTexture, hideContinueIndicator);
         return panel && blocking ? AddBehaviour<SmallSpeechScript>(parent)->WaitFor(panel) : nullptr;
     }
 
 private:
     std::string text;
     std::string npcId;
-    float x = 0;
-    float y = 0;
+    SmallSpeechPanel::Placing placing;
     bool blocking = false;
     std::string portraitTexture;
     bool hideContinueIndicator = false;
