@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <utility>
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
@@ -38,6 +40,8 @@ constexpr double kColorPreviewSeconds = 3;
 
 class PetJourney : public Journey {
 protected:
+    explicit PetJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
     static Building* House() { return TownRoads::FindPetHouse(); }
     static PetHouseBuildingComponent& Pet() { return TownRoads::PetOfTheTown(); }
 
@@ -241,3 +245,26 @@ TEST_F(PetJourney, AStashedPetComesBackUnderItsOwnName) {
 }
 
 }  // namespace
+
+namespace {
+
+class SpanishPetJourney : public PetJourney {
+protected:
+    SpanishPetJourney() : PetJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+}  // namespace
+
+/// A pup not yet close enough for the villa: the house says, of him, when he moves into it, and says it whole.
+TEST_F(SpanishPetJourney, ThePetHouseSaysWhenThePetMovesHouse) {
+    EnterWorld({.level = 5, .coins = 3000, .prepare = [](LocalPlayer& player) { WithPup(player); }});
+    game.Tap(House()->Object());
+    game.WaitFor("PetActivationMenu", 1);
+    game.Wait(0.5);
+    Shot("pet-house-spanish");
+    EXPECT_EQ(game.TextOf("PetActivationMenu/Progress/Label"), "Con el vínculo 3, tu mascota se muda de casa");
+    const SceneObject& label = game.Object("PetActivationMenu/Progress/Label");
+    const Rect printed = TransformRect(label.WorldMatrix(), label.Get<Label>()->PrintedRect());
+    const Rect box = label.Get<Widget>()->WorldRect();
+    EXPECT_EQ(box.Intersection(printed), printed) << "the whole text in its place";
+}

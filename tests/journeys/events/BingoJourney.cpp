@@ -118,6 +118,11 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     EXPECT_THAT(game.TextOf("BingoEventMenu/Inactive/Details/Countdown"), testing::HasSubstr("1d 23h"));
     EXPECT_TRUE(game.Shows("BingoEventMenu/Inactive/Details/What"));
     EXPECT_EQ(game.Object("BingoEventMenu/Inactive/Stage/Picture").Get<Sprite>()->SpriteName(), "bingo_ball");
+    // The menu is as tall as the fair's board: the ball and the words fill it, with no wide band above or below.
+    const Rect menu = RectOf("BingoEventMenu");
+    const Rect stage = RectOf("BingoEventMenu/Inactive/Stage");
+    EXPECT_GT(stage.height, 0.7f * menu.height);
+    EXPECT_GT(RectOf("BingoEventMenu/Inactive/Details").height, 0.65f * menu.height);
     ExpectFinished();
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
@@ -218,6 +223,18 @@ TEST_F(BingoJourney, TheCardsAndTheMilestonesAreWholeAtEverySize) {
         const Rect milestones = RectOf("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
         const float unit = RectOf("BingoEventProgressMenu").height / 560;
         EXPECT_LT(milestones.y - bar.Max().y, 40 * unit) << size;
+        // Each milestone's rewards stand apart from the next one's, and the menu is filled, not banded.
+        const auto groups = game.Object("BingoEventProgressMenu/Track/Milestones").ChildList();
+        ASSERT_EQ(groups.size(), 3u) << size;
+        for (std::size_t i = 1; i < groups.size(); ++i) {
+            const std::optional<Rect> before = WidgetBounds(*groups[i - 1]->FindChild("Grid"));
+            const std::optional<Rect> after = WidgetBounds(*groups[i]->FindChild("Grid"));
+            ASSERT_TRUE(before && after) << size;
+            EXPECT_GE(after->x - before->Max().x, 40 * unit) << "milestone " << i << " at " << size;
+        }
+        const Rect menu = RectOf("BingoEventProgressMenu");
+        EXPECT_LT(bar.y - menu.y, 90 * unit) << "the band under the bar at " << size;
+        EXPECT_LT(RectOf("BingoEventProgressMenu/Time").y - milestones.Max().y, 60 * unit) << size;
         game.PressKey(Key::Escape);
         WaitUntilAtRest();
     }
