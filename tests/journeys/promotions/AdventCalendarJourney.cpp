@@ -45,6 +45,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     KeepShot("promo-calendar-opened");
     EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
         << "the prize is seen before it is collected";
+    EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Reward/Name"), "Coins") << "and named";
     ExpectWholeAtEverySize("today's box open");
     game.Tap("AdventCalendarGiftMenu/Collect");
     game.WaitUntilGone("AdventCalendarGiftMenu", 5);
@@ -61,6 +62,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     game.Wait(1);
     EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
         << "nor is a bought one kept under the ice";
+    EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Reward/Name"), "Coins");
     game.Tap("AdventCalendarGiftMenu/Collect");
     game.WaitUntilGone("AdventCalendarGiftMenu", 5);
     EXPECT_THAT(TakeMethods(), ElementsAre("BuyAdventCalendarGift"));

@@ -115,6 +115,7 @@ void AdventCalendarGiftMenu::DeclareFields(Fields& fields) {
     fields.Add("costIconContainer", costIconContainer);
     fields.Add("rewardIconContainer", rewardIconContainer);
     fields.Add("rewardCountLabel", rewardCountLabel);
+    fields.Add("rewardNameLabel", rewardNameLabel);
     fields.Add("giftAnimation", giftAnimation);
     fields.Add("clickLayer", clickLayer);
     fields.Add("flyIconScale", flyIconScale);
@@ -245,6 +246,9 @@ void AdventCalendarGiftMenu::ShowRewards(const LootRewards& rewards) {
     if (count > 1) {
         MenuUtils::SetText(rewardCountLabel, std::to_string(count));
     }
+    const std::string name = reward ? reward->GetNameWithoutCount().value_or("") : "";
+    MenuUtils::SetActive(rewardNameLabel ? rewardNameLabel->Object() : nullptr, !name.empty());
+    MenuUtils::SetText(rewardNameLabel, name);
     appliedOnCollect = rewards;
 }
 
@@ -265,6 +269,7 @@ void AdventCalendarGiftMenu::OnCollectClick() {
     }
     rewardIcon = nullptr;
     MenuUtils::SetActive(rewardCountLabel ? rewardCountLabel->Object() : nullptr, false);
+    MenuUtils::SetActive(rewardNameLabel ? rewardNameLabel->Object() : nullptr, false);
     MenuUtils::SetActive(collectButton, false);
     Play(kBoxDisappear);
     StartTask(CloseWhenStopped());

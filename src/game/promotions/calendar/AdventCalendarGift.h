@@ -85,6 +85,7 @@ private:
     Ref<SceneObject> costIconContainer;
     Ref<SceneObject> rewardIconContainer;
     Ref<Label> rewardCountLabel;
+    Ref<Label> rewardNameLabel;
     Ref<ClipPlayer> giftAnimation;
     Ref<SceneObject> clickLayer;
     float flyIconScale = 0.5f;
