@@ -9,9 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Geometry.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
@@ -537,7 +534,7 @@ constexpr BadgeKind kKinds[] = {
     {Kind::Countdown, "countdown", 8, "UIAnchorPoint"},
     {Kind::LockedLand, "locked-land", 8, ""},
     {Kind::FloorTile, "floor-tile", 6, ""},
-    {Kind::ClubEvent, "club-event", 8, "UIAnchorPoint"},
+    {Kind::ClubEvent, "club-event", 8, "Bottom"},
 };
 
 constexpr int kHut = 250302;
@@ -605,7 +602,7 @@ protected:
         game.Wait(0.6);  // most of its bounce
     }
 
-    /// The griddle's, which stands over the building's roof.
+    /// The griddle's, which stands at the foot of its building.
     static SceneObject* EventBadgeOver(const Building& building) {
         for (const UIFollow* follow : Menus::IngameUIPanel()->GetAllInChildren<UIFollow>()) {
             if (follow->Target() == building.Object() && follow->Object()->Get<FoodBuildingGuildEventBadge>()) {
@@ -893,25 +890,9 @@ TEST_F(WorldBadgeStatesJourney, TheTileEditorsBadgeFollowsTheSelectionAndGoesWit
     EXPECT_EQ(Badge(), nullptr) << "the badge goes with the editor";
 }
 
-TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsOverTheGriddlesRoofBesideItsDishesAndGoesWithTheEvent) {
+TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesAndGoesWithTheEvent) {
     BringUp(Kind::ClubEvent);
     Building& griddle = *TownRoads::FindBuilding(kGriddle);
-    // Whatever stands in front of the griddle hides its foot, not the air over its roof.
-    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    const Bounds box = griddle.Object()->GetInChildren<BoxCollider>()->WorldBounds();
-    const Vec3 roof(box.Center().x, box.max.y, box.Center().z);
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        for (const float distance : {camera->MinZoomDistance(), camera->MaxZoomDistance()}) {
-            camera->SetZoomDistance(distance, 0);
-            BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-            game.Wait(0.2);
-            EXPECT_GE(ToViewport(Covered().Min()).y, Camera::Main()->WorldToViewport(roof).y - 0.005f)
-                << "the badge hangs below the griddle's roof at " << width << "x" << height << ", zoomed to "
-                << distance;
-        }
-        camera->SetZoomDistance(camera->GetDefaultZoomDistance(), 0);
-    }
     TownRoads::TapBuilding(game, kGriddle);
     game.Tap("Pancakes/Cook");
     game.Tap("FoodBuildingMenu/Close");

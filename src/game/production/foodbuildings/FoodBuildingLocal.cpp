@@ -24,14 +24,11 @@ namespace {
 
 constexpr const char* kCompletedPanelTemplate = "UI/FoodBuilding/FoodBuildingCompletedProductPanel";
 constexpr const char* kEventBadgeTemplate = "UI/FoodBuilding/FoodBuildingGuildEventBadge";
-/// The dishes wait at the building's foot; the event's badge stands over its roof, as every building's badge does, so
-/// that a building in front of the kitchen never has it floating over its own roof.
-constexpr const char* kDishesAnchor = "Bottom";
-constexpr const char* kEventBadgeAnchor = "UIAnchorPoint";
+constexpr const char* kBadgeAnchor = "Bottom";
 
 template <class T>
-T* CreateBadge(const char* badgeTemplate, SceneObject* building, const char* anchor) {
-    SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(badgeTemplate, building, anchor);
+T* CreateBadge(const char* badgeTemplate, SceneObject* building) {
+    SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(badgeTemplate, building, kBadgeAnchor);
     return badge ? badge->Get<T>() : nullptr;
 }
 
@@ -60,8 +57,7 @@ void FoodBuildingLocal::OnStarted() {
     } else if (building->IsBuildingCompleted()) {
         foodBuildingComponent->CompleteAllProducts(NowUtc());
     }
-    completedProductsPanel =
-        CreateBadge<FoodBuildingCompletedProductPanel>(kCompletedPanelTemplate, Object(), kDishesAnchor);
+    completedProductsPanel = CreateBadge<FoodBuildingCompletedProductPanel>(kCompletedPanelTemplate, Object());
     if (completedProductsPanel) {
         completedProductsPanel->foodBuildingComponent = foodBuildingComponent;
     }
@@ -194,7 +190,7 @@ void FoodBuildingLocal::RefreshCompletedProducts() {
 
 void FoodBuildingLocal::ShowEventBadge(ItemDescription* eventDescription) {
     if (!eventBadge) {
-        eventBadge = CreateBadge<FoodBuildingGuildEventBadge>(kEventBadgeTemplate, Object(), kEventBadgeAnchor);
+        eventBadge = CreateBadge<FoodBuildingGuildEventBadge>(kEventBadgeTemplate, Object());
     }
     if (eventBadge) {
         eventBadge->SetEventItemDescription(eventDescription);
