@@ -30,6 +30,11 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/kinds/VoucherItem.h"
+#include "game/items/levels/LevelDatabase.h"
+#include "game/items/levels/LevelDescription.h"
+#include "game/items/rewards/LootItemReward.h"
+#include "game/items/rewards/Loots.h"
 #include "game/quests/achievements/AchievementDescription.h"
 #include "game/quests/achievements/AchievementItem.h"
 #include "game/server/login/LoginNodes.h"
@@ -118,6 +123,21 @@ void BuildEverything(LocalPlayer& player) {
     }
 }
 
+/// The vouchers that reaching each level up to his own gave him. Nothing in the town spends them, so a cook of his
+/// level still holds them all, and his HUD counts them.
+void KeepLevelVouchers(LocalPlayer& player) {
+    for (int level = 2; level <= player.Level()->level; ++level) {
+        const LevelDescription* reached = LevelDatabase::Instance().GetLevelDescriptionFromLevel(level);
+        const Ptr<Loots> loots = reached ? reached->CreateLevelUpLoots() : nullptr;
+        for (const Ptr<LootReward>& reward : loots ? loots->rewards : LootRewards{}) {
+            const auto* item = As<LootItemReward>(reward);
+            if (item && As<VoucherItemDescription>(item->itemDescription)) {
+                player.AddItems(&*item->itemDescription, item->count);
+            }
+        }
+    }
+}
+
 void AdoptPup(LocalPlayer& player) {
     auto* pet = PlaceBuilt(player, kPupHouse, kPupHouseCell).FindComponent<PetHouseBuildingComponent>();
     pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnutCoat));
@@ -178,6 +198,7 @@ PreparedPlayer SeasonedPlayer() {
     player.prepare = [](LocalPlayer& newPlayer) {
         AdoptPup(newPlayer);
         BuildEverything(newPlayer);
+        KeepLevelVouchers(newPlayer);
         BefriendNeighbours(newPlayer, kFriends);
         RecordTrophies(newPlayer);
     };
@@ -190,6 +211,7 @@ PreparedPlayer RegularPlayer() {
     player.prepare = [](LocalPlayer& newPlayer) {
         AdoptPup(newPlayer);
         BuildEverything(newPlayer);
+        KeepLevelVouchers(newPlayer);
         BefriendNeighbours(newPlayer, std::span(kFriends).first(1));
     };
     return player;

@@ -12,10 +12,10 @@ class Store;
 }
 
 /// A player of level 15 who has met every feature, as the long journeys' seasoned player has by then: 200,000 coins and
-/// 2,000 gems, the club hut, the trading stall, the food truck's stop and the rest built, the dishes that the club's
-/// orders ask for, the fun and calm that the town's larder asks for and flour to sell, a pup named Rex in his house,
-/// and four neighbours on his bar as bookmarked friends of growing bonds. What the server keeps of him comes with
-/// SettleSeasonedPlayer.
+/// 2,000 gems, the vouchers that his levels gave him, the club hut, the trading stall, the food truck's stop and the
+/// rest built, the dishes that the club's orders ask for, the fun and calm that the town's larder asks for and flour to
+/// sell, a pup named Rex in his house, and four neighbours on his bar as bookmarked friends of growing bonds. What the
+/// server keeps of him comes with SettleSeasonedPlayer.
 PreparedPlayer SeasonedPlayer();
 
 /// What the server keeps of the seasoned player, once his account exists: he is a member of the neighbours' club, whose
@@ -23,9 +23,10 @@ PreparedPlayer SeasonedPlayer();
 /// neighbour bought, whose coins wait, and lemons still on offer.
 void SettleSeasonedPlayer(Backend::Store& store, std::string_view userId, DateTime now);
 
-/// The tour's player of one of each, between a newcomer and the seasoned player: level 10, the club hut, the stall and
-/// the rest built, his pup Rex, and one neighbour, Hector, on his bar as a bookmarked friend. What the server keeps of
-/// him comes with SettleRegularPlayer, and his log-in to the social network with StartAsRegularPlayer.
+/// The tour's player of one of each, between a newcomer and the seasoned player: level 10 with its vouchers, the club
+/// hut, the stall and the rest built, his pup Rex, and one neighbour, Hector, on his bar as a bookmarked friend. What
+/// the server keeps of him comes with SettleRegularPlayer, and his log-in to the social network with
+/// StartAsRegularPlayer.
 PreparedPlayer RegularPlayer();
 
 /// What the server keeps of the regular player: a club of his own, of which he is the one member, with one line of his

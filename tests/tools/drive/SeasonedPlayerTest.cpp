@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "app/LocalBackend.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
@@ -60,6 +63,15 @@ void ExpectASeasonedTrophyHall() {
 }
 
 /// What each feature's late screens need of him, in one start, and a second start that finds him as he was.
+/// The HUD's counters of the bronze, silver, gold and rainbow vouchers: his levels' rewards, which nothing spends.
+std::vector<std::string> VouchersOnTheHud(const Driver& game) {
+    std::vector<std::string> counts;
+    for (const char* kind : {"Bronze", "Silver", "Gold", "Rainbow"}) {
+        counts.push_back(game.TextOf(std::string("Vouchers/Bubble/") + kind));
+    }
+    return counts;
+}
+
 TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsMadeOnlyOnce) {
     StartAsSeasonedPlayer(game);
     EXPECT_EQ(Player().Level()->level, 15);
@@ -68,6 +80,7 @@ TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsM
     EXPECT_TRUE(TradingManager::Instance()->HasPlayerSales()) << "the lemons are still on offer";
     EXPECT_EQ(Player().GetRelationshipItem()->GetNonNpcRelationshipAmount(), 4);
     EXPECT_EQ(TownRoads::PetOfTheTown().Name().value_or(""), "Rex");
+    EXPECT_THAT(VouchersOnTheHud(game), testing::ElementsAre("1", "1", "1", "0")) << "those of levels 5, 10 and 15";
     ExpectASeasonedTrophyHall();
 
     game.Restart();
@@ -95,6 +108,7 @@ TEST_F(SeasonedPlayerJourney, StartsARegularPlayerWithOneOfEach) {
     EXPECT_TRUE(TradingManager::Instance()->HasPlayerSales());
     EXPECT_EQ(TradingManager::Instance()->GetPlayerCompleteSalesCount(), 0);
     EXPECT_EQ(Player().GetRelationshipItem()->GetNonNpcRelationshipAmount(), 1);
+    EXPECT_THAT(VouchersOnTheHud(game), testing::ElementsAre("1", "1", "0", "0")) << "those of levels 5 and 10";
     GetBackend().server.WithStore([&](Backend::Store& store) {
         const auto membership = Backend::Clubs::MembershipOf(store, Player().userId);
         ASSERT_TRUE(membership.has_value());
