@@ -11,7 +11,9 @@
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
+#include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/menus/MenuBase.h"
+#include "game/ui/tooltips/ToolTipBase.h"
 #include "tools/drive/Unfinished.h"
 
 #include <algorithm>
@@ -356,6 +358,51 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
     }
 }
 
+bool IsOnTheHud(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->Get<HudGameObjectGroups>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A tooltip, which the player holds up in front of everything for a moment, the HUD included.
+bool IsTooltip(const SceneObject& object) {
+    return object.Get<ToolTipBase>() || object.GetInParents<ToolTipBase>();
+}
+
+/// A text or a picture of the HUD that a menu's window covers in part: a button half under a window, its caption cut
+/// by the window's edge, looks broken. Wholly under a window, or under the shade round it, the HUD is merely out of
+/// sight.
+void FindHudCutByMenus(const Screen& screen, std::vector<Unfinished>& found) {
+    const float least = kLeastCut * PixelsPerUnit();
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& hud = entries[index];
+        if (!IsShown(hud) || !(IsPicture(hud) || IsText(hud)) || !IsOnTheHud(*hud.object)) {
+            continue;
+        }
+        const Rect shown = ShownPixels(hud);
+        const Entry* cut = nullptr;
+        bool isHidden = Area(shown) <= 0;
+        for (std::size_t over = index + 1; over < entries.size() && !isHidden; ++over) {
+            const Entry& cover = entries[over];
+            if (!IsOpaquePicture(cover) || !MenuAround(*cover.object) || IsTooltip(*cover.object)) {
+                continue;
+            }
+            const Rect both = ShownPixels(cover).Intersection(shown);
+            isHidden = both == shown;
+            if (!cut && Meets(both, shown, least)) {
+                cut = &cover;
+            }
+        }
+        if (cut && !isHidden) {
+            found.push_back({Unfinished::Kind::CutByEdge, hud.object->Path(), "", cut->object->Path()});
+        }
+    }
+}
+
 /// Named for a reward or a prize, itself or what holds it inside its menu, and not one of the town's bubbles.
 bool IsRewardPicture(const SceneObject& object) {
     if (IsTownBubble(object)) {
@@ -411,6 +458,7 @@ std::vector<Unfinished> FindLayoutFaults() {
     FindOverlaps(screen, found);
     FindEmptyLists(screen, found);
     FindCuts(screen, found);
+    FindHudCutByMenus(screen, found);
     FindHiddenRewards(screen, found);
     return found;
 }

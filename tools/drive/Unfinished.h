@@ -45,7 +45,8 @@ std::vector<Unfinished> FindUnfinished();
 ///  - EmptyPanel: a list on the screen with nothing in it, and no text over it that says why.
 ///  - CutByEdge: a text or a picture that its panel's edge cuts: a list's window may cut its entries only where the
 ///    list goes on, so not at its start before it is scrolled, and a carousel's on either side of the page it rests
-///    on. A text that runs off the screen is cut by "the screen".
+///    on. A text that runs off the screen is cut by "the screen". A text or picture of the HUD is cut by a menu's
+///    window that covers a part of it, though not one that hides it whole.
 ///  - HiddenReward: a reward's picture (in an object named for a reward or a prize, inside its menu) at least half
 ///    covered by a picture in front of it, but for one that passes behind it on a ring that turns.
 std::vector<Unfinished> FindLayoutFaults();

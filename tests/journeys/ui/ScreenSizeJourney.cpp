@@ -30,6 +30,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
+#include "tools/drive/SeasonedPlayer.h"
 #include "tools/drive/Unfinished.h"
 
 namespace {
@@ -359,6 +360,57 @@ TEST_F(ScreenSizeJourney, NoMenuPutsItsCornerButtonsOnTheHud) {
                 EXPECT_TRUE(game.CanTap(button)) << button << " back after " << opened;
             }
             EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold")) << "back after " << opened;
+        }
+    }
+}
+
+/// No menu's window cuts a button or a text of the HUD in two with its edge, nor lays a button that stands out of it
+/// on one, at any size: a place of the HUD that a window leaves no room beside it makes way while the window is open,
+/// and comes back once it has closed. The HUD wholly under a window or a shade is merely out of sight.
+TEST_F(ScreenSizeJourney, NoMenuCutsTheHudWithItsEdge) {
+    constexpr int kGriddle = 200001;
+    constexpr int kMarigold = 1503;
+    // His quests' button has a new quest's bubble beside it.
+    StartAsSeasonedPlayer(game);
+    const auto expectWhole = [&](const std::string& opened) {
+        ASSERT_TRUE(UIController::Instance()->GetActiveMenu()) << opened;
+        for (const Unfinished& found : FindLayoutFaults()) {
+            constexpr std::string_view kHud = "Interface/Hud/";
+            const bool isCutOnTheHud = found.kind == Unfinished::Kind::CutByEdge && found.path.starts_with(kHud) &&
+                                       !found.other.starts_with(kHud);
+            EXPECT_FALSE(isCutOnTheHud) << opened << ": " << found.Describe();
+        }
+        KeepShot("hud-cut-" + opened);
+        BackToTheTown();
+        game.Wait(kSettleSeconds);
+        for (const char* button : {"FriendsButton", "QuestButton", "BuildButton"}) {
+            EXPECT_TRUE(game.CanTap(button)) << button << " back after " << opened;
+        }
+        EXPECT_TRUE(game.Shows("Level/LevelMeter/Star")) << "back after " << opened;
+    };
+    // At 1280x720 the awning of her card cut the foot of the bubble, before she walks on.
+    Screen::SetSize(1280, 720);
+    game.Wait(kSettleSeconds);
+    game.Tap(GameActorManager::Instance()->FindGameActor(kMarigold)->Object()->Get<VisitorBehaviour>()->Indicator());
+    game.Wait(kSettleSeconds);
+    expectWhole("a neighbour at 1280x720");
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        // At 1280x720 its window's foot lay on Friends, whose caption it cut.
+        {"the griddle", [&] { TownRoads::TapBuilding(game, kGriddle); }},
+        // At 1024x768 its back button stood on the level's star, and its club's chat board on the star's tip.
+        {"a quest",
+         [&] {
+             Open({"QuestButton", "Grid/00"});
+         }},
+        {"the club's chat", [&] { Open({"ChatButton"}); }},
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.Step();
+        for (const auto& [name, open] : ways) {
+            open();
+            game.Wait(kSettleSeconds);
+            expectWhole(fmt::format("{} at {}x{}", name, width, height));
         }
     }
 }

@@ -16,6 +16,8 @@ namespace {
 
 /// In interface units: a corner that merely touches a button is no fault, as the layout's own check has it.
 constexpr float kLeastOverlap = 3;
+/// And an edge that cuts this much off a button, as the layout's check has it too.
+constexpr float kLeastCut = 2;
 constexpr float kFadeSeconds = 0.15f;
 /// The cross sits on the window itself or on its frame, one level inside the menu.
 constexpr int kCornerDepth = 2;
@@ -25,6 +27,11 @@ bool Meets(const Rect& one, const Rect& other) {
     return !both.IsEmpty() && both.width >= kLeastOverlap && both.height >= kLeastOverlap;
 }
 
+bool IsLayer(const Rect& rect) {
+    const Rect screen = InterfaceRoot::ScreenRect();
+    return rect.width * 2 > screen.width || rect.height * 2 > screen.height;
+}
+
 bool IsButton(const SceneObject& object) {
     return object.Get<BoxCollider>() && object.Receives("OnClick");
 }
@@ -32,8 +39,7 @@ bool IsButton(const SceneObject& object) {
 /// Whether a button stands out of its frame, as a cross does; a layer that takes the taps beside a window is as big as
 /// the screen, and goes no further.
 bool ReachesPast(const Rect& button, const Rect& frame) {
-    const Rect screen = InterfaceRoot::ScreenRect();
-    const bool isLayer = button.width * 2 > screen.width || button.height * 2 > screen.height;
+    const bool isLayer = IsLayer(button);
     const Vec2 below = frame.Min() - button.Min();
     const Vec2 above = button.Max() - frame.Max();
     return !isLayer && std::max({below.x, below.y, above.x, above.y}) >= kLeastOverlap;
@@ -70,6 +76,36 @@ std::vector<Rect> CornersOfTheMenus() {
     return corners;
 }
 
+/// The window of each menu that has come up, and what stands out of it at its edge, such as its title. A layer as big
+/// as the screen, which takes the taps beside a window, holds every button whole.
+std::vector<Rect> WindowsOfTheMenus() {
+    std::vector<Rect> windows;
+    const UIController* controller = UIController::Instance();
+    if (!controller) {
+        return windows;
+    }
+    for (const MenuBase* menu : controller->ShownMenus()) {
+        if (menu->IsFadingIn()) {
+            continue;
+        }
+        // A window may stand on the menu's root, or on a board that slides in with it, one level further in.
+        std::vector<const SceneObject*> parts = {menu->Object()};
+        for (const SceneObject* child : menu->Object()->Children()) {
+            parts.push_back(child);
+            for (const SceneObject* inner : child->Children()) {
+                parts.push_back(inner);
+            }
+        }
+        for (const SceneObject* part : parts) {
+            const Widget* widget = part->Get<Widget>();
+            if (widget && part->IsActiveInScene()) {
+                windows.push_back(widget->WorldRect());
+            }
+        }
+    }
+    return windows;
+}
+
 /// A template of the place whose button is hidden, which takes no room in it.
 bool IsHollow(const SceneObject& entry) {
     const std::vector<SceneObject*> inside = entry.Children();
@@ -84,6 +120,15 @@ std::vector<Rect> ButtonsOf(const SceneObject& place) {
             if (const std::optional<Rect> bounds = WidgetBounds(*child)) {
                 rects.push_back(*bounds);
             }
+            // What stands out of the button on a panel of its own, as the bubble of a nudge beside it does.
+            for (const SceneObject* inner : child->Children()) {
+                const Panel* panel = inner->Get<Panel>();
+                if (panel && panel->EscapesClip() && inner->IsActiveInScene()) {
+                    if (const std::optional<Rect> bounds = WidgetBounds(*inner)) {
+                        rects.push_back(*bounds);
+                    }
+                }
+            }
         }
     }
     return rects;
@@ -92,6 +137,17 @@ std::vector<Rect> ButtonsOf(const SceneObject& place) {
 bool AnyMeets(const std::vector<Rect>& ones, const std::vector<Rect>& others) {
     return std::ranges::any_of(ones, [&](const Rect& one) {
         return std::ranges::any_of(others, [&](const Rect& other) { return Meets(one, other); });
+    });
+}
+
+/// Whether a window's edge crosses a button: half under it, with its caption cut, it would look broken. One wholly
+/// under a window is merely out of sight.
+bool AnyHalfUnder(const std::vector<Rect>& buttons, const std::vector<Rect>& windows) {
+    return std::ranges::any_of(buttons, [&](const Rect& button) {
+        return std::ranges::any_of(windows, [&](const Rect& window) {
+            const Rect both = window.Intersection(button);
+            return !both.IsEmpty() && both.width >= kLeastCut && both.height >= kLeastCut && both != button;
+        });
     });
 }
 
@@ -104,12 +160,14 @@ void MakesWayForCorners::DeclareFields(Fields& fields) {
 
 void MakesWayForCorners::OnLateFrame() {
     const std::vector<Rect> corners = CornersOfTheMenus();
+    const std::vector<Rect> windows = WindowsOfTheMenus();
     for (const Ref<SceneObject>& place : places) {
         // Only a place on the screen can be in the way; one that its layer hides stays as it is.
         if (!place || !place->IsActiveInScene()) {
             continue;
         }
-        const bool isInTheWay = AnyMeets(ButtonsOf(*place), corners);
+        const std::vector<Rect> buttons = ButtonsOf(*place);
+        const bool isInTheWay = AnyMeets(buttons, corners) || AnyHalfUnder(buttons, windows);
         Panel* shade = place->Get<Panel>();
         if (isInTheWay && !shade) {
             // A panel as deep as the HUD's, which changes nothing of the order in which it is drawn.
