@@ -40,8 +40,12 @@ void Lettering::CollectPieces(const Quat&, std::vector<MeshPiece>& pieces) const
     AddForEachSlot(*ShapeForm{.kind = ShapeKind::Quad}.GetMesh(), matrix, pieces);
 }
 
+std::string Lettering::Words() const {
+    return textId.empty() ? literal : TextTable::Unescape(TextTable::Get(textId));
+}
+
 Ptr<Material> Lettering::DefaultMaterial() const {
-    const std::string words = textId.empty() ? literal : TextTable::Unescape(TextTable::Get(textId));
+    const std::string words = Words();
     Image picture = DrawText(words, CeilToInt(size.x * kPixelsPerUnit), CeilToInt(size.y * kPixelsPerUnit), color,
                              Color::Clear(), !plain);
     const Ptr<Material> material = Make<Material>(ShaderOr("Unlit/Transparent"));

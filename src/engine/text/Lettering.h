@@ -13,6 +13,8 @@
 class Lettering : public Renderer {
 public:
     void SetPlainText(std::string words);
+    /// What it says, in the current language.
+    std::string Words() const;
 
     void DeclareFields(Fields& fields) override;
     void CollectPieces(const Quat& view, std::vector<MeshPiece>& pieces) const override;

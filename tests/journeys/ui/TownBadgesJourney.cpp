@@ -9,9 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sign.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
+#include "engine/text/Lettering.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
@@ -1008,6 +1011,70 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
         Screen::SetSize(width, height);
         game.Wait(1);
         KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}x{}", GetParam(), width, height));
+    }
+}
+
+class LockedLandSignJourney : public WorldBadges {
+protected:
+    LockedLandSignJourney() : WorldBadges(LaunchOptions{}) {}
+
+    /// How squarely a thing that faces its object's -z shows that face to the camera: 1 head on, 0 edge on, below 0
+    /// its back.
+    static float Facing(const Component& painted) {
+        const Vec3 toCamera = Camera::Main()->Object()->Position() - painted.Object()->Position();
+        return glm::dot(-painted.Object()->Forward(), Normalized(toCamera));
+    }
+
+    /// Whether a lock and the level, both active, show their faces to the camera.
+    static bool ReadsLockAndLevel(const std::string& level) {
+        const SceneObject& locked = *Area().Object()->FindChild("Sign/Locked");
+        const auto shown = [](const Component& painted) { return Facing(painted) > 0.2f; };
+        bool lock = false;
+        bool figures = false;
+        for (const Sign* sign : locked.GetAllInChildren<Sign>()) {
+            lock = lock || shown(*sign);
+        }
+        for (const Lettering* lettering : locked.GetAllInChildren<Lettering>()) {
+            figures = figures || (shown(*lettering) && lettering->Words() == level);
+        }
+        return lock && figures;
+    }
+};
+
+TEST_F(LockedLandSignJourney, TheSignShowsItsLockAndLevelAllTheWayRoundTheView) {
+    ChangeGameData(R"(
+      <expansion id="15003" name="DaisyPatch" description="DaisyPatchText" x="0" y="16" width="9" height="10">
+        <cost><coin amount="600"/></cost>
+        <unlockRequirements><playerLevelRequirement level="20"/></unlockRequirements>
+      </expansion>)");
+    BringUp(Kind::LockedLand);
+    MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        for (const auto& [zoom, distance] :
+             {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
+            camera->SetZoomDistance(distance, 0);
+            LookAt(*Area().Object());
+            // Held for a full turn, a twelfth at a time, as the HUD's button turns it.
+            game.Press("RotateButton");
+            for (int twelfth = 0; twelfth < 12; ++twelfth) {
+                game.Step(6);
+                const std::string where =
+                    fmt::format("{} at {}x{}, turned {} degrees", zoom, width, height, 30 * (twelfth + 1));
+                const float facing = Facing(*Area().Object()->FindChild("Sign/Locked")->Get<Sign>());
+                if (std::abs(facing) < 0.2f) {
+                    continue;  // edge on, as any board is
+                }
+                EXPECT_TRUE(ReadsLockAndLevel("20")) << where;
+                if (twelfth == 5) {
+                    game.Release();
+                    game.Wait(0.5);
+                    KeepShot(fmt::format("locked-land-level-20-sign-from-behind-{}-{}x{}", zoom, width, height));
+                    game.Press("RotateButton");
+                }
+            }
+            game.Release();
+        }
     }
 }
 
