@@ -249,10 +249,13 @@ private:
 
 class GuildEventResultLeaderboardClubsPanel : public MenuElement {
 public:
+    void DeclareFields(Fields& fields) override;
     void OnStarted() override;
     void OnEnabled() override;
 
 private:
     void Show();
     bool isStarted = false;
+    /// Says why the club stands alone in its standings: no other club of its league played the event.
+    Ref<SceneObject> aloneNote;
 };

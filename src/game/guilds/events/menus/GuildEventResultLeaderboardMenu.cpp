@@ -62,6 +62,10 @@ void GuildEventResultLeaderboardMembersPanel::Show() {
     base->RefreshMembers(scores, menu->guildEventDescription, FindLeague(menu->snapshot->leagueId));
 }
 
+void GuildEventResultLeaderboardClubsPanel::DeclareFields(Fields& fields) {
+    fields.Add("aloneNote", aloneNote);
+}
+
 void GuildEventResultLeaderboardClubsPanel::OnStarted() {
     isStarted = true;
     Show();
@@ -81,6 +85,9 @@ void GuildEventResultLeaderboardClubsPanel::Show() {
     }
     std::vector<Ptr<GuildScoreSnapshotNode>> scores(menu->snapshot->guildScores.begin(),
                                                     menu->snapshot->guildScores.end());
+    if (aloneNote) {
+        aloneNote->SetActive(scores.size() <= 1);
+    }
     base->RefreshGuilds(scores, menu->snapshot->guildId.value_or(""), menu->snapshot->leagueId,
                         menu->guildEventDescription);
 }
