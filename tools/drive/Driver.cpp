@@ -124,6 +124,14 @@ void Driver::Step(int frames) {
     }
 }
 
+void Driver::StepWithoutTime(int frames) {
+    for (int frame = 0; frame < frames && IsRunning() && !FrameLoop::IsPaused(); ++frame) {
+        BackgroundThread::WaitForAll();
+        FrameLoop::Step(0);
+        BackgroundThread::WaitForAll();
+    }
+}
+
 bool Driver::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
     KeepUpWithTheServer();
     const DateTime deadline = Clock::UtcNow().AddSeconds(limitSeconds);

@@ -41,6 +41,9 @@ public:
     // Time. While the game is paused or has ended, only the clock moves.
 
     void Step(int frames = 1);
+    /// Runs frames in which no time passes, neither the clock's nor the game's: what moves stays where it is, and a
+    /// window of a new size is laid out around it.
+    void StepWithoutTime(int frames = 1);
     /// Runs frames for that long.
     void Wait(double seconds);
     /// Moves the clock at once, then runs one frame.
