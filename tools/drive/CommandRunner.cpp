@@ -278,6 +278,9 @@ void CommandRunner::TakeTour(CommandArguments& arguments) {
     for (const std::string& line : tour.untaken) {
         output << "not taken: " << line << '\n';
     }
+    for (const std::string& line : tour.spent) {
+        output << "spent: " << line << '\n';
+    }
     for (const std::filesystem::path& sheet : tour.sheets) {
         output << "sheet " << sheet.string() << '\n';
     }

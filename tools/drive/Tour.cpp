@@ -26,8 +26,12 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/costs/CostGroupDescription.h"
+#include "game/market/trading/menus/SaleEntries.h"
+#include "game/promotions/calendar/AdventCalendarGift.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/VisitFriendSource.h"
+#include "game/ui/buttons/DoubleConfirmButton.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/TabbedPanelMenu.h"
@@ -36,6 +40,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingItemDescription.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/menus/BuildableRepairMenu.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tools/drive/AtRest.h"
@@ -387,6 +392,32 @@ bool IsOutOfBounds(const std::string& path) {
     const std::size_t last = path.rfind('/');
     const std::string_view button = last == path.npos ? std::string_view() : std::string_view(path).substr(0, last);
     return std::ranges::any_of(kEnds, [&](const char* end) { return path.ends_with(end) || button.ends_with(end); });
+}
+
+/// Whether the object is the button of that name in an entry or a menu of the kind, or a part of it.
+template <class Owner>
+bool IsButtonOf(const SceneObject& object, std::string_view button) {
+    const Owner* owner = object.GetInParents<Owner>();
+    return owner && object.Path().starts_with(owner->Object()->Path() + "/" + std::string(button));
+}
+
+/// What would spend the player's coins or gems: a button that spends them at its price (the second tap of one that
+/// asks twice is the tour's next), the building of a building, which pays its price at once, a neighbour's goods
+/// bought on the market and a bygone box of the advent calendar bought with gems.
+bool SpendsThePurse(const SceneObject& object) {
+    if (object.GetInParents<BuildableRepairButton>() || IsButtonOf<SaleEntryOther>(object, "Buy") ||
+        IsButtonOf<AdventCalendarGiftMenu>(object, "Expired/Buy")) {
+        return true;
+    }
+    auto* button = object.GetInParents<SpendDoubleConfirmButton>();
+    const Ptr<CostGroupDescription> price = button ? button->Price() : nullptr;
+    return price && (price->GetCoinCost() > 0 || price->GetCashCost() > 0);
+}
+
+/// The player's coins and gems.
+std::pair<int, int> Purse() {
+    LocalPlayer* player = MainController::GetLocalPlayer();
+    return player ? std::pair(player->Coins(), player->Cash()) : std::pair(0, 0);
 }
 
 const MenuBase* ActiveMenu() {
@@ -917,7 +948,7 @@ private:
         std::vector<std::string> targets;
         std::set<std::string> tabs;
         for (const Pointers::Sighting& sighting : Pointers::Survey()) {
-            if (sighting.isTappable) {
+            if (sighting.isTappable && !SpendsThePurse(*sighting.object)) {
                 targets.push_back(sighting.object->Path());
                 if (sighting.object->GetInParents<TabbedPanelMenuTab>()) {
                     tabs.insert(targets.back());
@@ -952,6 +983,7 @@ private:
                 continue;
             }
             const MenuBase* before = ActiveMenu();
+            const std::pair<int, int> purse = Purse();
             game.Tap(target);
             // A box that opens is seen on its way too.
             if (IsBoxOpen()) {
@@ -959,6 +991,11 @@ private:
                 Look(caption + " > " + Last(target) + " (opening)", false);
             }
             WaitUntilAtRest(game);
+            if (const std::pair<int, int> after = Purse(); after.first < purse.first || after.second < purse.second) {
+                result.spent.push_back(fmt::format("{} · {} · {}: {} took {} coins and {} gems", currentPlayer,
+                                                   currentLanguage, currentStop, target, purse.first - after.first,
+                                                   purse.second - after.second));
+            }
             Look(caption + " > " + Last(target));
             const MenuBase* after = ActiveMenu();
             if (steps.size() + 1 < static_cast<std::size_t>(plan.depth) && after && after != before &&
@@ -1065,7 +1102,13 @@ private:
         for (const TourPlan::Size& size : plan.sizes) {
             if (size.width != Screen::Width() || size.height != Screen::Height()) {
                 Screen::SetSize(size.width, size.height);
-                game.Step(2);
+                // A box on its way is held where it is while the window takes each size, so that every size shows
+                // the same moment of its opening rather than a later one, or the box already open.
+                if (isAtRest) {
+                    game.Step(2);
+                } else {
+                    game.StepWithoutTime(2);
+                }
             }
             if (isAtRest) {
                 WaitUntilStill(game);
@@ -1091,7 +1134,11 @@ private:
         }
         if (own.width != Screen::Width() || own.height != Screen::Height()) {
             Screen::SetSize(own.width, own.height);
-            game.Step(2);
+            if (isAtRest) {
+                game.Step(2);
+            } else {
+                game.StepWithoutTime(2);
+            }
         }
         rows[menu].push_back(std::move(row));
     }

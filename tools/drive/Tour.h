@@ -38,6 +38,8 @@ struct TourResult {
     std::vector<std::string> faults;
     /// Each line a way that could not be taken at a stop, and what the screen showed instead.
     std::vector<std::string> untaken;
+    /// Each line a tap that took coins or gems from the player's purse, which the tour leaves as play gives it.
+    std::vector<std::string> spent;
 };
 
 /// The names of the stops, in the order a tour makes them: the week from Monday morning, before the club event and the

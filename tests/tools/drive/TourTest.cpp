@@ -205,7 +205,8 @@ TEST_F(TourJourney, BringsTheNextMondayThePrizesOfTheWeeksClubEventAndLarder) {
     }
     EXPECT_EQ(prizePictures, (std::map<std::string, int>{{"English", 3}, {"Spanish", 3}}))
         << "in each language the box waiting, as it opens, and its prize once open";
-    EXPECT_TRUE(std::filesystem::exists(folder / ".players" / "seasoned-week-English-Spanish")) << "the week, played once";
+    EXPECT_TRUE(std::filesystem::exists(folder / ".players" / "seasoned-week-English-Spanish"))
+        << "the week, played once";
     EXPECT_THAT(tour.faults, testing::IsEmpty());
 }
 
@@ -225,6 +226,23 @@ TEST_F(TourJourney, BringsTheNextMondayTheStandingsAndPrizesOfTheFairAndTheShow)
         EXPECT_TRUE(std::filesystem::exists(folder / (std::string(menu) + ".png"))) << menu;
     }
     EXPECT_THAT(tour.faults, testing::IsEmpty());
+}
+
+/// The newcomer's purse is as play gives it at every stop: the tour taps what his kitchen, the supply shed and the
+/// fridge offer, two taps deep, but never a button that spends his coins or gems at its price (a missing ingredient
+/// bought, a slot added to the kitchen or the shed, the storage enlarged).
+TEST_F(TourJourney, LeavesTheNewcomersCoinsAndGemsUnspent) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"newcomer"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-morning"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 2,
+                                      .ways = {"Griddle", "SupplyShed", "Fridge"}});
+    EXPECT_THAT(tour.spent, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "FoodBuildingMenu.png")) << "his kitchen, its slots and its dishes";
+    EXPECT_TRUE(std::filesystem::exists(folder / "SupplyShedMenu.png"));
 }
 
 /// The advent calendar stands in the town in December as no building does. After a way that takes the camera to the

@@ -35,6 +35,9 @@ class SpendDoubleConfirmButton : public DoubleConfirmButton {
 public:
     static constexpr int DOUBLE_CONFIRM_CASH_COST_THRESHOLD = 20;
 
+    /// What a tap would spend as the button stands; null when it is free.
+    Ptr<CostGroupDescription> Price() { return GetCost(); }
+
 protected:
     /// Null counts as free.
     virtual Ptr<CostGroupDescription> GetCost() = 0;
