@@ -486,13 +486,26 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     const auto snapshots = game.Wire("GetGuildGroupSnapshot");
     EXPECT_GE(snapshots.size(), 2u) << "not ready, then the standings";
     game.Wait(1);
-    Shoot("club-event-prize-box.png");
     EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/TitleBar/Title"), "Harvest Feast results") << "over the closed box";
+    EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/GiftBox/Hint")) << "the closed box asks for its tap";
+    ExpectWholeAtEverySize("the closed box",
+                           [&](const std::string& size) { Shoot(fmt::format("club-event-prize-box-{}.png", size)); });
     const int cash = Player().Cash();
     game.Tap("GuildEventPrizeMenu/GiftBox/Box");
+    game.Wait(0.2);
+    // Halfway through its burst, with nothing over it: the hint has gone with the tap it asked for.
+    ASSERT_TRUE(game.Shows("GuildEventPrizeMenu/GiftBox/Box")) << "still opening";
+    EXPECT_FALSE(game.Shows("GuildEventPrizeMenu/GiftBox/Hint")) << "the box is opening";
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        game.StepWithoutTime();
+        Shoot(fmt::format("club-event-prize-opening-{}x{}.png", width, height));
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    game.StepWithoutTime();
     game.WaitFor("GuildEventPrizeMenu/Rewards/Ok", 10);
     WaitUntilAtRest();
-    Shoot("club-event-prize.png");
     // The neighbours' club, which cooked all through the window, comes first.
     EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Rank/Label"), "2");
     EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/Rewards/Trophies/Silver"));
@@ -501,7 +514,8 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     EXPECT_THAT(EntriesIn("GuildEventPrizeMenu/Rewards/Tray/Event/Grid"), testing::ElementsAre("6", "500"));
     EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Tray/League/Reason"), "Bronze League prize");
     EXPECT_THAT(EntriesIn("GuildEventPrizeMenu/Rewards/Tray/League/Grid"), testing::ElementsAre("6"));
-    ExpectWholeAtEverySize("the prize's two parts");
+    ExpectWholeAtEverySize("the prize's two parts",
+                           [&](const std::string& size) { Shoot(fmt::format("club-event-prize-{}.png", size)); });
     game.Tap("GuildEventPrizeMenu/Rewards/Ok");
     game.WaitFor("GuildEventResultLeaderboardMenu/Ok", 10);
     WaitUntilAtRest();
