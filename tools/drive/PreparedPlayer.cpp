@@ -1,5 +1,7 @@
 #include "tools/drive/PreparedPlayer.h"
 
+#include <algorithm>
+
 #include "game/accounts/socialnetwork/FacebookIncentive.h"
 #include "game/actors/GameActorItem.h"
 #include "game/actors/player/PlayerAvatarDescription.h"
@@ -79,6 +81,10 @@ void FinishPrompting(LocalPlayer& player) {
 void Prepare(LocalPlayer& player, const PreparedPlayer& prepared) {
     const Ptr<LevelDescription> level = LevelDatabase::Instance().GetLevelDescriptionFromLevel(prepared.level);
     player.SetLevel(&*level);
+    if (prepared.levelShare > 0) {
+        // Never the whole level, which would leave him waiting for a level-up that his play already had.
+        player.SetExp(std::min(static_cast<int>(level->exp * prepared.levelShare), std::max(level->exp - 1, 0)));
+    }
     if (prepared.coins) {
         player.SetCoins(*prepared.coins);
     }

@@ -16,6 +16,9 @@ class BuildingItem;
 /// How a prepared player differs from a new one, for the tests and benches that want one further on.
 struct PreparedPlayer {
     int level = 1;
+    /// How far into his level his experience has come, as a share of what the level takes to leave: from 0, just
+    /// arrived, to below 1.
+    double levelShare = 0;
     std::optional<int> coins;
     std::optional<int> cash;
     /// More items, each a description's id and a count.

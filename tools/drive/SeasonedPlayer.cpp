@@ -68,6 +68,11 @@ constexpr int kPupHouse = 20501;
 constexpr GridPosition kPupHouseCell{12, 6};
 constexpr int kChestnutCoat = 4500002;
 constexpr const char* kPupName = "Rex";
+/// Rex has been fed and fussed over: past his first bond level and partway through his second.
+constexpr int kPupBondLevel = 2;
+constexpr int kPupBondExp = 12;
+/// Between two level-ups, as his play leaves him at any time: a bit over a third of the way through level 15.
+constexpr double kLevelShare = 0.37;
 
 struct Friend {
     const char* userId;
@@ -142,6 +147,8 @@ void AdoptPup(LocalPlayer& player) {
     auto* pet = PlaceBuilt(player, kPupHouse, kPupHouseCell).FindComponent<PetHouseBuildingComponent>();
     pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnutCoat));
     pet->TryChangeName(kPupName);
+    pet->SetBondLevel(kPupBondLevel);
+    pet->AddBondExp(kPupBondExp);
 }
 
 void BefriendNeighbours(LocalPlayer& player, std::span<const Friend> friends) {
@@ -189,6 +196,7 @@ JsonValue SaleBody(int goods, int count, int price, int slot, std::int64_t start
 
 PreparedPlayer SeasonedPlayer() {
     PreparedPlayer player{.level = kLevel,
+                          .levelShare = kLevelShare,
                           .coins = kCoins,
                           .cash = kGems,
                           .items = {{kFlour, 20}, {kLemons, 10}, {kFun, kMoodsEach}, {kCalm, kMoodsEach}}};

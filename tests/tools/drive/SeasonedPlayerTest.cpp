@@ -62,6 +62,16 @@ void ExpectASeasonedTrophyHall() {
     EXPECT_EQ(tally.untouched, 6);
 }
 
+/// The bars of his level and of his pup's bond show how far he has come, as play leaves them between two level-ups.
+void ExpectPartwayThroughHisLevelAndHisPupsBond(LocalPlayer& player) {
+    EXPECT_GT(player.Exp(), 0);
+    EXPECT_LT(player.Exp(), player.Level()->exp);
+    const PetHouseBuildingComponent& pup = TownRoads::PetOfTheTown();
+    EXPECT_EQ(pup.BondLevel(), 2);
+    EXPECT_GT(pup.GetBondLevelProgress(), 0.F);
+    EXPECT_LT(pup.GetBondLevelProgress(), 1.F);
+}
+
 /// What each feature's late screens need of him, in one start, and a second start that finds him as he was.
 /// The HUD's counters of the bronze, silver, gold and rainbow vouchers: his levels' rewards, which nothing spends.
 std::vector<std::string> VouchersOnTheHud(const Driver& game) {
@@ -82,10 +92,12 @@ TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsM
     EXPECT_EQ(TownRoads::PetOfTheTown().Name().value_or(""), "Rex");
     EXPECT_THAT(VouchersOnTheHud(game), testing::ElementsAre("1", "1", "1", "0")) << "those of levels 5, 10 and 15";
     ExpectASeasonedTrophyHall();
+    ExpectPartwayThroughHisLevelAndHisPupsBond(Player());
 
     game.Restart();
     StartAsSeasonedPlayer(game);
     ExpectASeasonedTrophyHall();
+    ExpectPartwayThroughHisLevelAndHisPupsBond(Player());
     EXPECT_TRUE(GuildManager::Instance()->IsPlayerInGuild());
     game.WaitUntil([] { return TradingManager::Instance()->GetPlayerCompleteSalesCount() == 1; }, "the sold flour");
     int sales = 0;
