@@ -110,6 +110,18 @@ protected:
         }
     }
 
+    /// The quest button's news, shown once a menu has closed, lies on the voucher counters in a narrow window, and they
+    /// make way for it for the seconds that it shows.
+    void WaitForTheQuestNewsToFade() {
+        constexpr int kMostLooks = 40;
+        for (int look = 0;
+             look < kMostLooks && (game.Shows("QuestButton/NewQuest") || game.Shows("QuestButton/QuestCompleted") ||
+                                   game.Shows("QuestButton/TaskCompleted"));
+             ++look) {
+            game.Wait(kSettleSeconds / 2);
+        }
+    }
+
     /// Moves the clock on, and takes away what the town says of the events that ended meanwhile.
     void SkipAndClearTheWay(double seconds) {
         game.Skip(seconds);
@@ -318,6 +330,28 @@ TEST_F(ScreenSizeJourney, NoMenuLiesOnTheVoucherCounters) {
     }
 }
 
+/// The quest button's "New quest!", which a narrow window brings onto the voucher counters, never lies on them: while
+/// it shows the counters make way, and they come back once it has faded.
+TEST_F(ScreenSizeJourney, TheQuestNewsKeepsClearOfTheVoucherCounters) {
+    EnterWorld(RegularPlayer());
+    game.WaitFor("QuestButton/NewQuest", 10);
+    bool crossed = false;
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(0.1);
+        ASSERT_TRUE(game.Shows("QuestButton/NewQuest")) << "at " << width << "x" << height;
+        const std::optional<Rect> news = WidgetBounds(game.Object("QuestButton/NewQuest"));
+        const std::optional<Rect> counters = WidgetBounds(game.Object("Vouchers"), nullptr, /*includeInactive=*/true);
+        ASSERT_TRUE(news && counters);
+        crossed |= news->Overlaps(*counters);
+        EXPECT_FALSE(game.Shows("Vouchers/Bubble") && news->Overlaps(*WidgetBounds(game.Object("Vouchers/Bubble"))))
+            << "at " << width << "x" << height;
+    }
+    EXPECT_TRUE(crossed) << "no size brings the news onto the counters";
+    WaitForTheQuestNewsToFade();
+    EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold")) << "once the news has faded";
+}
+
 /// No menu that the HUD opens puts its cross, or another button that stands out of its window, on the HUD's buttons,
 /// counters or vouchers, at any size the menu opens at: where the window leaves them no room beside it, the HUD's
 /// places there make way while it is open, and come back once it has closed.
@@ -359,6 +393,7 @@ TEST_F(ScreenSizeJourney, NoMenuPutsItsCornerButtonsOnTheHud) {
             for (const char* button : {"SettingsButton", "QuestButton", "MarketButton"}) {
                 EXPECT_TRUE(game.CanTap(button)) << button << " back after " << opened;
             }
+            WaitForTheQuestNewsToFade();
             EXPECT_TRUE(game.Shows("Vouchers/Bubble/Gold")) << "back after " << opened;
         }
     }

@@ -1,8 +1,11 @@
 #include "game/ui/hud/Counters.h"
 
+#include <optional>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/shell/ZarvoConstants.h"
@@ -14,6 +17,8 @@
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/LootExpReward.h"
 #include "game/items/rewards/LootItemReward.h"
+#include "game/ui/hud/HudSlot.h"
+#include "game/ui/hud/MakesWayForCorners.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/widgets/LoadingBar.h"
@@ -173,7 +178,8 @@ void VoucherPanel::OnLateFrame() {
     if (!row || !widget) {
         return;
     }
-    const bool covered = IsUnderAMenu(widget->WorldRect());
+    const Rect rect = widget->WorldRect();
+    const bool covered = IsUnderAMenu(rect) || IsUnderANudge(rect);
     if (row->IsActiveSelf() == covered) {
         row->SetActive(!covered);
     }
@@ -198,6 +204,27 @@ bool VoucherPanel::IsUnderAMenu(const Rect& row) const {
         for (const SceneObject* part : parts) {
             const Widget* shown = part->Get<Widget>();
             if (shown && part->IsActiveInScene() && shown->WorldRect().Overlaps(row)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool VoucherPanel::IsUnderANudge(const Rect& row) const {
+    const MakesWayForCorners* hud = Object()->GetInParents<MakesWayForCorners>();
+    if (!hud) {
+        return false;
+    }
+    // The news that a button of another place gives beside itself, such as the quest button's "New quest!".
+    const HudSlot* own = Object()->GetInParents<HudSlot>();
+    for (const HudSlot* place : hud->Object()->GetAllInChildren<HudSlot>()) {
+        if (place == own) {
+            continue;
+        }
+        for (const Panel* panel : place->Object()->GetAllInChildren<Panel>()) {
+            const std::optional<Rect> shown = panel->EscapesClip() ? WidgetBounds(*panel->Object()) : std::nullopt;
+            if (shown && shown->Overlaps(row)) {
                 return true;
             }
         }

@@ -95,7 +95,8 @@ private:
 
 /// Keeps the voucher counters out of sight until the player has a voucher, or the food truck that earns them, and in a
 /// friend's town. While an open menu reaches the row, window, cross or title, the row steps out of its way, so that
-/// nothing of the menu lies on a counter; it comes back once no menu stands there.
+/// nothing of the menu lies on a counter; it comes back once no menu stands there. So it does for the bubble of news
+/// that a button of the left column puts beside itself for a few seconds, which a narrow window brings onto the row.
 class VoucherPanel : public Component {
 public:
     void OnCreated() override;
@@ -105,6 +106,7 @@ private:
     void OnItemAdded(Item::BaseItem* item, int count);
     void Reveal();
     bool IsUnderAMenu(const Rect& row) const;
+    bool IsUnderANudge(const Rect& row) const;
 
     Ref<LocalPlayer> player;
     Ref<Item::BuildableBuildingComponent> buildableBuildingComponent;
