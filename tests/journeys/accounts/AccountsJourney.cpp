@@ -151,6 +151,12 @@ TEST_F(AccountsJourney, ConnectingTheSocialNetworkLinksTheTownAndPaysItsRewardOn
     game.Wait(2);
     EXPECT_FALSE(game.Shows("FacebookRewardMenu")) << "the reward is paid once";
     EXPECT_THAT(game.Wire("LinkAccountFacebook"), testing::SizeIs(1)) << "a linked login is not linked again";
+
+    GameLoginMenu::Create();
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("Connected as " + name));
+    EXPECT_FALSE(game.Shows("GameLoginMenu/Network/Connect/Login")) << "a town on the network is offered no connect";
+    EXPECT_TRUE(game.Shows("Your friends from the social network can visit you."));
 }
 
 namespace {
