@@ -35,9 +35,11 @@
 #include "game/items/levels/LevelDescription.h"
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Loots.h"
+#include "game/items/storage/IngredientStorage.h"
 #include "game/quests/achievements/AchievementDescription.h"
 #include "game/quests/achievements/AchievementItem.h"
 #include "game/server/login/LoginNodes.h"
+#include "game/server/records/PlayerItemNodes.h"
 #include "game/server/records/QuestNodes.h"
 #include "game/server/records/SocialNodes.h"
 #include "game/social/relationships/RelationshipItem.h"
@@ -143,6 +145,18 @@ void KeepLevelVouchers(LocalPlayer& player) {
     }
 }
 
+/// A cook of his level has raised his pantry and his fridge as far as what he keeps needs, so that neither shows more
+/// than it holds.
+void RaiseStorages(LocalPlayer& player) {
+    for (Item::IngredientStorage* storage : Item::IngredientStorage::FindAllStorages(player)) {
+        const Ptr<IngredientStorageItemNode> record = As<IngredientStorageItemNode>(storage->WriteSaveData());
+        while (storage->GetContainedCount() > storage->GetCapacity() && storage->GetNextUpgrade()) {
+            record->upgradeLevel = storage->Level() + 1;
+            storage->ReadSaveData(*record);
+        }
+    }
+}
+
 void AdoptPup(LocalPlayer& player) {
     auto* pet = PlaceBuilt(player, kPupHouse, kPupHouseCell).FindComponent<PetHouseBuildingComponent>();
     pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnutCoat));
@@ -209,6 +223,7 @@ PreparedPlayer SeasonedPlayer() {
         KeepLevelVouchers(newPlayer);
         BefriendNeighbours(newPlayer, kFriends);
         RecordTrophies(newPlayer);
+        RaiseStorages(newPlayer);
     };
     return player;
 }

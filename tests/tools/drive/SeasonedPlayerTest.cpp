@@ -16,7 +16,9 @@
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
+#include "game/items/storage/IngredientStorage.h"
 #include "game/market/trading/TradingManager.h"
+#include "game/production/ingredients/IngredientStorageDescription.h"
 #include "game/quests/achievements/Achievement.h"
 #include "game/quests/achievements/AchievementItem.h"
 #include "game/quests/achievements/AchievementManager.h"
@@ -72,6 +74,13 @@ void ExpectPartwayThroughHisLevelAndHisPupsBond(LocalPlayer& player) {
     EXPECT_LT(pup.GetBondLevelProgress(), 1.F);
 }
 
+/// His pantry and his fridge hold all that he keeps, as a cook's do who has raised them as his stock grew.
+void ExpectRoomForWhatHeKeeps(const LocalPlayer& player) {
+    for (const Item::IngredientStorage* storage : Item::IngredientStorage::FindAllStorages(player)) {
+        EXPECT_LE(storage->GetContainedCount(), storage->GetCapacity()) << storage->storageDescription->Name();
+    }
+}
+
 /// What each feature's late screens need of him, in one start, and a second start that finds him as he was.
 /// The HUD's counters of the bronze, silver, gold and rainbow vouchers: his levels' rewards, which nothing spends.
 std::vector<std::string> VouchersOnTheHud(const Driver& game) {
@@ -93,11 +102,13 @@ TEST_F(SeasonedPlayerJourney, StartsAClubMemberWithSoldGoodsFriendsAndAPupAndIsM
     EXPECT_THAT(VouchersOnTheHud(game), testing::ElementsAre("1", "1", "1", "0")) << "those of levels 5, 10 and 15";
     ExpectASeasonedTrophyHall();
     ExpectPartwayThroughHisLevelAndHisPupsBond(Player());
+    ExpectRoomForWhatHeKeeps(Player());
 
     game.Restart();
     StartAsSeasonedPlayer(game);
     ExpectASeasonedTrophyHall();
     ExpectPartwayThroughHisLevelAndHisPupsBond(Player());
+    ExpectRoomForWhatHeKeeps(Player());
     EXPECT_TRUE(GuildManager::Instance()->IsPlayerInGuild());
     game.WaitUntil([] { return TradingManager::Instance()->GetPlayerCompleteSalesCount() == 1; }, "the sold flour");
     int sales = 0;
