@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +56,14 @@ bool IsStill() {
     constexpr float kSoonSeconds = 1;
     return !Tweens::IsAnyEnding(IsOnTheScreen, kSoonSeconds) &&
            std::ranges::none_of(players, [](const ClipPlayer* player) { return player->IsPlayingToAnEnd(); });
+}
+
+ClipPlayer* BoxOpening() {
+    const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
+    const auto opening = std::ranges::find_if(players, [](const ClipPlayer* player) {
+        return player->IsPlayingToAnEnd() && player->CurrentClipName().find("Opening") != std::string::npos;
+    });
+    return opening == players.end() ? nullptr : *opening;
 }
 
 }  // namespace
@@ -97,6 +106,27 @@ void WaitUntilStill(Driver& game) {
     }
     // The order of what is drawn keeps the alphas and clips of its last walk.
     DrawOrder::Invalidate();
+}
+
+bool HoldTheBoxOpening(Driver& game) {
+    // A box may open a few frames after the tap, from a task or once its menu has its rewards.
+    constexpr double kSecondsToStart = 0.5;
+    // Past the squash before the burst, and short of the eases that bring the prize almost to its rest.
+    constexpr float kMomentOfTheOpening = 0.35f;
+    const DateTime deadline = Clock::UtcNow().AddSeconds(kSecondsToStart);
+    while (!BoxOpening()) {
+        if (Clock::UtcNow() >= deadline) {
+            return false;
+        }
+        game.Step();
+    }
+    while (const ClipPlayer* opening = BoxOpening()) {
+        if (opening->NormalizedTime() >= kMomentOfTheOpening) {
+            return true;
+        }
+        game.Step();
+    }
+    return false;
 }
 
 bool IsInTown() {

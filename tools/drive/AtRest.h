@@ -14,5 +14,11 @@ void WaitUntilAtRest(Driver& game);
 /// rests, and not at the top of its swing.
 void WaitUntilStill(Driver& game);
 
+/// Whether the last tap set a box opening on the screen, a box's clip whose name says so: a mystery box's, a prize's, a
+/// day of the advent calendar's. If so, it runs frames until the box is about a third of the way open, bursting but
+/// not yet showing its prize at rest, and leaves it there for a picture; otherwise, within half a second, it answers
+/// false, as for a box that the tap left closed or one that it only brought up.
+bool HoldTheBoxOpening(Driver& game);
+
 /// Whether the game has come into a town, its own or a friend's, and its components have started.
 bool IsInTown();

@@ -32,7 +32,6 @@
 #include "game/server/login/UserManager.h"
 #include "game/server/login/VisitFriendSource.h"
 #include "game/ui/buttons/DoubleConfirmButton.h"
-#include "game/ui/flying/MysteryBoxMenu.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/TabbedPanelMenu.h"
 #include "game/ui/menus/UIController.h"
@@ -423,13 +422,6 @@ std::pair<int, int> Purse() {
 const MenuBase* ActiveMenu() {
     const UIController* interface = UIController::Instance();
     return interface ? interface->GetActiveMenu() : nullptr;
-}
-
-/// A menu that opens a box: one of the mystery boxes, a box of the advent calendar, or the club's prize.
-bool IsBoxOpen() {
-    const MenuBase* menu = ActiveMenu();
-    return menu && (menu->Object()->GetInChildren<MysteryBoxBaseMenu>(Inactive::Include) ||
-                    menu->Object()->Name().ends_with("GiftMenu") || menu->Object()->Name().ends_with("PrizeMenu"));
 }
 
 std::string MenuName() {
@@ -838,8 +830,7 @@ private:
             waysNotFound = 0;
             tapped.insert(*through);
             game.Tap(*through);
-            if (IsBoxOpen() && !IsWayOn(*through)) {
-                game.Wait(0.3);
+            if (!IsWayOn(*through) && HoldTheBoxOpening(game)) {
                 Look(caption + " > " + Last(*through) + " (opening)", false);
             }
             WaitUntilAtRest(game);
@@ -985,9 +976,8 @@ private:
             const MenuBase* before = ActiveMenu();
             const std::pair<int, int> purse = Purse();
             game.Tap(target);
-            // A box that opens is seen on its way too.
-            if (IsBoxOpen()) {
-                game.Wait(0.3);
+            // A box that opens is seen on its way too; one that the tap leaves as it was is not pictured twice.
+            if (HoldTheBoxOpening(game)) {
                 Look(caption + " > " + Last(target) + " (opening)", false);
             }
             WaitUntilAtRest(game);

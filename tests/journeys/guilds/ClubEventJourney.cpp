@@ -336,6 +336,29 @@ TEST_F(ClubEventJourney, AServePastTwoMilestonesOpensBothBoxesAndTheBarMovesOn) 
         << "the bar below its end";
 }
 
+/// The tag beside the bar counts the milestones passed: none is no tag at all, rather than a bare 0.
+TEST_F(ClubEventJourney, TheBarsTagCountsTheMilestonesPassedAndStaysAwayUntilTheFirst) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    constexpr const char* kTag = "GuildEventBoardMenu/Active/Orders/Progress/Level";
+    EXPECT_TRUE(game.Shows("GuildEventBoardMenu/Active/Orders/Progress/Bar"));
+    EXPECT_FALSE(game.Shows(kTag)) << "no milestone passed yet";
+    GuildEventItem* event = Active();
+    LootRewards rewards;
+    event->SetPoints(event->LevelDescription()->points);
+    while (event->TryClaimSubLevelReward(rewards, GuildManager::Instance()->PlayerGuild(),
+                                         GuildEventManager::Instance()->leaderboardGroupCache())) {
+    }
+    ASSERT_TRUE(event->TryLevelUp(rewards, GuildManager::Instance()->PlayerGuild(),
+                                  GuildEventManager::Instance()->leaderboardGroupCache()));
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows(kTag));
+    EXPECT_EQ(game.TextOf(kTag), "1");
+    KeepShot("club-event-bar-milestone-1");
+}
+
 /// One order short of the badge, the board says so in the singular; the order that earns it tells the player's club
 /// so in its chat, by his name.
 TEST_F(ClubEventJourney, TheLastOrderToTheBadgeIsOneAndTheBadgeIsAnnouncedByThePlayersName) {

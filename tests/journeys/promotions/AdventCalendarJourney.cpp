@@ -1,10 +1,12 @@
 #include <string>
 
+#include "engine/scene/SceneObject.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/calendar/AdventCalendarItem.h"
 #include "game/promotions/calendar/AdventCalendarManager.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/AtRest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -27,6 +29,21 @@ constexpr int kVoucher = 145002;
 class AdventCalendarJourney : public Journey {
 protected:
     static AdventCalendarItem* Calendar() { return Player().FindItemWithType<AdventCalendarItem>(); }
+
+    /// How big the prize stands over the box.
+    float PrizeScale() const { return game.Object("AdventCalendarGiftMenu/Stage/Reward").LocalScale().x; }
+
+    /// A box's opening held for a picture shows the prize on its way out, well short of its size once it is out.
+    void ExpectTheOpeningToShowAndEndWithThePrize(const std::string& box) {
+        ASSERT_TRUE(HoldTheBoxOpening(game)) << box;
+        const float opening = PrizeScale();
+        KeepShot("promo-calendar-opening-" + box);
+        game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
+        WaitUntilStill(game);
+        KeepShot("promo-calendar-opened-" + box);
+        EXPECT_LT(opening, 0.85f * PrizeScale()) << box << ": the prize still rising out of the box";
+        EXPECT_GT(opening, 0.25f) << box << ": and already to be seen";
+    }
 };
 
 TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoesAtItsEnd) {
@@ -40,9 +57,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     KeepShot("promo-calendar-open");
     ExpectWholeAtEverySize("today's box");
     game.Tap("AdventCalendarGiftMenu/Stage/Tap");
-    game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
-    game.Wait(1);
-    KeepShot("promo-calendar-opened");
+    ExpectTheOpeningToShowAndEndWithThePrize("today");
     EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
         << "the prize is seen before it is collected";
     EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Reward/Name"), "Coins") << "and named";
@@ -57,9 +72,10 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     game.WaitFor("AdventCalendarGiftMenu/Expired/Buy", 3);
     KeepShot("promo-calendar-frozen");
     ExpectWholeAtEverySize("a frozen box");
+    game.Tap("AdventCalendarGiftMenu/Number");
+    EXPECT_FALSE(HoldTheBoxOpening(game)) << "a tap that buys nothing leaves the ice as it was";
     game.Tap("AdventCalendarGiftMenu/Expired/Buy");
-    game.WaitFor("AdventCalendarGiftMenu/Collect", 3);
-    game.Wait(1);
+    ExpectTheOpeningToShowAndEndWithThePrize("frozen");
     EXPECT_THAT(Covering::DrawnOver(game, "AdventCalendarGiftMenu/Stage/Reward"), IsEmpty())
         << "nor is a bought one kept under the ice";
     EXPECT_EQ(game.TextOf("AdventCalendarGiftMenu/Stage/Reward/Name"), "Coins");

@@ -264,7 +264,8 @@ TEST_F(TourJourney, FindsTheAdventCalendarWhereverTheCameraWas) {
     for (const auto& picture : std::filesystem::directory_iterator(folder / "AdventCalendarGiftMenu")) {
         boxes += picture.path().filename().string().ends_with("-1024x768.png") ? 1 : 0;
     }
-    EXPECT_GE(boxes, 4) << "today's box closed and open, yesterday's frozen and tomorrow's waiting";
+    EXPECT_EQ(boxes, 5) << "today's box closed, opening and open, yesterday's frozen and tomorrow's waiting, which "
+                           "no tap that buys nothing pictures as opening";
 }
 
 }  // namespace

@@ -453,6 +453,7 @@ void GuildEventPointsBar::DeclareFields(Fields& fields) {
     fields.Add("rewardClaimedIconPrefab", rewardClaimedIconPrefab);
     fields.Add("label", label);
     fields.Add("levelLabel", levelLabel);
+    fields.Add("levelTag", levelTag);
     fields.Add("loadingBar", loadingBar);
     fields.Add("iconContainer", iconContainer);
     fields.Add("subLevelIconContainers", subLevelIconContainers);
@@ -531,8 +532,16 @@ void GuildEventPointsBar::RefreshPoints(bool ease) {
 }
 
 void GuildEventPointsBar::RefreshLevel() {
-    if (levelLabel && shownItem) {
-        levelLabel->SetText(std::to_string(shownItem->Level() - 1));
+    if (!shownItem) {
+        return;
+    }
+    // The milestones passed: a bare 0 beside the bar would read as a level of nothing.
+    const int milestonesPassed = shownItem->Level() - 1;
+    if (levelLabel) {
+        levelLabel->SetText(std::to_string(milestonesPassed));
+    }
+    if (levelTag) {
+        levelTag->SetActive(milestonesPassed > 0);
     }
 }
 

@@ -125,6 +125,8 @@ private:
     Template rewardClaimedIconPrefab;
     Ref<Label> label;
     Ref<Label> levelLabel;
+    /// What holds the level's number, put away while it has nothing to count.
+    Ref<SceneObject> levelTag;
     Ref<LoadingBar> loadingBar;
     Ref<SceneObject> iconContainer;
     std::vector<Ref<SceneObject>> subLevelIconContainers;
