@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <limits>
+
 #include "tests/backend/functions/EventFunctionsFixture.h"
 
 namespace {
@@ -51,6 +54,18 @@ TEST_F(ChefChallengeFunctions, BelowTheThresholdThereIsNoGroupAndWithoutAChallen
     const JsonValue answer = Ask("GetChallengeGroup");
     EXPECT_TRUE(answer["scores"].Items().empty()) << answer.ToString();
     EXPECT_EQ(Ask("GetChallengeGroupSnapshot", JsonValue::Object())["error"]["errorCode"].AsInt(), 5);
+}
+
+// The last level repeats, so a record may claim a level far past any that play reaches: the server counts its heat at
+// once, rather than level by level while every other player waits for the disk.
+TEST_F(ChefChallengeFunctions, AClaimOfTheHighestLevelIsCountedAtOnce) {
+    LogIn(WithChallenge(kStart, 10, std::numeric_limits<int>::max()));
+    const auto started = std::chrono::steady_clock::now();
+    const JsonValue live = Ask("GetChallengeGroup");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    ASSERT_FALSE(live.Has("error")) << live.ToString();
+    const std::int64_t levelsPastTheFifth = std::numeric_limits<int>::max() - 1 - 5;
+    EXPECT_EQ(PointsOf(live, userId), 10 + 100 + 200 + 350 + 500 + 800 + levelsPastTheFifth * 800);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <climits>
 #include <set>
 
 #include "backend/Server.h"
@@ -67,6 +69,38 @@ TEST(EventStandings, ANeighboursPointsAreThoseOfTheOrdersHeServedInTheRun) {
         ServeHours(store, kStart + 6 * 24 * kHour, kStart + 6 * 24 * kHour);
         EXPECT_EQ(Backend::NeighbourOrders::ServedBetween(store, mei, 0, kStart + 24 * kHour), 0);
     });
+}
+
+TEST(EventStandings, AnItemsPointsCountEveryLevelBelowItsOwnAndAnyLevelAtOnce) {
+    using Backend::EventStandings::UnnamedLevel;
+    const std::map<int, int> levels = {{1, 100}, {2, 200}, {3, 300}};
+    const std::map<int, int> withAGap = {{1, 100}, {3, 300}};
+    struct Case {
+        const std::map<int, int>& levels;
+        int level;
+        UnnamedLevel unnamed;
+        std::int64_t points;
+    };
+    const Case cases[] = {
+        {levels, 1, UnnamedLevel::AsTheLast, 5},
+        {levels, 3, UnnamedLevel::AsTheLast, 5 + 100 + 200},
+        {levels, 5, UnnamedLevel::AsTheLast, 5 + 100 + 200 + 300 + 300},
+        {levels, 5, UnnamedLevel::AsNothing, 5 + 100 + 200 + 300},
+        {withAGap, 4, UnnamedLevel::AsTheLast, 5 + 100 + 300 + 300},
+        {withAGap, 4, UnnamedLevel::AsNothing, 5 + 100 + 300},
+        {levels, 0, UnnamedLevel::AsTheLast, 5},
+        {levels, -7, UnnamedLevel::AsTheLast, 5},
+        // A record may claim any level: it is counted, not walked through.
+        {levels, INT_MAX, UnnamedLevel::AsTheLast, 5 + 600 + (std::int64_t{INT_MAX} - 1 - 3) * 300},
+        {levels, INT_MAX, UnnamedLevel::AsNothing, 5 + 600},
+    };
+    for (const Case& one : cases) {
+        const JsonValue item = JsonValue::Object({{"points", 5}, {"level", one.level}});
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(Backend::EventStandings::CumulativePoints(one.levels, item, one.unnamed), one.points)
+            << "level " << one.level;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100)) << "level " << one.level;
+    }
 }
 
 }  // namespace

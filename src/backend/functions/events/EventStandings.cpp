@@ -34,14 +34,18 @@ std::int64_t NeighbourPoints(Store& store, std::string_view userId, std::int64_t
     return NeighbourOrders::ServedBetween(store, userId, startTime, until) * kPointsPerOrder;
 }
 
-std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item) {
+std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item, UnnamedLevel unnamed) {
     std::int64_t points = std::max(item["points"].AsInt(), 0);
-    for (int level = 1; level < item["level"].AsInt(1); ++level) {
-        auto found = levelPoints.find(level);
-        if (found == levelPoints.end() && !levelPoints.empty()) {
-            found = std::prev(levelPoints.end());
+    const std::int64_t below = std::max(item["level"].AsInt(1), 1) - 1;
+    std::int64_t named = 0;
+    for (const auto& [level, worth] : levelPoints) {
+        if (level >= 1 && level <= below) {
+            points += worth;
+            ++named;
         }
-        points += found == levelPoints.end() ? 0 : found->second;
+    }
+    if (unnamed == UnnamedLevel::AsTheLast && !levelPoints.empty()) {
+        points += (below - named) * std::prev(levelPoints.end())->second;
     }
     return points;
 }

@@ -21,9 +21,13 @@ const std::vector<std::string>& Neighbours();
 std::int64_t NeighbourPoints(Store& store, std::string_view userId, std::int64_t startTime, std::int64_t until);
 /// One entry of a group's answer.
 JsonValue Score(const std::string& userId, std::int64_t points);
+/// What a level below an item's own counts when the game data do not name it.
+enum class UnnamedLevel { AsTheLast, AsNothing };
 /// An event item's unspent "points" and the points of every level below its "level", read from the game data by
-/// level number; a level past the last counts as the last.
-std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item);
+/// level number; a level that they do not name, such as one past the last, counts as `unnamed` says. The time it takes
+/// goes with the game data's levels, not with the item's: a record may claim any level.
+std::int64_t CumulativePoints(const std::map<int, int>& levelPoints, const JsonValue& item,
+                              UnnamedLevel unnamed = UnnamedLevel::AsTheLast);
 /// The first item of that record class in a player's record.
 std::optional<JsonValue> ItemOf(const JsonValue& record, std::string_view nodeClass);
 /// Refuses with 529 until a player's group's standings are frozen, a while after the end of his run (`ended`, 0 while

@@ -64,13 +64,8 @@ std::optional<JsonValue> BingoItemOf(Call& call) {
 
 /// The points of the current level and the thresholds of all those below it.
 std::int64_t CumulativePoints(const JsonValue& item) {
-    const BingoRules& rules = RulesOf(item["id"].AsInt());
-    std::int64_t points = std::max(item["points"].AsInt(), 0);
-    for (int level = 1; level < item["level"].AsInt(1); ++level) {
-        const auto found = rules.levelPoints.find(level);
-        points += found == rules.levelPoints.end() ? 0 : found->second;
-    }
-    return points;
+    return EventStandings::CumulativePoints(RulesOf(item["id"].AsInt()).levelPoints, item,
+                                            EventStandings::UnnamedLevel::AsNothing);
 }
 
 /// Everyone in the caller's group, the neighbours' points as they stand at `until`.
