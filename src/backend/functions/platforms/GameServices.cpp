@@ -148,7 +148,11 @@ JsonValue Scores(Question& question) {
     }
     std::ranges::stable_sort(scores, std::greater(), [](const JsonValue& score) { return score["value"].AsInt64(); });
     JsonValue page = JsonValue::Array();
-    for (int index = start; index < std::min<int>(start + amount, static_cast<int>(scores.size())); ++index) {
+    // Counted in the width of the list, so that a page that starts far past its end is empty rather than a sum that
+    // overflows.
+    const std::size_t first = std::min(static_cast<std::size_t>(start), scores.size());
+    const std::size_t end = std::min(first + static_cast<std::size_t>(amount), scores.size());
+    for (std::size_t index = first; index < end; ++index) {
         JsonValue entry = scores[index];
         entry.Set("name", Profile(question.store, entry["playerId"].AsString())["name"]);
         page.Add(std::move(entry));

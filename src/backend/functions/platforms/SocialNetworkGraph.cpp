@@ -22,6 +22,8 @@ constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 constexpr int kIdDigits = 15;
 constexpr int kMostFriends = 5000;
+/// The longest message or data of an app request, as the real network limits them: each is kept for every recipient.
+constexpr std::size_t kLongestRequestText = 4096;
 constexpr std::array kFirstNames = {"Maple", "Rowan", "Hazel", "Linden", "Juniper", "Alder", "Briar", "Sorrel"};
 constexpr std::array kLastNames = {"Brook", "Field", "Hill", "Wood", "Stone", "Meadow"};
 
@@ -273,21 +275,32 @@ JsonValue Call(Store& store, const JsonValue& body) {
     return Get(store, me, query);
 }
 
+/// A request's message or data as the network takes it: a short text, or none.
+const JsonValue& RequestText(const JsonValue& body, const char* field) {
+    const JsonValue& text = body[field];
+    if (!text.IsNull() && (!text.IsString() || text.AsString().size() > kLongestRequestText)) {
+        throw GraphError{400, "GraphMethodException", std::string("The request's ") + field + " is no short text"};
+    }
+    return text;
+}
+
 JsonValue SendAppRequest(Store& store, const JsonValue& body) {
     const std::string me = Caller(store, body);
+    const JsonValue& message = RequestText(body, "message");
+    const JsonValue& data = RequestText(body, "data");
     const std::vector<std::string> friends = SocialNetwork::FriendsOf(store, me);
     JsonValue to = JsonValue::Array();
     std::string firstId;
     for (const JsonValue& recipient : body["to"].Items()) {
-        // Requests go to friends only, as on the real network.
-        if (std::ranges::count(friends, recipient.AsString()) == 0) {
+        // Requests go to friends only, as on the real network, and one to each of them however often he is named.
+        if (std::ranges::count(friends, recipient.AsString()) == 0 || std::ranges::count(to.Items(), recipient) > 0) {
             continue;
         }
-        const std::int64_t id = SocialNetwork::AddAppRequest(
-            store, {.sender = me,
-                    .recipient = recipient.AsString(),
-                    .body = JsonValue::Object({{"message", body["message"]}, {"data", body["data"]}}),
-                    .created = NowMilliseconds()});
+        const std::int64_t id =
+            SocialNetwork::AddAppRequest(store, {.sender = me,
+                                                 .recipient = recipient.AsString(),
+                                                 .body = JsonValue::Object({{"message", message}, {"data", data}}),
+                                                 .created = NowMilliseconds()});
         firstId = firstId.empty() ? std::to_string(id) : firstId;
         to.Add(recipient.AsString());
     }

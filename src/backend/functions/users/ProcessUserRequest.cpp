@@ -1,5 +1,6 @@
 #include "backend/functions/users/ProcessUserRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/Handlers.h"
@@ -82,7 +83,8 @@ std::vector<Player> RandomPlayers(Call& call, int amount) {
     return others;
 }
 
-/// Those named by any list of ids in the call.
+/// Those named by any list of ids in the call, each once: a list that names one player a thousand times would be
+/// answered with his info a thousand times.
 std::vector<Player> NamedPlayers(const Call& call) {
     constexpr std::pair<const char*, const char*> kIdLists[] = {{"userIds", "userId"},
                                                                 {"guildIds", "userId"},
@@ -92,7 +94,9 @@ std::vector<Player> NamedPlayers(const Call& call) {
     std::vector<Player> players;
     for (const auto& [parameter, field] : kIdLists) {
         for (const std::string& id : call.Texts(parameter)) {
-            if (const std::optional<Player> player = Player::FindBy(call.store, field, id)) {
+            const std::optional<Player> player = Player::FindBy(call.store, field, id);
+            if (player &&
+                std::ranges::none_of(players, [&](const Player& named) { return named.Id() == player->Id(); })) {
                 players.push_back(*player);
             }
         }

@@ -1,0 +1,74 @@
+// Numbers, sizes and repeats that no game sends, against the services that stand in for the platforms and the calls
+// that read other players.
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "tests/backend/attacks/Attacks.h"
+
+namespace {
+
+JsonValue Repeated(const std::string& id, int times) {
+    return JsonValue::Array(std::vector<JsonValue>(static_cast<std::size_t>(times), JsonValue(id)));
+}
+
+Answer AppRequest(Attacks& on, JsonValue message, JsonValue data) {
+    return on.eve.Graph("AppRequest", JsonValue::Object({{"to", JsonValue::Array({on.ada.networkId})},
+                                                         {"message", std::move(message)},
+                                                         {"data", std::move(data)}}));
+}
+
+const Attack kInputAttacks[] = {
+    {.name = "AGameServicesPageOfScoresFarPastTheEnd",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Games("Scores", JsonValue::Object({{"start", INT_MAX}, {"amount", 100}}));
+         },
+     .refusal = "accepted"},
+    {.name = "AnAppRequestWithAMessageOfAMegabyte",
+     .attempt = [](Attacks& on) { return AppRequest(on, std::string(std::size_t{1} << 20, 'x'), "{}"); },
+     .refusal = "GraphMethodException"},
+    {.name = "AnAppRequestWithDataOfAMegabyte",
+     .attempt = [](Attacks& on) { return AppRequest(on, "Coins for you", std::string(std::size_t{1} << 20, '1')); },
+     .refusal = "GraphMethodException"},
+    {.name = "AnAppRequestWhoseDataIsNoText",
+     .attempt =
+         [](Attacks& on) {
+             return AppRequest(on, "Coins for you", JsonValue::Object({{"itemId", 11001}}));
+         },
+     .refusal = "GraphMethodException"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Input, Attacks, testing::ValuesIn(kInputAttacks), NameOfAttack);
+
+/// One request reaches each friend once, and one ask for players' info lists each of them once, however often they
+/// name him: a thousand names of Ada would leave her a thousand gifts, or answer with her info a thousand times.
+TEST_F(AdaAndEve, ARequestOrAnAskThatNamesHerAThousandTimesNamesHerOnce) {
+    const Answer sent = eve.Graph("AppRequest", JsonValue::Object({{"to", Repeated(ada.networkId, 1000)},
+                                                                   {"message", "Coins for you"},
+                                                                   {"data", R"({"itemId":11001})"}}));
+    ASSERT_EQ(RefusalOf(sent), "accepted");
+    EXPECT_EQ(sent.body["to"], JsonValue::Array({ada.networkId}));
+    const Answer inbox = ada.Graph("Call", JsonValue::Object({{"query", "/me/apprequests"}}));
+    ASSERT_EQ(RefusalOf(inbox), "accepted");
+    ASSERT_EQ(inbox.body["data"].Items().size(), 1U) << inbox.body.ToString().substr(0, 300);
+    EXPECT_EQ(inbox.body["data"][0]["from"]["id"].AsString(), eve.networkId);
+
+    for (const char* list : {"userIds", "guildIds"}) {
+        const Answer info =
+            eve.Call("ProcessUserRequest", "GetPlayersInfo", JsonValue::Object({{list, Repeated(ada.userId, 1000)}}));
+        ASSERT_EQ(RefusalOf(info), "accepted") << list;
+        ASSERT_EQ(info.body["friends"].Items().size(), 1U) << list;
+        EXPECT_EQ(info.body["friends"][0]["userId"].AsString(), ada.userId) << list;
+    }
+    const Answer byBoth = eve.Call("ProcessUserRequest", "GetFriendBarInfo",
+                                   JsonValue::Object({{"refreshRandomFriends", false},
+                                                      {"userIds", JsonValue::Array({ada.userId})},
+                                                      {"facebookIds", Repeated(ada.networkId, 3)}}));
+    EXPECT_EQ(byBoth.body["friends"].Items().size(), 1U) << "named by her id and by her network's";
+}
+
+}  // namespace
