@@ -317,3 +317,29 @@ TEST_F(FullInboxJourney, AGiftForAFriendPickedOnTheNetworkGoesOnceHeIsTicked) {
     EXPECT_TRUE(game.CanTap("Send a gift")) << "back at the inbox, which can send another";
     Shot(game, "gift-picker-sent");
 }
+
+namespace {
+
+using InboxOffTheNetworkJourney = Journey;
+
+}  // namespace
+
+/// A player who has never logged in to the network has nobody there to send coins to or ask: the inbox offers him the
+/// log-in alone, and the buttons that send and ask come with his friends once he is in.
+TEST_F(InboxOffTheNetworkJourney, OffersOnlyTheLogInUntilThereAreFriendsToSendTo) {
+    EnterWorld({.level = 5});
+    game.Tap("FriendsButton");
+    game.Tap("FriendVisitMenu/Bar/Gifts");
+    game.WaitFor("GiftInboxMenu/Inbox/Connect");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("Send coins"));
+    EXPECT_FALSE(game.Shows("Ask for coins"));
+    Shot(game, "gift-inbox-off-the-network");
+
+    game.Tap("GiftInboxMenu/Inbox/Connect/LogIn");
+    game.Tap("New user");
+    game.WaitFor("GiftInboxMenu/Inbox/View/Grid/1");
+    EXPECT_TRUE(game.CanTap("Send coins"));
+    EXPECT_TRUE(game.CanTap("Ask for coins"));
+    EXPECT_FALSE(game.Shows("GiftInboxMenu/Inbox/Connect"));
+}

@@ -60,6 +60,15 @@ protected:
 
 }  // namespace
 
+/// The news opens over the town with the counters still in sight above it: its heading keeps below them at every
+/// size, the narrow window's included, where the counters reach over the middle of the screen.
+TEST_F(NewsJourney, TheNewsKeepsClearOfTheCountersAtEverySize) {
+    GetBackend().server.WithStore([](Backend::Store& store) { Backend::Publish(store, "/news/news.xml", kNews); });
+    EnterWorld({.level = 5});
+    game.WaitFor("NewsstandMenu/Pages/View/Grid/00");
+    ExpectWholeAtEverySize("the news", [this](const std::string& size) { Shot("news-" + size); });
+}
+
 TEST_F(NewsJourney, TheNewsstandOpensOnceByItselfAndWhatWasReadStaysRead) {
     GetBackend().server.WithStore([](Backend::Store& store) { Backend::Publish(store, "/news/news.xml", kNews); });
     EnterWorld({.level = 5});

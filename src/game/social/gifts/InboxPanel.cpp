@@ -49,6 +49,7 @@ void InboxPanel::DeclareFields(Fields& fields) {
     fields.Add("acceptAllButtonPrefab", acceptAllButtonPrefab);
     fields.Add("connectToFacebookButton", connectToFacebookButton);
     fields.Add("loadingAnimation", loadingAnimation);
+    fields.Add("sendButtons", sendButtons);
     fields.Operation("OnConnectClick", &InboxPanel::OnConnectClick);
 }
 
@@ -93,6 +94,7 @@ void InboxPanel::AskForNewGifts() {
 void InboxPanel::RebuildEntries() {
     MenuUtils::SetActive(loadingAnimation, false);
     MenuUtils::SetActive(connectToFacebookButton, false);
+    MenuUtils::SetActive(sendButtons, true);
     if (!giftEntryGrid) {
         return;
     }
@@ -134,11 +136,14 @@ void InboxPanel::ShowConnectState() {
     FacebookAccess::loginEvent().Subscribe(this, &InboxPanel::OnFacebookLogin);
     MenuUtils::SetActive(loadingAnimation, false);
     MenuUtils::SetActive(connectToFacebookButton, true);
+    // Off the network there is nobody to send to or ask, and the log-in says what to do.
+    MenuUtils::SetActive(sendButtons, false);
 }
 
 void InboxPanel::ShowLoading() {
     MenuUtils::SetActive(loadingAnimation, true);
     MenuUtils::SetActive(connectToFacebookButton, false);
+    MenuUtils::SetActive(sendButtons, false);
 }
 
 void InboxPanel::ResetPosition() {

@@ -41,6 +41,8 @@ private:
     Template acceptAllButtonPrefab;
     Ref<SceneObject> connectToFacebookButton;
     Ref<SceneObject> loadingAnimation;
+    /// The buttons that send to friends on the network or ask them, which need a log-in.
+    Ref<SceneObject> sendButtons;
     Ref<LayoutGrid> giftEntryGrid;
     Ref<SocialPlatformManager> socialPlatformManager;
     bool started = false;
