@@ -109,6 +109,47 @@ TEST_F(ClubMenusJourney, APlayerFoundsAClubWithANameAndAnEmblemAndLeavesIt) {
     EXPECT_FALSE(Clubs().IsPlayerInGuild());
 }
 
+TEST_F(ClubMenusJourney, AClubOfOneSaysUnderItsOneMemberHowOthersComeInUntilASecondJoins) {
+    struct Case {
+        const char* type;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"OPEN", "Any cook who finds your club under “Find a club” can join it at once."},
+        {"APPLY", "can ask to join, and you choose whom to take."},
+        {"INVITE", "Only the cooks you invite can join your club."},
+    };
+    EnterWorld({.level = 10, .coins = 5000});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.type);
+        const std::string club =
+            SeedClub(GetBackend(), fmt::format("Corner {}", each.type).c_str(), each.type, Player().userId.c_str());
+        Clubs().GetPlayerGuildInfo();
+        game.WaitUntil([] { return Clubs().IsPlayerInGuild(); }, "the club");
+        OpenClubs();
+        game.WaitFor("MyGuild/Current/Detail/Alone");
+        EXPECT_THAT(game.TextOf("MyGuild/Current/Detail/Alone"), testing::HasSubstr(each.note));
+        const Rect note = RectOf("MyGuild/Current/Detail/Alone");
+        const Rect member = RectOf("MyGuild/Current/Detail/Members/View/Grid/000");
+        EXPECT_LE(note.Max().y, member.Min().y) << "the note stands under the one member, not over him";
+        EXPECT_NEAR(note.Center().x, member.Center().x, 2) << "and in line with him";
+
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            Backend::Clubs::AddMember(store, club, "townMei", Backend::ClubRanks::kMember, 2);
+        });
+        game.PressKey(Key::Escape);
+        Clubs().GetPlayerGuildInfo();
+        game.Wait(1);
+        OpenClubs();
+        game.WaitFor("MyGuild/Current/Detail/Members/View/Grid/001");
+        EXPECT_FALSE(game.Shows("MyGuild/Current/Detail/Alone")) << "a second member needs no word";
+        game.PressKey(Key::Escape);
+        GetBackend().server.WithStore([&](Backend::Store& store) { Backend::Clubs::Delete(store, club); });
+        Clubs().GetPlayerGuildInfo();
+        game.WaitUntil([] { return !Clubs().IsPlayerInGuild(); }, "no club");
+    }
+}
+
 TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIsAnnounced) {
     EnterWorld({.level = 10, .coins = 5000, .cash = 80});
     OpenClubs();

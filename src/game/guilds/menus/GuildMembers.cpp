@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
@@ -54,6 +55,7 @@ void GuildDetailPanel::DeclareFields(Fields& fields) {
     fields.Add("entryGrid", entryGrid);
     fields.Add("scrollView", scrollView);
     fields.Add("loadingMembersPanel", loadingMembersPanel);
+    fields.Add("aloneNote", aloneNote);
     fields.Operation("OnLeaguesButtonClicked", &GuildDetailPanel::OnLeaguesButtonClicked);
 }
 
@@ -95,6 +97,7 @@ std::vector<std::string> GuildDetailPanel::MemberIds() const {
 
 void GuildDetailPanel::LoadMembers() {
     MenuUtils::Clear(entryGrid->Object());
+    ShowAloneNote(0);
     CancelRequest();
     const std::vector<std::string> ids = MemberIds();
     UserManager* users = UserManager::Instance();
@@ -164,6 +167,18 @@ void GuildDetailPanel::BuildEntries(const std::vector<Ptr<FriendNode>>& infos) {
         entry->Get<GuildMemberEntry>()->SetMember(member, guild->GetPlayerRankType(member->userId.value_or("")));
     }
     entryGrid->Reposition();
+    ShowAloneNote(members.size());
+}
+
+void GuildDetailPanel::ShowAloneNote(std::size_t memberCount) {
+    if (!aloneNote) {
+        return;
+    }
+    const bool alone = memberCount == 1;
+    aloneNote->Object()->SetActive(alone);
+    if (alone) {
+        aloneNote->SetText(Texts::Get(ALONE_NOTE_TOKEN_PREFIX + EnumName(guild->type)));
+    }
 }
 
 void GuildDetailPanel::StartKeepingFresh() {

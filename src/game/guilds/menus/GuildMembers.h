@@ -24,11 +24,14 @@ class UserBadge;
 class GuildInfo;
 
 /// A club with its members, highest rank first. While it is shown, a member whose record goes stale is asked for
-/// again, and fresh records of its members from anywhere show at once.
+/// again, and fresh records of its members from anywhere show at once. A club of one member says, under him, how
+/// others may come in, when the template gives it a note for that.
 class GuildDetailPanel : public MenuElement {
 public:
     /// How often a shown list looks for members whom it knows too little of.
     static constexpr float MEMBERS_CHECK_SECONDS = 1;
+    /// With the club's type after it, the text that says how others come into a club of one.
+    static constexpr const char* ALONE_NOTE_TOKEN_PREFIX = "GuildAlone_";
 
     void SetGuild(GuildSummary* guild);
     /// Loads the members again.
@@ -46,6 +49,7 @@ private:
     /// What the cache now holds of the members, where the player had scrolled to; the same records keep their entries.
     void ShowCachedMembers();
     void BuildEntries(const std::vector<Ptr<FriendNode>>& infos);
+    void ShowAloneNote(std::size_t memberCount);
     /// Those of the records whom the club counts among its members.
     std::vector<Ptr<FriendNode>> OnlyMembers(const std::vector<Ptr<FriendNode>>& infos) const;
     std::vector<std::string> MemberIds() const;
@@ -60,6 +64,7 @@ private:
     Ref<LayoutGrid> entryGrid;
     Ref<ScrollView> scrollView;
     Ref<SceneObject> loadingMembersPanel;
+    Ref<Label> aloneNote;
     Ptr<GuildSummary> guild;
     Ptr<ServerRequest> getPlayersInfoRequest;
     StalePlayers stalePlayers;
