@@ -28,6 +28,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
 #include "game/market/trading/menus/SaleEntries.h"
+#include "game/production/functional/menus/FunctionalBuildingActivationMenu.h"
 #include "game/promotions/calendar/AdventCalendarGift.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/login/VisitFriendSource.h"
@@ -402,14 +403,22 @@ bool IsButtonOf(const SceneObject& object, std::string_view button) {
 
 /// What would spend the player's coins or gems: a button that spends them at its price (the second tap of one that
 /// asks twice is the tour's next), the building of a building, which pays its price at once, a neighbour's goods
-/// bought on the market and a bygone box of the advent calendar bought with gems.
+/// bought on the market (the default character's among them), a building stocked for coins and a bygone box of the
+/// advent calendar bought with gems.
 bool SpendsThePurse(const SceneObject& object) {
     if (object.GetInParents<BuildableRepairButton>() || IsButtonOf<SaleEntryOther>(object, "Buy") ||
+        IsButtonOf<SaleEntryDefaultFriend>(object, "Buy") ||
         IsButtonOf<AdventCalendarGiftMenu>(object, "Expired/Buy")) {
         return true;
     }
-    auto* button = object.GetInParents<SpendDoubleConfirmButton>();
-    const Ptr<CostGroupDescription> price = button ? button->Price() : nullptr;
+    Ptr<CostGroupDescription> price;
+    if (auto* button = object.GetInParents<SpendDoubleConfirmButton>()) {
+        price = button->Price();
+    } else if (auto* stocking = object.GetInParents<BaseFunctionalBuildingActivationMenu>();
+               stocking && object.Path().find("/Stock") != std::string::npos) {
+        // Its price stands in a well of its own beside the button.
+        price = stocking->GetStockCost();
+    }
     return price && (price->GetCoinCost() > 0 || price->GetCashCost() > 0);
 }
 

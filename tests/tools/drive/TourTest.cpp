@@ -245,6 +245,21 @@ TEST_F(TourJourney, LeavesTheNewcomersCoinsAndGemsUnspent) {
     EXPECT_TRUE(std::filesystem::exists(folder / "SupplyShedMenu.png"));
 }
 
+/// The regular player's purse is left as it is too where the price stands beside its button, as the pup's bowl
+/// filled for coins does.
+TEST_F(TourJourney, LeavesTheRegularPlayersCoinsUnspentAtTheMarketAndTheKennel) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeTour(game, folder,
+                                     {.players = {"regular"},
+                                      .languages = {"English"},
+                                      .stops = {"monday-morning"},
+                                      .sizes = {{1024, 768}},
+                                      .depth = 2,
+                                      .ways = {"TradingStall", "PupHouse"}});
+    EXPECT_THAT(tour.spent, testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "PetActivationMenu.png"));
+}
+
 /// The advent calendar stands in the town in December as no building does. After a way that takes the camera to the
 /// other end of the town, its sign and today's box are found all the same.
 TEST_F(TourJourney, FindsTheAdventCalendarWhereverTheCameraWas) {

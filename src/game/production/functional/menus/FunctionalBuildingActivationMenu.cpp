@@ -163,6 +163,13 @@ Ptr<CostGroupDescription> BaseFunctionalBuildingActivationMenu::GetUpgradeCost()
     return next ? next->upgradeCost : nullptr;
 }
 
+Ptr<CostGroupDescription> BaseFunctionalBuildingActivationMenu::GetStockCost() const {
+    if (!functionalBuildingComponent || !functionalBuildingComponent->functionalBuildingDescription) {
+        return nullptr;
+    }
+    return functionalBuildingComponent->functionalBuildingDescription->productionCost;
+}
+
 void BaseFunctionalBuildingActivationMenu::Stock() {
     LocalPlayer& player = *MainController::GetLocalPlayer();
     FunctionalBuildingComponent& component = *functionalBuildingComponent;

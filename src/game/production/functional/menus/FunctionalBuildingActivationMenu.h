@@ -27,6 +27,8 @@ public:
 
     void Show(FunctionalBuildingComponent* functionalBuildingComponent, Building* building, OnActivate onActivate);
     void OnStockButtonClick() { Stock(); }
+    /// What stocking the building at its level costs; null when it is free or the menu shows none.
+    Ptr<CostGroupDescription> GetStockCost() const;
     /// Null at the last level.
     Ptr<CostGroupDescription> GetUpgradeCost() const;
     /// Once the upgrade button has been confirmed.
