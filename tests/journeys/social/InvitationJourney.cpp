@@ -112,6 +112,22 @@ protected:
     }
 
     static InviteFriendsItem* Campaign() { return Player().FindItemWithType<InviteFriendsItem>(); }
+
+    /// The banner that says the invitations went, held at each size while it is in, with a picture of each.
+    void ShowsTheBannerAtEverySize(const std::string& text, const std::string& shot) {
+        // It slides in from above the screen.
+        Game().WaitUntil([&] { return Game().Shows(text); }, text);
+        Game().Wait(0.5);
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+            Screen::SetSize(width, height);
+            Game().Wait(0.2);
+            EXPECT_TRUE(Game().Shows(text)) << text << " at " << width << "x" << height;
+            if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
+                Game().SaveScreenshot(fmt::format("{}/{}-{}x{}.png", folder, shot, width, height));
+            }
+        }
+        Game().WaitUntil([&] { return !Game().Shows(text); }, "the banner gone");
+    }
 };
 
 }  // namespace
@@ -276,10 +292,48 @@ TEST_F(InvitationJourney, ThePickersSendWaitsForAFriendToBeTickedAndSendsToHim) 
         Game().WaitUntil([&] { return RequestsTo(kBenOnTheNetwork).size() > sent; }, "the invitation");
         sent = RequestsTo(kBenOnTheNetwork).size();
         Game().WaitUntilGone("PickerSheet");
+        // A banner says that it went, and to whom, while it slides over the campaign.
+        Game().WaitFor("InvitationsSentNotification");
+        ShowsTheBannerAtEverySize(language == std::string("English") ? "Your invitation is on its way to Ben."
+                                                                     : "Tu invitación va de camino a Ben.",
+                                  fmt::format("invitation-sent-{}", language));
         EXPECT_TRUE(Game().CanTap("InviteFriendsCampaignMenu/Invite")) << "back at the campaign, in " << language;
         atEverySize(fmt::format("{}-sent", language));
     }
     EXPECT_EQ(sent, 2u);
+}
+
+// Invitations to several friends at once: the banner says how many went.
+TEST_F(InvitationJourney, InvitationsToSeveralFriendsSayHowManyWent) {
+    PlayAs(kAda, {.level = 5});
+    constexpr const char* kCleoOnTheNetwork = "100000000000778";
+    WithStore([&](Backend::Store& store) {
+        Backend::SocialNetwork::PutUser(
+            store,
+            {.id = kBenOnTheNetwork,
+             .profile = JsonValue::Object({{"first_name", "Ben"}, {"last_name", "Tarrow"}, {"name", kBenName}})});
+        Backend::SocialNetwork::PutUser(
+            store,
+            {.id = kCleoOnTheNetwork,
+             .profile = JsonValue::Object({{"first_name", "Cleo"}, {"last_name", "Marsh"}, {"name", "Cleo Marsh"}})});
+    });
+    JoinTheNetwork();
+    for (const auto& [language, banner] : {std::pair{"English", "Your invitations are on their way to 2 friends."},
+                                           std::pair{"Spanish", "Tus invitaciones van de camino a 2 amigos."}}) {
+        Utils::LocalizationUtils::SetCurrentLanguage(language);
+        OpenTheCampaign();
+        Game().Tap("InviteFriendsCampaignMenu/Invite");
+        Game().WaitFor("PickerSheet/Sheet/Title");
+        PickRow(kBenOnTheNetwork);
+        PickRow(kCleoOnTheNetwork);
+        Game().Tap("PickerSheet/Sheet/Extra");
+        Game().WaitUntilGone("PickerSheet");
+        ShowsTheBannerAtEverySize(banner, fmt::format("invitations-sent-{}", language));
+        Game().Tap("InviteFriendsCampaignMenu/Close");
+        Game().WaitUntilGone("InviteFriendsCampaignMenu");
+    }
+    EXPECT_THAT(RequestsTo(kBenOnTheNetwork), SizeIs(2));
+    EXPECT_THAT(RequestsTo(kCleoOnTheNetwork), SizeIs(2));
 }
 
 TEST_F(InvitationJourney, ASessionWithoutTheFriendsPermissionOffersToConnectAndThenTheFriends) {

@@ -1,9 +1,12 @@
 #include "game/social/invites/InviteFriendsMenu.h"
 
 #include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
 #include "game/accounts/menus/GameLoginMenu.h"
+#include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookNodes.h"
+#include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/platform/BasePlatform.h"
@@ -41,9 +44,31 @@ void OnShowRequestDialogComplete(Ptr<FacebookRequestDialogResponseNode> response
         return;
     }
     Utils::InviteFriendsAnalyticsUtils::SendInviteViaFacebookSuccessEvent(static_cast<int>(response->to.size()));
+    SlidingNotificationManager* banners = SlidingNotificationManager::Instance();
+    if (banners && !response->to.empty()) {
+        banners->AddNotification(InvitationsSentNotification::TEMPLATE, response.Get());
+    }
 }
 
 }  // namespace FacebookInviteDialog
+
+void InvitationsSentNotification::DeclareFields(Fields& fields) {
+    fields.Add("label", label);
+}
+
+void InvitationsSentNotification::SetNotificationData(Managed* data) {
+    const std::vector<std::string>& to = Ref(As<FacebookRequestDialogResponseNode>(data))->to;
+    const SocialPlatformManager* network = MainController::Instance()->GetFacebookSocialPlatformManager();
+    const GameUser* friendUser =
+        to.size() == 1 && network && network->localGameUser ? network->localGameUser->GetFriend(to.front()) : nullptr;
+    if (friendUser && friendUser->name && !friendUser->name->empty()) {
+        Utils::LocalizationUtils::SetTempReplacementText("name", *friendUser->name);
+        label->SetText(Utils::LocalizationUtils::Get("InvitationSentToFriend"));
+        return;
+    }
+    Utils::LocalizationUtils::SetTempReplacementText("count", std::to_string(to.size()));
+    label->SetText(Utils::LocalizationUtils::Get(to.size() == 1 ? "InvitationSentToOne" : "InvitationsSent"));
+}
 
 InviteFriendsMenu* InviteFriendsMenu::Create() {
     UIController* controller = UIController::Instance();

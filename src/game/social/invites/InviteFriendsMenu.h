@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/ui/menus/MenuElement.h"
+#include "game/ui/notifications/SlidingNotification.h"
 
 class ConnectToFacebookWidget;
 class FacebookRequestDialogResponseNode;
+class Label;
 
 /// The social network's dialog that offers the game to the friends who do not play it yet.
 namespace FacebookInviteDialog {
@@ -12,6 +14,20 @@ void Open();
 void OnShowRequestDialogComplete(Ptr<FacebookRequestDialogResponseNode> response);
 
 }  // namespace FacebookInviteDialog
+
+/// Says that the invitations of the social network's dialog have gone, and to whom: the friend by his name when there
+/// is one, else how many.
+class InvitationsSentNotification : public SlidingNotification {
+public:
+    static constexpr const char* TEMPLATE = "UI/Social/Invites/InvitationsSentNotification";
+
+    void DeclareFields(Fields& fields) override;
+    /// The dialog's answer.
+    void SetNotificationData(Managed* data) override;
+
+private:
+    Ref<Label> label;
+};
 
 /// Invites friends by the social network, by mail or by text message, with the player's friend code.
 class InviteFriendsMenu : public MenuElement {

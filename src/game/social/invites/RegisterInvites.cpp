@@ -19,4 +19,5 @@ void RegisterInvites() {
     RegisterComponent<OpenInviteFriendMenuButton>("OpenInviteFriendMenuButton");
     RegisterComponent<InviteFriendsInviteButton>("InviteFriendsInviteButton");
     RegisterComponent<InviteFacebookFriendEntry>("InviteFacebookFriendEntry");
+    RegisterComponent<InvitationsSentNotification>("InvitationsSentNotification");
 }
