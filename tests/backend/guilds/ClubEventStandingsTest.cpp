@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "backend/Server.h"
 #include "backend/neighbours/NeighbourClubs.h"
 #include "backend/store/Checkpoint.h"
@@ -153,4 +155,22 @@ TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScor
                 JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}));
     }
     EXPECT_EQ(cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), guild["points"].AsInt());
+}
+
+// The game keeps a member's points as a 32-bit number: a record that claims more counts as one that claims none, rather
+// than adding up with his club mates' past what the club's points can hold.
+TEST_F(ClubEventStandings, PointsPastWhatTheGameKeepsCountForNothing) {
+    ada.Plays(std::numeric_limits<std::int64_t>::max() - 10, 4);
+    bob.Plays(std::numeric_limits<std::int64_t>::max() - 10, 2);
+    EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt64(), 0);
+    EXPECT_TRUE(ada.Club("GetGuildGroup")["guilds"].Items().empty());
+    const JsonValue top =
+        ada.Club("GetTopEventGuilds", JsonValue::Object({{"eventId", kEventId}, {"startTime", kStart}}));
+    EXPECT_TRUE(top["guilds"].Items().empty()) << top.ToString();
+
+    bob.Plays(std::numeric_limits<int>::max(), 2);
+    ada.Plays(std::numeric_limits<int>::max(), 4);
+    EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt64(),
+              2 * std::int64_t{std::numeric_limits<int>::max()})
+        << "the most that two members' games can hold";
 }

@@ -224,10 +224,11 @@ std::optional<MemberScore> ScoreOfRecord(const JsonValue& record) {
             continue;
         }
         MemberScore score{.run = {.eventId = item["id"].AsInt(), .startTime = item["startTime"].AsInt64()}};
-        // Data of another event, or none yet, count as nothing.
+        // Data of another event, or none yet, count as nothing, and so do points past the 32 bits that the game keeps
+        // them in: the members' sum must never overflow.
         const JsonValue& data = record["guildEventData"];
         if (data["id"].AsInt() == score.run.eventId) {
-            score.points = std::max<std::int64_t>(data["points"].AsInt64(), 0);
+            score.points = std::max(data["points"].AsInt(), 0);
             score.orders = std::max(data["orders"].AsInt(), 0);
         }
         return score;
