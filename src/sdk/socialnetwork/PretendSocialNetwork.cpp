@@ -296,7 +296,8 @@ void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<
                                     .pickTextId = "SocialNetworkChoose",
                                     .extraButtonTextId = "SocialNetworkSend",
                                     .picksMany = true,
-                                    .emptyTextId = "SocialNetworkNoFriends"},
+                                    // Without a log-in the network has no friends to offer, and says why.
+                                    .emptyTextId = session ? "SocialNetworkNoFriends" : "SocialNetworkNotLoggedIn"},
                                    [this, send, done](const PretendSheetAnswer& answer) {
                                        if (answer.kind == PretendSheetAnswer::Kind::Picked && !answer.picked.empty()) {
                                            send(answer.picked);
@@ -304,6 +305,10 @@ void PretendSocialNetwork::AppRequest(const std::string& message, std::optional<
                                            Later([done] { done({.cancelled = true}); });
                                        }
                                    });
+    if (!session) {
+        openSheet->RowsAreIn();
+        return;
+    }
     std::string query = "/me/friends?fields=id,first_name,last_name,picture";
     for (const std::string& filter : filters) {
         if (filter == "app_users" || filter == "app_non_users") {

@@ -279,6 +279,21 @@ TEST_F(SocialNetwork, AnInvitationOffersOnlyTheFriendsWhoDoNotUseTheGameYet) {
     network.openSheet->Close();
 }
 
+/// Before anybody has logged in, the network's picker has nobody to offer and says what to do, rather than that none
+/// of his friends there can have it.
+TEST_F(SocialNetwork, ARequestBeforeALogInSaysThatTheFriendsComeWithIt) {
+    Joins();
+    FacebookAccess::ShowRequestDialog("Pellbrook", std::nullopt, "Come and play", {"app_non_users"}, "", nullptr);
+    RunFor(0.3f);
+    ASSERT_TRUE(network.openSheet);
+    EXPECT_EQ(EmptyText(*network.openSheet), "Log in to the social network first: your friends there show here.");
+    EXPECT_TRUE(FindAllInScene<PretendSheetRow>().empty());
+    EXPECT_TRUE(std::ranges::none_of(network.sent, [](const std::string& sent) {
+        return sent.find("friends") != std::string::npos;
+    })) << "nobody's friends are asked for";
+    network.openSheet->Close();
+}
+
 TEST_F(SocialNetwork, LoggingOutForgetsEverythingBeforeItSaysSo) {
     LogInAsNewUser();
     FacebookAccess::QueryBasicInfo(nullptr);
