@@ -1,6 +1,7 @@
 #include "backend/neighbours/NeighbourHelp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Player.h"
@@ -22,12 +23,14 @@ std::int64_t Milliseconds(DateTime moment) {
     return moment.EpochMilliseconds();
 }
 
-/// As the game's own timers tell it: started, and not yet run out or skipped.
+/// As the game's own timers tell it: started, and not yet run out or skipped. Its end is reckoned in floating point,
+/// where a start or duration that no clock reaches, as a record may hold, overflows nothing.
 bool IsRunning(const JsonValue& appointment, DateTime now) {
     constexpr double kMillisecondsPerSecond = 1000;
     const std::int64_t start = appointment["startTime"].AsInt64();
-    const auto end = start + static_cast<std::int64_t>(appointment["duration"].AsDouble() * kMillisecondsPerSecond);
-    return start > 0 && !appointment["skipped"].AsBool() && Milliseconds(now) < end;
+    const double end =
+        static_cast<double>(start) + std::trunc(appointment["duration"].AsDouble() * kMillisecondsPerSecond);
+    return start > 0 && !appointment["skipped"].AsBool() && static_cast<double>(Milliseconds(now)) < end;
 }
 
 bool HasRunOut(const JsonValue& appointment, DateTime now) {

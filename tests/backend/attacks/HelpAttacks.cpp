@@ -49,7 +49,30 @@ void AdaAsksHerClubForThoughts(Attacks& on) {
     Journal(on.ada, {JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kThought}})});
 }
 
+/// Ada's town holds an arcade whose timer started now and runs for that many seconds.
+void AdasArcadeRunsFor(Attacks& on, double seconds) {
+    const JsonValue appointment = JsonValue::Object({{"startTime", 1'800'000'000'000}, {"duration", seconds}});
+    const JsonValue arcade = JsonValue::Object(
+        {{"_t", "BuildingItemNode"},
+         {"id", 20001},
+         {"uid", 9},
+         {"components", JsonValue::Array({JsonValue::Object(
+                            {{"_t", "FunctionalBuildingComponentNode"}, {"appointment", appointment}})})}});
+    const JsonValue town = JsonValue::Object({{"items", JsonValue::Array({arcade})}, {"coins", 100}});
+    on.server.SubmitCheckpoint(
+        {on.ada.token, on.ada.sessionId, {}, {town.ToString(), JsonValue::Object({{"level", 5}})}});
+}
+
 const Attack kHelpAttacks[] = {
+    {.name = "HelpWithABuildingWhoseTimerEndedBeforeAnyClock",
+     .prepare = [](Attacks& on) { AdasArcadeRunsFor(on, -1e300); },
+     .attempt =
+         [](Attacks& on) {
+             return Help(on.eve,
+                         JsonValue::Object(
+                             {{"method", "HelpWithFunctionalBuilding"}, {"otherUserId", on.ada.userId}, {"uid", 9}}));
+         },
+     .refusal = "error 402"},
     {.name = "HelpMessagesBeyondOneAtATimeFromAHelper",
      .prepare = [](Attacks& on) { Journal(on.eve, {QueueWithAda(on)}); },
      .attempt =

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -86,6 +87,19 @@ TEST(NeighbourHelp, WantsOnlyWorkingBuildingsWithAFreeSlot) {
     EXPECT_THAT(UidsOf(wanted), testing::ElementsAre(1, 5));
     EXPECT_THAT(wanted[1].helpers, testing::ElementsAre("townKofi"));
     EXPECT_EQ(wanted[0].message, (JsonValue::Object({{"_t", "FunctionalBuildingHelpMessageNode"}, {"uid", 1}})));
+}
+
+// A record may hold a timer that no clock reaches: it runs for ever, or has run out for ever, and overflows nothing.
+TEST(NeighbourHelp, TellsATimerThatNoClockReaches) {
+    JsonValue forever = Arcade(1, kNow - 60'000);
+    forever.Edit("components").EditItems()[0].Set("appointment", Appointment(kNow - 60'000, 1e300));
+    JsonValue ended = Arcade(2, kNow - 60'000);
+    ended.Edit("components").EditItems()[0].Set("appointment", Appointment(kNow - 60'000, -1e300));
+    JsonValue late = Arcade(3, std::numeric_limits<std::int64_t>::max());
+    const JsonValue record = JsonValue::Object({{"items", JsonValue::Array({forever, ended, late})}});
+    const auto wanted = Backend::NeighbourHelp::WantedBuildings(record, Backend::NeighbourHelp::HelpSlots(),
+                                                                DateTime::FromEpochMilliseconds(kNow));
+    EXPECT_THAT(UidsOf(wanted), testing::ElementsAre(1, 3));
 }
 
 TEST(NeighbourHelp, WantsTheTrucksAskedLinesWhileItIsInTown) {

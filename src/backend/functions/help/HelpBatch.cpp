@@ -1,6 +1,7 @@
 #include "backend/functions/help/HelpBatch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -62,11 +63,13 @@ const JsonValue* FindComponent(const JsonValue& item, std::string_view type) {
     return nullptr;
 }
 
+/// Its end is reckoned in floating point, where a start or duration that no clock reaches, as the owner's record may
+/// hold, overflows nothing.
 bool IsRunning(const JsonValue& appointment) {
     const std::int64_t start = appointment["startTime"].AsInt64();
-    const double seconds = appointment["duration"].AsDouble();
-    const std::int64_t end = start + static_cast<std::int64_t>(seconds * 1000);
-    return start > 0 && !appointment["skipped"].AsBool() && Clock::UtcNow().EpochMilliseconds() < end;
+    const double end = static_cast<double>(start) + std::trunc(appointment["duration"].AsDouble() * 1000);
+    return start > 0 && !appointment["skipped"].AsBool() &&
+           static_cast<double>(Clock::UtcNow().EpochMilliseconds()) < end;
 }
 
 /// The helpers that a building takes, as its owner's game last saw it; none when it did not say.
