@@ -8,6 +8,7 @@
 #include "backend/store/Player.h"
 #include "backend/store/SocialNetwork.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Widget.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
@@ -242,7 +243,10 @@ TEST_F(HectorsGiftJourney, TheOneGiftIsAcceptedAndTheEmptyInboxSaysWhereGiftsCom
     game.Wait(0.5);
     Shot(game, "gift-inbox-none");
     EXPECT_TRUE(game.Shows("No gifts are waiting. What your friends send you comes here."));
-    EXPECT_FALSE(game.CanTap("GiftInboxMenu/Inbox/View/Grid/1/Button")) << "nothing to accept";
+    EXPECT_FALSE(game.Shows("GiftInboxMenu/Inbox/View/Grid/1/Button")) << "no grey button to accept nothing";
+    const Rect row = game.Object("GiftInboxMenu/Inbox/View/Grid/1").Get<Widget>()->WorldRect();
+    const Rect line = game.Object("GiftInboxMenu/Inbox/View/Grid/1/None").Get<Widget>()->WorldRect();
+    EXPECT_NEAR(line.Center().x, row.Center().x, 2) << "the line takes the row's middle";
     EXPECT_TRUE(game.CanTap("Send a gift"));
 }
 

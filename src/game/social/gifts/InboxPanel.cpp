@@ -251,12 +251,8 @@ void AcceptAllButton::OnClick() {
 
 void AcceptAllButton::ShowGiftCount(int count) {
     const bool isEmpty = count == 0;
-    if (auto* button = Object()->Get<Button>()) {
-        button->SetInteractable(!isEmpty);
-    }
-    if (auto* widget = Object()->Get<Widget>()) {
-        widget->SetGreyed(isEmpty);
-    }
+    // With nothing to accept the button goes, and the line that says where gifts come takes its row.
+    Object()->SetActive(!isEmpty);
     MenuUtils::SetActive(nothingWaiting, isEmpty);
     DrawOrder::Invalidate();
 }
