@@ -594,6 +594,10 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     WaitUntilAtRest();
     EXPECT_GT(DarkPixelsAround("Members/List/View/Grid/EventPlayerMemberRow/Rank"), 0)
         << "the own row's highlight lies under its rank, not over it";
+    ASSERT_TRUE(game.Shows("Members/Alone")) << "the club's one member is told why he stands alone";
+    EXPECT_LE(game.Object("Members/Alone").Get<Widget>()->WorldRect().Max().y,
+              game.Object("Members/List/View/Grid/EventPlayerMemberRow").Get<Widget>()->WorldRect().Min().y)
+        << "under his row";
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     game.PressKey(Key::Escape);

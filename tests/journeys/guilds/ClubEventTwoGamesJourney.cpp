@@ -41,6 +41,7 @@ protected:
         Game().Tap("EventGroup/Active/MembersTab");
         Game().WaitFor("Members/List/View/Grid/EventMemberRow/Points/Label", 20);
         AtRest();
+        EXPECT_FALSE(Game().Shows("Members/Alone")) << "a club of two needs no word on standing alone";
         return Game().TextOf("Members/List/View/Grid/EventMemberRow/Points/Label");
     }
 };

@@ -56,6 +56,7 @@ void GuildEventLeaderboardMembersPanelBase::DeclareFields(Fields& fields) {
     fields.Add("playerEntryPrefab", playerEntryPrefab);
     fields.Add("entryGrid", entryGrid);
     fields.Add("scrollView", scrollView);
+    fields.Add("aloneNote", aloneNote);
 }
 
 void GuildEventLeaderboardMembersPanelBase::OnCreated() {
@@ -95,6 +96,7 @@ void GuildEventLeaderboardMembersPanelBase::RefreshMembers(std::vector<Ptr<Playe
             ->SetMember(rank, info, score->points, score->orders, event, league);
     }
     entryGrid->Reposition();
+    MenuUtils::SetActive(aloneNote, scores.size() == 1);
     if (scrollView) {
         scrollView->ResetPosition();
     }

@@ -181,6 +181,8 @@ private:
     Ref<UserBadge> playerPortrait;
 };
 
+/// The members of the player's club, best first, scrolled to the player. A club of one has, where the template
+/// gives it, a word under him on why he stands alone.
 class GuildEventLeaderboardMembersPanelBase : public MenuElement {
 public:
     void RefreshMembers(std::vector<Ptr<PlayerScoreSnapshotNode>> scores, GuildEventDescription* event,
@@ -196,6 +198,7 @@ private:
     Ref<LayoutGrid> entryGrid;
     Ref<ScrollView> scrollView;
     Ref<GridScroller> gridScroller;
+    Ref<SceneObject> aloneNote;
 };
 
 /// The members of the player's club with their points in this run of the event.
