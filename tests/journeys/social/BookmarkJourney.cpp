@@ -5,14 +5,17 @@
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "tests/support/Journey.h"
+#include "tests/support/OpenClub.h"
 #include "tools/drive/Unfinished.h"
 
 using testing::Contains;
@@ -59,6 +62,36 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(BookmarkJourney, TheClubTabOfAClubOfOneSaysNobodyElseIsThereUntilAMateJoins) {
+    EnterWorld({.level = 10});
+    const std::string club = FoundAnOpenClub(game, GetBackend(), Player().userId, "Pancake Pals");
+    OpenBar();
+    game.Tap(std::string(kGrid) + "001");
+    game.WaitFor("BookmarkFriendsMenu");
+    game.Tap("ClubTab");
+    game.WaitFor("Club/List/Nobody");
+    EXPECT_EQ(game.TextOf("Club/List/Nobody"),
+              "Nobody else cooks in your club yet. The club mates who join show here.");
+    EXPECT_EQ(game.Object("Club/List/View/Grid").ChildCount(), 0) << "no heading over nobody";
+    Shot("bookmark-club-alone");
+    game.PressKey(Key::Escape);
+    game.PressKey(Key::Escape);
+
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        Backend::Clubs::AddMember(store, club, "townMei", Backend::ClubRanks::kMember, 2);
+    });
+    GuildManager::Instance()->GetPlayerGuildInfo();
+    game.WaitUntil([] { return !GuildManager::Instance()->IsGettingPlayerGuildInfo(); }, "the club");
+    OpenBar();
+    game.Tap(std::string(kGrid) + "001");
+    game.WaitFor("BookmarkFriendsMenu");
+    game.Tap("ClubTab");
+    game.WaitFor("Club/List/View/Grid/0000");
+    game.WaitUntil([this] { return game.Object("Club/List/View/Grid").ChildCount() == 2; }, "Mei's entry");
+    EXPECT_FALSE(game.Shows("Club/List/Nobody"));
+    EXPECT_EQ(game.TextOf("Club/List/View/Grid/0000/Label"), "Bookmarked friends");
+}
 
 TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthersAfterARestart) {
     EnterWorld({.level = 5});

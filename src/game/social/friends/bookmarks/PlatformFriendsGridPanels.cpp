@@ -167,10 +167,17 @@ void NeighbourhoodFriendsGridPanel::Build() {
     }
     MenuUtils::SetActive(loadingAnimation, false);
     ClearGrid();
-    CreateTitleEntry(Utils::LocalizationUtils::Get("BookmarkFriendsMenuBookmarkedFriends"), 0);
     const UserManager* users = UserManager::Instance();
-    CreateFriendEntries(users ? users->GetPlayerInfoCache()->GetPlayers(FriendManager::Instance().GetGuildPlayerIds())
-                              : Players());
+    const Players mates =
+        users ? users->GetPlayerInfoCache()->GetPlayers(FriendManager::Instance().GetGuildPlayerIds()) : Players();
+    // A club whose one member is the player has nobody to list: a word says so, with no heading over nothing.
+    const bool nobody = std::ranges::none_of(mates, [](const Ptr<FriendNode>& mate) { return mate != nullptr; });
+    MenuUtils::SetActive(nobodyMessage, nobody);
+    if (nobody) {
+        return;
+    }
+    CreateTitleEntry(Utils::LocalizationUtils::Get("BookmarkFriendsMenuBookmarkedFriends"), 0);
+    CreateFriendEntries(mates);
 }
 
 void NeighbourhoodFriendsGridPanel::RemoveEventListeners() {
