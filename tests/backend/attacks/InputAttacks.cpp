@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -40,6 +42,19 @@ const Attack kInputAttacks[] = {
              return AppRequest(on, "Coins for you", JsonValue::Object({{"itemId", 11001}}));
          },
      .refusal = "GraphMethodException"},
+    {.name = "AnAskForTheInfoOfMorePlayersThanAMarketAsksFor",
+     .attempt =
+         [](Attacks& on) {
+             std::vector<JsonValue> ids;
+             for (int index = 0; index < 1001; ++index) {
+                 ids.emplace_back(fmt::format("nobody{}", index));
+             }
+             return on.eve.Call("ProcessUserRequest", "GetFriendBarInfo",
+                                JsonValue::Object({{"refreshRandomFriends", true},
+                                                   {"userIds", JsonValue::Array({on.ada.userId})},
+                                                   {"facebookIds", JsonValue::Array(std::move(ids))}}));
+         },
+     .refusal = "error 7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, Attacks, testing::ValuesIn(kInputAttacks), NameOfAttack);

@@ -15,6 +15,8 @@ namespace Backend {
 namespace {
 
 constexpr int kRandomFriendCount = 5;
+/// As many as a market asks for at once: far more friends than a game has.
+constexpr std::size_t kMostNamedPlayers = 1000;
 
 /// A first log-in may be sent twice, and must not make two players.
 Player FindOrCreatePlayer(const Call& call) {
@@ -91,9 +93,16 @@ std::vector<Player> NamedPlayers(const Call& call) {
                                                                 {"facebookIds", "facebookId"},
                                                                 {"googleIds", "googleId"},
                                                                 {"gameCenterIds", "gameCenterId"}};
-    std::vector<Player> players;
+    std::vector<std::pair<const char*, std::vector<std::string>>> lists;
+    std::size_t named = 0;
     for (const auto& [parameter, field] : kIdLists) {
-        for (const std::string& id : call.Texts(parameter)) {
+        named += lists.emplace_back(field, call.Texts(parameter)).second.size();
+    }
+    // Each is looked up by the server's one writer, which every other player waits for meanwhile.
+    Require(named <= kMostNamedPlayers, Errors::kTooLarge, "Too many players at once");
+    std::vector<Player> players;
+    for (const auto& [field, ids] : lists) {
+        for (const std::string& id : ids) {
             const std::optional<Player> player = Player::FindBy(call.store, field, id);
             if (player &&
                 std::ranges::none_of(players, [&](const Player& named) { return named.Id() == player->Id(); })) {
