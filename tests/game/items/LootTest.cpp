@@ -175,4 +175,19 @@ TEST_F(Loot, EveryKindHasANameAndIcons) {
     }
 }
 
+/// Spanish writes "120 monedas", and the name alone, on a line of its own in a tooltip or under a prize, still starts
+/// with a capital, as the English one does.
+TEST_F(Loot, ANameWithoutItsAmountStartsWithACapital) {
+    TextTable::SetLanguage("Spanish");
+    const std::tuple<Ptr<LootReward>, const char*, const char*> cases[] = {
+        {Make<LootCoinReward>(120), "120 monedas", "Monedas"},
+        {Make<LootPromoCashReward>(3), "3 gemas", "Gemas"},
+    };
+    for (const auto& [reward, name, bareName] : cases) {
+        EXPECT_EQ(reward->GetName(), name);
+        EXPECT_EQ(reward->GetNameWithoutCount(), bareName);
+    }
+    TextTable::SetLanguage("English");
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/items/rewards/LootValueReward.h"
 
 #include <algorithm>
+#include <string>
 #include <typeinfo>
 
+#include "engine/base/Text.h"
 #include "game/analytics/DeltaDnaAnalyticsEvent.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/utils/MathUtils.h"
@@ -64,7 +66,12 @@ std::string LootValueReward::TextWithAmount(const char* textId) const {
 
 std::string LootValueReward::TextWithoutAmount(const char* textId) {
     Utils::LocalizationUtils::SetTempReplacementText("amount", "");
-    return Trim(Utils::LocalizationUtils::Get(textId));
+    const std::u32string name = DecodeUtf8(Trim(Utils::LocalizationUtils::Get(textId)));
+    if (name.empty()) {
+        return "";
+    }
+    // "%amount% monedas" leaves a word that began in the middle of a sentence; alone, it is a name.
+    return ToUpper(EncodeUtf8(name.substr(0, 1))) + EncodeUtf8(name.substr(1));
 }
 
 void LootValueReward::AddEarnedCurrency(AnalyticsEvent* event, DeltaDnaVirtualResourceName currency) const {
