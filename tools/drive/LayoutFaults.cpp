@@ -6,6 +6,7 @@
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Overlap.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/Pointers.h"
@@ -25,9 +26,6 @@ namespace {
 
 using Entry = DrawOrder::Entry;
 
-/// In interface units, of which the screen is 720 high: less is a touch that nobody notices.
-constexpr float kLeastOverlap = 3;
-constexpr float kLeastCut = 2;
 /// Nearly opaque, as a card or a box is.
 constexpr float kOpaque = 0.95f;
 /// A tappable thing this much of the screen is a layer behind a menu, not a thing to tap.
@@ -48,22 +46,8 @@ Rect ToPixels(const Entry& entry, const Rect& world) {
                             entry.root->WorldToScreen(Vec3(world.Max(), 0)));
 }
 
-bool Meets(const Rect& a, const Rect& b, float least) {
-    const Rect both = a.Intersection(b);
-    return !both.IsEmpty() && both.width >= least && both.height >= least;
-}
-
-bool IsInside(const SceneObject* object, const SceneObject& outer) {
-    for (; object; object = object->Parent()) {
-        if (object == &outer) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool AreApart(const SceneObject& one, const SceneObject& other) {
-    return !IsInside(&one, other) && !IsInside(&other, one);
+    return !one.IsInside(&other) && !other.IsInside(&one);
 }
 
 /// What the widget paints, in its interface's units: a label's letters, or the whole of anything else.
@@ -134,7 +118,7 @@ public:
         const SceneObject& back = *Entries()[behind].object;
         for (std::size_t index = behind + 1; index < front; ++index) {
             const Entry& entry = Entries()[index];
-            if (IsOpaquePicture(entry) && !IsInside(&back, *entry.object) && !IsInside(entry.object, back) &&
+            if (IsOpaquePicture(entry) && AreApart(back, *entry.object) &&
                 ShownPixels(entry).Intersection(pixels) == pixels) {
                 return true;
             }
@@ -148,12 +132,8 @@ private:
 };
 
 const SceneObject* MenuAround(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->Get<MenuBase>()) {
-            return at;
-        }
-    }
-    return nullptr;
+    const MenuBase* menu = object.GetInParents<MenuBase>();
+    return menu ? menu->Object() : nullptr;
 }
 
 /// The bubbles over the town's buildings and the rewards that fly from them, which follow the camera, and which
@@ -242,7 +222,7 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
             const SceneObject* frontMenu = MenuAround(*front->object);
             const bool isMenuOverMenu = backMenu && frontMenu && backMenu != frontMenu;
             if (behind->object == front->object || isOnFace || isMenuOverMenu ||
-                !AreApart(*behind->object, *front->object) || !Meets(behind->pixels, front->pixels, least)) {
+                !AreApart(*behind->object, *front->object) || !OverlapsBy(behind->pixels, front->pixels, least)) {
                 continue;
             }
             const Rect both = behind->pixels.Intersection(front->pixels);
@@ -255,7 +235,7 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
 
 bool HasContent(const Screen& screen, const SceneObject& view) {
     return std::ranges::any_of(screen.Entries(), [&](const Entry& entry) {
-        return entry.object != &view && IsInside(entry.object, view) && IsShown(entry) &&
+        return entry.object != &view && entry.object->IsInside(&view) && IsShown(entry) &&
                (IsPicture(entry) || IsText(entry)) && !ShownPixels(entry).IsEmpty();
     });
 }
@@ -280,12 +260,7 @@ void FindEmptyLists(const Screen& screen, std::vector<Unfinished>& found) {
 }
 
 const ScrollView* ListAround(const SceneObject& object) {
-    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-        if (const ScrollView* view = above->Get<ScrollView>()) {
-            return view;
-        }
-    }
-    return nullptr;
+    return object.Parent() ? object.Parent()->GetInParents<ScrollView>() : nullptr;
 }
 
 const SceneObject* ClippingPanel(const SceneObject& object) {
@@ -340,10 +315,11 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
         if (std::max({top, bottom, left, right}) * PixelsPerUnit() >= least) {
             const ScrollView* list = ListAround(*entry.object);
             const bool isListed = list && ClippingPanel(*entry.object) == list->Object();
-            const bool allowed = isListed && (top * PixelsPerUnit() < least || MayCut(*list, false, true)) &&
-                                 (bottom * PixelsPerUnit() < least || MayCut(*list, true, true)) &&
-                                 (left * PixelsPerUnit() < least || MayCut(*list, true, false)) &&
-                                 (right * PixelsPerUnit() < least || MayCut(*list, false, false));
+            const auto isCutRightly = [&](float cut, bool lowSide, bool vertical) {
+                return cut * PixelsPerUnit() < least || MayCut(*list, lowSide, vertical);
+            };
+            const bool allowed = isListed && isCutRightly(top, false, true) && isCutRightly(bottom, true, true) &&
+                                 isCutRightly(left, true, false) && isCutRightly(right, false, false);
             if (!allowed) {
                 const SceneObject* panel = ClippingPanel(*entry.object);
                 found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "",
@@ -359,17 +335,12 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
 }
 
 bool IsOnTheHud(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->Get<HudGameObjectGroups>()) {
-            return true;
-        }
-    }
-    return false;
+    return object.GetInParents<HudGameObjectGroups>() != nullptr;
 }
 
 /// A tooltip, which the player holds up in front of everything for a moment, the HUD included.
 bool IsTooltip(const SceneObject& object) {
-    return object.Get<ToolTipBase>() || object.GetInParents<ToolTipBase>();
+    return object.GetInParents<ToolTipBase>() != nullptr;
 }
 
 /// A text or a picture of the HUD that a menu's window covers in part: a button half under a window, its caption cut
@@ -393,7 +364,7 @@ void FindHudCutByMenus(const Screen& screen, std::vector<Unfinished>& found) {
             }
             const Rect both = ShownPixels(cover).Intersection(shown);
             isHidden = both == shown;
-            if (!cut && Meets(both, shown, least)) {
+            if (!cut && OverlapsBy(both, shown, least)) {
                 cut = &cover;
             }
         }

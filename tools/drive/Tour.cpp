@@ -111,6 +111,48 @@ struct Stop {
     bool isAfterTheWeek = false;
 };
 
+/// Taps it, and waits until what the tap began has come to rest.
+void TapAndRest(Driver& game, const Target& target) {
+    game.Tap(target);
+    WaitUntilAtRest(game);
+}
+
+/// Taps it if it is there to tap. Whether it was.
+bool TapIfThere(Driver& game, const Target& target) {
+    if (!game.CanTap(target)) {
+        return false;
+    }
+    TapAndRest(game, target);
+    return true;
+}
+
+/// Through a speech that stands on the screen, to its end.
+void HearOut(Driver& game) {
+    for (int speech = 0; speech < kMostStepsBack; ++speech) {
+        if (!TapIfThere(game, kSpeechGoesOn)) {
+            return;
+        }
+    }
+}
+
+/// Only the clock moves, up to that time, unless it is there already.
+void SkipTo(Driver& game, const DateTime& at) {
+    if (Clock::UtcNow() < at) {
+        game.Skip((at - Clock::UtcNow()).TotalSeconds());
+    }
+}
+
+/// Lays out the window anew after its size changed. A box on its way open is held where it is, so that every size
+/// shows the same moment of its opening rather than a later one, or the box already open.
+void LayOutAnew(Driver& game, bool isAtRest) {
+    constexpr int kFramesToLayOut = 2;
+    if (isAtRest) {
+        game.Step(kFramesToLayOut);
+    } else {
+        game.StepWithoutTime(kFramesToLayOut);
+    }
+}
+
 Building* FindBuilding(const std::function<bool(const BuildingItemDescription&)>& isIt) {
     for (Building* building : BuildingManager::Instance()->Buildings()) {
         if (isIt(*building->GetBuildingItemDescription())) {
@@ -122,15 +164,6 @@ Building* FindBuilding(const std::function<bool(const BuildingItemDescription&)>
 
 /// Whether a tap at the screen point reaches the object first, rather than the interface or something of the town that
 /// stands in front of it.
-bool IsInside(const SceneObject* inside, const SceneObject& object) {
-    for (; inside; inside = inside->Parent()) {
-        if (inside == &object) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool IsNearestInTown(const SceneObject& object, Vec3 screenPoint) {
     const Camera* camera = Camera::Main();
     const Vec2 pixels(screenPoint.x, screenPoint.y);
@@ -140,14 +173,14 @@ bool IsNearestInTown(const SceneObject& object, Vec3 screenPoint) {
     }
     const Ray ray = camera->RayThroughScreen(pixels);
     const std::optional<RayHit> hit = Physics::NearestHit(ray, kNoLimit, camera->CullingMask());
-    return hit && IsInside(hit->object, object);
+    return hit && hit->object && hit->object->IsInside(&object);
 }
 
 /// The badge over the thing that a tap can reach, which hands the tap on to it, as the gifts' bubble over the mailbox.
 SceneObject* BadgeOver(const SceneObject& object) {
     for (const Pointers::Sighting& sighting : Pointers::Survey()) {
         const auto* proxy = sighting.object->GetInParents<IngameBadgeIconOnClickProxy>();
-        if (sighting.isTappable && proxy && IsInside(proxy->Target(), object)) {
+        if (sighting.isTappable && proxy && proxy->Target() && proxy->Target()->IsInside(&object)) {
             return sighting.object;
         }
     }
@@ -188,8 +221,7 @@ bool TapInTown(Driver& game, SceneObject* object, SceneObject* tapped) {
         if (!game.CanTap(tapped)) {
             return false;
         }
-        game.Tap(tapped);
-        WaitUntilAtRest(game);
+        TapAndRest(game, tapped);
         return true;
     }
     const Vec3 place = CenterInWorld(*object);
@@ -198,15 +230,13 @@ bool TapInTown(Driver& game, SceneObject* object, SceneObject* tapped) {
         for (const Vec3& spot : PlacesToTap(*object)) {
             const Vec3 screenPoint = Camera::Main()->WorldToScreen(spot);
             if (IsNearestInTown(*object, screenPoint)) {
-                game.Tap(FlipVertically(Vec2(screenPoint.x, screenPoint.y)));
-                WaitUntilAtRest(game);
+                TapAndRest(game, FlipVertically(Vec2(screenPoint.x, screenPoint.y)));
                 return true;
             }
         }
     }
     if (SceneObject* badge = BadgeOver(*object)) {
-        game.Tap(badge);
-        WaitUntilAtRest(game);
+        TapAndRest(game, badge);
         return true;
     }
     return false;
@@ -219,6 +249,8 @@ bool TapBuilding(Driver& game, Building* building) {
 constexpr int kClubHut = 250303;
 constexpr int kClubArch = 250304;
 constexpr int kTradingStall = 500010;
+constexpr int kFoodTruck = 204004;
+constexpr int kArcade = 20001;
 constexpr const char* kOwnStall = "MarketMenu/Content/Friends/MyTradesButton";
 
 // The week's events as the seasoned and the regular player take part in them.
@@ -270,12 +302,7 @@ bool TapButton(Driver& game, const char* button) {
             FindBuilding([button](const BuildingItemDescription& item) { return item.Name() == button; })) {
         return TapBuilding(game, building);
     }
-    if (!game.CanTap(button)) {
-        return false;
-    }
-    game.Tap(button);
-    WaitUntilAtRest(game);
-    return true;
+    return TapIfThere(game, button);
 }
 
 /// A part of the advent calendar, which stands in the town as no building does, while its days last.
@@ -295,12 +322,12 @@ std::vector<Way> AllWays() {
         {kTown, [](Driver&) { return true; }},
         // Once the hut is opened, its arch leads to the clubs; before, the hut says what it waits for.
         {"ClubHut", [](Driver& game) { return TapBuilding(game, kClubArch) || TapBuilding(game, kClubHut); }},
-        building("ClubEventBoard", 250310),
+        building("ClubEventBoard", kClubEventBoard),
         // Its first tap tells of the event and starts it; the second opens the event's orders, its standings and its
         // storage.
-        building("ClubEventOrders", 250310),
+        building("ClubEventOrders", kClubEventBoard),
         building("LarderBoard", 204017),
-        building("BingoHall", 204024),
+        building("BingoHall", kBingoHall),
         building("TvCrew", 204019),
         // The market opens on a neighbour's goods; the player's own slots, where an empty one leads to the picker of
         // goods and the sale's editor, are a tap further, and the crawl starts there.
@@ -309,13 +336,10 @@ std::vector<Way> AllWays() {
              if (!TapBuilding(game, kTradingStall)) {
                  return false;
              }
-             if (game.CanTap(kOwnStall)) {
-                 game.Tap(kOwnStall);
-                 WaitUntilAtRest(game);
-             }
+             TapIfThere(game, kOwnStall);
              return true;
          }},
-        building("FoodTruck", 204004),
+        building("FoodTruck", kFoodTruck),
         building("TrophyHall", 204014),
         building("DressingRoom", 204010),
         building("PupHouse", 20501),
@@ -336,9 +360,9 @@ std::vector<Way> AllWays() {
         {"AdventFrozenBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift1"); }},
         {"AdventComingBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift3"); }},
         {"FriendsTown", [](Driver&) { return true; }, true},
-        {"FriendsArcade", [](Driver& game) { return TapBuilding(game, 20001); }, true},
-        {"FriendsTruck", [](Driver& game) { return TapBuilding(game, 204004); }, true},
-        {"FriendsStall", [](Driver& game) { return TapBuilding(game, 500010); }, true},
+        {"FriendsArcade", [](Driver& game) { return TapBuilding(game, kArcade); }, true},
+        {"FriendsTruck", [](Driver& game) { return TapBuilding(game, kFoodTruck); }, true},
+        {"FriendsStall", [](Driver& game) { return TapBuilding(game, kTradingStall); }, true},
     };
 }
 
@@ -568,10 +592,7 @@ private:
             PlayTheWeek();
             // He puts his game down, and only the clock moves until he comes back.
             game.Quit();
-            const DateTime comeBack = *TourStopTime(stop.name, weekStart);
-            if (Clock::UtcNow() < comeBack) {
-                game.Skip((comeBack - Clock::UtcNow()).TotalSeconds());
-            }
+            SkipTo(game, *TourStopTime(stop.name, weekStart));
             game.QuitAndKeepClock();
             weekStart = tourWeek;
         }
@@ -639,9 +660,7 @@ private:
     /// price in gems may ask for a second tap. Whether there was one.
     bool DoAShowsTask() {
         for (int slot = 0; slot < kShowsSlots; ++slot) {
-            if (const std::string complete = fmt::format(kShowsTaskComplete, slot); game.CanTap(complete)) {
-                game.Tap(complete);
-                WaitUntilAtRest(game);
+            if (TapIfThere(game, fmt::format(kShowsTaskComplete, slot))) {
                 return true;
             }
         }
@@ -684,13 +703,9 @@ private:
             return false;
         }
         game.Tap(kTripleBingo);
-        game.Tap(kTripleBingo);
-        WaitUntilAtRest(game);
+        TapAndRest(game, kTripleBingo);
         // The goods of his own that it takes are shown before it takes them.
-        if (game.CanTap(kTripleBingoGoesOn)) {
-            game.Tap(kTripleBingoGoesOn);
-            WaitUntilAtRest(game);
-        }
+        TapIfThere(game, kTripleBingoGoesOn);
         // Its boxes and the level it reaches are opened and collected on the way back to the town.
         CloseEverything();
         return true;
@@ -720,10 +735,7 @@ private:
         if (hasPutItDown) {
             game.Quit();
         }
-        const DateTime at = weekStart.AddSeconds(secondsFromMonday);
-        if (Clock::UtcNow() < at) {
-            game.Skip((at - Clock::UtcNow()).TotalSeconds());
-        }
+        SkipTo(game, weekStart.AddSeconds(secondsFromMonday));
         if (hasPutItDown) {
             game.Start();
             game.WaitUntil(IsInTown, "the town");
@@ -739,13 +751,8 @@ private:
                 return;
             }
             // The first tap on the board opens the event with its host's speech and the start menu.
-            for (int speech = 0; speech < kMostStepsBack && game.CanTap(kSpeechGoesOn); ++speech) {
-                game.Tap(kSpeechGoesOn);
-                WaitUntilAtRest(game);
-            }
-            if (game.CanTap("GuildEventStartMenu/Play")) {
-                game.Tap("GuildEventStartMenu/Play");
-                WaitUntilAtRest(game);
+            HearOut(game);
+            if (TapIfThere(game, "GuildEventStartMenu/Play")) {
                 CloseEverything();
                 TapBuilding(game, kClubEventBoard);
             }
@@ -762,8 +769,7 @@ private:
             if (!game.CanTap(serve)) {
                 continue;
             }
-            game.Tap(serve);
-            WaitUntilAtRest(game);
+            TapAndRest(game, serve);
             if (MenuName() != kLacksDishes) {
                 return true;
             }
@@ -791,17 +797,13 @@ private:
                 if (!TapButton(game, kLarder)) {
                     return;
                 }
-                for (int speech = 0; speech < kMostStepsBack && game.CanTap(kSpeechGoesOn); ++speech) {
-                    game.Tap(kSpeechGoesOn);
-                    WaitUntilAtRest(game);
-                }
+                HearOut(game);
                 const std::string give = fmt::format(kLarderGift, order);
                 if (!game.CanTap(give)) {
                     continue;
                 }
                 const std::optional<int> before = points();
-                game.Tap(give);
-                WaitUntilAtRest(game);
+                TapAndRest(game, give);
                 // The points count once the gift's sack has flown to the board.
                 CloseEverything();
                 hasGiven = points() != before;
@@ -907,17 +909,14 @@ private:
     }
 
     void Visit(const Stop& stop) {
-        const DateTime at = *TourStopTime(stop.name, weekStart);
-        if (Clock::UtcNow() < at) {
-            game.Skip((at - Clock::UtcNow()).TotalSeconds());
-        }
+        SkipTo(game, *TourStopTime(stop.name, weekStart));
         currentStop = stop.name;
         WaitUntilAtRest(game);
         if (std::exchange(comesBack, false)) {
             SeeThroughWhatComes();
         }
         for (const Way& way : ways) {
-            const bool isTaken = stop.ways.empty() ? true : std::ranges::find(stop.ways, way.name) != stop.ways.end();
+            const bool isTaken = stop.ways.empty() || std::ranges::find(stop.ways, way.name) != stop.ways.end();
             if (isTaken && IsPlanned(plan.ways, way.name)) {
                 Take(way);
             }
@@ -1076,14 +1075,7 @@ private:
                 return false;
             }
         }
-        for (const std::string& step : steps) {
-            if (!game.CanTap(step)) {
-                return false;
-            }
-            game.Tap(step);
-            WaitUntilAtRest(game);
-        }
-        return true;
+        return std::ranges::all_of(steps, [&](const std::string& step) { return TapIfThere(game, step); });
     }
 
     /// A picture of the screen at each size, if it is new; and what it shows unfinished. Both wait until the screen is
@@ -1101,13 +1093,7 @@ private:
         for (const TourPlan::Size& size : plan.sizes) {
             if (size.width != Screen::Width() || size.height != Screen::Height()) {
                 Screen::SetSize(size.width, size.height);
-                // A box on its way is held where it is while the window takes each size, so that every size shows
-                // the same moment of its opening rather than a later one, or the box already open.
-                if (isAtRest) {
-                    game.Step(2);
-                } else {
-                    game.StepWithoutTime(2);
-                }
+                LayOutAnew(game, isAtRest);
             }
             if (isAtRest) {
                 WaitUntilStill(game);
@@ -1133,11 +1119,7 @@ private:
         }
         if (own.width != Screen::Width() || own.height != Screen::Height()) {
             Screen::SetSize(own.width, own.height);
-            if (isAtRest) {
-                game.Step(2);
-            } else {
-                game.StepWithoutTime(2);
-            }
+            LayOutAnew(game, isAtRest);
         }
         rows[menu].push_back(std::move(row));
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Overlap.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "game/ui/menus/MenuBase.h"
@@ -14,18 +15,9 @@
 
 namespace {
 
-/// In interface units: a corner that merely touches a button is no fault, as the layout's own check has it.
-constexpr float kLeastOverlap = 3;
-/// And an edge that cuts this much off a button, as the layout's check has it too.
-constexpr float kLeastCut = 2;
 constexpr float kFadeSeconds = 0.15f;
 /// The cross sits on the window itself or on its frame, one level inside the menu.
 constexpr int kCornerDepth = 2;
-
-bool Meets(const Rect& one, const Rect& other) {
-    const Rect both = one.Intersection(other);
-    return !both.IsEmpty() && both.width >= kLeastOverlap && both.height >= kLeastOverlap;
-}
 
 bool IsLayer(const Rect& rect) {
     const Rect screen = InterfaceRoot::ScreenRect();
@@ -136,7 +128,7 @@ std::vector<Rect> ButtonsOf(const SceneObject& place) {
 
 bool AnyMeets(const std::vector<Rect>& ones, const std::vector<Rect>& others) {
     return std::ranges::any_of(ones, [&](const Rect& one) {
-        return std::ranges::any_of(others, [&](const Rect& other) { return Meets(one, other); });
+        return std::ranges::any_of(others, [&](const Rect& other) { return OverlapsBy(one, other, kLeastOverlap); });
     });
 }
 
@@ -145,8 +137,7 @@ bool AnyMeets(const std::vector<Rect>& ones, const std::vector<Rect>& others) {
 bool AnyHalfUnder(const std::vector<Rect>& buttons, const std::vector<Rect>& windows) {
     return std::ranges::any_of(buttons, [&](const Rect& button) {
         return std::ranges::any_of(windows, [&](const Rect& window) {
-            const Rect both = window.Intersection(button);
-            return !both.IsEmpty() && both.width >= kLeastCut && both.height >= kLeastCut && both != button;
+            return OverlapsBy(window, button, kLeastCut) && window.Intersection(button) != button;
         });
     });
 }
