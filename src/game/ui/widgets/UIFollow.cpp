@@ -34,19 +34,15 @@ bool IsInView(Vec3 viewportPoint, const Camera& camera) {
     return isWithin(viewportPoint.x) && isWithin(viewportPoint.y) && isInFront;
 }
 
-bool IsInside(const SceneObject* object, const SceneObject* outer) {
-    for (; object && outer; object = object->Parent()) {
-        if (object == outer) {
+/// The panels of what floats over the town, which pass in front of each other as the camera moves.
+bool IsOverTheTown(const SceneObject& object) {
+    for (const SceneObject* panel :
+         {Menus::IngameUIPanel(), Menus::IngameUIPanelFullyScaled(), Menus::IngameUIPanelForeground()}) {
+        if (panel && object.IsInside(panel)) {
             return true;
         }
     }
     return false;
-}
-
-/// The panels of what floats over the town, which pass in front of each other as the camera moves.
-bool IsOverTheTown(const SceneObject* object) {
-    return IsInside(object, Menus::IngameUIPanel()) || IsInside(object, Menus::IngameUIPanelFullyScaled()) ||
-           IsInside(object, Menus::IngameUIPanelForeground());
 }
 
 /// A widget that puts something on the screen: a picture, or a text.
@@ -70,13 +66,8 @@ Rect DrawnRect(const Widget& widget) {
 }
 
 /// Whether it lies in something over the town that must be read whole.
-bool IsInASpeech(const SceneObject* object) {
-    for (; object; object = object->Parent()) {
-        if (object->Get<KeptClearByBadges>()) {
-            return true;
-        }
-    }
-    return false;
+bool IsInASpeech(const SceneObject& object) {
+    return object.GetInParents<KeptClearByBadges>() != nullptr;
 }
 
 /// Something of an interface that a badge keeps clear of. Its place is asked for when it is needed, as a speech that
@@ -117,9 +108,9 @@ const std::vector<Standing>& KeepClearRects() {
             continue;
         }
         // A speech's tap catcher lies over the whole town, and only what it draws is read.
-        const bool isSpeech = IsOverTheTown(entry.object) && IsInASpeech(entry.object);
+        const bool isSpeech = IsOverTheTown(*entry.object) && IsInASpeech(*entry.object);
         const bool counts = isSpeech ? Paints(*entry.widget)
-                                     : !IsOverTheTown(entry.object) && (entry.collider || Paints(*entry.widget));
+                                     : !IsOverTheTown(*entry.object) && (entry.collider || Paints(*entry.widget));
         if (counts) {
             kept.standings.push_back(
                 {entry.root, entry.widget, entry.clip, isSpeech, !isSpeech && entry.collider != nullptr});
@@ -243,7 +234,7 @@ void UIFollow::Place(bool force) {
         aimedAt = screen.Min() + screen.Size() * Vec2(seen);
         MoveTo(aimedAt);
         // Over the town the HUD and the menus pass in front of it.
-        if (keepsClear && IsOverTheTown(Object())) {
+        if (keepsClear && IsOverTheTown(*Object())) {
             isClear = KeepClear();
         }
     }
