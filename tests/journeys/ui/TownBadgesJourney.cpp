@@ -615,6 +615,16 @@ protected:
         return nullptr;
     }
 
+    /// The land beside the first plot, as the last of the town's land is, waits for level 20: the longest level its
+    /// sign and badge show.
+    void LockTheLandUntilLevel20() {
+        ChangeGameData(R"(
+          <expansion id="15003" name="DaisyPatch" description="DaisyPatchText" x="0" y="16" width="9" height="10">
+            <cost><coin amount="600"/></cost>
+            <unlockRequirements><playerLevelRequirement level="20"/></unlockRequirements>
+          </expansion>)");
+    }
+
     SceneObject* Find(const char* name) const { return game.Shows(name) ? &game.Object(name) : nullptr; }
 
     static ExpansionArea* FindArea() {
@@ -989,12 +999,7 @@ protected:
 };
 
 TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadge) {
-    // The land beside the first plot as the last of the town's land is, which waits for level 20.
-    ChangeGameData(R"(
-      <expansion id="15003" name="DaisyPatch" description="DaisyPatchText" x="0" y="16" width="9" height="10">
-        <cost><coin amount="600"/></cost>
-        <unlockRequirements><playerLevelRequirement level="20"/></unlockRequirements>
-      </expansion>)");
+    LockTheLandUntilLevel20();
     BringUp(Kind::LockedLand);
     Renew();
     BringBadgeTo(InterfaceRoot::ScreenRect().Center());
@@ -1042,11 +1047,7 @@ protected:
 };
 
 TEST_F(LockedLandSignJourney, TheSignShowsItsLockAndLevelAllTheWayRoundTheView) {
-    ChangeGameData(R"(
-      <expansion id="15003" name="DaisyPatch" description="DaisyPatchText" x="0" y="16" width="9" height="10">
-        <cost><coin amount="600"/></cost>
-        <unlockRequirements><playerLevelRequirement level="20"/></unlockRequirements>
-      </expansion>)");
+    LockTheLandUntilLevel20();
     BringUp(Kind::LockedLand);
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     for (const auto& [width, height] : kSizes) {
