@@ -341,9 +341,11 @@ float FriendVisitMenu::SafeWidth() {
 
 int FriendVisitMenu::EmptyPlacesNeeded(int firstSlot) const {
     const float cell = friendsGrid->CellWidth();
-    return cell > 0
-               ? std::max(0, static_cast<int>(std::ceil((SafeWidth() - cell * static_cast<float>(firstSlot)) / cell)))
-               : 0;
+    if (cell <= 0) {
+        return 0;
+    }
+    const float widthLeft = SafeWidth() - cell * static_cast<float>(firstSlot);
+    return std::max(0, static_cast<int>(std::ceil(widthLeft / cell)));
 }
 
 int FriendVisitMenu::QueueEmptyPlaces(int nextSlot) {
@@ -361,14 +363,16 @@ void FriendVisitMenu::RefitEmptyPlaces() {
     if (!emptyPlacesFrom) {
         return;
     }
-    // The entries are named by their slots, and the empty places take the last ones.
+    // The entries are named by their slots, and the empty places take the last ones. A long list of friends takes
+    // slots of more figures than a name is padded to, so they are ordered by number.
+    const auto slotOf = [](const SceneObject* entry) { return std::atoi(entry->Name().c_str()); };
     std::vector<SceneObject*> empty;
     for (SceneObject* entry : friendsGrid->Object()->Children()) {
-        if (std::atoi(entry->Name().c_str()) >= *emptyPlacesFrom) {
+        if (slotOf(entry) >= *emptyPlacesFrom) {
             empty.push_back(entry);
         }
     }
-    std::ranges::sort(empty, {}, &SceneObject::Name);
+    std::ranges::sort(empty, {}, slotOf);
     const int needed = EmptyPlacesNeeded(*emptyPlacesFrom);
     const int made = static_cast<int>(empty.size());
     for (int slot = *emptyPlacesFrom + made; slot < *emptyPlacesFrom + needed; ++slot) {
