@@ -60,8 +60,6 @@ void GuildConfirmMenu::OnClosed() {
     }
 }
 
-void GuildCreatedMenu::DeclareFields(Fields& /*fields*/) {}
-
 void GuildCreatedMenu::OnCreated() {
     GetMenuBase()->disableEvent.Subscribe(this, &GuildCreatedMenu::OnClosed);
 }

@@ -36,7 +36,6 @@ private:
 /// Shows the new club, and leads to the own-club tab when it closes.
 class GuildCreatedMenu : public MenuElement {
 public:
-    void DeclareFields(Fields& fields) override;
     void OnCreated() override;
     void OnEnabled() override;
 

@@ -3,7 +3,7 @@
 #include "engine/base/Text.h"
 #include "game/server/records/JsonNode.h"
 
-// The records in this file belong to the older server's protocol. The game no longer exchanges them.
+// Records that the game can read and write, though none of its requests sends or receives them.
 
 class AppInfoNode : public Utils::JsonNode {
 public:
