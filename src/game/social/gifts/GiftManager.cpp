@@ -146,11 +146,9 @@ std::vector<Ptr<GameUser>> GiftManager::GetSuggestedRecipients(const std::vector
 }
 
 void GiftManager::CheckForGifts(SocialPlatformManager* manager, DateTime now) {
-    if (!manager || (now - lastCheckTime).TotalSeconds() <= MIN_SECONDS_BETWEEN_CHECKS || !manager->ready()) {
-        return;
+    if ((now - lastCheckTime).TotalSeconds() > MIN_SECONDS_BETWEEN_CHECKS) {
+        CheckForGiftsNow(manager, now);
     }
-    lastCheckTime = now;
-    manager->LoadInbox();
 }
 
 void GiftManager::CheckForGiftsNow(SocialPlatformManager* manager, DateTime now) {
