@@ -84,10 +84,8 @@ void CheckpointKeeper::OnLogInBegan() {
 }
 
 void CheckpointKeeper::OnBatchEnded(ServerRequest* request) {
-    // An empty batch only asks what is new, as a player who watches his town does every minute: it changes nothing
-    // that a checkpoint would keep.
     const JsonValue& parameters = request->GetParameters();
-    if (parameters.Has("batch") && parameters["batch"].Size() == 0) {
+    if (Backend::IsEmptyBatch(parameters)) {
         return;
     }
     unansweredBatches.push_back(Backend::BatchDigest(parameters));

@@ -52,5 +52,8 @@ public:
 
 /// Batches have no id, so they are known by their start and their entries.
 std::string BatchDigest(const JsonValue& parameters);
+/// A batch without entries only asks what is new, as a game whose player watches his town does every minute: it
+/// changes nothing that the journal or a checkpoint keeps.
+bool IsEmptyBatch(const JsonValue& parameters);
 
 }  // namespace Backend

@@ -4,6 +4,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/functions/TypedTexts.h"
+#include "backend/store/Checkpoint.h"
 
 namespace Backend {
 namespace {
@@ -30,9 +31,8 @@ void AcceptBatch(Call& call, const JsonValue& parameters) {
     if (!IsBatch(parameters)) {
         throw Refusal(Errors::kBadRequest, "The batch is malformed");
     }
-    // An empty batch only asks what is new, once a minute from a game whose player watches his town: a row for each
-    // would grow his journal by the day with nothing to replay.
-    if (parameters["batch"].Size() == 0) {
+    // A row for each question would grow the journal by the day with nothing to replay.
+    if (IsEmptyBatch(parameters)) {
         return;
     }
     if (call.Caller().AddBatch(parameters)) {
