@@ -28,6 +28,7 @@
 #include "game/guilds/events/GuildEventScripts.h"
 #include "game/guilds/events/menus/GuildEventBoardMenu.h"
 #include "game/guilds/events/menus/GuildEventOrdersPanel.h"
+#include "game/guilds/events/menus/GuildEventRewardMenus.h"
 #include "game/guilds/events/menus/GuildStorageMenu.h"
 #include "game/guilds/leagues/LeagueDescription.h"
 #include "game/guilds/records/GuildSummary.h"
@@ -357,6 +358,26 @@ TEST_F(ClubEventJourney, TheBarsTagCountsTheMilestonesPassedAndStaysAwayUntilThe
     EXPECT_TRUE(game.Shows(kTag));
     EXPECT_EQ(game.TextOf(kTag), "1");
     KeepShot("club-event-bar-milestone-1");
+}
+
+TEST_F(ClubEventJourney, AMilestoneTellsWhatItOpensAndOneThatOpensNothingShowsNoMenu) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    const auto milestone = [](int level) { return Active()->guildEventDescription()->GetLevelDescription(level); };
+    // The second level opens the planner's third slot and the feast's stack's second step; the fourth, its last step.
+    const std::pair<int, std::vector<std::string>> opened[] = {{2, {"Extra thought slot", "Recipe upgrade"}},
+                                                               {4, {"Recipe upgrade"}}};
+    for (const auto& [level, entries] : opened) {
+        ASSERT_TRUE(GuildEventLevelUpMenu::TryCreate(milestone(level))) << level;
+        WaitUntilAtRest();
+        EXPECT_EQ(EntriesIn("GuildEventLevelUpMenu/Tray/Grid"), entries) << level;
+        game.Tap("GuildEventLevelUpMenu/Ok");
+        WaitUntilAtRest();
+    }
+    EXPECT_FALSE(GuildEventLevelUpMenu::TryCreate(milestone(1))) << "the first level opens nothing";
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("GuildEventLevelUpMenu"));
 }
 
 /// One order short of the badge, the board says so in the singular; the order that earns it tells the player's club

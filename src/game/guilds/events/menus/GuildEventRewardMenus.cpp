@@ -210,51 +210,64 @@ void GuildEventLevelUpMenu::AddEntry(const std::string& name, const std::string&
 }
 
 bool GuildEventLevelUpMenu::Show(const GuildEventLevelDescription& level) {
-    GuildEventItem* active = ActiveItem();
+    GuildEventItem& active = *ActiveItem();
     Texts::SetTempReplacementText("milestone", level.level - 1);
     titleLabel->SetText(Texts::Get("GuildEventLevelUpMenuTitle"));
     MenuUtils::Clear(unlockGrid->Object());
     entries = 0;
+    AddExtraSlotEntry(active, level.level);
+    AddExtraThoughtSlotEntry(active, level.level);
+    AddRecipeUpgradeEntry(active, level.level);
+    unlockGrid->Reposition();
+    return entries > 0;
+}
 
-    std::vector<std::string> names;
-    if (const auto* own = active->Items()) {
+void GuildEventLevelUpMenu::AddExtraSlotEntry(GuildEventItem& active, int level) {
+    std::vector<std::string> kitchens;
+    if (const auto* own = active.Items()) {
         for (Item::BaseItem* item : *own) {
             const auto* kitchen = item->FindComponent<Item::FoodBuildingComponent>();
             if (!kitchen) {
                 continue;
             }
             for (const FoodBuildingQueueSlotDescription* slot : kitchen->foodBuildingDescription->queueSlots) {
-                if (MatchesLevel(slot->requirements, level.level)) {
-                    names.push_back(item->description->Name());
+                if (MatchesLevel(slot->requirements, level)) {
+                    kitchens.push_back(item->description->Name());
                 }
             }
         }
     }
-    if (!names.empty()) {
-        Texts::SetTempReplacementText("name", Texts::Get(names.front()));
-        std::string toolTip;
-        if (names.size() == 1) {
-            toolTip = Texts::Get("GuildEventLevelUpExtraSlotToolTip1");
-        } else {
-            Texts::SetTempReplacementText("count", static_cast<std::int64_t>(names.size() - 1));
-            toolTip = Texts::Get("GuildEventLevelUpExtraSlotToolTip2");
-        }
-        AddEntry(Texts::Get("GuildEventLevelUpExtraSlot"), toolTip, EXTRA_SLOT_ICON);
+    if (kitchens.empty()) {
+        return;
     }
+    Texts::SetTempReplacementText("name", Texts::Get(kitchens.front()));
+    std::string toolTip;
+    if (kitchens.size() == 1) {
+        toolTip = Texts::Get("GuildEventLevelUpExtraSlotToolTip1");
+    } else {
+        Texts::SetTempReplacementText("count", static_cast<std::int64_t>(kitchens.size() - 1));
+        toolTip = Texts::Get("GuildEventLevelUpExtraSlotToolTip2");
+    }
+    AddEntry(Texts::Get("GuildEventLevelUpExtraSlot"), toolTip, EXTRA_SLOT_ICON);
+}
 
-    if (ThoughtSlotsItem* slots = active->GetThoughtSlotsItem()) {
-        const auto* slotsDescription = As<ThoughtSlotsItemDescription>(slots->description);
-        for (const ThoughtSlotDescription* slot :
-             slotsDescription ? slotsDescription->additionalThoughtSlots : std::vector<Ptr<ThoughtSlotDescription>>{}) {
-            if (MatchesLevel(slot->requirements, level.level)) {
-                AddEntry(Texts::Get("GuildEventLevelUpExtraThoughtSlot"),
-                         Texts::Get("GuildEventLevelUpExtraThoughtSlotToolTip"), EXTRA_THOUGHT_SLOT_ICON);
-                break;
-            }
+void GuildEventLevelUpMenu::AddExtraThoughtSlotEntry(GuildEventItem& active, int level) {
+    const ThoughtSlotsItem* slots = active.GetThoughtSlotsItem();
+    const auto* slotsDescription = slots ? As<ThoughtSlotsItemDescription>(slots->description) : nullptr;
+    if (!slotsDescription) {
+        return;
+    }
+    for (const ThoughtSlotDescription* slot : slotsDescription->additionalThoughtSlots) {
+        if (MatchesLevel(slot->requirements, level)) {
+            AddEntry(Texts::Get("GuildEventLevelUpExtraThoughtSlot"),
+                     Texts::Get("GuildEventLevelUpExtraThoughtSlotToolTip"), EXTRA_THOUGHT_SLOT_ICON);
+            return;
         }
     }
+}
 
-    const int eventId = active->description->id;
+void GuildEventLevelUpMenu::AddRecipeUpgradeEntry(const GuildEventItem& active, int level) {
+    const int eventId = active.description->id;
     for (const IngredientItemDescription* ingredient : IngredientDatabase::Instance().ingredientItemDescriptions) {
         if (!ingredient->IsProduct() || !ingredient->guildEventComponentDescription ||
             !ingredient->guildEventComponentDescription->FindGuildEventEntry(eventId)) {
@@ -262,18 +275,19 @@ bool GuildEventLevelUpMenu::Show(const GuildEventLevelDescription& level) {
         }
         const auto* product = DescriptionDatabase::FindDescription<ProductItemDescription>(
             ingredient->productComponentDescription->productId);
-        const auto levels = product ? product->levels : std::vector<Ptr<ProductLevelDescription>>{};
-        const auto matching = std::ranges::find_if(
-            levels, [&](const ProductLevelDescription* step) { return MatchesLevel(step->requirements, level.level); });
-        if (matching != levels.end()) {
+        if (!product) {
+            continue;
+        }
+        const auto matching = std::ranges::find_if(product->levels, [&](const ProductLevelDescription* step) {
+            return MatchesLevel(step->requirements, level);
+        });
+        if (matching != product->levels.end()) {
             Texts::SetTempReplacementText("level", (*matching)->Level() - 1);
             AddEntry(Texts::Get("GuildEventLevelUpRecipeUpgrade"), Texts::Get("GuildEventLevelUpRecipeUpgradeToolTip"),
                      RECIPE_UPGRADE_ICON);
-            break;
+            return;
         }
     }
-    unlockGrid->Reposition();
-    return entries > 0;
 }
 
 // The prize.

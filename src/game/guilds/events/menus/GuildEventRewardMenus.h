@@ -109,6 +109,11 @@ public:
 private:
     /// Whether it added an entry.
     bool Show(const GuildEventLevelDescription& level);
+    /// The kitchens of the event that take one more dish at the level, told as one entry.
+    void AddExtraSlotEntry(GuildEventItem& active, int level);
+    void AddExtraThoughtSlotEntry(GuildEventItem& active, int level);
+    /// The first of the event's dishes whose recipe the level upgrades.
+    void AddRecipeUpgradeEntry(const GuildEventItem& active, int level);
     void AddEntry(const std::string& name, const std::string& toolTip, const char* icon);
 
     Template unlockEntryPrefab;
