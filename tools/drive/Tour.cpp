@@ -24,6 +24,7 @@
 #include "game/events/community/CommunityEventItem.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/guilds/events/GuildEventPendingPrize.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
@@ -249,8 +250,9 @@ bool TapBuilding(Driver& game, Building* building) {
 constexpr int kClubHut = 250303;
 constexpr int kClubArch = 250304;
 constexpr int kTradingStall = 500010;
-constexpr int kFoodTruck = 204004;
 constexpr int kArcade = 20001;
+constexpr int kDressingRoom = 204010;
+constexpr int kPupHouse = 20501;
 constexpr const char* kOwnStall = "MarketMenu/Content/Friends/MyTradesButton";
 
 // The week's events as the seasoned and the regular player take part in them.
@@ -269,7 +271,6 @@ constexpr int kClubOrdersAfter = 1;
 /// How long he keeps his town open when he comes back in an event's last hours.
 constexpr double kLastLookSeconds = 10;
 constexpr int kMostLarderGifts = 12;
-constexpr int kBingoHall = 204024;
 constexpr const char* kTripleBingo = "BingoEventMenu/Active/TripleBingo";
 constexpr const char* kTripleBingoGoesOn = "BingoEventBoardCompleteInfoMenu/Continue";
 constexpr int kMostTripleBingos = 3;
@@ -326,9 +327,9 @@ std::vector<Way> AllWays() {
         // Its first tap tells of the event and starts it; the second opens the event's orders, its standings and its
         // storage.
         building("ClubEventOrders", kClubEventBoard),
-        building("LarderBoard", 204017),
-        building("BingoHall", kBingoHall),
-        building("TvCrew", 204019),
+        building("LarderBoard", ZarvoConstants::COMMUNITY_EVENT_BUILDING_ID),
+        building("BingoHall", ZarvoConstants::BINGO_EVENT_BUILDING_ID),
+        building("TvCrew", ZarvoConstants::CHEF_CHALLENGE_BUILDING_ID),
         // The market opens on a neighbour's goods; the player's own slots, where an empty one leads to the picker of
         // goods and the sale's editor, are a tap further, and the crawl starts there.
         {"TradingStall",
@@ -339,10 +340,10 @@ std::vector<Way> AllWays() {
              TapIfThere(game, kOwnStall);
              return true;
          }},
-        building("FoodTruck", kFoodTruck),
-        building("TrophyHall", 204014),
-        building("DressingRoom", 204010),
-        building("PupHouse", 20501),
+        building("FoodTruck", ZarvoConstants::FOOD_TRUCK_BUILDING_ID),
+        building("TrophyHall", ZarvoConstants::ACHIEVEMENT_BUILDING_ID),
+        building("DressingRoom", kDressingRoom),
+        building("PupHouse", kPupHouse),
         named("ChefChallenge", "ChefChallengeButton"),
         named("Chat", "ChatButton"),
         named("Griddle", "PancakeGriddle"),
@@ -361,7 +362,7 @@ std::vector<Way> AllWays() {
         {"AdventComingBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift3"); }},
         {"FriendsTown", [](Driver&) { return true; }, true},
         {"FriendsArcade", [](Driver& game) { return TapBuilding(game, kArcade); }, true},
-        {"FriendsTruck", [](Driver& game) { return TapBuilding(game, kFoodTruck); }, true},
+        {"FriendsTruck", [](Driver& game) { return TapBuilding(game, ZarvoConstants::FOOD_TRUCK_BUILDING_ID); }, true},
         {"FriendsStall", [](Driver& game) { return TapBuilding(game, kTradingStall); }, true},
     };
 }
@@ -627,7 +628,7 @@ private:
             }
         }
         ComeBackAt(FromMonday(5, 9, 30), true);
-        TapBuilding(game, kBingoHall);
+        TapBuilding(game, ZarvoConstants::BINGO_EVENT_BUILDING_ID);
         game.Wait(kLastLookSeconds);
         // He stays on until the fair closes, and starts the TV crew's show that opens then.
         ComeBackAt(FromMonday(5, 10, 1), false);
@@ -686,7 +687,7 @@ private:
     /// in gems asks for a second tap.
     bool BuyATripleBingo() {
         CloseEverything();
-        if (!TapBuilding(game, kBingoHall)) {
+        if (!TapBuilding(game, ZarvoConstants::BINGO_EVENT_BUILDING_ID)) {
             return false;
         }
         for (int step = 0; step < kMostStepsBack && !game.CanTap(kTripleBingo); ++step) {
