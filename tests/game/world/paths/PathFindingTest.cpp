@@ -58,6 +58,24 @@ TEST_F(PathFindingTest, TheBudgetEndsASearchAndTheBoxedInStepOff) {
     EXPECT_EQ(paths.GetLinkedNodesFromNode({-5, 5}).size(), 8U);
 }
 
+TEST_F(PathFindingTest, EverySearchLeavesItsNodesAsItFoundThem) {
+    FakeRoom room({5, 5, 3, 3});
+    GameGrid::AddRoom(room);
+    paths.Invalidate();
+    paths.FindPath({1, 1}, {3, 2});
+    paths.FindPath({2, 6}, {6, 6});
+    paths.FindPath({2, 6}, {6, 6}, {6, 6}, GridRect(), true);
+    paths.FindPath({0, 0}, {9, 9}, {9, 9}, GridRect(), false, 3);
+    const GridRect& bounds = paths.GetBounds();
+    for (int x = bounds.x; x <= bounds.XMax(); ++x) {
+        for (int y = bounds.y; y <= bounds.YMax(); ++y) {
+            const PathFindingNode& node = *paths.GetNode({x, y});
+            ASSERT_FALSE(node.isOpenNode || node.isClosedNode || node.fromNode) << x << ", " << y;
+            ASSERT_EQ(node.gScore + node.fScore + node.heuristic, 0) << x << ", " << y;
+        }
+    }
+}
+
 using WaypointsTest = GridFixture;
 
 TEST_F(WaypointsTest, AreasAndSegmentsAreWalkableAndSpawnsTakeTurns) {
