@@ -101,6 +101,27 @@ TEST_F(ClubEventStandings, TheSnapshotWaitsForTheEndAndNamesNoGroupOfAClubThatPl
     EXPECT_EQ(ada.SnapshotError(), 529) << "the standings freeze a while after the end";
 }
 
+TEST_F(ClubEventStandings, TheClubThatWinsItsGroupGoesIntoTheHallOfFameOnceTheStandingsFreeze) {
+    ada.Plays(250, 4);
+    bob.Plays(150, 2);
+    ada.Club("GetPlayerGuildInfo");
+    ada.Post(
+        "ProcessValidationBatch",
+        JsonValue::Object(
+            {{"batch", JsonValue::Array({JsonValue::Object({{"method", "EndGuildEvent"}, {"eventId", kEventId}})})}}));
+    EXPECT_TRUE(cy.Club("GetHallOfFame")["entries"].Items().empty()) << "not before the standings are final";
+
+    Clock::Advance(TimeSpan::FromSeconds(600));
+    ASSERT_EQ(ada.SnapshotError(), 0);
+    ada.SnapshotError();
+    const JsonValue entries = cy.Club("GetHallOfFame")["entries"];
+    ASSERT_EQ(entries.Items().size(), 1u) << "once, however often the standings are asked for";
+    EXPECT_EQ(entries[0]["guildId"].AsString(), clubId);
+    EXPECT_EQ(entries[0]["name"].AsString(), "Pancake Pals");
+    EXPECT_EQ(entries[0]["eventId"].AsInt(), kEventId);
+    EXPECT_EQ(entries[0]["points"].AsInt(), 400);
+}
+
 TEST_F(ClubEventStandings, ThePlayersInfoCarriesTheirScoreInTheirClubsRun) {
     bob.Plays(120, 3);
     bob.Club("GetPlayerGuildInfo");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,8 @@ constexpr const char* kClubRuns = "clubEventRuns";
 constexpr const char* kEnded = "clubEventEnded";
 /// The frozen standings of a group, by the run and the group.
 constexpr const char* kFrozen = "clubEventFrozen";
+/// The club that won its group, by the run and the group: the hall of fame.
+constexpr const char* kWinners = "clubEventWinners";
 constexpr int kGroupSize = 10;
 constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
 /// What a neighbour's club order is worth.
@@ -395,7 +398,36 @@ JsonValue FrozenStandings(Store& store, const Club& own, const Run& run) {
         Clubs::SetBody(store, club.id, Settle(club, rank));
     }
     store.Put(kFrozen, run.Key() + "/group/" + groupId, standings);
+    // The group's first is the club that won it, and goes into the hall of fame.
+    JsonValue winner = guildScores[0];
+    winner.Set("eventId", run.eventId);
+    winner.Set("startTime", run.startTime);
+    store.Put(kWinners, run.Key() + "/" + groupId, winner);
     return standings;
+}
+
+JsonValue HallOfFame(Store& store, int most) {
+    std::vector<JsonValue> winners;
+    for (const JsonMember& member : store.List(kWinners)) {
+        winners.push_back(member.value);
+    }
+    // The latest winners first, and of one run the one with the most points.
+    std::ranges::stable_sort(winners, std::greater<>(), [](const JsonValue& winner) {
+        return std::pair(winner["startTime"].AsInt64(), winner["points"].AsInt64());
+    });
+    JsonValue entries = JsonValue::Array();
+    for (const JsonValue& winner : winners) {
+        if (entries.Size() >= most) {
+            break;
+        }
+        entries.Add(JsonValue::Object({{"guildId", winner["id"]},
+                                       {"name", winner["name"]},
+                                       {"eventId", winner["eventId"]},
+                                       {"points", winner["points"]},
+                                       {"logo", winner["logo"]},
+                                       {"logoBg", winner["logoBg"]}}));
+    }
+    return entries;
 }
 
 std::optional<Run> RunGoingOn(Store& store, const std::string& clubId, std::int64_t now) {

@@ -79,6 +79,9 @@ std::optional<std::int64_t> EndedAt(Store& store, const std::string& clubId, con
 /// The frozen standings of the club's group, made the first time they are asked for, when the clubs' leagues,
 /// league experience and medals move once. Null when the club was in no group.
 JsonValue FrozenStandings(Store& store, const Club& own, const Run& run);
+/// The clubs that won their group in a run whose standings are frozen, the latest first and at most that many, each
+/// with the run's event and its points.
+JsonValue HallOfFame(Store& store, int most);
 
 }  // namespace ClubEvents
 }  // namespace Backend

@@ -85,9 +85,9 @@ JsonValue FindGuildsByPlaystyle(Call& call) {
     return GuildList(call.store, found);
 }
 
-/// No club event has ended yet, so nobody is in the hall of fame.
-JsonValue GetHallOfFame(Call& /*call*/) {
-    return JsonValue::Object({{"entries", JsonValue::Array()}});
+/// The winners of the club events' groups.
+JsonValue GetHallOfFame(Call& call) {
+    return JsonValue::Object({{"entries", ClubEvents::HallOfFame(call.store, kMaxResults)}});
 }
 
 /// The clubs with the most points in that run of a club event.
