@@ -11,6 +11,7 @@
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/portraits/UserBadge.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/ui/menus/UIController.h"
@@ -49,7 +50,22 @@ std::vector<ClipPlayer*> ClipPlayersOnTheScreen() {
     return players;
 }
 
+/// A portrait that the server is asked for comes up a moment after its badge's empty frame.
+bool IsAnyPortraitComing() {
+    for (const InterfaceRoot* root : InterfaceRoot::All()) {
+        for (UserBadge* badge : root->Object()->GetAllInChildren<UserBadge>()) {
+            if (badge->IsAwaitingPortrait()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool IsStill() {
+    if (IsAnyPortraitComing()) {
+        return false;
+    }
     const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
     // A tooltip that is read for a few seconds before it fades is at rest meanwhile; a prize that follows another a
     // moment later is not.

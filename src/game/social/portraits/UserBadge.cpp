@@ -415,6 +415,10 @@ bool UserBadge::IsInView() {
     });
 }
 
+bool UserBadge::IsAwaitingPortrait() {
+    return playersInfoLoader || (awaitedPortrait && uiTexture && IsInView());
+}
+
 void UserBadge::OnFrame() {
     if (!awaitedPortrait || !uiTexture || !IsInView()) {
         return;

@@ -31,6 +31,9 @@ public:
     /// False, and nothing changes, for a real player.
     bool TrySetNpcBadge(const std::string& userId);
     void CancelPlayersInfoLoader();
+    /// Whether the server is still asked for the player, or his portrait, once asked for, still waits to be drawn where
+    /// it can be seen: the badge shows its empty frame meanwhile.
+    bool IsAwaitingPortrait();
 
     Texture* GetTexture() const;
 

@@ -122,3 +122,13 @@ TEST_F(UserBadges, APortraitStillToBeDrawnLeavesItsFrameEmptyAndFadesIn) {
     Run(UserBadge::kPortraitFadeInSeconds);
     EXPECT_EQ(waiting.Alpha(), 1) << "faded in";
 }
+
+TEST_F(UserBadges, APortraitIsAwaitedWhereItCanBeSeenUntilItIsDrawn) {
+    EXPECT_FALSE(badges.front()->IsAwaitingPortrait()) << "drawn as the list came up";
+    EXPECT_TRUE(badges.at(1)->IsAwaitingPortrait()) << "in view, its frame still empty";
+    EXPECT_FALSE(badges.back()->IsAwaitingPortrait()) << "out of view, nothing is drawn nor awaited";
+    Run(kFewFrames);
+    for (int badge = 0; badge < BADGES; ++badge) {
+        EXPECT_FALSE(badges.at(badge)->IsAwaitingPortrait()) << badge;
+    }
+}
