@@ -60,6 +60,25 @@ TEST(TimeUtilsTest, FormatsDurations) {
     EXPECT_EQ(TimeUtilsEx::FormatHHMMSS(TimeSpan::FromSeconds(-75), true), "00:00:00");
 }
 
+/// An event's countdown rounds up, so that it reads 0s only at the moment itself, and a minute before it reads a
+/// minute.
+TEST(TimeUtilsTest, ACountdownReadsNoLessThanTheTimeLeft) {
+    using TimeFormatUtils::FormatCountdown;
+    const std::vector<std::pair<double, std::string>> cases = {
+        {60, "1m 0s"},
+        {59.98, "1m 0s"},
+        {59.0, "59s"},
+        {0.02, "1s"},
+        {0, "0s"},
+        {-1, "0s"},
+        {45 * 3600 - 0.5, "1d 21h 0m"},
+        {7199.2, "2h 0m 0s"},
+    };
+    for (const auto& [left, shown] : cases) {
+        EXPECT_EQ(FormatCountdown(left), shown) << left << " seconds left";
+    }
+}
+
 TEST(TimeUtilsTest, AWeekBelongsToTheYearOfItsThursday) {
     EXPECT_EQ(GetIso8601YearWeek({2024, 12, 31}), "202501");
     EXPECT_EQ(GetIso8601YearWeek({2025, 1, 5}), "202501");

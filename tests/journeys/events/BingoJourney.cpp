@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
@@ -21,6 +23,7 @@
 #include "game/ui/tooltips/ToolTipBase.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
+#include "tests/support/TownRoads.h"
 #include "tools/drive/Unfinished.h"
 
 namespace {
@@ -31,6 +34,7 @@ constexpr int kFirstBoardId = 720201;
 constexpr double kThreeDays = 3 * 24 * 3600;
 constexpr double kPollSeconds = 300;
 constexpr int kVoucher = 145002;
+constexpr int kBingoHall = 204024;
 
 /// The real bingo event with a first milestone of 50 points, which a triple bingo reaches.
 std::string EventWithAnEasyFirstMilestone() {
@@ -140,6 +144,47 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     EXPECT_FALSE(game.Shows("event_comingsoon"));
 }
 
+/// The hall keeps to the fair's hours: a minute before Wednesday's 10:00 it counts the minute down to it, and never
+/// reads 0s before the hour; at the hour its menu makes way for the fair's opening, rather than count down to next
+/// week's; the board then counts to Saturday's 10:00 and closes at that hour for the fair's end, after which the hall
+/// packs up.
+TEST_F(BingoJourney, TheHallsCountdownsKeepToTheFairsHoursAndTurnOverAtThem) {
+    EnterAsFairGoer();
+    const auto skipTo = [&](const DateTime& at) { game.Skip((at - Clock::UtcNow()).TotalSeconds()); };
+    const auto counted = [&] { return Split(game.TextOf("BingoEventMenu/Inactive/Details/Countdown"), '\n').back(); };
+    skipTo(DateTime{2025, 6, 4, 9, 59});
+    game.Tap("event_comingsoon");
+    WaitUntilAtRest();
+    EXPECT_THAT(counted(), testing::AnyOf("1m 0s", "59s"));
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Inactive/Details/When"), "Opens on Wednesday, June 4 at 10:00");
+    skipTo(DateTime{2025, 6, 4, 9, 59, 59});
+    game.Wait(0.5);
+    EXPECT_EQ(counted(), "1s") << "no 0s before the hour";
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("BingoEventMenu")) << "the fair opens at its hour: " << game.DescribeScreen();
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("BingoEventStartMenu/Play");
+    game.WaitFor("BingoEventMenu/Active/Time/Label");
+    skipTo(DateTime{2025, 6, 4, 10, 1});
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Time/Label"), "2d 23h 59m");
+
+    skipTo(DateTime{2025, 6, 7, 9, 59});
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Time/Label"), testing::AnyOf("1m 0s", "59s"));
+    skipTo(DateTime{2025, 6, 7, 10, 0, 1});
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("BingoEventMenu")) << "the board closes at the fair's end";
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("BingoEventEndMenu/Collect");
+    WaitUntilAtRest();
+    skipTo(DateTime{2025, 6, 7, 10, 1});
+    game.Wait(0.5);
+    EXPECT_EQ(TownRoads::FindBuilding(kBingoHall), nullptr) << "the hall packs up until next week's fair comes near";
+}
+
 /// Each question mark opens the pages of how bingo is played on its own page, whole in the middle of the screen.
 TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
     EnterAsFairGoer();
@@ -179,8 +224,14 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
                 EXPECT_TRUE(seen.IsEmpty() || seen == each)
                     << other << " beside " << page << " at " << width << "x" << height;
             }
-            EXPECT_FALSE(own.Overlaps(RectOf(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page)))
-                << "the cross is beside the page, not on it";
+            // Beside the page's top, and clear of the HUD's counters and tools above it.
+            const Rect shownPage = RectOf(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page);
+            EXPECT_FALSE(own.Overlaps(shownPage)) << "the cross is beside the page, not on it";
+            EXPECT_GT(own.y + own.height, shownPage.y + 0.8f * shownPage.height) << "beside its top";
+            for (const char* hud : {"Hud/Content/Counters/Coins", "Hud/Content/Counters/Cash",
+                                    "Hud/Content/Play/Buttons/Tools/WallButton"}) {
+                EXPECT_FALSE(own.Overlaps(RectOf(hud))) << hud << " at " << width << "x" << height;
+            }
         }
         Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
         game.PressKey(Key::Escape);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/LocalBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
 #include "game/items/LocalPlayer.h"
@@ -78,6 +80,28 @@ protected:
         return scores;
     }
 };
+
+/// The board's countdown keeps to the larder's end, Wednesday 09:45: a minute before it reads a minute, its last second
+/// 1s rather than 0s, and at the hour the board closes.
+TEST_F(CommunityEventJourney, TheBoardsCountdownKeepsToTheLardersEndAndClosesAtIt) {
+    EnterWorld({.level = 8, .prepare = [](LocalPlayer& player) { player.RemoveItem(kStartTutorial, 1); }});
+    const auto skipTo = [&](const DateTime& at) { game.Skip((at - Clock::UtcNow()).TotalSeconds()); };
+    skipTo(DateTime{2025, 6, 2, 11, 46});
+    game.Wait(1);
+    game.Tap("CommunityEventBuilding");
+    WaitUntilAtRest();
+    ContinueSpeeches();
+    game.WaitFor("CommunityEventActiveMenu/Time/Label");
+    EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1d 21h 58m");
+    skipTo(DateTime{2025, 6, 4, 9, 44});
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf("CommunityEventActiveMenu/Time/Label"), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
+    skipTo(DateTime{2025, 6, 4, 9, 44, 59});
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1s");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("CommunityEventActiveMenu")) << "the board closes at the larder's end";
+}
 
 TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsRewardsOnce) {
     EnterWorld(

@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "app/LocalBackend.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Text.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
@@ -186,6 +189,45 @@ TEST_F(ClubEventJourney, BeforeItsWindowTheBoardsMenuNamesTheFeastAndSaysWhenItO
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/TitleBar/Title"), "Harvest Feast");
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/NoEvent/Details/When"), "Opens on Monday, June 2 at 12:00");
     EXPECT_THAT(game.TextOf("GuildEventBoardMenu/NoEvent/Details/Countdown"), testing::HasSubstr("1h 59m"));
+}
+
+/// The board's countdowns keep to the feast's hours, Monday 12:00 to Wednesday 09:00: the minute before either reads a
+/// minute and its last second 1s, never 0s; at the start the waiting menu makes way for the feast, and at the end the
+/// board closes.
+TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThem) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    const auto skipTo = [&](const DateTime& at) { game.Skip((at - Clock::UtcNow()).TotalSeconds()); };
+    const auto counted = [&] {
+        return Split(game.TextOf("GuildEventBoardMenu/NoEvent/Details/Countdown"), '\n').back();
+    };
+    skipTo(DateTime{2025, 6, 2, 11, 59});
+    GuildEventBoardMenu::Show();
+    game.WaitFor("GuildEventBoardMenu/NoEvent/Details/When");
+    EXPECT_THAT(counted(), testing::AnyOf("1m 0s", "59s"));
+    skipTo(DateTime{2025, 6, 2, 11, 59, 59});
+    game.Wait(0.5);
+    EXPECT_EQ(counted(), "1s");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("GuildEventBoardMenu")) << "the feast comes at its hour";
+
+    game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
+    TapBuilding(kBoard);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("GuildEventStartMenu/Play");
+    WaitUntilAtRest();
+    skipTo(DateTime{2025, 6, 2, 12, 1});
+    OpenTheBoard();
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1d 20h 59m");
+    skipTo(DateTime{2025, 6, 4, 8, 59});
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
+    skipTo(DateTime{2025, 6, 4, 8, 59, 59});
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1s");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows("GuildEventBoardMenu")) << "the board closes at the feast's end";
 }
 
 TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFillsTheBoard) {

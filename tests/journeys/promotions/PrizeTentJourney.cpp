@@ -8,6 +8,7 @@
 #include "game/promotions/tent/PrizeTentBuilding.h"
 #include "game/promotions/tent/PrizeTentItem.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/AtRest.h"
 #include "tools/drive/Unfinished.h"
 
 using testing::ElementsAre;
@@ -35,9 +36,15 @@ protected:
             WaitUntilAtRest();
             ExpectNoLayoutFault("the box at " + size);
             game.Tap("PrizeTentMysteryBoxOpenMenu");
+            // Held on its way, the box bursts with what it held still rising out of it.
+            ASSERT_TRUE(HoldTheBoxOpening(game)) << size;
+            KeepShot("promo-tent-opening-" + size);
+            EXPECT_LT(game.Object("PrizeTentMysteryBoxOpenMenu/Prizes").LocalScale().x, 0.5) << size;
             // As soon as the box may be collected, what it held is in sight.
             game.WaitFor("PrizeTentMysteryBoxOpenMenu/Collect", 5);
             WaitUntilAtRest();
+            WaitUntilStill(game);
+            KeepShot("promo-tent-opened-" + size);
             EXPECT_TRUE(game.Shows("PrizeTentMysteryBoxOpenMenu/Prizes/Prize")) << size;
             EXPECT_NEAR(game.Object("PrizeTentMysteryBoxOpenMenu/Prizes").LocalScale().x, 1, 0.01) << size;
             ExpectNoLayoutFault("the open box at " + size);

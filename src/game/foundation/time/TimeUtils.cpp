@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Math.h"
@@ -95,6 +96,16 @@ std::string TimeFormatUtils::FormatTime(float seconds, int timeUnitCount, bool i
         parts.push_back(GetTimeString(FloorToInt(secondsLeft), "AmountSeconds", format));
     }
     return Join(parts, " ");
+}
+
+int TimeFormatUtils::CountdownSeconds(double secondsLeft) {
+    return std::max(0, static_cast<int>(std::ceil(secondsLeft)));
+}
+
+std::string TimeFormatUtils::FormatCountdown(double secondsLeft) {
+    constexpr int kUnits = 3;
+    return FormatTime(static_cast<float>(CountdownSeconds(secondsLeft)), kUnits, true, true,
+                      Utils::TimeUnitStringFormat::OneLetterAbbreviation);
 }
 
 std::string TimeUtilsEx::FormatHHMMSS(TimeSpan time, bool isNegativeDisallowed) {

@@ -50,6 +50,14 @@ namespace TimeFormatUtils {
 std::string FormatTime(float seconds, int timeUnitCount, bool includeTrailingZeros, bool includeSeconds,
                        Utils::TimeUnitStringFormat format);
 
+/// The whole seconds that a countdown shows: rounded up, so that it reads 0 only once its moment has come, and never
+/// below 0.
+int CountdownSeconds(double secondsLeft);
+
+/// The time left to an event's start or end as its menus count it down: whole seconds rounded up, in at most three
+/// one-letter units with the zeros after the first kept ("1d 0h 5m", "2h 0m 9s", "59s").
+std::string FormatCountdown(double secondsLeft);
+
 }  // namespace TimeFormatUtils
 
 namespace TimeUtilsEx {

@@ -33,6 +33,14 @@ BingoEventItem* ActiveItem() {
     return manager ? manager->activeBingoEventItem.Get() : nullptr;
 }
 
+/// Whether the fair's window is open to the player. Until its start has run, from the queue of game actions that no
+/// open menu lets go on, there is nothing to count down to but next week's fair.
+bool HasFairOpened() {
+    const BingoEventManager* manager = Manager();
+    const BingoEventItemDescription* opened = manager ? manager->GetActiveBingoEventDescription() : nullptr;
+    return opened && opened->AreRequirementsSatisfied();
+}
+
 void SetEventTitle(Label* label, const BingoEventItemDescription* event, const char* textId) {
     if (event) {
         Utils::LocalizationUtils::SetTempReplacementText("event", Utils::LocalizationUtils::Get(event->Name()));
@@ -78,13 +86,13 @@ void BingoEventInactivePanel::DeclareFields(Fields& fields) {
 
 void BingoEventInactivePanel::OnEnabled() {
     prevTimeLeft = -1;
-    if (!ActiveItem()) {
+    if (!ActiveItem() && !HasFairOpened()) {
         Refresh();
     }
 }
 
 void BingoEventInactivePanel::OnFrame() {
-    if (ActiveItem()) {
+    if (ActiveItem() || HasFairOpened()) {
         if (MenuBase* menu = GetMenuBase()) {
             menu->Deactivate();
         }
@@ -109,7 +117,7 @@ void BingoEventInactivePanel::Refresh() {
         }
         return;
     }
-    const int secondsLeft = std::max(0, static_cast<int>(std::floor((start - NowUtc()).TotalSeconds())));
+    const int secondsLeft = TimeFormatUtils::CountdownSeconds((start - NowUtc()).TotalSeconds());
     if (secondsLeft == prevTimeLeft) {
         return;
     }

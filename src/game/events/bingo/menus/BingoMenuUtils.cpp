@@ -35,11 +35,11 @@ BingoEventOrderEntry* CreateOrderCard(const Template& cardTemplate, SceneObject*
 }
 
 std::string FormatCountdown(float seconds) {
-    return TimeFormatUtils::FormatTime(seconds, 3, true, true, Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+    return TimeFormatUtils::FormatCountdown(seconds);
 }
 
 void ShowCountdown(Label* label, float secondsLeft, int& shown) {
-    const int seconds = static_cast<int>(std::floor(secondsLeft));
+    const int seconds = TimeFormatUtils::CountdownSeconds(secondsLeft);
     if (seconds == shown) {
         return;
     }

@@ -40,8 +40,7 @@ int SecondsUp(float seconds) {
 }
 
 std::string Countdown(int seconds) {
-    return TimeFormatUtils::FormatTime(static_cast<float>(seconds), 3, true, true,
-                                       Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+    return TimeFormatUtils::FormatCountdown(seconds);
 }
 
 Ptr<CostGroupDescription> GroupOf(const Ptr<CostDescription>& cost) {
@@ -171,8 +170,8 @@ void ChefChallengeMenu::DrawTimeToNextChallenge() {
     }
     if (next) {
         Utils::LocalizationUtils::SetTempReplacementText(
-            "time",
-            TimeFormatUtils::FormatTime(*next, 2, false, true, Utils::TimeUnitStringFormat::OneLetterAbbreviation));
+            "time", TimeFormatUtils::FormatTime(static_cast<float>(TimeFormatUtils::CountdownSeconds(*next)), 2, false,
+                                                true, Utils::TimeUnitStringFormat::OneLetterAbbreviation));
         inactiveLabel->SetText(Utils::LocalizationUtils::Get("NextChefChallengeIn"));
     } else {
         inactiveLabel->SetText(Utils::LocalizationUtils::Get("NextChefChallengeNotPlanned"));

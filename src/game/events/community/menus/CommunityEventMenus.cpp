@@ -49,7 +49,6 @@ namespace {
 using Utils::LocalizationUtils::Get;
 using Utils::LocalizationUtils::SetTempReplacementText;
 
-constexpr int kCountdownUnits = 3;
 /// The count of an order that the player cannot fill yet.
 const Color kLackingCount = Color::Named("red");
 
@@ -65,8 +64,7 @@ CommunityEventItem* ActiveItem() {
 }  // namespace
 
 std::string FormatCommunityEventTime(double seconds) {
-    return TimeFormatUtils::FormatTime(static_cast<float>(seconds), kCountdownUnits, true, true,
-                                       Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+    return TimeFormatUtils::FormatCountdown(seconds);
 }
 
 CommunityEventActiveMenu* CommunityEventActiveMenu::Create() {
@@ -131,7 +129,7 @@ void CommunityEventActiveMenu::RefreshExpireTime() {
         GetMenuBase()->Deactivate();
         return;
     }
-    const int whole = static_cast<int>(std::floor(*left));
+    const int whole = TimeFormatUtils::CountdownSeconds(*left);
     if (whole == prevTimeLeft) {
         return;
     }

@@ -52,8 +52,7 @@ inline Ptr<GuildScoreSnapshotNode> ScoreOf(const GuildSummary& guild) {
 
 /// A countdown to one of the event's times, in three units at most and never below zero.
 inline std::string FormatSeconds(double seconds) {
-    return TimeFormatUtils::FormatTime(static_cast<float>(std::max(0.0, seconds)), 3, true, true,
-                                       Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+    return TimeFormatUtils::FormatCountdown(seconds);
 }
 
 /// The first T on the component's object or above it.
