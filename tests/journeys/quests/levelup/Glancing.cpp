@@ -48,6 +48,9 @@ constexpr std::optional<float> kTurns[] = {std::nullopt, 0, 180, 90, 270};
 void LevelUpJourney::Settle() {
     for (int tap = 0, quiet = 0; tap < 40 && quiet < 3; ++tap) {
         game.Wait(kGlanceSeconds);
+        if (onGlance) {
+            onGlance(false);
+        }
         // Whatever pops up is a menu, so a town without one needs no closer look.
         if (!UIController::Instance()->GetActiveMenu()) {
             quiet += 1;
@@ -69,6 +72,9 @@ void LevelUpJourney::Settle() {
         }
         quiet = 0;
         game.Tap(*button);
+    }
+    if (onGlance) {
+        onGlance(true);
     }
 }
 

@@ -59,6 +59,12 @@ std::string NameOf(const testing::TestParamInfo<Stretch>& stretch);
 
 class LevelUpJourney : public TutorialJourney {
 protected:
+    using TutorialJourney::TutorialJourney;
+
+    /// Called at each glance while he settles, and once he has, before he closes what has popped up: a look at the
+    /// screens as they come, taken on his way.
+    std::function<void(bool settled)> onGlance;
+
     // His town's stores, which whoever plays on from it shares.
 
     /// The fridge, which holds the dishes and every material, and its building.

@@ -1,0 +1,165 @@
+// The screens that a new player's first levels bring him, as he meets them in free play: each level's box as it
+// opens, its unlocks and its rewards, the town once they are collected, and whatever follows (a neighbour's lines, a
+// new quest, a nudge), each judged at every size as a picture of the tour is, in English and in Spanish. With
+// PELLBROOK_SHOTS naming a folder, each is kept there as LANGUAGE-NNN-LEVEL-MOMENT-WxH.png.
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/render/Screen.h"
+#include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/UIController.h"
+#include "tests/journeys/quests/levelup/LevelUpJourney.h"
+#include "tools/drive/ScreenCheck.h"
+
+namespace {
+
+constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+/// The first levels, which the tutorial's box begins: from its level on, he plays on his own, and its speeches no
+/// longer explain the menus that they stand over.
+constexpr int kFirstFreeLevel = 2;
+constexpr Milestone kLastLevel{5};
+/// Pictures of one menu at one level, of different texts, beyond which the rest are like them.
+constexpr int kMostOfAMenu = 6;
+
+class LevelUpScreens : public LevelUpJourney, public testing::WithParamInterface<const char*> {
+protected:
+    LevelUpScreens() : LevelUpJourney(LaunchOptions{.language = GetParam()}) {}
+
+    void LookAround(bool settled);
+    void LookAtTheBox(int level);
+    /// At each size in turn: kept, and judged unless it is on its way.
+    void Picture(int level, const std::string& moment, bool isMoving = false);
+    void ExpectNothingUnfinished() const;
+    /// A neighbour has her say before whatever else pops up, or after it, never over it.
+    void ExpectNoSpeechOverAMenu(const std::string& moment);
+
+    ScreenCheck check{game};
+    int pictures = 0;
+    /// The moments already pictured, by level.
+    std::set<std::pair<int, std::string>> seen;
+    std::map<std::pair<int, std::string>, int> picturesOfMenu;
+    /// The menus that a speech has been seen over, each told once.
+    std::set<std::string> spokenOver;
+    /// The last level whose box has been collected in view, and whose town has been seen once it had settled.
+    int collectedLevel = 0;
+    int settledLevel = 0;
+};
+
+void LevelUpScreens::Picture(int level, const std::string& moment, bool isMoving) {
+    if (!seen.insert({level, moment}).second) {
+        return;
+    }
+    pictures += 1;
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : kSizes) {
+        const std::string size = fmt::format("{}x{}", width, height);
+        Screen::SetSize(width, height);
+        if (isMoving) {
+            // The same moment of its way at every size.
+            game.StepWithoutTime(2);
+        } else {
+            game.Step(2);
+            check.SetWhere(fmt::format("  at level {}, {}, {}", level, moment, size));
+            check.Look();
+        }
+        ExpectNoSpeechOverAMenu(fmt::format("level {}, {}, {}", level, moment, size));
+        KeepShot(fmt::format("{}-{:03}-{:02}-{}-{}", GetParam(), pictures, level, moment, size));
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+    game.Step(2);
+}
+
+void LevelUpScreens::LookAtTheBox(int level) {
+    if (game.Shows("LevelUpMenu/Waiting")) {
+        const bool isUnlocks = !game.Shows("LevelUpMenu/RewardGrid");
+        Picture(level, isUnlocks ? "box-opening" : "box-rewards-coming", /*isMoving=*/true);
+        return;
+    }
+    if (game.CanTap("LevelUpMenu/Confirm")) {
+        Picture(level, game.Shows("LevelUpMenu/UnlockGrid") ? "box-unlocks" : "box-rewards");
+    }
+}
+
+void LevelUpScreens::LookAround(bool settled) {
+    const int level = Player().LevelNumber();
+    if (level >= kFirstFreeLevel) {
+        ExpectNoSpeechOverAMenu(fmt::format("level {}", level));
+    }
+    if (game.Shows("LevelUpMenu")) {
+        LookAtTheBox(level + 1);
+        return;
+    }
+    // The tutorial's own screens before its box have been looked at on their own.
+    if (level < kFirstFreeLevel) {
+        return;
+    }
+    if (level > collectedLevel) {
+        collectedLevel = level;
+        Picture(level, "collected", /*isMoving=*/true);
+    }
+    if (const MenuBase* menu = UIController::Instance()->GetActiveMenu()) {
+        const std::string name = menu->Object()->Name();
+        std::string texts;
+        for (const std::string& text : game.VisibleTexts()) {
+            texts += text + "|";
+        }
+        if (seen.contains({level, name + texts})) {
+            return;
+        }
+        seen.insert({level, name + texts});
+        int& ofMenu = picturesOfMenu[{level, name}];
+        if (ofMenu < kMostOfAMenu) {
+            ofMenu += 1;
+            Picture(level, fmt::format("{}-{}", name, ofMenu));
+        }
+        return;
+    }
+    if (settled && level > settledLevel) {
+        settledLevel = level;
+        Picture(level, "town");
+    }
+}
+
+void LevelUpScreens::ExpectNoSpeechOverAMenu(const std::string& moment) {
+    if (!game.Shows("SpeechMenu/Continue")) {
+        return;
+    }
+    for (const MenuBase* menu : UIController::Instance()->ShownMenus()) {
+        const std::string name = menu->Object()->Name();
+        if (name != "SpeechMenu" && spokenOver.insert(name).second) {
+            ADD_FAILURE() << "at " << moment << ", a speech over " << name << ": " << game.TextOf("SpeechMenu");
+        }
+    }
+}
+
+void LevelUpScreens::ExpectNothingUnfinished() const {
+    for (const std::string& fault : check.Seen()) {
+        ADD_FAILURE() << fault;
+    }
+}
+
+TEST_P(LevelUpScreens, FromTheTutorialsBoxToLevelFiveEachScreenIsWholeAtEverySize) {
+    onPrompt = [this] { LookAround(false); };
+    onGlance = [this](bool settled) { LookAround(settled); };
+    WaitForWorld();
+    PlayTutorial();
+    const int rounds = PlayUntil([] { return HasReached(kLastLevel); }, [&](int round) { Play(round); });
+    ASSERT_TRUE(HasReached(kLastLevel)) << "after " << rounds << " rounds: " << game.DescribeScreen();
+    Settle();
+    for (const std::string moment : {"box-unlocks", "box-rewards", "collected", "town"}) {
+        for (int level = kFirstFreeLevel; level <= kLastLevel.level; ++level) {
+            EXPECT_TRUE(seen.contains({level, moment})) << "no " << moment << " at level " << level;
+        }
+    }
+    ExpectNothingUnfinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelUpJourney, LevelUpScreens, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<const char*>& language) { return language.param; });
+
+}  // namespace
