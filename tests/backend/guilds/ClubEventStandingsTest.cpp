@@ -195,3 +195,24 @@ TEST_F(ClubEventStandings, PointsPastWhatTheGameKeepsCountForNothing) {
               2 * std::int64_t{std::numeric_limits<int>::max()})
         << "the most that two members' games can hold";
 }
+
+// Only the window's end closes a run: a member whose game says it has ended while the window is open ends nothing for
+// his club mates, nor settles the leagues of the clubs in its group.
+TEST_F(ClubEventStandings, NoMemberClosesTheRunWhileItsWindowIsOpen) {
+    constexpr std::int64_t kMinute = 60'000;
+    constexpr std::int64_t kWindow = 45 * 60 * kMinute;
+    const JsonValue end = JsonValue::Object(
+        {{"batch", JsonValue::Array({JsonValue::Object({{"method", "EndGuildEvent"}, {"eventId", kEventId}})})}});
+    ada.Plays(400, 5);
+    ada.Club("GetPlayerGuildInfo");
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 60 * kMinute));
+    bob.Post("ProcessValidationBatch", end);
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 70 * kMinute));
+    EXPECT_EQ(ada.SnapshotError(), 529) << "the window is open for another day and a half";
+    EXPECT_FALSE(ada.Club("GetGuildGroup")["guilds"].Items().empty()) << "the club plays on";
+
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + kWindow));
+    bob.Post("ProcessValidationBatch", end);
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + kWindow + 8 * kMinute));
+    EXPECT_EQ(ada.SnapshotError(), 0) << "closed with the window, and frozen a while later";
+}

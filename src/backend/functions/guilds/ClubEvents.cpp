@@ -360,6 +360,13 @@ std::vector<Club> Group(Store& store, const Club& own, const Run& run) {
     return group;
 }
 
+bool HasClosed(const Run& run, std::int64_t now) {
+    constexpr std::int64_t kClockLeeway = 60'000;
+    static const std::vector<Window> windows = ReadWindows();
+    const auto window = std::ranges::find(windows, run.eventId, &Window::eventId);
+    return window == windows.end() || now + kClockLeeway >= run.startTime + window->milliseconds;
+}
+
 void MarkEnded(Store& store, const std::string& clubId, const Run& run, std::int64_t now) {
     const std::string key = run.Key() + "/" + clubId;
     if (!store.Get(kEnded, key).IsObject()) {

@@ -71,6 +71,9 @@ int EntryThreshold(int eventId);
 /// The clubs of the club's league that have the points to enter, best first; empty when the club itself has not.
 std::vector<Club> Group(Store& store, const Club& own, const Run& run);
 
+/// Whether the run's window, as the game data time it, has closed at `now`, give or take the minute that a game's clock
+/// may run ahead; a run of an event that the game data do not time is taken to have.
+bool HasClosed(const Run& run, std::int64_t now);
 /// The run has ended for the club: one of its members has closed it.
 void MarkEnded(Store& store, const std::string& clubId, const Run& run, std::int64_t now);
 /// When that was; none before.

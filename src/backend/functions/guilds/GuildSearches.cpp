@@ -177,13 +177,14 @@ void FoldInClubMember(Call& call) {
     }
 }
 
-/// The caller has closed his club's run: its standings freeze a little later.
+/// The caller has closed his club's run: its standings freeze a little later. One whose window is still open goes on
+/// for his club mates: his game closes it only once the window has, and no member ends the event for the others.
 void OnEndGuildEvent(Call& call, const JsonValue& command) {
     const int eventId = Fields(command).Int("eventId");
     FoldInCaller(call, command);
     const std::optional<Club> club = ClubOf(call.store, call.Caller().Id());
     const std::optional<ClubEvents::Run> run = club ? ClubEvents::NewestRun(call.store, club->id) : std::nullopt;
-    if (club && run && run->eventId == eventId) {
+    if (club && run && run->eventId == eventId && ClubEvents::HasClosed(*run, call.Now())) {
         ClubEvents::MarkEnded(call.store, club->id, *run, call.Now());
     }
 }
