@@ -55,6 +55,13 @@ const Attack kInputAttacks[] = {
                                                    {"facebookIds", JsonValue::Array(std::move(ids))}}));
          },
      .refusal = "error 7"},
+    {.name = "AnAskForABillionRandomPlayers",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Call("ProcessUserRequest", "GetRandomPlayersInfo",
+                                JsonValue::Object({{"amount", 1'000'000'000}}));
+         },
+     .refusal = "error 7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, Attacks, testing::ValuesIn(kInputAttacks), NameOfAttack);

@@ -132,7 +132,9 @@ JsonValue FriendsAnswer(Call& call, const std::vector<Player>& players) {
 }
 
 JsonValue GetRandomPlayersInfo(Call& call) {
-    return FriendsAnswer(call, RandomPlayers(call, call.Int("amount")));
+    const int amount = call.Int("amount");
+    Require(amount <= static_cast<int>(kMostNamedPlayers), Errors::kTooLarge, "Too many players at once");
+    return FriendsAnswer(call, RandomPlayers(call, amount));
 }
 
 JsonValue GetNamedPlayersInfo(Call& call) {
