@@ -23,6 +23,7 @@
 #include "sdk/device/PretendSheet.h"
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
 #include "tests/support/TwoGames.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -122,6 +123,9 @@ protected:
             Screen::SetSize(width, height);
             Game().Wait(0.2);
             EXPECT_TRUE(Game().Shows(text)) << text << " at " << width << "x" << height;
+            for (const Unfinished& found : FindUnfinished()) {
+                EXPECT_EQ(found.path.find("InvitationsSentNotification"), std::string::npos) << found.Describe();
+            }
             if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
                 Game().SaveScreenshot(fmt::format("{}/{}-{}x{}.png", folder, shot, width, height));
             }
