@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/PerRun.h"
@@ -152,6 +153,37 @@ bool IsWithin(const Rect& rect, const Rect& outer) {
     return rect.x >= outer.x && rect.y >= outer.y && rect.Max().x <= outer.Max().x && rect.Max().y <= outer.Max().y;
 }
 
+bool IsClearOf(const Rect& spot, const std::vector<Rect>& others) {
+    return std::ranges::none_of(others, [&](const Rect& other) { return other.Overlaps(spot); });
+}
+
+/// Where a badge may step to beside one of the others, a gap away.
+enum class Sides { BesideOrAbove, AllRound };
+
+/// The shortest move that takes the painted rect beside one of the others, to a spot that `isOpen` takes: left of it,
+/// right of it, below it when all round, and above it; of equal moves the first. None when no spot is open.
+template <class IsOpen>
+std::optional<Vec2> NearestMoveBeside(const Rect& painted, const std::vector<Rect>& others, Sides sides,
+                                      const IsOpen& isOpen) {
+    std::optional<Vec2> nearest;
+    for (const Rect& other : others) {
+        std::vector<Vec2> moves = {{other.x - kGap - painted.Max().x, 0}, {other.Max().x + kGap - painted.x, 0}};
+        if (sides == Sides::AllRound) {
+            moves.emplace_back(0, other.y - kGap - painted.Max().y);
+        }
+        moves.emplace_back(0, other.Max().y + kGap - painted.y);
+        for (const Vec2& move : moves) {
+            Rect spot = painted;
+            spot.x += move.x;
+            spot.y += move.y;
+            if ((!nearest || glm::length(move) < glm::length(*nearest)) && isOpen(spot)) {
+                nearest = move;
+            }
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 void UIFollow::DeclareFields(Fields& fields) {
@@ -290,10 +322,7 @@ bool UIFollow::KeepClear() {
         shift.y = std::max(0.0f, screen.y - painted->y) - std::max(0.0f, painted->Max().y - screen.Max().y);
     }
     if (shift.x != 0 || shift.y != 0) {
-        const Vec3 at = Object()->Position();
-        MoveTo(Vec2(at) + shift);
-        painted->x += shift.x;
-        painted->y += shift.y;
+        MoveBy(shift, *painted);
     }
     if (!StepAside(*painted)) {
         return false;
@@ -306,10 +335,7 @@ bool UIFollow::KeepClear() {
             hud.push_back(standing.Where());
         }
     }
-    const auto isClearOf = [&](const Rect& spot) {
-        return std::ranges::none_of(hud, [&](const Rect& button) { return button.Overlaps(spot); });
-    };
-    const bool isClear = isClearOf(*painted) || (keepsInSight && SlideOutFromUnder(hud, *painted));
+    const bool isClear = IsClearOf(*painted, hud) || (keepsInSight && SlideOutFromUnder(hud, *painted));
     if (isClear) {
         BadgesOfThisFrame().rects.push_back({this, root, *painted});
     }
@@ -318,34 +344,22 @@ bool UIFollow::KeepClear() {
 
 bool UIFollow::SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted) {
     const Rect screen = InterfaceRoot::ScreenRect();
-    const auto isOpen = [&](const Rect& spot) {
-        return IsWithin(spot, screen) &&
-               std::ranges::none_of(hud, [&](const Rect& button) { return button.Overlaps(spot); });
-    };
     // Beside any of them, not only those it stands under: out from under one it may come under the next, as a row of
     // buttons below the counters.
-    std::optional<Vec2> nearest;
-    for (const Rect& button : hud) {
-        const Vec2 moves[] = {{button.x - kGap - painted.Max().x, 0},
-                              {button.Max().x + kGap - painted.x, 0},
-                              {0, button.y - kGap - painted.Max().y},
-                              {0, button.Max().y + kGap - painted.y}};
-        for (const Vec2& move : moves) {
-            Rect spot = painted;
-            spot.x += move.x;
-            spot.y += move.y;
-            if ((!nearest || glm::length(move) < glm::length(*nearest)) && isOpen(spot)) {
-                nearest = move;
-            }
-        }
-    }
+    const std::optional<Vec2> nearest = NearestMoveBeside(painted, hud, Sides::AllRound, [&](const Rect& spot) {
+        return IsWithin(spot, screen) && IsClearOf(spot, hud);
+    });
     if (!nearest) {
         return false;
     }
-    MoveTo(Vec2(Object()->Position()) + *nearest);
-    painted.x += nearest->x;
-    painted.y += nearest->y;
+    MoveBy(*nearest, painted);
     return true;
+}
+
+void UIFollow::MoveBy(Vec2 move, Rect& painted) {
+    MoveTo(Vec2(Object()->Position()) + move);
+    painted.x += move.x;
+    painted.y += move.y;
 }
 
 bool UIFollow::StepAside(Rect& painted) {
@@ -362,36 +376,20 @@ bool UIFollow::StepAside(Rect& painted) {
             taken.push_back(placed.rect);
         }
     }
-    const auto isFree = [&](const Rect& spot) {
-        return std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(spot); });
-    };
-    if (isFree(painted)) {
+    if (IsClearOf(painted, taken)) {
         return true;
     }
     // Beside or above one of them: never below, where its own building or character stands.
     const Rect screen = InterfaceRoot::ScreenRect();
-    std::optional<Vec2> nearest;
-    for (const Rect& other : taken) {
-        const Vec2 moves[] = {{other.x - kGap - painted.Max().x, 0},
-                              {other.Max().x + kGap - painted.x, 0},
-                              {0, other.Max().y + kGap - painted.y}};
-        for (const Vec2& move : moves) {
-            Rect spot = painted;
-            spot.x += move.x;
-            spot.y += move.y;
-            if ((!nearest || glm::length(move) < glm::length(*nearest)) && IsWithin(spot, screen) && isFree(spot)) {
-                nearest = move;
-            }
-        }
-    }
+    const std::optional<Vec2> nearest = NearestMoveBeside(painted, taken, Sides::BesideOrAbove, [&](const Rect& spot) {
+        return IsWithin(spot, screen) && IsClearOf(spot, taken);
+    });
     if (!nearest) {
         // Crowded: a badge stays where it is, as it would never be seen again if it hid behind another that
         // moves with it; a speech goes in a few seconds.
-        return std::ranges::none_of(speeches, [&](const Rect& speech) { return speech.Overlaps(painted); });
+        return IsClearOf(painted, speeches);
     }
-    MoveTo(Vec2(Object()->Position()) + *nearest);
-    painted.x += nearest->x;
-    painted.y += nearest->y;
+    MoveBy(*nearest, painted);
     return true;
 }
 

@@ -50,6 +50,8 @@ private:
     void ResolveTarget();
     void Place(bool force);
     void MoveTo(Vec2 world);
+    /// Moves it, and the rect it paints with it.
+    void MoveBy(Vec2 move, Rect& painted);
     /// What its widgets draw, in interface units.
     std::optional<Rect> PaintedRect() const;
     /// Keeps it inside the screen; false while the HUD or a menu stands over it.
