@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
+#include "engine/widgets/Widget.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
@@ -16,6 +17,7 @@
 #include "game/social/relationships/RelationshipItem.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
+#include "tools/drive/SeasonedPlayer.h"
 #include "tools/drive/Unfinished.h"
 
 using testing::Contains;
@@ -62,6 +64,20 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(BookmarkJourney, TheDefaultNeighboursPortraitAndNameLineUpWithTheFriendsUnderHer) {
+    StartAsRegularPlayer(game);
+    OpenBar();
+    game.Tap(std::string(kGrid) + "001");
+    game.WaitFor("Hector");
+    const SceneObject& marigold = *game.Object("Marigold").Parent();
+    const SceneObject& hector = *game.Object("Hector").Parent();
+    const auto rect = [](const SceneObject& entry, const char* part) {
+        return entry.FindChild(part)->Get<Widget>()->WorldRect();
+    };
+    EXPECT_NEAR(rect(marigold, "FirstName").x, rect(hector, "FirstName").x, 1);
+    EXPECT_NEAR(rect(marigold, "Portrait/Picture").Center().x, rect(hector, "Face/Portrait").Center().x, 2);
+}
 
 TEST_F(BookmarkJourney, TheClubTabOfAClubOfOneSaysNobodyElseIsThereUntilAMateJoins) {
     EnterWorld({.level = 10});
