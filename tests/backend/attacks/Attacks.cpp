@@ -71,7 +71,9 @@ Answer Phone::Function(const std::string& function, JsonValue parameters) {
     }
     ++requestId;
     parameters.Set("start", kNow);
-    parameters.Set("clientVersion", "1.2.3");
+    if (!parameters.Has("clientVersion")) {
+        parameters.Set("clientVersion", "1.2.3");
+    }
     return Send(GameCall(function, parameters.ToString(), on.server.ApiKey(), installation, token));
 }
 

@@ -55,6 +55,26 @@ const Attack kInputAttacks[] = {
                                                    {"facebookIds", JsonValue::Array(std::move(ids))}}));
          },
      .refusal = "error 7"},
+    {.name = "ALogInWhoseVersionEveryFriendBarWouldCarry",
+     .attempt =
+         [](Attacks& on) {
+             Answer answer =
+                 on.eve.Call("ProcessUserRequest", "GetOrCreateItems",
+                             JsonValue::Object({{"clientVersion", std::string(std::size_t{1} << 20, '9')}}));
+             const JsonValue ada = on.ada
+                                       .Call("ProcessUserRequest", "GetPlayersInfo",
+                                             JsonValue::Object({{"userIds", JsonValue::Array({on.eve.userId})}}))
+                                       .body;
+             EXPECT_LT(ada["friends"][0]["gameVersion"].AsString().size(), 100U);
+             return answer;
+         },
+     .refusal = "error 5"},
+    {.name = "AGameServicesPlayerWhoseNameEveryListWouldCarry",
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Games("SignIn", JsonValue::Object({{"name", std::string(std::size_t{1} << 20, 'E')}}));
+         },
+     .refusal = "refused"},
     {.name = "AnAskForABillionRandomPlayers",
      .attempt =
          [](Attacks& on) {

@@ -23,6 +23,7 @@ constexpr int kIdBytes = 8;
 constexpr double kCodeLifeSeconds = 600;
 constexpr int kMostFriends = 200;
 constexpr int kMostScores = 100;
+constexpr std::size_t kLongestName = 64;
 constexpr std::array kNames = {"Robin Ash", "Sam Quill", "Alex Fern", "Jo Birch", "Kit Marsh", "Lee Thorn"};
 
 /// What the caller asked, and who he is once signed in.
@@ -67,7 +68,11 @@ JsonValue SignIn(Question& question) {
     std::string playerId = question.body["playerId"].AsString();
     std::string secret;
     if (playerId.empty()) {
+        // Everybody's list of friends and every page of scores shows it.
         const std::string name = question.body["name"].AsString();
+        if (name.size() > kLongestName) {
+            throw Refusal(Errors::kBadParameter, "A player's name is a short text");
+        }
         const std::size_t count = store.List(kPlayers).size();
         playerId = "g" + ToHex(Random::SecureBytes(kIdBytes));
         secret = ToHex(Random::SecureBytes(kSecretBytes));

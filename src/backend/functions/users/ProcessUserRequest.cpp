@@ -17,6 +17,8 @@ namespace {
 constexpr int kRandomFriendCount = 5;
 /// As many as a market asks for at once: far more friends than a game has.
 constexpr std::size_t kMostNamedPlayers = 1000;
+/// Far longer than any "1.52.3".
+constexpr std::size_t kLongestVersion = 64;
 
 /// A first log-in may be sent twice, and must not make two players.
 Player FindOrCreatePlayer(const Call& call) {
@@ -43,6 +45,9 @@ void AcceptPendingRequests(Call& call) {
 }
 
 JsonValue GetOrCreateItems(Call& call) {
+    // Every friend bar that lists the player carries it.
+    const std::string version = call.Text("clientVersion");
+    Require(version.size() <= kLongestVersion, Errors::kBadParameter, "The game's version is no version");
     JsonValue answer = JsonValue::Object({{"balanceVersion", PublishedBalanceVersion(call.store)}, {"sandbox", false}});
     // A game that comes with its token keeps it, also when its player has logged in elsewhere since: it carries on
     // here, and the other session ends. Any other is known by its installation, and gets a new token.
@@ -58,7 +63,7 @@ JsonValue GetOrCreateItems(Call& call) {
     } else {
         answer.Set("sessionToken", player.IssueToken());
     }
-    player.SetAccountField("gameVersion", call.Text("clientVersion"));
+    player.SetAccountField("gameVersion", version);
     player.TakeMessagesChanged();
     answer.Set("result", player.Record()).Set("sessionId", player.SessionId());
     return answer;
