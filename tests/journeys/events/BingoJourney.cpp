@@ -185,6 +185,19 @@ TEST_F(BingoJourney, TheHallsCountdownsKeepToTheFairsHoursAndTurnOverAtThem) {
     EXPECT_EQ(TownRoads::FindBuilding(kBingoHall), nullptr) << "the hall packs up until next week's fair comes near";
 }
 
+/// A fair-goer who holds all that the board asks for has no triple bingo to buy, and so no question mark about one.
+TEST_F(BingoJourney, WithTheWholeBoardInHandNeitherTheTripleBingoNorItsQuestionMarkShows) {
+    constexpr int kEach = 15;
+    std::vector<std::pair<int, int>> everything;
+    for (const int ingredient : {41001, 41002, 41003, 41101, 41102, 41103, 41104, 41105, 41106, 41107, 42001, 42011}) {
+        everything.emplace_back(ingredient, kEach);
+    }
+    EnterWorld({.level = 8, .coins = 5000, .cash = 200, .items = everything});
+    OpenTheFair();
+    EXPECT_FALSE(game.Shows("BingoEventMenu/Active/TripleBingo")) << "its orders cost no gems";
+    EXPECT_FALSE(game.Shows("BingoEventMenu/Active/TripleInfo")) << "the question mark goes with its button";
+}
+
 /// Each question mark opens the pages of how bingo is played on its own page, whole in the middle of the screen.
 TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
     EnterAsFairGoer();

@@ -348,6 +348,7 @@ void BingoEventOrderDiscardButton::OnSpendConfirm() {
 void BingoEventAutoCompleteTripleBingoButton::DeclareFields(Fields& fields) {
     SpendDoubleConfirmButton::DeclareFields(fields);
     fields.Add("costIcon", costIcon);
+    fields.Add("infoButton", infoButton);
 }
 
 void BingoEventAutoCompleteTripleBingoButton::SetEntry(BingoEventItem* item, BingoEventActivePanel* activePanel) {
@@ -364,7 +365,9 @@ BingoLine BingoEventAutoCompleteTripleBingoButton::TripleCells() const {
 void BingoEventAutoCompleteTripleBingoButton::RefreshTripleBingoCosts() {
     const int amount =
         bingoEventItem && bingoEventItem->board ? bingoEventItem->board->SumOrdersCashCost(TripleCells()) : 0;
-    if (amount < 1) {
+    const bool forSale = amount >= 1;
+    MenuUtils::SetActive(infoButton, forSale);
+    if (!forSale) {
         cashCostDescription = nullptr;
         Object()->SetActive(false);
         return;

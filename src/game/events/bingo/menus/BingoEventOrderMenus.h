@@ -155,6 +155,8 @@ private:
     BingoLine TripleCells() const;
 
     Ref<CostIcon> costIcon;
+    /// The button that tells what a triple bingo is, which has nothing to tell of while no triple bingo is for sale.
+    Ref<SceneObject> infoButton;
     Ptr<CashCostDescription> cashCostDescription;
     Ptr<BingoEventItem> bingoEventItem;
     Ref<BingoEventActivePanel> panel;
