@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/LocalBackend.h"
 #include "backend/Switches.h"
@@ -51,6 +52,8 @@ constexpr const char* kHector = "townHector";
 
 class MarketJourney : public Journey {
 protected:
+    explicit MarketJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
     /// A player whose stall stands built, with flour to sell.
     static PreparedPlayer Trader(int level = 6) {
         return {
@@ -609,4 +612,51 @@ TEST_F(MarketJourney, AFriendsStallOpensOnTheFriendsTabWithHimChosenAndHisSales)
     game.WaitUntilGone("LoadingMenu");
     WaitUntilAtRest();
     EXPECT_LT(Player().Coins(), coins) << "his sale is bought there";
+}
+
+/// A newcomer who has not built his stall yet may buy at a neighbour's, but has no stall to sell on: his own place in
+/// the market says to build it, rather than offer him slots to fill and one to buy with gems.
+class MarketWithoutAStallJourney : public MarketJourney {
+protected:
+    explicit MarketWithoutAStallJourney(LaunchOptions options = {}) : MarketJourney(std::move(options)) {}
+
+    void LookAtHisOwnStallAtHectors(const std::string& note, const std::string& shot) {
+        EnterWorld({.level = 5});
+        ASSERT_FALSE(TradingManager::Instance()->IsMarketEnabled());
+        VisitHector();
+        TapStall();
+        game.WaitFor("MarketMenu/Content");
+        WaitUntilAtRest();
+        game.Tap("FriendsTab");
+        WaitUntilAtRest();
+        game.Tap("MarketMenu/Content/Friends/MyTradesButton");
+        WaitUntilAtRest();
+        EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::PLAYER_SALES);
+        EXPECT_TRUE(game.Shows(note));
+        EXPECT_FALSE(game.Shows("Friends/Sales/View/Grid/00")) << "no slot to sell on, nor one to buy";
+        ExpectWholeAtEverySize("the note of a player without a stall",
+                               [&](const std::string& size) { Shot(shot + "-" + size); });
+
+        // Back to the neighbour's goods, the note makes way for them.
+        game.Tap("Owners/View/Grid/000");
+        WaitUntilAtRest();
+        EXPECT_FALSE(game.Shows("MarketMenu/Content/Friends/NoStall"));
+        EXPECT_TRUE(game.Shows("Friends/Sales/View/Grid/00/Buy"));
+    }
+};
+
+class SpanishMarketWithoutAStallJourney : public MarketWithoutAStallJourney {
+protected:
+    SpanishMarketWithoutAStallJourney() : MarketWithoutAStallJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(MarketWithoutAStallJourney, HisOwnPlaceAtAFriendsStallSaysToBuildHisStall) {
+    LookAtHisOwnStallAtHectors("Build your trading stall at home, and what you put on sale shows here.",
+                               "market-visited-without-a-stall");
+}
+
+TEST_F(SpanishMarketWithoutAStallJourney, HisOwnPlaceAtAFriendsStallSaysToBuildHisStall) {
+    LookAtHisOwnStallAtHectors(
+        "Construye tu puesto del mercado en tu pueblo y aquí aparecerá lo que pongas a la venta.",
+        "market-visited-without-a-stall-es");
 }

@@ -198,6 +198,8 @@ private:
     Ref<SceneObject> playerTradesNotificationIcon;
     Ref<Label> playerTradesNotificationLabel;
     Ref<MarketPlayerEntry> playerEntry;
+    /// What stands in place of the slots while the player has no stall of his own, in a friend's market.
+    Ref<SceneObject> noStallNote;
     bool activeSaleNotFoundOnCancel = false;
     bool reloadsAfterFriendSlot = false;
 };

@@ -61,6 +61,7 @@ void MyTradesMarketPanel::DeclareFields(Fields& fields) {
     fields.Add("playerTradesNotificationIcon", playerTradesNotificationIcon);
     fields.Add("playerTradesNotificationLabel", playerTradesNotificationLabel);
     fields.Add("playerEntry", playerEntry);
+    fields.Add("noStallNote", noStallNote);
     fields.Operation("OnMyTradesButtonClick", &MyTradesMarketPanel::OnMyTradesButtonClick);
 }
 
@@ -130,8 +131,12 @@ void MyTradesMarketPanel::ShowSales() {
     menu->HideFriendsSales();
     menu->HideWorldSales();
     HidePlayerSales();
+    // A friend's stall opens the market to a player who has not built his own yet: he has no market to sell on, nor
+    // slots to buy, until he builds it.
+    const bool hasStall = market->IsMarketEnabled();
+    MenuUtils::SetActive(noStallNote, !hasStall);
     MarketView& view = market->playerMarketView();
-    const int total = SlotsShown(view.freeSlots, view.premiumSlots, view.friendSlots);
+    const int total = hasStall ? SlotsShown(view.freeSlots, view.premiumSlots, view.friendSlots) : 0;
     for (int slotId = 0; slotId < total; ++slotId) {
         SaleEntry* entry = AddEntry(slotId);
         if (!entry) {
@@ -145,7 +150,7 @@ void MyTradesMarketPanel::ShowSales() {
             entry->ShowEmptySale(slotId);
         }
     }
-    if (market->CanAddPremiumSlot()) {
+    if (hasStall && market->CanAddPremiumSlot()) {
         if (SaleEntry* entry = AddEntry(total)) {
             entry->ShowBuySlot(total);
         }
@@ -197,6 +202,7 @@ void MyTradesMarketPanel::OnMyTradesButtonClick() {
 
 void MyTradesMarketPanel::HidePlayerSales() {
     ClearGrid(grid);
+    MenuUtils::SetActive(noStallNote, false);
 }
 
 SaleEntry* MyTradesMarketPanel::FindEmptySaleEntry() const {
