@@ -137,17 +137,8 @@ std::optional<Vec2> PlaceOf(const SceneObject& object) {
 /// Whether the press lands on a badge of the town that hands it on to the object, as a building's own badge in front
 /// of it does.
 bool HandsOn(const SceneObject& hit, const SceneObject& object) {
-    for (const SceneObject* badge = &hit; badge; badge = badge->Parent()) {
-        if (const auto* proxy = badge->Get<IngameBadgeIconOnClickProxy>()) {
-            for (const SceneObject* owner = &object; owner; owner = owner->Parent()) {
-                if (owner == proxy->Target()) {
-                    return true;
-                }
-            }
-            return false;
-        }
-    }
-    return false;
+    const auto* proxy = hit.GetInParents<IngameBadgeIconOnClickProxy>();
+    return proxy && proxy->Target() && object.IsInside(proxy->Target());
 }
 
 std::optional<Vec2> PressPointOf(const SceneObject& object) {
