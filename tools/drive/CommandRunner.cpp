@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +26,54 @@ constexpr double kDefaultHoldSeconds = 1;
 constexpr double kDefaultDragSeconds = 0.5;
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
+
+/// The parts of a tour that the words name: players, languages, stops, ways, sizes such as 1280x720, and
+/// "depth=N". What is not narrowed down is toured whole.
+TourPlan ReadTourPlan(CommandArguments& arguments) {
+    constexpr std::string_view kDepth = "depth=";
+    TourPlan plan;
+    TourPlan parts{.players = {}, .languages = {}, .stops = {}, .sizes = {}, .ways = {}};
+    const std::vector<std::string> stops = TourStops();
+    const std::vector<std::string> ways = TourWays();
+    while (!arguments.IsEmpty()) {
+        const std::string part = arguments.TakeWord("a part of the tour");
+        const std::vector<std::string> sides = Split(part, 'x');
+        const auto isIn = [&part](const std::vector<std::string>& names) {
+            return std::ranges::find(names, part) != names.end();
+        };
+        const std::optional<int> width = sides.size() == 2 ? ParseInt(sides[0]) : std::nullopt;
+        const std::optional<int> height = sides.size() == 2 ? ParseInt(sides[1]) : std::nullopt;
+        const std::optional<int> depth = part.starts_with(kDepth) ? ParseInt(part.substr(kDepth.size())) : std::nullopt;
+        if (isIn(plan.players)) {
+            parts.players.push_back(part);
+        } else if (isIn(plan.languages)) {
+            parts.languages.push_back(part);
+        } else if (isIn(stops)) {
+            parts.stops.push_back(part);
+        } else if (isIn(ways)) {
+            parts.ways.push_back(part);
+        } else if (width && height) {
+            parts.sizes.push_back({*width, *height});
+        } else if (depth) {
+            plan.depth = *depth;
+        } else {
+            throw DriverError(
+                fmt::format("\"{}\" is no player, language, stop, way or size of a tour. Stops: {}. Ways: {}", part,
+                            Join(stops, ", "), Join(ways, ", ")));
+        }
+    }
+    for (auto [all, some] : {std::pair(&plan.players, &parts.players), std::pair(&plan.languages, &parts.languages)}) {
+        if (!some->empty()) {
+            *all = *some;
+        }
+    }
+    plan.stops = parts.stops;
+    plan.ways = parts.ways;
+    if (!parts.sizes.empty()) {
+        plan.sizes = parts.sizes;
+    }
+    return plan;
+}
 
 }  // namespace
 
@@ -232,45 +282,7 @@ void CommandRunner::DrawTemplates(CommandArguments& arguments) {
 
 void CommandRunner::TakeTour(CommandArguments& arguments) {
     const std::string folder = arguments.TakeWord("a folder");
-    TourPlan plan;
-    TourPlan parts{.players = {}, .languages = {}, .stops = {}, .sizes = {}, .ways = {}};
-    const std::vector<std::string> stops = TourStops();
-    const std::vector<std::string> ways = TourWays();
-    while (!arguments.IsEmpty()) {
-        const std::string part = arguments.TakeWord("a part of the tour");
-        const std::vector<std::string> sides = Split(part, 'x');
-        const auto isIn = [&part](const std::vector<std::string>& names) {
-            return std::ranges::find(names, part) != names.end();
-        };
-        if (isIn(plan.players)) {
-            parts.players.push_back(part);
-        } else if (isIn(plan.languages)) {
-            parts.languages.push_back(part);
-        } else if (isIn(stops)) {
-            parts.stops.push_back(part);
-        } else if (isIn(ways)) {
-            parts.ways.push_back(part);
-        } else if (sides.size() == 2 && ParseInt(sides[0]) && ParseInt(sides[1])) {
-            parts.sizes.push_back({*ParseInt(sides[0]), *ParseInt(sides[1])});
-        } else if (part.starts_with("depth=") && ParseInt(part.substr(6))) {
-            plan.depth = *ParseInt(part.substr(6));
-        } else {
-            throw DriverError(
-                fmt::format("\"{}\" is no player, language, stop, way or size of a tour. Stops: {}. Ways: {}", part,
-                            Join(stops, ", "), Join(ways, ", ")));
-        }
-    }
-    // What is not narrowed down is toured whole.
-    for (auto [all, some] : {std::pair(&plan.players, &parts.players), std::pair(&plan.languages, &parts.languages)}) {
-        if (!some->empty()) {
-            *all = *some;
-        }
-    }
-    plan.stops = parts.stops;
-    plan.ways = parts.ways;
-    if (!parts.sizes.empty()) {
-        plan.sizes = parts.sizes;
-    }
+    const TourPlan plan = ReadTourPlan(arguments);
     const TourResult tour = ::TakeTour(driver, folder, plan);
     for (const std::string& line : tour.faults) {
         output << line << '\n';
