@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -122,7 +121,7 @@ protected:
         game.WaitFor("SpeechMenu/Front/Continue");
         game.Tap("SpeechMenu/Front/Continue");
         game.WaitFor("GuildEventStartMenu/Play");
-        Shoot("club-event-start.png");
+        KeepShot("club-event-start");
         game.Tap("GuildEventStartMenu/Play");
         WaitUntilAtRest();
     }
@@ -133,12 +132,6 @@ protected:
         game.Tap("SpeechMenu/Front/Continue");
         game.Tap("GuildEventEndMenu/Collect");
         WaitUntilAtRest();
-    }
-
-    void Shoot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::filesystem::path(folder) / name);
-        }
     }
 
     void OpenTheBoard() {
@@ -185,7 +178,7 @@ TEST_F(ClubEventJourney, BeforeItsWindowTheBoardsMenuNamesTheFeastAndSaysWhenItO
     GuildEventBoardMenu::Show();
     game.WaitFor("GuildEventBoardMenu/NoEvent/Details/When");
     WaitUntilAtRest();
-    Shoot("club-event-coming.png");
+    KeepShot("club-event-coming");
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/TitleBar/Title"), "Harvest Feast");
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/NoEvent/Details/When"), "Opens on Monday, June 2 at 12:00");
     EXPECT_THAT(game.TextOf("GuildEventBoardMenu/NoEvent/Details/Countdown"), testing::HasSubstr("1h 59m"));
@@ -251,7 +244,7 @@ TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFills
     EXPECT_LT(commands[0]["itemUids"][0].AsInt(), 0) << "the game's own uids";
 
     OpenTheBoard();
-    Shoot("club-event-board.png");
+    KeepShot("club-event-board");
     EXPECT_THAT(game.TextOf("GuildEventBoardMenu/TitleBar/Title"), testing::HasSubstr("Harvest Feast"));
     EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::HasSubstr("Ends in"));
     EXPECT_EQ(GuildEventOrdersManager::Instance()->orderItems().size(), 4u);
@@ -269,7 +262,7 @@ TEST_F(ClubEventJourney, TheBoardsCardsStandWholeInItsStripAtEverySize) {
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
         Screen::SetSize(width, height);
         game.Wait(1);
-        Shoot(fmt::format("club-event-board-{}x{}.png", width, height));
+        KeepShot(fmt::format("club-event-board-{}x{}", width, height));
         // The strip clips what it holds to the inside of its padding.
         const SceneObject& strip = game.Object("GuildEventBoardMenu/Active/Orders/List");
         const Rect view = TransformRect(strip.WorldMatrix(), strip.Get<Widget>()->PaddedRect());
@@ -305,7 +298,7 @@ TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackA
     EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->points, points) << "the club's points grow with the player's";
     WaitUntilAtRest();
     game.Tap("GuildEventMysteryBoxMenu");
-    Shoot("club-event-box.png");
+    KeepShot("club-event-box");
     game.Tap("GuildEventMysteryBoxMenu/Collect");
     game.WaitUntilGone("GuildEventMysteryBoxMenu", 10);
     EXPECT_EQ(Active()->SubLevelDescription()->id, 2) << "the first sub-level is claimed";
@@ -332,7 +325,7 @@ TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackA
     game.WaitFor("Grid/01/Content/Skip", 10);
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("Grid/01/Content/Skip"));
-    Shoot("club-event-discarded.png");
+    KeepShot("club-event-discarded");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     game.Skip(601);
@@ -414,6 +407,7 @@ TEST_F(ClubEventJourney, AMilestoneTellsWhatItOpensAndOneThatOpensNothingShowsNo
         ASSERT_TRUE(GuildEventLevelUpMenu::TryCreate(milestone(level))) << level;
         WaitUntilAtRest();
         EXPECT_EQ(EntriesIn("GuildEventLevelUpMenu/Tray/Grid"), entries) << level;
+        KeepShot(fmt::format("club-event-milestone-{}", level));
         game.Tap("GuildEventLevelUpMenu/Ok");
         WaitUntilAtRest();
     }
@@ -482,7 +476,7 @@ TEST_F(ClubEventJourney, TheEndOfTheWindowTakesTheBuildingsAwayAndTheEndMenuStop
     EXPECT_EQ(Find(kBoard), nullptr) << "the board goes with the window";
     game.Tap("SpeechMenu/Front/Continue");
     game.WaitFor("GuildEventEndMenu/Collect");
-    Shoot("club-event-end.png");
+    KeepShot("club-event-end");
     game.Tap("GuildEventEndMenu/Collect");
     WaitUntilAtRest();
     EXPECT_EQ(GuildEventManager::Instance()->activeGuildEventItem(), nullptr);
@@ -575,7 +569,7 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/TitleBar/Title"), "Harvest Feast results") << "over the closed box";
     EXPECT_TRUE(game.Shows("GuildEventPrizeMenu/GiftBox/Hint")) << "the closed box asks for its tap";
     ExpectWholeAtEverySize("the closed box",
-                           [&](const std::string& size) { Shoot(fmt::format("club-event-prize-box-{}.png", size)); });
+                           [&](const std::string& size) { KeepShot(fmt::format("club-event-prize-box-{}", size)); });
     const int cash = Player().Cash();
     game.Tap("GuildEventPrizeMenu/GiftBox/Box");
     game.Wait(0.2);
@@ -586,7 +580,7 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
         Screen::SetSize(width, height);
         game.StepWithoutTime();
-        Shoot(fmt::format("club-event-prize-opening-{}x{}.png", width, height));
+        KeepShot(fmt::format("club-event-prize-opening-{}x{}", width, height));
     }
     Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
     game.StepWithoutTime();
@@ -601,17 +595,17 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     EXPECT_EQ(game.TextOf("GuildEventPrizeMenu/Rewards/Tray/League/Reason"), "Bronze League prize");
     EXPECT_THAT(EntriesIn("GuildEventPrizeMenu/Rewards/Tray/League/Grid"), testing::ElementsAre("6"));
     ExpectWholeAtEverySize("the prize's two parts",
-                           [&](const std::string& size) { Shoot(fmt::format("club-event-prize-{}.png", size)); });
+                           [&](const std::string& size) { KeepShot(fmt::format("club-event-prize-{}", size)); });
     game.Tap("GuildEventPrizeMenu/Rewards/Ok");
     game.WaitFor("GuildEventResultLeaderboardMenu/Ok", 10);
     WaitUntilAtRest();
-    Shoot("club-event-results.png");
+    KeepShot("club-event-results");
     game.Tap("GuildEventResultLeaderboardMenu/Ok");
     game.WaitFor("LeagueResultMenu/Update", 10);
     EXPECT_EQ(game.TextOf("LeagueResultMenu/Points"), "+1") << "the second place's league experience";
     game.Tap("LeagueResultMenu/Update");
     WaitUntilAtRest();
-    Shoot("league-result.png");
+    KeepShot("league-result");
     game.Tap("LeagueResultMenu/Ok");
     WaitUntilAtRest();
     EXPECT_EQ(Player().Cash(), cash + 12) << "the event's prize and the league's, for second place";
@@ -650,7 +644,7 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     WaitUntilAtRest();
     EXPECT_EQ(game.TextOf("Clubs/List/View/Grid/EventClubRow/Rank"), "1");
     EXPECT_FALSE(game.Shows("EventGroup/Active/Clubs/Unavailable"));
-    Shoot("club-event-leaderboard.png");
+    KeepShot("club-event-leaderboard");
     game.Tap("EventGroup/Active/MembersTab");
     game.WaitFor("Members/List/View/Grid/EventPlayerMemberRow/Rank");
     EXPECT_EQ(game.TextOf("Members/List/View/Grid/EventPlayerMemberRow/Rank"), "1");
@@ -704,7 +698,7 @@ TEST_F(ClubEventJourney, ThePlannerGrowsTheClubsThoughtsAndItsBadgeCountsTheRead
     TapBuilding(kPlanner);
     game.WaitFor("EventThoughtsMenu/Window/Thoughts/View/Grid/00");
     WaitUntilAtRest();
-    Shoot("club-event-planner.png");
+    KeepShot("club-event-planner");
     const int fun = Player().GetItemCount(kFun);
     TakeMethods();
     game.Tap("EventThoughtsMenu/Window/Thoughts/View/Grid/00");
@@ -725,7 +719,7 @@ TEST_F(ClubEventJourney, ThePlannerGrowsTheClubsThoughtsAndItsBadgeCountsTheRead
     const Vec3 place = planner->Object()->Position();
     GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, 45, {}, {}, 0);
     game.Wait(0.5);
-    Shoot("club-event-planner-ready.png");
+    KeepShot("club-event-planner-ready");
 }
 
 TEST_F(ClubEventJourney, APlannerWithoutThoughtSlotsKeepsItsLookAndShowsNoBadge) {
@@ -758,7 +752,7 @@ TEST_F(ClubEventJourney, TheEventsDishIsCookedAtTheGriddleAndItsMasteryOpensWith
     game.Tap("HarvestStack/Mastery");
     game.WaitFor("GuildEventProductMasteryUpgradeMenu/Locked");
     WaitUntilAtRest();
-    Shoot("club-event-mastery.png");
+    KeepShot("club-event-mastery");
     EXPECT_FALSE(game.Shows("GuildEventProductMasteryUpgradeMenu/Upgrade")) << "the next step waits for level 2";
     EXPECT_EQ(game.TextOf("GuildEventProductMasteryUpgradeMenu/NextLevel"), "Next: Harvest Stack cooks 25% sooner");
     EXPECT_EQ(game.TextOf("GuildEventProductMasteryUpgradeMenu/Locked/Label"), "Reach milestone 1 of the feast");
@@ -790,7 +784,7 @@ TEST_F(ClubEventJourney, TheClubStorageShowsTheEventsGoodsWithALineOfRoomBelowAn
     GuildStorageMenu::Show();
     game.WaitFor("GuildStorageMenu/EventItems/Items/View/Grid/000");
     WaitUntilAtRest();
-    Shoot("club-storage.png");
+    KeepShot("club-storage");
     const SceneObject& grid = game.Object("GuildStorageMenu/EventItems/Items/View/Grid");
     // One stack, at least ten slots counted, and a line of six more: three lines of six.
     EXPECT_EQ(grid.ChildCount(), 18);

@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
 #include <fmt/format.h>
@@ -56,12 +54,6 @@ std::string SeedClub(LocalBackend& backend, const char* name, const char* type, 
 
 class ClubMenusJourney : public Journey {
 protected:
-    void Shoot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::filesystem::path(folder) / name);
-        }
-    }
-
     /// Where the club hut's arch will lead.
     void OpenClubs() {
         Menus::guildMenu->ShowMyGuildPanel();
@@ -165,7 +157,7 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
     game.Tap("MyGuild/Current/Buttons/Edit");
     game.WaitFor("CreateGuildMenu/Name/Input");
     WaitUntilAtRest();
-    Shoot("club-edit.png");
+    KeepShot("club-edit");
     // The HUD's buttons beneath it are covered, but for the settings button beside its corner.
     EXPECT_FALSE(RectOf("CreateGuildMenu/Close").Overlaps(RectOf("SettingsButton")));
     for (const char* hud : {"Counters/Coins", "Counters/Cash", "LevelMeter"}) {
@@ -182,7 +174,7 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
     game.WaitFor("EditGuildNameConfirmMenu");
     EXPECT_EQ(game.TextOf("EditGuildNameConfirmMenu/Rename/Price/Label"), "50");
     EXPECT_THAT(game.Wire("EditGuild"), testing::IsEmpty()) << "nothing goes out before the player confirms";
-    Shoot("club-rename-confirm.png");
+    KeepShot("club-rename-confirm");
     game.Tap("EditGuildNameConfirmMenu/Rename");
     game.WaitFor("Tap again to confirm");
     game.Tap("EditGuildNameConfirmMenu/Rename");
@@ -205,7 +197,7 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
         Screen::SetSize(width, height);
         game.Wait(1);
-        Shoot(fmt::format("club-chat-{}x{}.png", width, height));
+        KeepShot(fmt::format("club-chat-{}x{}", width, height));
         const float line = RectOf("The club has a new look.").width;
         EXPECT_GE(line, narrower) << width << "x" << height;
         narrower = line;
@@ -501,7 +493,7 @@ TEST_F(ClubMenusJourney, TheTopClubsAreAskedForOnceAPollPeriodAndTheOwnClubIsMar
     game.Tap("Top clubs");
     game.WaitFor("TopClubs/Rows/View/Grid/002");
     WaitUntilAtRest();
-    Shoot("club-top-clubs.png");
+    KeepShot("club-top-clubs");
     EXPECT_FALSE(game.Shows("TopClubs/Unavailable"));
     EXPECT_FALSE(game.Shows("TopClubs/Loading"));
     EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/000/Name"), "Dev's Diner");

@@ -280,12 +280,6 @@ protected:
             EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
         }
     }
-
-    void KeepShot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(fmt::format("{}/{}.png", folder, name));
-        }
-    }
 };
 
 class TownBadgesJourney : public TownBadges {
