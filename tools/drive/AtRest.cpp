@@ -74,6 +74,16 @@ bool IsStill() {
            std::ranges::none_of(players, [](const ClipPlayer* player) { return player->IsPlayingToAnEnd(); });
 }
 
+/// The screen's own fades count too, and so does a list still filling: the arrival in the world fades in from black,
+/// and a picture taken before it is over shows every menu greyed.
+bool IsAtRest() {
+    const UIController* interface = UIController::Instance();
+    const ScreenFade* fade = ScreenFade::Instance();
+    return !interface || (!interface->IsInputBlockActive() &&
+                          !interface->GetTopMenu([](const MenuBase& menu) { return menu.IsFadingIn(); }) &&
+                          !(fade && Tweens::IsTweening(fade->Object())) && !IsFriendBarFilling());
+}
+
 ClipPlayer* BoxOpening() {
     const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
     const auto opening = std::ranges::find_if(players, [](const ClipPlayer* player) {
@@ -88,21 +98,12 @@ void WaitUntilAtRest(Driver& game) {
     // A tap may start a menu from a task or the queue of game actions, a few frames after its release.
     constexpr double kFirstSeconds = 0.1;
     game.Wait(kFirstSeconds);
-    // The screen's own fades count too, and so does a list still filling: the arrival in the world fades in from black,
-    // and a picture taken before it is over shows every menu greyed.
-    const auto isAtRest = [] {
-        const UIController* interface = UIController::Instance();
-        const ScreenFade* fade = ScreenFade::Instance();
-        return !interface || (!interface->IsInputBlockActive() &&
-                              !interface->GetTopMenu([](const MenuBase& menu) { return menu.IsFadingIn(); }) &&
-                              !(fade && Tweens::IsTweening(fade->Object())) && !IsFriendBarFilling());
-    };
     // A menu that has just come up starts its components in the next frame.
     constexpr int kFramesAtRest = 2;
     const DateTime deadline = Clock::UtcNow().AddSeconds(Driver::kPatienceSeconds);
     for (int framesAtRest = 0; framesAtRest < kFramesAtRest && Clock::UtcNow() < deadline;) {
         game.Step();
-        framesAtRest = isAtRest() ? framesAtRest + 1 : 0;
+        framesAtRest = IsAtRest() ? framesAtRest + 1 : 0;
     }
 }
 
@@ -111,8 +112,14 @@ void WaitUntilStill(Driver& game) {
     // A pop or a slide is over in a second; what moves for longer, as a bar that fills, is looked at as it stands.
     constexpr double kLongestSeconds = 2;
     const DateTime deadline = Clock::UtcNow().AddSeconds(kLongestSeconds);
-    while (!IsStill() && Clock::UtcNow() < deadline) {
-        game.Step();
+    // What ends starts what comes after it a frame or two later, as the box of a served order once its card has flown
+    // off: the screen is still once it has stayed so for a few frames, with nothing new coming in.
+    constexpr int kFramesStill = 3;
+    for (int framesStill = 0; framesStill < kFramesStill && Clock::UtcNow() < deadline;) {
+        framesStill = IsStill() && IsAtRest() ? framesStill + 1 : 0;
+        if (framesStill < kFramesStill) {
+            game.Step();
+        }
     }
     Tweens::ShowLoopsAtStart(IsOnTheScreen);
     for (ClipPlayer* player : ClipPlayersOnTheScreen()) {

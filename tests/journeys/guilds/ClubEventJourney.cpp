@@ -45,6 +45,7 @@
 #include "game/social/chat/ChatManager.h"
 #include "game/social/chat/ChatMessage.h"
 #include "game/social/friends/FriendNodeExtensions.h"
+#include "game/ui/menus/MenuBase.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
@@ -54,6 +55,7 @@
 #include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/Townsfolk.h"
+#include "tools/drive/AtRest.h"
 
 namespace {
 
@@ -274,6 +276,20 @@ TEST_F(ClubEventJourney, TheBoardsCardsStandWholeInItsStripAtEverySize) {
         }
     }
     Screen::SetSize(1280, 720);
+}
+
+/// The box of a serve comes once the served card has flown off and the board has gone: the screen is still only once
+/// it has come in whole, so that a picture taken then shows the box and not a speck of it.
+TEST_F(ClubEventJourney, TheScreenIsStillOnlyOnceTheBoxOfAServeHasComeIn) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    StartTheEvent();
+    OpenTheBoard();
+    game.Tap("Grid/00/Content/Serve");
+    WaitUntilStill(game);
+    ASSERT_TRUE(game.Shows("GuildEventMysteryBoxMenu"));
+    EXPECT_FALSE(game.Object("GuildEventMysteryBoxMenu").Get<MenuBase>()->IsFadingIn());
+    EXPECT_NEAR(game.Object("GuildEventMysteryBoxMenu").LocalScale().x, 1, 0.01);
 }
 
 TEST_F(ClubEventJourney, AServedOrderScoresOpensItsBoxAndADiscardedOneComesBackAfterItsWait) {
