@@ -142,6 +142,29 @@ TEST_F(ClubMenusJourney, AClubOfOneSaysUnderItsOneMemberHowOthersComeInUntilASec
     }
 }
 
+TEST_F(ClubMenusJourney, TheClubGiftsOfAClubOfOneSayThatNobodyElseIsThereToAsk) {
+    EnterWorld({.level = 10, .coins = 5000});
+    const std::string club = SeedClub(GetBackend(), "Corner", "OPEN", Player().userId.c_str());
+    const auto nobodyAsks = [this] {
+        Clubs().GetPlayerGuildInfo();
+        game.WaitUntil([] { return !Clubs().IsGettingPlayerGuildInfo() && Clubs().IsPlayerInGuild(); }, "the club");
+        Menus::chatMenu->Show();
+        game.Tap("ChatMenu/Tabs/GiftsTab");
+        game.WaitFor("Active/NoRequests/Text");
+        WaitUntilAtRest();
+        const std::string said = game.TextOf("Active/NoRequests/Text");
+        KeepShot("club-gifts-" + std::to_string(Clubs().PlayerGuild()->GetAllPlayerIds().size()));
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+        return said;
+    };
+    EXPECT_EQ(nobodyAsks(), "Nobody else is in your club yet. The club mates who join can answer what you ask for.");
+    GetBackend().server.WithStore([&](Backend::Store& store) {
+        Backend::Clubs::AddMember(store, club, "townMei", Backend::ClubRanks::kMember, 2);
+    });
+    EXPECT_EQ(nobodyAsks(), "Nobody in your club is asking for anything just now.");
+}
+
 TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIsAnnounced) {
     EnterWorld({.level = 10, .coins = 5000, .cash = 80});
     OpenClubs();

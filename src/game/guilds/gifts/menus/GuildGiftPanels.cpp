@@ -126,6 +126,7 @@ void GuildGiftActivePanel::DeclareFields(Fields& fields) {
     fields.Add("grid", grid);
     fields.Add("scrollView", scrollView);
     fields.Add("noRequestsPanel", noRequestsPanel);
+    fields.Add("noRequestsLabel", noRequestsLabel);
     fields.Operation("OnCreateRequestMenuClick", &GuildGiftActivePanel::OnCreateRequestMenuClick);
 }
 
@@ -147,6 +148,7 @@ void GuildGiftActivePanel::OnEnabled() {
         MenuUtils::SetText(guildGiftRequestButtonLabel, Texts::Get("GuildGiftNoGuild"));
         MenuUtils::SetActive(activePanel, true);
         RemoveAllEntries();
+        SayWhyNobodyAsks(true);
         MenuUtils::SetActive(noRequestsPanel, true);
     }
     Refresh();
@@ -192,8 +194,13 @@ void GuildGiftActivePanel::OnGuildInfo(ServerErrorNode* error) {
     }
 }
 
+void GuildGiftActivePanel::SayWhyNobodyAsks(bool hasClubMates) {
+    MenuUtils::SetText(noRequestsLabel, Texts::Get(hasClubMates ? "GuildGiftNoRequests" : "GuildGiftNoClubMates"));
+}
+
 void GuildGiftActivePanel::SetFriendEntries(const std::vector<FriendNode*>& members) {
     RemoveAllEntries();
+    SayWhyNobodyAsks(!members.empty());
     GuildGiftManager* gifts = GuildGiftManager::Instance();
     const GuildGiftItemDescription* gift = gifts ? gifts->guildGiftItemDescription() : nullptr;
     if (members.empty() || !gifts || !gift) {

@@ -37,6 +37,7 @@ private:
 
 /// The club mates' open requests, one row each, above the player's own request and the way to make one.
 ///  - A row is listed only while its request is open, not full, and of something the player could have.
+///  - With no row, a word says why: nobody asks, or nobody else is in the club to ask.
 ///  - Rows of the club event's ingredients go when the event ends.
 class GuildGiftActivePanel : public MenuElement {
 public:
@@ -60,6 +61,8 @@ private:
     void SetFriendEntries(const std::vector<FriendNode*>& members);
     void RemoveAllEntries();
     void RepositionGrid();
+    /// What the panel without rows says: that nobody asks, or that the player has no club mates yet.
+    void SayWhyNobodyAsks(bool hasClubMates);
     void StopListening();
     Task RemoveEventEntriesAt(DateTime end);
 
@@ -72,6 +75,7 @@ private:
     Ref<LayoutGrid> grid;
     Ref<ScrollView> scrollView;
     Ref<SceneObject> noRequestsPanel;
+    Ref<Label> noRequestsLabel;
     TaskHandle eventEntriesRemoval;
 };
 
