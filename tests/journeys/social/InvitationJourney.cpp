@@ -9,6 +9,7 @@
 #include "engine/net/Browser.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "game/accounts/platforms/GameUser.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
@@ -178,6 +179,10 @@ TEST_F(InvitationJourney, AFriendInvitedFromTheCampaignJoinsAndHisRewardIsClaime
     Game().Tap("FriendVisitMenu/Bar/List/View/Grid/000");
     Game().WaitFor("InviteFriendsMenu/Ways/Mail");
     Shot(Game(), "invite-friends-menu");
+    // The three ways close the card, under its words, with no empty band below them.
+    const Rect card = Game().Object("InviteFriendsMenu").Get<Widget>()->WorldRect();
+    const Rect mail = Game().Object("InviteFriendsMenu/Ways/Mail").Get<Widget>()->WorldRect();
+    EXPECT_LT(mail.y - card.y, 0.2F * card.height) << "the band under the three ways";
     Game().Tap("InviteFriendsMenu/Ways/Mail");
     ASSERT_FALSE(Browser::OpenedAddresses().empty());
     EXPECT_THAT(Browser::OpenedAddresses().back(),
