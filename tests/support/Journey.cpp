@@ -27,6 +27,7 @@
 #include "game/server/storage/DataStorage.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void Journey::KeepShot(std::string_view name) const {
 void Journey::ExpectWholeAtEverySize(const std::string& what,
                                      const std::function<void(const std::string& size)>& alsoAt) {
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         const std::string size = fmt::format("{}x{}", width, height);
         Screen::SetSize(width, height);
         game.Wait(1);

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "tools/drive/WindowSizes.h"
 
 class Driver;
 
 /// What a tour goes through. The whole tour is long; a test takes a small part of it.
 struct TourPlan {
-    struct Size {
-        int width = 0;
-        int height = 0;
-    };
+    using Size = WindowSize;
 
     /// "newcomer", a player of level 5 with nothing met yet, whose lists are empty and whose club, bingo and later
     /// features are locked; "regular", of level 10, with one entry in each list (one friend, one sale, a club of his
@@ -24,7 +23,7 @@ struct TourPlan {
     std::vector<std::string> languages = {"English", "Spanish"};
     /// The moments of the week (and of December) to stop at, by name; all of them when empty. See TourStops.
     std::vector<std::string> stops;
-    std::vector<Size> sizes = {{1024, 768}, {1280, 720}, {2560, 1080}};
+    std::vector<Size> sizes{std::begin(kWindowSizes), std::end(kWindowSizes)};
     /// How many taps from where a way starts the tour goes.
     int depth = 3;
     /// The ways that it takes, by name, from each stop; all of them when empty.

@@ -11,17 +11,7 @@
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenCheck.h"
-
-namespace {
-
-struct Window {
-    int width;
-    int height;
-};
-
-constexpr Window kWindows[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
-
-}  // namespace
+#include "tools/drive/WindowSizes.h"
 
 int MonkeySeed(int fallback) {
     const char* chosen = std::getenv("PELLBROOK_MONKEY_SEED");
@@ -73,7 +63,7 @@ void WatchedMonkey::RestoreWindow() {
 }
 
 void WatchedMonkey::TakeTheBurstsWindow() {
-    const Window window = kWindows[bursts / std::max(1, options.burstsAtASize) % std::size(kWindows)];
+    const WindowSize window = kWindowSizes[bursts / std::max(1, options.burstsAtASize) % std::size(kWindowSizes)];
     if (Screen::Width() != window.width || Screen::Height() != window.height) {
         Screen::SetSize(window.width, window.height);
         game.Step();

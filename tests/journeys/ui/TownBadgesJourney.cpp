@@ -47,10 +47,10 @@
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
-constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 /// A little room between a badge and what it is brought beside, in interface units.
 constexpr float kGapAround = 6;
 
@@ -193,7 +193,7 @@ protected:
     /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to, at
     /// least `reachable` of them.
     void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8) {
-        for (const auto& [width, height] : kSizes) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
             const std::string size = fmt::format("{}x{}", width, height);
@@ -222,7 +222,7 @@ protected:
     void ExpectItStepsAsideFromASpeech(const std::string& shot, const std::function<void(const std::string&)>& tapIt) {
         GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
         ASSERT_NE(avatar, nullptr);
-        for (const auto& [width, height] : kSizes) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
             const std::string size = fmt::format("{}x{}", width, height);
@@ -253,7 +253,7 @@ protected:
     /// At each size, its target half its size past each of those edges of the screen, between the HUD's corners,
     /// where the town lets the camera bring it: it shows whole inside the screen at one of them at least.
     void ExpectWholeAtTheEdges(const std::vector<std::pair<const char*, Vec2>>& edges, const std::string& shot) {
-        for (const auto& [width, height] : kSizes) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
             const std::string size = fmt::format("{}x{}", width, height);
@@ -362,7 +362,7 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
     SceneObject* second =
         IngameBadgeIconManager::CreateIngameBadgeIcon(Template(DailyRewardBuilding::INDICATOR_TEMPLATE), &Wheel());
     ASSERT_NE(second, nullptr);
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         const std::string size = fmt::format("{}x{}", width, height);
@@ -395,7 +395,7 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
 }
 
 TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -458,7 +458,7 @@ TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
     game.Tap("FoodBuildingMenu/Close");
     game.Skip(60);
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         camera->SetZoomDistance(camera->MaxZoomDistance(), 0);
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
@@ -472,7 +472,7 @@ TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
 }
 
 TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -737,7 +737,7 @@ using WorldBadgeStatesJourney = WorldBadges;
 
 TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         const std::string size = fmt::format("{}x{}", width, height);
@@ -906,7 +906,7 @@ TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesA
     WaitUntilAtRest();
     game.Skip(3600);
     game.WaitFor("CompletedDishes/CompletedDish");
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         const std::string size = fmt::format("{}x{}", width, height);
@@ -1006,7 +1006,7 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     camera->SetZoomDistance(camera->MinZoomDistance(), 0);
     LookAt(*Area().Object());
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}x{}", GetParam(), width, height));
@@ -1044,7 +1044,7 @@ TEST_F(LockedLandSignJourney, TheSignShowsItsLockAndLevelAllTheWayRoundTheView) 
     LockTheLandUntilLevel20();
     BringUp(Kind::LockedLand);
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         for (const auto& [zoom, distance] :
              {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
@@ -1080,7 +1080,7 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
     if (Param().kind == Kind::FloorTile) {
         GTEST_SKIP() << "the tile editor hides the town's other badges";
     }
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         const std::string size = fmt::format("{}x{}", width, height);
