@@ -5,12 +5,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "engine/render/Screen.h"
+#include "game/quests/model/QuestItem.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/journeys/quests/levelup/LevelUpJourney.h"
@@ -23,6 +27,8 @@ constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}
 /// longer explain the menus that they stand over.
 constexpr int kFirstFreeLevel = 2;
 constexpr Milestone kLastLevel{5};
+/// The shop's shelves, each of whose tabs counts what is new on it.
+constexpr const char* kShopTabs[] = {"WorkstationTab", "IndoorTab", "OutdoorTab", "PremiumTab", "ConstructionTab"};
 /// Pictures of one menu at one level, of different texts, beyond which the rest are like them.
 constexpr int kMostOfAMenu = 6;
 
@@ -34,6 +40,11 @@ protected:
     void LookAtTheBox(int level);
     /// At each size in turn: kept, and judged unless it is on its way.
     void Picture(int level, const std::string& moment, bool isMoving = false);
+    /// Once a new level has settled: the shop, at each shelf that counts something new, and the quests, with each
+    /// that has come since he last looked.
+    void LookAtWhatIsNew(int level);
+    void LookInTheShop(int level);
+    void LookAtTheQuests(int level);
     void ExpectNothingUnfinished() const;
     /// A neighbour has her say before whatever else pops up, or after it, never over it.
     void ExpectNoSpeechOverAMenu(const std::string& moment);
@@ -43,11 +54,15 @@ protected:
     /// The moments already pictured, by level.
     std::set<std::pair<int, std::string>> seen;
     std::map<std::pair<int, std::string>, int> picturesOfMenu;
+    /// The quests already looked at.
+    std::set<int> questsSeen;
     /// The menus that a speech has been seen over, each told once.
     std::set<std::string> spokenOver;
     /// The last level whose box has been collected in view, and whose town has been seen once it had settled.
     int collectedLevel = 0;
     int settledLevel = 0;
+    /// And whose news he has looked at in the shop and the quests.
+    int newsLevel = 0;
 };
 
 void LevelUpScreens::Picture(int level, const std::string& moment, bool isMoving) {
@@ -123,6 +138,59 @@ void LevelUpScreens::LookAround(bool settled) {
         settledLevel = level;
         Picture(level, "town");
     }
+    // Once nobody speaks and nothing is open, as a player looks around when a new level has quietened down.
+    if (settled && level > newsLevel && game.CanTap("BuildButton")) {
+        newsLevel = level;
+        LookAtWhatIsNew(level);
+    }
+}
+
+void LevelUpScreens::LookAtWhatIsNew(int level) {
+    LookInTheShop(level);
+    CloseMenus();
+    LookAtTheQuests(level);
+    CloseMenus();
+}
+
+void LevelUpScreens::LookInTheShop(int level) {
+    if (!game.CanTap("BuildButton")) {
+        return;
+    }
+    game.Tap("BuildButton");
+    game.Wait(1);
+    Picture(level, "shop");
+    for (const char* tab : kShopTabs) {
+        const std::string count = fmt::format("Tabs/{}/KeyItemCategoryIndicator/Marker/Count", tab);
+        if (game.Shows(count) && game.CanTap(fmt::format("Tabs/{}", tab))) {
+            game.Tap(fmt::format("Tabs/{}", tab));
+            game.Wait(0.5);
+            Picture(level, fmt::format("shop-{}", tab));
+        }
+    }
+}
+
+void LevelUpScreens::LookAtTheQuests(int level) {
+    const std::vector<Ptr<Quest>> quests = Player().GetQuestItem()->GetActiveQuests();
+    const bool isAnyNew = std::ranges::any_of(
+        quests, [&](const Ptr<Quest>& quest) { return !questsSeen.contains(quest->description->id); });
+    if (!isAnyNew || !game.CanTap("QuestButton/Content")) {
+        return;
+    }
+    game.Tap("QuestButton/Content");
+    game.Wait(0.6);
+    Picture(level, "quests");
+    for (int card = 0; card < std::ssize(quests); ++card) {
+        const int id = quests[card]->description->id;
+        const std::string name = fmt::format("Cards/{:02}", card);
+        if (!questsSeen.insert(id).second || !game.CanTap(name)) {
+            continue;
+        }
+        game.Tap(name);
+        game.Wait(0.6);
+        Picture(level, fmt::format("quest-{}", id));
+        game.PressKey(Key::Escape);
+        game.Wait(0.6);
+    }
 }
 
 void LevelUpScreens::ExpectNoSpeechOverAMenu(const std::string& moment) {
@@ -151,7 +219,7 @@ TEST_P(LevelUpScreens, FromTheTutorialsBoxToLevelFiveEachScreenIsWholeAtEverySiz
     const int rounds = PlayUntil([] { return HasReached(kLastLevel); }, [&](int round) { Play(round); });
     ASSERT_TRUE(HasReached(kLastLevel)) << "after " << rounds << " rounds: " << game.DescribeScreen();
     Settle();
-    for (const std::string moment : {"box-unlocks", "box-rewards", "collected", "town"}) {
+    for (const std::string moment : {"box-unlocks", "box-rewards", "collected", "town", "shop"}) {
         for (int level = kFirstFreeLevel; level <= kLastLevel.level; ++level) {
             EXPECT_TRUE(seen.contains({level, moment})) << "no " << moment << " at level " << level;
         }
