@@ -19,10 +19,10 @@
 #include "game/ui/menus/UIController.h"
 #include "tests/journeys/quests/levelup/LevelUpJourney.h"
 #include "tools/drive/ScreenCheck.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
-constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 /// The first levels, which the tutorial's box begins: from its level on, he plays on his own, and its speeches no
 /// longer explain the menus that they stand over.
 constexpr int kFirstFreeLevel = 2;
@@ -71,7 +71,7 @@ void LevelUpScreens::Picture(int level, const std::string& moment, bool isMoving
     }
     pictures += 1;
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : kSizes) {
+    for (const auto& [width, height] : kWindowSizes) {
         const std::string size = fmt::format("{}x{}", width, height);
         Screen::SetSize(width, height);
         if (isMoving) {
