@@ -340,6 +340,31 @@ TEST_F(BingoJourney, AServedRowScoresAndSweepsInANewBoardThatOutlivesARestart) {
     EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Board/Grid/12/Content/Active/Count"), cardBefore);
 }
 
+/// A boost that the player has not shows what buying it costs; one that he holds is used for nothing, and its question
+/// shows no price.
+TEST_F(BingoJourney, ABoostHeldIsUsedWithoutAPriceAndOneBoughtShowsItsPrice) {
+    EnterAsFairGoer();
+    OpenTheFair();
+    game.Tap("BingoEventMenu/Active/Boosts/Offered/Grid/720012");
+    game.WaitFor("BingoEventBoostBuyConfirmationMenu/Buy");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("BingoEventBoostBuyConfirmationMenu/Costs"));
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    ASSERT_NE(Player().FindItem(720011), nullptr) << "the fair gives a boost of its own";
+    game.Tap("BingoEventMenu/Active/Boosts/Offered/Grid/720011");
+    game.WaitFor("BingoEventBoostBuyConfirmationMenu/Use");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("BingoEventBoostBuyConfirmationMenu/Costs")) << "nothing to pay for a boost held";
+    const int gems = Player().Cash();
+    TakeMethods();
+    game.Tap("BingoEventBoostBuyConfirmationMenu/Use");
+    WaitUntilAtRest();
+    EXPECT_EQ(Player().Cash(), gems);
+    EXPECT_THAT(TakeMethods(), testing::Contains("UseBingoEventBoost"));
+}
+
 TEST_F(BingoJourney, ABoostsSecondTapLeavesItsQuestionWhole) {
     Prefs::SetValue(PrefName::ConfirmCashSpend, true);
     EnterAsFairGoer();

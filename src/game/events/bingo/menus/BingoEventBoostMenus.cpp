@@ -99,8 +99,11 @@ void BingoEventBoostConfirmationMenu::DeclareFields(Fields& fields) {
 void BingoEventBoostConfirmationMenu::SetBingoEventBoostItemDescription(BingoEventBoostItemDescription* boost) {
     bingoEventBoostItemDescription = boost;
     BingoEventBoostEntry::SetIconsAndPercentage(*boost, percentageLabel, iconContainer);
+    const bool isOwned = MainController::GetLocalPlayer()->FindItem(boost->id) != nullptr;
+    // A boost held is used for nothing: its buy cost would read as the price of using it.
     if (costsGrid) {
         ZarvoMenuUtils::SetCostsToGrid(boost->Cost(), costsGrid, costIconTemplate);
+        costsGrid->Object()->SetActive(!isOwned);
     }
     MenuUtils::SetText(titleLabel, Utils::LocalizationUtils::Get("BingoBoostConfirmationMenuTitle"));
     // Each text uses up the one-shot replacements, the duration's own too, so the question's are set just before it.
@@ -108,7 +111,6 @@ void BingoEventBoostConfirmationMenu::SetBingoEventBoostItemDescription(BingoEve
         static_cast<float>(boost->duration), Utils::TimeUnitStringFormat::Normal);
     SetPercentage(*boost);
     Utils::LocalizationUtils::SetTempReplacementText("time", duration);
-    const bool isOwned = MainController::GetLocalPlayer()->FindItem(boost->id) != nullptr;
     MenuUtils::SetText(questionLabel,
                        Utils::LocalizationUtils::Get(isOwned ? "BingoBoostConfirmationMenuUseQuestion"
                                                              : "BingoBoostConfirmationMenuCraftQuestion"));
