@@ -6,11 +6,13 @@
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Rewardlet.h"
 #include "game/items/storage/IngredientStorage.h"
+#include "game/market/trading/TradingStallBuildingDescription.h"
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "game/ui/widgets/LoadingBar.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
+#include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
@@ -168,3 +170,28 @@ TEST_F(StorageJourney, ASliderStaysBeforeTheMenuOfItsRewardsButLeavesForALaterOn
 }
 
 }  // namespace
+
+/// Until his trading stall is built, the fridge's greyed market button says that a stall comes first; once it stands,
+/// the button leads to the market.
+TEST_F(StorageJourney, TheMarketButtonSaysThatAStallComesFirst) {
+    EnterWorld({.level = 5});
+    game.Tap("Fridge");
+    game.WaitFor("InventoryMenu");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("InventoryMenu/NoMarket/Label"), "Needs a stall");
+    EXPECT_FALSE(game.CanTap("InventoryMenu/NoMarket"));
+    KeepShot("fridge-without-a-stall");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    for (Item::BaseItem* item : Player().GetOwnedItems()) {
+        if (item->FindComponent<Item::TradingStallBuildingComponent>()) {
+            item->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+        }
+    }
+    game.Tap("Fridge");
+    game.WaitFor("InventoryMenu");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.CanTap("InventoryMenu/Market"));
+    EXPECT_EQ(game.TextOf("InventoryMenu/Market/Label"), "Market");
+}

@@ -41,6 +41,7 @@ void InventoryMenu::DeclareFields(Fields& fields) {
     fields.Add("upgradeDisabledButton", upgradeDisabledButton);
     fields.Add("goToMarketEnabledButton", goToMarketEnabledButton);
     fields.Add("goToMarketDisabledButton", goToMarketDisabledButton);
+    fields.Add("goToMarketDisabledLabel", goToMarketDisabledLabel);
     fields.Operation("OnGoToMarketButtonClick", &InventoryMenu::OnGoToMarketButtonClick);
 }
 
@@ -113,6 +114,10 @@ void InventoryMenu::RefreshButtons() {
     const bool hasMarket = market && market->IsMarketEnabled();
     goToMarketEnabledButton->SetActive(hasMarket);
     goToMarketDisabledButton->SetActive(!hasMarket);
+    // While the market is open to the town, only the player's own stall is missing: the greyed button says so.
+    const bool lacksStall = !hasMarket && ServerSettings().isMarketEnabled;
+    MenuUtils::SetText(goToMarketDisabledLabel,
+                       Texts::Get(lacksStall ? "StorageMarketNeedsStall" : "StorageGoToMarket"));
 }
 
 void InventoryMenu::RemoveEntry(InventoryEntry* entry) {

@@ -65,6 +65,8 @@ private:
     Ref<SceneObject> upgradeDisabledButton;
     Ref<SceneObject> goToMarketEnabledButton;
     Ref<SceneObject> goToMarketDisabledButton;
+    /// Says why the market is shut: a stall to build, or none open in the whole game.
+    Ref<Label> goToMarketDisabledLabel;
 
     Ptr<Item::IngredientStorage> ingredientStorage;
     bool started = false;
