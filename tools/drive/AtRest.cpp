@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,10 +85,21 @@ bool IsAtRest() {
                           !(fade && Tweens::IsTweening(fade->Object())) && !IsFriendBarFilling());
 }
 
+bool IsOpening(std::string_view clip) {
+    return clip.find("Opening") != std::string_view::npos;
+}
+
+/// Whether the screen holds a box that has an opening to play.
+bool HasABoxToOpen() {
+    return std::ranges::any_of(ClipPlayersOnTheScreen(), [](const ClipPlayer* player) {
+        return std::ranges::any_of(player->ClipNames(), IsOpening);
+    });
+}
+
 ClipPlayer* BoxOpening() {
     const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
     const auto opening = std::ranges::find_if(players, [](const ClipPlayer* player) {
-        return player->IsPlayingToAnEnd() && player->CurrentClipName().find("Opening") != std::string::npos;
+        return player->IsPlayingToAnEnd() && IsOpening(player->CurrentClipName());
     });
     return opening == players.end() ? nullptr : *opening;
 }
@@ -136,6 +148,9 @@ bool HoldTheBoxOpening(Driver& game) {
     constexpr double kSecondsToStart = 0.5;
     // Past the squash before the burst, and short of the eases that bring the prize almost to its rest.
     constexpr float kMomentOfTheOpening = 0.35f;
+    if (!HasABoxToOpen()) {
+        return false;
+    }
     const DateTime deadline = Clock::UtcNow().AddSeconds(kSecondsToStart);
     while (!BoxOpening()) {
         if (Clock::UtcNow() >= deadline) {
