@@ -524,6 +524,7 @@ TEST_F(ClubMenusJourney, TheTopClubsAreAskedForOnceAPollPeriodAndTheOwnClubIsMar
     EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/001/Points/Label"), "900");
     EXPECT_TRUE(game.Object("TopClubs/Rows/View/Grid/001").FindChild("Own")->IsActiveSelf()) << "the player's row";
     EXPECT_FALSE(game.Object("TopClubs/Rows/View/Grid/000").FindChild("Own")->IsActiveSelf());
+    EXPECT_FALSE(game.Shows("TopClubs/Rows/View/Grid/OwnClubAbsent")) << "his club is there";
     game.Tap("Find a club");
     game.Tap("Top clubs");
     game.WaitFor("TopClubs/Rows/View/Grid/002");
@@ -547,6 +548,17 @@ TEST_F(ClubMenusJourney, TheTopClubsAreAskedForOnceAPollPeriodAndTheOwnClubIsMar
     EXPECT_TRUE(game.Object("TopClubs/Rows/View/Grid/036").FindChild("Own")->IsActiveSelf());
     EXPECT_TRUE(game.Shows("TopClubs/Rows/View/Grid/036/Name")) << "scrolled into view";
     EXPECT_FALSE(game.Shows("TopClubs/Rows/View/Grid/000/Name"));
+
+    // Standings that his club has not reached yet, such as the one club that played, end on how it gets there.
+    rows->RefreshTopGuilds({entries.front()}, nullptr);
+    game.Wait(1);
+    ASSERT_EQ(grid.ChildCount(), 2);
+    EXPECT_EQ(game.TextOf("TopClubs/Rows/View/Grid/OwnClubAbsent/Text"),
+              "Your club joins them once it earns points in a club event.");
+    EXPECT_LE(game.Object("TopClubs/Rows/View/Grid/OwnClubAbsent").Get<Widget>()->WorldRect().Max().y,
+              game.Object("TopClubs/Rows/View/Grid/000").Get<Widget>()->WorldRect().Min().y)
+        << "under the rows";
+    KeepShot("club-top-clubs-without-his");
 
     game.Tap("Hall of fame");
     EXPECT_EQ(grid.ChildCount(), 0) << "the rows go with the panel";

@@ -22,6 +22,7 @@
 void GuildLeaderboardTopGuildsPanelBase::DeclareFields(Fields& fields) {
     fields.Add("entryPrefab", entryPrefab);
     fields.Add("playerEntryPrefab", playerEntryPrefab);
+    fields.Add("ownClubAbsentPrefab", ownClubAbsentPrefab);
     fields.Add("entryGrid", entryGrid);
     fields.Add("scrollView", scrollView);
 }
@@ -48,12 +49,16 @@ void GuildLeaderboardTopGuildsPanelBase::RefreshTopGuilds(const std::vector<Ptr<
     const GuildManager* guilds = GuildManager::Instance();
     const Guild* own = guilds ? guilds->PlayerGuild() : nullptr;
     int playerIndex = 0;
+    bool ownIsListed = false;
     for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
         const TopGuildNode* entry = entries[index];
         if (!entry) {
             continue;
         }
         const Template* prefab = &entryPrefab;
+        if (own && entry->guildId && *entry->guildId == own->guildId) {
+            ownIsListed = true;
+        }
         if (playerEntryPrefab && own && entry->guildId && *entry->guildId == own->guildId) {
             prefab = &playerEntryPrefab;
             playerIndex = index;
@@ -66,6 +71,11 @@ void GuildLeaderboardTopGuildsPanelBase::RefreshTopGuilds(const std::vector<Ptr<
         if (auto* club = row->Get<GuildLeaderboardTopGuildsEntry>()) {
             club->SetGuild(entry->name.value_or(""), entry->logo, entry->logoBg, entry->points, index + 1,
                            guildEventDescription);
+        }
+    }
+    if (own && !ownIsListed && ownClubAbsentPrefab) {
+        if (SceneObject* note = MenuUtils::CreateFromTemplate(ownClubAbsentPrefab, entryGrid->Object())) {
+            note->SetName("OwnClubAbsent");
         }
     }
     entryGrid->Reposition();

@@ -32,6 +32,9 @@ private:
     Template entryPrefab;
     /// May be left out: then the player's club has a plain row.
     Template playerEntryPrefab;
+    /// May be left out. After the rows of a list that the player's own club is not in, a row that says how it gets
+    /// there.
+    Template ownClubAbsentPrefab;
     Ref<LayoutGrid> entryGrid;
     Ref<ScrollView> scrollView;
     Ref<GridScroller> gridScroller;
