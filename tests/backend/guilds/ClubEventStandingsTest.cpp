@@ -105,6 +105,8 @@ TEST_F(ClubEventStandings, TheClubThatWinsItsGroupGoesIntoTheHallOfFameOnceTheSt
     ada.Plays(250, 4);
     bob.Plays(150, 2);
     ada.Club("GetPlayerGuildInfo");
+    // Her game closes the run once its window of 45 hours has.
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 45 * 3'600'000));
     ada.Post(
         "ProcessValidationBatch",
         JsonValue::Object(
