@@ -337,6 +337,8 @@ TEST_F(MarketJourney, ATownDrawnWithoutStallsSaysSoUnderAHeaderThatNamesNobody) 
 TEST_F(MarketJourney, ThePickerOfGoodsFramesTheChosenOnesAndFollowsTheTaps) {
     PreparedPlayer trader = Trader();
     trader.items.emplace_back(kLemons, 10);
+    // Pancakes in the fridge, which are served rather than sold.
+    trader.items.emplace_back(42001, 5);
     EnterWorld(trader);
     OpenMarket();
     game.Tap("My stall");
@@ -367,6 +369,7 @@ TEST_F(MarketJourney, ThePickerOfGoodsFramesTheChosenOnesAndFollowsTheTaps) {
     game.Tap("FridgeTab");
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("Fridge/Nothing")) << "nothing to sell from the fridge";
+    EXPECT_EQ(game.TextOf("Fridge/Nothing"), "Nothing in the fridge can be sold.") << "though it holds pancakes";
     EXPECT_TRUE(game.Shows("Fridge/Nothing/Picture")) << "under the fridge's own picture";
     EXPECT_FALSE(game.Shows("Fridge/List/View/Grid/000")) << "the note stands alone, not across empty cells";
     game.Tap("PantryTab");
