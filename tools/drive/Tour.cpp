@@ -390,10 +390,6 @@ const std::vector<Stop>& Stops() {
     return kStops;
 }
 
-bool IsWayBack(const std::string& path) {
-    return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") || path.ends_with("Background");
-}
-
 /// What takes a box or a message that must be seen through away once it has been: its prize collected, its words read.
 bool IsWayOn(const std::string& path) {
     constexpr const char* kEnds[] = {"Collect", "Claim", "Continue", "Ok", "Done"};
@@ -1178,6 +1174,10 @@ private:
 };
 
 }  // namespace
+
+bool IsWayBack(std::string_view path) {
+    return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") || path.ends_with("Background");
+}
 
 std::vector<std::string> TourWays() {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -40,6 +41,10 @@ struct TourResult {
     /// Each line a tap that took coins or gems from the player's purse, which the tour leaves as play gives it.
     std::vector<std::string> spent;
 };
+
+/// Whether the button at the path takes the player back rather than on: a window's cross, an exit or a back button, or
+/// the shade round a window, which closes it.
+bool IsWayBack(std::string_view path);
 
 /// The names of the stops, in the order a tour makes them: the week from Monday morning, before the club event and the
 /// town's larder, to the next Monday, before, during, on the last day and after each timed event; then December, when

@@ -27,6 +27,7 @@
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
 #include "tools/drive/ScreenCheck.h"
+#include "tools/drive/Tour.h"
 #include "tools/drive/WatchedMonkey.h"
 
 namespace {
@@ -209,11 +210,6 @@ protected:
     std::string visited;
     /// What opens the screen that the crawl starts from, when that is not the town.
     std::function<bool()> opening;
-
-    static bool IsWayBack(const std::string& path) {
-        return path.ends_with("Close") || path.ends_with("Exit") || path.ends_with("Back") ||
-               path.ends_with("Background");
-    }
 
     /// Crawls the menus that each of these opens, from the town: only those menus, and never into another town.
     void CrawlFrom(const std::vector<std::function<bool()>>& ways) {
