@@ -14,6 +14,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
 #include "game/ui/menus/MenuBase.h"
+#include "game/ui/menus/Menus.h"
 #include "game/ui/tooltips/ToolTipBase.h"
 #include "tools/drive/Unfinished.h"
 
@@ -139,13 +140,7 @@ const SceneObject* MenuAround(const SceneObject& object) {
 /// The bubbles over the town's buildings and the rewards that fly from them, which follow the camera, and which
 /// anything may pass in front of: what the town's own panels hold.
 bool IsTownBubble(const SceneObject& object) {
-    constexpr std::string_view kTownPanels = "IngameUI";
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->Name().starts_with(kTownPanels)) {
-            return true;
-        }
-    }
-    return false;
+    return Menus::IsOverTheTown(object);
 }
 
 /// A banner that slides down over everything for a moment, and away again by itself, as an achievement's does: it is

@@ -38,6 +38,15 @@ SceneObject* IngameUIPanelForeground() {
     return Registry::Instance() ? Registry::Instance()->ingameUIPanelForeground.Get() : nullptr;
 }
 
+bool IsOverTheTown(const SceneObject& object) {
+    for (const SceneObject* panel : {IngameUIPanel(), IngameUIPanelFullyScaled(), IngameUIPanelForeground()}) {
+        if (panel && object.IsInside(panel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 SceneObject* CreateIngameUI(const Template& uiTemplate, SceneObject* followTarget, std::string_view anchorPointName,
                             bool destroyWithTarget, Vec3 offset) {
     SceneObject* made = IngameUIPanel() ? MenuUtils::CreateFromTemplate(uiTemplate, IngameUIPanel()) : nullptr;

@@ -49,6 +49,9 @@ SceneObject* IngameUIPanel();
 SceneObject* IngameUIPanelFullyScaled();
 /// In front of all menus, for icons in flight.
 SceneObject* IngameUIPanelForeground();
+/// Whether it is one of the badges, bubbles and flying icons that float over the town, on one of the three panels
+/// above.
+bool IsOverTheTown(const SceneObject& object);
 
 /// An object on the in-game panel that keeps over the target, if one is given: over its descendant of that name, or
 /// without a name over its AnchorPoint. A missing template is logged, and gives null.

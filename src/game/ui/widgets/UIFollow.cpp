@@ -35,17 +35,6 @@ bool IsInView(Vec3 viewportPoint, const Camera& camera) {
     return isWithin(viewportPoint.x) && isWithin(viewportPoint.y) && isInFront;
 }
 
-/// The panels of what floats over the town, which pass in front of each other as the camera moves.
-bool IsOverTheTown(const SceneObject& object) {
-    for (const SceneObject* panel :
-         {Menus::IngameUIPanel(), Menus::IngameUIPanelFullyScaled(), Menus::IngameUIPanelForeground()}) {
-        if (panel && object.IsInside(panel)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// A widget that puts something on the screen: a picture, or a text.
 bool Paints(const Widget& widget) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
@@ -109,9 +98,10 @@ const std::vector<Standing>& KeepClearRects() {
             continue;
         }
         // A speech's tap catcher lies over the whole town, and only what it draws is read.
-        const bool isSpeech = IsOverTheTown(*entry.object) && IsInASpeech(*entry.object);
-        const bool counts = isSpeech ? Paints(*entry.widget)
-                                     : !IsOverTheTown(*entry.object) && (entry.collider || Paints(*entry.widget));
+        const bool isSpeech = Menus::IsOverTheTown(*entry.object) && IsInASpeech(*entry.object);
+        const bool counts = isSpeech
+                                ? Paints(*entry.widget)
+                                : !Menus::IsOverTheTown(*entry.object) && (entry.collider || Paints(*entry.widget));
         if (counts) {
             kept.standings.push_back(
                 {entry.root, entry.widget, entry.clip, isSpeech, !isSpeech && entry.collider != nullptr});
@@ -266,7 +256,7 @@ void UIFollow::Place(bool force) {
         aimedAt = screen.Min() + screen.Size() * Vec2(seen);
         MoveTo(aimedAt);
         // Over the town the HUD and the menus pass in front of it.
-        if (keepsClear && IsOverTheTown(*Object())) {
+        if (keepsClear && Menus::IsOverTheTown(*Object())) {
             isClear = KeepClear();
         }
     }
