@@ -660,6 +660,22 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     WaitUntilAtRest();
     EXPECT_EQ(game.TextOf("Clubs/List/View/Grid/EventClubRow/Rank"), "1");
     EXPECT_FALSE(game.Shows("EventGroup/Active/Clubs/Unavailable"));
+    // Its prize band, its prize, its league experience and its points stand side by side, none on another.
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const char* part :
+         {"Bands/Gold", "Bands/Silver", "Bands/Bronze", "Bands/Plain", "Prize", "Exp", "Points/Icon"}) {
+        const std::string path = std::string("Clubs/List/View/Grid/EventClubRow/") + part;
+        if (game.Shows(path)) {
+            shown.emplace_back(part, game.Object(path).Get<Widget>()->WorldRect());
+        }
+    }
+    EXPECT_GE(shown.size(), 3u);
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+            EXPECT_FALSE(shown[one].second.Overlaps(shown[other].second))
+                << shown[one].first << " on " << shown[other].first;
+        }
+    }
     KeepShot("club-event-leaderboard");
     game.Tap("EventGroup/Active/MembersTab");
     game.WaitFor("Members/List/View/Grid/EventPlayerMemberRow/Rank");
