@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/assets/SceneObjectDatabase.h"
 #include "game/items/LocalPlayer.h"
@@ -110,4 +115,39 @@ TEST_F(BuildingLooksJourney, TheClubHutShowsItsWorksAndItsWrappingAfterARestart)
     EXPECT_EQ(LookOf(kClubHut), "Buildings/Site/Wrapped3x3");
     EXPECT_EQ(BadgesOn(kClubHut), 1) << "a wrapping built with the town gets its label too, once";
     KeepShotOfBuilding(kClubHut, "club-hut-wrapped-after-restart");
+}
+
+namespace {
+
+/// The round signs on the look, as the camera shows them: the middle of each on the screen, and half its height there.
+struct SignOnScreen {
+    Vec2 middle;
+    float radius = 0;
+};
+
+void CollectSigns(const SceneObject& object, const Camera& camera, std::vector<SignOnScreen>& signs) {
+    for (const SceneObject* child : object.Children()) {
+        if (child->Name() == "Sign") {
+            const Vec3 middle = camera.WorldToScreen(child->Position());
+            const Vec3 top = camera.WorldToScreen(child->Position() + Axis::kUp * (child->WorldScale().y * 0.5f));
+            signs.push_back({Vec2(middle.x, middle.y), std::abs(top.y - middle.y)});
+        }
+        CollectSigns(*child, camera, signs);
+    }
+}
+
+}  // namespace
+
+TEST_F(BuildingLooksJourney, ALotThatSaysWhatWillStandThereShowsItsSignBesideTheHammersNotOverIt) {
+    EnterWorld({.level = 2});
+    for (const int kind : {kTradingStall, kClubHut}) {
+        const Vec3 place = TownRoads::FindBuilding(kind)->Object()->Position();
+        GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+        game.Wait(0.2);
+        std::vector<SignOnScreen> signs;
+        CollectSigns(*TownRoads::FindBuilding(kind)->Content(), *Camera::Main(), signs);
+        ASSERT_EQ(signs.size(), 2u) << LookOf(kind);
+        const float apart = std::abs(signs[0].middle.x - signs[1].middle.x);
+        EXPECT_GT(apart, std::max(signs[0].radius, signs[1].radius) * 1.5f) << LookOf(kind);
+    }
 }
