@@ -75,6 +75,23 @@ const Attack kInputAttacks[] = {
              return on.eve.Games("SignIn", JsonValue::Object({{"name", std::string(std::size_t{1} << 20, 'E')}}));
          },
      .refusal = "refused"},
+    {.name = "TheNetworksProfilesOfMoreUsersThanAGameAsksFor",
+     .attempt =
+         [](Attacks& on) {
+             std::string ids = on.ada.networkId;
+             for (int index = 0; index < 1000; ++index) {
+                 ids += fmt::format(",1000000000{:05}", index);
+             }
+             return on.eve.Graph("Call", JsonValue::Object({{"query", "/?ids=" + ids}}));
+         },
+     .refusal = "GraphMethodException"},
+    {.name = "TheGameServicesProfilesOfMorePlayersThanAGameAsksFor",
+     .attempt =
+         [](Attacks& on) {
+             std::vector<JsonValue> ids(1001, JsonValue(on.ada.gamesId));
+             return on.eve.Games("Players", JsonValue::Object({{"ids", JsonValue::Array(std::move(ids))}}));
+         },
+     .refusal = "refused"},
     {.name = "AnAskForABillionRandomPlayers",
      .attempt =
          [](Attacks& on) {

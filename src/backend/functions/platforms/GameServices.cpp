@@ -24,6 +24,8 @@ constexpr double kCodeLifeSeconds = 600;
 constexpr int kMostFriends = 200;
 constexpr int kMostScores = 100;
 constexpr std::size_t kLongestName = 64;
+/// Far more than the friends a game asks about at once.
+constexpr int kMostPlayers = 1000;
 constexpr std::array kNames = {"Robin Ash", "Sam Quill", "Alex Fern", "Jo Birch", "Kit Marsh", "Lee Thorn"};
 
 /// What the caller asked, and who he is once signed in.
@@ -113,6 +115,9 @@ JsonValue Friends(Question& question) {
 
 JsonValue Players(Question& question) {
     SignedIn(question);
+    if (question.body["ids"].Size() > kMostPlayers) {
+        throw Refusal(Errors::kTooLarge, "Too many players at once");
+    }
     JsonValue players = JsonValue::Array();
     for (const JsonValue& id : question.body["ids"].Items()) {
         if (JsonValue profile = Profile(question.store, id.AsString()); !profile.IsNull()) {

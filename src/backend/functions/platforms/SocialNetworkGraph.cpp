@@ -24,6 +24,8 @@ constexpr int kIdDigits = 15;
 constexpr int kMostFriends = 5000;
 /// The longest message or data of an app request, as the real network limits them: each is kept for every recipient.
 constexpr std::size_t kLongestRequestText = 4096;
+/// Far more than the friends whose pictures, or the gifts, a game asks for at once.
+constexpr std::size_t kMostIds = 1000;
 constexpr std::array kFirstNames = {"Maple", "Rowan", "Hazel", "Linden", "Juniper", "Alder", "Briar", "Sorrel"};
 constexpr std::array kLastNames = {"Brook", "Field", "Hill", "Wood", "Stone", "Meadow"};
 
@@ -202,11 +204,23 @@ JsonValue AppRequestsOf(Store& store, const std::string& me) {
     return JsonValue::Object({{"data", std::move(data)}});
 }
 
+/// The ids that a query names, no more of them than the server's one writer looks up while the others wait.
+std::vector<std::string> IdsOf(const Query& query) {
+    std::vector<std::string> ids = query.path;
+    if (query.values.contains("ids")) {
+        ids = Split(query.values.at("ids"), ',');
+    }
+    if (ids.size() > kMostIds) {
+        throw GraphError{400, "GraphMethodException", "Too many ids at once"};
+    }
+    return ids;
+}
+
 JsonValue Get(Store& store, const std::string& me, const Query& query) {
     const std::vector<std::string>& path = query.path;
     if (path.empty() && query.values.contains("ids")) {
         JsonValue users = JsonValue::Object();
-        for (const std::string& id : Split(query.values.at("ids"), ',')) {
+        for (const std::string& id : IdsOf(query)) {
             if (JsonValue user = UserRecord(store, id); !user.IsNull()) {
                 users.Set(id, std::move(user));
             }
@@ -238,12 +252,8 @@ JsonValue Get(Store& store, const std::string& me, const Query& query) {
 }
 
 JsonValue Delete(Store& store, const std::string& me, const Query& query) {
-    std::vector<std::string> ids = query.path;
-    if (query.values.contains("ids")) {
-        ids = Split(query.values.at("ids"), ',');
-    }
     JsonValue answer = JsonValue::Object();
-    for (const std::string& id : ids) {
+    for (const std::string& id : IdsOf(query)) {
         const std::optional<std::int64_t> number = ParseInt64(id);
         answer.Set(id, number && SocialNetwork::DeleteAppRequest(store, *number, me));
     }
