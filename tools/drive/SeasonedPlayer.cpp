@@ -36,6 +36,8 @@
 #include "game/items/rewards/LootItemReward.h"
 #include "game/items/rewards/Loots.h"
 #include "game/items/storage/IngredientStorage.h"
+#include "game/production/products/ProductItem.h"
+#include "game/production/products/ProductItemDescription.h"
 #include "game/quests/achievements/AchievementDescription.h"
 #include "game/quests/achievements/AchievementItem.h"
 #include "game/server/login/LoginNodes.h"
@@ -178,6 +180,23 @@ void BefriendNeighbours(LocalPlayer& player, std::span<const Friend> friends) {
     relationships->ReadSaveData(*record);
 }
 
+/// The dishes whose mastery his cooking has raised a star each: as many stars as his trophy for them counts, and each
+/// partway to the next.
+constexpr int kMasteredProducts[] = {62001, 62002, 62011};
+static_assert(std::size(kMasteredProducts) == kStarsEarned);
+constexpr int kExpPastTheStar = 3;
+
+void MasterDishes(LocalPlayer& player) {
+    for (const int productId : kMasteredProducts) {
+        ProductItem* product = player.GetProductItem(productId);
+        if (!product) {
+            throw DriverError(fmt::format("No product {} in the game data", productId));
+        }
+        product->SetLevelIndex(1);
+        product->SetExp(product->LevelDescription()->exp + kExpPastTheStar);
+    }
+}
+
 void RecordTrophies(LocalPlayer& player) {
     auto* trophies = As<AchievementItem>(player.FindOrAddItem(GameConstants::ACHIEVEMENT_ITEM_ID));
     const Ptr<AchievementsItemNode> record = As<AchievementsItemNode>(trophies->WriteSaveData());
@@ -223,6 +242,7 @@ PreparedPlayer SeasonedPlayer() {
         KeepLevelVouchers(newPlayer);
         BefriendNeighbours(newPlayer, kFriends);
         RecordTrophies(newPlayer);
+        MasterDishes(newPlayer);
         RaiseStorages(newPlayer);
     };
     return player;

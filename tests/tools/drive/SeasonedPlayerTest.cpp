@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "game/items/storage/IngredientStorage.h"
 #include "game/market/trading/TradingManager.h"
 #include "game/production/ingredients/IngredientStorageDescription.h"
+#include "game/production/products/ProductItem.h"
 #include "game/quests/achievements/Achievement.h"
+#include "game/quests/achievements/AchievementDescription.h"
 #include "game/quests/achievements/AchievementItem.h"
 #include "game/quests/achievements/AchievementManager.h"
 #include "game/social/portraits/UserBadge.h"
@@ -62,6 +66,22 @@ void ExpectASeasonedTrophyHall() {
     EXPECT_EQ(tally.waiting, 0) << "what he has won he has collected";
     EXPECT_EQ(tally.started, 8);
     EXPECT_EQ(tally.untouched, 6);
+    // The stars on his dishes are those that his trophy for mastery stars counts, each dish partway to its next.
+    constexpr int kStarsTrophyTiers[] = {900121, 900122, 900123};
+    int stars = 0;
+    for (Item::BaseItem* item : MainController::GetLocalPlayer()->GetOwnedItems()) {
+        if (const auto* product = As<ProductItem>(item); product && product->LevelIndex() > 0) {
+            stars += product->LevelIndex();
+            EXPECT_GT(product->GetProgressToNextLevel(), 0.F) << product->description->Name();
+        }
+    }
+    int counted = 0;
+    for (const Achievement* tier : AchievementManager::Instance()->GetAchievementItem()->Achievements()) {
+        if (std::ranges::find(kStarsTrophyTiers, tier->description->id) != std::end(kStarsTrophyTiers)) {
+            counted = std::max(counted, tier->ProgressValue());
+        }
+    }
+    EXPECT_EQ(stars, counted) << "the trophy's last tier under way counts every star";
 }
 
 /// The bars of his level and of his pup's bond show how far he has come, as play leaves them between two level-ups.
