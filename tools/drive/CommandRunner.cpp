@@ -116,6 +116,8 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
          "list raw text ids, placeholders, empty labels, lost sprites, dead buttons, samples, overlaps, empty "
          "lists, cut edges and hidden rewards",
          [](auto& runner, auto&) { runner.PrintUnfinished(); }},
+        {"shrunk", "", "list the texts drawn below their size, each with its scale, and the rows drawn unevenly",
+         [](auto& runner, auto&) { runner.PrintShrunk(); }},
         {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
         {"wire", "[TEXT]", "list the requests so far, or those that hold the text",
          [](auto& runner, auto& arguments) { runner.PrintWire(arguments); }},
@@ -217,6 +219,15 @@ void CommandRunner::PrintUnfinished() {
     }
     for (const Unfinished& found : FindLayoutFaults()) {
         output << found.Describe() << '\n';
+    }
+}
+
+void CommandRunner::PrintShrunk() {
+    for (const ShrunkLabel& label : ListShrunkLabels()) {
+        output << fmt::format("{:3.0f}% {}  \"{}\"\n", label.scale * 100, label.path, label.text);
+    }
+    for (const UnevenRow& row : FindUnevenRows()) {
+        output << "uneven " << row.Describe() << '\n';
     }
 }
 

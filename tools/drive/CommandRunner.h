@@ -38,6 +38,7 @@ private:
     void PressKey(CommandArguments& arguments);
     void Resize(CommandArguments& arguments);
     void PrintUnfinished();
+    void PrintShrunk();
     void PrintPlayer();
     void PrintWire(CommandArguments& arguments);
     void PlayMonkey(CommandArguments& arguments);

@@ -497,6 +497,7 @@ public:
     TourResult Take() {
         std::filesystem::create_directories(folder);
         std::filesystem::remove(folder / "faults.txt");
+        std::filesystem::remove(folder / "uneven.txt");
         const std::filesystem::path ownFolder = Files::DataFolder();
         const std::string ownLanguage = Utils::LocalizationUtils::GetCurrentLanguage();
         const TourPlan::Size ownSize{Screen::Width(), Screen::Height()};
@@ -1111,6 +1112,10 @@ private:
                         fmt::format("{}: {}", std::filesystem::relative(file, folder).string(), one.Describe()));
                     // Kept as it is found, so that a tour cut short leaves what it saw.
                     kept << result.faults.back() << '\n';
+                }
+                std::ofstream uneven(folder / "uneven.txt", std::ios::app);
+                for (const UnevenRow& row : FindUnevenRows()) {
+                    uneven << std::filesystem::relative(file, folder).string() << ": " << row.Describe() << '\n';
                 }
             }
         }

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -49,6 +51,14 @@ bool IsHardToRead(const Label& label) {
     const TextLayout& layout = label.Layout();
     return layout.fontSize < static_cast<float>(label.FontSize()) * kSmallestReadableShrink;
 }
+
+float DrawnScale(const Label& label) {
+    return label.Layout().fontSize / static_cast<float>(std::max(label.FontSize(), 1));
+}
+
+/// Labels whose scales differ by less than this share of the larger one read as one size; one step below a size of
+/// 14 is 7%.
+constexpr float kUnevenScaleShare = 0.08f;
 
 /// A field shows its hint until something is typed, and a field without one shows nothing.
 bool IsFieldWithNothingTyped(const Label& label) {
@@ -144,4 +154,70 @@ std::vector<Unfinished> FindShrunkTexts() {
         }
     }
     return found;
+}
+
+float UnevenRow::SmallestScale() const {
+    return std::ranges::min(labels, {}, &ShrunkLabel::scale).scale;
+}
+
+float UnevenRow::LargestScale() const {
+    return std::ranges::max(labels, {}, &ShrunkLabel::scale).scale;
+}
+
+std::string UnevenRow::Describe() const {
+    std::string line =
+        fmt::format("{}/*/{}  {:.0f}%..{:.0f}%", path, labelPath, SmallestScale() * 100, LargestScale() * 100);
+    for (const ShrunkLabel& label : labels) {
+        line += fmt::format("  \"{}\" {:.0f}%", label.text, label.scale * 100);
+    }
+    return line;
+}
+
+std::vector<ShrunkLabel> ListShrunkLabels() {
+    std::vector<ShrunkLabel> found;
+    const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
+    for (const Entry& entry : order->Entries()) {
+        const auto* label = dynamic_cast<const Label*>(entry.widget);
+        if (!entry.isScrollBar && label && IsSeen(entry) && !label->Text().empty() && DrawnScale(*label) < 1) {
+            found.push_back({label->Object()->Path(), label->VisibleText(), DrawnScale(*label)});
+        }
+    }
+    return found;
+}
+
+std::vector<UnevenRow> FindUnevenRows() {
+    // A row is keyed by the object that lays out its entries, where its labels lie in each entry, and their size.
+    using Key = std::tuple<const SceneObject*, std::string, int>;
+    std::map<Key, UnevenRow> rows;
+    std::vector<Key> keys;
+    const std::shared_ptr<const DrawOrder> order = DrawOrder::Current();
+    for (const Entry& entry : order->Entries()) {
+        const auto* label = dynamic_cast<const Label*>(entry.widget);
+        if (entry.isScrollBar || !label || !IsSeen(entry) || label->Text().empty()) {
+            continue;
+        }
+        // The path from the entry that `at` is, if it is one, down to the label.
+        std::string inside;
+        for (const SceneObject* at = entry.object; at->Parent(); at = at->Parent()) {
+            const SceneObject* parent = at->Parent();
+            if (at != entry.object && parent->Get<ChildLayout>()) {
+                const Key key{parent, inside, label->FontSize()};
+                auto [row, isNew] = rows.try_emplace(key, UnevenRow{parent->Path(), inside, {}});
+                if (isNew) {
+                    keys.push_back(key);
+                }
+                row->second.labels.push_back({label->Object()->Path(), label->VisibleText(), DrawnScale(*label)});
+                break;
+            }
+            inside = inside.empty() ? at->Name() : at->Name() + "/" + inside;
+        }
+    }
+    std::vector<UnevenRow> uneven;
+    for (const Key& key : keys) {
+        UnevenRow& row = rows.at(key);
+        if (row.labels.size() > 1 && row.SmallestScale() < row.LargestScale() * (1 - kUnevenScaleShare)) {
+            uneven.push_back(std::move(row));
+        }
+    }
+    return uneven;
 }

@@ -53,3 +53,30 @@ std::vector<Unfinished> FindLayoutFaults();
 /// The visible texts shrunk below three quarters of their size to fit their labels. A template's own samples and texts
 /// should fit; in play a countdown or a long name may still shrink for a while.
 std::vector<Unfinished> FindShrunkTexts();
+
+/// A visible text drawn below its size, at `scale` of it.
+struct ShrunkLabel {
+    std::string path;
+    std::string text;
+    float scale = 1;
+};
+
+/// Labels at the same place in the entries of one row, grid or column, and of one size, that fitting draws at
+/// scales a reader sees as different: the row reads as unfinished.
+struct UnevenRow {
+    /// The object whose layout places the entries.
+    std::string path;
+    /// Where the labels lie inside each entry.
+    std::string labelPath;
+    std::vector<ShrunkLabel> labels;
+
+    float SmallestScale() const;
+    float LargestScale() const;
+    /// One line: the row, the scales from smallest to largest, and each label's text and scale.
+    std::string Describe() const;
+};
+
+/// Every visible text drawn below its size, back to front.
+std::vector<ShrunkLabel> ListShrunkLabels();
+/// The rows of labels whose scales differ by more than a reader overlooks.
+std::vector<UnevenRow> FindUnevenRows();

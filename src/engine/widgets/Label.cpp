@@ -125,6 +125,14 @@ Rect Label::PrintedRect() const {
     return Rect::FromMinMax(min, min + printed);
 }
 
+float Label::NaturalWidth() const {
+    TextFormat format = Format();
+    format.room = {};
+    format.maxLines = 1;
+    format.smallestFontSize.reset();
+    return TextLayout::Make(Text(), format).size.x;
+}
+
 const TextLayout& Label::Layout() const {
     const std::string& shown = Text();
     if (layoutIsStale || laidOutRoom != GivenSize() || fontVersion != Font::Version()) {

@@ -55,6 +55,8 @@ public:
     Vec2 EffectDistance() const { return effectDistance; }
     void SetEffectDistance(Vec2 value) { effectDistance = value; }
 
+    /// How wide the text is on one line at the label's own size, however much room the label has.
+    float NaturalWidth() const;
     /// The room that the letters really take.
     Vec2 PrintedSize() const { return Layout().size; }
     /// Where they stand, in local space.

@@ -145,6 +145,7 @@ public:
     void DeclareFields(Fields& fields) override;
 
     void SetWrapAt(float value) { Change(wrapAt, value); }
+    float Gap() const { return gap; }
 
 protected:
     std::vector<Place> Places(const std::vector<SceneObject*>& entries) const override;

@@ -11,6 +11,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Picture.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/RowSharedByLabels.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
@@ -26,6 +27,7 @@ void RegisterWidgets() {
     RegisterComponent<LayoutGrid>("LayoutGrid");
     RegisterComponent<Lettering>("Lettering");
     RegisterComponent<LayoutStack>("LayoutStack");
+    RegisterComponent<RowSharedByLabels>("RowSharedByLabels");
     RegisterComponent<ScrollView>("ScrollView");
     RegisterComponent<CenterOnChild>("CenterOnChild");
     RegisterComponent<ProgressBar>("ProgressBar");

@@ -13,6 +13,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/RowSharedByLabels.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
 
@@ -164,6 +165,64 @@ TEST_F(WidgetsTest, AnAutomaticLayoutFollowsWhatGrowsOrIsSetWithoutAnythingAdded
     const int layouts = Get<LayoutGrid>("Grid").LayoutCount() + Get<LayoutStack>("Row").LayoutCount();
     Run(2);
     EXPECT_EQ(Get<LayoutGrid>("Grid").LayoutCount() + Get<LayoutStack>("Row").LayoutCount(), layouts);
+}
+
+TEST_F(WidgetsTest, ARowSharesItsWidthByWhatItsLabelsNeed) {
+    struct Case {
+        std::vector<float> frames;
+        std::vector<float> texts;
+        float room;
+        std::vector<float> widths;
+    };
+    const Case cases[] = {
+        {{8, 8, 8}, {20, 60, 20}, 136, {34, 68, 34}}, {{8, 8, 8}, {20, 44, 54}, 160, {46, 52, 62}},
+        {{8, 8}, {40, 120}, 136, {38, 98}},           {{8, 8}, {0, 0}, 50, {25, 25}},
+        {{10, 10}, {30, 30}, 10, {10, 10}},
+    };
+    for (const Case& one : cases) {
+        EXPECT_THAT(RowSharedByLabels::ShareOut(one.frames, one.texts, one.room),
+                    testing::Pointwise(testing::FloatNear(0.01f), one.widths))
+            << one.room;
+    }
+}
+
+TEST_F(WidgetsTest, ALongWordInARowOfTabsTakesTheRoomOfShortOnesAndAllAreDrawnAtOneSize) {
+    const std::string tab = R"(<Widget size="66 40" padding="4 0"/>
+                                 <object name="Label"><Label anchor="Fill" fontSize="16" maxLines="1"/></object>)";
+    Build(R"(<object name="Row"><Widget size="270 40"/><LayoutStack pivot="Center" gap="3" automatic="true"/>
+               <RowSharedByLabels/>
+               <object name="A">)" +
+          tab + R"(</object>
+               <object name="B">)" +
+          tab + R"(</object>
+               <object name="C">)" +
+          tab + R"(</object>
+               <object name="D">)" +
+          tab + R"(</object>
+             </object>)");
+    const char* words[] = {"Go", "Up", "Windowpanes", "On"};
+    const char* names[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        Get<Label>(names[i]).SetText(words[i]);
+    }
+    Run(2);
+    float width = 0;
+    for (const char* name : names) {
+        EXPECT_EQ(Get<Label>(name).Layout().fontSize, 16) << name;
+        width += Get<Widget>(name).Size().x;
+    }
+    EXPECT_NEAR(width + 3 * 3, 270, 0.5f) << "the row keeps its width";
+    EXPECT_GT(Get<Widget>("C").Size().x, Get<Widget>("A").Size().x);
+    const int layouts = Get<LayoutStack>("Row").LayoutCount();
+    Run(2);
+    EXPECT_EQ(Get<LayoutStack>("Row").LayoutCount(), layouts) << "a shared row comes to rest";
+    Get<Widget>("Row").SetWidth(160);
+    Run(2);
+    const float size = Get<Label>("C").Layout().fontSize;
+    EXPECT_LT(size, 16);
+    for (const char* name : names) {
+        EXPECT_NEAR(Get<Label>(name).Layout().fontSize, size, 1) << "too narrow, " << name << " shrinks alike";
+    }
 }
 
 TEST_F(WidgetsTest, AListFilledLateStartsAtItsTopAndSpringsBackFromItsEnds) {

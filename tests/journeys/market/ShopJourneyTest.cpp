@@ -17,6 +17,7 @@
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ constexpr std::string_view kGnomeRecord = R"(
 
 class ShopJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static ShopPanel& CurrentPanel() { return *Menus::shopMenu->GetCurrentShopPanel(); }
 
     static void SeeAllBadgesBut(int spared) {
@@ -401,6 +404,34 @@ TEST_F(ShopJourney, ListsWhatIsInReachFirstAndOnlyTheExclusiveCellTakesTouches) 
     EXPECT_FALSE(game.CanTap("IndoorTab"));
     Menus::shopMenu->SetShopMenuLocked(false);
     EXPECT_TRUE(game.CanTap("IndoorTab"));
+}
+
+/// Spanish names the construction shelves at greater length than the tabs were made for.
+class SpanishShopJourney : public ShopJourney {
+protected:
+    SpanishShopJourney() : ShopJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishShopJourney, TheConstructionTabsDrawTheirWordsAtOneSize) {
+    EnterWorld({.level = 7});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Construction, ItemSubcategory::Room);
+    game.Wait(1.5);
+    ASSERT_EQ(game.TextOf("WindowsTab/Label"), "Ventanas");
+    constexpr float kFewPerCent = 0.04f;
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(2560, 1080)}) {
+        Screen::SetSize(width, height);
+        game.Wait(0.5);
+        std::vector<float> scales;
+        for (const ShrunkLabel& label : ListShrunkLabels()) {
+            if (label.path.find("ConstructionPanel/SubTabs") != std::string::npos) {
+                scales.push_back(label.scale);
+            }
+        }
+        const auto [smallest, largest] = std::ranges::minmax(scales.empty() ? std::vector<float>{1} : scales);
+        EXPECT_LT(largest - smallest, kFewPerCent) << width << "x" << height;
+        EXPECT_GT(smallest, 0.85f) << "the words are not squeezed alike either";
+        EXPECT_THAT(FindUnevenRows(), testing::IsEmpty()) << width << "x" << height;
+    }
 }
 
 }  // namespace
