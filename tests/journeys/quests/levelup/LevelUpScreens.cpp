@@ -1,7 +1,13 @@
-// The screens that a new player's first levels bring him, as he meets them in free play: each level's box as it
-// opens, its unlocks and its rewards, the town once they are collected, and whatever follows (a neighbour's lines, a
-// new quest, a nudge), each judged at every size as a picture of the tour is, in English and in Spanish. With
-// PELLBROOK_SHOTS naming a folder, each is kept there as LANGUAGE-NNN-LEVEL-MOMENT-WxH.png.
+// The screens that a new player's levels bring him, as he meets them in free play: each level's box as it opens, its
+// unlocks and its rewards, the town once they are collected, and whatever follows (a neighbour's lines, a new quest, a
+// nudge), each judged at every size as a picture of the tour is, in English and in Spanish. With PELLBROOK_SHOTS
+// naming a folder, each is kept there as LANGUAGE-NNN-LEVEL-MOMENT-WxH.png.
+//
+// The first levels, from the tutorial's box, are looked at on every run. The later ones, from the record that the
+// level-up journey keeps at level 5, take a good while and are looked at by hand when what they bring has changed:
+//
+//     PELLBROOK_SHOTS=/somewhere ./pellbrook-tests --gtest_also_run_disabled_tests \
+//         --gtest_filter="LevelUpJourney/LevelUpScreens.DISABLED_*"
 
 #include <fmt/format.h>
 
@@ -26,6 +32,8 @@ namespace {
 /// longer explain the menus that they stand over.
 constexpr int kFirstFreeLevel = 2;
 constexpr Milestone kLastLevel{5};
+/// Where the later levels end, which the level-up journey's stretches reach from its record at the level above.
+constexpr Milestone kLastLaterLevel{10};
 /// The shop's shelves, each of whose tabs counts what is new on it.
 constexpr const char* kShopTabs[] = {"WorkstationTab", "IndoorTab", "OutdoorTab", "PremiumTab", "ConstructionTab"};
 /// Pictures of one menu at one level, of different texts, beyond which the rest are like them.
@@ -45,6 +53,13 @@ protected:
     void LookInTheShop(int level);
     void LookAtTheQuests(int level);
     void ExpectNothingUnfinished() const;
+    /// Each level from `first` to `last` showed its box, its town once collected and its shop.
+    void ExpectEveryLevelSeen(int first, int last) const;
+    /// From now on, as each screen comes.
+    void LookAtEachScreen();
+    /// Plays on from where he stands until he has reached `last`, and then once it has
+    /// quietened down.
+    void PlayAndLookUntil(Milestone last);
     /// A neighbour has her say before whatever else pops up, or after it, never over it.
     void ExpectNoSpeechOverAMenu(const std::string& moment);
 
@@ -204,6 +219,25 @@ void LevelUpScreens::ExpectNoSpeechOverAMenu(const std::string& moment) {
     }
 }
 
+void LevelUpScreens::ExpectEveryLevelSeen(int first, int last) const {
+    for (const std::string moment : {"box-unlocks", "box-rewards", "collected", "town", "shop"}) {
+        for (int level = first; level <= last; ++level) {
+            EXPECT_TRUE(seen.contains({level, moment})) << "no " << moment << " at level " << level;
+        }
+    }
+}
+
+void LevelUpScreens::LookAtEachScreen() {
+    onPrompt = [this] { LookAround(false); };
+    onGlance = [this](bool settled) { LookAround(settled); };
+}
+
+void LevelUpScreens::PlayAndLookUntil(Milestone last) {
+    const int rounds = PlayUntil([&] { return HasReached(last); }, [&](int round) { Play(round); });
+    ASSERT_TRUE(HasReached(last)) << "after " << rounds << " rounds: " << game.DescribeScreen();
+    Settle();
+}
+
 void LevelUpScreens::ExpectNothingUnfinished() const {
     for (const std::string& fault : check.Seen()) {
         ADD_FAILURE() << fault;
@@ -211,18 +245,24 @@ void LevelUpScreens::ExpectNothingUnfinished() const {
 }
 
 TEST_P(LevelUpScreens, FromTheTutorialsBoxToLevelFiveEachScreenIsWholeAtEverySize) {
-    onPrompt = [this] { LookAround(false); };
-    onGlance = [this](bool settled) { LookAround(settled); };
+    LookAtEachScreen();
     WaitForWorld();
     PlayTutorial();
-    const int rounds = PlayUntil([] { return HasReached(kLastLevel); }, [&](int round) { Play(round); });
-    ASSERT_TRUE(HasReached(kLastLevel)) << "after " << rounds << " rounds: " << game.DescribeScreen();
-    Settle();
-    for (const std::string moment : {"box-unlocks", "box-rewards", "collected", "town", "shop"}) {
-        for (int level = kFirstFreeLevel; level <= kLastLevel.level; ++level) {
-            EXPECT_TRUE(seen.contains({level, moment})) << "no " << moment << " at level " << level;
-        }
+    PlayAndLookUntil(kLastLevel);
+    ExpectEveryLevelSeen(kFirstFreeLevel, kLastLevel.level);
+    ExpectNothingUnfinished();
+}
+
+TEST_P(LevelUpScreens, DISABLED_FromLevelFiveToLevelTenEachScreenIsWholeAtEverySize) {
+    StartFrom(RecordAt(kLastLevel));
+    // What level 5 brought, its quests among it, has been looked at on the way there.
+    collectedLevel = settledLevel = newsLevel = kLastLevel.level;
+    for (const Ptr<Quest>& quest : Player().GetQuestItem()->GetActiveQuests()) {
+        questsSeen.insert(quest->description->id);
     }
+    LookAtEachScreen();
+    PlayAndLookUntil(kLastLaterLevel);
+    ExpectEveryLevelSeen(kLastLevel.level + 1, kLastLaterLevel.level);
     ExpectNothingUnfinished();
 }
 
