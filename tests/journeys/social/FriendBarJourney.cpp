@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/LocalBackend.h"
+
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
+#include "game/server/ServerSettings.h"
 #include "game/server/login/UserManager.h"
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
@@ -26,6 +29,7 @@
 #include "game/social/friends/VisitFriendEntry.h"
 #include "game/social/portraits/UserBadge.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/ScreenCheck.h"
 #include "tools/drive/SeasonedPlayer.h"
 #include "tools/drive/Target.h"
 
@@ -139,6 +143,39 @@ TEST_F(FriendBarJourney, ABarStillFillingIsNotAtRest) {
     EXPECT_TRUE(Menus::friendVisitMenu->IsBarComplete());
     EXPECT_TRUE(game.CanTap(fmt::format("{}/000", kGrid))) << "the invitation";
     EXPECT_TRUE(game.CanTap("Hector Gladwin")) << "the bookmark";
+}
+
+// On a slow connection the bar waits for the friends that the network is asked for, and keeps its neighbours hidden
+// meanwhile: it says what it waits for, rather than spin over an empty strip.
+TEST_F(FriendBarJourney, WhileTheFriendsAreAskedForTheBarSaysSo) {
+    StartAsRegularPlayer(game);
+    // Long enough after the start that the friends' info is asked for anew, and answered late, though in time.
+    game.Skip(ServerSettings().pollPlayersInfoDuration + 1);
+    constexpr double kLateAnswer = 6;
+    GetBackend().switches.DelayAnswer("", kLateAnswer, 10);
+    Screen::SetSize(2560, 1080);
+    game.Tap("FriendsButton");
+    ScreenCheck check(game);
+    check.Look();
+    ASSERT_FALSE(Menus::friendVisitMenu->IsBarComplete()) << "the answer came before its time";
+    EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/Loading/Note"));
+    EXPECT_THAT(check.Seen(), IsEmpty());
+    KeepShot("friend-bar-asking");
+    WaitForWholeBar();
+    EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading"));
+}
+
+// A log-in to the social network spins over the entries that are shown, and leaves their names to be read.
+TEST_F(FriendBarJourney, ALogInFromTheBarKeepsItsEntriesNamesInSight) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    WaitForWholeBar();
+    game.Tap("FriendVisitMenu/Bar/Connect/LogIn");
+    ScreenCheck check(game);
+    check.Look();
+    EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/Loading"));
+    EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading/Note"));
+    EXPECT_THAT(check.Seen(), IsEmpty());
 }
 
 TEST_F(FriendBarJourney, ClosedWhileItFillsAndOpenedAgainTheBarHoldsEveryEntryOnce) {

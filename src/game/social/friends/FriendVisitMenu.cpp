@@ -126,9 +126,17 @@ void FriendVisitMenu::OnFacebookLogin(bool success) {
 }
 
 void FriendVisitMenu::OnConnectClick() {
-    loadingAnimation->SetActive(true);
+    ShowLoading();
     FacebookAccess::EnsureReadPermissions(
         {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+}
+
+void FriendVisitMenu::ShowLoading() {
+    loadingAnimation->SetActive(true);
+    // The words say why the strip is empty; over the entries of a bar already shown they would hide their names.
+    if (SceneObject* note = loadingAnimation->FindChild("Note")) {
+        note->SetActive(!friendsLoaded);
+    }
 }
 
 void FriendVisitMenu::ShowConnectWidget() {
@@ -202,7 +210,7 @@ void FriendVisitMenu::OnFrame() {
 }
 
 void FriendVisitMenu::CreateNextEntry() {
-    loadingAnimation->SetActive(true);
+    ShowLoading();
     const QueuedFriendEntry queued = entriesToLoad.front();
     entriesToLoad.pop_front();
     SceneObject* entry = MenuUtils::CreateFromTemplate(queued.prefab, friendsGrid->Object());
@@ -266,7 +274,7 @@ void FriendVisitMenu::RunCharactersStep(int nextSlot) {
         RunFriendsReadyStep();
         return;
     }
-    loadingAnimation->SetActive(true);
+    ShowLoading();
     isWaitingForFriends = true;
     FriendManager::Instance().FriendsReadyEvent.Subscribe(this, &FriendVisitMenu::OnFriendsReadyEvent);
 }

@@ -74,6 +74,8 @@ private:
     /// Back to the strip's start, unless the player has moved it since the bar began.
     void ResetScrollPosition();
     void OnFacebookLogin(bool success);
+    /// The loading animation, with its note while no entry is shown.
+    void ShowLoading();
     void ShowConnectWidget();
     /// Forgets the friends and the answer that the last build waited for.
     void StopWaiting();
