@@ -495,6 +495,33 @@ TEST_F(BackendServer, ServesFilesAndTakesReportsOverHttp) {
     });
 }
 
+/// An older game names its player to analytics and A/B tests by its installation id, which signs the device in: what
+/// is kept names him by his user id instead.
+TEST_F(BackendServer, AnalyticsAndTestsKeepNoInstallationIdThatSignsAPlayerIn) {
+    Client bob{server, "bob's phone"};
+    const std::string userId = bob.LogIn()["userId"].AsString();
+    ASSERT_FALSE(userId.empty());
+    for (const char* id : {"bob's phone", "an analytics id"}) {
+        const JsonValue event = JsonValue::Object({{"eventName", "newPlayer"}, {"userID", id}});
+        EXPECT_EQ(server.Answer(HttpRequest::Post("/qb-bouncer", event.ToString())).status, 200);
+        HttpRequest question =
+            HttpRequest::Post("/SelectSegments", JsonValue::Object({{"analyticsId", id}}).ToString());
+        question.SetHeader("x-api-key", "key");
+        EXPECT_FALSE(JsonValue::Parse(server.Answer(question).body).Has("error"));
+    }
+    server.WithStore([&](Store& store) {
+        const std::vector<std::string> reports = Backend::KeptReports(store, "analytics");
+        ASSERT_EQ(reports.size(), 2U);
+        EXPECT_EQ(JsonValue::Parse(reports[0])["userID"], userId);
+        EXPECT_EQ(JsonValue::Parse(reports[1])["userID"], "an analytics id");
+        const std::vector<Store::Row> keys = store.Run("SELECT key FROM documents WHERE collection = 'segments'", {});
+        ASSERT_EQ(keys.size(), 2U);
+        for (const Store::Row& key : keys) {
+            EXPECT_THAT(key[0].AsString(), testing::AnyOf(userId, "an analytics id"));
+        }
+    });
+}
+
 TEST_F(BackendServer, TakesThePretendStoresReceiptsFromTheirBuyerAndOnlyThose) {
     Client bob{server, "bob's phone"};
     bob.LogIn();

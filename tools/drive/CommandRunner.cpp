@@ -27,6 +27,31 @@ constexpr double kDefaultDragSeconds = 0.5;
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 8192;
 
+/// A body with the values that sign a player in somewhere replaced, so that the wire tells what was sent and not how
+/// to be him: a social network's or the game services' token, Apple's, a game centre's signature, a pretend
+/// platform's secret.
+JsonValue WithoutCredentials(const JsonValue& value) {
+    static const std::set<std::string_view> kCredentials = {"access_token", "accessToken",    "authCode",
+                                                            "idToken",      "installationId", "secret",
+                                                            "sessionToken", "signature",      "token"};
+    if (value.IsArray()) {
+        JsonValue items = JsonValue::Array();
+        for (const JsonValue& item : value.Items()) {
+            items.Add(WithoutCredentials(item));
+        }
+        return items;
+    }
+    if (!value.IsObject()) {
+        return value;
+    }
+    JsonValue members = JsonValue::Object();
+    for (const JsonMember& member : value.Members()) {
+        const bool isCredential = kCredentials.contains(member.key) && member.value.IsString();
+        members.Set(member.key, isCredential ? JsonValue("(hidden)") : WithoutCredentials(member.value));
+    }
+    return members;
+}
+
 /// The parts of a tour that the words name: players, languages, stops, ways, sizes such as 1280x720, and
 /// "depth=N". What is not narrowed down is toured whole.
 TourPlan ReadTourPlan(CommandArguments& arguments) {
@@ -239,14 +264,14 @@ void CommandRunner::PrintPlayer() {
     output << record.ToString() << '\n';
 }
 
-/// Headers and answers are left out, since keys and session tokens travel in them.
+/// Headers and answers are left out, since keys and session tokens travel in them, and so are the tokens in a body.
 void CommandRunner::PrintWire(CommandArguments& arguments) {
     for (const Exchange& exchange : driver.Wire(arguments.IsEmpty() ? "" : arguments.TakeRest("a text"))) {
         const HttpRequest& request = exchange.request;
         output << fmt::format("{} {} {} -> {}\n", exchange.sentAt.Format("HH:mm:ss.fff"), request.method, request.url,
                               exchange.Outcome());
         if (const JsonValue body = exchange.RequestJson(); !body.IsNull()) {
-            output << "  " << body.ToString() << '\n';
+            output << "  " << WithoutCredentials(body).ToString() << '\n';
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/services/Reports.h"
+#include "backend/store/Player.h"
 #include "engine/base/Digest.h"
 
 namespace Backend {
@@ -17,10 +18,17 @@ std::string MessageFile(Store& store) {
 }
 
 HttpResponse Collect(Store& store, const HttpRequest& request) {
-    if (!JsonValue::TryParse(request.body).value_or(JsonValue()).Has("eventName")) {
+    JsonValue event = JsonValue::TryParse(request.body).value_or(JsonValue());
+    if (!event.Has("eventName")) {
         return EmptyResponse(kBadRequest);
     }
-    KeepReport(store, kAnalyticsReports, request.body);
+    const std::string analyticsId = event["userID"].AsString();
+    if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
+        event.Set("userID", kept);
+        KeepReport(store, kAnalyticsReports, event.ToString());
+    } else {
+        KeepReport(store, kAnalyticsReports, request.body);
+    }
     return {};
 }
 
@@ -34,6 +42,14 @@ HttpResponse ServeMessages(Store& store, const HttpRequest& request) {
 }
 
 }  // namespace
+
+std::string AnalyticsIdToKeep(Store& store, const std::string& analyticsId) {
+    if (analyticsId.empty()) {
+        return analyticsId;
+    }
+    const std::optional<Player> player = Player::FindByInstallation(store, analyticsId);
+    return player ? player->Id() : analyticsId;
+}
 
 void PublishInAppMessage(Store& store, std::string_view title, std::string_view body) {
     const JsonValue message = JsonValue::Object({{"title", title}, {"body", body}});

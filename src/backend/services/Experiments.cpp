@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/Handlers.h"
+#include "backend/services/Analytics.h"
 #include "engine/base/Digest.h"
 
 namespace Backend {
@@ -43,7 +44,7 @@ JsonValue UpdateAttributes(Store& store, const std::string& analyticsId, const J
 Service Serve(Operation operation) {
     return [operation](Store& store, const HttpRequest& request) {
         const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue());
-        const std::string analyticsId = body["analyticsId"].AsString();
+        const std::string analyticsId = AnalyticsIdToKeep(store, body["analyticsId"].AsString());
         if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
             return JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}));
         }

@@ -1,6 +1,8 @@
 #include "app/LocalBackend.h"
 #include "backend/services/Analytics.h"
+#include "backend/services/Reports.h"
 #include "engine/base/PerRun.h"
+#include "engine/base/Preferences.h"
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/analytics/dimensions/CustomDimensions.h"
@@ -11,6 +13,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/server/login/UserManager.h"
+#include "game/server/requests/ServerAccess.h"
 #include "sdk/notifications/LocalNotifications.h"
 #include "sdk/notifications/PushSdk.h"
 #include "tests/support/Journey.h"
@@ -58,6 +61,43 @@ TEST_F(ReportingJourney, AFirstStartIsReportedAndTheDeviceIsTagged) {
     RestartIntoWorld();
     EXPECT_EQ(CustomDimensionDatabase::Stored<PlayerLevelCustomDimensionDescription>(), "3");
     EXPECT_THAT(Collected("newPlayer"), SizeIs(1));
+}
+
+// The installation id signs the device in: whoever reads the analytics or the tests' store must not find it there.
+TEST_F(ReportingJourney, AnalyticsKnowThePlayerByAnIdThatCannotSignHimIn) {
+    const auto storedReports = [this] {
+        game.Wait(1);
+        std::string reports;
+        GetBackend().server.WithStore([&](Backend::Store& store) {
+            for (const std::string& report : Backend::KeptReports(store, Backend::kAnalyticsReports)) {
+                reports += report;
+            }
+        });
+        return reports;
+    };
+    EnterWorld({.level = 3});
+    const std::string installationId = ServerAccess::InstallationId();
+    const std::string analyticsId = ServerAccess::AnalyticsId();
+    ASSERT_THAT(installationId, SizeIs(36));
+    EXPECT_THAT(analyticsId, MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_NE(analyticsId, installationId);
+    EXPECT_EQ(Collected("newPlayer").at(0)["userID"], analyticsId);
+    EXPECT_THAT(game.Wire(analyticsId), Not(IsEmpty()));
+    // Neither an address nor a body carries it: the game's server reads it from its header alone.
+    EXPECT_THAT(game.Wire(installationId), IsEmpty());
+    EXPECT_THAT(storedReports(), Not(HasSubstr(installationId)));
+
+    // A player of an earlier version, known to analytics by his installation id, is known by his user id from now on.
+    Preferences::SetString(ServerAccess::IdentityKey("ServerAccess.analyticsId"), installationId);
+    RestartIntoWorld();
+    EXPECT_EQ(ServerAccess::AnalyticsId(), Player().userId);
+    EXPECT_EQ(Preferences::GetString(ServerAccess::IdentityKey("ServerAccess.analyticsId"), ""), Player().userId);
+    EXPECT_THAT(game.Wire(installationId), IsEmpty());
+    EXPECT_THAT(storedReports(), Not(HasSubstr(installationId)));
+
+    // A new installation after a log-out gets a new id of the same kind.
+    ServerAccess::LogOut();
+    EXPECT_THAT(ServerAccess::AnalyticsId(), AllOf(SizeIs(36), Not(analyticsId), Not(ServerAccess::InstallationId())));
 }
 
 TEST_F(ReportingJourney, SpentGemsAreReportedAndAPurchaseOutlastsAnOutage) {

@@ -194,6 +194,22 @@ TEST_F(DriverTest, SeesTheWireAndLetsNothingLeaveTheMachine) {
     EXPECT_THAT(game.Wire("news").at(0).response.value().error, HasSubstr("unreachable"));
 }
 
+TEST_F(DriverTest, TheWireCommandShowsWhatWasSentButNoTokenThatSignsAPlayerIn) {
+    Http::AddRouter([](const HttpRequest&, HttpRoute& route) { route.answer = HttpResponse{.status = 200}; });
+    HttpRequest call = HttpRequest::Post("https://example.org/link", R"({"method":"LinkAccount","accessToken":"tk-1",
+        "logins":[{"idToken":"tk-2","signature":"tk-3"}],"login":{"access_token":"tk-4","secret":"tk-5"},"token":7})");
+    call.SetHeader("X-Session-Token", "tk-6");
+    Http::Send(std::move(call));
+    game.Step();
+    std::istringstream script("wire link\n");
+    std::ostringstream output;
+    std::ostringstream errors;
+    CommandRunner(game, output).RunAll(script, errors);
+
+    EXPECT_THAT(output.str(), AllOf(HasSubstr("POST https://example.org/link"), HasSubstr(R"("method":"LinkAccount")"),
+                                    HasSubstr(R"("token":7)"), Not(HasSubstr("tk-"))));
+}
+
 TEST_F(DriverTest, TheSameSeedGivesTheSameMonkeyRun) {
     const auto play = [this] {
         orders.clear();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Digest.h"
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Preferences.h"
@@ -43,6 +44,17 @@ Transport& State() {
 std::string NewInstallationId() {
     const std::string& name = State().identityName;
     return name.empty() ? Random::NewGuid() : name + "-" + Random::NewGuid();
+}
+
+/// The installation id signs the device in, so analytics and A/B tests, which many read, never see it: until the
+/// player has a user id they know him by a GUID-shaped digest of it, the same at every start.
+std::string AnalyticsIdOf(std::string_view installationId) {
+    constexpr std::size_t kGuidBytes = 16;
+    std::string guid = ToHex(Sha256("analytics " + std::string(installationId)).substr(0, kGuidBytes));
+    for (const std::size_t dashPosition : {8, 13, 18, 23}) {
+        guid.insert(dashPosition, 1, '-');
+    }
+    return guid;
 }
 
 void LoadSettings() {
@@ -101,8 +113,9 @@ void Initialize(std::string apiKey, std::string serverURL, bool isServerRedirect
     if (state.installationId.empty()) {
         state.installationId = NewInstallationId();
     }
-    if (state.analyticsId.empty()) {
-        state.analyticsId = state.userId.empty() ? state.installationId : state.userId;
+    // Earlier versions took the installation id itself; those players move to its digest.
+    if (state.analyticsId.empty() || state.analyticsId == state.installationId) {
+        state.analyticsId = state.userId.empty() ? AnalyticsIdOf(state.installationId) : state.userId;
     }
     SaveSettings();
     state.initializeEvent.Fire();
@@ -147,7 +160,7 @@ void LogOut() {
     state.sessionToken.clear();
     state.userId.clear();
     state.installationId = NewInstallationId();
-    state.analyticsId = state.installationId;
+    state.analyticsId = AnalyticsIdOf(state.installationId);
     SaveSettings();
     state.logoutEvent.Fire();
 }
