@@ -47,7 +47,8 @@ Monkey::Report WatchedMonkey::Play(double seconds) {
 }
 
 void WatchedMonkey::LookAtTheScreen() {
-    WaitUntilAtRest(game);
+    // As a picture would: what slides in or out at the burst's end is judged where it comes to rest.
+    WaitUntilStill(game);
     // The monkey may have quit and started the game, whose new start has a window of its own.
     check.SetWhere(fmt::format("  at {}x{}, seed {}", Screen::Width(), Screen::Height(), seed));
     const std::size_t before = check.Seen().size();

@@ -17,6 +17,7 @@
 #include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/AtRest.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -149,6 +150,24 @@ TEST_F(StorageJourney, SlidersCountUpInRowsOfTheirOwnAndLeave) {
     Grant(kFlour);
     game.WaitFor("15/50", 3);
     EXPECT_EQ(game.Object("PantrySlider").LocalPosition().y, 0);
+}
+
+/// A picture, or a look at the screen, that waits until the screen is still sees a slider in full view or not at all,
+/// whenever it is taken: the slider is moving only while it slides in or out.
+TEST_F(StorageJourney, ASliderIsSeenWhereItRestsAtAnyMomentOfItsVisit) {
+    EnterWorld();
+    for (const double secondsIn : {0.1, 0.7, 1.4, 2.7}) {
+        Grant(kFlour);
+        game.WaitUntil([&] { return game.Shows("PantrySlider"); }, "the pantry's slider");
+        const SceneObject& card = game.Object("PantrySlider/Content");
+        game.Wait(secondsIn);
+        WaitUntilStill(game);
+        if (card.IsActiveInScene()) {
+            EXPECT_EQ(card.LocalPosition().x, 0) << secondsIn << " s in";
+        }
+        game.Wait(5);
+        ASSERT_FALSE(card.IsActiveInScene());
+    }
 }
 
 TEST_F(StorageJourney, ASliderStaysBeforeTheMenuOfItsRewardsButLeavesForALaterOne) {

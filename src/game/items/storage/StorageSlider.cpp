@@ -116,7 +116,8 @@ void StorageSlider::OnRewardletStart() {
     menuBelow = TopMenu();
     if (elapsed >= animateTime + intervalTime) {
         PlayFrom(0);
-    } else if (elapsed > animateTime) {
+    } else if (elapsed >= animateTime) {
+        // Staying: the stay starts again.
         PlayFrom(animateTime);
     }
 }
@@ -158,10 +159,25 @@ Rect StorageSlider::RestingPixels() const {
 }
 
 void StorageSlider::PlayFrom(float seconds) {
-    const float length = animateTime + intervalTime + animateTime;
-    tweenSequence = Tweens::Number(this, "slide", seconds, length, length - seconds, [this](float moment) {
-                        ShowMoment(moment);
-                    }).OnComplete([this] { SetActive(false); });
+    tweenSequence.Kill();
+    const float stayEnd = animateTime + intervalTime;
+    const float length = stayEnd + animateTime;
+    const auto slide = [this](float from, float to) {
+        return to > from
+                   ? Tweens::Number(this, "slide", from, to, to - from, [this](float moment) { ShowMoment(moment); })
+                   : Tween();
+    };
+    // The stay is a wait of its own: the slider is moving only while it slides, and rests in full view between.
+    const float stayFrom = std::clamp(seconds, animateTime, stayEnd);
+    ShowMoment(seconds);
+    tweenSequence =
+        Tweens::Sequence(this, {[=] { return slide(seconds, animateTime); },
+                                [=, this] {
+                                    ShowMoment(stayFrom);
+                                    return stayEnd > stayFrom ? Tweens::Wait(this, stayEnd - stayFrom) : Tween();
+                                },
+                                [=] { return slide(std::max(seconds, stayEnd), length); }})
+            .OnComplete([this] { SetActive(false); });
 }
 
 void StorageSlider::ShowMoment(float seconds) {
