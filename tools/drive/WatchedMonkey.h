@@ -15,7 +15,7 @@ int MonkeySeed(int fallback);
 std::string MonkeyLanguage();
 
 /// A monkey whose play is watched as a player would see it. It plays in short bursts; after each, once the screen
-/// has come to rest, the check looks at it and names the window's size and the seed. The window takes
+/// is still, the check looks at it and names the window's size and the seed. The window takes
 /// 1024x768, 1280x720 and 2560x1080 in turn, each for so many bursts, and takes its size again after the monkey has
 /// quit and started the game, whose new start has its own. A burst that shows a new fault keeps a shot,
 /// "NAME-SEED-glance-NNN".
