@@ -18,6 +18,7 @@ constexpr float kWidthTolerance = 0.5f;
 
 void RowSharedByLabels::DeclareFields(Fields& fields) {
     fields.Add("label", label);
+    fields.Add("room", room);
 }
 
 std::vector<float> RowSharedByLabels::ShareOut(const std::vector<float>& frames, const std::vector<float>& texts,
@@ -76,7 +77,8 @@ void RowSharedByLabels::OnLateFrame() {
         return;
     }
     const float gaps = stack->Gap() * static_cast<float>(entries.size() - 1);
-    const std::vector<float> widths = ShareOut(frames, texts, row->Size().x - gaps);
+    const float length = room > 0 ? room : row->Size().x;
+    const std::vector<float> widths = ShareOut(frames, texts, length - gaps);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (std::abs(entries[i]->Size().x - widths[i]) > kWidthTolerance) {
             entries[i]->SetWidth(widths[i]);

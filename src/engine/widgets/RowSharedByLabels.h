@@ -26,4 +26,6 @@ protected:
 private:
     /// The path of each entry's label, from the entry.
     std::string label = "Label";
+    /// The length that the entries and their gaps share; 0 for the row's width.
+    float room = 0;
 };
