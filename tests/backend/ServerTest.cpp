@@ -520,6 +520,21 @@ TEST_F(BackendServer, AnalyticsAndTestsKeepNoInstallationIdThatSignsAPlayerIn) {
             EXPECT_THAT(key[0].AsString(), testing::AnyOf(userId, "an analytics id"));
         }
     });
+
+    // What an older server kept so is renamed when the database is next opened.
+    const JsonValue kept = JsonValue::Object({{"eventName", "newPlayer"}, {"userID", "bob's phone"}});
+    server.WithStore([&](Store& store) {
+        store.Run("DELETE FROM documents WHERE collection = 'server' AND key LIKE '%WithoutInstallations'");
+        store.Run("INSERT INTO reports (kind, body) VALUES ('analytics', ?)", {kept.ToString()});
+        store.Put("userAttributes", "bob's phone", JsonValue::Object({{"level", 3}}));
+    });
+    ASSERT_TRUE(server.SaveCheckpoints());
+    Backend::Server reopened{file};
+    reopened.WithStore([&](Store& store) {
+        EXPECT_EQ(JsonValue::Parse(Backend::KeptReports(store, "analytics").back())["userID"], userId);
+        EXPECT_TRUE(store.Get("userAttributes", "bob's phone").IsNull());
+        EXPECT_EQ(store.Get("userAttributes", userId)["level"], 3);
+    });
 }
 
 TEST_F(BackendServer, TakesThePretendStoresReceiptsFromTheirBuyerAndOnlyThose) {

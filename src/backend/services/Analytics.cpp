@@ -32,6 +32,23 @@ HttpResponse Collect(Store& store, const HttpRequest& request) {
     return {};
 }
 
+/// Events that an older game kept under its installation id, before the collector stopped keeping them so. Once.
+void RenameStoredEvents(Store& store) {
+    constexpr const char* kRenamed = "analyticsWithoutInstallations";
+    if (store.Get("server", kRenamed).AsBool()) {
+        return;
+    }
+    for (const Store::Row& row : store.Run("SELECT id, body FROM reports WHERE kind = ?", {kAnalyticsReports})) {
+        JsonValue event = JsonValue::TryParse(row[1].AsString()).value_or(JsonValue());
+        const std::string analyticsId = event["userID"].AsString();
+        if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
+            event.Set("userID", kept);
+            store.Run("UPDATE reports SET body = ? WHERE id = ?", {event.ToString(), row[0]});
+        }
+    }
+    store.Put("server", kRenamed, true);
+}
+
 HttpResponse ServeMessages(Store& store, const HttpRequest& request) {
     const std::string file = MessageFile(store);
     const std::string hash = ToHex(Sha256(file));
@@ -59,6 +76,7 @@ void PublishInAppMessage(Store& store, std::string_view title, std::string_view 
 void RegisterAnalytics() {
     AddService("POST", "/qb-bouncer", Collect);
     AddService("GET", "/zarvo/prod/v1/", ServeMessages);
+    AddSeed(RenameStoredEvents);
 }
 
 }  // namespace Backend

@@ -41,6 +41,27 @@ JsonValue UpdateAttributes(Store& store, const std::string& analyticsId, const J
     return JsonValue::Object();
 }
 
+/// What an older game's id kept, before the service stopped keeping it so, goes to his user id, unless a later game
+/// has already kept his own there. Once.
+void RenameStoredPlayers(Store& store) {
+    constexpr const char* kRenamed = "testsWithoutInstallations";
+    if (store.Get("server", kRenamed).AsBool()) {
+        return;
+    }
+    for (const char* collection : {kSegmentsByAnalyticsId, kAttributesByAnalyticsId}) {
+        for (const Store::Row& row : store.Run("SELECT key FROM documents WHERE collection = ?", {collection})) {
+            const std::string analyticsId = row[0].AsString();
+            if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
+                if (store.Get(collection, kept).IsNull()) {
+                    store.Put(collection, kept, store.Get(collection, analyticsId));
+                }
+                store.Remove(collection, analyticsId);
+            }
+        }
+    }
+    store.Put("server", kRenamed, true);
+}
+
 Service Serve(Operation operation) {
     return [operation](Store& store, const HttpRequest& request) {
         const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue());
@@ -64,6 +85,7 @@ void RunExperiment(Store& store, std::string_view experiment, const std::vector<
 void RegisterExperiments() {
     AddService("POST", "/SelectSegments", Serve(SelectSegments));
     AddService("POST", "/UpdateAttributes", Serve(UpdateAttributes));
+    AddSeed(RenameStoredPlayers);
     AddSeed([](Store& store) {
         if (store.Get(kVariantsByExperiment, "cookingHint").IsNull()) {
             RunExperiment(store, "cookingHint", {"control", "frequent"});
