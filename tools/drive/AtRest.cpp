@@ -10,6 +10,7 @@
 #include "game/foundation/shell/GameConstants.h"
 #include "game/foundation/shell/LoadingOptimizer.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/promotions/tent/menus/PrizeTentMenu.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/portraits/UserBadge.h"
 #include "game/ui/menus/MenuBase.h"
@@ -134,6 +135,10 @@ void WaitUntilStill(Driver& game) {
         }
     }
     Tweens::ShowLoopsAtStart(IsOnTheScreen);
+    // The prize tent turns its wheel of prizes by itself, for as long as it is open.
+    if (PrizeTentMenu* tent = Menus::prizeTentMenu; tent && tent->Object()->IsActiveInScene()) {
+        tent->ShowWheelAtRest();
+    }
     for (ClipPlayer* player : ClipPlayersOnTheScreen()) {
         if (player->IsPlayingForEver()) {
             player->ShowAtRest();

@@ -10,8 +10,8 @@ void WaitUntilAtRest(Driver& game);
 /// What a picture and the layout check are to see: the screen at rest, then still. It runs frames until nothing on the
 /// screen moves, scales or fades any more but what loops (a tween that ends, a clip that plays once, and the camera
 /// that the badges over the town follow), for two seconds at most, and then shows what loops (a pulse, a bob, a turning
-/// ring) at its pose at rest until the next frame: a picture taken and a layout judged now see each thing where it
-/// rests, and not at the top of its swing.
+/// ring, the prize tent's wheel of prizes) at its pose at rest until the next frame: a picture taken and a layout
+/// judged now see each thing where it rests, and not at the top of its swing.
 void WaitUntilStill(Driver& game);
 
 /// Whether the last tap set a box opening on the screen, a box's clip whose name says so: a mystery box's, a prize's, a

@@ -4,9 +4,12 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Overlap.h"
+#include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/tent/PrizeTentBuilding.h"
 #include "game/promotions/tent/PrizeTentItem.h"
+#include "game/promotions/tent/menus/PrizeTentMenu.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Unfinished.h"
@@ -111,6 +114,53 @@ protected:
 
 TEST_F(SpanishPrizeTentJourney, ABoxAndItsHintToTapItKeepClearOfTheHudsButtonsAtEverySize) {
     OpenABoxAtEverySize();
+}
+
+/// The prizes circle the box below it and behind it. Wherever the wheel has turned, a prize in front of the box keeps
+/// off it and off the others, and one on the far half is drawn all the same, in front of the window. A picture shows
+/// the wheel as the box is chosen, every prize in sight.
+TEST_F(PrizeTentJourney, TheWheelsPrizesKeepOffTheBoxAndOffEachOtherAtEverySize) {
+    EnterWorld({.level = 5, .coins = 2000});
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        const std::string size = fmt::format("{}x{}", width, height);
+        game.Tap("PrizeTentBuilding");
+        game.WaitFor("PrizeTentMenu/Content/Open", 3);
+        WaitUntilAtRest();
+        const PrizeTentMenu& menu = *game.Object("PrizeTentMenu").GetInChildren<PrizeTentMenu>();
+        const SceneObject& wheel = game.Object("PrizeTentMenu/Content/Wheel");
+        const Rect box = *WidgetBounds(game.Object("PrizeTentMenu/Content/Box/Box/Chest"));
+        const int boxDepth = game.Object("PrizeTentMenu/Content/Box").Get<Widget>()->Depth();
+        ASSERT_EQ(menu.RewardEntries().size(), 3u) << size;
+        // The wheel turns once in twelve seconds.
+        for (int moment = 0; moment < 60; ++moment) {
+            game.Wait(0.2);
+            std::vector<Rect> others;
+            for (const PrizeTentMenuWheelRewardEntry* prize : menu.RewardEntries()) {
+                const Rect icon = *WidgetBounds(*prize->Object()->FindChild("Icon"));
+                const bool isBehind = prize->Object()->Position().z > wheel.Position().z;
+                EXPECT_EQ(prize->Object()->Get<Widget>()->Depth() < boxDepth, isBehind) << size << " at " << moment;
+                EXPECT_GT(prize->Object()->Get<Widget>()->Depth(), 0) << size << " at " << moment;
+                if (!isBehind) {
+                    EXPECT_FALSE(OverlapsBy(icon, box, kLeastOverlap)) << size << " at " << moment;
+                }
+                for (const Rect& other : others) {
+                    EXPECT_FALSE(OverlapsBy(icon, other, kLeastOverlap)) << size << " at " << moment;
+                }
+                others.push_back(icon);
+            }
+        }
+        WaitUntilStill(game);
+        KeepShot("promo-tent-wheel-" + size);
+        for (const PrizeTentMenuWheelRewardEntry* prize : menu.RewardEntries()) {
+            EXPECT_FALSE(OverlapsBy(*WidgetBounds(*prize->Object()->FindChild("Icon")), box, kLeastOverlap)) << size;
+        }
+        ExpectNoLayoutFault("the wheel at " + size);
+        game.Tap("PrizeTentMenu/Close");
+        WaitUntilAtRest();
+    }
+    Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
 TEST_F(PrizeTentJourney, ALockedTentSaysWhenItOpens) {

@@ -38,7 +38,10 @@
 namespace {
 
 constexpr int kCountdownUnits = 3;
-constexpr float kDepthScale = 10;
+/// The depth at which the template draws the box in its window, and how many depths a prize takes on either side of it
+/// as it comes nearer or goes farther.
+constexpr int kBoxDepth = 10;
+constexpr int kDepthSteps = 4;
 
 /// The angle from `from` to `to` about `axis`, in [0, 360).
 float Angle360(Vec3 from, Vec3 to, Vec3 axis) {
@@ -199,15 +202,16 @@ PrizeTentMenuWheelRewardEntry* PrizeTentMenuWheelRewardEntry::CreateRewardEntry(
         return nullptr;
     }
     entry->mysteryBoxContainer = boxContainer;
+    // The icon and its tick go behind the box and come out in front of it together.
+    entry->iconWidget = object->Get<Widget>();
     entry->RefreshEntry(offer, reward);
     return entry;
 }
 
 void PrizeTentMenuWheelRewardEntry::RefreshEntry(PrizeTentMysteryBoxEntry& offer, const PrizeTentRewardChance& reward) {
     MenuUtils::Clear(iconContainer);
-    SceneObject* icon = reward.reward->CreateIcon(iconContainer);
+    reward.reward->CreateIcon(iconContainer);
     MenuUtils::SetUILayer(iconContainer);
-    iconWidget = icon ? icon->GetInChildren<Widget>() : nullptr;
     MysteryBoxItemDescription& box = *offer.MysteryBox()->mysteryBoxItemDescription;
     const bool countsWins = box.AreRewardsExhaustible() || box.IsRepeatable();
     MenuUtils::SetActive(tick, countsWins && !offer.MysteryBox()->ContainsLootRewardType(reward.reward));
@@ -230,7 +234,7 @@ int PrizeTentMenuWheelRewardEntry::GetSwapOutSign() {
     return result;
 }
 
-void PrizeTentMenuWheelRewardEntry::FaceCamera() {
+void PrizeTentMenuWheelRewardEntry::FaceCamera(const SceneObject& wheel) {
     const Camera* camera = Pointers::EventCamera();
     if (!camera) {
         return;
@@ -238,10 +242,16 @@ void PrizeTentMenuWheelRewardEntry::FaceCamera() {
     const Quat view = camera->Object()->Rotation();
     const Vec3 forward = view * Axis::kForward;
     Object()->SetRotation(LookRotation(forward, view * Axis::kUp));
-    if (iconWidget) {
-        const Vec3 ahead = Object()->Position() + forward;
-        iconWidget->SetDepth(-static_cast<int>(std::lround(kDepthScale * ahead.z)));
+    if (!iconWidget) {
+        return;
     }
+    // Drawn by the depth of the window's own plane, a prize on the far half would go behind the window itself and
+    // vanish for half a turn: the depths keep within the window, on either side of the box's.
+    const Vec3 fromMiddle = Object()->Position() - wheel.Position();
+    const float radius = glm::length(fromMiddle);
+    const float nearness = radius > 0 ? -glm::dot(fromMiddle, forward) / radius : 0;
+    const int step = static_cast<int>(std::lround(kDepthSteps * nearness));
+    iconWidget->SetDepth(nearness >= 0 ? kBoxDepth + 1 + kDepthSteps + step : kBoxDepth - 1 - kDepthSteps + step);
 }
 
 void PrizeTentMysteryBoxOpenButton::DeclareFields(Fields& fields) {
@@ -496,9 +506,20 @@ void PrizeTentMenu::TurnWheel() {
 }
 
 void PrizeTentMenu::OnLateFrame() {
-    for (PrizeTentMenuWheelRewardEntry* icon : rewardEntries) {
-        icon->FaceCamera();
+    if (!itemContainer) {
+        return;
     }
+    for (PrizeTentMenuWheelRewardEntry* icon : rewardEntries) {
+        icon->FaceCamera(*itemContainer);
+    }
+}
+
+void PrizeTentMenu::ShowWheelAtRest() {
+    if (!itemContainer) {
+        return;
+    }
+    itemContainer->SetLocalEuler(Vec3(itemContainer->LocalEuler().x, 0, 0));
+    OnLateFrame();
 }
 
 void PrizeTentMenu::OnDragStart() {

@@ -89,8 +89,9 @@ public:
     void RefreshEntry(PrizeTentMysteryBoxEntry& offer, const PrizeTentRewardChance& reward);
     /// +1 or -1 when it has just passed behind the box one way or the other; else 0.
     int GetSwapOutSign();
-    /// Turns it to the viewer, nearer ones in front.
-    void FaceCamera();
+    /// Turns it to the viewer, nearer ones in front: on the wheel's far half behind the box, on its near half in
+    /// front of it, and in front of the window always.
+    void FaceCamera(const SceneObject& wheel);
 
     int index = 0;
 
@@ -136,6 +137,9 @@ public:
     void OnLateFrame() override;
 
     void Show();
+    /// Turns the wheel back to where it stands as the box is chosen, with the first prize in front of the box and the
+    /// others beside it, until the next frame: what a picture shows of it, as of any other ring that turns.
+    void ShowWheelAtRest();
     void OnInfoButtonClick();
     void OnDragStart();
     void OnDragEnd();
