@@ -245,12 +245,12 @@ TEST_F(TourJourney, LeavesTheNewcomersCoinsAndGemsUnspent) {
     EXPECT_TRUE(std::filesystem::exists(folder / "SupplyShedMenu.png"));
 }
 
-/// The regular player's purse is left as it is too where the price stands beside its button, as the pup's bowl
-/// filled for coins does.
-TEST_F(TourJourney, LeavesTheRegularPlayersCoinsUnspentAtTheMarketAndTheKennel) {
+/// The regular and the seasoned player's purses are left as they are too where the price stands beside its button,
+/// as the pup's bowl filled for coins does.
+TEST_F(TourJourney, LeavesTheRegularAndTheSeasonedPlayersCoinsUnspentAtTheMarketAndTheKennel) {
     EnterWorld({.level = 3});
     const TourResult tour = TakeTour(game, folder,
-                                     {.players = {"regular"},
+                                     {.players = {"regular", "seasoned"},
                                       .languages = {"English"},
                                       .stops = {"monday-morning"},
                                       .sizes = {{1024, 768}},
