@@ -663,3 +663,62 @@ TEST_F(SpanishMarketWithoutAStallJourney, HisOwnPlaceAtAFriendsStallSaysToBuildH
         "Construye tu puesto del mercado en tu pueblo y aquí aparecerá lo que pongas a la venta.",
         "market-visited-without-a-stall-es");
 }
+
+/// The header's visit button is greyed where it would lead to the town the player is in: on his own stall at home,
+/// and on the stall of the friend whose town he is visiting. The greyed one says why; the other leads somewhere.
+class MarketVisitButtonJourney : public MarketJourney {
+protected:
+    explicit MarketVisitButtonJourney(LaunchOptions options = {}) : MarketJourney(std::move(options)) {}
+
+    struct Words {
+        std::string atHome, here, goHome, suffix;
+    };
+
+    void ExpectVisitButton(bool enabled, const std::string& text, const std::string& shot) {
+        EXPECT_EQ(game.Shows("Header/Visit"), enabled) << shot;
+        EXPECT_EQ(game.Shows("Header/NoVisit"), !enabled) << shot;
+        EXPECT_EQ(game.TextOf(enabled ? "Header/Visit/Label" : "Header/NoVisit/Label"), text) << shot;
+        EXPECT_EQ(game.CanTap("Header/Visit"), enabled) << shot;
+        ExpectWholeAtEverySize(shot, [&](const std::string& size) { Shot(shot + "-" + size); });
+    }
+
+    void ReadTheVisitButtons(const Words& words) {
+        PreparedPlayer trader = Trader(10);
+        trader.prepare = [prepareStall = trader.prepare](LocalPlayer& player) {
+            prepareStall(player);
+            player.GetRelationshipItem()->TryAddRelationship(kHector, NowUtc());
+        };
+        EnterWorld(trader);
+        OpenMarket();
+        game.Tap("MarketMenu/Content/Friends/MyTradesButton");
+        WaitUntilAtRest();
+        ASSERT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::PLAYER_SALES);
+        ExpectVisitButton(false, words.atHome, "market-own-stall-at-home" + words.suffix);
+        game.PressKey(Key::Escape);
+        WaitUntilAtRest();
+
+        VisitHector();
+        TapStall();
+        game.WaitFor("Friends/Sales/View/Grid/00/Buy");
+        WaitUntilAtRest();
+        ASSERT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::FRIEND_SALES);
+        ExpectVisitButton(false, words.here, "market-friends-stall-in-his-town" + words.suffix);
+        game.Tap("MarketMenu/Content/Friends/MyTradesButton");
+        WaitUntilAtRest();
+        ExpectVisitButton(true, words.goHome, "market-own-stall-in-his-town" + words.suffix);
+    }
+};
+
+class SpanishMarketVisitButtonJourney : public MarketVisitButtonJourney {
+protected:
+    SpanishMarketVisitButtonJourney() : MarketVisitButtonJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(MarketVisitButtonJourney, TheGreyedButtonSaysThatThePlayerIsAlreadyThere) {
+    ReadTheVisitButtons({.atHome = "You're home", .here = "You're here", .goHome = "Go home"});
+}
+
+TEST_F(SpanishMarketVisitButtonJourney, TheGreyedButtonSaysThatThePlayerIsAlreadyThere) {
+    ReadTheVisitButtons(
+        {.atHome = "Ya estás en casa", .here = "Ya estás aquí", .goHome = "Volver a casa", .suffix = "-es"});
+}

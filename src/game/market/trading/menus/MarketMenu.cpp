@@ -284,12 +284,12 @@ void MarketMenu::OnPurchaseAnswered(ServerErrorNode* error, MarketNode* market, 
     marketSaleBounceEffect()->StartBounce();
 }
 
-void MarketMenu::EnableVisitPlayerButton(bool value, const std::string& localizerKey) {
+void MarketMenu::EnableVisitPlayerButton(bool value, const std::string& localizerKey, const std::string& disabledKey) {
     MenuUtils::SetActive(enabledVisitButton, value);
     MenuUtils::SetActive(disabledVisitButton, !value);
     const std::string text = Utils::LocalizationUtils::Get(localizerKey);
     MenuUtils::SetText(enabledVisitLabel, text);
-    MenuUtils::SetText(disabledVisitLabel, text);
+    MenuUtils::SetText(disabledVisitLabel, disabledKey.empty() ? text : Utils::LocalizationUtils::Get(disabledKey));
 }
 
 void MarketMenu::HideVisitPlayerButtons() {

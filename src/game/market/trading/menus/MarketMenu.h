@@ -63,7 +63,8 @@ public:
     void HandleError(ServerErrorNode* error);
     /// What a purchase from a friend's or a stranger's stall shows once the server has answered: the goods fly.
     void OnPurchaseAnswered(ServerErrorNode* error, MarketNode* market, SaleNode* sale);
-    void EnableVisitPlayerButton(bool value, const std::string& localizerKey);
+    /// The greyed button reads `disabledKey` when one is given, so that it says why there is nowhere to go.
+    void EnableVisitPlayerButton(bool value, const std::string& localizerKey, const std::string& disabledKey = {});
     /// For a header that names no stall: there is nobody to visit.
     void HideVisitPlayerButtons();
     void SetTitleLabel(const std::string& text);

@@ -165,7 +165,7 @@ void MyTradesMarketPanel::ShowSales() {
         const Ptr<FriendNode> own = player->GetFriendNode();
         menu->SetTitlePortrait(own);
     }
-    menu->EnableVisitPlayerButton(!IsViewingOwnWorld(), "MarketVisitHome");
+    menu->EnableVisitPlayerButton(!IsViewingOwnWorld(), "MarketVisitHome", "MarketAtHome");
     menu->selectedUserId = player ? std::optional(player->userId) : std::nullopt;
 }
 

@@ -130,7 +130,7 @@ void MarketFriendEntry::ShowSales(MarketMenu::SalesDisplayedType kind) {
     menu->salesDisplayedType = kind;
     menu->selectedUserId = userId;
     const LocalPlayer* viewed = ViewedPlayer();
-    menu->EnableVisitPlayerButton(!viewed || viewed->userId != userId, "MarketVisitButton");
+    menu->EnableVisitPlayerButton(!viewed || viewed->userId != userId, "MarketVisitButton", "MarketVisitingHere");
     menu->HideFriendsSales();
     menu->HideWorldSales();
     menu->HidePlayerSales();
@@ -208,7 +208,7 @@ void MarketDefaultFriendEntry::OnShowSalesClick() {
     SetSelected();
     menu->salesDisplayedType = MarketMenu::SalesDisplayedType::NPC_SALES;
     const LocalPlayer* viewed = ViewedPlayer();
-    menu->EnableVisitPlayerButton(!viewed || !viewed->IsNpc(), "MarketVisitButton");
+    menu->EnableVisitPlayerButton(!viewed || !viewed->IsNpc(), "MarketVisitButton", "MarketVisitingNow");
     menu->selectedUserId.reset();
     if (MarketNpcItem* market = NpcMarket()) {
         market->TryRefreshNpcMarket();
@@ -251,7 +251,7 @@ void MarketDefaultFriendEntry::ShowDefaultFriendSales() {
     menu->SetTitleLabel(first ? first->Name() : std::string());
     menu->SetDefaultFriendTitlePortrait();
     const LocalPlayer* viewed = ViewedPlayer();
-    menu->EnableVisitPlayerButton(!viewed || !viewed->IsNpc(), "MarketVisitButton");
+    menu->EnableVisitPlayerButton(!viewed || !viewed->IsNpc(), "MarketVisitButton", "MarketVisitingNow");
 }
 
 void MarketConnectToFacebookButton::DeclareFields(Fields& fields) {
