@@ -27,6 +27,8 @@ namespace {
 
 class PhotoJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static DesktopAndroidSystem& Phone() { return static_cast<DesktopAndroidSystem&>(AndroidSystem::Current()); }
     static DesktopShareSheet& Sheet() { return static_cast<DesktopShareSheet&>(ShareSheet::Current()); }
     static PretendMicroblog& Microblog() { return static_cast<PretendMicroblog&>(MicroblogSdk::Current()); }
@@ -166,4 +168,18 @@ TEST_F(PhotoJourney, APostWithoutWordsShowsTheMicroblogsComposerNoEmptyLine) {
     game.WaitFor("New post");
     EXPECT_THAT(game.VisibleTexts(), testing::Contains("screenshot.jpg"));
     EXPECT_THAT(FindUnfinished(), IsEmpty());
+}
+
+/// "Guardar en el álbum" is longer than "Compartir", and both buttons take a word of one size.
+class SpanishPhotoJourney : public PhotoJourney {
+protected:
+    SpanishPhotoJourney() : PhotoJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+TEST_F(SpanishPhotoJourney, TheSaveAndShareButtonsSayTheirWordsAtOneSize) {
+    EnterWorld();
+    TakePhoto();
+    ASSERT_EQ(game.TextOf("Device/Save/Label"), "Guardar en el álbum");
+    EXPECT_THAT(FindUnevenRows(), IsEmpty());
+    EXPECT_THAT(FindShrunkTexts(), IsEmpty());
 }
