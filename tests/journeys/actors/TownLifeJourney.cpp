@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kMarigoldActor = 1503;
+constexpr int kOttoActor = 1504;
 
 std::vector<GameActor*> Pedestrians() {
     std::vector<GameActor*> walkers = GameActorManager::Instance()->GameActors();
@@ -219,6 +220,19 @@ TEST_F(TownLifeJourney, TheAvatarAndANeighbourPlayTheirHalvesTogether) {
     EXPECT_EQ((Avatar().GetGridPosition() - marigold.GetGridPosition()).SqrMagnitude(), 1);
     EXPECT_EQ(CountReported("playerInteraction"), 1);
     EXPECT_EQ(CountClaimedCells(), 0);
+}
+
+/// A neighbour whose town takes no visitors greys the visit button, which says so rather than "Visit".
+TEST_F(TownLifeJourney, ANeighbourWithoutATownToVisitSaysSoOnHisGreyedButton) {
+    EnterPlot({}, {.level = 1});
+    GameActor* otto = GameActorManager::Instance()->FindGameActor(kOttoActor);
+    ASSERT_NE(otto, nullptr);
+    OpenMenuOf(*otto);
+    EXPECT_FALSE(game.Shows("InteractionVisitorMenu/Visit"));
+    EXPECT_TRUE(game.Shows("InteractionVisitorMenu/NoVisit"));
+    EXPECT_EQ(game.TextOf("InteractionVisitorMenu/NoVisit/Label"), "No visitors");
+    ExpectWholeAtEverySize("a neighbour who takes no visitors",
+                           [&](const std::string& size) { KeepShot("visitor-without-visits-" + size); });
 }
 
 TEST_F(TownLifeJourney, AQuestMarksItsNeighbourAndHeadsHerMenu) {

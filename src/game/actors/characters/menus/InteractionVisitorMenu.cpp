@@ -14,6 +14,7 @@
 #include "game/actors/behaviours/VisitorBehaviour.h"
 #include "game/actors/characters/CharacterInteractionDescription.h"
 #include "game/actors/characters/menus/CharacterInteractionEntries.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -50,6 +51,7 @@ void VisitorMenu::DeclareFields(Fields& fields) {
     fields.Add("shipHelpRequestGroup", shipHelpRequestGroup);
     fields.Add("visitEnabledContainer", visitEnabledContainer);
     fields.Add("visitDisabledContainer", visitDisabledContainer);
+    fields.Add("visitDisabledLabel", visitDisabledLabel);
     fields.Operation("OnVisitClick", &VisitorMenu::OnVisitClick);
 }
 
@@ -63,6 +65,12 @@ void VisitorMenu::Show(FriendNode* node, bool canVisit) {
     playerPortrait->SetFriendNode(node);
     visitEnabledContainer->SetActive(canVisit);
     visitDisabledContainer->SetActive(!visitEnabledContainer->IsActiveSelf());
+    if (!canVisit) {
+        const LocalPlayer* viewed = MainController::GetCurrentlyViewedPlayer();
+        const bool isHere = viewed && node->userId && *node->userId == viewed->userId;
+        MenuUtils::SetText(visitDisabledLabel,
+                           Utils::LocalizationUtils::Get(isHere ? "VisitorHere" : "VisitorNoVisits"));
+    }
 }
 
 void VisitorMenu::OnVisitClick() {

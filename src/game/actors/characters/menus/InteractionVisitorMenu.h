@@ -32,6 +32,8 @@ private:
     Ref<SceneObject> shipHelpRequestGroup;
     Ref<SceneObject> visitEnabledContainer;
     Ref<SceneObject> visitDisabledContainer;
+    /// Says why there is no visit: the player is in that town already, or it takes no visitors.
+    Ref<Label> visitDisabledLabel;
 };
 
 /// The card, with what the player's avatar can do with that character. It closes when the character leaves the world.
