@@ -196,7 +196,7 @@ std::vector<UnevenRow> FindUnevenRows() {
         if (entry.isScrollBar || !label || !IsSeen(entry) || label->Text().empty()) {
             continue;
         }
-        // The path from the entry that `at` is, if it is one, down to the label.
+        // Where the label lies in the entry that `at` is, if it is one: its name and how deep.
         std::string inside;
         for (const SceneObject* at = entry.object; at->Parent(); at = at->Parent()) {
             const SceneObject* parent = at->Parent();
@@ -209,7 +209,9 @@ std::vector<UnevenRow> FindUnevenRows() {
                 row->second.labels.push_back({label->Object()->Path(), label->VisibleText(), DrawnScale(*label)});
                 break;
             }
-            inside = inside.empty() ? at->Name() : at->Name() + "/" + inside;
+            // The objects between an entry and its label may be named after what the entry shows, as a shop's cell
+            // is after its item.
+            inside = inside.empty() ? at->Name() : "*/" + inside;
         }
     }
     std::vector<UnevenRow> uneven;

@@ -61,12 +61,12 @@ struct ShrunkLabel {
     float scale = 1;
 };
 
-/// Labels at the same place in the entries of one row, grid or column, and of one size, that fitting draws at
+/// Labels of one name and depth in the entries of one row, grid or column, and of one size, that fitting draws at
 /// scales a reader sees as different: the row reads as unfinished.
 struct UnevenRow {
     /// The object whose layout places the entries.
     std::string path;
-    /// Where the labels lie inside each entry.
+    /// Where the labels lie inside each entry: their name, after a "*" for each object between.
     std::string labelPath;
     std::vector<ShrunkLabel> labels;
 

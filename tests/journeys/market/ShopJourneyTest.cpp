@@ -434,4 +434,15 @@ TEST_F(SpanishShopJourney, TheConstructionTabsDrawTheirWordsAtOneSize) {
     }
 }
 
+TEST_F(SpanishShopJourney, AShelfsLongNamesTakeTwoLinesAtTheSizeOfTheShortOnes) {
+    EnterWorld({.level = 7});
+    Menus::shopMenu->ShowSubcategory(ItemCategory::Indoor, ItemSubcategory::Living);
+    game.Wait(1.5);
+    ASSERT_TRUE(game.Shows("Alfombra redonda"));
+    EXPECT_THAT(FindUnevenRows(), testing::IsEmpty());
+    for (const ShrunkLabel& label : ListShrunkLabels()) {
+        EXPECT_EQ(label.path.find("/Name"), std::string::npos) << label.path << " \"" << label.text << '"';
+    }
+}
+
 }  // namespace
