@@ -112,6 +112,17 @@ protected:
         WaitUntilAtRest();
     }
 
+    /// The friends' list's entry of that player.
+    std::string EntryOf(const std::string& userId) {
+        for (const MarketFriendEntry* entry : game.Object("Owners/View/Grid").GetAllInChildren<MarketFriendEntry>()) {
+            if (entry->GetMarket() && entry->GetMarket()->friendNode->userId == userId) {
+                return entry->Object()->Path();
+            }
+        }
+        ADD_FAILURE() << userId << " is not in the friends' list";
+        return userId;
+    }
+
     /// The market's requests of that method so far.
     int MarketRequests(const std::string& method) const {
         int count = 0;
@@ -624,14 +635,19 @@ protected:
     explicit MarketWithoutAStallJourney(LaunchOptions options = {}) : MarketJourney(std::move(options)) {}
 
     void LookAtHisOwnStallAtHectors(const std::string& note, const std::string& shot) {
-        EnterWorld({.level = 5});
+        // Hector is his friend. Were he not, whether the server happened to offer him among the session's chance
+        // friends would decide the tab that his stall opens on.
+        EnterWorld({.level = 5, .prepare = [](LocalPlayer& player) {
+                        player.GetRelationshipItem()->TryAddRelationship(kHector, NowUtc());
+                    }});
         ASSERT_FALSE(TradingManager::Instance()->IsMarketEnabled());
         VisitHector();
         TapStall();
-        game.WaitFor("MarketMenu/Content");
+        game.WaitFor("Friends/Sales/View/Grid/00/Buy");
         WaitUntilAtRest();
-        game.Tap("FriendsTab");
-        WaitUntilAtRest();
+        ASSERT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::FRIEND_SALES)
+            << "a friend's stall opens on the friends' tab";
+        ASSERT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector));
         game.Tap("MarketMenu/Content/Friends/MyTradesButton");
         WaitUntilAtRest();
         EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::PLAYER_SALES);
@@ -640,11 +656,12 @@ protected:
         ExpectWholeAtEverySize("the note of a player without a stall",
                                [&](const std::string& size) { Shot(shot + "-" + size); });
 
-        // Back to the neighbour's goods, the note makes way for them.
-        game.Tap("Owners/View/Grid/000");
+        // Back to his friend's goods, the note makes way for them.
+        game.Tap(EntryOf(kHector));
         WaitUntilAtRest();
         EXPECT_FALSE(game.Shows("MarketMenu/Content/Friends/NoStall"));
         EXPECT_TRUE(game.Shows("Friends/Sales/View/Grid/00/Buy"));
+        EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector));
     }
 };
 
