@@ -14,6 +14,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/HttpListener.h"
+#include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/services/Reports.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -377,6 +378,30 @@ TEST_F(BackendServer, StoresNothingOfAMalformedRequest) {
         << "no client version";
     EXPECT_EQ(ada.JournalSize(), 0U);
     EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(0, 1))), 0) << "the session has not moved";
+}
+
+TEST_F(BackendServer, TakesABatchOfAsManyCommandsAsAGameSendsAndRefusesOneOfMoreInATrice) {
+    const auto batchOf = [this](int requestId, int commands) {
+        JsonValue batch = ada.Batch(requestId, 100 + requestId);
+        batch.Set("batch", JsonValue::Array(std::vector<JsonValue>(static_cast<std::size_t>(commands),
+                                                                   JsonValue::Object({{"method", "SellItem"}}))));
+        return batch;
+    };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ErrorOf(ada.Send(batchOf(0, 60'000))), 7);
+    EXPECT_EQ(ErrorOf(ada.Send(batchOf(0, Backend::kMostCommandsInABatch + 1))), 7);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(ada.JournalSize(), 0U);
+    EXPECT_EQ(ErrorOf(ada.Send(batchOf(0, Backend::kMostCommandsInABatch))), 0);
+    EXPECT_EQ(ada.JournalSize(), 1U);
+
+    // A log-in takes the batches that a game stores, ten at most, and passes over one of too many commands.
+    std::vector<JsonValue> pending = {batchOf(1, Backend::kMostCommandsInABatch + 1)};
+    for (int requestId = 2; requestId <= 12; ++requestId) {
+        pending.push_back(batchOf(requestId, 1));
+    }
+    ada.LogIn(pending);
+    EXPECT_EQ(ada.JournalSize(), 10U);
 }
 
 TEST_F(BackendServer, AcceptsNoBatchWhileItsCheckpointCannotBeWritten) {

@@ -184,9 +184,7 @@ void ReactToHelp(Call& call, const JsonValue& command) {
 }
 
 JsonValue ProcessHelpBatch(Call& call) {
-    if (!IsBatch(call.parameters)) {
-        throw Refusal(Errors::kBadRequest, "The batch is malformed");
-    }
+    RequireBatch(call.parameters);
     JsonValue successes = JsonValue::Array();
     JsonValue errors = JsonValue::Array();
     // A batch that came before, perhaps with a log-in, has been applied already.

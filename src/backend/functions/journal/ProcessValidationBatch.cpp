@@ -19,18 +19,33 @@ JsonValue ProcessValidationBatch(Call& call) {
     return answer;
 }
 
-}  // namespace
-
-bool IsBatch(const JsonValue& parameters) {
+bool IsWellFormed(const JsonValue& parameters) {
     const auto isCommand = [](const JsonValue& entry) { return entry["method"].IsString(); };
     return parameters["start"].IsInteger() && parameters["batch"].IsArray() &&
            std::ranges::all_of(parameters["batch"].Items(), isCommand);
 }
 
-void AcceptBatch(Call& call, const JsonValue& parameters) {
-    if (!IsBatch(parameters)) {
+bool IsWithinBounds(const JsonValue& parameters) {
+    return parameters["batch"].Size() <= kMostCommandsInABatch;
+}
+
+}  // namespace
+
+bool IsBatch(const JsonValue& parameters) {
+    return IsWellFormed(parameters) && IsWithinBounds(parameters);
+}
+
+void RequireBatch(const JsonValue& parameters) {
+    if (!IsWellFormed(parameters)) {
         throw Refusal(Errors::kBadRequest, "The batch is malformed");
     }
+    if (!IsWithinBounds(parameters)) {
+        throw Refusal(Errors::kTooLarge, "The batch holds more commands than a game sends at once");
+    }
+}
+
+void AcceptBatch(Call& call, const JsonValue& parameters) {
+    RequireBatch(parameters);
     // A row for each question would grow the journal by the day with nothing to replay.
     if (IsEmptyBatch(parameters)) {
         return;

@@ -1,6 +1,7 @@
 #include "backend/functions/users/ProcessUserRequest.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "backend/Handlers.h"
@@ -19,6 +20,8 @@ constexpr int kRandomFriendCount = 5;
 constexpr std::size_t kMostNamedPlayers = 1000;
 /// Far longer than any "1.52.3".
 constexpr std::size_t kLongestVersion = 64;
+/// The game stores no more than that many of its batches when it goes to the background.
+constexpr int kMostPendingRequests = 10;
 
 /// A first log-in may be sent twice, and must not make two players.
 Player FindOrCreatePlayer(const Call& call) {
@@ -34,10 +37,12 @@ Player FindOrCreatePlayer(const Call& call) {
     return Player::Create(call.store, call.installationId, *call.newPlayer);
 }
 
-/// A damaged one is passed over, since the game would bring it to every log-in. So is one of another session: its
-/// player has moved on, or is somebody else.
+/// A damaged one is passed over, since the game would bring it to every log-in, and so are one of too many commands and
+/// those past the most that a game stores. So is one of another session: its player has moved on, or is somebody else.
 void AcceptPendingRequests(Call& call) {
-    for (const JsonValue& pending : call.parameters["pendingRequests"].Items()) {
+    const auto& pendingRequests = call.parameters["pendingRequests"].Items();
+    const auto taken = pendingRequests | std::views::take(kMostPendingRequests);
+    for (const JsonValue& pending : taken) {
         if (IsBatch(pending) && pending["sessionId"] == call.Caller().SessionId()) {
             AcceptBatch(call, pending);
         }

@@ -47,7 +47,11 @@ void BatchManager::EnqueueValidation(Validation validation) {
         StartBatch();
     }
     currentBatch->EnqueueValidation(std::move(validation), NowUtc());
-    if (CanEndCurrentBatch()) {
+    if (currentBatch->Size() >= kMostEntriesInABatch) {
+        const Ptr<RequestBatch> continuation = currentBatch->Continuation(NowUtc());
+        EndBatch();
+        currentBatch = continuation;
+    } else if (CanEndCurrentBatch()) {
         EndBatch();
     }
 }

@@ -3,11 +3,12 @@
 #include "game/server/ServerSettings.h"
 #include "game/server/journal/BatchRequests.h"
 
+#include <algorithm>
 #include <utility>
 
 BatchLimits BatchLimits::FromServerSettings() {
     const ServerSettingsDescription& settings = ServerSettings();
-    return {settings.maxBatchSize, settings.batchDuration, settings.maxBatchDuration};
+    return {std::min(settings.maxBatchSize, kMostEntriesInABatch), settings.batchDuration, settings.maxBatchDuration};
 }
 
 RequestBatch::RequestBatch(const BatchLimits& limits, Ptr<ServerRequest> request) : limits(limits), request(request) {}
@@ -33,6 +34,10 @@ bool RequestBatch::IsReadyToSend(DateTime now, bool isOtherRequestInProgress) co
     return (!isOtherRequestInProgress && ageInSeconds >= limits.duration) || ageInSeconds >= limits.maxDuration;
 }
 
+Ptr<RequestBatch> RequestBatch::Continuation(DateTime) const {
+    return nullptr;
+}
+
 std::int64_t RequestBatch::MillisecondsSinceStart(DateTime time) const {
     return time.EpochMilliseconds() - request->StartTime();
 }
@@ -42,6 +47,10 @@ ValidationBatch::ValidationBatch(const BatchLimits& limits, DateTime now, Server
 
 AtomicValidationBatch::AtomicValidationBatch(DateTime now, ServerRequest::ProcessResponse callback)
     : ValidationBatch({}, now, std::move(callback)) {}
+
+Ptr<RequestBatch> AtomicValidationBatch::Continuation(DateTime now) const {
+    return Make<AtomicValidationBatch>(now, Request()->Callback());
+}
 
 EmptyValidationBatch::EmptyValidationBatch(DateTime now, ServerRequest::ProcessResponse callback)
     : ValidationBatch({}, now, std::move(callback)) {}

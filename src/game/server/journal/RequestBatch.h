@@ -3,6 +3,10 @@
 #include "game/server/journal/Validation.h"
 #include "game/server/requests/ServerRequest.h"
 
+/// The most entries that one batch carries, whatever the server settings say: the server refuses a batch of more. One
+/// that nothing else closes, such as a long script's, goes out in pieces of this many.
+inline constexpr int kMostEntriesInABatch = 500;
+
 /// When a batch is ready to send.
 struct BatchLimits {
     static BatchLimits FromServerSettings();
@@ -25,6 +29,8 @@ public:
 
     virtual int Size() const;
     virtual bool IsReadyToSend(DateTime now, bool isOtherRequestInProgress) const;
+    /// What carries on where this one, full, leaves off; none when the next entry simply opens a new batch.
+    virtual Ptr<RequestBatch> Continuation(DateTime now) const;
 
     ServerRequest* Request() const { return request; }
 
@@ -50,6 +56,8 @@ public:
     AtomicValidationBatch(DateTime now, ServerRequest::ProcessResponse callback);
 
     bool IsReadyToSend(DateTime, bool) const override { return false; }
+    /// Another atomic batch, so that the rest of the sequence stays together.
+    Ptr<RequestBatch> Continuation(DateTime now) const override;
 };
 
 /// Is sent although it has no entries.

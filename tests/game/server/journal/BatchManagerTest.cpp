@@ -109,6 +109,17 @@ TEST_F(JournalTest, AnAtomicBatchOutlastsSizeAgeAndFlushes) {
     EXPECT_THAT(BatchSizes(), ElementsAre(2, 25));
 }
 
+TEST_F(JournalTest, ASequenceLongerThanTheServerTakesGoesInAtomicPiecesThatTheServerTakes) {
+    journal->StartAtomicBatch();
+    Act(2 * kMostEntriesInABatch + 1);
+    EXPECT_THAT(BatchSizes(), ElementsAre(kMostEntriesInABatch, kMostEntriesInABatch));
+    EXPECT_TRUE(journal->HasOpenAtomicBatch());
+    journal->Flush();
+    journal->EndBatch();
+    EXPECT_THAT(BatchSizes(), ElementsAre(kMostEntriesInABatch, kMostEntriesInABatch, 1));
+    EXPECT_TRUE(journal.Requests()[1]->Callback()) << "each piece is answered to the journal";
+}
+
 TEST_F(JournalTest, AForcedSaveSendsExactlyOneBatch) {
     journal->ForceSave();
     Act(3);
