@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -626,6 +627,34 @@ TEST_F(MarketJourney, AFriendsStallOpensOnTheFriendsTabWithHimChosenAndHisSales)
     game.WaitUntilGone("LoadingMenu");
     WaitUntilAtRest();
     EXPECT_LT(Player().Coins(), coins) << "his sale is bought there";
+}
+
+/// The market waits for the friends' list before it asks for the stalls, so that the tab it opens on does not hang on
+/// which of the two answers comes first.
+TEST_F(MarketJourney, AChanceFriendsStallOpensOnTheFriendsTabThoughTheServerNamesHimLate) {
+    EnterWorld(Trader(15));
+    // From now on the server offers Hector among the chance friends, and takes its time to say so.
+    GetBackend().switches.GiveBody("GetFriendBarInfo", R"({"friends": [], "randomFriendIds": ["townHector"]})",
+                                   Backend::Switches::kAlways);
+    // Kept by the router, which outlives this body.
+    const auto asked = std::make_shared<int>(0);
+    Http::AddRouter([asked](const HttpRequest& request, HttpRoute& route) {
+        if (request.body.find("GetFriendBarInfo") != std::string::npos) {
+            ++*asked;
+            route.delaySeconds = 2;
+        }
+    });
+    VisitHector();
+    std::erase(Player().GetRelationshipItem()->randomFriendIds, kHector);
+    ASSERT_THAT(TradingManager::Instance()->GetFriendIds(), testing::Not(testing::Contains(kHector)));
+    const int askedBefore = *asked;
+    TapStall();
+    game.WaitFor("Friends/Sales/View/Grid/00/Buy");
+    WaitUntilAtRest();
+    EXPECT_EQ(*asked, askedBefore + 1) << "the stall asked for the friends' list as it opened";
+    EXPECT_EQ(Menus::marketMenu->salesDisplayedType, MarketMenu::SalesDisplayedType::FRIEND_SALES);
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector));
+    EXPECT_TRUE(game.Shows(EntryOf(kHector) + "/Selected")) << "his entry in the list is the one chosen";
 }
 
 /// A newcomer who has not built his stall yet may buy at a neighbour's, but has no stall to sell on: his own place in
