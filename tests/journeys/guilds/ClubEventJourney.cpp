@@ -225,6 +225,28 @@ TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThe
     EXPECT_FALSE(game.Shows("GuildEventBoardMenu")) << "the board closes at the feast's end";
 }
 
+/// Started on its last morning, an hour before it ends, the feast still deals express orders of two hours: their
+/// clocks run out with the feast's, rather than promising an hour that the board will not be open for.
+TEST_F(ClubEventJourney, OnTheFeastsLastMorningAnExpressOrdersClockEndsWithTheFeast) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    game.Skip((DateTime{2025, 6, 4, 8, 0} - Clock::UtcNow()).TotalSeconds());
+    game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
+    TapBuilding(kBoard);
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.Tap("GuildEventStartMenu/Play");
+    WaitUntilAtRest();
+    OpenTheBoard();
+    const auto& orders = GuildEventOrdersManager::Instance()->orderItems();
+    const auto express = std::ranges::find_if(orders, &GuildEventOrderItem::isExpressOrder);
+    ASSERT_NE(express, orders.end()) << "the seed deals an express order";
+    ASSERT_GT((*express)->expireAppointment->GetTimeLeft(Clock::UtcNow()), 3600) << "one that outlasts the feast";
+    EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::StartsWith("Ends in 59m"));
+    EXPECT_THAT(game.TextOf(fmt::format("Grid/{:02}/Content/Clock/Label", (*express)->menuOrder)),
+                testing::StartsWith("59m"));
+}
+
 TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFillsTheBoard) {
     EnterWorld(ClubCook());
     JoinAClub();

@@ -99,7 +99,14 @@ void GuildEventOrderEntry::RefreshTimeLabel() {
     if (!timeLabel || !order || !order->isExpressOrder()) {
         return;
     }
-    const float left = std::ceil(order->expireAppointment->GetTimeLeft(NowUtc()));
+    // An express order can outlast the feast on its last day; its clock stops with the feast.
+    const DateTime now = NowUtc();
+    double orderLeft = order->expireAppointment->GetTimeLeft(now);
+    const GuildEventManager* events = Events();
+    if (const GuildEventItem* event = events ? events->activeGuildEventItem() : nullptr) {
+        orderLeft = std::min(orderLeft, event->GetExpireTimeLeftInSeconds(now).value_or(orderLeft));
+    }
+    const auto left = static_cast<float>(std::ceil(orderLeft));
     if (left != prevTimeLeft) {
         prevTimeLeft = left;
         timeLabel->SetText(FormatSeconds(left));
