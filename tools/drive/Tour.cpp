@@ -307,9 +307,14 @@ bool TapButton(Driver& game, const char* button) {
 }
 
 /// A part of the advent calendar, which stands in the town as no building does, while its days last.
-bool TapAdventCalendar(Driver& game, const char* part) {
-    const std::vector<SceneObject*> found = Target(std::string("AdventCalendar/") + part).Objects();
+bool TapAdventCalendar(Driver& game, const std::string& part) {
+    const std::vector<SceneObject*> found = Target("AdventCalendar/" + part).Objects();
     return !found.empty() && TapInTown(game, found.front(), found.front());
+}
+
+/// The calendar's box of today's date moved on by the days: its boxes are named after the days of December.
+bool TapAdventBox(Driver& game, int days) {
+    return TapAdventCalendar(game, fmt::format("Boxes/Gift{}", Clock::UtcNow().Day() + days));
 }
 
 std::vector<Way> AllWays() {
@@ -355,11 +360,11 @@ std::vector<Way> AllWays() {
         named("DailyWheel", "DailyRewardWheel"),
         named("Billboard", "VideoBillboard"),
         named("CommunityEvent", "CommunityEventBuilding"),
-        // Its sign tells how it works; today's box is the second, yesterday's has frozen and tomorrow's waits.
+        // Its sign tells how it works; today's box opens, yesterday's has frozen and tomorrow's waits.
         {"AdventCalendar", [](Driver& game) { return TapAdventCalendar(game, "Info"); }},
-        {"AdventBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift2"); }},
-        {"AdventFrozenBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift1"); }},
-        {"AdventComingBox", [](Driver& game) { return TapAdventCalendar(game, "Boxes/Gift3"); }},
+        {"AdventBox", [](Driver& game) { return TapAdventBox(game, 0); }},
+        {"AdventFrozenBox", [](Driver& game) { return TapAdventBox(game, -1); }},
+        {"AdventComingBox", [](Driver& game) { return TapAdventBox(game, 1); }},
         {"FriendsTown", [](Driver&) { return true; }, true},
         {"FriendsArcade", [](Driver& game) { return TapBuilding(game, kArcade); }, true},
         {"FriendsTruck", [](Driver& game) { return TapBuilding(game, ZarvoConstants::FOOD_TRUCK_BUILDING_ID); }, true},
@@ -386,6 +391,8 @@ const std::vector<Stop>& Stops() {
         {"next-monday", FromMonday(7, 9), kEvents, true},
         // From 2 June to 2 December: a box bygone, today's and one to come.
         {"december", 183 * kDay, {"AdventCalendar", "AdventBox", "AdventFrozenBox", "AdventComingBox"}},
+        // Christmas, a Thursday of the fair: the calendar has no box of its own left, only the frozen ones to thaw.
+        {"christmas", 206 * kDay, {"AdventCalendar", "AdventFrozenBox", "BingoHall"}},
     };
     return kStops;
 }

@@ -44,7 +44,7 @@ TEST(TourStops, FallOnTheDayAndHourTheyName) {
         {"wednesday-early", 6, 4, 8, 0, DayOfWeek::Wednesday}, {"wednesday-fair", 6, 4, 10, 5, DayOfWeek::Wednesday},
         {"friday-evening", 6, 6, 20, 0, DayOfWeek::Friday},    {"saturday-show", 6, 7, 10, 5, DayOfWeek::Saturday},
         {"sunday-evening", 6, 8, 20, 0, DayOfWeek::Sunday},    {"next-monday", 6, 9, 9, 0, DayOfWeek::Monday},
-        {"december", 12, 2, 10, 0, DayOfWeek::Tuesday},
+        {"december", 12, 2, 10, 0, DayOfWeek::Tuesday},        {"christmas", 12, 25, 10, 0, DayOfWeek::Thursday},
     };
     std::vector<std::string> named;
     for (const When& when : expected) {
