@@ -165,17 +165,41 @@ TEST_F(FriendBarJourney, WhileTheFriendsAreAskedForTheBarSaysSo) {
     EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading"));
 }
 
-// A log-in to the social network spins over the entries that are shown, and leaves their names to be read.
-TEST_F(FriendBarJourney, ALogInFromTheBarKeepsItsEntriesNamesInSight) {
+// While the player logs in to the social network from the bar, its card says so and the strip gives way to the
+// spinner, never the one over the other; once the network answers, the entries are back, and the card with them
+// when the log-in did not work.
+TEST_F(FriendBarJourney, WhileThePlayerLogsInTheBarShowsOneThingAtATime) {
     EnterWorld({.level = 5});
     OpenBar();
     WaitForWholeBar();
-    game.Tap("FriendVisitMenu/Bar/Connect/LogIn");
-    ScreenCheck check(game);
-    check.Look();
-    EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/Loading"));
-    EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading/Note"));
-    EXPECT_THAT(check.Seen(), IsEmpty());
+    const std::string strip = "FriendVisitMenu/Bar/List/View";
+    const auto expectEntriesAgain = [&](const char* after) {
+        EXPECT_TRUE(game.Shows(strip)) << after;
+        EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Loading")) << after;
+        EXPECT_TRUE(game.CanTap("Marigold")) << after;
+    };
+    for (const char* answer : {"Close", "New user"}) {
+        game.Tap("FriendVisitMenu/Bar/Connect/LogIn");
+        game.WaitFor("PickerSheet/Sheet/Title");
+        ScreenCheck check(game);
+        check.Look();
+        EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/Loading/Note")) << "the spinner says why the strip is empty";
+        EXPECT_FALSE(game.Shows(strip)) << "the entries under the spinner";
+        EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/Connect/Connecting"));
+        EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Connect/Prompt"));
+        EXPECT_THAT(check.Seen(), IsEmpty());
+        KeepShot(fmt::format("friend-bar-logging-in-before-{}", answer));
+        game.Tap(fmt::format("PickerSheet/Sheet/{}", answer == std::string("Close") ? "Cancel" : "Extra"));
+        game.WaitUntilGone("PickerSheet");
+        WaitForWholeBar();
+        game.Wait(1);
+        expectEntriesAgain(answer);
+        if (answer == std::string("Close")) {
+            EXPECT_TRUE(game.Shows("FriendVisitMenu/Bar/Connect/Prompt/LogIn")) << "the log-in offered again";
+        }
+        KeepShot(fmt::format("friend-bar-after-{}", answer));
+    }
+    EXPECT_FALSE(game.Shows("FriendVisitMenu/Bar/Connect")) << "logged in";
 }
 
 TEST_F(FriendBarJourney, ClosedWhileItFillsAndOpenedAgainTheBarHoldsEveryEntryOnce) {

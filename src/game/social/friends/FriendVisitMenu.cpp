@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/accounts/menus/GameLoginMenu.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
@@ -60,7 +62,6 @@ void FriendVisitMenu::DeclareFields(Fields& fields) {
     fields.Add("connectToFacebookWidgetGameObject", connectToFacebookWidgetGameObject);
     fields.Add("facebookLoginButtonLabel", facebookLoginButtonLabel);
     fields.Add("socialCollectiblePanel", socialCollectiblePanel);
-    fields.Operation("OnConnectClick", &FriendVisitMenu::OnConnectClick);
 }
 
 void FriendVisitMenu::Show(std::optional<std::string> npcId) {
@@ -83,6 +84,7 @@ void FriendVisitMenu::OnEnabled() {
 
 void FriendVisitMenu::OnDisabled() {
     Listen(false);
+    EndLogIn();
     StopWaiting();
     entriesToLoad.clear();
     onEntriesLoadedEvent = Step::None;
@@ -95,14 +97,23 @@ void FriendVisitMenu::OnDisabled() {
 }
 
 void FriendVisitMenu::Listen(bool on) {
+    if (!connectToFacebookWidget && connectToFacebookWidgetGameObject) {
+        connectToFacebookWidget = connectToFacebookWidgetGameObject->Get<ConnectToFacebookWidget>();
+    }
     if (on) {
         scrollView->DragStartedEvent.Subscribe(this, &FriendVisitMenu::OnDragStarted);
         FacebookAccess::loginEvent().Subscribe(this, &FriendVisitMenu::OnFacebookLogin);
         FacebookAccess::logoutEvent().Subscribe(this, &FriendVisitMenu::BuildBar);
+        if (connectToFacebookWidget) {
+            connectToFacebookWidget->loginStartEvent.Subscribe(this, &FriendVisitMenu::OnLoginStart);
+        }
     } else {
         scrollView->DragStartedEvent.UnsubscribeAll(this);
         FacebookAccess::loginEvent().UnsubscribeAll(this);
         FacebookAccess::logoutEvent().UnsubscribeAll(this);
+        if (connectToFacebookWidget) {
+            connectToFacebookWidget->loginStartEvent.UnsubscribeAll(this);
+        }
     }
 }
 
@@ -118,24 +129,39 @@ void FriendVisitMenu::ResetScrollPosition() {
     }
 }
 
+void FriendVisitMenu::OnLoginStart() {
+    isLoggingIn = true;
+    ShowLoading();
+}
+
 void FriendVisitMenu::OnFacebookLogin(bool success) {
+    EndLogIn();
     // A log-in that worked brings the friends in through the platform's own event.
     if (!success) {
         BuildBar();
     }
 }
 
-void FriendVisitMenu::OnConnectClick() {
-    ShowLoading();
-    FacebookAccess::EnsureReadPermissions(
-        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+void FriendVisitMenu::EndLogIn() {
+    if (!std::exchange(isLoggingIn, false)) {
+        return;
+    }
+    scrollView->Object()->SetActive(true);
+    // Entries still to be revealed keep the spinner till they are.
+    if (friendsLoaded) {
+        loadingAnimation->SetActive(false);
+    }
 }
 
 void FriendVisitMenu::ShowLoading() {
     loadingAnimation->SetActive(true);
-    // The words say why the strip is empty; over the entries of a bar already shown they would hide their names.
+    // One at a time: the spinner stands in the place of the entries, and never over their names.
+    if (isLoggingIn) {
+        scrollView->Object()->SetActive(false);
+    }
+    // The words say why the strip is empty.
     if (SceneObject* note = loadingAnimation->FindChild("Note")) {
-        note->SetActive(!friendsLoaded);
+        note->SetActive(!friendsLoaded || isLoggingIn);
     }
 }
 
@@ -251,7 +277,7 @@ void FriendVisitMenu::RevealEntries() {
         }
         ResetScrollPosition();
     }
-    loadingAnimation->SetActive(false);
+    loadingAnimation->SetActive(isLoggingIn);
     friendsLoaded = true;
     friendsGrid->Reposition();
 }

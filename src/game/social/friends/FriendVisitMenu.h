@@ -13,6 +13,7 @@
 class FriendNode;
 class Label;
 class LayoutGrid;
+class ConnectToFacebookWidget;
 class ScrollView;
 class ServerRequest;
 class SocialCollectiblePanel;
@@ -43,8 +44,6 @@ public:
     void SelectFriendEntry(VisitFriendEntry* friendEntry);
     void TryDeselectFriendEntry();
     void CancelRequest();
-    /// Logs in to the social network, for the friends there.
-    void OnConnectClick();
 
     SceneObject* CloseButton() const { return closeButton; }
     SocialCollectiblePanel* GetSocialCollectiblePanel() const { return socialCollectiblePanel; }
@@ -74,7 +73,10 @@ private:
     /// Back to the strip's start, unless the player has moved it since the bar began.
     void ResetScrollPosition();
     void OnFacebookLogin(bool success);
-    /// The loading animation, with its note while no entry is shown.
+    void OnLoginStart();
+    /// The strip comes back once the network has answered a log-in, or the bar is closed.
+    void EndLogIn();
+    /// The loading animation, with its note while no entry is shown; during a log-in, in the strip's place.
     void ShowLoading();
     void ShowConnectWidget();
     /// Forgets the friends and the answer that the last build waited for.
@@ -116,6 +118,7 @@ private:
     Ref<SceneObject> closeButton;
     Ref<SceneObject> connectToFacebookWidgetGameObject;
     Ref<Label> facebookLoginButtonLabel;
+    Ref<ConnectToFacebookWidget> connectToFacebookWidget;
     Ref<SocialCollectiblePanel> socialCollectiblePanel;
 
     bool started = false;
@@ -124,6 +127,8 @@ private:
     bool activated = false;
     bool friendsLoaded = false;
     bool isWaitingForFriends = false;
+    /// From the press of the log-in card's button until the network answers, the strip gives way to the spinner.
+    bool isLoggingIn = false;
     /// The friends step runs once for each build.
     bool hasRunFriendsStep = false;
     int pendingSlot = 0;
