@@ -97,6 +97,10 @@ protected:
     /// size back after.
     void ExpectWholeAtEverySize(const std::string& what,
                                 const std::function<void(const std::string& size)>& alsoAt = nullptr);
+    /// Presses the ingredient of each cost under `costs` in the menu at every window size, as ExpectWholeAtEverySize
+    /// looks at it, and holds its tooltip clear of the menu's own words and buttons: its title, every card's name,
+    /// count and price, and whatever else the menu says or offers. Fails when fewer than `atLeast` costs show one.
+    void ExpectEachCostsToolTipClearOfTheMenu(const std::string& menu, const std::string& costs, int atLeast = 1);
 
     Driver game;
     /// Whether the commands taken include "ReportAchievementProgress", which most actions journal.

@@ -1,10 +1,6 @@
-#include <fmt/format.h>
-
 #include "engine/base/Json.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/menus/InventoryUpgradeMenu.h"
 #include "game/items/rewards/LootItemReward.h"
@@ -22,7 +18,6 @@
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/AtRest.h"
-#include "tools/drive/Unfinished.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -48,48 +43,6 @@ protected:
         const LootRewards rewards = {Make<LootItemReward>(GameData::Find<ItemDescription>(itemId), 1)};
         Player().AddPendingLootRewards(rewards);
         Rewardlet::CreateFromRewards(rewards, Fridge().Object());
-    }
-
-    static Rect RectOf(const SceneObject& object) {
-        const Widget* widget = object.Get<Widget>();
-        return widget ? widget->WorldRect() : Rect();
-    }
-
-    /// Presses each cost's ingredient in the menu at every window size, and holds its tooltip clear of the menu's
-    /// own words: its title, what the store holds and gains, and every card's name, count and price.
-    void ExpectEachCostsTooltipClearOfTheLabels(const std::string& menu) {
-        ExpectWholeAtEverySize(menu, [&](const std::string& size) {
-            const std::vector<SceneObject*> entries = game.Object(menu + "/Offer/Shelf/Costs").Children();
-            int pressed = 0;
-            for (SceneObject* entry : entries) {
-                SceneObject* icon = entry->IsActiveInScene() ? entry->FindChild("Icon") : nullptr;
-                if (!icon || entry->Name().starts_with("Sample")) {
-                    continue;
-                }
-                game.Tap(icon);
-                game.Wait(0.3);
-                SceneObject& toolTip = game.Object("IngredientDescriptionToolTip");
-                const Rect bubble = RectOf(*toolTip.FindChild("Body"));
-                const Rect tail = RectOf(*toolTip.FindChild("Tail"));
-                ASSERT_GT(bubble.Size().x, 0) << size;
-                for (const Label* label : game.Object(menu).GetAllInChildren<Label>()) {
-                    if (label->Object()->IsInside(&toolTip) || label->VisibleText().empty()) {
-                        continue;
-                    }
-                    const Rect words = RectOf(*label->Object());
-                    EXPECT_FALSE(bubble.Overlaps(words) || tail.Overlaps(words))
-                        << menu << " at " << size << ": the tooltip of "
-                        << entry->FindChild("Name")->Get<Label>()->Text() << " covers \"" << label->VisibleText()
-                        << "\"";
-                }
-                for (const Unfinished& found : FindUnfinished()) {
-                    ADD_FAILURE() << menu << " with a tooltip at " << size << ": " << found.Describe();
-                }
-                KeepShot(fmt::format("{}-{}-{}", menu, size, pressed));
-                ++pressed;
-            }
-            EXPECT_GE(pressed, 2) << menu << " at " << size;
-        });
     }
 };
 
@@ -164,13 +117,13 @@ TEST_F(StorageJourney, ACostsTooltipLeavesTheOffersWordsInSight) {
     game.Wait(1);
     game.Tap("PancakeGriddle");
     game.WaitFor("Your Fridge is full!", 1);
-    ExpectEachCostsTooltipClearOfTheLabels("StorageAlert");
+    ExpectEachCostsToolTipClearOfTheMenu("StorageAlert", "Offer/Shelf/Costs", 2);
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 
     Menus::inventoryUpgradeMenu->Show(Storage(142002), nullptr);
     WaitUntilAtRest();
-    ExpectEachCostsTooltipClearOfTheLabels("InventoryUpgradeMenu");
+    ExpectEachCostsToolTipClearOfTheMenu("InventoryUpgradeMenu", "Offer/Shelf/Costs", 2);
 }
 
 TEST_F(StorageJourney, WithoutAnyRoomTheBarIsEmptyUntilSomethingIsInside) {

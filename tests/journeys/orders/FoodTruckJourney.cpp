@@ -11,6 +11,7 @@
 #include "game/orders/truck/FoodTruckNotifications.h"
 #include "game/orders/truck/FoodTruckOrderItem.h"
 #include "game/orders/truck/ToolTipOpenFoodTruckMenu.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/quests/actions/BasicGameActions.h"
 #include "game/quests/actions/GameActionQueue.h"
 #include "game/quests/model/Quest.h"
@@ -177,6 +178,34 @@ TEST_F(FoodTruckJourney, ALinkToATruckThatIsNotThereOpensNothingAndHoldsNothingU
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(game.Shows("FoodTruckMenu"));
     EXPECT_TRUE(game.CanTap("EditButton"));
+}
+
+// The third level asks for planks besides coins: the planks' tooltip stands clear of the showroom and the button,
+// whether he is short of them or has them.
+TEST_F(FoodTruckJourney, TheUpgradesPriceShowsItsToolTipsClearOfTheMenu) {
+    EnterWorld({.level = 12, .coins = 5000, .cash = 500, .prepare = [](LocalPlayer& player) {
+                    Item::BaseItem* truck = player.FindItem(kTruck);
+                    truck->FindComponent<Item::BuildableBuildingComponent>()->SetBuilt();
+                    auto* component = truck->FindComponent<Item::FoodTruckComponent>();
+                    const auto node = As<FoodTruckBuildingComponentNode>(component->WriteSaveData());
+                    node->level = 2;
+                    component->ReadSaveData(*node);
+                    for (int i = 0; i < 10; ++i) {
+                        component->OnOrderCompleted();
+                    }
+                }});
+    game.Tap("FoodTruck");
+    game.Tap("LevelButton");
+    WaitUntilAtRest();
+    ASSERT_TRUE(game.Shows("FoodTruckLevelUpMenu/LevelUp/Upgrade"));
+    ExpectEachCostsToolTipClearOfTheMenu("FoodTruckLevelUpMenu", "LevelUp/Costs");
+    game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+
+    Player().AddItems(GameData::Find<IngredientItemDescription>(49010), 3);
+    game.Tap("LevelButton");
+    WaitUntilAtRest();
+    ExpectEachCostsToolTipClearOfTheMenu("FoodTruckLevelUpMenu", "LevelUp/Costs");
 }
 
 TEST_F(FoodTruckJourney, AnUpgradeDuringAStayBringsAGoldenTruckThatStaysItsFullTime) {

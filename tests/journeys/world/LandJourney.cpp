@@ -194,12 +194,14 @@ TEST_F(LandJourney, LaterLandTakesTheMaterialsThatOrdersBring) {
     ASSERT_TRUE(game.Shows("ExpansionMenu"));
     // The menu's own button; each price that he is short of has one too, which pays for it in gems.
     EXPECT_FALSE(game.CanTap(game.Object("ExpansionMenu").FindChild("Buy"))) << "he has the coins, not the materials";
+    ExpectEachCostsToolTipClearOfTheMenu("ExpansionMenu", "Costs", 2);
     game.PressKey(Key::Escape);
     game.Wait(1);
     for (const int material : kLandMaterials) {
         Player().AddItems(GameData::Find<IngredientItemDescription>(material), 2);
     }
     TapSign(kFerryField);
+    ExpectEachCostsToolTipClearOfTheMenu("ExpansionMenu", "Costs", 2);
     // The price asks to be confirmed.
     game.Tap("ExpansionMenu/Buy");
     game.Tap("ExpansionMenu/Buy");
