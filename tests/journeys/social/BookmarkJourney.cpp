@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
 #include "engine/widgets/Widget.h"
+#include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/shell/MainController.h"
@@ -15,6 +17,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/relationships/RelationshipItem.h"
+#include "sdk/gameservices/PretendGameServices.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
 #include "tools/drive/SeasonedPlayer.h"
@@ -29,6 +32,8 @@ constexpr const char* kGrid = "FriendVisitMenu/Bar/List/View/Grid/";
 
 class BookmarkJourney : public Journey {
 protected:
+    explicit BookmarkJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
     std::string FriendCodeOf(const std::string& userId) {
         std::string code;
         game.GetServices().GetLocalBackend()->server.WithStore([&](Backend::Store& store) {
@@ -116,7 +121,7 @@ TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthers
     game.WaitFor("BookmarkFriendsMenu");
     EXPECT_EQ(game.TextOf("BookmarkFriendsMenu/Count"), "0 of 50 bookmarked");
     game.Tap("ClubTab");
-    EXPECT_TRUE(game.Shows("Join a food club to see its members here."));
+    EXPECT_TRUE(game.Shows("Food clubs open at level 8. Join one then to see its members here."));
     game.Tap("NetworkTab");
     EXPECT_TRUE(game.Shows("Log in to the social network to see your friends who play."));
     game.Tap("GamesTab");
@@ -183,3 +188,88 @@ TEST_F(BookmarkJourney, TheNetworksTabSaysSoWhenNoneOfThePlayersFriendsThereHasA
         EXPECT_NE(found.kind, Unfinished::Kind::EmptyPanel) << found.Describe();
     }
 }
+
+namespace {
+
+struct NewcomersWords {
+    std::string clubsOpen, logIn, signIn, nobodyThere;
+};
+
+/// A newcomer, below the level that clubs open at and signed in nowhere, in the tabs that he cannot fill yet: each
+/// says why it is empty, and the one that waits for a log-in leads to it.
+class NewcomersBookmarksJourney : public BookmarkJourney, public testing::WithParamInterface<std::string> {
+protected:
+    NewcomersBookmarksJourney() : BookmarkJourney(LaunchOptions{.language = GetParam()}) {}
+
+    static NewcomersWords Words() {
+        if (GetParam() == "Spanish") {
+            return {.clubsOpen =
+                        "Los clubes de cocina abren en el nivel 8. Únete entonces a uno para ver aquí a sus "
+                        "miembros.",
+                    .logIn = "Entrar",
+                    .signIn = "Iniciar sesión",
+                    .nobodyThere =
+                        "Ninguno de tus amigos de ahí juega todavía. Comparte tu código de amigo para "
+                        "encontraros."};
+        }
+        return {.clubsOpen = "Food clubs open at level 8. Join one then to see its members here.",
+                .logIn = "Log in",
+                .signIn = "Sign in",
+                .nobodyThere = "None of your friends there plays yet. Share your friend code to find each other."};
+    }
+
+    void OpenTab(const char* tab) {
+        game.Tap(tab);
+        WaitUntilAtRest();
+    }
+
+    void ExpectFinished(const std::string& state) {
+        ExpectWholeAtEverySize(state, [&](const std::string& size) { Shot(state + "-" + GetParam() + "-" + size); });
+    }
+};
+
+}  // namespace
+
+TEST_P(NewcomersBookmarksJourney, HisEmptyTabsSayWhenClubsOpenAndLogHimInWhereTheyWaitForIt) {
+    EnterWorld({.level = 5});
+    OpenBar();
+    game.Tap(std::string(kGrid) + "001");
+    game.WaitFor("BookmarkFriendsMenu");
+    WaitUntilAtRest();
+
+    OpenTab("ClubTab");
+    EXPECT_EQ(game.TextOf("Club/Prompt"), Words().clubsOpen);
+    ExpectFinished("bookmarks-newcomer-club");
+
+    OpenTab("NetworkTab");
+    ASSERT_TRUE(game.Shows("Network/Prompt/LogIn"));
+    EXPECT_EQ(game.TextOf("Network/Prompt/LogIn/Label"), Words().logIn);
+    ExpectFinished("bookmarks-newcomer-network");
+    game.Tap("Network/Prompt/LogIn");
+    game.WaitFor("PickerSheet/Sheet/Extra");
+    game.Tap("PickerSheet/Sheet/Extra");
+    game.WaitUntil([] { return MainController::Instance()->GetFacebookSocialPlatformManager()->ready(); },
+                   "the social network's log-in");
+    game.WaitUntilGone("Network/List/Loading");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Network/Prompt"));
+    EXPECT_TRUE(game.Shows(Words().nobodyThere)) << "his friends there are listed in its place";
+
+    OpenTab("GamesTab");
+    ASSERT_TRUE(game.Shows("Games/Prompt/SignIn"));
+    EXPECT_EQ(game.TextOf("Games/Prompt/SignIn/Label"), Words().signIn);
+    ExpectFinished("bookmarks-newcomer-games");
+    // He turned the services' sheet down at the start; now he asks for it himself.
+    PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask;
+    game.Tap("Games/Prompt/SignIn");
+    game.WaitFor("PickerSheet/Sheet/Extra");
+    game.Tap("PickerSheet/Sheet/Extra");
+    game.WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the game services' sign-in");
+    game.WaitUntilGone("Games/List/Loading");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("Games/Prompt"));
+    EXPECT_TRUE(game.Shows("Games/List"));
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, NewcomersBookmarksJourney, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -13,7 +13,10 @@
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/gamedata/requirements/PlayerLevelRequirement.h"
+#include "game/gamedata/requirements/RequirementGroup.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/GuildSettingsDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/ServerSettings.h"
 #include "game/server/login/UserManager.h"
@@ -234,6 +237,7 @@ void FacebookFriendsPanel::DeclareFields(Fields& fields) {
     fields.Add("activePanel", activePanel);
     fields.Add("inactivePanel", inactivePanel);
     fields.Add("facebookLoginLabel", facebookLoginLabel);
+    fields.Operation("OnConnectClick", &FacebookFriendsPanel::OnConnectClick);
 }
 
 void FacebookFriendsPanel::OnEnabled() {
@@ -264,6 +268,11 @@ void FacebookFriendsPanel::OnLogin(bool success) {
     }
 }
 
+void FacebookFriendsPanel::OnConnectClick() {
+    FacebookAccess::EnsureReadPermissions(
+        {FacebookPermissionType::public_profile, FacebookPermissionType::user_friends});
+}
+
 void FacebookFriendsPanel::Decide() {
     const MainController* controller = MainController::Instance();
     const SocialPlatformManager* manager = controller ? controller->GetFacebookSocialPlatformManager() : nullptr;
@@ -282,6 +291,7 @@ void FacebookFriendsPanel::Decide() {
 void NeighbourhoodFriendsPanel::DeclareFields(Fields& fields) {
     fields.Add("activePanel", activePanel);
     fields.Add("inactivePanel", inactivePanel);
+    fields.Add("promptLabel", promptLabel);
 }
 
 void NeighbourhoodFriendsPanel::OnStarted() {
@@ -311,4 +321,15 @@ void NeighbourhoodFriendsPanel::Decide() {
     const bool hasGuild = guilds && guilds->IsPlayerInGuild();
     MenuUtils::SetActive(activePanel, hasGuild);
     MenuUtils::SetActive(inactivePanel, !hasGuild);
+    if (!promptLabel || hasGuild) {
+        return;
+    }
+    const Requirements::RequirementGroup* opening = GuildManager::guildSettingsDescription().createGuildRequirements;
+    const auto* level = opening ? opening->FindRequirement<Requirements::PlayerLevelRequirement>() : nullptr;
+    if (level && !Requirements::IsSatisfiedNullChecked(opening)) {
+        Utils::LocalizationUtils::SetTempReplacementText("level", level->level);
+        promptLabel->SetText(Utils::LocalizationUtils::Get("BookmarkClubLocked"));
+    } else {
+        promptLabel->SetText(Utils::LocalizationUtils::Get("BookmarkClubPrompt"));
+    }
 }

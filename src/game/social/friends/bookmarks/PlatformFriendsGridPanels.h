@@ -84,6 +84,8 @@ public:
 
 private:
     void Decide();
+    /// The prompt's button: logs in, or asks again for the friends permission that the log-in lacks.
+    void OnConnectClick();
     void OnFriendsLoaded(bool /*loaded*/) { Decide(); }
     void OnLogin(bool success);
 
@@ -106,5 +108,7 @@ private:
 
     Ref<SceneObject> activePanel;
     Ref<SceneObject> inactivePanel;
+    /// Asks him to join a club, or, below the level that clubs open at, tells him that level.
+    Ref<Label> promptLabel;
     bool started = false;
 };
