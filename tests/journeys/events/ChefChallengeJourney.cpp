@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -275,6 +276,24 @@ TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatA
 
     // The town closes while the menu still holds the input back: the menu lets it go, though the camera is gone.
     game.Quit();
+}
+
+/// Ten minutes before the show ends on Monday at 02:00, a fresh task has half an hour to run: its clock runs out with
+/// the show's, rather than promising minutes that the show will not be on for.
+TEST_F(ChefChallengeJourney, InTheShowsLastMinutesATasksClockEndsWithTheShow) {
+    ChangeGameData(TwoDishShow());
+    EnterWorld({.level = 6, .coins = 2000, .cash = 20});
+    game.Skip(6 * 24 * 3600 + 15 * 3600 + 50 * 60);
+    game.Wait(1);
+    ContinueSpeeches();
+    game.Tap("ChefChallengeButton/Button");
+    game.WaitFor(std::string(kSlot) + "/Content/Discard");
+    WaitUntilAtRest();
+    const ChefChallengeTasks& tasks = Player().GetChefChallengeItem()->Tasks();
+    ASSERT_EQ(tasks.size(), 1u);
+    ASSERT_GT(tasks.front()->GetTimeLeft(Clock::UtcNow()), 15 * 60) << "a task that outlasts the show";
+    EXPECT_THAT(game.TextOf("ChefChallengeMenu/Active/Time/Label"), testing::StartsWith("9m"));
+    EXPECT_THAT(game.TextOf(std::string(kSlot) + "/Content/Time/Label"), testing::StartsWith("9m"));
 }
 
 /// While another speech waits to be tapped, nothing of the game is saved until it ends; the show's prize, dropped as

@@ -1,6 +1,7 @@
 #include "game/events/chefchallenge/menus/ChefChallengeMenu.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/ClipPlayer.h"
@@ -405,7 +406,14 @@ void ChefChallengeActiveTaskEntry::DrawTimer() {
     if (!task || !durationLabel) {
         return;
     }
-    const int seconds = SecondsUp(task->GetTimeLeft(NowUtc()));
+    // In the challenge's last minutes a task may have longer to run than the challenge: its clock stops with it.
+    const DateTime now = NowUtc();
+    float left = task->GetTimeLeft(now);
+    const ChefChallengeManager* manager = ChefChallengeManager::Instance();
+    if (const ChefChallengeItem* challenge = manager ? manager->chefChallengeItem() : nullptr) {
+        left = std::min(left, challenge->GetTimeLeft(now));
+    }
+    const int seconds = SecondsUp(left);
     if (seconds != currentTime) {
         durationLabel->SetText(Countdown(seconds));
         currentTime = seconds;
