@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -82,6 +83,8 @@ constexpr int kVoucher = 145002;
 
 class ChefChallengeJourney : public Journey {
 protected:
+    explicit ChefChallengeJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
@@ -330,3 +333,38 @@ TEST_F(ChefChallengeJourney, APrizeDroppedWhileAnotherSpeechWaitsStaysDroppedAtT
 }
 
 }  // namespace
+
+namespace {
+
+/// A newcomer's first show, in the town's own game data: the tip of a task that asks for a dish says where it is made,
+/// in words that agree with a dish of any name.
+class NewcomersShowJourney : public ChefChallengeJourney, public testing::WithParamInterface<std::string> {
+protected:
+    NewcomersShowJourney() : ChefChallengeJourney(LaunchOptions{.language = GetParam()}) {}
+
+    static std::string SoupsTip() {
+        return GetParam() == "Spanish" ? "Consigue Sopa de tomate en tu Casa de sopas."
+                                       : "Get Tomato Soup from the Soup Kitchen.";
+    }
+};
+
+}  // namespace
+
+TEST_P(NewcomersShowJourney, ADishesTaskSaysWhereTheDishIsMade) {
+    EnterWorld({.level = 5});
+    game.Skip(kFiveDays + 60);
+    game.Wait(1);
+    ContinueSpeeches();
+    game.Tap("ChefChallengeButton/Button");
+    const std::string icon = std::string(kSlot) + "/Content/Icon/Slot";
+    game.WaitFor(icon);
+    WaitUntilAtRest();
+    game.Tap(icon);
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf(icon + "/LinkFrame/Body/Label"), SoupsTip());
+    ExpectWholeAtEverySize("the tip of a dish's task",
+                           [&](const std::string& size) { Shot("chef-newcomer-tip-" + GetParam() + "-" + size); });
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, NewcomersShowJourney, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
