@@ -17,6 +17,8 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "game/events/bingo/BingoEventItem.h"
+#include "game/events/bingo/menus/BingoMenuUtils.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptManager.h"
@@ -363,6 +365,21 @@ TEST_F(BingoJourney, ABoostHeldIsUsedWithoutAPriceAndOneBoughtShowsItsPrice) {
     WaitUntilAtRest();
     EXPECT_EQ(Player().Cash(), gems);
     EXPECT_THAT(TakeMethods(), testing::Contains("UseBingoEventBoost"));
+}
+
+/// An hour's boost taken ten minutes before the fair ends on Saturday at 10:00 says it has ten minutes left, as long
+/// as the board it raises is open.
+TEST_F(BingoJourney, ABoostTakenInTheFairsLastMinutesEndsWithTheFair) {
+    EnterAsFairGoer();
+    OpenTheFair();
+    game.Skip((DateTime{2025, 6, 7, 9, 50, 30} - Clock::UtcNow()).TotalSeconds());
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Time/Label"), testing::StartsWith("9m"));
+    game.Tap("BingoEventMenu/Active/Boosts/Offered/Grid/720011");
+    game.Tap("BingoEventBoostBuyConfirmationMenu/Use");
+    WaitUntilAtRest();
+    ASSERT_GT(BingoMenuUtils::ActiveItem()->GetBoostTimeLeft(Clock::UtcNow()), 50 * 60) << "an hour's boost";
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Boosts/Running/Time"), testing::ContainsRegex("(^|[^0-9])9m"));
 }
 
 TEST_F(BingoJourney, ABoostsSecondTapLeavesItsQuestionWhole) {

@@ -305,12 +305,15 @@ void BingoEventActivePanel::RefreshBoostTimeLeft() {
         return;
     }
     const BingoEventItem* item = bingoEventItem();
-    const float left = item->GetBoostTimeLeft(NowUtc());
+    const DateTime now = NowUtc();
+    const float left = item->GetBoostTimeLeft(now);
     if (left <= 0) {
         RefreshBoosts();
         return;
     }
-    const int seconds = static_cast<int>(std::floor(left));
+    // A boost taken in the fair's last hour lasts no longer than the fair.
+    const double fairLeft = item->GetExpireTimeLeftInSeconds(now).value_or(left);
+    const int seconds = static_cast<int>(std::floor(std::min<double>(left, fairLeft)));
     if (seconds != previousBoostTimeLeft) {
         previousBoostTimeLeft = seconds;
         Utils::LocalizationUtils::SetTempReplacementText("time",

@@ -1,6 +1,7 @@
 #include "game/events/bingo/menus/BingoEventOrderMenus.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/SceneObject.h"
@@ -490,12 +491,15 @@ void BingoEventSpeedyBingoEntry::OnFrame() {
     if (!item || !item->board) {
         return;
     }
-    const float left = item->board->speedyBingo->GetTimeLeft(NowUtc());
+    const DateTime now = NowUtc();
+    const float left = item->board->speedyBingo->GetTimeLeft(now);
     if (left <= 0) {
         if (bingoEventActivePanel) {
             bingoEventActivePanel->RefreshSpeedyBingo();
         }
         return;
     }
-    BingoMenuUtils::ShowCountdown(timeLabel, left, prevTimeLeft);
+    // Nor does a speedy bingo's clock run on past the fair's end.
+    const double fairLeft = item->GetExpireTimeLeftInSeconds(now).value_or(left);
+    BingoMenuUtils::ShowCountdown(timeLabel, static_cast<float>(std::min<double>(left, fairLeft)), prevTimeLeft);
 }
