@@ -49,6 +49,12 @@ std::string NameOf(const Description& description) {
     return Utils::LocalizationUtils::Get(description.Name());
 }
 
+/// Whether a notice so many seconds from now would come while the show is still on: once it has ended, its tasks, their
+/// slots and their heat are gone, and there is nothing left to tell.
+bool ComesBeforeTheEnd(const ChefChallengeItem& challenge, float seconds, DateTime now) {
+    return seconds < challenge.GetTimeLeft(now);
+}
+
 /// The tasks that still wait for dishes, crops or orders, and whose time runs.
 std::vector<ChefChallengeTask*> OpenTasks(const ChefChallengeItem& challenge, DateTime now) {
     std::vector<ChefChallengeTask*> open;
@@ -177,7 +183,10 @@ public:
                 soonest = std::min(soonest.value_or(cooldown.GetTimeLeft(now)), cooldown.GetTimeLeft(now));
             }
         }
-        return soonest ? PendingNotifications{NotifyIn(*soonest)} : PendingNotifications();
+        if (!soonest || !ComesBeforeTheEnd(*challenge, *soonest, now)) {
+            return {};
+        }
+        return {NotifyIn(*soonest)};
     }
 };
 
@@ -263,7 +272,7 @@ public:
                 soonest = wait;
             }
         }
-        if (!chosen) {
+        if (!chosen || !ComesBeforeTheEnd(*challenge, soonest, now)) {
             return {};
         }
         const std::string& messageId = NameTask(*chosen, textId, textId2);
@@ -303,7 +312,7 @@ public:
         PendingNotifications notifications;
         for (const ChefChallengeTask* task : OpenTasks(*challenge, now)) {
             const std::optional<float> wait = WaitFor(*task, *player, now);
-            if (!wait) {
+            if (!wait || !ComesBeforeTheEnd(*challenge, *wait, now)) {
                 continue;
             }
             const bool crop = IsCropTask(*task);

@@ -24,6 +24,8 @@ constexpr int kGriddle = 200001;
 constexpr int kPancakeProduct = 62001;
 /// Saturday 7 June 2025, two hours into the weekend's show, which ends on Monday at 02:00.
 const DateTime kDuringTheShow(2025, 6, 7, 12, 0);
+/// Ten seconds before the show ends.
+const DateTime kAtTheShowsEnd(2025, 6, 9, 1, 59, 50);
 
 std::string Challenge(std::string_view task) {
     return fmt::format(R"(<chefChallenge id="620001" name="ChefChallengeName" maxTasks="1" taskCooldown="PT10M"
@@ -44,8 +46,8 @@ constexpr const char* kCollectDish = R"(<collectDish id="620201" name="ChefTaskC
 
 class ChefChallengeNotifications : public PlayerFixture {
 protected:
-    ChefChallengeNotifications() {
-        Clock::Freeze(kDuringTheShow);
+    explicit ChefChallengeNotifications(DateTime now = kDuringTheShow) {
+        Clock::Freeze(now);
         if (DateTimeManager* clock = DateTimeManager::Instance()) {
             clock->Invalidate();
         }
@@ -72,6 +74,11 @@ protected:
 
     ChefChallengeItem* challenge = nullptr;
     ChefChallengeTask* task = nullptr;
+};
+
+class ChefChallengeNotificationsAtTheEnd : public ChefChallengeNotifications {
+protected:
+    ChefChallengeNotificationsAtTheEnd() : ChefChallengeNotifications(kAtTheShowsEnd) {}
 };
 
 TEST_F(ChefChallengeNotifications, TheEndIsToldFromTheSecondLevelAndTheNextTaskWhenASlotHasRested) {
@@ -135,6 +142,26 @@ TEST_F(ChefChallengeNotifications, ADishTaskIsToldWhenTheKitchensHaveCookedWhatI
     DateTimeManager::Instance()->Invalidate();
     ASSERT_TRUE(griddle->TryCompleteActiveProduct(NowUtc()));
     EXPECT_THAT(Wanted(kind), IsEmpty());
+}
+
+/// In the show's last seconds a fresh task has half an hour to run, its dishes cook for longer than the show has left
+/// and a slot rests ten minutes: none of it is told, since it would come once the show, its tasks and its heat are
+/// gone.
+TEST_F(ChefChallengeNotificationsAtTheEnd, NothingIsToldForAfterTheShow) {
+    ASSERT_NE(task, nullptr);
+    task->SetCount(2);
+    EXPECT_THAT(
+        Wanted("chefChallengeTaskAlmostExpiredNotification taskTimeLeft=\"PT10M\" minCompletionInPercent=\"0\""),
+        IsEmpty());
+    auto* griddle = Give(kGriddle)->FindComponent<Item::FoodBuildingComponent>();
+    Give(41101, 1);
+    Give(41001, 1);
+    ASSERT_TRUE(griddle->TryQueueProduct(griddle->foodBuildingDescription->FindProduct(kPancakeProduct), NowUtc()));
+    EXPECT_THAT(Wanted("chefChallengeTaskCompleteNotification"), IsEmpty());
+    task->SetCount(task->TargetCount());
+    LootRewards rewards;
+    ASSERT_TRUE(task->TryComplete(NowUtc(), rewards));
+    EXPECT_THAT(Wanted("chefChallengeNewTaskNotification"), IsEmpty());
 }
 
 }  // namespace
