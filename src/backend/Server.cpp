@@ -37,6 +37,11 @@ constexpr std::size_t kMaxNewPlayerBytes = std::size_t{256} << 10;
 constexpr std::size_t kGroupBytes = std::size_t{16} << 20;
 /// The threads that answer what the writer has written: making an answer's text takes far less than writing it.
 constexpr int kFinishers = 2;
+/// What a session may ask while the writer is behind.
+constexpr double kRequestsASecond = 10;
+constexpr double kMostRequestsAtOnce = 20;
+/// The allowances of that many sessions at most are kept: a forged token costs one too.
+constexpr std::size_t kMostAllowances = 100'000;
 
 bool IsFunctionCall(const HttpRequest& request) {
     return request.method == "POST" && request.url.starts_with(kFunctionPath);
@@ -151,7 +156,8 @@ std::size_t BytesOf(const HttpRequest& request) {
 
 }  // namespace
 
-Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed) : store(databaseFile), seed(seed) {
+Server::Server(const std::filesystem::path& databaseFile, std::uint64_t seed, Backlog backlog)
+    : store(databaseFile), seed(seed), backlog(backlog) {
     if (!databaseFile.empty()) {
         store.LeaveTheLogToAMover();
         logMover.emplace(databaseFile);
@@ -233,6 +239,7 @@ void Server::Route(const Request& request, const Reply& reply) {
     if (!SecretsEqual(FindHeader(request->headers, "X-API-Key").value_or(""), apiKey)) {
         throw Refusal(Errors::kWrongApiKey, "The API key is wrong", kPlatformService);
     }
+    Admit(*request, IsStandInRequest(name));
     if (IsStandInRequest(name)) {
         return TakeStandInRequest(request, name, reply);
     }
@@ -257,6 +264,31 @@ void Server::CallFunction(const Request& request, const std::string& name, std::
                            return response;
                        }),
           .bytes = BytesOf(*request)});
+}
+
+void Server::Admit(const HttpRequest& request, bool isGamesOwnState) {
+    const std::size_t waiting = waitingBytes.load();
+    if (waiting + BytesOf(request) > backlog.most) {
+        throw Refusal(Errors::kUnavailable, "The server is busy: try again in a moment", kPlatformService);
+    }
+    const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
+    if (waiting < backlog.behind || isGamesOwnState || !token) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard lock(allowancesMutex);
+    if (allowances.size() >= kMostAllowances && !allowances.contains(*token)) {
+        allowances.clear();
+    }
+    auto [found, isNew] = allowances.try_emplace(*token, Allowance{.requests = kMostRequestsAtOnce, .counted = now});
+    Allowance& allowance = found->second;
+    const double seconds = std::chrono::duration<double>(now - allowance.counted).count();
+    allowance.requests = std::min(kMostRequestsAtOnce, allowance.requests + seconds * kRequestsASecond);
+    allowance.counted = now;
+    if (allowance.requests < 1) {
+        throw Refusal(Errors::kUnavailable, "The session asks too often while the server is busy", kPlatformService);
+    }
+    allowance.requests -= 1;
 }
 
 std::shared_ptr<const Server::NewPlayer> Server::NewPlayerOf(const std::string& installation) {
@@ -499,6 +531,7 @@ void Server::WithStore(const std::function<void(Store&)>& work) {
 void Server::Hand(Errand errand) {
     {
         const std::lock_guard lock(errandsMutex);
+        waitingBytes += errand.bytes;
         errands.push_back(std::move(errand));
     }
     errandsCame.notify_one();
@@ -519,6 +552,7 @@ void Server::Write() {
             group.push_back(std::move(errands.front()));
             errands.pop_front();
         }
+        waitingBytes -= bytes;
         lock.unlock();
         if (logMover) {
             logMover->Rest();

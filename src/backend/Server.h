@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/store/Checkpoint.h"
@@ -21,6 +23,16 @@
 #include "engine/net/HttpRequest.h"
 
 namespace Backend {
+
+/// How much of the requests may wait for the server's writer, in bytes.
+struct Backlog {
+    /// Past one transaction's worth, the writer is behind: then a session may ask so often and no more, far more
+    /// often than a game, which waits for each answer before it asks again and polls the chat once a second, and
+    /// far less often than a caller that asks without waiting.
+    std::size_t behind = std::size_t{16} << 20;
+    /// Past that, nothing more is taken until the writer has caught up: what waits for it is held in memory.
+    std::size_t most = std::size_t{64} << 20;
+};
 
 /// Stands in for the game server and the other remote services, inside the game's process or alone as
 /// pellbrook-server for several games. What a caller may rely on:
@@ -37,7 +49,7 @@ public:
     using Reply = std::function<void(HttpResponse)>;
 
     /// Throws a StoreError. The seed is that of the server's own chance, such as the neighbours' doings.
-    explicit Server(const std::filesystem::path& databaseFile, std::uint64_t seed = 0);
+    explicit Server(const std::filesystem::path& databaseFile, std::uint64_t seed = 0, Backlog backlog = {});
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
     /// Writes and answers what it was given before.
@@ -85,6 +97,9 @@ private:
     using NewPlayer = std::optional<Snapshot>;
 
     void Route(const Request& request, const Reply& reply);
+    /// Refuses, with an error that the game sends the request again after, what the writer has no room for, and while
+    /// it is behind, what a session asks more often than a game does.
+    void Admit(const HttpRequest& request, bool isGamesOwnState);
     void CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
                       const Reply& reply);
     void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
@@ -116,6 +131,16 @@ private:
     std::condition_variable errandsCame;
     std::deque<Errand> errands;
     bool isClosing = false;
+    /// What the errands that wait for the writer bring, read without the lock.
+    std::atomic<std::size_t> waitingBytes = 0;
+
+    /// How often each session has asked lately, by its token. Only while the writer is behind.
+    struct Allowance {
+        double requests = 0;
+        std::chrono::steady_clock::time_point counted;
+    };
+    std::mutex allowancesMutex;
+    std::unordered_map<std::string, Allowance> allowances;
 
     std::mutex finishingMutex;
     std::condition_variable finishingCame;
@@ -129,6 +154,7 @@ private:
     std::optional<LogMover> logMover;
     std::string apiKey;
     std::uint64_t seed;
+    const Backlog backlog;
 
     /// Never held while the disk is in use, so that the main thread does not wait for it.
     std::mutex inboxMutex;

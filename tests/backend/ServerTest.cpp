@@ -451,6 +451,81 @@ TEST_F(BackendServer, KeepsTheWorkOfCallersThatCameTogetherEachWholeOrNotAtAll) 
     EXPECT_THAT(kept, testing::ElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23));
 }
 
+TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) {
+    // As a server of a thousandth of the usual size.
+    Backend::Server server(Files::DataFolder() / "behind.sqlite", 0, {.behind = 16 << 10, .most = 64 << 10});
+    server.SetNewPlayer(WithCoins(0));
+    Client ada{server, "ada's phone"};
+    Client eve{server, "eve's phone"};
+    ada.LogIn();
+    eve.LogIn();
+    std::promise<void> isHeld;
+    std::promise<void> letGo;
+    std::thread holder([&] {
+        server.WithStore([&](Store&) {
+            isHeld.set_value();
+            letGo.get_future().wait();
+        });
+    });
+    isHeld.get_future().wait();
+
+    // Those that are not taken are answered at once; the others once the writer has written them.
+    std::mutex mutex;
+    std::vector<int> toldToTryAgain;
+    int answered = 0;
+    const auto send = [&](const Client& client, const std::string& batch) {
+        server.Answer(client.Request("ProcessValidationBatch", batch), [&](HttpResponse response) {
+            const JsonValue error = JsonValue::TryParse(response.body).value_or(JsonValue())["error"];
+            const std::lock_guard lock(mutex);
+            ++answered;
+            if (error["serviceCode"].AsInt() == Backend::kPlatformService) {
+                toldToTryAgain.push_back(error["errorCode"].AsInt());
+            }
+        });
+    };
+    const auto refusedSoFar = [&] {
+        const std::lock_guard lock(mutex);
+        return toldToTryAgain.size();
+    };
+
+    // Eve's caller sends her large town again and again: the writer is a transaction behind.
+    const auto large = [&eve](int start) {
+        JsonValue batch = eve.Batch(start, start);
+        batch.Set("batch",
+                  JsonValue::Array({JsonValue::Object({{"method", "Town"}, {"town", std::string(3 << 10, 'x')}})}));
+        return batch.ToString();
+    };
+    constexpr int kLarge = 22;
+    for (int index = 0; index < 6; ++index) {
+        send(eve, large(index));
+    }
+    EXPECT_EQ(refusedSoFar(), 0U);
+    // A game asks one request at a time; a caller that does not wait for the answers is held to ten a second.
+    for (int index = 0; index < 25; ++index) {
+        send(ada, ada.Batch(index, index).ToString());
+    }
+    EXPECT_EQ(refusedSoFar(), 5U);
+    // With four transactions' worth waiting, nothing more is taken until the writer has caught up.
+    for (int index = 6; index < kLarge; ++index) {
+        send(eve, large(index));
+    }
+    EXPECT_GT(refusedSoFar(), 5U);
+    EXPECT_THAT(toldToTryAgain, testing::Each(Backend::Errors::kUnavailable));
+
+    letGo.set_value();
+    holder.join();
+    const auto hasAnswered = [&] {
+        const std::lock_guard lock(mutex);
+        return answered == kLarge + 25;
+    };
+    for (int wait = 0; wait < 600 && !hasAnswered(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(hasAnswered());
+    EXPECT_EQ(ada.JournalSize(), 20U) << "what was taken is kept";
+    EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(20, 20))), 0) << "once it has caught up, the same asks are taken";
+}
+
 TEST_F(BackendServer, LeavesTheAskingThreadFreeAndAnswersWhatCameMeanwhileOnceItIsOnDisk) {
     constexpr int kBatches = 100;
     std::promise<void> isHeld;
