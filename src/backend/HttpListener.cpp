@@ -35,9 +35,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::size_t kReadBytes = std::size_t{64} << 10;
 /// A game's connection stays open between its requests for this long.
 constexpr auto kQuietLimit = std::chrono::seconds(60);
-/// A request that has begun to come, or an answer that has begun to go, must move on within this.
-constexpr auto kSlowLimit = std::chrono::seconds(30);
 constexpr int kSweepMilliseconds = 1000;
+constexpr int kBusy = 503;
 constexpr int kEventsAtOnce = 256;
 constexpr std::uint64_t kListeningId = 0;
 constexpr std::uint64_t kWakingId = 1;
@@ -112,6 +111,8 @@ struct Connection {
     bool closesAfterWriting = false;
     bool hasSentContinue = false;
     SteadyClock::time_point lastMoved = SteadyClock::now();
+    /// When the request that is coming, or the answer that is going, began.
+    SteadyClock::time_point began = SteadyClock::now();
 };
 
 struct Job {
@@ -130,8 +131,10 @@ struct Answered {
 /// The thread that keeps the connections, and the pool that answers their requests.
 class HttpListener::Loop {
 public:
-    Loop(Answerer answer, int listening, int threads)
+    Loop(Answerer answer, int listening, const Options& options)
         : answer(std::move(answer)),
+          slowLimit(options.slowLimit),
+          mostComingBytes(options.mostComingBytes),
           listening(listening),
           events(epoll_create1(EPOLL_CLOEXEC)),
           waking(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
@@ -143,7 +146,7 @@ public:
         }
         Watch(listening, kListeningId, EPOLLIN, EPOLL_CTL_ADD);
         Watch(waking, kWakingId, EPOLLIN, EPOLL_CTL_ADD);
-        for (int index = 0; index < threads; ++index) {
+        for (int index = 0; index < PoolSizeFor(options.threads); ++index) {
             workers.emplace_back([this] { Work(); });
         }
         keeper = std::thread([this] { Keep(); });
@@ -258,7 +261,15 @@ private:
         while (true) {
             const ssize_t count = recv(connection.socket, buffer, sizeof(buffer), 0);
             if (count > 0) {
+                if (coming + static_cast<std::size_t>(count) > mostComingBytes) {
+                    Log::Warning("The server holds as many requests that are still coming as it can");
+                    return Refuse(id, connection, kBusy);
+                }
+                if (connection.input.empty()) {
+                    connection.began = SteadyClock::now();
+                }
                 connection.input.append(buffer, static_cast<std::size_t>(count));
+                coming += static_cast<std::size_t>(count);
                 connection.lastMoved = SteadyClock::now();
                 // Beyond that, the request is refused anyway.
                 if (connection.input.size() > kMaxRequestBytes + kMaxHeadBytes) {
@@ -291,12 +302,12 @@ private:
                 }
                 return Watch(connection.socket, id, EPOLLIN, EPOLL_CTL_MOD);
             case ParsedRequest::State::Refused:
-                connection.input.clear();
-                connection.output = ResponseBytes(StatusAnswer(parsed.refusal), false);
-                connection.closesAfterWriting = true;
-                return Write(id, connection);
+                return Refuse(id, connection, parsed.refusal);
             case ParsedRequest::State::Complete:
                 connection.input.erase(0, parsed.size);
+                coming -= parsed.size;
+                // What is left of the input is the next request's, which has only now begun to be read.
+                connection.began = SteadyClock::now();
                 connection.hasSentContinue = false;
                 connection.isBusy = true;
                 Watch(connection.socket, id, 0, EPOLL_CTL_MOD);
@@ -307,6 +318,16 @@ private:
                 jobsCame.notify_one();
                 return;
         }
+    }
+
+    /// Answers with that status, and closes the connection once it has gone.
+    void Refuse(std::uint64_t id, Connection& connection, int status) {
+        coming -= connection.input.size();
+        connection.input.clear();
+        connection.output = ResponseBytes(StatusAnswer(status), false);
+        connection.began = SteadyClock::now();
+        connection.closesAfterWriting = true;
+        Write(id, connection);
     }
 
     void Write(std::uint64_t id, Connection& connection) {
@@ -337,6 +358,7 @@ private:
         if (found == connections.end()) {
             return;
         }
+        coming -= found->second.input.size();
         epoll_ctl(events, EPOLL_CTL_DEL, found->second.socket, nullptr);
         CloseQuietly(found->second.socket);
         connections.erase(found);
@@ -361,6 +383,7 @@ private:
             connection.output = std::move(answered.bytes);
             connection.closesAfterWriting = answered.closes;
             connection.lastMoved = SteadyClock::now();
+            connection.began = connection.lastMoved;
             Write(answered.connection, connection);
         }
     }
@@ -370,7 +393,9 @@ private:
         std::vector<std::uint64_t> ended;
         for (const auto& [id, connection] : connections) {
             const bool isMidway = !connection.input.empty() || !connection.output.empty();
-            if (!connection.isBusy && now - connection.lastMoved > (isMidway ? kSlowLimit : kQuietLimit)) {
+            const bool isTooSlow = isMidway && now - connection.began > slowLimit;
+            const bool isTooQuiet = !isMidway && now - connection.lastMoved > kQuietLimit;
+            if (!connection.isBusy && (isTooSlow || isTooQuiet)) {
                 ended.push_back(id);
             }
         }
@@ -427,6 +452,8 @@ private:
     }
 
     const Answerer answer;
+    const std::chrono::milliseconds slowLimit;
+    const std::size_t mostComingBytes;
     const int listening;
     const int events;
     const int waking;
@@ -436,6 +463,8 @@ private:
     std::unordered_map<std::uint64_t, Connection> connections;
     std::uint64_t nextId = kFirstConnectionId;
     bool isAcceptingPaused = false;
+    /// The bytes of the inputs of all the connections.
+    std::size_t coming = 0;
 
     std::mutex jobsMutex;
     std::condition_variable jobsCame;
@@ -472,7 +501,7 @@ HttpListener::HttpListener(Answerer answer, const Options& options) {
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     address =
         isIpv6 ? fmt::format("http://[{}]:{}", options.host, port) : fmt::format("http://{}:{}", options.host, port);
-    loop = std::make_unique<Loop>(std::move(answer), listening, PoolSizeFor(options.threads));
+    loop = std::make_unique<Loop>(std::move(answer), listening, options);
 }
 
 HttpListener::~HttpListener() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@ namespace Backend {
 /// thread while it is quiet. A connection's requests are answered one after another, in their order.
 ///
 /// It refuses, and closes the connection after: a head over 64 KiB (431), a body over kMaxRequestBytes (413), a body
-/// that is chunked, compressed or of no stated length (411), and what is not HTTP (400). A connection that has been
-/// quiet for a minute, or that sends a request slower than in half a minute, is closed.
+/// that is chunked, compressed or of no stated length (411), what is not HTTP (400), and a request that would take the
+/// bytes of all the requests that are still coming past `mostComingBytes` (503). A connection that has been quiet for
+/// a minute is closed, and so is one whose request has not come whole, or whose answer has not been taken, within
+/// `slowLimit` of its first byte, however it trickles.
 class HttpListener {
 public:
     static constexpr std::size_t kMaxRequestBytes = std::size_t{4} << 20;
@@ -32,6 +35,9 @@ public:
         int port = 0;
         /// How many requests are answered at once. 0 sizes the pool to the machine.
         int threads = 0;
+        std::chrono::milliseconds slowLimit = std::chrono::seconds(30);
+        /// What all the requests that are still coming may hold in memory together: a few hundred players' towns.
+        std::size_t mostComingBytes = std::size_t{256} << 20;
     };
 
     /// On a free port of 127.0.0.1. Throws std::runtime_error when there is none to be had.

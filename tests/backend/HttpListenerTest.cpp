@@ -46,6 +46,7 @@ public:
     ~Socket() { close(handle); }
 
     bool IsConnected() const { return isConnected; }
+    int Handle() const { return handle; }
     void Send(std::string_view bytes) const {
         ASSERT_EQ(send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
     }
@@ -297,6 +298,32 @@ TEST(HttpListener, RefusesWhatItCannotReadAndClosesTheConnection) {
         socket.Send("abc");
         EXPECT_THAT(socket.Receive("POST /asked"), HasSubstr("POST /asked"));
     }
+}
+
+TEST(HttpListener, ClosesARequestThatTricklesInAndRefusesOneThatTheRequestsStillComingHaveNoRoomFor) {
+    const Backend::HttpListener listener(Echo, {.slowLimit = std::chrono::seconds(2), .mostComingBytes = 64 << 10});
+    {
+        // A byte at a time, each in good time, but the whole never within the limit.
+        const Socket socket(listener.Port());
+        const auto started = Stopwatch::now();
+        socket.Send("POST /trickle HTTP/1.1\r\nContent-Length: 100\r\n\r\n");
+        std::string answer;
+        for (int byte = 0; byte < 40 && answer.empty(); ++byte) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            send(socket.Handle(), "x", 1, MSG_NOSIGNAL);
+            char buffer[64];
+            answer = recv(socket.Handle(), buffer, sizeof(buffer), MSG_DONTWAIT) == 0 ? "closed" : "";
+        }
+        EXPECT_EQ(answer, "closed");
+        EXPECT_LT(Stopwatch::now() - started, std::chrono::seconds(5));
+    }
+    const Socket first(listener.Port());
+    first.Send("POST /first HTTP/1.1\r\nContent-Length: 60000\r\n\r\n" + std::string(40'000, 'a'));
+    const Socket second(listener.Port());
+    second.Send("POST /second HTTP/1.1\r\nContent-Length: 60000\r\n\r\n" + std::string(40'000, 'b'));
+    EXPECT_THAT(second.Receive(), HasSubstr("HTTP/1.1 503"));
+    first.Send(std::string(20'000, 'a'));
+    EXPECT_THAT(first.Receive("POST /first"), HasSubstr("HTTP/1.1 200")) << "the first goes on";
 }
 
 TEST(HttpListener, NamesAnAddressThatItCannotListenOn) {
