@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -17,9 +18,12 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "game/analytics/notifications/NotificationDescription.h"
+#include "game/analytics/notifications/NotificationsDescription.h"
 #include "game/events/bingo/BingoEventItem.h"
 #include "game/events/bingo/menus/BingoMenuUtils.h"
 #include "game/foundation/settings/Prefs.h"
+#include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/tooltips/ToolTipBase.h"
@@ -37,6 +41,8 @@ constexpr double kThreeDays = 3 * 24 * 3600;
 constexpr double kPollSeconds = 300;
 constexpr int kVoucher = 145002;
 constexpr int kBingoHall = 204024;
+/// The phone's notice of a boost's last ten minutes.
+constexpr int kBoostEndsSoon = 43;
 
 /// The real bingo event with a first milestone of 50 points, which a triple bingo reaches.
 std::string EventWithAnEasyFirstMilestone() {
@@ -380,6 +386,14 @@ TEST_F(BingoJourney, ABoostTakenInTheFairsLastMinutesEndsWithTheFair) {
     WaitUntilAtRest();
     ASSERT_GT(BingoMenuUtils::ActiveItem()->GetBoostTimeLeft(Clock::UtcNow()), 50 * 60) << "an hour's boost";
     EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Boosts/Running/Time"), testing::ContainsRegex("(^|[^0-9])9m"));
+    // Nor does the phone tell of the boost's last ten minutes, which would come once the fair is over.
+    const auto* notifications =
+        DescriptionDatabase::FindDescription<NotificationsDescription>(NotificationsDescription::kId);
+    ASSERT_NE(notifications, nullptr);
+    const auto boostEndsSoon = std::ranges::find_if(notifications->notificationDescriptions,
+                                                    [](const auto& kind) { return kind->id == kBoostEndsSoon; });
+    ASSERT_NE(boostEndsSoon, notifications->notificationDescriptions.end());
+    EXPECT_THAT((*boostEndsSoon)->CreatePendingNotifications(), testing::IsEmpty());
 }
 
 TEST_F(BingoJourney, ABoostsSecondTapLeavesItsQuestionWhole) {

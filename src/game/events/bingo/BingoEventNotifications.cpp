@@ -35,6 +35,12 @@ const BingoEventItem* ActiveItem() {
     return item && item->board ? item : nullptr;
 }
 
+/// Whether a notice so many seconds from now would come while the fair is still on: once it has ended, its speedy bingo
+/// and its boosts are gone with it.
+bool ComesBeforeTheEnd(const BingoEventItem& item, double seconds, DateTime now) {
+    return seconds < item.GetExpireTimeLeftInSeconds(now).value_or(0);
+}
+
 /// What the milestone's box offers at best: a building, else a voucher, else nothing.
 std::string MilestoneItemName(const BingoEventItemDescription& event) {
     const EventLevelDescription* level = event.GetLevelDescription(kMilestoneLevel);
@@ -76,8 +82,12 @@ public:
         if (!speedy || !speedy->HasStarted()) {
             return {};
         }
-        const double left = speedy->GetTimeLeft(NowUtc());
-        return left < timeLeft ? PendingNotifications() : PendingNotifications{NotifyIn(left - timeLeft)};
+        const DateTime now = NowUtc();
+        const double left = speedy->GetTimeLeft(now);
+        if (left < timeLeft || !ComesBeforeTheEnd(*item, left - timeLeft, now)) {
+            return {};
+        }
+        return {NotifyIn(left - timeLeft)};
     }
 };
 
@@ -104,7 +114,7 @@ public:
             return {};
         }
         const double wait = item->BoostAppointment().GetTimeLeft(now) - timeLeft;
-        if (wait <= 0) {
+        if (wait <= 0 || !ComesBeforeTheEnd(*item, wait, now)) {
             return {};
         }
         SetTempReplacementText("percentage", fmt::format("{:g}", item->BoostItemDescription()->GetBoostPercentage()));
