@@ -343,7 +343,7 @@ protected:
     NewcomersShowJourney() : ChefChallengeJourney(LaunchOptions{.language = GetParam()}) {}
 
     static std::string SoupsTip() {
-        return GetParam() == "Spanish" ? "Consigue Sopa de tomate en tu Casa de sopas."
+        return GetParam() == "Spanish" ? "Dónde conseguir Sopa de tomate: Casa de sopas."
                                        : "Get Tomato Soup from the Soup Kitchen.";
     }
 };
