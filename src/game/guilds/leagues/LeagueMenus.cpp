@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
@@ -51,6 +53,44 @@ LeagueDescription* FindLeague(int leagueId) {
     return leagueId < 1 ? nullptr : DescriptionDatabase::FindDescription<LeagueDescription>(leagueId);
 }
 
+void ShowLeague(SceneObject* iconContainer, Label& nameLabel, const LeagueDescription* league) {
+    ShowIcon(iconContainer, league);
+    nameLabel.SetText(league ? Texts::Get(league->Name()) : "");
+}
+
+/// Makes a league bar's pips afresh: on the right one for each point from 1 up to the league's promotion, on the left
+/// one for each from its demotion up to -1, each from the template that `pipFor` gives for its point. No league, no
+/// pips.
+std::vector<Ref<LeaguePointEntry>> MakePips(const LeagueDescription* league, LayoutGrid& right, LayoutGrid& left,
+                                            const std::function<const Template&(int point)>& pipFor) {
+    MenuUtils::Clear(right.Object());
+    MenuUtils::Clear(left.Object());
+    std::vector<Ref<LeaguePointEntry>> pips;
+    if (!league) {
+        return pips;
+    }
+    const auto add = [&pips, &pipFor](LayoutGrid& grid, int point) {
+        SceneObject* made = MenuUtils::CreateFromTemplate(pipFor(point), grid.Object());
+        made->SetName(fmt::format("{:03}", point + 100));
+        LeaguePointEntry* entry = made->Get<LeaguePointEntry>();
+        entry->SetPoint(point);
+        pips.emplace_back(entry);
+    };
+    for (int point = 1; point <= league->promoteExpThreshold; ++point) {
+        add(right, point);
+    }
+    for (int point = league->demoteExpThreshold; point <= -1; ++point) {
+        add(left, point);
+    }
+    return pips;
+}
+
+void LightPips(const std::vector<Ref<LeaguePointEntry>>& pips, int leagueExp) {
+    for (const Ref<LeaguePointEntry>& pip : pips) {
+        pip->ShowPoints(leagueExp);
+    }
+}
+
 }  // namespace
 
 void LeaguePointEntry::DeclareFields(Fields& fields) {
@@ -83,37 +123,14 @@ void LeagueTrophiesMenu::DeclareFields(Fields& fields) {
 }
 
 void LeagueTrophiesMenu::SetLeague(int leagueId, int leagueExp) {
-    const LeagueDescription* league =
-        leagueId < 1 ? nullptr : DescriptionDatabase::FindDescription<LeagueDescription>(leagueId);
-    ShowIcon(leagueIconContainer, league);
-    leagueNameLabel->SetText(league ? Texts::Get(league->Name()) : "");
-    MenuUtils::Clear(rightPointGrid->Object());
-    MenuUtils::Clear(leftPointGrid->Object());
-    pointEntries.clear();
-    if (league) {
-        const auto add = [this](const Template& pip, LayoutGrid& pipGrid, int point) {
-            SceneObject* made = MenuUtils::CreateFromTemplate(pip, pipGrid.Object());
-            made->SetName(fmt::format("{:03}", point + 100));
-            LeaguePointEntry* entry = made->Get<LeaguePointEntry>();
-            entry->SetPoint(point);
-            pointEntries.emplace_back(entry);
-        };
-        for (int point = 1; point <= league->promoteExpThreshold; ++point) {
-            add(rightPointPrefab, *rightPointGrid, point);
-        }
-        for (int point = league->demoteExpThreshold; point <= -1; ++point) {
-            add(leftPointPrefab, *leftPointGrid, point);
-        }
-    }
+    const LeagueDescription* league = FindLeague(leagueId);
+    ShowLeague(leagueIconContainer, *leagueNameLabel, league);
+    pointEntries = MakePips(league, *rightPointGrid, *leftPointGrid, [this](int point) -> const Template& {
+        return point >= 1 ? rightPointPrefab : leftPointPrefab;
+    });
     rightPointGrid->Reposition();
     leftPointGrid->Reposition();
-    ShowPoints(leagueExp);
-}
-
-void LeagueTrophiesMenu::ShowPoints(int leagueExp) {
-    for (const Ref<LeaguePointEntry>& entry : pointEntries) {
-        entry->ShowPoints(leagueExp);
-    }
+    LightPips(pointEntries, leagueExp);
 }
 
 void LeagueTrophiesMenu::Show(const GuildSummary& guild) {
@@ -232,45 +249,25 @@ void LeagueResultMenu::ShowButtons(bool update) {
 void LeagueResultMenu::SetLeague(int leagueId, int exp) {
     leagueDescription = FindLeague(leagueId);
     leagueExp = exp;
-    ShowIcon(leagueIconContainer, leagueDescription);
-    leagueNameLabel->SetText(leagueDescription ? Texts::Get(leagueDescription->Name()) : "");
-    MenuUtils::Clear(rightPointGrid->Object());
-    MenuUtils::Clear(leftPointGrid->Object());
-    pointEntries.clear();
-    if (leagueDescription) {
-        const LeagueDatabase& leagues = LeagueDatabase::Instance();
-        const bool canRankUp = leagues.HasNextLeague(*leagueDescription);
-        const bool canRankDown = leagues.HasPrevLeague(*leagueDescription);
-        const auto add = [this](const Template& pip, LayoutGrid& pipGrid, int point) {
-            SceneObject* made = MenuUtils::CreateFromTemplate(pip, pipGrid.Object());
-            made->SetName(fmt::format("{:03}", point + 100));
-            LeaguePointEntry* entry = made->Get<LeaguePointEntry>();
-            entry->SetPoint(point);
-            pointEntries.emplace_back(entry);
-        };
-        const int top = leagueDescription->promoteExpThreshold;
-        const int bottom = leagueDescription->demoteExpThreshold;
-        for (int point = 1; point <= top; ++point) {
-            add(point == top && canRankUp ? rankUpPointPrefab : rightPointPrefab, *rightPointGrid, point);
+    ShowLeague(leagueIconContainer, *leagueNameLabel, leagueDescription);
+    const LeagueDatabase& leagues = LeagueDatabase::Instance();
+    // The last pip on a side that leads to another league says so.
+    const bool canRankUp = leagueDescription && leagues.HasNextLeague(*leagueDescription);
+    const bool canRankDown = leagueDescription && leagues.HasPrevLeague(*leagueDescription);
+    pointEntries = MakePips(leagueDescription, *rightPointGrid, *leftPointGrid, [&](int point) -> const Template& {
+        if (point >= 1) {
+            return point == leagueDescription->promoteExpThreshold && canRankUp ? rankUpPointPrefab : rightPointPrefab;
         }
-        for (int point = bottom; point <= -1; ++point) {
-            add(point == bottom && canRankDown ? rankDownPointPrefab : leftPointPrefab, *leftPointGrid, point);
-        }
-        // A side without pips keeps its layout.
-        if (top >= 1) {
-            rightPointGrid->Reposition();
-        }
-        if (bottom <= -1) {
-            leftPointGrid->Reposition();
-        }
+        return point == leagueDescription->demoteExpThreshold && canRankDown ? rankDownPointPrefab : leftPointPrefab;
+    });
+    // A side without pips keeps its layout.
+    if (leagueDescription && leagueDescription->promoteExpThreshold >= 1) {
+        rightPointGrid->Reposition();
     }
-    ShowPoints(leagueExp);
-}
-
-void LeagueResultMenu::ShowPoints(int exp) {
-    for (const Ref<LeaguePointEntry>& entry : pointEntries) {
-        entry->ShowPoints(exp);
+    if (leagueDescription && leagueDescription->demoteExpThreshold <= -1) {
+        leftPointGrid->Reposition();
     }
+    LightPips(pointEntries, leagueExp);
 }
 
 LeagueDescription* LeagueResultMenu::NewLeague() const {
@@ -286,7 +283,7 @@ void LeagueResultMenu::OnUpdateButtonClicked() {
         ShowButtons(false);
         return;
     }
-    ShowPoints(leagueDescription->GetNewLeagueExp(leagueExp, addedLeagueExp));
+    LightPips(pointEntries, leagueDescription->GetNewLeagueExp(leagueExp, addedLeagueExp));
     ShowButtons(false);
 
     const LeagueDescription* newLeague = NewLeague();

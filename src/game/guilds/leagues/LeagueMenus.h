@@ -53,7 +53,6 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
-    void ShowPoints(int exp);
     void ShowButtons(bool update);
     LeagueDescription* NewLeague() const;
 
@@ -89,8 +88,6 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
-    void ShowPoints(int leagueExp);
-
     Template trophiesEntryPrefab;
     Template rightPointPrefab;
     Template leftPointPrefab;
