@@ -243,15 +243,7 @@ void GuildGiftManager::OnDonationEvent(HelpResultNode* result, Ptr<FriendNode> f
         loading->Hide();
     }
     LocalPlayer* player = Player();
-    const GuildGiftHelpSuccessNode* success = nullptr;
-    if (result && !result->error) {
-        for (const HelpSuccessNode* each : result->successes) {
-            if (const auto* gift = As<GuildGiftHelpSuccessNode>(each)) {
-                success = gift;
-                break;
-            }
-        }
-    }
+    const GuildGiftHelpSuccessNode* success = FindGiftSuccess(result);
     // The gift is of what the member asked for, and never more than was chosen: the answer only says how many.
     auto* ingredient =
         success && friendNode
@@ -259,78 +251,101 @@ void GuildGiftManager::OnDonationEvent(HelpResultNode* result, Ptr<FriendNode> f
             : nullptr;
     const int donated = success && ingredient && player ? std::clamp(success->donated, 0, donationAmount) : 0;
     if (donated > 0) {
-        friendNode->guildGiftsReceived += donated;
-        friendNode->guildGiftsReceivedFromMe += donated;
-
-        ZarvoAnalyticsEvent give(AnalyticsEventName::guildGiftGive, player);
-        const auto cost =
-            Make<CostGroupDescription>(CostGroupDescription::Costs{Make<ItemCostDescription>(ingredient, donated)});
-        const int owned = player->GetItemCount(ingredient->id);
-        const int missing = std::max(0, donated - owned);
-        if (missing > 0) {
-            // The server's gift for cash has paid for them already: nothing is journalled here.
-            GemSpendAnalyticsEvent gems(player, GemSpendGameAction::Other, GemSpendType::Other,
-                                        GemSpendGameFeature::Other);
-            IngredientUtils::TryBuyMissingIngredientsFromCost(*cost, *player, gems, /*validation=*/false);
-            give.CopyProductsSpentFrom(gems);
-        }
-        player->RemoveItem(ingredient->id, donated);
-
-        LootRewards rewards;
-        const GuildGiftableDescription* giftable = GuildGiftUtils::GetGiftable(ingredient);
-        const int helpPoints = giftable ? donated * giftable->helpPoints : 0;
-        if (helpPoints >= 1) {
-            rewards.push_back(Make<LootHelpExpReward>(helpPoints));
-            player->AddPendingLootRewards(rewards);
-        }
-
-        give.AddParam(AnalyticsEventParameter::collectibleName, ingredient->Name());
-        give.AddParam(AnalyticsEventParameter::collectibleAmount, donated);
-        if (donated - missing > 0) {
-            give.AddSpentItem(ingredient, donated - missing);
-        }
-        AddGuildParams(give);
-        const GuildGiftItemDescription* gift = guildGiftItemDescription();
-        const double since =
-            static_cast<double>(Utils::JsonSaveUtils::WriteDateTime(NowUtc()) - friendNode->guildGiftStartTime) /
-            1000.0;
-        const double left = std::max(0.0, (gift ? gift->activeDuration : 0) - since);
-        give.AddParam(AnalyticsEventParameter::minsRemaining, static_cast<int>(left / 60));
-        give.Send();
+        const LootRewards rewards = GiveDonation(*player, *friendNode, *ingredient, donated);
         FinishDonation(&rewards, donated);
         return;
     }
-
-    const ServerErrorNode* refusal = nullptr;
-    if (result) {
-        for (const ServerErrorNode* error : result->errors) {
-            if (error && (error->methodCode == kDonateMethodCode || error->methodCode == kDonateForCashMethodCode)) {
-                refusal = error;
-                break;
-            }
-        }
-    }
-    if (refusal) {
-        const char* message = "ServerErrorNonReload";
-        if (refusal->errorCode == kRequestExpired) {
-            message = "GuildGiftRequestExpiredErrorDialog";
-        } else if (refusal->errorCode == kAlreadyDonated) {
-            message = "OtherPlayerAlreadyDonatedDialog";
-            if (friendNode) {
-                const auto* wanted =
-                    DescriptionDatabase::FindDescription<IngredientItemDescription>(friendNode->guildGiftItemId);
-                const GuildGiftableDescription* giftable = GuildGiftUtils::GetGiftable(wanted);
-                friendNode->guildGiftsReceived = giftable ? giftable->requestQuantity : friendNode->guildGiftsReceived;
-            }
-        }
-        if (ServerManager* server = ServerManager::Instance()) {
-            const Ptr<ServerErrorNode> shown =
-                ServerManager::GetServerErrorNode(message, const_cast<ServerErrorNode*>(refusal));
-            server->ShowActionFailedDialog(shown, ServerErrorDialogMenu::ERROR_UPDATE, nullptr,
-                                           /*shouldCloseOnExit=*/true, 0);
-        }
+    if (const ServerErrorNode* refusal = FindDonationRefusal(result)) {
+        ShowDonationRefusal(*refusal, friendNode);
     }
     FinishDonation(nullptr, 0);
+}
+
+const GuildGiftHelpSuccessNode* GuildGiftManager::FindGiftSuccess(const HelpResultNode* result) {
+    if (!result || result->error) {
+        return nullptr;
+    }
+    for (const HelpSuccessNode* each : result->successes) {
+        if (const auto* gift = As<GuildGiftHelpSuccessNode>(each)) {
+            return gift;
+        }
+    }
+    return nullptr;
+}
+
+const ServerErrorNode* GuildGiftManager::FindDonationRefusal(const HelpResultNode* result) {
+    if (!result) {
+        return nullptr;
+    }
+    for (const ServerErrorNode* error : result->errors) {
+        if (error && (error->methodCode == kDonateMethodCode || error->methodCode == kDonateForCashMethodCode)) {
+            return error;
+        }
+    }
+    return nullptr;
+}
+
+LootRewards GuildGiftManager::GiveDonation(LocalPlayer& player, FriendNode& friendNode,
+                                           IngredientItemDescription& ingredient, int donated) {
+    friendNode.guildGiftsReceived += donated;
+    friendNode.guildGiftsReceivedFromMe += donated;
+
+    ZarvoAnalyticsEvent give(AnalyticsEventName::guildGiftGive, &player);
+    const auto cost =
+        Make<CostGroupDescription>(CostGroupDescription::Costs{Make<ItemCostDescription>(&ingredient, donated)});
+    const int owned = player.GetItemCount(ingredient.id);
+    const int missing = std::max(0, donated - owned);
+    if (missing > 0) {
+        // The server's gift for cash has paid for them already: nothing is journalled here.
+        GemSpendAnalyticsEvent gems(&player, GemSpendGameAction::Other, GemSpendType::Other,
+                                    GemSpendGameFeature::Other);
+        IngredientUtils::TryBuyMissingIngredientsFromCost(*cost, player, gems, /*validation=*/false);
+        give.CopyProductsSpentFrom(gems);
+    }
+    player.RemoveItem(ingredient.id, donated);
+
+    LootRewards rewards;
+    const GuildGiftableDescription* giftable = GuildGiftUtils::GetGiftable(&ingredient);
+    const int helpPoints = giftable ? donated * giftable->helpPoints : 0;
+    if (helpPoints >= 1) {
+        rewards.push_back(Make<LootHelpExpReward>(helpPoints));
+        player.AddPendingLootRewards(rewards);
+    }
+
+    give.AddParam(AnalyticsEventParameter::collectibleName, ingredient.Name());
+    give.AddParam(AnalyticsEventParameter::collectibleAmount, donated);
+    if (donated - missing > 0) {
+        give.AddSpentItem(&ingredient, donated - missing);
+    }
+    AddGuildParams(give);
+    const GuildGiftItemDescription* gift = guildGiftItemDescription();
+    const double since =
+        static_cast<double>(Utils::JsonSaveUtils::WriteDateTime(NowUtc()) - friendNode.guildGiftStartTime) / 1000.0;
+    const double left = std::max(0.0, (gift ? gift->activeDuration : 0) - since);
+    give.AddParam(AnalyticsEventParameter::minsRemaining, static_cast<int>(left / 60));
+    give.Send();
+    return rewards;
+}
+
+void GuildGiftManager::ShowDonationRefusal(const ServerErrorNode& refusal, FriendNode* friendNode) {
+    const char* message = "ServerErrorNonReload";
+    if (refusal.errorCode == kRequestExpired) {
+        message = "GuildGiftRequestExpiredErrorDialog";
+    } else if (refusal.errorCode == kAlreadyDonated) {
+        message = "OtherPlayerAlreadyDonatedDialog";
+        if (friendNode) {
+            const auto* wanted =
+                DescriptionDatabase::FindDescription<IngredientItemDescription>(friendNode->guildGiftItemId);
+            const GuildGiftableDescription* giftable = GuildGiftUtils::GetGiftable(wanted);
+            friendNode->guildGiftsReceived = giftable ? giftable->requestQuantity : friendNode->guildGiftsReceived;
+        }
+    }
+    if (ServerManager* server = ServerManager::Instance()) {
+        const Ptr<ServerErrorNode> shown =
+            ServerManager::GetServerErrorNode(message, const_cast<ServerErrorNode*>(&refusal));
+        server->ShowActionFailedDialog(shown, ServerErrorDialogMenu::ERROR_UPDATE, nullptr,
+                                       /*shouldCloseOnExit=*/true, 0);
+    }
 }
 
 void GuildGiftManager::FinishDonation(const LootRewards* rewards, int donated) {

@@ -10,11 +10,14 @@
 
 class FriendNode;
 class GuildGiftHelpMessageNode;
+class GuildGiftHelpSuccessNode;
 class GuildGiftItem;
 class GuildGiftItemDescription;
 class HelpResultNode;
 class IngredientItemDescription;
+class LocalPlayer;
 class LootReward;
+class ServerErrorNode;
 class ZarvoAnalyticsEvent;
 
 using LootRewards = std::vector<Ptr<LootReward>>;
@@ -85,6 +88,13 @@ public:
 private:
     void OnHelpAnswer(HelpResultNode* result);
     void OnDonationEvent(HelpResultNode* result, Ptr<FriendNode> friendNode);
+    static const GuildGiftHelpSuccessNode* FindGiftSuccess(const HelpResultNode* result);
+    /// The error of the gift's own call, when the server refused it.
+    static const ServerErrorNode* FindDonationRefusal(const HelpResultNode* result);
+    /// Takes the donated ingredients from the player, buying those he lacks, and gives him the help points they earn.
+    LootRewards GiveDonation(LocalPlayer& player, FriendNode& friendNode, IngredientItemDescription& ingredient,
+                             int donated);
+    static void ShowDonationRefusal(const ServerErrorNode& refusal, FriendNode* friendNode);
     void FinishDonation(const LootRewards* rewards, int donated);
     void SubscribeToMessages();
     void UnsubscribeFromMessages();
