@@ -22,6 +22,7 @@
 #include "engine/widgets/Widget.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -95,9 +96,6 @@ bool IsLaidOutElsewhere(const std::set<std::string>& pieces, const std::string& 
     const bool isHudButton = path.starts_with(kHud) && path.find('/', kHud.size()) != std::string::npos;
     return pieces.contains(path) || path.starts_with("UI/Kit/") || path.starts_with("UI/Samples/") || isHudButton;
 }
-
-/// The window sizes that players' screens come closest to: the old tablet, the wide phone and the wide monitor.
-constexpr std::pair<int, int> kWindowSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 
 /// Each menu as the gallery draws it, with its samples, at each size: nothing in it covers a button or a text, cuts
 /// one off or hides a reward, and no list in it is empty without saying why.

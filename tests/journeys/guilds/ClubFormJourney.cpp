@@ -17,6 +17,7 @@
 #include "tests/support/Journey.h"
 #include "tools/drive/SeasonedPlayer.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     /// Each of the three sizes: a picture, and what the player should never see on or under the form.
     void ExpectFinished(const std::string& state, const char* menu = "CreateGuildMenu") {
         const Vec2 window = Screen::Size();
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             game.Wait(0.5);
             const std::string where = fmt::format("{} at {}x{}", state, width, height);

@@ -32,6 +32,7 @@
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(ClubMenusJourney, ARenameIsConfirmedChargesItsGemsOnlyAfterTheAnswerAndIs
     game.WaitFor("The club has a new look.");
     const Vec2 window = Screen::Size();
     float narrower = 0;
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         KeepShot(fmt::format("club-chat-{}x{}", width, height));

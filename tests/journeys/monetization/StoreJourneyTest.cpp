@@ -19,6 +19,7 @@
 #include "game/ui/menus/UIController.h"
 #include "sdk/store/PretendStore.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(StoreJourney, CoinsAreBoughtReportedOnceAndKept) {
 
 TEST_F(StoreJourney, TheStoresSheetLeavesTheWholePurchasingCardInSightAtEverySize) {
     EnterWorld({.coins = kCoins});
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Screen::SetSize(width, height);
         game.Wait(1);

@@ -13,6 +13,7 @@
 #include "tests/support/Journey.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 using testing::ElementsAre;
 
@@ -29,7 +30,7 @@ protected:
     void OpenABoxAtEverySize() {
         EnterWorld({.level = 5, .coins = 2000});
         const Vec2 window = Screen::Size();
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             const std::string size = fmt::format("{}x{}", width, height);
             game.Tap("PrizeTentBuilding");
@@ -122,7 +123,7 @@ TEST_F(SpanishPrizeTentJourney, ABoxAndItsHintToTapItKeepClearOfTheHudsButtonsAt
 TEST_F(PrizeTentJourney, TheWheelsPrizesKeepOffTheBoxAndOffEachOtherAtEverySize) {
     EnterWorld({.level = 5, .coins = 2000});
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         const std::string size = fmt::format("{}x{}", width, height);
         game.Tap("PrizeTentBuilding");

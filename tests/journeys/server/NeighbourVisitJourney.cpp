@@ -13,6 +13,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/WindowSizes.h"
 
 class NeighbourVisitJourney : public Journey {
 protected:
@@ -67,7 +68,7 @@ TEST_F(NeighbourVisitJourney, AHelpBubbleTakesTapsOnlyWhileItIsDrawn) {
 TEST_F(NeighbourVisitJourney, AnOpenedHelpBubbleComesOutFromUnderTheHud) {
     EnterWorld({.level = 5});
     TapHectorsArcade();
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(0.5);
         const std::string size = fmt::format("{}x{}", width, height);

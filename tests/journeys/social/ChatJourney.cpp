@@ -21,6 +21,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 using testing::Contains;
 using testing::Each;
@@ -105,7 +106,7 @@ TEST_F(ChatJourney, TheChatKeepsClearOfTheCoinsAndGemsAtEverySize) {
     Menus::chatMenu->Show();
     game.WaitFor("Live/Write/Input");
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         const Rect board = game.Object("ChatMenu/Content/Board").Get<Widget>()->WorldRect();

@@ -20,6 +20,7 @@
 #include "game/world/ground/GameGround.h"
 #include "tests/support/TwoGames.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
 
     /// A picture at each of the three sizes, each whole.
     void KeepShotsAtEverySize(const std::string& name) {
-        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        for (const auto& [width, height] : kWindowSizes) {
             const std::string size = std::to_string(width) + "x" + std::to_string(height);
             Screen::SetSize(width, height);
             Game().Wait(1);

@@ -25,6 +25,7 @@
 #include "sdk/socialnetwork/PretendSocialNetwork.h"
 #include "tests/support/TwoGames.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -120,7 +121,7 @@ protected:
         // It slides in from above the screen.
         Game().WaitUntil([&] { return Game().Shows(text); }, text);
         Game().Wait(0.5);
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             Game().Wait(0.2);
             EXPECT_TRUE(Game().Shows(text)) << text << " at " << width << "x" << height;
@@ -269,7 +270,7 @@ TEST_F(InvitationJourney, ThePickersSendWaitsForAFriendToBeTickedAndSendsToHim) 
     OpenTheCampaign();
     const std::string send = "PickerSheet/Sheet/Extra";
     const auto atEverySize = [this](const std::string& state) {
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             Shot(Game(), fmt::format("picker-{}-{}x{}", state, width, height));
         }

@@ -15,6 +15,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ int CountLayouts(const Driver& game) {
     return count;
 }
 
-constexpr std::pair<int, int> kSizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 constexpr double kOneDay = 24 * 3600;
 constexpr int kMostStepsBack = 8;
 
@@ -155,7 +155,7 @@ protected:
     }
 
     void ExpectClearAtEverySize(const std::string& when) {
-        for (const auto& [width, height] : kSizes) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
             const std::vector<const SceneObject*> buttons = HudButtons(game);

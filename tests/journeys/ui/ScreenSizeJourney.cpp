@@ -32,6 +32,7 @@
 #include "tests/support/TutorialJourney.h"
 #include "tools/drive/SeasonedPlayer.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ TEST_F(ScreenSizeJourney, NoMenuPutsItsCornerButtonsOnTheHud) {
         return found.kind == Unfinished::Kind::Overlap &&
                (found.path.starts_with(kHud) != found.other.starts_with(kHud));
     };
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Step();
         for (const std::vector<std::string>& way : ways) {
@@ -439,7 +440,7 @@ TEST_F(ScreenSizeJourney, NoMenuCutsTheHudWithItsEdge) {
          }},
         {"the club's chat", [&] { Open({"ChatButton"}); }},
     };
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Step();
         for (const auto& [name, open] : ways) {
@@ -560,7 +561,7 @@ protected:
                 return;
             }
             const int number = ++speeches[menuName];
-            for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+            for (const auto& [width, height] : kWindowSizes) {
                 Screen::SetSize(width, height);
                 game.Wait(kSettleSeconds);
                 if (folder) {

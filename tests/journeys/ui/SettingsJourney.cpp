@@ -13,6 +13,7 @@
 #include "game/world/cameras/GameCamera.h"
 #include "tests/support/Covering.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/WindowSizes.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -68,7 +69,7 @@ TEST_F(QuitMenuJourney, KeepsItsCrossAndTitleBelowTheHudsVouchers) {
     game.PressKey(Key::Escape);
     game.WaitFor("QuitMenu/Close");
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         for (const char* own : {"QuitMenu/Close", "QuitMenu/TitleBar/Title"}) {

@@ -10,6 +10,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/UIController.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -108,7 +109,6 @@ TEST_F(ShadeJourney, ADialogOverAMenuShowsOneCrossAtEverySize) {
         {"UI/Resident/GuildMenu", "UI/Guild/GuildInboxMenu"},
         {"UI/Bingo/BingoEventMenu", "UI/Bingo/BingoEventProgressMenu"},
     };
-    const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
     constexpr double kToTheFair = 2 * 24 * 3600 + 300;
     EnterWorld({.level = 15});
     UIController& interface = *UIController::Instance();
@@ -126,7 +126,7 @@ TEST_F(ShadeJourney, ADialogOverAMenuShowsOneCrossAtEverySize) {
         ASSERT_EQ(menusOwn.size(), 1u) << pair.menu;
         MenuBase* dialog = interface.CreateMenu(pair.dialog);
         const std::string dialogsOwn = dialog->Object()->Path() + "/Close";
-        for (const auto& [width, height] : sizes) {
+        for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             WaitUntilAtRest();
             EXPECT_EQ(DrawnCrosses(), std::set<std::string>{dialogsOwn})

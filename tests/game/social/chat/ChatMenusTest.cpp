@@ -9,6 +9,7 @@
 #include "game/social/chat/menus/ChatActivePanel.h"
 #include "game/social/chat/menus/ChatEntries.h"
 #include "tests/support/MenuFixture.h"
+#include "tools/drive/WindowSizes.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -119,7 +120,7 @@ TEST_F(ChatMenus, ALineTakesTheWidthOfTheViewUpToAWidthForReadingAndStaysWithinI
     panel->AddChatMessages(messages);
     const Panel& view = panel->Object()->GetInChildren<ScrollView>()->GetPanel();
     float narrowest = ChatActivePanel::WIDEST_LINE;
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         Run();
         const float expected = ChatActivePanel::LineWidthFor(view.LocalViewRect().width);
