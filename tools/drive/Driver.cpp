@@ -153,6 +153,12 @@ void Driver::Skip(double seconds) {
     RunFrame();
 }
 
+void Driver::SkipTo(const DateTime& at) {
+    if (Clock::UtcNow() < at) {
+        Skip((at - Clock::UtcNow()).TotalSeconds());
+    }
+}
+
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double limitSeconds) {
     if (!RunUntil(condition, limitSeconds)) {
         throw ErrorWithScreen(fmt::format("Waited {} s in vain for {}", limitSeconds, what));

@@ -48,6 +48,8 @@ public:
     void Wait(double seconds);
     /// Moves the clock at once, then runs one frame.
     void Skip(double seconds);
+    /// Skips to that time; nothing when the clock is there already.
+    void SkipTo(const DateTime& at);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what = "the condition",
                    double limitSeconds = 60);
     /// Until it Shows the text or object.

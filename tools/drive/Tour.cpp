@@ -136,13 +136,6 @@ void HearOut(Driver& game) {
     }
 }
 
-/// Only the clock moves, up to that time, unless it is there already.
-void SkipTo(Driver& game, const DateTime& at) {
-    if (Clock::UtcNow() < at) {
-        game.Skip((at - Clock::UtcNow()).TotalSeconds());
-    }
-}
-
 /// Lays out the window anew after its size changed. A box on its way open is held where it is, so that every size
 /// shows the same moment of its opening rather than a later one, or the box already open.
 void LayOutAnew(Driver& game, bool isAtRest) {
@@ -597,7 +590,7 @@ private:
             PlayTheWeek();
             // He puts his game down, and only the clock moves until he comes back.
             game.Quit();
-            SkipTo(game, *TourStopTime(stop.name, weekStart));
+            game.SkipTo(*TourStopTime(stop.name, weekStart));
             game.QuitAndKeepClock();
             weekStart = tourWeek;
         }
@@ -740,7 +733,7 @@ private:
         if (hasPutItDown) {
             game.Quit();
         }
-        SkipTo(game, weekStart.AddSeconds(secondsFromMonday));
+        game.SkipTo(weekStart.AddSeconds(secondsFromMonday));
         if (hasPutItDown) {
             game.Start();
             game.WaitUntil(IsInTown, "the town");
@@ -914,7 +907,7 @@ private:
     }
 
     void Visit(const Stop& stop) {
-        SkipTo(game, *TourStopTime(stop.name, weekStart));
+        game.SkipTo(*TourStopTime(stop.name, weekStart));
         currentStop = stop.name;
         WaitUntilAtRest(game);
         if (std::exchange(comesBack, false)) {

@@ -158,14 +158,13 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
 /// packs up.
 TEST_F(BingoJourney, TheHallsCountdownsKeepToTheFairsHoursAndTurnOverAtThem) {
     EnterAsFairGoer();
-    const auto skipTo = [&](const DateTime& at) { game.Skip((at - Clock::UtcNow()).TotalSeconds()); };
     const auto counted = [&] { return Split(game.TextOf("BingoEventMenu/Inactive/Details/Countdown"), '\n').back(); };
-    skipTo(DateTime{2025, 6, 4, 9, 59});
+    game.SkipTo(DateTime{2025, 6, 4, 9, 59});
     game.Tap("event_comingsoon");
     WaitUntilAtRest();
     EXPECT_THAT(counted(), testing::AnyOf("1m 0s", "59s"));
     EXPECT_EQ(game.TextOf("BingoEventMenu/Inactive/Details/When"), "Opens on Wednesday, June 4 at 10:00");
-    skipTo(DateTime{2025, 6, 4, 9, 59, 59});
+    game.SkipTo(DateTime{2025, 6, 4, 9, 59, 59});
     game.Wait(0.5);
     EXPECT_EQ(counted(), "1s") << "no 0s before the hour";
     game.Wait(1);
@@ -174,21 +173,21 @@ TEST_F(BingoJourney, TheHallsCountdownsKeepToTheFairsHoursAndTurnOverAtThem) {
     game.Tap("SpeechMenu/Front/Continue");
     game.Tap("BingoEventStartMenu/Play");
     game.WaitFor("BingoEventMenu/Active/Time/Label");
-    skipTo(DateTime{2025, 6, 4, 10, 1});
+    game.SkipTo(DateTime{2025, 6, 4, 10, 1});
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Time/Label"), "2d 23h 59m");
 
-    skipTo(DateTime{2025, 6, 7, 9, 59});
+    game.SkipTo(DateTime{2025, 6, 7, 9, 59});
     game.Wait(0.5);
     EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Time/Label"), testing::AnyOf("1m 0s", "59s"));
-    skipTo(DateTime{2025, 6, 7, 10, 0, 1});
+    game.SkipTo(DateTime{2025, 6, 7, 10, 0, 1});
     game.Wait(0.5);
     EXPECT_FALSE(game.Shows("BingoEventMenu")) << "the board closes at the fair's end";
     game.WaitFor("SpeechMenu/Front/Continue");
     game.Tap("SpeechMenu/Front/Continue");
     game.Tap("BingoEventEndMenu/Collect");
     WaitUntilAtRest();
-    skipTo(DateTime{2025, 6, 7, 10, 1});
+    game.SkipTo(DateTime{2025, 6, 7, 10, 1});
     game.Wait(0.5);
     EXPECT_EQ(TownRoads::FindBuilding(kBingoHall), nullptr) << "the hall packs up until next week's fair comes near";
 }

@@ -85,18 +85,17 @@ protected:
 /// 1s rather than 0s, and at the hour the board closes.
 TEST_F(CommunityEventJourney, TheBoardsCountdownKeepsToTheLardersEndAndClosesAtIt) {
     EnterWorld({.level = 8, .prepare = [](LocalPlayer& player) { player.RemoveItem(kStartTutorial, 1); }});
-    const auto skipTo = [&](const DateTime& at) { game.Skip((at - Clock::UtcNow()).TotalSeconds()); };
-    skipTo(DateTime{2025, 6, 2, 11, 46});
+    game.SkipTo(DateTime{2025, 6, 2, 11, 46});
     game.Wait(1);
     game.Tap("CommunityEventBuilding");
     WaitUntilAtRest();
     ContinueSpeeches();
     game.WaitFor("CommunityEventActiveMenu/Time/Label");
     EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1d 21h 58m");
-    skipTo(DateTime{2025, 6, 4, 9, 44});
+    game.SkipTo(DateTime{2025, 6, 4, 9, 44});
     game.Wait(0.5);
     EXPECT_THAT(game.TextOf("CommunityEventActiveMenu/Time/Label"), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
-    skipTo(DateTime{2025, 6, 4, 9, 44, 59});
+    game.SkipTo(DateTime{2025, 6, 4, 9, 44, 59});
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1s");
     game.Wait(1);

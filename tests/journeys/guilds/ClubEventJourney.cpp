@@ -56,6 +56,7 @@
 #include "tests/support/TownRoads.h"
 #include "tests/support/Townsfolk.h"
 #include "tools/drive/AtRest.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -192,15 +193,14 @@ TEST_F(ClubEventJourney, BeforeItsWindowTheBoardsMenuNamesTheFeastAndSaysWhenItO
 TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThem) {
     EnterWorld(ClubCook());
     JoinAClub();
-    const auto skipTo = [&](const DateTime& at) { game.Skip((at - Clock::UtcNow()).TotalSeconds()); };
     const auto counted = [&] {
         return Split(game.TextOf("GuildEventBoardMenu/NoEvent/Details/Countdown"), '\n').back();
     };
-    skipTo(DateTime{2025, 6, 2, 11, 59});
+    game.SkipTo(DateTime{2025, 6, 2, 11, 59});
     GuildEventBoardMenu::Show();
     game.WaitFor("GuildEventBoardMenu/NoEvent/Details/When");
     EXPECT_THAT(counted(), testing::AnyOf("1m 0s", "59s"));
-    skipTo(DateTime{2025, 6, 2, 11, 59, 59});
+    game.SkipTo(DateTime{2025, 6, 2, 11, 59, 59});
     game.Wait(0.5);
     EXPECT_EQ(counted(), "1s");
     game.Wait(1);
@@ -212,13 +212,13 @@ TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThe
     game.Tap("SpeechMenu/Front/Continue");
     game.Tap("GuildEventStartMenu/Play");
     WaitUntilAtRest();
-    skipTo(DateTime{2025, 6, 2, 12, 1});
+    game.SkipTo(DateTime{2025, 6, 2, 12, 1});
     OpenTheBoard();
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1d 20h 59m");
-    skipTo(DateTime{2025, 6, 4, 8, 59});
+    game.SkipTo(DateTime{2025, 6, 4, 8, 59});
     game.Wait(0.5);
     EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
-    skipTo(DateTime{2025, 6, 4, 8, 59, 59});
+    game.SkipTo(DateTime{2025, 6, 4, 8, 59, 59});
     game.Wait(0.5);
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1s");
     game.Wait(1);
@@ -283,7 +283,7 @@ TEST_F(ClubEventJourney, TheBoardsCardsStandWholeInItsStripAtEverySize) {
     JoinAClub();
     StartTheEvent();
     OpenTheBoard();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.Wait(1);
         KeepShot(fmt::format("club-event-board-{}x{}", width, height));
@@ -615,7 +615,7 @@ TEST_F(ClubEventJourney, AfterTheEndTheFrozenStandingsPayTheClubsPrizeOnceAndSho
     ASSERT_TRUE(game.Shows("GuildEventPrizeMenu/GiftBox/Box")) << "still opening";
     EXPECT_FALSE(game.Shows("GuildEventPrizeMenu/GiftBox/Hint")) << "the box is opening";
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+    for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         game.StepWithoutTime();
         KeepShot(fmt::format("club-event-prize-opening-{}x{}", width, height));
