@@ -166,6 +166,17 @@ void Journey::ExpectWholeAtEverySize(const std::string& what,
     game.Wait(1);
 }
 
+void Journey::ExpectToCloseWithItsCountdown(const std::string& menu, const std::string& label, const DateTime& end) {
+    game.SkipTo(end.AddSeconds(-60));
+    game.Wait(0.5);
+    EXPECT_THAT(game.TextOf(label), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
+    game.SkipTo(end.AddSeconds(-1));
+    game.Wait(0.5);
+    EXPECT_EQ(game.TextOf(label), "Ends in 1s");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shows(menu)) << menu << " stays open past the end of its countdown";
+}
+
 LocalBackend& Journey::GetBackend() const {
     return *game.GetServices().GetLocalBackend();
 }

@@ -97,6 +97,10 @@ protected:
     /// size back after.
     void ExpectWholeAtEverySize(const std::string& what,
                                 const std::function<void(const std::string& size)>& alsoAt = nullptr);
+    /// The last minute of the countdown on `label` to `end`, when `menu` closes: a minute before the end it reads
+    /// "Ends in 1m 0s" (or "Ends in 59s", a frame late), in its last second "Ends in 1s", never 0s, and then the menu
+    /// is gone.
+    void ExpectToCloseWithItsCountdown(const std::string& menu, const std::string& label, const DateTime& end);
     /// Presses the ingredient of each cost under `costs` in the menu at every window size, as ExpectWholeAtEverySize
     /// looks at it, and holds its tooltip clear of the menu's own words and buttons: its title, every card's name,
     /// count and price, and whatever else the menu says or offers. Fails when fewer than `atLeast` costs show one.

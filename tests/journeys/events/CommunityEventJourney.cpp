@@ -92,14 +92,8 @@ TEST_F(CommunityEventJourney, TheBoardsCountdownKeepsToTheLardersEndAndClosesAtI
     ContinueSpeeches();
     game.WaitFor("CommunityEventActiveMenu/Time/Label");
     EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1d 21h 58m");
-    game.SkipTo(DateTime{2025, 6, 4, 9, 44});
-    game.Wait(0.5);
-    EXPECT_THAT(game.TextOf("CommunityEventActiveMenu/Time/Label"), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
-    game.SkipTo(DateTime{2025, 6, 4, 9, 44, 59});
-    game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1s");
-    game.Wait(1);
-    EXPECT_FALSE(game.Shows("CommunityEventActiveMenu")) << "the board closes at the larder's end";
+    ExpectToCloseWithItsCountdown("CommunityEventActiveMenu", "CommunityEventActiveMenu/Time/Label",
+                                  DateTime{2025, 6, 4, 9, 45});
 }
 
 TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsRewardsOnce) {

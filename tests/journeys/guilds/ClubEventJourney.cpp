@@ -215,14 +215,7 @@ TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThe
     game.SkipTo(DateTime{2025, 6, 2, 12, 1});
     OpenTheBoard();
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1d 20h 59m");
-    game.SkipTo(DateTime{2025, 6, 4, 8, 59});
-    game.Wait(0.5);
-    EXPECT_THAT(game.TextOf("GuildEventBoardMenu/Active/Time"), testing::AnyOf("Ends in 1m 0s", "Ends in 59s"));
-    game.SkipTo(DateTime{2025, 6, 4, 8, 59, 59});
-    game.Wait(0.5);
-    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1s");
-    game.Wait(1);
-    EXPECT_FALSE(game.Shows("GuildEventBoardMenu")) << "the board closes at the feast's end";
+    ExpectToCloseWithItsCountdown("GuildEventBoardMenu", "GuildEventBoardMenu/Active/Time", DateTime{2025, 6, 4, 9, 0});
 }
 
 /// Started on its last morning, an hour before it ends, the feast still deals express orders of two hours: their
