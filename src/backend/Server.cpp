@@ -32,6 +32,9 @@ constexpr std::int64_t kStandInRunsKeptMilliseconds = std::int64_t{7} * 24 * 60 
 /// anybody who has the key may send one. A game that logs in again sends its own once more.
 constexpr std::size_t kNewPlayersKept = 256;
 constexpr std::size_t kMaxNewPlayerBytes = std::size_t{256} << 10;
+/// What others see of a player goes into every friend bar that lists him, hundreds at once: a game's is a few
+/// kilobytes, his name, level and looks.
+constexpr std::size_t kMostPublicInfoBytes = std::size_t{16} << 10;
 /// What the writer writes at most in one transaction, and waits for the disk for once: a busy disk that takes a
 /// second to sync then still keeps up with thousands of players.
 constexpr std::size_t kGroupBytes = std::size_t{16} << 20;
@@ -358,6 +361,9 @@ Server::SentCheckpoint Server::ReadCheckpoint(const HttpRequest& request, const 
     }
     const Snapshot snapshot = SnapshotOf(body);
     RequireReadableRecord(snapshot);
+    if (snapshot.publicInfo.ToString().size() > kMostPublicInfoBytes) {
+        throw Refusal(Errors::kTooLarge, "What others see of a player is far too large");
+    }
     checkpoint.snapshot = PackedSnapshot::Of(snapshot);
     for (const JsonValue& digest : body["batches"].Items()) {
         if (!digest.IsString()) {

@@ -69,6 +69,30 @@ const Attack kInputAttacks[] = {
              return answer;
          },
      .refusal = "error 5"},
+    {.name = "ACheckpointWhoseInfoEveryFriendBarWouldCarry",
+     .attempt =
+         [](Attacks& on) {
+             const JsonValue looks =
+                 JsonValue::Object({{"level", 5}, {"name", std::string(std::size_t{1} << 20, 'E')}});
+             HttpRequest request =
+                 HttpRequest::Post("/api/StandIn/Checkpoint", JsonValue::Object({{"run", "eve"},
+                                                                                 {"sequence", 1},
+                                                                                 {"sessionId", on.eve.sessionId},
+                                                                                 {"batches", JsonValue::Array()},
+                                                                                 {"record", R"({"items": []})"},
+                                                                                 {"publicInfo", looks}})
+                                                                  .ToString());
+             request.SetHeader("X-API-Key", on.server.ApiKey());
+             request.SetHeader("X-Session-Token", on.eve.token);
+             Answer answer = on.eve.Send(std::move(request));
+             const JsonValue bar = on.ada
+                                       .Call("ProcessUserRequest", "GetPlayersInfo",
+                                             JsonValue::Object({{"userIds", JsonValue::Array({on.eve.userId})}}))
+                                       .body;
+             EXPECT_LT(bar.ToString().size(), std::size_t{16} << 10);
+             return answer;
+         },
+     .refusal = "error 7"},
     {.name = "AGameServicesPlayerWhoseNameEveryListWouldCarry",
      .attempt =
          [](Attacks& on) {
