@@ -86,6 +86,17 @@ protected:
     /// What its widgets cover, in interface units.
     Rect Covered() const { return CoveredBy(Badge()); }
 
+    /// What its widgets would cover had it not kept clear of the HUD, the speeches and the other badges.
+    Rect Aimed() const {
+        Rect rect = Covered();
+        if (const auto* follow = Badge()->Get<UIFollow>()) {
+            const Vec2 moved = Vec2(Badge()->Position()) - follow->AimedAt();
+            rect.x -= moved.x;
+            rect.y -= moved.y;
+        }
+        return rect;
+    }
+
     /// Shown or not, as the camera leaves it.
     static Rect CoveredBy(const SceneObject* object) { return Union(PiecesOf(object, /*shownOnly=*/false)); }
 
@@ -114,11 +125,11 @@ protected:
         return (world - screen.Min()) / screen.Size();
     }
 
-    /// Moves the camera until the badge stands over that point of the screen, in interface units, as a player's
-    /// drags would bring it there.
+    /// Moves the camera until the badge's own spot stands over that point of the screen, in interface units, as a
+    /// player's drags would bring it there.
     void BringBadgeTo(Vec2 goal) {
         for (int attempt = 0; attempt < 6; ++attempt) {
-            Pan(Covered().Center(), goal);
+            Pan(Aimed().Center(), goal);
         }
     }
 
@@ -190,26 +201,39 @@ protected:
     /// Brings up the badge again where it goes by itself after a while; the town's own badges stay.
     virtual void Renew() {}
 
-    /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to, at
-    /// least `reachable` of them.
-    void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8) {
+    /// At each size the badge's own spot is brought under each button of the HUD that the town lets the camera bring
+    /// it to, at least `reachable` of them: the badge never stands on the button, and slides out beside one of the
+    /// HUD's, so that the player keeps it in sight, but for at most `far` of them at a size. Under a menu's button it
+    /// may hide, when the menu hides what it belongs to.
+    void ExpectClearOfEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8,
+                                          int far = 0) {
         for (const auto& [width, height] : kWindowSizes) {
             Screen::SetSize(width, height);
             game.Wait(1);
             const std::string size = fmt::format("{}x{}", width, height);
             int reached = 0;
+            std::vector<std::string> hidden;
             for (const auto& [button, rect] : HudButtons()) {
                 SCOPED_TRACE(button + " at " + size);
                 Renew();
                 BringBadgeTo(rect.Center());
-                if (!Covered().Overlaps(rect)) {
+                if (!Aimed().Overlaps(rect)) {
                     continue;  // the town's edge keeps the camera from bringing it there
                 }
                 ++reached;
-                EXPECT_FALSE(IsDrawn()) << name << " stands on " << button;
+                if (IsDrawn()) {
+                    EXPECT_FALSE(Covered().Overlaps(rect)) << name << " stands on " << button;
+                } else if (button.find("/Hud/") != std::string::npos) {
+                    hidden.push_back(button);  // a menu's button, as the shop's beside the tile editor, may hide it
+                }
                 ExpectEveryBadgeClear("with " + name + " under " + button + " at " + size);
+                if (reached == 1) {
+                    KeepShot(fmt::format("{}-beside-{}-{}", shot, button.substr(button.rfind('/') + 1), size));
+                }
             }
             EXPECT_GE(reached, reachable) << "the buttons that the badge was brought under at " << size;
+            EXPECT_LE(hidden.size(), far)
+                << name << " hides under " << testing::PrintToString(hidden) << " at " << size;
             Renew();
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
             EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
@@ -326,8 +350,8 @@ protected:
 
 }  // namespace
 
-TEST_F(TownBadgesJourney, ABadgeNeverStandsOnOrUnderAButtonOfTheHudAtAnySize) {
-    ExpectHiddenUnderEveryButtonOfTheHud("the wheel's badge", "badge");
+TEST_F(TownBadgesJourney, ABadgeUnderAButtonOfTheHudSlidesOutBesideItAtAnySize) {
+    ExpectClearOfEveryButtonOfTheHud("the wheel's badge", "badge");
 }
 
 TEST_F(TownBadgesJourney, ABadgeAtTheScreensEdgeStaysWholeInsideIt) {
@@ -401,10 +425,10 @@ TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const Rect quests = HudButton("QuestButton");
         BringBadgeTo(quests.Center());
-        if (!Covered().Overlaps(quests)) {
+        if (!Aimed().Overlaps(quests)) {
             BringBadgeTo({quests.Center().x, quests.y});  // the town's edge keeps it from the middle of the button
         }
-        ASSERT_TRUE(Covered().Overlaps(quests)) << "the badge was not brought under the button";
+        ASSERT_TRUE(Aimed().Overlaps(quests)) << "the badge was not brought under the button";
         game.Tap("QuestButton");
         game.WaitFor("QuestNavigationMenu", 3);
         game.Tap("QuestNavigationMenu/Close");
@@ -412,8 +436,8 @@ TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
     }
 }
 
-TEST_F(BoostBadgeJourney, TheBoostBadgeNeverStandsOnAButtonOfTheHudAtAnySize) {
-    ExpectHiddenUnderEveryButtonOfTheHud("the boost badge", "boost-badge");
+TEST_F(BoostBadgeJourney, TheBoostBadgeSlidesOutFromUnderAButtonOfTheHudAtAnySize) {
+    ExpectClearOfEveryButtonOfTheHud("the boost badge", "boost-badge");
 }
 
 TEST_F(BoostBadgeJourney, TheBoostBadgeMakesWayForItsChefsSpeechAndHidesUnderAMenu) {
@@ -761,8 +785,8 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
     ExpectWholeAtEverySize(Param().name);
 }
 
-TEST_P(WorldBadgeJourney, ItNeverStandsOnOrUnderAButtonOfTheHud) {
-    ExpectHiddenUnderEveryButtonOfTheHud(Param().name, Shot("hud"), Param().reachableButtons);
+TEST_P(WorldBadgeJourney, UnderAButtonOfTheHudItSlidesOutBesideIt) {
+    ExpectClearOfEveryButtonOfTheHud(Param().name, Shot("hud"), Param().reachableButtons);
 }
 
 TEST_P(WorldBadgeJourney, ItStepsAsideFromASpeechAndStillTakesItsTap) {
