@@ -6,6 +6,8 @@
 #include <regex>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/base/Files.h"
 #include "engine/base/Xml.h"
 #include "engine/render/Screen.h"
@@ -13,6 +15,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Button.h"
@@ -129,6 +132,92 @@ TEST(Content, EveryTemplateAndSceneIsComplete) {
         ADD_FAILURE() << dangling << " names no template";
     }
     ExpectLaidOutWell();
+}
+
+/// A word that a list or a card shows, in the label that shows it: a player's or a club's name as a player may have
+/// written it, or one of our own texts in a language.
+struct ListWord {
+    const char* piece;
+    const char* label;
+    const char* language;
+    const char* nameOrTextId;
+    bool isName = false;
+};
+
+/// Longer than any neighbour's or his club's name, as a player may write his own.
+constexpr const char* kVeryLongName = "Maximiliana Featherstonehaugh";
+constexpr const char* kVeryLongLastName = "Featherstonehaugh-Brackenbury";
+constexpr const char* kVeryLongClub = "The Grand Pellbrook Supper Club";
+
+bool IsWrittenLong(std::string_view name) {
+    return name == kVeryLongName || name == kVeryLongLastName || name == kVeryLongClub;
+}
+
+/// The longest of them, in both languages. A name keeps within a step or two of its size beside the short ones, and
+/// the town's neighbours' names are whole: only one longer than theirs ends in an ellipsis. Our own words are written
+/// to fit whole at their size.
+TEST(Content, NamesAndWordsInListsAndCardsReadAtTheirSize) {
+    constexpr float kNameShare = 0.9f;
+    const ListWord words[] = {
+        {"UI/Market/FriendCard", "Name", "English", "Anselm Brackenbury", true},
+        {"UI/Market/FriendCard", "Name", "English", kVeryLongName, true},
+        {"UI/Market/DefaultFriendEntry", "Name", "English", kVeryLongName, true},
+        {"UI/Guild/MemberRow", "Name", "English", "Ingrid Pennywhistle", true},
+        {"UI/Guild/MemberRow", "Name", "Spanish", kVeryLongName, true},
+        {"UI/Guild/EventMemberRow", "Name", "English", "Ingrid Pennywhistle", true},
+        {"UI/Guild/EventMemberRow", "Name", "English", kVeryLongName, true},
+        {"UI/Guild/EventClubRow", "Name", "English", "The Harvest Table", true},
+        {"UI/Guild/EventClubRow", "Name", "English", kVeryLongClub, true},
+        {"UI/Guild/TopClubEntry", "Name", "English", kVeryLongClub, true},
+        {"UI/Guild/GuildEntry", "Name", "Spanish", kVeryLongClub, true},
+        {"UI/Guild/HallOfFameEntry", "Name", "English", kVeryLongClub, true},
+        {"UI/Social/Bookmarks/Entry", "FirstName", "English", "Maximiliana", true},
+        {"UI/Social/Bookmarks/Entry", "LastName", "English", "Pennywhistle", true},
+        {"UI/Social/Bookmarks/Entry", "LastName", "English", kVeryLongLastName, true},
+        {"UI/Bingo/LeaderboardEntry", "Name", "Spanish", "Ingrid Pennywhistle", true},
+        {"UI/Bingo/LeaderboardEntry", "Name", "Spanish", kVeryLongName, true},
+        {"UI/ChefChallenge/LeaderboardEntry", "Name", "English", "Ingrid Pennywhistle", true},
+        {"UI/ChefChallenge/LeaderboardEntry", "Name", "English", kVeryLongName, true},
+        {"UI/Community/ScoreEntry", "Name", "English", "Anselm Brackenbury", true},
+        {"UI/Community/ScoreEntry", "Name", "English", kVeryLongName, true},
+        {"UI/Shop/Cell", "Name", "Spanish", "Scarecrow"},
+        {"UI/Shop/Cell", "Name", "Spanish", "BurgerGrill"},
+        {"UI/Shop/Cell", "NewLabel", "Spanish", "ShopNew"},
+        {"UI/PrizeTent/MysteryBoxEntry", "New", "Spanish", "ShopNew"},
+        {"UI/Store/ProductEntry", "Name", "Spanish", "StoreCoinsPouch"},
+        {"UI/Store/ProductEntry", "Name", "English", "StoreGemsHandful"},
+        {"UI/SocialCollectible/SelectedHelperEntry", "Name", "Spanish", "SocialProductLaughter"},
+        {"UI/SocialCollectible/SelectedHelperEntry", "Name", "Spanish", "SocialProductHelpingHand"},
+        {"UI/Quest/OfferCard", "Look", "Spanish", "QuestSeeOffer"},
+        {"UI/LevelUp/UnlockEntry", "Label", "Spanish", "BurgerGrill"},
+        {"UI/LevelUp/UnlockEntry", "Label", "Spanish", "PancakeGriddle"},
+        {"UI/Rewards/RewardEntry", "Label", "Spanish", "PowerTool"},
+        {"UI/Rewards/RewardEntry", "Label", "English", "Strawberries"},
+        {"UI/Shop/TileCell", "Name", "Spanish", "BallroomMarble"},
+    };
+    Screen::SetSize(1280, 720);
+    for (const ListWord& word : words) {
+        TextTable::SetLanguage(word.language);
+        SceneObject& shown = StageMenu(word.piece);
+        SceneObject* object = shown.FindDescendant(word.label);
+        Label* label = object ? object->GetInChildren<Label>(Inactive::Include) : nullptr;
+        ASSERT_TRUE(label) << word.piece << " has no label at " << word.label;
+        word.isName ? label->SetPlainText(word.nameOrTextId) : label->SetTextId(word.nameOrTextId);
+        const TextLayout& layout = label->Layout();
+        const float scale = layout.fontSize / static_cast<float>(label->FontSize());
+        const std::string seen = fmt::format("{} {}: \"{}\" in {} at {:.0f}%", word.piece, word.label,
+                                             label->VisibleText(), word.language, scale * 100);
+        if (word.isName) {
+            EXPECT_GE(scale, kNameShare) << seen;
+            EXPECT_TRUE(!layout.isCut || IsWrittenLong(word.nameOrTextId)) << seen;
+        } else {
+            EXPECT_EQ(scale, 1) << seen;
+            EXPECT_FALSE(layout.isCut) << seen;
+        }
+        ClearStage();
+    }
+    TextTable::SetLanguage("English");
+    FrameLoop::Shutdown();
 }
 
 /// Whether a player can tap it as it is written: shown, not greyed, and not one of the samples that a list holds

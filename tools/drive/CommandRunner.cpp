@@ -249,7 +249,7 @@ void CommandRunner::PrintUnfinished() {
 
 void CommandRunner::PrintShrunk() {
     for (const ShrunkLabel& label : ListShrunkLabels()) {
-        output << fmt::format("{:3.0f}% {}  \"{}\"\n", label.scale * 100, label.path, label.text);
+        output << label.Describe() << '\n';
     }
     for (const UnevenRow& row : FindUnevenRows()) {
         output << "uneven " << row.Describe() << '\n';

@@ -498,6 +498,7 @@ public:
         std::filesystem::create_directories(folder);
         std::filesystem::remove(folder / "faults.txt");
         std::filesystem::remove(folder / "uneven.txt");
+        std::filesystem::remove(folder / "shrunk.txt");
         const std::filesystem::path ownFolder = Files::DataFolder();
         const std::string ownLanguage = Utils::LocalizationUtils::GetCurrentLanguage();
         const TourPlan::Size ownSize{Screen::Width(), Screen::Height()};
@@ -1116,6 +1117,10 @@ private:
                 std::ofstream uneven(folder / "uneven.txt", std::ios::app);
                 for (const UnevenRow& row : FindUnevenRows()) {
                     uneven << std::filesystem::relative(file, folder).string() << ": " << row.Describe() << '\n';
+                }
+                std::ofstream shrunk(folder / "shrunk.txt", std::ios::app);
+                for (const ShrunkLabel& label : ListShrunkLabels()) {
+                    shrunk << std::filesystem::relative(file, folder).string() << ": " << label.Describe() << '\n';
                 }
             }
         }

@@ -156,6 +156,10 @@ std::vector<Unfinished> FindShrunkTexts() {
     return found;
 }
 
+std::string ShrunkLabel::Describe() const {
+    return fmt::format("{:3.0f}% {}  \"{}\"", scale * 100, path, text);
+}
+
 float UnevenRow::SmallestScale() const {
     return std::ranges::min(labels, {}, &ShrunkLabel::scale).scale;
 }

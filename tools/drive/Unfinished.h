@@ -59,6 +59,9 @@ struct ShrunkLabel {
     std::string path;
     std::string text;
     float scale = 1;
+
+    /// One line: the scale, the path and the words.
+    std::string Describe() const;
 };
 
 /// Labels of one name and depth in the entries of one row, grid or column, and of one size, that fitting draws at

@@ -17,6 +17,7 @@
 #include <memory>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr float kSlack = 0.01f;
 
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 constexpr char32_t kEllipsis = 0x2026;
+/// Where a long word may be broken, with a hyphen shown at the end of its line.
+constexpr char32_t kSoftHyphen = 0x00AD;
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kFirstNonAscii = 0x80;
 /// Stands for an emoji or a line break where the letters go to the algorithms of the script.
@@ -136,6 +139,8 @@ struct Item {
     PlacedGlyph glyph;
     bool mayStartLine = false;
     bool isLineBreak = false;
+    /// A soft hyphen takes no room inside a line, and shows as a hyphen of this advance where a line ends on it.
+    std::optional<float> hyphen;
 };
 
 Item LetterItem(char32_t letter, const Font& font) {
@@ -158,13 +163,18 @@ void AppendCharacter(std::string_view character, const Font& font, std::vector<I
         return;
     }
     for (const char32_t letter : letters) {
+        if (letter == kSoftHyphen) {
+            Item& item = items.emplace_back(LetterItem('-', font));
+            item.hyphen = std::exchange(item.glyph.advance, 0.0f);
+            continue;
+        }
         const auto code = static_cast<UChar32>(letter);
         const bool isInvisible = u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
         if (isInvisible && letter != '\n' && letter != '\t') {
             continue;
         }
         const Item item = LetterItem(letter, font);
-        if (item.glyph.face && !items.empty() && items.back().glyph.face == item.glyph.face) {
+        if (item.glyph.face && !items.empty() && !items.back().hyphen && items.back().glyph.face == item.glyph.face) {
             items.back().glyph.advance += item.glyph.face->Kerning(items.back().glyph.letter, item.glyph.letter);
         }
         items.push_back(item);
@@ -230,12 +240,17 @@ struct Line {
     bool splitsWord = false;
 };
 
-/// Spaces at the end do not count.
+/// Whether the line ends where a word is broken at a soft hyphen, which then shows.
+bool EndsInHyphen(const std::vector<Item>& items, Line line) {
+    return line.end > line.begin && line.end < items.size() && items[line.end - 1].hyphen;
+}
+
+/// Spaces at the end do not count; a hyphen that the line ends in does.
 float WidthOf(const std::vector<Item>& items, Line line) {
     while (line.end > line.begin && items[line.end - 1].IsSpace()) {
         --line.end;
     }
-    float width = 0;
+    float width = EndsInHyphen(items, line) ? *items[line.end - 1].hyphen : 0;
     for (std::size_t i = line.begin; i < line.end; ++i) {
         width += items[i].glyph.advance;
     }
@@ -247,7 +262,10 @@ Line NextLine(const std::vector<Item>& items, std::size_t begin, float room) {
     std::size_t lastWordStart = begin;
     std::size_t end = begin;
     for (; end < items.size() && !items[end].isLineBreak; ++end) {
-        lastWordStart = items[end].mayStartLine ? end : lastWordStart;
+        // A word broken at a soft hyphen leaves room on its line for the hyphen.
+        const bool hyphenFits =
+            end == begin || !items[end - 1].hyphen || width + *items[end - 1].hyphen <= room + kSlack;
+        lastWordStart = items[end].mayStartLine && hyphenFits ? end : lastWordStart;
         width += items[end].glyph.advance;
         if (width > room + kSlack && end > begin && !items[end].IsSpace()) {
             return lastWordStart > begin ? Line{begin, lastWordStart, false} : Line{begin, end, true};
@@ -381,9 +399,13 @@ void PlaceLines(std::vector<Item>& items, const std::vector<Line>& lines, TextAl
             pen.x += items[i].glyph.advance * fontSize;
         }
         for (std::size_t i = line.begin; i < line.end; ++i) {
+            const bool showsHyphen = i + 1 == line.end && EndsInHyphen(items, line);
+            if (items[i].hyphen && !showsHyphen) {
+                continue;
+            }
             PlacedGlyph& glyph = layout.glyphs.emplace_back(items[i].glyph);
             glyph.pen = {across[i], pen.y};
-            glyph.advance *= fontSize;
+            glyph.advance = (showsHyphen ? *items[i].hyphen : glyph.advance) * fontSize;
         }
         pen.y -= TextLayout::kLineHeight * fontSize;
     }

@@ -10,8 +10,7 @@
 
 namespace {
 
-/// A shrinking label stops at this share of its font size, and never becomes too small to read.
-constexpr float kSmallestShare = 0.4f;
+/// A shrinking label never becomes too small to read.
 constexpr float kSmallestFontSize = 10;
 
 bool Grows(LabelOverflow overflow) {
@@ -32,6 +31,7 @@ void Label::DeclareFields(Fields& fields) {
     fields.Add("align", alignment);
     fields.Add("verticalAlign", verticalAlignment);
     fields.Add("overflow", overflow);
+    fields.Add("smallestShare", smallestShare);
     fields.Add("markup", markup);
     fields.Add("plain", plain);
     fields.Add("effect", effect);
@@ -70,7 +70,13 @@ void Label::SetTextId(std::string id) {
 }
 
 std::string Label::VisibleText() const {
-    return markup && !plain ? StripMarkup(Text()) : Text();
+    std::string visible = markup && !plain ? StripMarkup(Text()) : Text();
+    // A soft hyphen only shows where it breaks a word, and is not read.
+    constexpr std::string_view kSoftHyphen = "\u00AD";
+    for (std::size_t at = visible.find(kSoftHyphen); at != std::string::npos; at = visible.find(kSoftHyphen, at)) {
+        visible.erase(at, kSoftHyphen.size());
+    }
+    return visible;
 }
 
 Font& Label::GetFont() const {
@@ -194,7 +200,7 @@ TextFormat Label::Format() const {
     if (Grows(overflow)) {
         format.room = {overflow == LabelOverflow::GrowFreely ? maxWidth : format.room.x, 0};
     } else if (overflow == LabelOverflow::Shrink) {
-        format.smallestFontSize = std::max(kSmallestFontSize, std::ceil(format.fontSize * kSmallestShare));
+        format.smallestFontSize = std::max(kSmallestFontSize, std::ceil(format.fontSize * smallestShare));
     }
     return format;
 }

@@ -35,7 +35,7 @@ public:
     /// What a picture of the template alone shows in place of the text that code gives the label in play. The game
     /// itself never shows it, so a label that nothing fills stays empty.
     const std::string& Sample() const { return sample; }
-    /// The text as it is read, without mark-up.
+    /// The text as it is read, without mark-up or soft hyphens.
     std::string VisibleText() const;
 
     Font& GetFont() const;
@@ -86,6 +86,10 @@ private:
     TextAlignment alignment = TextAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Center;
     LabelOverflow overflow = LabelOverflow::Shrink;
+    /// How far a shrinking label's letters give way before its end is cut off with an ellipsis, as a share of its
+    /// size. A name in a list keeps close to its neighbours' size (0.9) and ends in an ellipsis rather than reading as
+    /// small print beside them.
+    float smallestShare = 0.4f;
     bool markup = true;
     bool plain = false;
     LabelEffect effect = LabelEffect::None;

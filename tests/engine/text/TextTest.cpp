@@ -12,6 +12,7 @@
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,36 @@ TEST(TextLayout, WrapsThenShrinksThenCuts) {
 
 TEST(TextLayout, ShrinksRatherThanSplitAWord) {
     EXPECT_EQ(TextLayout::Make("Gingerbread", Within({100, 200}, 10)).lineCount, 1);
+}
+
+TEST(TextLayout, BreaksALongWordAtASoftHyphenAndShowsTheHyphenThereOnly) {
+    const char* word = "Espanta\u00ADpájaros";
+    std::u32string shown;
+    const auto letters = [&](const TextLayout& layout) {
+        shown.clear();
+        for (const PlacedGlyph& glyph : layout.glyphs) {
+            shown += glyph.letter;
+        }
+        return shown;
+    };
+    const float firstHalf = TextLayout::Make("Espanta-", {}).size.x;
+
+    const TextLayout broken = TextLayout::Make(word, Within({firstHalf + 1, 100}, 10));
+    EXPECT_EQ(broken.fontSize, 24);
+    EXPECT_EQ(broken.lineCount, 2);
+    EXPECT_EQ(letters(broken), U"Espanta-pájaros");
+    EXPECT_LE(broken.size.x, firstHalf + 1);
+
+    const TextLayout whole = TextLayout::Make(word, Within({1000, 100}, 10));
+    EXPECT_EQ(whole.lineCount, 1);
+    EXPECT_EQ(letters(whole), U"Espantapájaros");
+    EXPECT_FLOAT_EQ(whole.size.x, TextLayout::Make("Espantapájaros", {}).size.x);
+
+    // The hyphen needs its room too: without it the letters shrink rather than let the hyphen stick out.
+    const TextLayout tight = TextLayout::Make(word, Within({firstHalf - 2, 100}, 10));
+    EXPECT_LT(tight.fontSize, 24);
+    EXPECT_EQ(letters(tight), U"Espanta-pájaros");
+    EXPECT_LE(tight.size.x, firstHalf - 2);
 }
 
 TEST(TextLayout, MarkupNestsAndOtherBracketsStay) {

@@ -262,7 +262,7 @@ TEST_F(SpanishPetJourney, ThePetHouseSaysWhenThePetMovesHouse) {
     game.WaitFor("PetActivationMenu", 1);
     game.Wait(0.5);
     Shot("pet-house-spanish");
-    EXPECT_EQ(game.TextOf("PetActivationMenu/Progress/Label"), "Con el vínculo 3, tu mascota se muda de casa");
+    EXPECT_EQ(game.TextOf("PetActivationMenu/Progress/Label"), "Con el vínculo 3, tu mascota se muda");
     const SceneObject& label = game.Object("PetActivationMenu/Progress/Label");
     const Rect printed = TransformRect(label.WorldMatrix(), label.Get<Label>()->PrintedRect());
     const Rect box = label.Get<Widget>()->WorldRect();

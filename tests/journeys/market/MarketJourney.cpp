@@ -765,6 +765,5 @@ TEST_F(MarketVisitButtonJourney, TheGreyedButtonSaysThatThePlayerIsAlreadyThere)
 }
 
 TEST_F(SpanishMarketVisitButtonJourney, TheGreyedButtonSaysThatThePlayerIsAlreadyThere) {
-    ReadTheVisitButtons(
-        {.atHome = "Ya estás en casa", .here = "Ya estás aquí", .goHome = "Volver a casa", .suffix = "-es"});
+    ReadTheVisitButtons({.atHome = "Estás en casa", .here = "Estás aquí", .goHome = "Volver a casa", .suffix = "-es"});
 }

@@ -123,7 +123,7 @@ TEST_F(SpanishStoreJourney, TheStoresSheetNamesTheProductInTheGamesLanguage) {
     EnterWorld({.coins = kCoins});
     OpenSheet();
     game.WaitFor("StoreSheet/Sheet");
-    EXPECT_EQ(game.TextOf("StoreSheet/Product"), "Bolsita de monedas");
+    EXPECT_EQ(game.TextOf("StoreSheet/Product"), "Monedero");
 }
 
 TEST_F(StoreJourney, APurchaseThatComesBackAfterItsGrantIsThankedForAgainButNotGrantedOrReported) {
