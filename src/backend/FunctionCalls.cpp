@@ -16,6 +16,9 @@ namespace {
 /// A player's record travels as text inside its parameter, so no call of the game comes near these.
 constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;
 constexpr int kMaxDepth = 32;
+/// No list of a call is longer: a batch holds 500 commands at most, an ask for players' info 1,000 ids. Refused before
+/// the server's one writer sees it, which would take its digest first.
+constexpr std::size_t kMostListEntries = 1000;
 
 int DepthOf(const JsonValue& value) {
     int deepest = 0;
@@ -129,6 +132,11 @@ JsonValue ReadParameters(const HttpRequest& request) {
     }
     if (DepthOf(parameters) > kMaxDepth) {
         throw Refusal(Errors::kTooLarge, "The body is nested too deep");
+    }
+    for (const JsonMember& member : parameters.Members()) {
+        if (member.value.Items().size() > kMostListEntries) {
+            throw Refusal(Errors::kTooLarge, fmt::format("\"{}\" is a longer list than a game sends", member.key));
+        }
     }
     return parameters;
 }

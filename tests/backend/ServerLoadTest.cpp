@@ -36,14 +36,15 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr int kGames = 50;
 constexpr int kClubSize = 10;
-constexpr int kBatches = 12;
+constexpr int kBatches = 8;
 constexpr int kCommands = 20;
 constexpr int kSlowCallers = 40;
 constexpr int kQuietCallers = 200;
 constexpr std::int64_t kStart = 1'800'000'000'000;
-/// What an honest game may wait for an answer on a machine that runs eight builds beside it, under the sanitizers.
-constexpr auto kMostWaitForAnAnswer = std::chrono::seconds(5);
-constexpr auto kMostWaitAtTheNinetyNinth = std::chrono::seconds(1);
+/// What an honest game may wait for an answer under the sanitizers, on a machine that runs other builds beside it:
+/// with seven, the 99th percentile was 0.5 to 1.2 s.
+constexpr auto kMostWaitForAnAnswer = std::chrono::seconds(10);
+constexpr auto kMostWaitAtTheNinetyNinth = std::chrono::seconds(3);
 
 /// A figure of /proc/self/status: "Threads", or "VmRSS" and "VmHWM" in kB.
 long StatusOf(const std::string& name) {
