@@ -1,10 +1,16 @@
 #include <fmt/format.h>
 
+#include <string>
+
 #include "app/LocalBackend.h"
 #include "backend/store/Player.h"
 #include "engine/base/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
 #include "game/foundation/assets/SceneObjectDatabase.h"
+#include "game/foundation/shell/MainController.h"
+#include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/orders/truck/FoodTruckComponent.h"
@@ -18,12 +24,16 @@
 #include "game/quests/model/QuestItem.h"
 #include "game/quests/tasks/QuestProgressTask.h"
 #include "game/quests/tasks/QuestTask.h"
+#include "game/server/login/UserManager.h"
+#include "game/server/login/VisitFriendSource.h"
 #include "game/server/records/OrderNodes.h"
 #include "game/server/records/QuestNodes.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
+#include "game/world/cameras/MoveCamera.h"
+#include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 
@@ -415,3 +425,51 @@ TEST_F(FoodTruckJourney, TheWorksOfAnUpgradeCountDownOverTheTruckAndGoWhenTheyEn
     game.WaitUntilGone("BuildableBuildingIndicator", 2);
     Unpack();
 }
+
+namespace {
+
+/// A newcomer at a neighbour's truck, whose one crate that asks for help waits for a level he has not reached: the
+/// panel beside the crates says that there is nothing for him to help with, rather than ask him to choose one.
+class NewcomerAtAFriendsTruckJourney : public Journey, public testing::WithParamInterface<std::string> {
+protected:
+    NewcomerAtAFriendsTruckJourney() : Journey(LaunchOptions{.language = GetParam()}) {}
+
+    static std::string NothingToHelpWith() {
+        return GetParam() == "Spanish" ? "Aún no hay nada aquí en lo que puedas ayudar."
+                                       : "Nothing here you can help with yet.";
+    }
+};
+
+}  // namespace
+
+TEST_P(NewcomerAtAFriendsTruckJourney, HearsThatNothingThereIsHisToHelpWith) {
+    EnterWorld({.level = 5});
+    UserManager::Instance()->ReloadGameForPlayer("townHector", VisitFriendSource::Friend_Bar);
+    game.WaitUntil([] { return MainController::IsVisitingFriend(); }, "Hector's town");
+    WaitForWorld();
+    WaitUntilAtRest();
+    Building* truck = nullptr;
+    for (Building* building : BuildingManager::Instance()->Buildings()) {
+        if (building->GetBuildingItemDescription()->id == ZarvoConstants::FOOD_TRUCK_BUILDING_ID) {
+            truck = building;
+        }
+    }
+    ASSERT_NE(truck, nullptr);
+    const Vec3 place = truck->Object()->Position();
+    GameGround::Instance()->GetMoveCamera()->CenterZoomRotate(place.x, place.z, {}, {}, {}, 0);
+    for (GameActor* actor : GameActorManager::Instance()->GameActors()) {
+        actor->SetActive(false);
+    }
+    game.Wait(0.2);
+    game.Tap(truck->Content());
+    game.WaitFor("FoodTruckMenu");
+    WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows(NothingToHelpWith()));
+    EXPECT_FALSE(game.Shows("Select an order on the left"));
+    ExpectWholeAtEverySize("a friend's truck with nothing to help with", [&](const std::string& size) {
+        KeepShot("truck-visited-nothing-to-help-" + GetParam() + "-" + size);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, NewcomerAtAFriendsTruckJourney, testing::Values("English", "Spanish"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -27,6 +27,8 @@ public:
     void SetOrder(FoodTruckOrderItem* newOrder, FoodTruckOrderIngredient* line);
     FoodTruckOrderIngredient* Ingredient() const;
     bool IsSelected() const;
+    /// On a friend's truck, a line that asks for help and that the player's level lets him fill.
+    bool IsOpenToVisitor() const { return !isClosedToVisitor; }
     void Refresh();
     void Completed();
 

@@ -94,10 +94,12 @@ void FoodTruckMenu::CloseMenu() {
 void FoodTruckMenu::RefreshOrders() {
     SceneObject* grid = entryGrid->Object();
     MenuUtils::Clear(grid);
+    bool anyLineOpen = false;
     for (FoodTruckOrderIngredient* line : order->OrderIngredients()) {
         auto* entry = MenuUtils::CreateFromTemplate(entryTemplate, grid)->Get<FoodTruckEntry>();
         entry->Object()->SetName("Line" + std::to_string(line->SlotIndex()));
         entry->SetOrder(order, line);
+        anyLineOpen = anyLineOpen || (entry->IsOpenToVisitor() && !line->IsComplete());
         entry->onIngredientComplete.Subscribe(this, &FoodTruckMenu::OnIngredientComplete);
         entry->orderSelectionEvent.Subscribe(orderDetail.Get(), &FoodTruckOrderDetail::OnSelectOrder);
     }
@@ -105,6 +107,7 @@ void FoodTruckMenu::RefreshOrders() {
         MenuUtils::CreateFromTemplate(emptyEntryTemplate, grid);
     }
     entryGrid->Reposition();
+    orderDetail->SetAnyLineOpenToVisitor(anyLineOpen);
     RefreshRewardBar();
     RefreshCompleteButton();
 }

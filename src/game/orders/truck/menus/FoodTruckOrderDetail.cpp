@@ -32,6 +32,7 @@
 namespace {
 
 constexpr std::string_view kNothingSelectedText = "Select an order on the left";
+constexpr std::string_view kNothingToHelpWithText = "FoodTruckNothingToHelpWith";
 constexpr std::string_view kLineCompleteText = "Order Complete";
 constexpr std::string_view kPrizeAnchors[] = {"anchor01", "anchor02", "anchor03", "anchor04", "anchor05"};
 constexpr std::string_view kPrizeAnimation = "FTReward";
@@ -60,10 +61,17 @@ void FoodTruckOrderDetail::DeclareFields(Fields& fields) {
     fields.Operation("OnPressComplete", &FoodTruckOrderDetail::TryCompleteSubOrder);
 }
 
+void FoodTruckOrderDetail::SetAnyLineOpenToVisitor(bool value) {
+    anyLineOpenToVisitor = value;
+    if (!selectedEntry) {
+        OnSelectOrder(nullptr);
+    }
+}
+
 void FoodTruckOrderDetail::OnSelectOrder(FoodTruckEntry* entry) {
     selectedEntry = entry;
     if (!entry) {
-        ShowInfo(kNothingSelectedText);
+        ShowInfo(isVisiting && !anyLineOpenToVisitor ? kNothingToHelpWithText : kNothingSelectedText);
         return;
     }
     infoLabel->SetActive(false);

@@ -17,6 +17,9 @@ class LootReward;
 class FoodTruckOrderDetail : public MenuElement {
 public:
     void SetVisiting(bool value) { isVisiting = value; }
+    /// On a friend's truck: whether any of its lines is open to the player's help. With none, there is nothing to
+    /// select, and the panel says so in place of asking him to choose.
+    void SetAnyLineOpenToVisitor(bool value);
     /// Takes null.
     void OnSelectOrder(FoodTruckEntry* entry);
     /// Tells that a friend's help with the line came too late: it was helped already.
@@ -52,6 +55,7 @@ private:
     Ref<SceneObject> prizeContainer;
     Template prizeTemplate;
 
+    bool anyLineOpenToVisitor = true;
     bool isVisiting = false;
     Ref<FoodTruckEntry> selectedEntry;
     /// The friend's line whose help waits for the server.
