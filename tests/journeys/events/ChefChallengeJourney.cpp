@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -282,7 +283,8 @@ TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatA
 }
 
 /// Ten minutes before the show ends on Monday at 02:00, a fresh task has half an hour to run: its clock runs out with
-/// the show's, rather than promising minutes that the show will not be on for.
+/// the show's, rather than promising minutes that the show will not be on for; nor does a slot that rests past the end
+/// promise a next task.
 TEST_F(ChefChallengeJourney, InTheShowsLastMinutesATasksClockEndsWithTheShow) {
     ChangeGameData(TwoDishShow());
     EnterWorld({.level = 6, .coins = 2000, .cash = 20});
@@ -297,6 +299,25 @@ TEST_F(ChefChallengeJourney, InTheShowsLastMinutesATasksClockEndsWithTheShow) {
     ASSERT_GT(tasks.front()->GetTimeLeft(Clock::UtcNow()), 15 * 60) << "a task that outlasts the show";
     EXPECT_THAT(game.TextOf("ChefChallengeMenu/Active/Time/Label"), testing::StartsWith("9m"));
     EXPECT_THAT(game.TextOf(std::string(kSlot) + "/Content/Time/Label"), testing::StartsWith("9m"));
+
+    // A task discarded now rests a minute, within the show: its slot counts down to the next one.
+    const auto rests = [&] { return game.Shows(std::string(kSlot) + "/Content/Tint"); };
+    game.Tap(std::string(kSlot) + "/Content/Discard");
+    game.Tap("ConfirmMenu/Yes");
+    game.WaitUntil(rests, "the slot's rest");
+    WaitUntilAtRest();
+    EXPECT_THAT(game.TextOf(std::string(kSlot) + "/Content/Time"), testing::HasSubstr("Next task in"));
+    // One discarded in the show's last minute rests past its end, and no next task is promised.
+    game.Skip((DateTime{2025, 6, 9, 1, 59, 20} - Clock::UtcNow()).TotalSeconds());
+    game.WaitUntil([&] { return !rests(); }, "the next task");
+    WaitUntilAtRest();
+    game.Tap(std::string(kSlot) + "/Content/Discard");
+    game.Tap("ConfirmMenu/Yes");
+    game.WaitUntil(rests, "the slot's rest");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf(std::string(kSlot) + "/Content/Time"), "The show ends before the next task.");
+    KeepShot("chef-rest-past-the-end");
+    ExpectWholeAtEverySize("a slot that rests past the show's end");
 }
 
 /// While another speech waits to be tapped, nothing of the game is saved until it ends; the show's prize, dropped as

@@ -480,7 +480,19 @@ void ChefChallengeCooldownTaskEntry::DrawCountdown() {
     if (!task || !durationLabel) {
         return;
     }
-    const int seconds = SecondsUp(task->CooldownAppointment().GetTimeLeft(NowUtc()));
+    const DateTime now = NowUtc();
+    const float left = task->CooldownAppointment().GetTimeLeft(now);
+    // A slot that rests past the show's end gets no next task, unless the player skips its rest.
+    const ChefChallengeManager* manager = ChefChallengeManager::Instance();
+    const ChefChallengeItem* challenge = manager ? manager->chefChallengeItem() : nullptr;
+    if (challenge && left >= challenge->GetTimeLeft(now)) {
+        if (currentTime != kRestsPastTheEnd) {
+            durationLabel->SetText(Utils::LocalizationUtils::Get("ChefChallengeNoTaskBeforeTheEnd"));
+            currentTime = kRestsPastTheEnd;
+        }
+        return;
+    }
+    const int seconds = SecondsUp(left);
     if (seconds != currentTime) {
         Utils::LocalizationUtils::SetTempReplacementText(
             "time", Utils::TimeUtils::GetTimeStringInHoursOrMinutesOrSeconds(static_cast<float>(seconds),

@@ -165,6 +165,9 @@ private:
     void DrawCountdown();
     void OnSkipCooldownConfirmed();
 
+    /// What the label shows while the rest lasts past the show's end, in place of the seconds.
+    static constexpr int kRestsPastTheEnd = -2;
+
     Ref<Label> durationLabel;
     Ref<ChefChallengeSkipCooldownButton> skipCooldownButton;
     int currentTime = -1;
