@@ -377,7 +377,7 @@ TEST_F(BingoJourney, ABoostHeldIsUsedWithoutAPriceAndOneBoughtShowsItsPrice) {
 TEST_F(BingoJourney, ABoostTakenInTheFairsLastMinutesEndsWithTheFair) {
     EnterAsFairGoer();
     OpenTheFair();
-    game.Skip((DateTime{2025, 6, 7, 9, 50, 30} - Clock::UtcNow()).TotalSeconds());
+    game.SkipTo(DateTime{2025, 6, 7, 9, 50, 30});
     game.Wait(0.5);
     EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Time/Label"), testing::StartsWith("9m"));
     game.Tap("BingoEventMenu/Active/Boosts/Offered/Grid/720011");

@@ -119,12 +119,19 @@ protected:
     /// Into the window, through the start speech and the start menu.
     void StartTheEvent() {
         game.Skip(kToTheWindow);
+        StartTheOpenEvent("club-event-start");
+    }
+
+    /// Once the window has opened: through the start speech and the start menu, with a picture of the menu if named.
+    void StartTheOpenEvent(const std::string& shot = "") {
         game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
         TapBuilding(kBoard);
         game.WaitFor("SpeechMenu/Front/Continue");
         game.Tap("SpeechMenu/Front/Continue");
         game.WaitFor("GuildEventStartMenu/Play");
-        KeepShot("club-event-start");
+        if (!shot.empty()) {
+            KeepShot(shot);
+        }
         game.Tap("GuildEventStartMenu/Play");
         WaitUntilAtRest();
     }
@@ -206,12 +213,7 @@ TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThe
     game.Wait(1);
     EXPECT_FALSE(game.Shows("GuildEventBoardMenu")) << "the feast comes at its hour";
 
-    game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
-    TapBuilding(kBoard);
-    game.WaitFor("SpeechMenu/Front/Continue");
-    game.Tap("SpeechMenu/Front/Continue");
-    game.Tap("GuildEventStartMenu/Play");
-    WaitUntilAtRest();
+    StartTheOpenEvent();
     game.SkipTo(DateTime{2025, 6, 2, 12, 1});
     OpenTheBoard();
     EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Time"), "Ends in 1d 20h 59m");
@@ -223,13 +225,8 @@ TEST_F(ClubEventJourney, TheBoardsCountdownsKeepToTheFeastsHoursAndTurnOverAtThe
 TEST_F(ClubEventJourney, OnTheFeastsLastMorningAnExpressOrdersClockEndsWithTheFeast) {
     EnterWorld(ClubCook());
     JoinAClub();
-    game.Skip((DateTime{2025, 6, 4, 8, 0} - Clock::UtcNow()).TotalSeconds());
-    game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
-    TapBuilding(kBoard);
-    game.WaitFor("SpeechMenu/Front/Continue");
-    game.Tap("SpeechMenu/Front/Continue");
-    game.Tap("GuildEventStartMenu/Play");
-    WaitUntilAtRest();
+    game.SkipTo(DateTime{2025, 6, 4, 8, 0});
+    StartTheOpenEvent();
     OpenTheBoard();
     const auto& orders = GuildEventOrdersManager::Instance()->orderItems();
     const auto express = std::ranges::find_if(orders, &GuildEventOrderItem::isExpressOrder);
