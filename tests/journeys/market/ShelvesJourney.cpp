@@ -232,7 +232,7 @@ protected:
         }
         const std::optional<DateTime> opening = ware.GetUpcomingAvailableTime(NowUtc());
         ASSERT_TRUE(opening) << ware.Name() << " is never sold";
-        game.Skip((*opening - NowUtc()).TotalSeconds() + 60);
+        game.SkipTo(opening->AddSeconds(60));
         game.Wait(0.5);
     }
 

@@ -4,7 +4,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
-#include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
@@ -163,7 +162,7 @@ TEST_F(ShopJourney, AThemedItemIsListedOnlyInItsHour) {
     EnterWorld({.level = 3});
     const DateTime opening = Driver::StartTime() + TimeSpan::FromDays(1);
     for (const auto& [minute, isListed] : {std::pair(-1, false), {1, true}, {59, true}, {61, false}}) {
-        game.Skip((opening - NowUtc()).TotalSeconds() + minute * 60);
+        game.SkipTo(opening.AddSeconds(minute * 60));
         Menus::shopMenu->ShowSubcategory(ItemCategory::Outdoor, ItemSubcategory::Decorations);
         game.Wait(1);
         const auto isGnome = [](const ShopItemDescription* item) { return item->id == kGnome; };
