@@ -17,6 +17,7 @@
 #include "game/items/LocalPlayer.h"
 #include "game/quests/scripts/ScriptManager.h"
 #include "game/ui/flying/MysteryBoxMenu.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/Journey.h"
 
 using testing::Contains;
@@ -353,21 +354,9 @@ TEST_F(ChefChallengeJourney, APrizeDroppedWhileAnotherSpeechWaitsStaysDroppedAtT
     EXPECT_EQ(Player().FindItemWithType<ChefChallengePendingPrizeItem>(), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 /// A newcomer's first show, in the town's own game data: the tip of a task that asks for a dish says where it is made,
 /// in words that agree with a dish of any name.
-class NewcomersShowJourney : public ChefChallengeJourney, public testing::WithParamInterface<std::string> {
-protected:
-    NewcomersShowJourney() : ChefChallengeJourney(LaunchOptions{.language = GetParam()}) {}
-
-    static std::string SoupsTip() {
-        return GetParam() == "Spanish" ? "Dónde conseguir Sopa de tomate: Casa de sopas."
-                                       : "Get Tomato Soup from the Soup Kitchen.";
-    }
-};
+class NewcomersShowJourney : public InEachLanguage<ChefChallengeJourney> {};
 
 }  // namespace
 
@@ -382,10 +371,10 @@ TEST_P(NewcomersShowJourney, ADishesTaskSaysWhereTheDishIsMade) {
     WaitUntilAtRest();
     game.Tap(icon);
     WaitUntilAtRest();
-    EXPECT_EQ(game.TextOf(icon + "/LinkFrame/Body/Label"), SoupsTip());
+    EXPECT_EQ(game.TextOf(icon + "/LinkFrame/Body/Label"),
+              Said("Get Tomato Soup from the Soup Kitchen.", "Dónde conseguir Sopa de tomate: Casa de sopas."));
     ExpectWholeAtEverySize("the tip of a dish's task",
                            [&](const std::string& size) { Shot("chef-newcomer-tip-" + GetParam() + "-" + size); });
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, NewcomersShowJourney, testing::Values("English", "Spanish"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+PLAY_IN_EACH_LANGUAGE(NewcomersShowJourney);

@@ -35,6 +35,7 @@
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/GameDataFixture.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/Journey.h"
 
 using testing::ElementsAre;
@@ -430,15 +431,7 @@ namespace {
 
 /// A newcomer at a neighbour's truck, whose one crate that asks for help waits for a level he has not reached: the
 /// panel beside the crates says that there is nothing for him to help with, rather than ask him to choose one.
-class NewcomerAtAFriendsTruckJourney : public Journey, public testing::WithParamInterface<std::string> {
-protected:
-    NewcomerAtAFriendsTruckJourney() : Journey(LaunchOptions{.language = GetParam()}) {}
-
-    static std::string NothingToHelpWith() {
-        return GetParam() == "Spanish" ? "Aún no hay nada aquí en lo que puedas ayudar."
-                                       : "Nothing here you can help with yet.";
-    }
-};
+class NewcomerAtAFriendsTruckJourney : public InEachLanguage<Journey> {};
 
 }  // namespace
 
@@ -464,12 +457,12 @@ TEST_P(NewcomerAtAFriendsTruckJourney, HearsThatNothingThereIsHisToHelpWith) {
     game.Tap(truck->Content());
     game.WaitFor("FoodTruckMenu");
     WaitUntilAtRest();
-    EXPECT_TRUE(game.Shows(NothingToHelpWith()));
+    EXPECT_TRUE(
+        game.Shows(Said("Nothing here you can help with yet.", "Aún no hay nada aquí en lo que puedas ayudar.")));
     EXPECT_FALSE(game.Shows("Select an order on the left"));
     ExpectWholeAtEverySize("a friend's truck with nothing to help with", [&](const std::string& size) {
         KeepShot("truck-visited-nothing-to-help-" + GetParam() + "-" + size);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, NewcomerAtAFriendsTruckJourney, testing::Values("English", "Spanish"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+PLAY_IN_EACH_LANGUAGE(NewcomerAtAFriendsTruckJourney);

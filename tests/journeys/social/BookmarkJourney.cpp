@@ -18,6 +18,7 @@
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "sdk/gameservices/PretendGameServices.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/Journey.h"
 #include "tests/support/OpenClub.h"
 #include "tools/drive/SeasonedPlayer.h"
@@ -191,33 +192,10 @@ TEST_F(BookmarkJourney, TheNetworksTabSaysSoWhenNoneOfThePlayersFriendsThereHasA
 
 namespace {
 
-struct NewcomersWords {
-    std::string clubsOpen, logIn, signIn, nobodyThere;
-};
-
 /// A newcomer, below the level that clubs open at and signed in nowhere, in the tabs that he cannot fill yet: each
 /// says why it is empty, and the one that waits for a log-in leads to it.
-class NewcomersBookmarksJourney : public BookmarkJourney, public testing::WithParamInterface<std::string> {
+class NewcomersBookmarksJourney : public InEachLanguage<BookmarkJourney> {
 protected:
-    NewcomersBookmarksJourney() : BookmarkJourney(LaunchOptions{.language = GetParam()}) {}
-
-    static NewcomersWords Words() {
-        if (GetParam() == "Spanish") {
-            return {.clubsOpen =
-                        "Los clubes de cocina abren en el nivel 8. Únete entonces a uno para ver aquí a sus "
-                        "miembros.",
-                    .logIn = "Entrar",
-                    .signIn = "Iniciar sesión",
-                    .nobodyThere =
-                        "Ninguno de tus amigos de ahí juega todavía. Comparte tu código de amigo para "
-                        "encontraros."};
-        }
-        return {.clubsOpen = "Food clubs open at level 8. Join one then to see its members here.",
-                .logIn = "Log in",
-                .signIn = "Sign in",
-                .nobodyThere = "None of your friends there plays yet. Share your friend code to find each other."};
-    }
-
     void OpenTab(const char* tab) {
         game.Tap(tab);
         WaitUntilAtRest();
@@ -238,12 +216,14 @@ TEST_P(NewcomersBookmarksJourney, HisEmptyTabsSayWhenClubsOpenAndLogHimInWhereTh
     WaitUntilAtRest();
 
     OpenTab("ClubTab");
-    EXPECT_EQ(game.TextOf("Club/Prompt"), Words().clubsOpen);
+    EXPECT_EQ(game.TextOf("Club/Prompt"),
+              Said("Food clubs open at level 8. Join one then to see its members here.",
+                   "Los clubes de cocina abren en el nivel 8. Únete entonces a uno para ver aquí a sus miembros."));
     ExpectFinished("bookmarks-newcomer-club");
 
     OpenTab("NetworkTab");
     ASSERT_TRUE(game.Shows("Network/Prompt/LogIn"));
-    EXPECT_EQ(game.TextOf("Network/Prompt/LogIn/Label"), Words().logIn);
+    EXPECT_EQ(game.TextOf("Network/Prompt/LogIn/Label"), Said("Log in", "Entrar"));
     ExpectFinished("bookmarks-newcomer-network");
     game.Tap("Network/Prompt/LogIn");
     game.WaitFor("PickerSheet/Sheet/Extra");
@@ -253,11 +233,14 @@ TEST_P(NewcomersBookmarksJourney, HisEmptyTabsSayWhenClubsOpenAndLogHimInWhereTh
     game.WaitUntilGone("Network/List/Loading");
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("Network/Prompt"));
-    EXPECT_TRUE(game.Shows(Words().nobodyThere)) << "his friends there are listed in its place";
+    EXPECT_TRUE(
+        game.Shows(Said("None of your friends there plays yet. Share your friend code to find each other.",
+                        "Ninguno de tus amigos de ahí juega todavía. Comparte tu código de amigo para encontraros.")))
+        << "his friends there are listed in its place";
 
     OpenTab("GamesTab");
     ASSERT_TRUE(game.Shows("Games/Prompt/SignIn"));
-    EXPECT_EQ(game.TextOf("Games/Prompt/SignIn/Label"), Words().signIn);
+    EXPECT_EQ(game.TextOf("Games/Prompt/SignIn/Label"), Said("Sign in", "Iniciar sesión"));
     ExpectFinished("bookmarks-newcomer-games");
     // He turned the services' sheet down at the start; now he asks for it himself.
     PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask;
@@ -271,5 +254,4 @@ TEST_P(NewcomersBookmarksJourney, HisEmptyTabsSayWhenClubsOpenAndLogHimInWhereTh
     EXPECT_TRUE(game.Shows("Games/List"));
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, NewcomersBookmarksJourney, testing::Values("English", "Spanish"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+PLAY_IN_EACH_LANGUAGE(NewcomersBookmarksJourney);
