@@ -10,6 +10,7 @@
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/production/functional/FunctionalBuildingComponent.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/server/records/ProductionNodes.h"
 #include "game/ui/menus/Menus.h"
 #include "game/world/buildings/Building.h"
@@ -17,6 +18,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/EditingJourney.h"
+#include "tests/support/GameDataFixture.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownJourney.h"
 #include "tools/drive/PreparedPlayer.h"
@@ -100,6 +102,19 @@ TEST_F(FunctionalBuildingsJourney, IsStockedWorksAndIsCollected) {
     EXPECT_EQ(Player().Coins(), coins + kCoinsPerRound);
     EXPECT_FALSE(game.Shows("SocialCollectionIndicator"));
     EXPECT_THAT(TakeFunctionalMethods(), ElementsAre("StartFunctionalBuilding", "CollectFunctionalBuilding"));
+}
+
+// What stocking takes tells of itself above its card, clear of the menu's words and of its button, whether the
+// player is short of it or has enough.
+TEST_F(FunctionalBuildingsJourney, WhatStockingTakesShowsItsToolTipClearOfTheMenu) {
+    EnterWorld({.level = 6, .coins = 1000, .items = {{kFun, 1}}, .prepare = WithArcade});
+    game.Tap("Arcade");
+    game.WaitFor("FunctionalBuildingActivationMenu", 1);
+    WaitUntilAtRest();
+    ExpectEachCostsToolTipClearOfTheMenu("FunctionalBuildingActivationMenu", "Costs");
+    Player().AddItems(GameData::Find<IngredientItemDescription>(kFun), 30);
+    game.Wait(0.5);
+    ExpectEachCostsToolTipClearOfTheMenu("FunctionalBuildingActivationMenu", "Costs");
 }
 
 TEST_F(FunctionalBuildingsJourney, AFriendsHelpShowsAndIsPaidOnce) {
