@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "backend/HttpMessages.h"
+#include "tests/support/BareSocket.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -28,47 +29,6 @@ using Stopwatch = std::chrono::steady_clock;
 HttpResponse Echo(const HttpRequest& request) {
     return {.status = 200, .headers = {{"Content-Type", "text/plain"}}, .body = request.method + " " + request.url};
 }
-
-/// A bare connection to the listener, for what a well-behaved client never sends.
-class Socket {
-public:
-    explicit Socket(int port) : handle(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        isConnected = connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-        const timeval patience = {.tv_sec = 5, .tv_usec = 0};
-        setsockopt(handle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() { close(handle); }
-
-    bool IsConnected() const { return isConnected; }
-    int Handle() const { return handle; }
-    void Send(std::string_view bytes) const {
-        ASSERT_EQ(send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
-    }
-
-    /// All that comes until the listener closes the connection, or until the text has come.
-    std::string Receive(std::string_view awaited = {}) const {
-        std::string received;
-        char buffer[4096];
-        while (awaited.empty() || received.find(awaited) == std::string::npos) {
-            const ssize_t count = recv(handle, buffer, sizeof(buffer), 0);
-            if (count <= 0) {
-                break;
-            }
-            received.append(buffer, static_cast<std::size_t>(count));
-        }
-        return received;
-    }
-
-private:
-    int handle;
-    bool isConnected = false;
-};
 
 }  // namespace
 
@@ -195,9 +155,9 @@ TEST(HttpListener, AnswersManyClientsAtOnceOnConnectionsThatTheyKeep) {
 
 TEST(HttpListener, LetsQuietConnectionsWaitWithoutHoldingAThread) {
     const Backend::HttpListener listener(Echo, {.threads = 2});
-    std::vector<std::unique_ptr<Socket>> quiet;
+    std::vector<std::unique_ptr<BareSocket>> quiet;
     for (int index = 0; index < 50; ++index) {
-        quiet.push_back(std::make_unique<Socket>(listener.Port()));
+        quiet.push_back(std::make_unique<BareSocket>(listener.Port()));
         ASSERT_TRUE(quiet.back()->IsConnected());
     }
     // One that has sent half a request, and one that asked once and keeps its connection.
@@ -231,9 +191,9 @@ TEST(HttpListener, GivesItsThreadBackToAnAnswererThatRepliesLaterAndWaitsForItBe
         std::unique_lock lock(mutex);
         return came.wait_for(lock, std::chrono::seconds(5), [&] { return waiting.size() == count; });
     };
-    std::vector<std::unique_ptr<Socket>> sockets;
+    std::vector<std::unique_ptr<BareSocket>> sockets;
     for (std::size_t index = 0; index < kClients; ++index) {
-        sockets.push_back(std::make_unique<Socket>(listener->Port()));
+        sockets.push_back(std::make_unique<BareSocket>(listener->Port()));
         sockets.back()->Send(fmt::format("GET /{} HTTP/1.1\r\n\r\n", index));
     }
     ASSERT_TRUE(awaitWaiting(kClients)) << "one thread took them all";
@@ -265,7 +225,7 @@ TEST(HttpListener, GivesItsThreadBackToAnAnswererThatRepliesLaterAndWaitsForItBe
 
 TEST(HttpListener, AnswersPipelinedRequestsInOrderAndClosesWhenAsked) {
     const Backend::HttpListener listener(Echo);
-    const Socket socket(listener.Port());
+    const BareSocket socket(listener.Port());
     socket.Send(
         "GET /1 HTTP/1.1\r\n\r\nGET /2 HTTP/1.1\r\n\r\nGET /3 HTTP/1.1\r\nConnection: close\r\n\r\nGET /4 "
         "HTTP/1.1\r\n\r\n");
@@ -281,18 +241,18 @@ TEST(HttpListener, AnswersPipelinedRequestsInOrderAndClosesWhenAsked) {
 TEST(HttpListener, RefusesWhatItCannotReadAndClosesTheConnection) {
     const Backend::HttpListener listener(Echo);
     {
-        const Socket socket(listener.Port());
+        const BareSocket socket(listener.Port());
         socket.Send("NOT HTTP AT ALL\r\n\r\n");
         EXPECT_THAT(socket.Receive(), HasSubstr("HTTP/1.1 400 Bad Request"));
     }
     {
-        const Socket socket(listener.Port());
+        const BareSocket socket(listener.Port());
         socket.Send("POST /big HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n");
         EXPECT_THAT(socket.Receive(), HasSubstr("HTTP/1.1 413"));
     }
     {
         // A large body that the client first asks leave to send.
-        const Socket socket(listener.Port());
+        const BareSocket socket(listener.Port());
         socket.Send("POST /asked HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n");
         EXPECT_THAT(socket.Receive("\r\n\r\n"), HasSubstr("HTTP/1.1 100 Continue"));
         socket.Send("abc");
@@ -304,7 +264,7 @@ TEST(HttpListener, ClosesARequestThatTricklesInAndRefusesOneThatTheRequestsStill
     const Backend::HttpListener listener(Echo, {.slowLimit = std::chrono::seconds(2), .mostComingBytes = 64 << 10});
     {
         // A byte at a time, each in good time, but the whole never within the limit.
-        const Socket socket(listener.Port());
+        const BareSocket socket(listener.Port());
         const auto started = Stopwatch::now();
         socket.Send("POST /trickle HTTP/1.1\r\nContent-Length: 100\r\n\r\n");
         std::string answer;
@@ -317,9 +277,9 @@ TEST(HttpListener, ClosesARequestThatTricklesInAndRefusesOneThatTheRequestsStill
         EXPECT_EQ(answer, "closed");
         EXPECT_LT(Stopwatch::now() - started, std::chrono::seconds(5));
     }
-    const Socket first(listener.Port());
+    const BareSocket first(listener.Port());
     first.Send("POST /first HTTP/1.1\r\nContent-Length: 60000\r\n\r\n" + std::string(40'000, 'a'));
-    const Socket second(listener.Port());
+    const BareSocket second(listener.Port());
     second.Send("POST /second HTTP/1.1\r\nContent-Length: 60000\r\n\r\n" + std::string(40'000, 'b'));
     EXPECT_THAT(second.Receive(), HasSubstr("HTTP/1.1 503"));
     first.Send(std::string(20'000, 'a'));

@@ -1,13 +1,9 @@
 // Many games at once on one server over HTTP, beside callers that are slow or broken: every honest game is answered in
 // time, keeps what it sent and nobody else's, and the server's threads and memory stay within bounds.
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,6 +22,7 @@
 #include "backend/store/Player.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "tests/support/BareSocket.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -57,26 +54,6 @@ long StatusOf(const std::string& name) {
     }
     return -1;
 }
-
-/// A bare connection, for what no game sends.
-class Socket {
-public:
-    explicit Socket(int port) : handle(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() { close(handle); }
-
-    void Send(std::string_view bytes) const { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-private:
-    int handle;
-};
 
 /// One game over the wire, as the game sends its calls.
 class Game {
@@ -246,18 +223,18 @@ TEST_F(ServerUnderLoad, AnswersEveryHonestGameInTimeAndKeepsWhatEachSentApartFro
     const long memoryBefore = StatusOf("VmRSS");
 
     // Half a request each, a request's head that never ends, and connections that say nothing.
-    std::vector<std::unique_ptr<Socket>> slow;
+    std::vector<std::unique_ptr<BareSocket>> slow;
     for (int index = 0; index < kSlowCallers; ++index) {
-        slow.push_back(std::make_unique<Socket>(listener.Port()));
+        slow.push_back(std::make_unique<BareSocket>(listener.Port()));
         slow.back()->Send(index % 2 == 0
                               ? "POST /api/ProcessValidationBatch HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{"
                               : "POST /api/ProcessValidationBatch HTTP/1.1\r\nX-API-Key: ");
     }
     for (int index = 0; index < kQuietCallers; ++index) {
-        slow.push_back(std::make_unique<Socket>(listener.Port()));
+        slow.push_back(std::make_unique<BareSocket>(listener.Port()));
     }
     // One that asks again and again and never reads what it is answered.
-    Socket deaf(listener.Port());
+    BareSocket deaf(listener.Port());
     std::string asked;
     for (int index = 0; index < 200; ++index) {
         asked += "GET /api/StandIn/Settings HTTP/1.1\r\nHost: x\r\n\r\n";

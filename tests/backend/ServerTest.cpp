@@ -99,6 +99,36 @@ int ErrorOf(const JsonValue& answer) {
     return answer["error"]["errorCode"].AsInt();
 }
 
+/// Keeps the server's writer busy, from a thread of its own, from its making until it lets go: what comes meanwhile
+/// waits for the writer.
+class HeldWriter {
+public:
+    explicit HeldWriter(Backend::Server& server)
+        : holder([this, &server] {
+              server.WithStore([this](Store&) {
+                  isHeld.set_value();
+                  letGo.get_future().wait();
+              });
+          }) {
+        isHeld.get_future().wait();
+    }
+    HeldWriter(const HeldWriter&) = delete;
+    HeldWriter& operator=(const HeldWriter&) = delete;
+    ~HeldWriter() { LetGo(); }
+
+    void LetGo() {
+        if (holder.joinable()) {
+            letGo.set_value();
+            holder.join();
+        }
+    }
+
+private:
+    std::promise<void> isHeld;
+    std::promise<void> letGo;
+    std::thread holder;
+};
+
 class BackendServer : public testing::Test {
 protected:
     BackendServer() {
@@ -459,15 +489,7 @@ TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) 
     Client eve{server, "eve's phone"};
     ada.LogIn();
     eve.LogIn();
-    std::promise<void> isHeld;
-    std::promise<void> letGo;
-    std::thread holder([&] {
-        server.WithStore([&](Store&) {
-            isHeld.set_value();
-            letGo.get_future().wait();
-        });
-    });
-    isHeld.get_future().wait();
+    HeldWriter writer(server);
 
     // Those that are not taken are answered at once; the others once the writer has written them.
     std::mutex mutex;
@@ -512,8 +534,7 @@ TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) 
     EXPECT_GT(refusedSoFar(), 5U);
     EXPECT_THAT(toldToTryAgain, testing::Each(Backend::Errors::kUnavailable));
 
-    letGo.set_value();
-    holder.join();
+    writer.LetGo();
     const auto hasAnswered = [&] {
         const std::lock_guard lock(mutex);
         return answered == kLarge + 25;
@@ -528,15 +549,7 @@ TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) 
 
 TEST_F(BackendServer, LeavesTheAskingThreadFreeAndAnswersWhatCameMeanwhileOnceItIsOnDisk) {
     constexpr int kBatches = 100;
-    std::promise<void> isHeld;
-    std::promise<void> letGo;
-    std::thread holder([&] {
-        server.WithStore([&](Store&) {
-            isHeld.set_value();
-            letGo.get_future().wait();
-        });
-    });
-    isHeld.get_future().wait();
+    HeldWriter writer(server);
 
     // All from this one thread, while the writer is held up.
     std::mutex mutex;
@@ -554,8 +567,7 @@ TEST_F(BackendServer, LeavesTheAskingThreadFreeAndAnswersWhatCameMeanwhileOnceIt
         const std::lock_guard lock(mutex);
         EXPECT_THAT(errors, testing::IsEmpty()) << "none is answered before it is on disk";
     }
-    letGo.set_value();
-    holder.join();
+    writer.LetGo();
     std::unique_lock lock(mutex);
     ASSERT_TRUE(came.wait_for(lock, std::chrono::seconds(10), [&] { return errors.size() == kBatches; }));
     EXPECT_THAT(errors, testing::Each(0));
