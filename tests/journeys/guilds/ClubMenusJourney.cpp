@@ -69,6 +69,19 @@ protected:
         const Widget* widget = game.Object(target).Get<Widget>();
         return widget ? widget->WorldRect() : Rect();
     }
+
+    /// The bar's trophy stands as far from the first pip on each side as the pips stand from each other.
+    void ExpectTheTrophyClearOfThePips(const std::string& bar) const {
+        const Rect trophy = RectOf((bar + "/Zero").c_str());
+        const auto pip = [&](const std::string& side, int point) {
+            return RectOf(fmt::format("{}/{}/{:03}/Unlit", bar, side, point + 100).c_str());
+        };
+        const float between = pip("Up", 2).Min().x - pip("Up", 1).Max().x;
+        EXPECT_GE(pip("Up", 1).Min().x - trophy.Max().x, between - 1) << bar;
+        if (game.Object((bar + "/Down").c_str()).ChildCount() > 0) {
+            EXPECT_GE(trophy.Min().x - pip("Down", -1).Max().x, between - 1) << bar;
+        }
+    }
 };
 
 }  // namespace
@@ -294,6 +307,7 @@ TEST_F(ClubMenusJourney, AnOpenClubOfTheNeighboursIsFoundByItsStyleAndJoined) {
         return count;
     };
     EXPECT_EQ(game.Object("LeagueTrophiesMenu/Bar/Up").ChildCount(), 3) << "one pip up to the promotion";
+    ExpectTheTrophyClearOfThePips("LeagueTrophiesMenu/Bar");
     EXPECT_EQ(lit(), 0) << "a new club has no league experience";
     game.PressKey(Key::Escape);
     game.WaitFor("MyGuild/Current");
@@ -590,6 +604,7 @@ TEST_F(ClubMenusJourney, ALeagueResultOfAnOlderEventShowsTheClubsLeagueAsItIsWit
     EXPECT_TRUE(game.Object("LeagueResultMenu/Bar/Down/098/Arrow").IsActiveSelf()) << "a bronze league lies below";
     EXPECT_TRUE(game.Object("LeagueResultMenu/Bar/Down/099/Lit").IsActiveSelf());
     EXPECT_FALSE(game.Object("LeagueResultMenu/Bar/Down/098").FindChild("Lit")->IsActiveSelf());
+    ExpectTheTrophyClearOfThePips("LeagueResultMenu/Bar");
     game.Tap("LeagueResultMenu/Ok");
     WaitUntilAtRest();
     EXPECT_FALSE(game.Shows("LeagueResultMenu"));
