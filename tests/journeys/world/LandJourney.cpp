@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/levels/LevelDescription.h"
@@ -62,6 +63,29 @@ protected:
         LookAt(*Area(id)->Object());
         game.Tap(Target::InWorld(Area(id)->Object()->Position() + Axis::kUp));
         game.Wait(0.5);
+    }
+
+    /// The land menu's height, and the room above its first price (to the land's words) and below it (to the button),
+    /// in the menu's own pixels.
+    struct PriceRoom {
+        float height = 0;
+        float above = 0;
+        float below = 0;
+    };
+    PriceRoom RoomAroundThePrices() {
+        SceneObject& menu = game.Object("ExpansionMenu");
+        const Widget& window = *menu.Get<Widget>();
+        const float scale = window.WorldRect().height / window.Height();
+        const Rect words = menu.FindChild("Description")->Get<Widget>()->WorldRect();
+        const Rect buy = menu.FindChild("Buy")->Get<Widget>()->WorldRect();
+        for (SceneObject* entry : menu.FindChild("Costs")->Children()) {
+            if (entry->IsActiveInScene() && !entry->Name().starts_with("Sample")) {
+                const Rect price = entry->Get<Widget>()->WorldRect();
+                return {window.Height(), (words.y - price.Max().y) / scale, (price.y - buy.Max().y) / scale};
+            }
+        }
+        ADD_FAILURE() << "the land menu shows no price";
+        return {};
     }
 };
 
@@ -178,6 +202,8 @@ TEST_F(LandJourney, LandAboveThePlayersLevelOrMeansCannotBeBought) {
 
 TEST_F(LandJourney, LaterLandTakesTheMaterialsThatOrdersBring) {
     TapSign(kCloverCorner);
+    // A price in coins alone has no tooltip, so the window keeps no band for one.
+    const PriceRoom coinsAlone = RoomAroundThePrices();
     game.Tap("ExpansionMenu/Buy");
     game.Tap("ExpansionMenu/Buy");
     game.Wait(3);
@@ -195,6 +221,11 @@ TEST_F(LandJourney, LaterLandTakesTheMaterialsThatOrdersBring) {
     // The menu's own button; each price that he is short of has one too, which pays for it in gems.
     EXPECT_FALSE(game.CanTap(game.Object("ExpansionMenu").FindChild("Buy"))) << "he has the coins, not the materials";
     ExpectEachCostsToolTipClearOfTheMenu("ExpansionMenu", "Costs", 2);
+    const PriceRoom withMaterials = RoomAroundThePrices();
+    EXPECT_NEAR(withMaterials.height - coinsAlone.height, 90, 1);
+    EXPECT_NEAR(withMaterials.above - coinsAlone.above, 90, 1) << "the band for the materials' tooltips";
+    EXPECT_NEAR(withMaterials.below, coinsAlone.below, 1);
+    EXPECT_LT(coinsAlone.above, 40) << "the coins' card stands close under the land's words";
     game.PressKey(Key::Escape);
     game.Wait(1);
     for (const int material : kLandMaterials) {

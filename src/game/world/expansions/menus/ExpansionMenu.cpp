@@ -1,10 +1,13 @@
 #include "game/world/expansions/menus/ExpansionMenu.h"
 
+#include <algorithm>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
@@ -12,10 +15,12 @@
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/costs/CostGroupDescription.h"
+#include "game/items/costs/ItemCostDescription.h"
 #include "game/items/loot/LootDescription.h"
 #include "game/items/loot/Lootable.h"
 #include "game/items/rewards/Loots.h"
 #include "game/items/rewards/Rewardlet.h"
+#include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/quests/model/QuestTaskAction.h"
 #include "game/server/journal/ValidationManager.h"
 #include "game/server/records/LootNodes.h"
@@ -57,6 +62,7 @@ void ExpansionMenu::DeclareFields(Fields& fields) {
     fields.Add("buyButton", buyButton);
     fields.Add("lockedButton", lockedButton);
     fields.Add("lockedLabel", lockedLabel);
+    fields.Add("toolTipBand", toolTipBand);
 }
 
 void ExpansionMenu::ShowExpansion(ExpansionArea& area) {
@@ -93,6 +99,10 @@ void ExpansionMenu::ShowLock() {
 
 void ExpansionMenu::CreateEntries() {
     const CostGroupDescription* price = expansionArea->GetExpansionDescription().Cost();
+    FitToolTipBand(price && std::ranges::any_of(price->costs, [](const Ptr<CostDescription>& cost) {
+                       const auto* itemCost = As<ItemCostDescription>(cost);
+                       return itemCost && As<IngredientItemDescription>(itemCost->GetItemDescription()) != nullptr;
+                   }));
     if (!price) {
         return;
     }
@@ -108,6 +118,22 @@ void ExpansionMenu::CreateEntries() {
         player->CashUpdated.Subscribe(entry, &CostEntry::Refresh);
     }
     costEntryGrid->Reposition();
+}
+
+void ExpansionMenu::FitToolTipBand(bool needed) {
+    auto* window = Object()->Get<Widget>();
+    if (!window || !costEntryGrid) {
+        return;
+    }
+    if (!heightWithBand) {
+        heightWithBand = window->Height();
+        costsWithBand = costEntryGrid->Object()->LocalPosition();
+    }
+    // The words above stay at the top and the buttons at the bottom, so the prices rise by half of what the window
+    // loses to keep as far from the buttons as before.
+    const float band = needed ? 0 : toolTipBand;
+    window->SetHeight(*heightWithBand - band);
+    costEntryGrid->Object()->SetLocalPosition(costsWithBand + Vec3(0, band / 2, 0));
 }
 
 void ExpansionMenu::RemoveEntries() {

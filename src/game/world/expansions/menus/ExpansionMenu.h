@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/ui/buttons/DoubleConfirmButton.h"
@@ -10,6 +11,7 @@ class ExpansionArea;
 class Label;
 class LayoutGrid;
 class Sprite;
+class Widget;
 
 /// Buys the land of the ExpansionMenu around it, always on the second tap.
 class ExpansionBuyButton : public DoubleConfirmButton {
@@ -42,6 +44,9 @@ private:
     void RemoveEntries();
     void RefreshBuyButton();
     bool AreNonCoinCostsSatisfied() const;
+    /// Leaves the band above the prices for an ingredient's tooltip only while one of them has one; a price in coins
+    /// alone gives that room back, so the window closes up around it.
+    void FitToolTipBand(bool needed);
 
     Template costEntry;
     Ref<Label> descriptionLabel;
@@ -49,6 +54,10 @@ private:
     Ref<ExpansionBuyButton> buyButton;
     Ref<SceneObject> lockedButton;
     Ref<Label> lockedLabel;
+    float toolTipBand = 0;
+    /// The window's height and the prices' place as authored, with the band.
+    std::optional<float> heightWithBand;
+    Vec3 costsWithBand;
 
     Ref<ExpansionArea> expansionArea;
 };
