@@ -218,3 +218,45 @@ TEST_F(ClubEventStandings, NoMemberClosesTheRunWhileItsWindowIsOpen) {
     Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + kWindow + 8 * kMinute));
     EXPECT_EQ(ada.SnapshotError(), 0) << "closed with the window, and frozen a while later";
 }
+
+// The neighbours' club tells one story: its points are what its members' infos say they scored, hour after hour, while
+// the neighbours' towns are laid out anew and he keeps playing.
+TEST_F(ClubEventStandings, TheNeighboursClubsPointsAreTheSumOfWhatItsMembersShow) {
+    std::string harvestTable;
+    server.WithStore([&](Backend::Store& store) {
+        harvestTable = Backend::Clubs::FindByName(store, Backend::NeighbourClubs::kClubName)->id;
+    });
+    EXPECT_FALSE(cy.Club("JoinGuild", JsonValue::Object({{"guildId", harvestTable}})).Has("error"));
+    std::int64_t points = 0;
+    std::int64_t shown = 0;
+    for (int hour = 0; hour < 8; ++hour) {
+        Clock::Advance(TimeSpan::FromSeconds(3600));
+        for (int call = 0; call < 30; ++call) {
+            cy.Post("ProcessUserRequest",
+                    JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}));
+        }
+        points += 60;
+        cy.Plays(points, hour + 1);
+        JsonValue ids = JsonValue::Array();
+        server.WithStore([&](Backend::Store& store) {
+            for (const Backend::ClubMember& member : Backend::Clubs::Members(store, harvestTable)) {
+                ids.Add(member.userId);
+            }
+        });
+        const std::int64_t total = cy.Club("GetGuildGroup")["guilds"][0]["points"].AsInt64();
+        const JsonValue guild = cy.Club("GetPlayerGuildInfo")["guild"];
+        const JsonValue infos =
+            cy.Post("ProcessUserRequest", JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", ids}}));
+        shown = 0;
+        for (const JsonValue& info : infos["friends"].Items()) {
+            if (info["guildEventId"].AsInt() == kEventId && info["guildEventStartTime"].AsInt64() == kStart) {
+                shown += info["guildEventPoints"].AsInt64();
+            }
+        }
+        EXPECT_EQ(guild["points"].AsInt64(), shown) << "hour " << hour;
+        if (total > 0) {
+            EXPECT_EQ(total, shown) << "hour " << hour;
+        }
+    }
+    EXPECT_GT(shown, points) << "the neighbours served the club's orders beside him";
+}
