@@ -148,20 +148,29 @@ void Journey::KeepShot(std::string_view name) const {
     KeepShotOf(game, name);
 }
 
+void Journey::AtEverySize(const std::function<void(const std::string& size)>& look) {
+    const bool hadFailed = testing::Test::HasFatalFailure();
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        look(fmt::format("{}x{}", width, height));
+        if (!hadFailed && testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
 void Journey::ExpectWholeAtEverySize(const std::string& what,
                                      const std::function<void(const std::string& size)>& alsoAt) {
     const Vec2 window = Screen::Size();
-    for (const auto& [width, height] : kWindowSizes) {
-        const std::string size = fmt::format("{}x{}", width, height);
-        Screen::SetSize(width, height);
-        game.Wait(1);
+    AtEverySize([&](const std::string& size) {
         for (const Unfinished& found : FindLayoutFaults()) {
             ADD_FAILURE() << what << " at " << size << ": " << found.Describe();
         }
         if (alsoAt) {
             alsoAt(size);
         }
-    }
+    });
     Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
     game.Wait(1);
 }

@@ -92,6 +92,9 @@ protected:
     int CountReported(std::string_view eventName);
     /// A screenshot named NAME.png in the folder that PELLBROOK_SHOTS names; nothing is written without it.
     void KeepShot(std::string_view name) const;
+    /// Lays the window out at 1024x768, 1280x720 and 2560x1080 in turn, a second each, and looks at each with `look`,
+    /// given the size's name ("1280x720"); a fatal failure at one size ends it there.
+    void AtEverySize(const std::function<void(const std::string& size)>& look);
     /// Fails on each fault of the layout on the screen, the HUD included, at 1024x768, 1280x720 and 2560x1080, naming
     /// `what` and the size; `alsoAt` looks at more at each size, given its name ("1280x720"). The window takes its
     /// size back after.

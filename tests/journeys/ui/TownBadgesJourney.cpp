@@ -207,10 +207,7 @@ protected:
     /// may hide, when the menu hides what it belongs to.
     void ExpectClearOfEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8,
                                           int far = 0) {
-        for (const auto& [width, height] : kWindowSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            const std::string size = fmt::format("{}x{}", width, height);
+        AtEverySize([&](const std::string& size) {
             int reached = 0;
             std::vector<std::string> hidden;
             for (const auto& [button, rect] : HudButtons()) {
@@ -238,7 +235,7 @@ protected:
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
             EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
             KeepShot(fmt::format("{}-open-{}", shot, size));
-        }
+        });
     }
 
     /// At each size, a speech said right where the badge stands: the badge steps aside from it, stays in sight, and
@@ -246,10 +243,7 @@ protected:
     void ExpectItStepsAsideFromASpeech(const std::string& shot, const std::function<void(const std::string&)>& tapIt) {
         GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
         ASSERT_NE(avatar, nullptr);
-        for (const auto& [width, height] : kWindowSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            const std::string size = fmt::format("{}x{}", width, height);
+        AtEverySize([&](const std::string& size) {
             SCOPED_TRACE(size);
             Renew();
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
@@ -271,16 +265,13 @@ protected:
             tapIt("beside a speech at " + size);
             speech->Remove();
             game.Wait(1);
-        }
+        });
     }
 
     /// At each size, its target half its size past each of those edges of the screen, between the HUD's corners,
     /// where the town lets the camera bring it: it shows whole inside the screen at one of them at least.
     void ExpectWholeAtTheEdges(const std::vector<std::pair<const char*, Vec2>>& edges, const std::string& shot) {
-        for (const auto& [width, height] : kWindowSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            const std::string size = fmt::format("{}x{}", width, height);
+        AtEverySize([&](const std::string& size) {
             const Rect screen = InterfaceRoot::ScreenRect();
             const Vec2 middle = screen.Center();
             int atAnEdge = 0;
@@ -302,7 +293,7 @@ protected:
                     << "cut by the screen's edge";
             }
             EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
-        }
+        });
     }
 };
 
@@ -386,10 +377,7 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
     SceneObject* second =
         IngameBadgeIconManager::CreateIngameBadgeIcon(Template(DailyRewardBuilding::INDICATOR_TEMPLATE), &Wheel());
     ASSERT_NE(second, nullptr);
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         SCOPED_TRACE(size);
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         game.Wait(0.5);
@@ -415,14 +403,12 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
             game.WaitUntilGone("DailyRewardMenu");
             game.Wait(0.5);
         }
-    }
+    });
 }
 
 TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    AtEverySize([&](const std::string& size) {
+        SCOPED_TRACE(size);
         const Rect quests = HudButton("QuestButton");
         BringBadgeTo(quests.Center());
         if (!Aimed().Overlaps(quests)) {
@@ -433,7 +419,7 @@ TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
         game.WaitFor("QuestNavigationMenu", 3);
         game.Tap("QuestNavigationMenu/Close");
         game.WaitUntilGone("QuestNavigationMenu");
-    }
+    });
 }
 
 TEST_F(BoostBadgeJourney, TheBoostBadgeSlidesOutFromUnderAButtonOfTheHudAtAnySize) {
@@ -496,20 +482,18 @@ TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
 }
 
 TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    AtEverySize([&](const std::string& size) {
+        SCOPED_TRACE(size);
         const Rect ideas = HudButton("GameGuideButton");
         // Level with the button's caption, just clear of the button.
         const float half = Covered().width / 2;
         BringBadgeTo({ideas.Max().x + half + kGapAround, ideas.y + Covered().height / 2});
         ASSERT_FALSE(Covered().Overlaps(ideas));
         game.Wait(0.5);
-        KeepShot(fmt::format("badge-beside-the-hud-{}x{}", width, height));
+        KeepShot("badge-beside-the-hud-" + size);
         EXPECT_TRUE(IsDrawn()) << "the badge hides beside the button, where the HUD draws nothing";
         ExpectEveryBadgeClear("beside the button");
-    }
+    });
 }
 
 TEST_F(TownBadgesJourney, ATapOnABuildingsBadgeOpensTheBuilding) {
@@ -761,10 +745,7 @@ using WorldBadgeStatesJourney = WorldBadges;
 
 TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         for (const auto& [zoom, distance] :
              {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
             SCOPED_TRACE(fmt::format("{} at {}", zoom, size));
@@ -779,7 +760,7 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
             game.Wait(1);
             ExpectWholeInTheOpen("turned at " + size, "turned-" + size);
         }
-    }
+    });
     Renew();
     BringBadgeTo(InterfaceRoot::ScreenRect().Center());
     ExpectWholeAtEverySize(Param().name);
@@ -930,16 +911,13 @@ TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesA
     WaitUntilAtRest();
     game.Skip(3600);
     game.WaitFor("CompletedDishes/CompletedDish");
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         KeepShot("club-event-beside-dishes-" + size);
         ASSERT_TRUE(IsDrawn());
         EXPECT_FALSE(Covered().Overlaps(CoveredBy(&game.Object("CompletedDishes")))) << size;
         ExpectEveryBadgeClear("beside the dishes at " + size);
-    }
+    });
     game.Skip(45 * 3600);
     game.WaitFor("SpeechMenu/Front/Continue");
     game.Tap("SpeechMenu/Front/Continue");
@@ -1030,11 +1008,9 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     camera->SetZoomDistance(camera->MinZoomDistance(), 0);
     LookAt(*Area().Object());
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}x{}", GetParam(), width, height));
-    }
+    AtEverySize([&](const std::string& size) {
+        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}", GetParam(), size));
+    });
 }
 
 class LockedLandSignJourney : public WorldBadges {
@@ -1104,10 +1080,7 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
     if (Param().kind == Kind::FloorTile) {
         GTEST_SKIP() << "the tile editor hides the town's other badges";
     }
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         SCOPED_TRACE(size);
         Renew();
         // Another badge over the same spot, as when the building or the land has something else to show.
@@ -1125,5 +1098,5 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
         ExpectItsTapDoesItsPart("beside another at " + size);
         Destroy(other);
         game.Step();
-    }
+    });
 }
