@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "engine/render/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Picture.h"
@@ -5,6 +7,7 @@
 #include "game/world/layouts/LayoutItem.h"
 #include "game/world/layouts/LayoutManager.h"
 #include "tests/support/EditingJourney.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -72,6 +75,28 @@ TEST_F(LayoutsJourney, ASecondLayoutIsUnlockedNamedCopiedOntoAndMadeActive) {
     RestartIntoWorld();
     EXPECT_EQ(LayoutManager::Instance()->ActiveLayoutId(), 2);
     EXPECT_EQ(Find(kWelcomeSign)->Position(), (GridPosition{3, 3}));
+}
+
+TEST_F(LayoutsJourney, ACopiedLayoutOpenedToEditSaysWhyItsTabsAreEmpty) {
+    UnlockAndSelectTheSecondLayout();
+    game.Tap("LayoutMenu/000/Snapshot");
+    game.Tap("LayoutMenu/Copy");
+    game.Tap("LayoutMenu/001/Snapshot");
+    game.Tap("LayoutCopyConfirmMenu/Yes");
+    game.Tap("LayoutMenu/001/Snapshot");
+    game.Tap("LayoutMenu/Edit");
+    game.WaitFor("LayoutEditMenu/KeyTab");
+    // Everything already stands in the copy: nothing is left to drag in, and each list says so.
+    const auto expectTheNote = [&](std::string_view tab, const char* note) {
+        game.Wait(0.6);
+        EXPECT_TRUE(game.Shows(note)) << tab;
+        for (const Unfinished& found : FindLayoutFaults()) {
+            EXPECT_NE(found.kind, Unfinished::Kind::EmptyPanel) << tab << ": " << found.Describe();
+        }
+    };
+    expectTheNote("Key", "Every key building already stands in this layout. Pick one up in town to move it.");
+    game.Tap("LayoutEditMenu/DecorTab");
+    expectTheNote("Decor", "Every decoration already stands in this layout. Pick one up in town to move it.");
 }
 
 TEST_F(LayoutsJourney, ANameWithNothingVisibleInItLeavesTheLayoutItsOwnName) {

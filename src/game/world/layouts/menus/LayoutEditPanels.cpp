@@ -42,6 +42,7 @@ std::tuple<int, int, int> SortKey(const ShopItemDescription* item) {
 void LayoutEditPanel::DeclareFields(Fields& fields) {
     fields.Add("grid", grid);
     fields.Add("draggablePanel", draggablePanel);
+    fields.Add("emptyNote", emptyNote);
     fields.Add("unlockedEntry", unlockedEntry);
     fields.Add("lockedEntry", lockedEntry);
     fields.Add("panelOffset", panelOffset);
@@ -73,13 +74,16 @@ void LayoutEditPanel::OnDisabled() {
 
 void LayoutEditPanel::RefreshEntries() {
     MenuUtils::Clear(grid->Object());
-    CreateEntries();
+    const int entries = CreateEntries();
+    if (emptyNote) {
+        emptyNote->SetActive(entries == 0);
+    }
     grid->SetSortByName(true);
     grid->Reposition();
     draggablePanel->ResetPosition();
 }
 
-void LayoutEditPanel::CreateEntries() {
+int LayoutEditPanel::CreateEntries() {
     std::vector<ShopItemDescription*> listed;
     for (ShopItemDescription* item : ShopItemDatabase::Instance().ShopItemDescriptions()) {
         if (IsShopItemVisible(*item)) {
@@ -91,6 +95,7 @@ void LayoutEditPanel::CreateEntries() {
     for (ShopItemDescription* item : listed) {
         CreateEntry(item)->SetName(fmt::format("{:03}", index++));
     }
+    return index;
 }
 
 SceneObject* LayoutEditPanel::CreateEntry(ShopItemDescription* item) {

@@ -29,11 +29,14 @@ protected:
     SideSlideMenu* GetSideSlideMenu() const;
 
 private:
-    void CreateEntries();
+    /// Returns how many entries it made.
+    int CreateEntries();
     SceneObject* CreateEntry(ShopItemDescription* item);
 
     Ref<LayoutGrid> grid;
     Ref<ScrollView> draggablePanel;
+    /// Says why the list is empty, when everything of its sort already stands in the layout.
+    Ref<SceneObject> emptyNote;
     Template unlockedEntry;
     Template lockedEntry;
     float panelOffset = 300;
