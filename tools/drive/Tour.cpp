@@ -46,6 +46,7 @@
 #include "game/world/ground/GameGround.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Landmarks.h"
 #include "tools/drive/SeasonedPlayer.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Unfinished.h"
@@ -62,18 +63,10 @@
 
 namespace {
 
-constexpr double kHour = 3600;
-constexpr double kDay = 24 * kHour;
 constexpr int kNewcomerLevel = 5;
 constexpr std::uint64_t kSeed = 1;
-/// The neighbour of level 20, whose arcade is at work and whose truck has a line that asks for a hand.
-constexpr const char* kFriend = "townHector";
-constexpr int kMostStepsBack = 8;
-constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
 constexpr const char* kTown = "Town";
 constexpr const char* kEditingEnds = "ExitEditing/ExitButton";
-// A friend's help bubble, once opened, stands over his whole town until a tap beside it puts it away.
-constexpr const char* kOpenHelpBubble = "FunctionalBuildingHelpIndicator/Cost/Layer";
 /// The turns and tilts of the camera from its own, in degrees, that look at a thing of the town from each side, and
 /// then from higher up, over what stands around it.
 constexpr std::pair<float, float> kViewsRound[] = {{0, 0},  {90, 0},  {180, 0},  {270, 0},
@@ -95,12 +88,6 @@ struct Way {
     std::function<bool(Driver&)> open;
     bool isVisit = false;
 };
-
-/// The time of a day of the week, counted in days from the week's start (Monday 0, the next Monday 7), as seconds from
-/// Monday 10:00, when the week's clock starts.
-constexpr double FromMonday(int day, int hour, int minute = 0) {
-    return day * kDay + (hour - 10) * kHour + minute * 60;
-}
 
 /// A moment of the week, from Monday 10:00, and the ways to take there.
 struct Stop {
@@ -240,16 +227,12 @@ bool TapBuilding(Driver& game, Building* building) {
     return building && TapInTown(game, building->Object(), building->Content());
 }
 
-constexpr int kClubHut = 250303;
 constexpr int kClubArch = 250304;
-constexpr int kTradingStall = 500010;
-constexpr int kArcade = 20001;
 constexpr int kDressingRoom = 204010;
 constexpr int kPupHouse = 20501;
 constexpr const char* kOwnStall = "MarketMenu/Content/Friends/MyTradesButton";
 
 // The week's events as the seasoned and the regular player take part in them.
-constexpr int kClubEventBoard = 250310;
 constexpr const char* kLarder = "CommunityEventBuilding";
 constexpr const char* kClubOrder = "GuildEventBoardMenu/Active/Orders/List/View/Grid/{:02}/Content/Serve";
 constexpr int kMostClubCards = 6;
@@ -383,7 +366,7 @@ const std::vector<Stop>& Stops() {
         {"sunday-evening", FromMonday(6, 20), kEvents},
         {"next-monday", FromMonday(7, 9), kEvents, true},
         // From 2 June to 2 December: a box bygone, today's and one to come.
-        {"december", 183 * kDay, {"AdventCalendar", "AdventBox", "AdventFrozenBox", "AdventComingBox"}},
+        {"december", kToDecember, {"AdventCalendar", "AdventBox", "AdventFrozenBox", "AdventComingBox"}},
         // Christmas, a Thursday of the fair: the calendar has no box of its own left, only the frozen ones to thaw.
         {"christmas", 206 * kDay, {"AdventCalendar", "AdventFrozenBox", "BingoHall"}},
     };

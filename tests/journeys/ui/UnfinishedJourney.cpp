@@ -26,6 +26,7 @@
 #include "game/ui/menus/UIController.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TutorialJourney.h"
+#include "tools/drive/Landmarks.h"
 #include "tools/drive/ScreenCheck.h"
 #include "tools/drive/Tour.h"
 #include "tools/drive/WatchedMonkey.h"
@@ -39,39 +40,25 @@ constexpr int kMonkeySeed = 7;
 /// The monkey's glances share the three sizes of the window, a third each.
 constexpr int kSizes = 3;
 constexpr std::size_t kCrawlDepth = 4;
-constexpr int kMostStepsBack = 8;
-constexpr const char* kSpeechGoesOn = "SpeechMenu/Front/Continue";
 /// The boxes that a served order or a gift to the larder earns, which are opened and collected rather than closed.
 constexpr std::pair<const char*, const char*> kBoxesToOpen[] = {
     {"GuildEventMysteryBoxMenu", "GuildEventMysteryBoxMenu/Collect"},
     {"CommunityEventRewardMenu", "CommunityEventRewardMenu/Collect"},
 };
-/// What a tap beside a friend's open help bubble lands on, which closes the bubble.
-constexpr const char* kBesideTheHelpBubble = "FunctionalBuildingHelpIndicator/Cost/Layer";
-constexpr int kClubHut = 250303;
-constexpr int kClubEventBoard = 250310;
 constexpr int kLarderBoard = 204017;
 constexpr int kBingoHall = 204024;
 constexpr int kTvCrew = 204019;
-/// The neighbour of level 20, whose arcade is at work and whose truck has a line that asks for a hand.
-constexpr const char* kNeighbour = "townHector";
-constexpr int kArcade = 20001;
 constexpr int kFoodTruck = 204004;
-constexpr int kTradingStall = 500010;
-constexpr double kHour = 3600;
-/// From the driver's Monday 10:00 to just after noon, when the club event and the town's larder board both run.
-constexpr double kToMondayAfternoon = 2 * kHour + 60;
-/// From there to just after Wednesday 10:00, when the bingo fair opens, and on to Saturday's chef challenge.
-constexpr double kToTheFair = 2 * 24 * kHour - 2 * kHour;
-constexpr double kToTheChefChallenge = 3 * 24 * kHour;
-constexpr double kDay = 24 * kHour;
-/// From Monday 10:00 to a minute into the community event, which opens at 11:45, and on past its end, 46 hours on.
-constexpr double kToTheCommunityEvent = 106 * 60;
+/// Just after noon on Monday, when the club event and the town's larder board both run; just after Wednesday 10:00,
+/// when the bingo fair opens; and just after Saturday's chef challenge opens.
+constexpr double kMondayAfternoon = FromMonday(0, 12, 1);
+constexpr double kTheFair = FromMonday(2, 10, 1);
+constexpr double kTheChefChallenge = FromMonday(5, 10, 1);
+/// A minute into the community event, which opens at 11:45, and from there on past its end, 46 hours on.
+constexpr double kTheCommunityEvent = FromMonday(0, 11, 46);
 constexpr double kToTheCommunityEventsEnd = 46 * kHour;
 constexpr int kCommunityEventTutorial = 300048;
 constexpr int kMostGifts = 12;
-/// From 2 June to 2 December, the advent calendar's second day: one box bygone, one for today and one to come.
-constexpr double kToTheAdventCalendar = 183 * kDay;
 
 class UnfinishedJourney : public TutorialJourney {
 protected:
@@ -171,7 +158,7 @@ protected:
 
     void CrawlTheMondayEvents() {
         EnterTheNeighboursClub();
-        game.Skip(kToMondayAfternoon);
+        game.Skip(kMondayAfternoon);
         TownRoads::StartClubEvent(game);
         CrawlFrom({TapOn(kClubEventBoard), TapOn(kLarderBoard), TapOn("ChatButton"), TapOn(kClubHut)});
         EXPECT_GT(searched.size(), 8u);
@@ -181,10 +168,10 @@ protected:
 
     void CrawlTheFairAndTheChefChallenge() {
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-        game.Skip(kToMondayAfternoon + kToTheFair);
+        game.Skip(kTheFair);
         WaitUntilAtRest();
         CrawlFrom({TapOn(kBingoHall)});
-        game.Skip(kToTheChefChallenge);
+        game.Skip(kTheChefChallenge - kTheFair);
         WaitUntilAtRest();
         CrawlFrom({TapOn(kTvCrew), TapOn("ChefChallengeButton")});
         EXPECT_GT(searched.size(), 3u);
@@ -196,7 +183,7 @@ protected:
     /// them.
     void CrawlANeighboursTown() {
         EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-        visited = kNeighbour;
+        visited = kFriend;
         CrawlFrom({[] { return true; }, TapOn(kArcade), TapOn(kFoodTruck)});
         CrawlFrom({TapOn(kTradingStall)});
         EXPECT_GT(searched.size(), 2u);
@@ -286,8 +273,8 @@ protected:
                 if (game.CanTap(box->second)) {
                     game.Tap(box->second);
                 }
-            } else if (game.CanTap(kBesideTheHelpBubble)) {
-                game.Tap(kBesideTheHelpBubble);
+            } else if (game.CanTap(kOpenHelpBubble)) {
+                game.Tap(kOpenHelpBubble);
             } else if (!game.CanTap("SettingsButton") && (!opening || ActiveMenu())) {
                 // Away from the town's own menus, nothing but a menu is left to close.
                 game.PressKey(Key::Escape);
@@ -355,7 +342,7 @@ TEST_F(UnfinishedJourney, NothingInTheCommunityEventsBoxAndEndMenus) {
                 .cash = 50,
                 .items = {{41001, 40}, {41002, 40}, {42011, 12}, {42012, 12}, {42021, 6}, {42002, 6}},
                 .prepare = [](LocalPlayer& player) { player.RemoveItem(kCommunityEventTutorial, 1); }});
-    game.Skip(kToTheCommunityEvent);
+    game.Skip(kTheCommunityEvent);
     game.Wait(1);
     constexpr const char* kContribute = "CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute";
     for (int gift = 0; gift < kMostGifts && !game.Shows("CommunityEventRewardMenu"); ++gift) {
@@ -397,7 +384,7 @@ TEST_F(UnfinishedJourney, NothingInTheCommunityEventsBoxAndEndMenus) {
 /// The advent calendar, which stands only in December: a bygone box, today's and one to come, and its info.
 TEST_F(UnfinishedJourney, NothingInTheAdventCalendarsMenus) {
     EnterWorld({.level = 15, .coins = 200'000, .cash = 2'000});
-    game.Skip(kToTheAdventCalendar);
+    game.Skip(kToDecember);
     WaitUntilAtRest();
     CloseEverything();
     CrawlFrom({TapOn("AdventCalendar/Boxes/Gift1"), TapOn("AdventCalendar/Boxes/Gift2"),
