@@ -49,7 +49,7 @@ std::string LabelsOf(const testing::TestInfo& test) {
 /// seconds each takes there on a busy machine. CTest starts the dearest first, so that the rest of the suite runs
 /// beside them, until it has timed a run of its own.
 constexpr std::pair<std::string_view, int> kSlowTests[] = {
-    {"LateLevelsJourney/", 150},
+    {"LateLevelsJourney/", 400},
     {"LevelUpJourney/", 150},
     {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 110},
     {"WeekTwoGamesJourney.", 70},
