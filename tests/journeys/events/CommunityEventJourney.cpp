@@ -92,6 +92,8 @@ TEST_F(CommunityEventJourney, TheBoardsCountdownKeepsToTheLardersEndAndClosesAtI
     ContinueSpeeches();
     game.WaitFor("CommunityEventActiveMenu/Time/Label");
     EXPECT_EQ(game.TextOf("CommunityEventActiveMenu/Time/Label"), "Ends in 1d 21h 58m");
+    // Each ingredient's tooltip leaves the board's timer, points and every card's words and buttons in sight.
+    ExpectEachCostsToolTipClearOfTheMenu("CommunityEventActiveMenu", "Orders", 3);
     ExpectToCloseWithItsCountdown("CommunityEventActiveMenu", "CommunityEventActiveMenu/Time/Label",
                                   DateTime{2025, 6, 4, 9, 45});
 }
