@@ -5,8 +5,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Overlap.h"
 #include "engine/widgets/Widget.h"
-#include "game/ui/tooltips/IngredientToolTip.h"
 #include "game/ui/tooltips/ToolTipBase.h"
+#include "game/ui/tooltips/ToolTipHook.h"
 #include "tests/support/Journey.h"
 #include "tools/drive/Unfinished.h"
 
@@ -50,7 +50,7 @@ void Journey::ExpectEachCostsToolTipClearOfTheMenu(const std::string& menu, cons
         for (std::size_t index = 0; index < entries.size(); ++index) {
             SceneObject* entry = entries[index];
             const auto* hook = entry->IsActiveInScene() && !entry->Name().starts_with("Sample")
-                                   ? entry->GetInChildren<IngredientToolTipHook>()
+                                   ? entry->GetInChildren<ToolTipHook>()
                                    : nullptr;
             if (!hook) {
                 continue;

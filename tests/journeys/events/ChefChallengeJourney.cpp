@@ -154,6 +154,8 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
         const float scale = menu.WorldScale().y / InterfaceRoot::Of(menu)->Object()->WorldScale().y;
         EXPECT_LT(rectOf("ChefChallengeMenu/Active/Heat").y - card.Max().y, 40 * scale) << size;
     });
+    // A task's tooltip leaves the title, the heat, the time and the task's own words and buttons in sight.
+    ExpectEachCostsToolTipClearOfTheMenu("ChefChallengeMenu", "Active/Tasks/Grid");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 

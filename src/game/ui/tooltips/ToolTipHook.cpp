@@ -67,7 +67,10 @@ void ToolTipHook::Transform(ToolTipBase& toolTip) {
 
 Vec3 ToolTipHook::Anchor() const {
     if (anchor) {
-        return *anchor;
+        // Given in the units of the hook's parent, so that it keeps its place whatever size the hook's picture is
+        // drawn at.
+        const Vec3 scale = Object()->LocalScale();
+        return {anchor->x / scale.x, anchor->y / scale.y, anchor->z};
     }
     const Rect bounds = BoundsOf(*Object());
     return {bounds.Center().x, bounds.Max().y, 0};

@@ -41,7 +41,7 @@ protected:
 private:
     SceneObject* CreateObject(std::string_view path);
 
-    /// Where the tooltip stands; without it, on top of the hook's widgets.
+    /// Where the tooltip stands, as its parent lays it out; without it, on top of the hook's widgets.
     std::optional<Vec3> anchor;
 };
 
