@@ -21,7 +21,6 @@
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
 #include "game/social/help/HelpExpItem.h"
-#include "game/ui/widgets/UIFollow.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
 #include "tests/support/Journey.h"
@@ -151,10 +150,9 @@ TEST_F(HelpJourney, TheThanksForAHelpStayInSightUnderTheTopOfTheScreen) {
             camera->CenterZoomRotate(centre.x, centre.z, {}, {}, {}, 0);
             game.Wait(0.2);
         };
-        // In the open first, where it stands over the arcade, then up by as much: where the arcade is, not where the
-        // thanks stepped aside to.
+        // In the open first, where it stands over the arcade, then up by as much.
         for (int attempt = 0; attempt < 6; ++attempt) {
-            pan(thanks.Get<UIFollow>()->AimedAt(), screen.Center());
+            pan(thanks.Position(), screen.Center());
         }
         pan(screen.Center(), {screen.Center().x, screen.Max().y - 10});
         game.Wait(0.5);

@@ -358,17 +358,10 @@ bool UIFollow::SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted) {
         }
     }
     // Beside any of them, not only those it stands under: out from under one it may come under the next, as a row of
-    // buttons below the counters. Not onto a speech or a badge placed before it, where there is room elsewhere;
-    // crowded, it rather stands by them than hide, as it does in the open.
-    const auto isOpen = [&](const Rect& spot, bool clearOfTheOthers) {
-        return IsWithin(spot, screen) && IsClearOf(spot, hud) && (!clearOfTheOthers || IsClearOf(spot, taken));
-    };
-    std::optional<Vec2> nearest =
-        NearestMoveBeside(painted, hud, Sides::AllRound, [&](const Rect& spot) { return isOpen(spot, true); });
-    if (!nearest) {
-        nearest =
-            NearestMoveBeside(painted, hud, Sides::AllRound, [&](const Rect& spot) { return isOpen(spot, false); });
-    }
+    // buttons below the counters. Nor onto a speech or a badge placed before it.
+    const std::optional<Vec2> nearest = NearestMoveBeside(painted, hud, Sides::AllRound, [&](const Rect& spot) {
+        return IsWithin(spot, screen) && IsClearOf(spot, hud) && IsClearOf(spot, taken);
+    });
     if (!nearest) {
         return false;
     }
