@@ -86,17 +86,6 @@ protected:
     /// What its widgets cover, in interface units.
     Rect Covered() const { return CoveredBy(Badge()); }
 
-    /// What its widgets would cover had it not kept clear of the HUD, the speeches and the other badges.
-    Rect Aimed() const {
-        Rect rect = Covered();
-        if (const auto* follow = Badge()->Get<UIFollow>()) {
-            const Vec2 moved = Vec2(Badge()->Position()) - follow->AimedAt();
-            rect.x -= moved.x;
-            rect.y -= moved.y;
-        }
-        return rect;
-    }
-
     /// Shown or not, as the camera leaves it.
     static Rect CoveredBy(const SceneObject* object) { return Union(PiecesOf(object, /*shownOnly=*/false)); }
 
@@ -125,11 +114,11 @@ protected:
         return (world - screen.Min()) / screen.Size();
     }
 
-    /// Moves the camera until the badge's own spot stands over that point of the screen, in interface units, as a
-    /// player's drags would bring it there.
+    /// Moves the camera until the badge stands over that point of the screen, in interface units, as a player's
+    /// drags would bring it there.
     void BringBadgeTo(Vec2 goal) {
         for (int attempt = 0; attempt < 6; ++attempt) {
-            Pan(Aimed().Center(), goal);
+            Pan(Covered().Center(), goal);
         }
     }
 
@@ -201,41 +190,31 @@ protected:
     /// Brings up the badge again where it goes by itself after a while; the town's own badges stay.
     virtual void Renew() {}
 
-    /// At each size the badge's own spot is brought under each button of the HUD that the town lets the camera bring
-    /// it to, at least `reachable` of them: the badge never stands on the button, and slides out beside one of the
-    /// HUD's, so that the player keeps it in sight, but for at most `far` of them at a size. Under a menu's button it
-    /// may hide, when the menu hides what it belongs to.
-    void ExpectClearOfEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8,
-                                          int far = 0) {
-        AtEverySize([&](const std::string& size) {
+    /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to, at
+    /// least `reachable` of them.
+    void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8) {
+        for (const auto& [width, height] : kWindowSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            const std::string size = fmt::format("{}x{}", width, height);
             int reached = 0;
-            std::vector<std::string> hidden;
             for (const auto& [button, rect] : HudButtons()) {
                 SCOPED_TRACE(button + " at " + size);
                 Renew();
                 BringBadgeTo(rect.Center());
-                if (!Aimed().Overlaps(rect)) {
+                if (!Covered().Overlaps(rect)) {
                     continue;  // the town's edge keeps the camera from bringing it there
                 }
                 ++reached;
-                if (IsDrawn()) {
-                    EXPECT_FALSE(Covered().Overlaps(rect)) << name << " stands on " << button;
-                } else if (button.find("/Hud/") != std::string::npos) {
-                    hidden.push_back(button);  // a menu's button, as the shop's beside the tile editor, may hide it
-                }
+                EXPECT_FALSE(IsDrawn()) << name << " stands on " << button;
                 ExpectEveryBadgeClear("with " + name + " under " + button + " at " + size);
-                if (reached == 1) {
-                    KeepShot(fmt::format("{}-beside-{}-{}", shot, button.substr(button.rfind('/') + 1), size));
-                }
             }
             EXPECT_GE(reached, reachable) << "the buttons that the badge was brought under at " << size;
-            EXPECT_LE(hidden.size(), far)
-                << name << " hides under " << testing::PrintToString(hidden) << " at " << size;
             Renew();
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
             EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
             KeepShot(fmt::format("{}-open-{}", shot, size));
-        });
+        }
     }
 
     /// At each size, a speech said right where the badge stands: the badge steps aside from it, stays in sight, and
@@ -243,7 +222,10 @@ protected:
     void ExpectItStepsAsideFromASpeech(const std::string& shot, const std::function<void(const std::string&)>& tapIt) {
         GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
         ASSERT_NE(avatar, nullptr);
-        AtEverySize([&](const std::string& size) {
+        for (const auto& [width, height] : kWindowSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            const std::string size = fmt::format("{}x{}", width, height);
             SCOPED_TRACE(size);
             Renew();
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
@@ -265,13 +247,16 @@ protected:
             tapIt("beside a speech at " + size);
             speech->Remove();
             game.Wait(1);
-        });
+        }
     }
 
     /// At each size, its target half its size past each of those edges of the screen, between the HUD's corners,
     /// where the town lets the camera bring it: it shows whole inside the screen at one of them at least.
     void ExpectWholeAtTheEdges(const std::vector<std::pair<const char*, Vec2>>& edges, const std::string& shot) {
-        AtEverySize([&](const std::string& size) {
+        for (const auto& [width, height] : kWindowSizes) {
+            Screen::SetSize(width, height);
+            game.Wait(1);
+            const std::string size = fmt::format("{}x{}", width, height);
             const Rect screen = InterfaceRoot::ScreenRect();
             const Vec2 middle = screen.Center();
             int atAnEdge = 0;
@@ -293,7 +278,7 @@ protected:
                     << "cut by the screen's edge";
             }
             EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
-        });
+        }
     }
 };
 
@@ -341,8 +326,8 @@ protected:
 
 }  // namespace
 
-TEST_F(TownBadgesJourney, ABadgeUnderAButtonOfTheHudSlidesOutBesideItAtAnySize) {
-    ExpectClearOfEveryButtonOfTheHud("the wheel's badge", "badge");
+TEST_F(TownBadgesJourney, ABadgeNeverStandsOnOrUnderAButtonOfTheHudAtAnySize) {
+    ExpectHiddenUnderEveryButtonOfTheHud("the wheel's badge", "badge");
 }
 
 TEST_F(TownBadgesJourney, ABadgeAtTheScreensEdgeStaysWholeInsideIt) {
@@ -377,7 +362,10 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
     SceneObject* second =
         IngameBadgeIconManager::CreateIngameBadgeIcon(Template(DailyRewardBuilding::INDICATOR_TEMPLATE), &Wheel());
     ASSERT_NE(second, nullptr);
-    AtEverySize([&](const std::string& size) {
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
         SCOPED_TRACE(size);
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         game.Wait(0.5);
@@ -403,27 +391,29 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
             game.WaitUntilGone("DailyRewardMenu");
             game.Wait(0.5);
         }
-    });
+    }
 }
 
 TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
-    AtEverySize([&](const std::string& size) {
-        SCOPED_TRACE(size);
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const Rect quests = HudButton("QuestButton");
         BringBadgeTo(quests.Center());
-        if (!Aimed().Overlaps(quests)) {
+        if (!Covered().Overlaps(quests)) {
             BringBadgeTo({quests.Center().x, quests.y});  // the town's edge keeps it from the middle of the button
         }
-        ASSERT_TRUE(Aimed().Overlaps(quests)) << "the badge was not brought under the button";
+        ASSERT_TRUE(Covered().Overlaps(quests)) << "the badge was not brought under the button";
         game.Tap("QuestButton");
         game.WaitFor("QuestNavigationMenu", 3);
         game.Tap("QuestNavigationMenu/Close");
         game.WaitUntilGone("QuestNavigationMenu");
-    });
+    }
 }
 
-TEST_F(BoostBadgeJourney, TheBoostBadgeSlidesOutFromUnderAButtonOfTheHudAtAnySize) {
-    ExpectClearOfEveryButtonOfTheHud("the boost badge", "boost-badge");
+TEST_F(BoostBadgeJourney, TheBoostBadgeNeverStandsOnAButtonOfTheHudAtAnySize) {
+    ExpectHiddenUnderEveryButtonOfTheHud("the boost badge", "boost-badge");
 }
 
 TEST_F(BoostBadgeJourney, TheBoostBadgeMakesWayForItsChefsSpeechAndHidesUnderAMenu) {
@@ -482,18 +472,20 @@ TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
 }
 
 TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
-    AtEverySize([&](const std::string& size) {
-        SCOPED_TRACE(size);
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const Rect ideas = HudButton("GameGuideButton");
         // Level with the button's caption, just clear of the button.
         const float half = Covered().width / 2;
         BringBadgeTo({ideas.Max().x + half + kGapAround, ideas.y + Covered().height / 2});
         ASSERT_FALSE(Covered().Overlaps(ideas));
         game.Wait(0.5);
-        KeepShot("badge-beside-the-hud-" + size);
+        KeepShot(fmt::format("badge-beside-the-hud-{}x{}", width, height));
         EXPECT_TRUE(IsDrawn()) << "the badge hides beside the button, where the HUD draws nothing";
         ExpectEveryBadgeClear("beside the button");
-    });
+    }
 }
 
 TEST_F(TownBadgesJourney, ATapOnABuildingsBadgeOpensTheBuilding) {
@@ -745,7 +737,10 @@ using WorldBadgeStatesJourney = WorldBadges;
 
 TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    AtEverySize([&](const std::string& size) {
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
         for (const auto& [zoom, distance] :
              {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
             SCOPED_TRACE(fmt::format("{} at {}", zoom, size));
@@ -760,14 +755,14 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
             game.Wait(1);
             ExpectWholeInTheOpen("turned at " + size, "turned-" + size);
         }
-    });
+    }
     Renew();
     BringBadgeTo(InterfaceRoot::ScreenRect().Center());
     ExpectWholeAtEverySize(Param().name);
 }
 
-TEST_P(WorldBadgeJourney, UnderAButtonOfTheHudItSlidesOutBesideIt) {
-    ExpectClearOfEveryButtonOfTheHud(Param().name, Shot("hud"), Param().reachableButtons);
+TEST_P(WorldBadgeJourney, ItNeverStandsOnOrUnderAButtonOfTheHud) {
+    ExpectHiddenUnderEveryButtonOfTheHud(Param().name, Shot("hud"), Param().reachableButtons);
 }
 
 TEST_P(WorldBadgeJourney, ItStepsAsideFromASpeechAndStillTakesItsTap) {
@@ -911,13 +906,16 @@ TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesA
     WaitUntilAtRest();
     game.Skip(3600);
     game.WaitFor("CompletedDishes/CompletedDish");
-    AtEverySize([&](const std::string& size) {
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         KeepShot("club-event-beside-dishes-" + size);
         ASSERT_TRUE(IsDrawn());
         EXPECT_FALSE(Covered().Overlaps(CoveredBy(&game.Object("CompletedDishes")))) << size;
         ExpectEveryBadgeClear("beside the dishes at " + size);
-    });
+    }
     game.Skip(45 * 3600);
     game.WaitFor("SpeechMenu/Front/Continue");
     game.Tap("SpeechMenu/Front/Continue");
@@ -1008,9 +1006,11 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     camera->SetZoomDistance(camera->MinZoomDistance(), 0);
     LookAt(*Area().Object());
-    AtEverySize([&](const std::string& size) {
-        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}", GetParam(), size));
-    });
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}x{}", GetParam(), width, height));
+    }
 }
 
 class LockedLandSignJourney : public WorldBadges {
@@ -1080,7 +1080,10 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
     if (Param().kind == Kind::FloorTile) {
         GTEST_SKIP() << "the tile editor hides the town's other badges";
     }
-    AtEverySize([&](const std::string& size) {
+    for (const auto& [width, height] : kWindowSizes) {
+        Screen::SetSize(width, height);
+        game.Wait(1);
+        const std::string size = fmt::format("{}x{}", width, height);
         SCOPED_TRACE(size);
         Renew();
         // Another badge over the same spot, as when the building or the land has something else to show.
@@ -1098,5 +1101,5 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
         ExpectItsTapDoesItsPart("beside another at " + size);
         Destroy(other);
         game.Step();
-    });
+    }
 }

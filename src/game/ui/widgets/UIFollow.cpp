@@ -20,7 +20,6 @@
 #include "engine/widgets/Widget.h"
 #include "game/foundation/components/Markers.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
-#include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/Menus.h"
 #include "game/world/cameras/CameraUtils.h"
 
@@ -67,10 +66,8 @@ struct Standing {
     const InterfaceRoot* root = nullptr;
     const Widget* widget = nullptr;
     std::optional<Rect> clip;
-    /// A speech, which a badge steps aside from.
+    /// A speech, which a badge steps aside from; the HUD and the menus hide it.
     bool isSpeech = false;
-    /// An open menu, under which a badge whose target it hides waits for it to close.
-    bool isMenu = false;
     /// Where it takes a tap, all its box counts, and elsewhere what it draws.
     bool takesTaps = false;
 
@@ -106,9 +103,8 @@ const std::vector<Standing>& KeepClearRects() {
                                 ? Paints(*entry.widget)
                                 : !Menus::IsOverTheTown(*entry.object) && (entry.collider || Paints(*entry.widget));
         if (counts) {
-            const bool isMenu = !isSpeech && entry.object->GetInParents<MenuBase>() != nullptr;
             kept.standings.push_back(
-                {entry.root, entry.widget, entry.clip, isSpeech, isMenu, !isSpeech && entry.collider != nullptr});
+                {entry.root, entry.widget, entry.clip, isSpeech, !isSpeech && entry.collider != nullptr});
         }
     }
     return kept.standings;
@@ -321,22 +317,15 @@ bool UIFollow::KeepClear() {
     if (!StepAside(*painted)) {
         return false;
     }
-    // Never on or under a button of the HUD, nor under an open menu: it slides out to the nearest spot beside them,
-    // so that the player keeps it in sight, but for one whose target a menu hides, which waits for the menu to close.
+    // Never on or under a button of the HUD, nor under an open menu.
     const InterfaceRoot* root = InterfaceRoot::Of(*Object());
     std::vector<Rect> hud;
-    std::vector<Rect> menus;
     for (const Standing& standing : KeepClearRects()) {
         if (!standing.isSpeech && standing.root == root) {
             hud.push_back(standing.Where());
-            if (standing.isMenu) {
-                menus.push_back(hud.back());
-            }
         }
     }
-    const bool isTargetHidden = std::ranges::any_of(menus, [&](const Rect& menu) { return menu.Contains(aimedAt); });
-    const bool isClear =
-        IsClearOf(*painted, hud) || ((keepsInSight || !isTargetHidden) && SlideOutFromUnder(hud, *painted));
+    const bool isClear = IsClearOf(*painted, hud) || (keepsInSight && SlideOutFromUnder(hud, *painted));
     if (isClear) {
         BadgesOfThisFrame().rects.push_back({this, root, *painted});
     }
@@ -345,22 +334,10 @@ bool UIFollow::KeepClear() {
 
 bool UIFollow::SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted) {
     const Rect screen = InterfaceRoot::ScreenRect();
-    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
-    std::vector<Rect> taken;
-    for (const Standing& standing : KeepClearRects()) {
-        if (standing.isSpeech && standing.root == root) {
-            taken.push_back(standing.Where());
-        }
-    }
-    for (const PlacedBadge& placed : BadgesOfThisFrame().rects) {
-        if (placed.root == root) {
-            taken.push_back(placed.rect);
-        }
-    }
     // Beside any of them, not only those it stands under: out from under one it may come under the next, as a row of
-    // buttons below the counters. Nor onto a speech or a badge placed before it.
+    // buttons below the counters.
     const std::optional<Vec2> nearest = NearestMoveBeside(painted, hud, Sides::AllRound, [&](const Rect& spot) {
-        return IsWithin(spot, screen) && IsClearOf(spot, hud) && IsClearOf(spot, taken);
+        return IsWithin(spot, screen) && IsClearOf(spot, hud);
     });
     if (!nearest) {
         return false;

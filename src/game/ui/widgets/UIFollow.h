@@ -13,11 +13,9 @@ class Camera;
 /// Keeps an object of the interface over one of the world. Well outside the screen its widgets are switched off.
 ///
 /// One over the town keeps clear of the rest of the interface: it stays whole inside the screen, sliding along an edge
-/// that it would cross, and slides out from under a button of the HUD or an open menu to the nearest clear spot beside
-/// it, so that a player never loses sight of it there; only a menu that hides what it belongs to switches it off, until
-/// the menu closes. It steps aside, as little as it can, from a speech and from the badges placed before it in the
-/// frame, so that each one can be read and tapped; where there is no room beside them it stays where it is, or, under
-/// a speech, hides.
+/// that it would cross, and is switched off while it would stand on or under a button of the HUD or an open menu. It
+/// steps aside, as little as it can, from a speech and from the badges placed before it in the frame, so that each one
+/// can be read and tapped; where there is no room beside them it stays where it is, or, under a speech, hides.
 class UIFollow : public Component {
 public:
     /// An anchor name that no object has, so that the target itself is followed.
@@ -35,12 +33,9 @@ public:
     /// from where it stands.
     void SetKeepsClear(bool value) { keepsClear = value; }
     bool KeepsClear() const { return keepsClear; }
-    /// A badge that the player has just opened, as a help bubble with its button, slides out from under a menu too,
-    /// rather than hide.
+    /// A badge that the player has just opened, as a help bubble with its button, slides out from under the HUD
+    /// where the screen has room, rather than hide.
     void SetKeepsInSight(bool value) { keepsInSight = value; }
-
-    /// Where on the interface it stands over its target, before it keeps clear of anything.
-    Vec2 AimedAt() const { return aimedAt; }
 
     /// Has the anchor looked for again, after the target's model was replaced.
     void InvalidateTarget() { targetInvalidated = true; }
@@ -65,8 +60,8 @@ private:
     /// Moves it, painting `painted`, to the nearest spot clear of the speeches and the other badges of the frame, if
     /// it stands on one of them; false when it stands under a speech and has nowhere else to go.
     bool StepAside(Rect& painted);
-    /// Moves it, painting `painted`, to the nearest spot inside the screen clear of all of `hud`, of the speeches and
-    /// of the badges placed before it; false when the screen has no such spot.
+    /// Moves it, painting `painted`, to the nearest spot inside the screen clear of all of `hud`; false when there is
+    /// none beside what it stands under.
     bool SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted);
     /// Points the tail of its bubble, if it has one, at `aimedAt`, where it would stand had it not moved: along the
     /// bubble's foot when it moved sideways, and not at all when it moved up or down or its target is past its foot.
