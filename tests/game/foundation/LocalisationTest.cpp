@@ -87,6 +87,21 @@ TEST(LocalisationTest, OneOfSomethingTakesItsOwnTextWhereThereIsOne) {
     }
 }
 
+/// What a player typed, shown by the texts that fill it in, as typed: an escape or a mark-up in it is a name's own.
+TEST(LocalisationTest, ANamesEscapesAndMarkUpShowAsTyped) {
+    TextTable::Set("Promoted", R"(%name% is now %rank%.\nWell done!)");
+    TextTable::Set("Chief", R"(Chief \%)");
+    const char* const names[] = {R"(Ann\nBob 50\%)", R"(C:\new)", "[FF0000]Ann[-]", "%rank%", "100%", R"(\)",
+                                 "[b]Bo[/b] \\n"};
+    for (const std::string name : names) {
+        EXPECT_EQ(GetWithParameters("Promoted", {{"name", name}, {"rank", "Chief"}}),
+                  name + " is now Chief %.\nWell done!")
+            << name;
+        SetTempReplacementText("name", name);
+        EXPECT_EQ(Get("Welcome, %name%!"), "Welcome, " + name + "!") << name;
+    }
+}
+
 TEST(LocalisationTest, AnExactTagWinsOverAnEarlierPrefix) {
     GameData::Load(R"(<localization id="5001" langId="English"><tag>en</tag></localization>
                       <localization id="5002" langId="American"><tag>en-US</tag></localization>)");

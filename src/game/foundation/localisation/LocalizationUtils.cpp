@@ -34,32 +34,29 @@ const std::string* FindReplacement(std::string_view name) {
     return nullptr;
 }
 
-std::string FillPlaceholders(std::string_view text) {
+/// Fills the placeholders, which uses up the one-shot replacements. Only the text's own words are unescaped: a value,
+/// a player's name above all, shows as it was typed, "C:\new" and "50\%" included.
+std::string Fill(std::string_view text) {
     std::string filled;
     int position = 0;
     while (true) {
         const int open = IndexOfReplaceToken(text, position);
         const int close = open < 0 ? -1 : IndexOfReplaceToken(text, open + 1);
         if (close < 0) {
-            return filled.append(text.substr(position));
+            break;
         }
         if (const std::string* replacement = FindReplacement(text.substr(open + 1, close - open - 1))) {
             // A full name without a last name ends in a blank, which the text around it must not double.
             const std::string_view value = *replacement;
-            filled.append(text.substr(position, open - position))
+            filled.append(TextTable::Unescape(text.substr(position, open - position)))
                 .append(value.substr(0, value.find_last_not_of(' ') + 1));
         } else {
-            filled.append(text.substr(position, close + 1 - position));
+            filled.append(TextTable::Unescape(text.substr(position, close + 1 - position)));
         }
         position = close + 1;
     }
-}
-
-/// Fills the placeholders, which uses up the one-shot replacements, and turns the escapes into what they stand for.
-std::string Fill(std::string_view text) {
-    const std::string filled = FillPlaceholders(text);
     PerRun<LocalizationState>().tempReplacements.clear();
-    return TextTable::Unescape(filled);
+    return filled.append(TextTable::Unescape(text.substr(position)));
 }
 
 const std::map<Font*, Font*>& Fonts() {
