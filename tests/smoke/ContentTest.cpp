@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -346,6 +347,92 @@ TEST(Content, EveryTextCallsTheTeamsClubs) {
                 const std::string read = std::regex_replace(text, std::regex(R"(%[A-Za-z_][A-Za-z0-9_]*%)"), "");
                 EXPECT_FALSE(std::regex_search(read, otherName)) << file << ": \"" << id << "\" says " << text;
             }
+        }
+    }
+}
+
+/// What the words after a count show of its number, in one language.
+struct NumberWords {
+    /// Words that end a count's phrase: "5 of these", "5 in storage".
+    std::set<std::string_view> stops;
+    /// Words that end in s without being plurals.
+    std::set<std::string_view> notPlurals;
+};
+
+const std::map<std::string, NumberWords>& NumberWordsByLanguage() {
+    static const std::map<std::string, NumberWords> words = {
+        {"English",
+         {{"of", "to", "for", "in", "on", "at", "and", "or", "the", "a", "an", "is", "are", "by", "with", "from", "x"},
+          {"its", "this", "is", "was", "has", "plus", "bonus", "less", "yes"}}},
+        {"Spanish",
+         {{"de", "del", "para", "en", "y", "o", "a", "al", "la", "el", "los", "las", "que", "por", "con", "se", "es",
+           "son", "x"},
+          {"más", "tienes"}}},
+    };
+    return words;
+}
+
+/// Whether a plural noun follows the count at the start of the text: "5 more points", "5 day(s)", "5 monedas".
+bool PluralFollows(const NumberWords& language, std::string after) {
+    after = std::regex_replace(after, std::regex(R"(\(s\))"), "s");
+    after = after.substr(0, after.find_first_of(".,;:!?\"()%"));
+    std::istringstream words(after);
+    std::string word;
+    for (int read = 0; read < 3 && words >> word; ++read) {
+        std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        if (language.stops.contains(word)) {
+            return false;
+        }
+        if (word.size() >= 3 && word.back() == 's' && !language.notPlurals.contains(word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A count of one reads in the singular: a text whose count is followed by a plural noun has its singular beside it,
+/// which names the placeholder of its count and keeps the text's placeholders.
+TEST(Content, EveryCountTextHasItsSingular) {
+    // The placeholders that hold a count; a per cent ("%amount%\%") is none.
+    static const std::regex kCount(R"(%(amount|count|number|points|hours|capacity|[A-Za-z]*Count)%(?!\\%))");
+    for (const auto& [language, numberWords] : NumberWordsByLanguage()) {
+        std::map<std::string, std::string> texts;
+        std::map<std::string, std::string> counts;
+        for (const Files::Path& file : Files::List(Files::AssetsFolder() / "text" / language, ".xml")) {
+            for (const XmlElement& text : XmlElement::Load(file).Children("text")) {
+                texts[text.AttributeOr("id")] = text.InnerText();
+                if (std::optional<std::string> count = text.Attribute("count")) {
+                    counts[text.AttributeOr("id")] = *count;
+                }
+            }
+        }
+        for (const auto& [id, text] : texts) {
+            if (counts.contains(id)) {
+                continue;  // a singular, which its text's own checks below cover
+            }
+            const std::string where = fmt::format("{}: \"{}\" ({})", language, id, text);
+            const bool singular = texts.contains(TextTable::SingularId(id));
+            // The offers' purchases left choose their own singular, at none as at one.
+            const bool choosesItsOwn = texts.contains(id + "Singular");
+            for (auto count = std::sregex_iterator(text.begin(), text.end(), kCount); count != std::sregex_iterator();
+                 ++count) {
+                const std::string after = text.substr(count->position() + count->length());
+                EXPECT_TRUE(singular || choosesItsOwn || !PluralFollows(numberWords, after))
+                    << where << " has no singular for a count of 1";
+            }
+            if (!singular) {
+                continue;
+            }
+            const std::string& one = texts.at(TextTable::SingularId(id));
+            const auto count = counts.find(TextTable::SingularId(id));
+            ASSERT_NE(count, counts.end()) << where << ": its singular names no count";
+            EXPECT_TRUE(PlaceholdersOf(text).contains("%" + count->second + "%"))
+                << where << " has no " << count->second;
+            EXPECT_EQ(PlaceholdersOf(one), PlaceholdersOf(text)) << where << ": its singular is \"" << one << '"';
+        }
+        for (const auto& [id, count] : counts) {
+            EXPECT_TRUE(id.ends_with("One") && texts.contains(id.substr(0, id.size() - 3)))
+                << language << ": \"" << id << "\" counts " << count << " but is the singular of no text";
         }
     }
 }

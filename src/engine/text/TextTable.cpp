@@ -13,7 +13,13 @@
 
 namespace {
 
-using Texts = std::map<std::string, std::string, std::less<>>;
+constexpr std::string_view kSingularSuffix = "One";
+
+struct Texts {
+    std::map<std::string, std::string, std::less<>> written;
+    /// The placeholder of each singular that holds its count, by the singular's id.
+    std::map<std::string, std::string, std::less<>> counts;
+};
 
 struct TableState {
     std::optional<std::string> language;
@@ -36,7 +42,13 @@ void ReadLanguage(std::string_view language, Texts& texts) {
     for (const Files::Path& file : Files::List(*folder, ".xml")) {
         try {
             for (const XmlElement& text : XmlElement::Load(file).Children("text")) {
-                texts.try_emplace(text.AttributeOr("id"), text.InnerText());
+                const std::string id = text.AttributeOr("id");
+                if (!texts.written.try_emplace(id, text.InnerText()).second) {
+                    continue;
+                }
+                if (std::optional<std::string> count = text.Attribute("count")) {
+                    texts.counts.emplace(id, *std::move(count));
+                }
             }
         } catch (const DataError& error) {
             Log::Failure("{}", error.what());
@@ -115,7 +127,7 @@ std::string Get(std::string_view id) {
 }
 
 std::optional<std::string> Find(std::string_view id) {
-    const Texts& texts = LoadedTexts();
+    const auto& texts = LoadedTexts().written;
     const auto found = texts.find(id);
     return found != texts.end() ? std::optional(found->second) : std::nullopt;
 }
@@ -125,7 +137,7 @@ std::string Unescape(std::string_view written) {
 }
 
 bool Has(std::string_view id) {
-    return LoadedTexts().contains(id);
+    return LoadedTexts().written.contains(id);
 }
 
 std::vector<std::string> MissedIds() {
@@ -133,8 +145,24 @@ std::vector<std::string> MissedIds() {
     return {missed.begin(), missed.end()};
 }
 
-void Set(std::string_view id, std::string_view text) {
-    LoadedTexts()[std::string(id)] = text;
+std::string SingularId(std::string_view id) {
+    return std::string(id).append(kSingularSuffix);
+}
+
+std::optional<std::string> CountOf(std::string_view id) {
+    const auto& counts = LoadedTexts().counts;
+    const auto found = counts.find(SingularId(id));
+    return found != counts.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void Set(std::string_view id, std::string_view text, std::string_view count) {
+    Texts& texts = LoadedTexts();
+    texts.written[std::string(id)] = text;
+    if (count.empty()) {
+        texts.counts.erase(std::string(id));
+    } else {
+        texts.counts[std::string(id)] = count;
+    }
     ++PerRun<TableState>().version;
 }
 

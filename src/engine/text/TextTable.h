@@ -11,7 +11,12 @@
 ///
 ///     <texts>
 ///       <text id="DiscardTitle">Throw it away?</text>
+///       <text id="HelpXPAmount">%amount% help points</text>
+///       <text id="HelpXPAmountOne" count="amount">%amount% help point</text>
 ///     </texts>
+///
+/// A text of a count has its singular beside it, under its id followed by "One": the placeholder named by "count" holds
+/// the number that, at 1, chooses the singular.
 namespace TextTable {
 
 inline constexpr std::string_view kDefaultLanguage = "English";
@@ -39,8 +44,12 @@ std::string Unescape(std::string_view written);
 bool Has(std::string_view id);
 /// The ids that Get had no text for since the table was loaded, which it gave as they stand.
 std::vector<std::string> MissedIds();
-/// Adds or replaces one text until the next table is loaded.
-void Set(std::string_view id, std::string_view text);
+/// The id of the text's singular, whether or not the table has one.
+std::string SingularId(std::string_view id);
+/// The placeholder that holds the count of the text, where the text has a singular.
+std::optional<std::string> CountOf(std::string_view id);
+/// Adds or replaces one text until the next table is loaded; a count makes it the singular of the id it ends.
+void Set(std::string_view id, std::string_view text, std::string_view count = {});
 
 /// Changes whenever a look-up may give another answer.
 int Version();

@@ -1,3 +1,4 @@
+#include <array>
 #include <tuple>
 
 #include "engine/text/Font.h"
@@ -78,13 +79,66 @@ TEST(LocalisationTest, AFirstNameAloneIsFollowedByOneBlankInALine) {
 
 TEST(LocalisationTest, OneOfSomethingTakesItsOwnTextWhereThereIsOne) {
     TextTable::Set("Gems", "%amount% Gems");
-    TextTable::Set("GemsOne", "%amount% Gem");
+    TextTable::Set("GemsOne", "%amount% Gem", "amount");
     TextTable::Set("Xp", "%amount% XP");
+    TextTable::Set("Left", "%name% needs %points% more points");
+    TextTable::Set("LeftOne", "%name% needs %points% more point", "points");
     const std::tuple<const char*, int, const char*> cases[] = {
         {"Gems", 1, "1 Gem"}, {"Gems", 2, "2 Gems"}, {"Gems", 0, "0 Gems"}, {"Xp", 1, "1 XP"}};
     for (const auto& [id, amount, shown] : cases) {
         EXPECT_EQ(GetWithAmount(id, amount), shown);
     }
+    SetTempReplacementText("name", "1");
+    SetTempReplacementText("points", 3);
+    EXPECT_EQ(Get("Left"), "1 needs 3 more points") << "only the count chooses";
+    SetTempReplacementText("points", 1);
+    EXPECT_EQ(Get("Left"), "%name% needs 1 more point");
+    EXPECT_EQ(Get("Left"), "%name% needs %points% more points") << "with no count, the text as it is written";
+}
+
+/// Texts of a count at 0, 1 and 2, as the tables of each language have them.
+TEST(LocalisationTest, ACountOfOneReadsInTheSingularInEveryLanguage) {
+    struct Case {
+        const char* language;
+        const char* id;
+        const char* count;
+        std::array<const char*, 3> shown;
+    };
+    const Case cases[] = {
+        {"English",
+         "CommunityRewardNotEligible",
+         "points",
+         {"Give 0 more points to win the badge and share the town's rewards.",
+          "Give 1 more point to win the badge and share the town's rewards.",
+          "Give 2 more points to win the badge and share the town's rewards."}},
+        {"Spanish",
+         "CommunityRewardNotEligible",
+         "points",
+         {"Aporta 0 puntos más para ganar la insignia y compartir los premios del pueblo.",
+          "Aporta 1 punto más para ganar la insignia y compartir los premios del pueblo.",
+          "Aporta 2 puntos más para ganar la insignia y compartir los premios del pueblo."}},
+        {"English", "QuestTaskServe", "count", {"Serve 0 orders", "Serve 1 order", "Serve 2 orders"}},
+        {"Spanish", "QuestTaskServe", "count", {"Sirve 0 pedidos", "Sirve 1 pedido", "Sirve 2 pedidos"}},
+        {"English", "AmountDays", "amount", {"0 days", "1 day", "2 days"}},
+        {"Spanish", "AmountDays", "amount", {"0 días", "1 día", "2 días"}},
+        {"English", "GoldAmount", "amount", {"0 Coins", "1 Coin", "2 Coins"}},
+        {"Spanish", "GoldAmount", "amount", {"0 monedas", "1 moneda", "2 monedas"}},
+        {"English",
+         "InvitationsSent",
+         "count",
+         {"Your invitations are on their way to 0\u00a0friends.", "Your invitation is on its way to 1\u00a0friend.",
+          "Your invitations are on their way to 2\u00a0friends."}},
+        {"Spanish", "CountInInventory", "count", {"0 guardados", "1 guardado", "2 guardados"}},
+        {"English", "XPAmount", "amount", {"0 XP", "1 XP", "2 XP"}},
+    };
+    for (const Case& text : cases) {
+        TextTable::Borrow(text.language);
+        for (int count = 0; count < 3; ++count) {
+            SetTempReplacementText(text.count, count);
+            EXPECT_EQ(Get(text.id), text.shown[count]) << text.language << " " << text.id << " at " << count;
+        }
+    }
+    TextTable::Reset();
 }
 
 /// What a player typed, shown by the texts that fill it in, as typed: an escape or a mark-up in it is a name's own.

@@ -243,7 +243,7 @@ TEST_F(FunctionalBuildingTest, ALevelTellsWhatItImproves) {
         </functionalBuilding></components>
       </buildingItem>)");
     // No share can be told of a first level that gave nothing, so the help slot is named instead.
-    EXPECT_EQ(CreateLevelImprovementText(Level(20902)), "Room for 1 helping friends");
+    EXPECT_EQ(CreateLevelImprovementText(Level(20902)), "Room for 1 helping friend");
 }
 
 TEST_F(FunctionalBuildingTest, TheDefaultBonusesAreCoinsAndExperienceByLevel) {

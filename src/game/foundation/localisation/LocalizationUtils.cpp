@@ -84,13 +84,23 @@ LocalizationDescription* FindByTag(const std::vector<LocalizationDescription*>& 
     return found == descriptions.end() ? nullptr : *found;
 }
 
+/// The text's singular when its count is one, else the text itself, as written.
+std::string InItsNumber(std::string_view textId) {
+    const std::optional<std::string> count = TextTable::CountOf(textId);
+    const std::string* value = count ? FindReplacement(*count) : nullptr;
+    if (value && Trim(*value) == "1") {
+        return TextTable::Get(TextTable::SingularId(textId));
+    }
+    return TextTable::Get(textId);
+}
+
 }  // namespace
 
 std::string Get(std::string_view textId) {
     if (textId.empty()) {
         return {};
     }
-    return Fill(TextTable::Get(textId));
+    return Fill(InItsNumber(textId));
 }
 
 std::string GetOrFill(std::string_view text) {
@@ -117,8 +127,7 @@ std::string GetWithParameters(std::string_view textId,
 
 std::string GetWithAmount(std::string_view textId, std::int64_t amount) {
     SetTempReplacementText("amount", amount);
-    const std::string one = std::string(textId) + "One";
-    return Get(amount == 1 && TextTable::Has(one) ? std::string_view(one) : textId);
+    return Get(textId);
 }
 
 void SetReplacementText(std::string_view name, std::string_view text) {

@@ -12,7 +12,9 @@ class LocalizationDescription;
 namespace Utils::LocalizationUtils {
 
 /// The text with its %placeholders% filled in, which uses up the one-shot replacements. An unknown id shows as itself;
-/// an empty id gives an empty text and uses up nothing.
+/// an empty id gives an empty text and uses up nothing. A text of a count reads in its singular when its count is 1:
+/// "Give 1 more point", not "Give 1 more points". The values are shown as they are: only the text's own "\n" and
+/// "\%" are read as a line break and a per cent sign.
 std::string Get(std::string_view textId);
 
 /// A text that comes from elsewhere than the tables, such as the news, with its %placeholders% filled in as Get fills
@@ -25,8 +27,7 @@ std::string GetOrFill(std::string_view text);
 std::string GetWithParameters(std::string_view textId,
                               const std::vector<std::pair<std::string, std::string>>& parameters);
 
-/// Get with "amount" set to the number. The text for exactly one is the id followed by "One", where the tables have it:
-/// "1 Gem", not "1 Gems".
+/// Get with "amount" set to the number: "1 Gem", not "1 Gems".
 std::string GetWithAmount(std::string_view textId, std::int64_t amount);
 
 /// For every later Get.

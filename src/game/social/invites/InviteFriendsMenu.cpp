@@ -67,7 +67,7 @@ void InvitationsSentNotification::SetNotificationData(Managed* data) {
         return;
     }
     Utils::LocalizationUtils::SetTempReplacementText("count", std::to_string(to.size()));
-    label->SetText(Utils::LocalizationUtils::Get(to.size() == 1 ? "InvitationSentToOne" : "InvitationsSent"));
+    label->SetText(Utils::LocalizationUtils::Get("InvitationsSent"));
 }
 
 InviteFriendsMenu* InviteFriendsMenu::Create() {
