@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "game/analytics/AnalyticsEvent.h"
+#include "game/analytics/suite/AnalyticsSuite.h"
+#include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/Appointment.h"
 #include "game/market/trading/IngredientBuyerDescription.h"
@@ -37,13 +40,16 @@ public:
     void AddPremiumSlot(ErrorHandler) override { sent.push_back("AddPremiumSlot"); }
     std::vector<std::string> GetMarketFriendIds() const override { return {}; }
     void RefreshWorldMarkets(const std::vector<std::string>&, const std::vector<std::string>&, MarketWorldRefreshType,
-                             RefreshHandler) override {
+                             RefreshHandler handler) override {
         sent.push_back("RefreshWorldMarkets");
+        onRefresh = std::move(handler);
     }
+    void GetCurrentWorldMarkets(MultipleHandler) override {}
 
     std::vector<std::string> sent;
     std::vector<int> buyers;
     SingleHandler onPlayerMarket;
+    RefreshHandler onRefresh;
 };
 
 Ptr<SaleNode> Sale(int itemId, int slotId, std::int64_t npcBuyTime) {
@@ -226,6 +232,29 @@ TEST_F(TradingManagerTest, WithTheMarketOffEveryOperationAnswersAtOnceWithItsErr
     EXPECT_THAT(spy->sent, IsEmpty());
     EXPECT_EQ(player.Cash(), cash) << "a refresh that was not sent costs nothing";
     EXPECT_FALSE(market->isGettingWorldMarket);
+}
+
+TEST_F(TradingManagerTest, APremiumRefreshPaysItsPriceAndReportsTheGemsItTook) {
+    GameData::Load(R"(<marketSettings id="520001"><sharedSettings refreshWorldSalesCashPrice="5"/></marketSettings>)");
+    const auto analytics = Make<AnalyticsSuite>(std::vector<Ptr<IAnalyticsPlatform>>());
+    MainController::Instance()->SetAnalyticsSuite(analytics);
+    std::vector<JsonValue> spends;
+    analytics->AnalyticsEventSendingEvent.Subscribe(this, [&](AnalyticsEvent& event) {
+        if (event.EventName() == AnalyticsEventName::gemSpend) {
+            spends.push_back(event.ConvertParams());
+        }
+    });
+    player.SetPromoCash(3);
+    player.SetPaidCash(10);
+
+    market->PremiumRefreshWorldSales();
+    EXPECT_EQ(player.Cash(), 13) << "nothing is paid before the server has refreshed";
+    spy->onRefresh(nullptr, MarketWorldRefreshType::PREMIUM);
+    EXPECT_EQ(std::pair(player.PromoCash(), player.PaidCash()), std::pair(0, 8));
+    ASSERT_EQ(spends.size(), 1U) << "one event, the refresh's own";
+    EXPECT_EQ(spends[0]["spentEarnedGems"].AsInt(), 3);
+    EXPECT_EQ(spends[0]["spentPurchasedGems"].AsInt(), 2);
+    EXPECT_EQ(spends[0]["gameAction"].AsString(), "MarketOrderCooldownSkip");
 }
 
 TEST_F(TradingManagerTest, AnInvalidatedCacheLeavesAnEmptyOwnMarket) {

@@ -11,6 +11,7 @@
 #include "game/items/Appointment.h"
 #include "game/items/BaseItem.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/costs/CashCostDescription.h"
 #include "game/items/rewards/LootCoinReward.h"
 #include "game/items/rewards/Loots.h"
 #include "game/market/trading/MarketNpcBuyersDescription.h"
@@ -336,7 +337,9 @@ void TradingManager::RefreshWorldSales(MarketWorldRefreshType refreshType) {
                                                                 GemSpendType::Refresh, GemSpendGameFeature::Market,
                                                                 GuildEventManager::GetActiveGuildEventLevel());
                 event->AddParam(AnalyticsEventParameter::minsRemaining, static_cast<double>(secondsLeft) / 60.0);
-                player->TryDeductCash(marketSettingsDescription().refreshWorldSalesCashPrice);
+                // Paid as a cost, so that the event counts the gems and the game hears of the spend.
+                const auto price = Make<CashCostDescription>(marketSettingsDescription().refreshWorldSalesCashPrice);
+                price->TryDeductFromPlayer(*player, event);
                 event->Send();
             }
             isRefreshingWorldMarket = false;
