@@ -12,6 +12,8 @@
 #include "backend/store/Checkpoint.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
+#include "engine/render/Screen.h"
+#include "engine/text/TextTable.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
@@ -26,8 +28,10 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/social/chat/menus/ChatEntries.h"
 #include "game/ui/menus/Menus.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
+#include "tools/drive/WindowSizes.h"
 
 namespace {
 
@@ -44,6 +48,8 @@ constexpr const char* kBensRow = "MyGuild/Current/Detail/Members/View/Grid/001";
 
 class ClubMatesTwoGamesJourney : public TwoGames {
 protected:
+    explicit ClubMatesTwoGamesJourney(const LaunchOptions& options = {}) : TwoGames(options.language) {}
+
     static std::string ClubSize(int members) {
         return fmt::format("{}/{}", members, GuildSettingsDescription::Get().maxGuildSize);
     }
@@ -52,13 +58,14 @@ protected:
 
     /// What Ben's game sends the server with each checkpoint, as his own game would once he has named himself: Ada's
     /// look, with his name and level.
-    static JsonValue NamedInfo(int level) {
+    static JsonValue NamedInfo(int level, const std::string& firstName = kBensFirstName,
+                               const std::string& lastName = kBensLastName) {
         const Ptr<FriendNode> info = Player().GetFriendNode();
         info->level = level;
         for (const Ptr<ComponentNode>& component : info->gameActor->components) {
             if (auto* staff = As<StaffActorComponentNode>(component)) {
-                staff->firstName = kBensFirstName;
-                staff->SetLastName(kBensLastName);
+                staff->firstName = firstName;
+                staff->SetLastName(lastName);
             }
         }
         return Utils::JsonNode::SerializeNode(*info);
@@ -90,6 +97,16 @@ protected:
         throw DriverError("Ada's chat has no line of Ben's");
     }
 
+    /// The name that Ada's chat shows on Ben's lines.
+    std::string BensNameInChat() {
+        for (BaseChatEntry* entry : Game().Object(kChatGrid).GetAllInChildren<BaseChatEntry>()) {
+            if (entry->GetPlayerId() == UserId(kBen)) {
+                return Game().TextOf(std::string(kChatGrid) + "/" + entry->Object()->Name() + "/Name");
+            }
+        }
+        throw DriverError("Ada's chat has no line of Ben's");
+    }
+
     /// How far below the top of the chat's view its newest line begins.
     float GapAboveNewestLine() {
         const Rect view = Game().Object("Live/List/View").Get<ScrollView>()->GetPanel().WorldViewRect();
@@ -113,6 +130,26 @@ protected:
         Menus::guildMenu->ShowMyGuildPanel();
         Game().WaitFor(std::string(kBensRow) + "/Name");
         Game().Wait(1);
+    }
+};
+
+/// Ben's names hold what a player may type, which the texts that show them must not read as their own escapes.
+class TypedNamesInTheClubJourney : public InEachLanguage<ClubMatesTwoGamesJourney> {
+protected:
+    /// The line of the club's chat that tells of Ben's new rank, with his name as it stands.
+    static std::string RankLine(const std::string& name, const char* rank) {
+        std::string line = TextTable::Get("GuildAnnouncementPromoteMember");
+        line.replace(line.find("%rank%"), 6, TextTable::Get(rank));
+        line.replace(line.find("%name%"), 6, name);
+        return line;
+    }
+
+    void KeepShotAtEverySize(const std::string& name) {
+        for (const auto& [width, height] : kWindowSizes) {
+            Screen::SetSize(width, height);
+            Game().Wait(1);
+            KeepShot(fmt::format("{}-{}-{}x{}", name, GetParam(), width, height));
+        }
     }
 };
 
@@ -204,3 +241,49 @@ TEST_F(ClubMatesTwoGamesJourney, TheChatsClubSizeCountsAnApplicantAsSoonAsAdaAcc
     EXPECT_EQ(Game().TextOf(kClubSize), ClubSize(2)) << "the chat that stayed open counts him";
     EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->size(), 2);
 }
+
+TEST_P(TypedNamesInTheClubJourney, AMatesNameWithEscapesAndMarkUpShowsAsHeTypedItInTheMembersChatAndAnnouncements) {
+    // First and last names of the kinds that a text could read as its own: escapes, mark-up, a placeholder.
+    const std::pair<std::string, std::string> names[] = {{R"(Ann\nBob)", R"(50\%)"},
+                                                         {"[FF0000]Cy", R"(C:\new %rank%)"}};
+    PlayAs(kAda, TownRoads::ClubCook());
+    const std::string clubId = TownRoads::FoundAClub(Game());
+    FlushJournal();
+    PlayAs(kBen, TownRoads::ClubCook());
+    TownRoads::JoinClub(Game(), clubId);
+    FlushJournal();
+    const int level = Player().LevelNumber();
+
+    PlayAs(kAda);
+    bool promote = true;
+    for (const auto& [firstName, lastName] : names) {
+        const std::string name = firstName + " " + lastName;
+        BensCheckpoint(NamedInfo(level, firstName, lastName));
+        const std::int64_t now = NowUtc().EpochMilliseconds();
+        WithStore([&](Backend::Store& store) { Backend::PostChatLine(store, clubId, UserId(kBen), "Hello!", now); });
+        Game().Skip(PollPeriod());
+        OpenMembers();
+        Game().WaitUntil([&] { return Game().TextOf(std::string(kBensRow) + "/Name") == name; }, name, 5);
+        KeepShotAtEverySize(promote ? "club-members-typed-escapes" : "club-members-typed-markup");
+
+        // Ada changes his rank, which the club's chat announces by his name.
+        Game().Tap(std::string(kBensRow) + "/Edit");
+        Game().WaitFor("EditGuildMemberMenu");
+        Game().Tap(promote ? "EditGuildMemberMenu/Ranks/ManagerRank/Button"
+                           : "EditGuildMemberMenu/Ranks/MemberRank/Button");
+        Game().Tap("EditGuildMemberMenu/Buttons/Save");
+        Game().WaitUntilGone("EditGuildMemberMenu");
+        Game().PressKey(Key::Escape);
+        Game().Wait(1);
+
+        OpenChat();
+        Game().WaitFor(RankLine(name, promote ? "GuildMemberRankType_MANAGER" : "GuildMemberRankType_MEMBER"), 5);
+        EXPECT_EQ(BensNameInChat(), name);
+        KeepShotAtEverySize(promote ? "club-chat-typed-escapes" : "club-chat-typed-markup");
+        Game().PressKey(Key::Escape);
+        Game().Wait(1);
+        promote = false;
+    }
+}
+
+PLAY_IN_EACH_LANGUAGE(TypedNamesInTheClubJourney);
