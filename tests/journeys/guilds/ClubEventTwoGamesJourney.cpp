@@ -5,8 +5,10 @@
 #include "backend/store/Clubs.h"
 #include "backend/store/Store.h"
 #include "engine/base/Json.h"
+#include "game/actors/player/PlayerAvatarComponent.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/records/GuildSummary.h"
+#include "game/items/LocalPlayer.h"
 #include "tests/support/OpenClub.h"
 #include "tests/support/TownRoads.h"
 #include "tests/support/TwoGames.h"
@@ -18,6 +20,17 @@ constexpr int kBoard = 250310;
 constexpr double kToTheWindow = 2 * 3600 + 60;
 
 using TownRoads::ClubCook;
+
+/// Ben's names hold an escape, a per cent sign and mark-up, which the standings show as he typed them.
+constexpr const char* kBensFirstName = R"(Ben\nny)";
+constexpr const char* kBensLastName = R"([FF0000]50\%)";
+
+void NameBen(LocalPlayer& player) {
+    for (PlayerAvatarComponent* avatar : player.FindItemComponents<PlayerAvatarComponent>()) {
+        avatar->SetFirstName(kBensFirstName);
+        avatar->SetLastName(kBensLastName);
+    }
+}
 
 class ClubEventTwoGamesJourney : public TwoGames {
 protected:
@@ -44,6 +57,8 @@ protected:
         EXPECT_FALSE(Game().Shows("Members/Alone")) << "a club of two needs no word on standing alone";
         return Game().TextOf("Members/List/View/Grid/EventMemberRow/Points/Label");
     }
+
+    std::string OtherMembersName() { return Game().TextOf("Members/List/View/Grid/EventMemberRow/Name"); }
 };
 
 }  // namespace
@@ -62,7 +77,14 @@ TEST_F(ClubEventTwoGamesJourney, BothMembersScoreForTheClubAndEachSeesTheOthersP
     FlushJournal();
     EXPECT_GT(adaPoints, 0);
 
-    PlayAs(kBen, ClubCook());
+    PreparedPlayer ben = ClubCook();
+    ben.prepare = [cook = ben.prepare](LocalPlayer& player) {
+        cook(player);
+        NameBen(player);
+    };
+    PlayAs(kBen, ben);
+    const std::string bensName = Player().GetFullName();
+    ASSERT_EQ(bensName, std::string(kBensFirstName) + " " + kBensLastName);
     WithStore([&](Backend::Store& store) {
         Backend::Clubs::AddMember(store, clubId, UserId(kBen), Backend::ClubRanks::kMember, 2);
     });
@@ -77,4 +99,5 @@ TEST_F(ClubEventTwoGamesJourney, BothMembersScoreForTheClubAndEachSeesTheOthersP
     PlayAs(kAda);
     EXPECT_EQ(ClubAsTheServerHasIt().points, adaPoints + benPoints);
     EXPECT_EQ(OtherMembersPoints(), std::to_string(benPoints)) << "and Ada what Ben served";
+    EXPECT_EQ(OtherMembersName(), bensName) << "by his name as he typed it";
 }
