@@ -117,6 +117,17 @@ protected:
         return view.Max().y - top;
     }
 
+    /// Ada founds a club and Ben joins it. The club's id, and the level at which Ben plays.
+    std::pair<std::string, int> FoundAndJoin() {
+        PlayAs(kAda, TownRoads::ClubCook());
+        const std::string clubId = TownRoads::FoundAClub(Game());
+        FlushJournal();
+        PlayAs(kBen, TownRoads::ClubCook());
+        TownRoads::JoinClub(Game(), clubId);
+        FlushJournal();
+        return {clubId, Player().LevelNumber()};
+    }
+
     void OpenChat() {
         TownRoads::HearSpeechesOut(Game());
         TownRoads::WaitForChat(Game());
@@ -192,13 +203,7 @@ TEST_F(ClubMatesTwoGamesJourney, AFriendJustThroughHisTutorialWhoJoinsShowsByNam
 }
 
 TEST_F(ClubMatesTwoGamesJourney, AMatesNewLevelShowsInTheOpenMemberListAndChatWithinThePollPeriod) {
-    PlayAs(kAda, TownRoads::ClubCook());
-    const std::string clubId = TownRoads::FoundAClub(Game());
-    FlushJournal();
-    PlayAs(kBen, TownRoads::ClubCook());
-    TownRoads::JoinClub(Game(), clubId);
-    FlushJournal();
-    const int level = Player().LevelNumber();
+    const auto [clubId, level] = FoundAndJoin();
 
     PlayAs(kAda);
     OpenMembers();
@@ -246,13 +251,7 @@ TEST_P(TypedNamesInTheClubJourney, AMatesNameWithEscapesAndMarkUpShowsAsHeTypedI
     // First and last names of the kinds that a text could read as its own: escapes, mark-up, a placeholder.
     const std::pair<std::string, std::string> names[] = {{R"(Ann\nBob)", R"(50\%)"},
                                                          {"[FF0000]Cy", R"(C:\new %rank%)"}};
-    PlayAs(kAda, TownRoads::ClubCook());
-    const std::string clubId = TownRoads::FoundAClub(Game());
-    FlushJournal();
-    PlayAs(kBen, TownRoads::ClubCook());
-    TownRoads::JoinClub(Game(), clubId);
-    FlushJournal();
-    const int level = Player().LevelNumber();
+    const auto [clubId, level] = FoundAndJoin();
 
     PlayAs(kAda);
     bool promote = true;
