@@ -97,13 +97,26 @@ TEST_F(HelpBatchTest, AWorkingBuildingTakesEachHelperOnceAndARepeatIsRefusedWith
     EXPECT_THAT(owner.Messages().Items(), SizeIs(1));
 }
 
+TEST_F(HelpBatchTest, ABuildingTakesAsManyHelpersAsItHasHelpSlotsAndNoMore) {
+    const JsonValue twoSlots = JsonValue::Object({{"helpSlots", JsonValue::Object({{std::to_string(kArcade), 2}})}});
+    const Player busy = Player::Create(store, "busy owner", {OwnersTown(), twoSlots});
+    std::vector<int> refusals;
+    for (const char* installation : {"first", "second", "third"}) {
+        const Player other = Player::Create(store, installation, {"{}", JsonValue::Object()});
+        refusals.push_back(
+            std::ssize(Codes(Send({Building("HelpWithFunctionalBuilding", kArcade, busy.Id())}, other))));
+    }
+    EXPECT_THAT(refusals, testing::ElementsAre(0, 0, 1));
+    EXPECT_THAT(busy.Messages().Items(), SizeIs(2));
+}
+
 TEST_F(HelpBatchTest, HelpThatNamesNothingHelpableIsRefusedAndTheRestOfTheBatchGoesOn) {
     const JsonValue answer =
         Send({Building("HelpWithFunctionalBuilding", kIdle), Building("HelpWithFunctionalBuilding", 12345),
               Building("HelpWithFunctionalBuilding", kArcade, "nobody"), Building("HelpWithPet", kArcade),
-              Building("ReviveTree", kArcade), TruckLine(1), TruckLine(7), TruckLine(0)},
+              Building("ReviveTree", kArcade), TruckLine(1), TruckLine(2), TruckLine(7), TruckLine(-1), TruckLine(0)},
              helper);
-    EXPECT_THAT(Codes(answer), SizeIs(7));
+    EXPECT_THAT(Codes(answer), SizeIs(9));
     ASSERT_THAT(answer["successes"].Items(), SizeIs(1));
     EXPECT_EQ(answer["successes"][0]["_t"], "FoodTruckHelpSuccessNode");
     EXPECT_THAT(Codes(Send({TruckLine(0)}, helper)), testing::ElementsAre(402)) << "a line is helped once";

@@ -153,6 +153,30 @@ TEST_F(ClubFunctions, RanksDecideWhoMayKickPromoteAndEdit) {
     EXPECT_EQ(ada.ErrorOf("ChangeOwnRank", JsonValue::Object({{"rank", 10}})), 517) << "a leader hands over first";
 }
 
+TEST_F(ClubFunctions, AManagerKicksAndRanksMembersButNoOtherManager) {
+    const std::string club = ada.Found("OPEN")["id"].AsString();
+    bob.Club("JoinGuild", With("guildId", club));
+    cy.Club("JoinGuild", With("guildId", club));
+    const auto rank = [](const std::string& id, int value) {
+        return JsonValue::Object({{"otherUserId", id}, {"rank", value}});
+    };
+    ASSERT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(bob.id, 100)), 0);
+    ASSERT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(cy.id, 100)), 0);
+
+    EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", cy.id)), 513);
+    EXPECT_EQ(bob.ErrorOf("ChangeMembershipRank", rank(cy.id, 10)), 513);
+    EXPECT_TRUE(cy.Club("GetPlayerGuildInfo").Has("guild")) << "still in the club";
+    ASSERT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(cy.id, 10)), 0);
+    EXPECT_EQ(bob.ErrorOf("ChangeMembershipRank", rank(cy.id, 100)), 0) << "a member made as high as himself";
+    ASSERT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(cy.id, 10)), 0);
+    EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", cy.id)), 0) << "a member, once more";
+
+    EXPECT_EQ(ada.ErrorOf("ChangeMembershipRank", rank(bob.id, 1000)), 0) << "the leader hands over";
+    const JsonValue handed = bob.Club("GetPlayerGuildInfo")["guild"];
+    EXPECT_EQ(handed["leader"], bob.id);
+    EXPECT_EQ(bob.ErrorOf("KickMember", With("otherUserId", ada.id)), 0) << "who is a manager now";
+}
+
 TEST_F(ClubFunctions, ALeaderWhoLeavesHandsOverAndTheLastOneOutDisbands) {
     const std::string club = ada.Found("OPEN")["id"].AsString();
     bob.Club("JoinGuild", With("guildId", club));

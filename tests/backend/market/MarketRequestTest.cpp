@@ -93,6 +93,14 @@ TEST_F(MarketRequestTest, OnlyTheSellerCancelsAndOnlyASaleStillOnOffer) {
     EXPECT_EQ(Refusal("CancelSale", seller, Flour()), Errors::kSaleNotFound);
 }
 
+TEST_F(MarketRequestTest, ASaleOnOfferIsNotCollectedBeforeItIsBought) {
+    Send("CreateSale", seller, Flour());
+    EXPECT_EQ(Refusal("CollectSale", seller, Flour()), Errors::kNotAllowed);
+    EXPECT_THAT(Send("GetOrCreatePlayerMarket", seller)["market"]["active"].Items(), SizeIs(1)) << "still on offer";
+    EXPECT_THAT(Send("PurchaseSale", buyer, Bought(seller))["market"]["complete"].Items(), SizeIs(1))
+        << "and still to be bought";
+}
+
 TEST_F(MarketRequestTest, ASaleNeedsAFreeSlotOfTheStallAndSaneGoods) {
     Send("CreateSale", seller, Flour(0));
     EXPECT_EQ(Refusal("CreateSale", seller, Flour(0)), Errors::kNotAllowed) << "the slot is taken";

@@ -86,6 +86,18 @@ TEST_F(Player, CurrenciesStartAtZeroAndNeverWrap) {
     EXPECT_TRUE(player.TryDeductCash(10));
 }
 
+TEST_F(Player, DeductsCashFromThePromotionalFirstAndNeverANegativeAmount) {
+    player.SetPromoCash(4);
+    player.SetPaidCash(10);
+    int promo = -1;
+    int paid = -1;
+    EXPECT_FALSE(player.TryDeductCash(-5, promo, paid)) << "which would add cash";
+    EXPECT_FALSE(player.TryDeductCash(15, promo, paid));
+    EXPECT_EQ((std::vector{player.PromoCash(), player.PaidCash(), promo, paid}), (std::vector{4, 10, 0, 0}));
+    EXPECT_TRUE(player.TryDeductCash(6, promo, paid));
+    EXPECT_EQ((std::vector{player.PromoCash(), player.PaidCash(), promo, paid}), (std::vector{0, 8, 4, 2}));
+}
+
 TEST_F(Player, BuysRefundsAndSells) {
     player.SetCoins(250);
     EXPECT_TRUE(player.PurchaseItems(Kind(kStatue), 3, nullptr).empty());

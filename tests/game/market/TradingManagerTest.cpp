@@ -166,6 +166,14 @@ TEST_F(TradingManagerTest, ASaleNeedsAFreeSlotTheGoodsAndAPriceWithinItsBounds) 
     EXPECT_EQ(why(1, 1), "MarketSaleNoFreeSlot");
 }
 
+TEST_F(TradingManagerTest, ASaleIsBoughtWithExactlyItsPriceButNotWithACoinLess) {
+    const Ptr<SaleNode> sale = Sale(kFlour, 0, 0);
+    player.SetCoins(sale->price);
+    EXPECT_TRUE(market->CanPurchaseSale(*sale));
+    player.SetCoins(sale->price - 1);
+    EXPECT_FALSE(market->CanPurchaseSale(*sale));
+}
+
 TEST_F(TradingManagerTest, APremiumSlotWithoutAListedCostCannotBeAdded) {
     MarketView& view = market->playerMarketView();
     view.premiumSlots = 2;
