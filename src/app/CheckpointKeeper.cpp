@@ -67,7 +67,10 @@ Backend::Snapshot CheckpointKeeper::SnapshotOf(LocalPlayer& player) {
 
 bool CheckpointKeeper::Save() {
     TakeIfDue();
-    return sink.SaveCheckpoints() && !isDue;
+    // From a log-in until the new record is loaded, the player on the screen is one whom the server may not have kept.
+    const LocalPlayer* player = MainController::GetLocalPlayer();
+    const bool isPlayerCurrent = player && player != outdatedPlayer;
+    return sink.SaveCheckpoints() && isPlayerCurrent && !isDue && unansweredBatches.empty();
 }
 
 void CheckpointKeeper::OnLogInBegan() {

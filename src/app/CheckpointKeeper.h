@@ -26,7 +26,9 @@ public:
     /// For a change that is never journalled. The answers to purchase, market and guild requests need no such call.
     void MakeDue() { isDue = true; }
     /// Takes the checkpoint that is due, if it may be taken now, and waits for the disk. False while any of the
-    /// player's closed progress is not there yet.
+    /// player's closed progress is not there yet: while a checkpoint is due, or the newest waits for a batch that has
+    /// not been accepted, since a log-in after a crash would pass over it; and from a log-in until the player that it
+    /// brings is loaded.
     bool Save();
 
 private:

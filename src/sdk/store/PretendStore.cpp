@@ -142,13 +142,20 @@ void PretendStore::ConfirmPendingPurchase(const std::string& /*id*/, const std::
 }
 
 void PretendStore::ForgetConfirmed() {
-    if (confirmedTransactions.empty() || (mayForget && !mayForget())) {
+    std::vector<std::string> safe;
+    std::erase_if(confirmedTransactions, [&](const std::string& transactionId) {
+        if (mayForget && !mayForget(transactionId)) {
+            return false;
+        }
+        safe.push_back(transactionId);
+        return true;
+    });
+    if (safe.empty()) {
         return;
     }
     std::erase_if(pending.EditItems(), [&](const JsonValue& purchase) {
-        return std::ranges::count(confirmedTransactions, purchase["transactionId"].AsString()) > 0;
+        return std::ranges::count(safe, purchase["transactionId"].AsString()) > 0;
     });
-    confirmedTransactions.clear();
     Files::Write(PendingFile(), pending.ToString());
 }
 

@@ -26,8 +26,9 @@ public:
     std::string TitleTextOf(std::string_view id) const;
     int PendingCount() const { return pending.Size(); }
 
-    /// Asked before a confirmed purchase is forgotten, and then every frame until it says that its grant is safe.
-    std::function<bool()> mayForget;
+    /// Asked of each confirmed purchase before it is forgotten, and then every frame until it says that its grant is
+    /// safe. Without it, a confirmed purchase is forgotten when the frame ends.
+    std::function<bool(const std::string& transactionId)> mayForget;
 
     // Misbehaviour on request.
     bool isUnavailable = false;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <tuple>
 #include <utility>
 
 #include "app/LocalBackend.h"
@@ -16,6 +17,7 @@
 #include "game/monetization/menus/IapShopEntry.h"
 #include "game/monetization/products/IAPDescription.h"
 #include "game/monetization/purchases/IapEventManager.h"
+#include "game/server/journal/ValidationManager.h"
 #include "game/ui/menus/UIController.h"
 #include "sdk/store/PretendStore.h"
 #include "tests/support/Journey.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kCoins = 100;
 constexpr int kPouch = 500;
 constexpr const char* kReport = "ProcessPaymentRequest";
+constexpr int kGemsPurse = 80102;
 
 class StoreJourney : public Journey {
 protected:
@@ -128,7 +131,7 @@ TEST_F(SpanishStoreJourney, TheStoresSheetNamesTheProductInTheGamesLanguage) {
 
 TEST_F(StoreJourney, APurchaseThatComesBackAfterItsGrantIsThankedForAgainButNotGrantedOrReported) {
     EnterWorld({.coins = kCoins});
-    PretendStore::Instance().mayForget = [] { return false; };
+    PretendStore::Instance().mayForget = [](const std::string&) { return false; };
     OpenSheet();
     game.Tap("Approve");
     game.WaitFor("PurchaseFinishedMenu", 5);
@@ -311,6 +314,66 @@ TEST_P(KilledPurchaseJourney, IsGrantedExactlyOnce) {
 
 // The thank-you menu comes on the fourth frame.
 INSTANTIATE_TEST_SUITE_P(FramesAfterApproval, KilledPurchaseJourney, testing::Range(0, 7));
+
+/// What becomes of the batch that the player closed while the store's report was on its way, and which the checkpoint
+/// with the grant waits for.
+enum class BatchFate { NeverArrives, ArrivesButItsAnswerIsLost, IsAnsweredLate, IsRejected };
+
+class PurchaseKilledBeforeTheNextBatchJourney : public StoreJourney,
+                                                public testing::WithParamInterface<std::tuple<BatchFate, int>> {};
+
+TEST_P(PurchaseKilledBeforeTheNextBatchJourney, GrantsTheGemsExactlyOnceAtTheNextStart) {
+    const auto [fate, framesAfterGrant] = GetParam();
+    constexpr int kCash = 40;
+    constexpr int kPurseGems = 110;
+    constexpr const char* kBatch = "ProcessValidationBatch";
+    constexpr double kSlowReport = 2;
+    EnterWorld({.coins = kCoins, .cash = kCash});
+    const int paid = Player().PaidCash();
+    Backend::Switches& switches = GetBackend().switches;
+    switches.DelayAnswer(kReport, kSlowReport);
+    game.Tap("Cash/Plus");
+    game.Tap("StoreGemsPurse/Buy");
+    game.Tap("Approve");
+    // What the player did before the purchase has gone ahead of the report, and been answered.
+    game.Wait(kSlowReport / 2);
+    ASSERT_FALSE(game.Shows("PurchaseFinishedMenu"));
+    if (fate == BatchFate::NeverArrives) {
+        switches.CutOff(kBatch);
+    } else if (fate == BatchFate::ArrivesButItsAnswerIsLost) {
+        switches.LoseAnswer(kBatch, Backend::Switches::kAlways);
+    } else if (fate == BatchFate::IsAnsweredLate) {
+        switches.DelayAnswer(kBatch, 60, Backend::Switches::kAlways);
+    } else {
+        switches.RejectNextBatch();
+    }
+    // The player sells something while the report waits: its batch queues behind it.
+    ValidationManager::Instance()->SellItem(Player().Coins());
+    ValidationManager::Instance()->EndBatch();
+    game.WaitFor("PurchaseFinishedMenu", 10);
+    EXPECT_EQ(Player().PaidCash(), paid + kPurseGems);
+    game.Step(framesAfterGrant);
+    if (fate == BatchFate::IsRejected) {
+        // The game reloads the player that the server kept, who has not had the grant.
+        game.WaitFor("ServerErrorDialog", 10);
+        game.Tap("ServerErrorDialog/Confirm");
+        WaitForWorld();
+        game.Wait(1);
+    }
+
+    game.KillAndRestart();
+    WaitForWorld();
+    game.Wait(kSlowReport + 1);
+    EXPECT_EQ(Player().PaidCash(), paid + kPurseGems);
+    EXPECT_EQ(Player().GetItemCount(kGemsPurse), 1) << "the purse is bought once";
+    EXPECT_EQ(IapUtils::GetTransactionCount(&Player()), 1);
+    EXPECT_EQ(PretendStore::Instance().PendingCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAfterTheGrant, PurchaseKilledBeforeTheNextBatchJourney,
+                         testing::Combine(testing::Values(BatchFate::NeverArrives, BatchFate::ArrivesButItsAnswerIsLost,
+                                                          BatchFate::IsAnsweredLate, BatchFate::IsRejected),
+                                          testing::Values(1, 30)));
 
 TEST(IapShopEntryTest, TheDiscountIsTheExtraAmountForTheMoney) {
     EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 4.99f, 100, 0.99f), 9);
