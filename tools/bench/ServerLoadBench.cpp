@@ -10,7 +10,8 @@
 // minute when it ended ("machineLoad"): the phones run in this process, on a machine that others use too.
 // "WatchersAskWhatIsNew" times the empty batch with which the game of a player who only watches asks what is new, and
 // the bytes that the server writes for it. "NeighboursTown" times one visit's "GetPlayerItems", and "FriendsInfo" the
-// players' info of 500 friends, each until its answer has come, before the game reads it.
+// players' info of 500 friends, each until its answer has come, before the game reads it, and "RandomPlayers" the info
+// of 10 players drawn among 4,000 or 16,000.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -37,6 +38,8 @@
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/neighbours/NeighbourTowns.h"
+#include "backend/store/Player.h"
+#include "backend/store/Store.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -62,6 +65,7 @@ constexpr double kKneeMilliseconds = 100;
 constexpr int kFewestPlayers = 25;
 constexpr int kMostPlayers = 8000;
 constexpr int kFriends = 500;
+constexpr int kStrangers = 10;
 constexpr int kLevel = 10;
 /// Far longer than any answer may take, so that a slow one is measured and not lost.
 constexpr std::chrono::seconds kPatience{60};
@@ -179,6 +183,16 @@ public:
                           Backend::HttpListener::Reply reply) { server.Answer(std::move(request), std::move(reply)); },
                    Backend::HttpListener::Options()) {
         server.SetNewPlayer(snapshot);
+    }
+
+    /// Players whose games never call, all written at once, as many as a log-in each would leave.
+    void AddQuietPlayers(int count) {
+        const Backend::Snapshot quiet{.record = "{}", .publicInfo = JsonValue::Object({{"level", kLevel}})};
+        server.WithStore([count, &quiet](Backend::Store& store) {
+            for (int index = 0; index < count; ++index) {
+                Backend::Player::Create(store, fmt::format("quiet phone {}", index), quiet);
+            }
+        });
     }
 
     /// Beside the database, on the same disk.
@@ -487,5 +501,17 @@ void FriendsInfo(benchmark::State& state) {
         [](const JsonValue& answer) { return answer["friends"].Size() == kFriends; }, "the friends are not all there");
 }
 BENCHMARK(FriendsInfo)->Unit(benchmark::kMillisecond);
+
+/// The few strangers whom a player's town is visited by, among all the server's players.
+void RandomPlayers(benchmark::State& state) {
+    RegisterBackend();
+    Town town;
+    town.Populate(1);
+    town.AddQuietPlayers(static_cast<int>(state.range(0)));
+    TimeAnswers(
+        state, town, JsonValue::Object({{"method", "GetRandomPlayersInfo"}, {"amount", kStrangers}}),
+        [](const JsonValue& answer) { return answer["friends"].Size() == kStrangers; }, "too few players came");
+}
+BENCHMARK(RandomPlayers)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "backend/store/Store.h"
@@ -138,6 +139,41 @@ std::vector<Player> Player::All(Store& store) {
         players.push_back(Player(store, row[0].AsString()));
     }
     return players;
+}
+
+std::vector<Player> Player::Drawn(Store& store, int amount, std::string_view excluded, RandomStream& random) {
+    // No player is ever removed, so the places of the players' rows run from 1 without a gap.
+    const int count = store.One("SELECT max(rowid) FROM players").AsInt();
+    if (amount <= 0) {
+        return {};
+    }
+    if (count <= amount + 1) {
+        std::vector<Player> others = All(store);
+        std::erase_if(others, [excluded](const Player& other) { return other.Id() == excluded; });
+        return others;
+    }
+    // One more than asked for, each set of places as likely as any other (Floyd's draw), so that the one left out
+    // is either the excluded player or one of the others drawn at random.
+    std::set<int> places;
+    for (int highest = count - amount; highest <= count; ++highest) {
+        const int place = random.Range(1, highest + 1);
+        places.insert(places.contains(place) ? highest : place);
+    }
+    std::vector<Player> drawn;
+    for (const int place : places) {
+        // The first row at or after the place, should a row ever be missing.
+        const JsonValue id = store.One("SELECT id FROM players WHERE rowid >= ? ORDER BY rowid LIMIT 1", {place});
+        if (!id.IsString() || id.AsString() == excluded) {
+            continue;
+        }
+        if (std::ranges::none_of(drawn, [&id](const Player& other) { return other.Id() == id.AsString(); })) {
+            drawn.push_back(Player(store, id.AsString()));
+        }
+    }
+    while (std::ssize(drawn) > amount) {
+        drawn.erase(drawn.begin() + random.Range(0, static_cast<int>(drawn.size())));
+    }
+    return drawn;
 }
 
 Player Player::Create(Store& store, std::string_view installationId, const Snapshot& snapshot) {

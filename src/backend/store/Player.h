@@ -9,6 +9,8 @@
 
 #include "backend/store/Checkpoint.h"
 
+class RandomStream;
+
 namespace Backend {
 
 class Store;
@@ -32,6 +34,9 @@ public:
     static std::optional<Player> FindByFriendCode(Store& store, std::string_view friendCode);
     /// Oldest first.
     static std::vector<Player> All(Store& store);
+    /// `amount` players drawn from all but `excluded`, each as likely as any other, oldest first; all of them when
+    /// there are no more. It looks up a few players by their place, however many there are.
+    static std::vector<Player> Drawn(Store& store, int amount, std::string_view excluded, RandomStream& random);
 
     /// The installation must not have a player yet.
     static Player Create(Store& store, std::string_view installationId, const Snapshot& snapshot);

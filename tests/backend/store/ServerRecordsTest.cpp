@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+#include <numeric>
+
 #include "backend/store/Accounts.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
@@ -10,6 +14,7 @@
 #include "backend/store/SocialNetwork.h"
 #include "backend/store/Store.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 
 using namespace Backend;
 using testing::ElementsAre;
@@ -104,6 +109,56 @@ TEST_F(ServerRecords, KeepsATownPackedAndReadsOneStoredAsTextOrFallsBackFromADam
     store.Run("UPDATE checkpoints SET record = substr(record, 1, 20) WHERE id = (SELECT max(id) FROM checkpoints)");
     EXPECT_EQ(ada.Record()["level"], 9) << "the one before a damaged one";
     EXPECT_EQ(JsonValue::Parse(ada.VisitorsView())["level"], 9);
+}
+
+TEST_F(ServerRecords, DrawsOtherPlayersEachAsLikelyOnceAndTheSameForTheSameSeed) {
+    constexpr int kPlayers = 200;
+    constexpr int kAmount = 10;
+    constexpr int kDraws = 2000;
+    store.Transact([this] {
+        for (int installation = std::ssize(players); installation < kPlayers; ++installation) {
+            players.push_back(
+                Player::Create(store, fmt::format("phone {}", installation), {"{}", JsonValue::Object()}));
+        }
+    });
+    std::map<std::string, int> places;
+    for (int place = 0; place < kPlayers; ++place) {
+        places[Id(place)] = place;
+    }
+    const auto draw = [this, &places](int amount, std::uint64_t seed) {
+        RandomStream random(seed);
+        std::vector<int> drawn;
+        for (const Player& player : Player::Drawn(store, amount, Id(0), random)) {
+            drawn.push_back(places.at(player.Id()));
+        }
+        return drawn;
+    };
+
+    std::vector<int> times(kPlayers);
+    for (int seed = 0; seed < kDraws; ++seed) {
+        const std::vector<int> drawn = draw(kAmount, seed);
+        ASSERT_EQ(drawn.size(), kAmount);
+        ASSERT_TRUE(std::ranges::adjacent_find(drawn, std::greater_equal<>()) == drawn.end())
+            << "each once, oldest first";
+        for (const int place : drawn) {
+            ++times[place];
+        }
+    }
+    EXPECT_EQ(times[0], 0) << "never the one who asks";
+    // Each of the others about 100 times; 40 away from it is four times as far as chance goes.
+    const auto [fewest, most] = std::minmax_element(times.begin() + 1, times.end());
+    EXPECT_GT(*fewest, 60);
+    EXPECT_LT(*most, 145);
+    EXPECT_EQ(draw(kAmount, 7), draw(kAmount, 7));
+    EXPECT_NE(draw(kAmount, 7), draw(kAmount, 8));
+
+    std::vector<int> everyone(kPlayers - 1);
+    std::iota(everyone.begin(), everyone.end(), 1);
+    EXPECT_EQ(draw(kPlayers - 1, 3), everyone);
+    EXPECT_EQ(draw(kPlayers + 50, 3), everyone);
+    EXPECT_EQ(draw(kPlayers - 2, 3).size(), kPlayers - 2);
+    EXPECT_TRUE(draw(0, 3).empty());
+    EXPECT_TRUE(draw(-4, 3).empty());
 }
 
 TEST_F(ServerRecords, LinksEachPlatformIdentityToOneAccount) {

@@ -86,13 +86,8 @@ JsonValue GetPlayerItems(Call& call) {
 
 /// They stay the same for as long as the caller's session does.
 std::vector<Player> RandomPlayers(Call& call, int amount) {
-    std::vector<Player> others = Player::All(call.store);
-    std::erase_if(others, [&call](const Player& other) { return other.Id() == call.Caller().Id(); });
     RandomStream random(call.Caller().SessionId());
-    while (!others.empty() && std::ssize(others) > amount) {
-        others.erase(others.begin() + random.Range(0, static_cast<int>(others.size())));
-    }
-    return others;
+    return Player::Drawn(call.store, amount, call.Caller().Id(), random);
 }
 
 /// Those named by any list of ids in the call, each once: a list that names one player a thousand times would be
