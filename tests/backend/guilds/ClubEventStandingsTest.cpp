@@ -20,9 +20,9 @@ struct Cook : ServerCook {
     using ServerCook::ServerCook;
 
     /// What his game holds of the club event: its item, and his points and orders in it.
-    void Plays(std::int64_t points, int orders, int eventId = kEventId) {
+    void Plays(std::int64_t points, int orders, int eventId = kEventId, std::int64_t startTime = kStart) {
         const JsonValue item =
-            JsonValue::Object({{"_t", "GuildEventItemNode"}, {"id", eventId}, {"uid", -5}, {"startTime", kStart}});
+            JsonValue::Object({{"_t", "GuildEventItemNode"}, {"id", eventId}, {"uid", -5}, {"startTime", startTime}});
         const JsonValue record = JsonValue::Object(
             {{"items", JsonValue::Array({item})},
              {"guildEventData", JsonValue::Object({{"id", kEventId}, {"orders", orders}, {"points", points}})}});
@@ -217,6 +217,44 @@ TEST_F(ClubEventStandings, NoMemberClosesTheRunWhileItsWindowIsOpen) {
     bob.Post("ProcessValidationBatch", end);
     Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + kWindow + 8 * kMinute));
     EXPECT_EQ(ada.SnapshotError(), 0) << "closed with the window, and frozen a while later";
+}
+
+// The calendar decides the runs: a record that names one it does not have scores nothing in it, and so cannot become
+// the club's newest run, hide the members' points from their infos or keep the club from ending its event.
+TEST_F(ClubEventStandings, ARunThatTheCalendarDoesNotHaveChangesNothing) {
+    constexpr std::int64_t kWeek = 7 * 24 * 3'600'000LL;
+    constexpr std::int64_t kIn2100 = 4'102'747'200'000;  // a Monday noon, when the window opens
+    constexpr std::int64_t kWindow = 45 * 3'600'000LL;
+    ada.Plays(400, 5);
+    ada.Club("GetPlayerGuildInfo");
+    const struct {
+        const char* what;
+        std::int64_t startTime;
+    } unknown[] = {{"a run of 2100", kIn2100},
+                   {"a run two weeks on", kStart + 2 * kWeek},
+                   {"a run an hour after the window opens", kStart + 3'600'000},
+                   {"a run a year ago", kStart - 52 * kWeek}};
+    for (const auto& run : unknown) {
+        bob.Plays(900, 9, kEventId, run.startTime);
+        EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 400) << run.what;
+        const JsonValue top =
+            ada.Club("GetTopEventGuilds", JsonValue::Object({{"eventId", kEventId}, {"startTime", run.startTime}}));
+        EXPECT_TRUE(top["guilds"].Items().empty()) << run.what;
+        const JsonValue info =
+            bob.Post("ProcessUserRequest",
+                     JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array({ada.id})}}));
+        EXPECT_EQ(info["friends"][0]["guildEventStartTime"].AsInt64(), kStart) << run.what;
+        EXPECT_EQ(info["friends"][0]["guildEventPoints"].AsInt(), 400) << run.what;
+    }
+
+    // Once the window closes, either member ends the run, whatever the other's record says.
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + kWindow));
+    bob.Post(
+        "ProcessValidationBatch",
+        JsonValue::Object(
+            {{"batch", JsonValue::Array({JsonValue::Object({{"method", "EndGuildEvent"}, {"eventId", kEventId}})})}}));
+    Clock::Advance(TimeSpan::FromSeconds(600));
+    EXPECT_EQ(ada.SnapshotError(), 0);
 }
 
 // The neighbours' club tells one story: its points are what its members' infos say they scored, hour after hour, while

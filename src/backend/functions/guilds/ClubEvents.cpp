@@ -29,7 +29,10 @@ constexpr const char* kFrozen = "clubEventFrozen";
 /// The club that won its group, by the run and the group: the hall of fame.
 constexpr const char* kWinners = "clubEventWinners";
 constexpr int kGroupSize = 10;
+/// As far as a game's clock may run ahead of the server's.
+constexpr std::int64_t kClockLeeway = 60'000;
 constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
+constexpr std::int64_t kMillisecondsPerWeek = 7 * 24 * kMillisecondsPerHour;
 /// What a neighbour's club order is worth.
 constexpr std::int64_t kNeighbourOrderPoints = 60;
 /// In an hour a neighbour serves up to this many of his club's orders.
@@ -80,6 +83,16 @@ std::vector<Window> ReadWindows() {
         }
     }
     return windows;
+}
+
+const std::vector<Window>& Windows() {
+    static const std::vector<Window> windows = ReadWindows();
+    return windows;
+}
+
+const Window* WindowOf(int eventId) {
+    const auto found = std::ranges::find(Windows(), eventId, &Window::eventId);
+    return found == Windows().end() ? nullptr : &*found;
 }
 
 std::map<int, int> ReadThresholds() {
@@ -240,8 +253,10 @@ std::optional<MemberScore> ScoreOfRecord(const JsonValue& record) {
 }
 
 void FoldIn(Store& store, const std::string& userId, const JsonValue& record, std::int64_t now) {
+    // A record may name any run; only one that the calendar has can be scored, or become the club's newest.
     const std::optional<MemberScore> score = ScoreOfRecord(record);
-    const std::optional<Club> club = score ? Guilds::ClubOf(store, userId) : std::nullopt;
+    const bool isKnown = score && IsOnTheCalendar(score->run, now);
+    const std::optional<Club> club = isKnown ? Guilds::ClubOf(store, userId) : std::nullopt;
     if (!club) {
         return;
     }
@@ -361,10 +376,30 @@ std::vector<Club> Group(Store& store, const Club& own, const Run& run) {
 }
 
 bool HasClosed(const Run& run, std::int64_t now) {
-    constexpr std::int64_t kClockLeeway = 60'000;
-    static const std::vector<Window> windows = ReadWindows();
-    const auto window = std::ranges::find(windows, run.eventId, &Window::eventId);
-    return window == windows.end() || now + kClockLeeway >= run.startTime + window->milliseconds;
+    const Window* window = WindowOf(run.eventId);
+    return !window || now + kClockLeeway >= run.startTime + window->milliseconds;
+}
+
+bool IsOnTheCalendar(const Run& run, std::int64_t now) {
+    const Window* window = WindowOf(run.eventId);
+    if (!window || window->StartBefore(run.startTime) != run.startTime) {
+        return false;
+    }
+    // The game shows a run coming before its window opens, and keeps its item a while after it has closed.
+    const std::int64_t latest = window->StartBefore(now + kClockLeeway);
+    return run.startTime >= latest - kMillisecondsPerWeek && run.startTime <= latest + kMillisecondsPerWeek;
+}
+
+std::optional<Run> LastClosedRun(int eventId, std::int64_t now) {
+    const Window* window = WindowOf(eventId);
+    if (!window) {
+        return std::nullopt;
+    }
+    Run run{.eventId = eventId, .startTime = window->StartBefore(now)};
+    if (!HasClosed(run, now)) {
+        run.startTime -= kMillisecondsPerWeek;
+    }
+    return run;
 }
 
 void MarkEnded(Store& store, const std::string& clubId, const Run& run, std::int64_t now) {
@@ -438,8 +473,7 @@ JsonValue HallOfFame(Store& store, int most) {
 }
 
 std::optional<Run> RunGoingOn(Store& store, const std::string& clubId, std::int64_t now) {
-    static const std::vector<Window> windows = ReadWindows();
-    for (const Window& window : windows) {
+    for (const Window& window : Windows()) {
         const Run run{.eventId = window.eventId, .startTime = window.StartBefore(now)};
         if (now < run.startTime + window.milliseconds && !EndedAt(store, clubId, run)) {
             return run;

@@ -177,14 +177,15 @@ void FoldInClubMember(Call& call) {
     }
 }
 
-/// The caller has closed his club's run: its standings freeze a little later. One whose window is still open goes on
-/// for his club mates: his game closes it only once the window has, and no member ends the event for the others.
+/// The caller has closed his club's run: its standings freeze a little later. The run is the calendar's latest whose
+/// window has closed, whatever any member's record names, so one whose window is still open goes on for his club mates
+/// and no record keeps the club from ending it.
 void OnEndGuildEvent(Call& call, const JsonValue& command) {
     const int eventId = Fields(command).Int("eventId");
     FoldInCaller(call, command);
     const std::optional<Club> club = ClubOf(call.store, call.Caller().Id());
-    const std::optional<ClubEvents::Run> run = club ? ClubEvents::NewestRun(call.store, club->id) : std::nullopt;
-    if (club && run && run->eventId == eventId && ClubEvents::HasClosed(*run, call.Now())) {
+    const std::optional<ClubEvents::Run> run = club ? ClubEvents::LastClosedRun(eventId, call.Now()) : std::nullopt;
+    if (run) {
         ClubEvents::MarkEnded(call.store, club->id, *run, call.Now());
     }
 }
