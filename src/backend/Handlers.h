@@ -60,6 +60,8 @@ inline constexpr int kClubNotFound = 521;
 inline constexpr int kGroupNotFound = 528;
 /// The final standings of an ended event are not frozen yet; the game asks again later.
 inline constexpr int kSnapshotNotReady = 529;
+/// A member asks his club for a gift again before the cooldown since his last request is over.
+inline constexpr int kClubGiftCooldown = 2007;
 inline constexpr int kInvalidSessionToken = 3003;
 }  // namespace Errors
 

@@ -108,6 +108,36 @@ TEST_F(ClubGifts, ARequestIsForTheClubItWasMadeInAndOnlyAMemberOfOneMayMakeIt) {
     EXPECT_EQ(Errors(ada.Give(bob, 1)), (std::vector<std::pair<int, int>>{{404, 402}}));
 }
 
+// A member asks again only once four hours have passed since his last request, however soon he claimed it: the batch
+// that asks sooner is refused with its own error and changes nothing.
+TEST_F(ClubGifts, ANewRequestWaitsForTheCooldownSinceTheLast) {
+    constexpr int kHoney = 41002;
+    const JsonValue askForFun = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}});
+    const JsonValue askForHoney = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kHoney}});
+    Clock::Freeze(DateTime::FromEpochMilliseconds(1'748'865'600'000));
+    ada.Journal(askForFun);
+    bob.Give(ada, 3);
+    dot.Give(ada, 3);
+    ada.Journal(JsonValue::Object({{"method", "ClaimGuildGift"}, {"guildGiftsToClaim", "{}"}}));
+    const struct {
+        const char* when;
+        double after;
+        int error;
+    } asks[] = {{"straight after the claim", 60, 2007},
+                {"ten minutes short of the cooldown", 4 * 3600 - 600, 2007},
+                {"within a game's few minutes of the cooldown", 4 * 3600 - 240, 0}};
+    const DateTime asked = Clock::UtcNow();
+    for (const auto& ask : asks) {
+        Clock::Freeze(asked.AddSeconds(ask.after));
+        const JsonValue answer = ada.Journal(askForHoney);
+        EXPECT_EQ(answer["error"]["errorCode"].AsInt(), ask.error) << ask.when;
+        const JsonValue request = dot.InfoOf(ada);
+        EXPECT_EQ(request["guildGiftItemId"], ask.error == 0 ? kHoney : kFun) << ask.when;
+        EXPECT_EQ(request["guildGiftsReceived"], ask.error == 0 ? 0 : 6) << ask.when;
+    }
+    Clock::Reset();
+}
+
 TEST_F(ClubGifts, ACountThatIsNoWholeNumberIsRefusedAndGivesNothing) {
     ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
     for (const JsonValue& count :

@@ -160,14 +160,16 @@ TEST_F(FailureJourney, ARejectedBatchReloadsToTheLastAcceptedState) {
 
 TEST_F(FailureJourney, TheQueuesOwnErrorsEachHaveTheirDialog) {
     Open();
-    for (const auto& [code, textId] : {std::pair(13, "ServerErrorInvalidSession"), {3003, "ServerErrorReload"}}) {
+    for (const auto& [code, textId] : {std::pair(13, "ServerErrorInvalidSession"),
+                                       {3003, "ServerErrorReload"},
+                                       {2007, "GuildGiftCooldownErrorDialog"}}) {
         const std::string userId = Sales::Seller().userId;
         Switches().GiveError(kBatch, code);
         Sales::Make();
         SendBatch();
         ExpectDialog(textId);
         ConfirmAndReload();
-        EXPECT_EQ(Sales::Seller().userId == userId, code == 13) << "only a bad token logs out";
+        EXPECT_EQ(Sales::Seller().userId != userId, code == 3003) << "only a bad token logs out";
         ExpectSales(0);
     }
     Switches().GiveError(kBatch, 22);

@@ -192,8 +192,17 @@ int PickGiftable(RandomStream& random) {
     return ids.empty() ? 0 : ids[random.Range(0, static_cast<int>(ids.size()))];
 }
 
+/// A game holds its player to the cooldown by its own clock, and sends the request a little later: up to a batch's
+/// longest wait, or the few minutes that its retries take.
+constexpr std::int64_t kCooldownLeeway = 5 * 60'000;
+
+/// A new request comes only once the cooldown since the last one is over, for a player as for a neighbour.
 void OnRequest(Call& call, const JsonValue& command) {
-    OpenRequest(call.store, call.Caller(), Fields(command).Int("itemId"), call.Now());
+    const int itemId = Fields(command).Int("itemId");
+    const std::int64_t asked = call.store.Get(kCollection, call.Caller().Id())["startTime"].AsInt64();
+    Require(asked <= 0 || call.Now() + kCooldownLeeway >= asked + CooldownMilliseconds(), Errors::kClubGiftCooldown,
+            "The cooldown since the last club gift request is not over");
+    OpenRequest(call.store, call.Caller(), itemId, call.Now());
 }
 
 void OnClaim(Call& call, const JsonValue& /*command*/) {

@@ -42,6 +42,7 @@ inline constexpr int APPLICANT_IN_GUILD = 535;
 inline constexpr int APPLICANT_IN_ANOTHER_GUILD = 536;
 inline constexpr int USER_RECENTLY_DECLINED_INVITE = 537;
 inline constexpr int GUILD_GIFT_REQUEST_EXPIRED = 2006;
+inline constexpr int GUILD_GIFT_REQUEST_COOLDOWN = 2007;
 inline constexpr int INVALID_SESSION_TOKEN = 3003;
 
 }  // namespace ServerErrorCodes

@@ -79,7 +79,10 @@ void ServerManager::ShowServerErrorDialog(int errorType, Action onConfirm) {
 }
 
 void ServerManager::ShowReloadErrorDialog(ServerErrorNode* error, Action onConfirm) {
-    ShowMessage("ServerErrorReload", error, Dialog::ERROR_GENERIC, std::move(onConfirm));
+    // A refusal that the player can make sense of says what it was, before the town goes back to where it was saved.
+    const bool isGiftCooldown = error && error->errorCode == ServerErrorCodes::GUILD_GIFT_REQUEST_COOLDOWN;
+    const char* textId = isGiftCooldown ? "GuildGiftCooldownErrorDialog" : "ServerErrorReload";
+    ShowMessage(textId, error, Dialog::ERROR_GENERIC, std::move(onConfirm));
 }
 
 void ServerManager::ShowConnectivityErrorDialog(Action onConfirm) {
