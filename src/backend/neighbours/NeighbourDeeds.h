@@ -40,8 +40,9 @@ void AddNeighbourDeed(std::string name, NeighbourDeed deed);
 /// The names, in the order they were added.
 std::vector<std::string> NeighbourDeedNames();
 
-/// A neighbour's own hour: each time his town is set going again, about once an hour of the server's clock, he also
-/// does what he does whoever plays, on the market, in his club and in the events.
+/// A neighbour's own hour: each time his town is set going again, he lives every hour since he last did, up to a week,
+/// whether anybody called meanwhile or not, and in each does what he does whoever plays, on the market, in his club and
+/// in the events. `now` is that hour's moment, which may lie in the past of the server's clock.
 struct NeighbourHour {
     Store& store;
     const std::string& neighbour;
@@ -51,9 +52,11 @@ struct NeighbourHour {
     const std::vector<std::string>& neighbours;
     /// Of this neighbour, this hour and this work, from the server's seed.
     RandomStream& random;
-    /// When his town was set going before.
+    /// The hour before this one: when his town was set going before, for the first hour that he catches up on.
     DateTime since;
     DateTime now;
+    /// The orders that his town served in the hour (NeighbourOrders.h).
+    int served = 0;
 };
 
 using NeighbourHourWork = std::function<void(NeighbourHour&)>;

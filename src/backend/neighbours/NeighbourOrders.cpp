@@ -5,7 +5,6 @@
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Store.h"
 #include "engine/base/Json.h"
-#include "engine/base/Random.h"
 
 namespace Backend::NeighbourOrders {
 namespace {
@@ -13,22 +12,16 @@ namespace {
 /// By neighbour: "served", a list of [moment, orders], oldest first.
 constexpr std::string_view kServed = "neighbourOrders";
 constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
-/// Longer than the longest window of an event.
-constexpr std::int64_t kKeptMilliseconds = 4 * 24 * kMillisecondsPerHour;
-/// The fewest and most orders a neighbour serves in an hour, on the average: each has his own pace within them.
-constexpr int kSlowestPace = 1;
-constexpr int kFastestPace = 4;
-
-/// The same for a neighbour on every server and after every restart: a hash of his id, not the standard library's.
-int PaceOf(std::string_view userId) {
-    std::uint64_t hash = 14'695'981'039'346'656'037ULL;
-    for (const char letter : userId) {
-        hash = (hash ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
-    }
-    return kSlowestPace + static_cast<int>(hash % (kFastestPace - kSlowestPace + 1));
-}
+/// Longer than the longest window of an event, and than the week of hours that a neighbour catches up on.
+constexpr std::int64_t kKeptMilliseconds = 8 * 24 * kMillisecondsPerHour;
 
 }  // namespace
+
+int ServedInAnHour(const JsonValue& record) {
+    const auto& items = record["items"].Items();
+    return static_cast<int>(std::ranges::count_if(
+        items, [](const JsonValue& item) { return item["_t"].AsString() == "RestaurantOrderItemNode"; }));
+}
 
 void Serve(NeighbourHour& hour) {
     const std::int64_t now = hour.now.EpochMilliseconds();
@@ -45,9 +38,7 @@ void Serve(NeighbourHour& hour) {
         }
     }
     for (std::int64_t ago = hours - 1; ago >= 0; --ago) {
-        // Some hours more, some fewer: his pace on the average.
-        const int served = hour.random.Range(0, 2 * PaceOf(hour.neighbour) + 1);
-        kept.Add(JsonValue::Array({now - ago * kMillisecondsPerHour, served}));
+        kept.Add(JsonValue::Array({now - ago * kMillisecondsPerHour, hour.served}));
     }
     hour.store.Put(kServed, hour.neighbour, JsonValue::Object({{"served", kept}}));
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "backend/neighbours/NeighbourTowns.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 
 namespace Backend {
@@ -39,6 +42,8 @@ constexpr std::uint64_t kDefaultSeed = 1;
 constexpr int kLayVersion = 1;
 /// How long a town works before its owner comes back and sets it going again.
 constexpr double kTownSeconds = 60 * 60;
+/// A neighbour who comes up after a long while catches up on a week of his hours at most.
+constexpr std::int64_t kMostHoursCaughtUp = 7 * 24;
 /// A player's turns come at random within these, in minutes of the server's clock.
 constexpr int kFewestMinutesApart = 4;
 constexpr int kMostMinutesApart = 12;
@@ -143,17 +148,46 @@ std::vector<std::string> NeighbourIds(Store& store) {
     return ids;
 }
 
-/// He grows, sets his town going again, and does what he does in his own hour.
-void LiveAnHour(Store& store, const std::string& userId, const JsonValue& laid, DateTime now) {
+/// What his town serves in an hour; the towns of a run are read once.
+int ServedInAnHour(const std::string& town) {
+    struct Served {
+        std::map<std::string, int> byTown;
+    };
+    std::map<std::string, int>& byTown = PerRun<Served>().byTown;
+    const auto known = byTown.find(town);
+    if (known != byTown.end()) {
+        return known->second;
+    }
+    const std::optional<JsonValue> written = WrittenTown(town);
+    return byTown[town] = written ? NeighbourOrders::ServedInAnHour((*written)["record"]) : 0;
+}
+
+/// He lives each hour since his town was last set going, up to a week, whether anybody called meanwhile or not: he
+/// grows, sets his town going again, and does what he does in his own hours, each at its own moment.
+void LiveTheHoursSince(Store& store, const std::string& userId, const JsonValue& laid, DateTime now) {
     const Neighbour listed = FromLaid(userId, laid);
-    const JsonValue grown = GrowUp(store, listed, laid["grown"], now);
-    Lay(store, listed, grown, now);
     const std::vector<std::string> neighbours = NeighbourIds(store);
-    const auto since = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
-    for (const NamedHourWork& work : NeighbourHourWorks()) {
-        RandomStream random = StreamOf(store, fmt::format("{} {} {}", work.name, userId, now.EpochMilliseconds()));
-        NeighbourHour hour{store, userId, grown["level"].AsInt(), neighbours, random, since, now};
-        work.work(hour);
+    const auto laidAt = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
+    const auto hours = std::clamp<std::int64_t>(static_cast<std::int64_t>((now - laidAt).TotalSeconds() / kTownSeconds),
+                                                1, kMostHoursCaughtUp);
+    std::vector<std::pair<DateTime, JsonValue>> grownAt;
+    JsonValue grown = laid["grown"];
+    for (std::int64_t left = hours - 1; left >= 0; --left) {
+        const DateTime moment = now.AddSeconds(-kTownSeconds * static_cast<double>(left));
+        grown = GrowUp(store, listed, grown, moment);
+        grownAt.emplace_back(moment, grown);
+    }
+    Lay(store, listed, grown, now);
+    DateTime since = hours == kMostHoursCaughtUp ? now.AddSeconds(-kTownSeconds * static_cast<double>(hours)) : laidAt;
+    for (const auto& [moment, grownThen] : grownAt) {
+        const int served = ServedInAnHour(Grown(listed, grownThen).town);
+        for (const NamedHourWork& work : NeighbourHourWorks()) {
+            RandomStream random =
+                StreamOf(store, fmt::format("{} {} {}", work.name, userId, moment.EpochMilliseconds()));
+            NeighbourHour hour{store, userId, grownThen["level"].AsInt(), neighbours, random, since, moment, served};
+            work.work(hour);
+        }
+        since = moment;
     }
 }
 
@@ -180,7 +214,7 @@ void SetTheStalestTownGoing(Store& store, DateTime now) {
     const auto laidAt = DateTime::FromEpochMilliseconds(stalest.front()[1].AsInt64());
     if ((now - laidAt).TotalSeconds() >= kTownSeconds) {
         const std::string userId = stalest.front()[0].AsString();
-        LiveAnHour(store, userId, store.Get(kTowns, userId), now);
+        LiveTheHoursSince(store, userId, store.Get(kTowns, userId), now);
     }
 }
 
@@ -229,6 +263,17 @@ void RegisterNeighbours() {
     AddNeighbourDeed("HelpABuilding", NeighbourHelp::HelpABuilding);
     AddNeighbourDeed("HelpTheTruck", NeighbourHelp::HelpTheTruck);
     AddNeighbourHour("ServeOrders", NeighbourOrders::Serve);
+}
+
+void CatchUpOn(Store& store, const std::vector<std::string>& userIds) {
+    const DateTime now = Clock::UtcNow();
+    for (const std::string& userId : userIds) {
+        const JsonValue laid = store.Get(kTowns, userId);
+        const auto laidAt = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
+        if (laid.IsObject() && (now - laidAt).TotalSeconds() >= kTownSeconds) {
+            LiveTheHoursSince(store, userId, laid, now);
+        }
+    }
 }
 
 void SetNeighboursSeed(Store& store, std::uint64_t seed) {

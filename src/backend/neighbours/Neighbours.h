@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Backend {
 
@@ -16,6 +18,10 @@ class Store;
 ///    (NeighbourDeeds.h).
 ///  - Every few minutes of a player's play, one of them takes a turn for him (NeighbourDeeds.h).
 void RegisterNeighbours();
+
+/// Those of the players named who are neighbours and have not set their towns going for an hour or more live the hours
+/// since now, as they would at the next calls: so an event that ends finds their hours in it played.
+void CatchUpOn(Store& store, const std::vector<std::string>& userIds);
 
 /// Their chance follows from it. Until it is set, the neighbours of every database do the same.
 void SetNeighboursSeed(Store& store, std::uint64_t seed);

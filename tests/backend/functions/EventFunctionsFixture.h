@@ -9,6 +9,7 @@
 #include "backend/functions/events/EventStandings.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourOrders.h"
+#include "backend/store/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
@@ -53,13 +54,15 @@ protected:
             const std::vector<std::string>& neighbours = Backend::EventStandings::Neighbours();
             RandomStream random(static_cast<std::uint64_t>(at));
             for (const std::string& neighbour : neighbours) {
-                Backend::NeighbourHour hour{store,
-                                            neighbour,
-                                            10,
-                                            neighbours,
-                                            random,
-                                            DateTime::FromEpochMilliseconds(at - 3'600'000),
-                                            DateTime::FromEpochMilliseconds(at)};
+                Backend::NeighbourHour hour{
+                    store,
+                    neighbour,
+                    10,
+                    neighbours,
+                    random,
+                    DateTime::FromEpochMilliseconds(at - 3'600'000),
+                    DateTime::FromEpochMilliseconds(at),
+                    Backend::NeighbourOrders::ServedInAnHour(Backend::Player::Find(store, neighbour)->Record())};
                 Backend::NeighbourOrders::Serve(hour);
             }
         });

@@ -8,6 +8,7 @@
 #include "backend/functions/events/EventStandings.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourOrders.h"
+#include "backend/store/Player.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 constexpr std::int64_t kStart = 1'750'000'000'000;
 constexpr std::int64_t kHour = 3'600'000;
+
+int ServedByTheTownOf(Backend::Store& store, const std::string& neighbour) {
+    return Backend::NeighbourOrders::ServedInAnHour(Backend::Player::Find(store, neighbour)->Record());
+}
 
 /// Each neighbour's hours from `from` to `until`, an hour apart.
 void ServeHours(Backend::Store& store, std::int64_t from, std::int64_t until) {
@@ -28,7 +33,8 @@ void ServeHours(Backend::Store& store, std::int64_t from, std::int64_t until) {
                                         neighbours,
                                         random,
                                         DateTime::FromEpochMilliseconds(at - kHour),
-                                        DateTime::FromEpochMilliseconds(at)};
+                                        DateTime::FromEpochMilliseconds(at),
+                                        ServedByTheTownOf(store, neighbour)};
             Backend::NeighbourOrders::Serve(hour);
         }
     }
@@ -51,11 +57,13 @@ TEST(EventStandings, ANeighboursPointsAreThoseOfTheOrdersHeServedInTheRun) {
             const std::int64_t points =
                 Backend::EventStandings::NeighbourPoints(store, neighbour, kStart, kStart + 48 * kHour);
             EXPECT_EQ(points, served * 8) << neighbour;
-            EXPECT_LE(served, 48 * 8) << "no more than the fastest pace allows";
+            const int onTheBoard = ServedByTheTownOf(store, neighbour);
+            EXPECT_GT(onTheBoard, 0) << neighbour;
+            EXPECT_EQ(served, 48 * onTheBoard) << "each hour what stands in his town, not a draw of chance";
             standing.insert(points);
         }
         EXPECT_GT(standing.size(), 1u);
-        EXPECT_GT(*standing.rbegin(), *standing.begin()) << "each at a pace of his own";
+        EXPECT_GT(*standing.rbegin(), *standing.begin()) << "a grown town serves more";
 
         const std::string& mei = neighbours.front();
         const std::int64_t firstDay = Backend::EventStandings::NeighbourPoints(store, mei, kStart, kStart + 24 * kHour);
@@ -65,8 +73,8 @@ TEST(EventStandings, ANeighboursPointsAreThoseOfTheOrdersHeServedInTheRun) {
             << "what he did not serve yet does not count";
         EXPECT_EQ(Backend::EventStandings::NeighbourPoints(store, mei, kStart + 10 * kHour, kStart), 0);
 
-        // A few days on, what he served long before is no longer kept.
-        ServeHours(store, kStart + 6 * 24 * kHour, kStart + 6 * 24 * kHour);
+        // A week on, what he served long before is no longer kept.
+        ServeHours(store, kStart + 9 * 24 * kHour, kStart + 9 * 24 * kHour);
         EXPECT_EQ(Backend::NeighbourOrders::ServedBetween(store, mei, 0, kStart + 24 * kHour), 0);
     });
 }

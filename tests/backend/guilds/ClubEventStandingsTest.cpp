@@ -167,17 +167,28 @@ TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScor
     const JsonValue& tamsin = info["friends"][0];
     EXPECT_EQ(tamsin["guildEventId"].AsInt(), kEventId);
     EXPECT_EQ(tamsin["guildEventStartTime"].AsInt64(), kStart);
-    EXPECT_GT(tamsin["guildEventOrders"].AsInt(), 0) << "the neighbours serve the club's orders too";
-    EXPECT_LE(tamsin["guildEventOrders"].AsInt(), 5) << "an order an hour at most, for five hours";
+    EXPECT_EQ(tamsin["guildEventOrders"].AsInt(), 5) << "the neighbours serve an order of the club's each hour";
     EXPECT_EQ(tamsin["guildEventPoints"].AsInt(), tamsin["guildEventOrders"].AsInt() * 60) << "what they served";
 
-    // Past the window they serve no more.
+    // Nobody calls for three days: at the next calls the neighbours catch up on the window's hours that they missed,
+    // though it has closed since, and past it they serve no more.
+    const auto callAWhile = [&] {
+        for (int call = 0; call < 30; ++call) {
+            cy.Post("ProcessUserRequest",
+                    JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}));
+        }
+    };
     Clock::Advance(TimeSpan::FromSeconds(3 * 24 * 3600));
-    for (int call = 0; call < 30; ++call) {
+    callAWhile();
+    const JsonValue later =
         cy.Post("ProcessUserRequest",
-                JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array()}}));
-    }
-    EXPECT_EQ(cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), guild["points"].AsInt());
+                JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array({"townTamsin"})}}));
+    EXPECT_EQ(later["friends"][0]["guildEventOrders"].AsInt(), 45) << "every hour of the window of 45 hours";
+    const std::int64_t points = cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt64();
+    EXPECT_EQ(points, 100 + 6 * 45 * 60) << "cy's and the six neighbours'";
+    Clock::Advance(TimeSpan::FromSeconds(24 * 3600));
+    callAWhile();
+    EXPECT_EQ(cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt64(), points);
 }
 
 // The game keeps a member's points as a 32-bit number: a record that claims more counts as one that claims none, rather

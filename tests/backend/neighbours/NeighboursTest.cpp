@@ -302,11 +302,19 @@ TEST_F(NeighboursOnTheServer, LevelUpOverTheDaysAndTheirTownsGrowWithThem) {
     EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(3, 3));
     LiveOn(server, token, 0.05);
     EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(3, 3)) << "not within the first hours";
-    // A level takes each of them one to three days, and longer the higher he is: ten days are always enough.
-    for (int level = 4; level <= 7; ++level) {
-        LiveOn(server, token, 10);
-        EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(level, level));
+    // A level takes each of them one to three days, and longer the higher he is, whether anybody called meanwhile or
+    // not: ten days that nobody calls in bring a week's levels at once.
+    LiveOn(server, token, 10);
+    const int afterAWeek = LevelOf(server, "townPosy").first;
+    EXPECT_GE(afterAWeek, 5) << "a level in three days at most, up to level 6";
+    EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(afterAWeek, afterAWeek));
+    for (int level = afterAWeek; level < 7;) {
+        LiveOn(server, token, 1);
+        const int grown = LevelOf(server, "townPosy").first;
+        EXPECT_LE(grown, level + 1) << "a level takes a day or more";
+        level = grown;
     }
+    EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(7, 7));
     EXPECT_EQ(LevelOf(server, "townHector"), std::pair(20, 20)) << "the last level is the last";
     // From level 6 on she keeps the town of her own play that the game played to level 6.
     const std::optional<JsonValue> grown = Backend::WrittenTown("town-06-11");

@@ -14,7 +14,6 @@
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
 #include "engine/base/Files.h"
-#include "engine/base/Random.h"
 #include "engine/base/Xml.h"
 
 namespace Backend::ClubEvents {
@@ -35,7 +34,7 @@ constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
 constexpr std::int64_t kMillisecondsPerWeek = 7 * 24 * kMillisecondsPerHour;
 /// What a neighbour's club order is worth.
 constexpr std::int64_t kNeighbourOrderPoints = 60;
-/// In an hour a neighbour serves up to this many of his club's orders.
+/// Of the orders that his town serves in an hour, so many are his club's while its event's window is open.
 constexpr int kMostOrdersAnHour = 1;
 
 int ToInt(const std::string& text) {
@@ -484,19 +483,13 @@ std::optional<Run> RunGoingOn(Store& store, const std::string& clubId, std::int6
 
 void ServeClubOrders(NeighbourHour& hour) {
     const std::optional<Club> club = Guilds::ClubOf(hour.store, hour.neighbour);
-    const std::int64_t now = hour.now.EpochMilliseconds();
-    const std::optional<Run> run = club ? RunGoingOn(hour.store, club->id, now) : std::nullopt;
-    if (!run) {
-        return;
-    }
-    const std::int64_t from = std::max(hour.since.EpochMilliseconds(), run->startTime);
-    const std::int64_t hours = std::max<std::int64_t>((now - from) / kMillisecondsPerHour, 0);
-    int orders = 0;
-    for (std::int64_t one = 0; one < hours; ++one) {
-        orders += hour.random.Range(0, kMostOrdersAnHour + 1);
-    }
-    if (orders > 0) {
-        AddScore(hour.store, hour.neighbour, *run, static_cast<int>(orders * kNeighbourOrderPoints), orders, now);
+    // The hour that ends at its moment is the window's when the instant before that is, though the window may have
+    // closed since: a neighbour who catches up on his hours served in it all the same.
+    const std::int64_t moment = hour.now.EpochMilliseconds();
+    const std::optional<Run> run = club ? RunGoingOn(hour.store, club->id, moment - 1) : std::nullopt;
+    const int orders = std::min(hour.served, kMostOrdersAnHour);
+    if (run && orders > 0) {
+        AddScore(hour.store, hour.neighbour, *run, static_cast<int>(orders * kNeighbourOrderPoints), orders, moment);
     }
 }
 

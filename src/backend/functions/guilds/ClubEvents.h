@@ -45,8 +45,8 @@ void FoldInClub(Store& store, const std::string& clubId, std::int64_t now);
 /// Adds to a player's score in a run, for his club of now; a neighbour scores this way.
 void AddScore(Store& store, const std::string& userId, const Run& run, int points, int orders, std::int64_t now);
 
-/// The work of a neighbour's hour: while the club event's window is open, he serves an order of it now and then for
-/// his club.
+/// The work of a neighbour's hour: in an hour of the club event's window, one of the orders that his town served was
+/// his club's, and scores what it is worth.
 void ServeClubOrders(NeighbourHour& hour);
 
 /// Gives a player's info his score in his club's newest run, as the members' boards read it, unless his own game

@@ -10,6 +10,7 @@
 #include "backend/functions/guilds/ClubEvents.h"
 #include "backend/functions/guilds/GuildRules.h"
 #include "backend/functions/guilds/GuildStore.h"
+#include "backend/neighbours/Neighbours.h"
 #include "engine/base/Random.h"
 
 namespace Backend {
@@ -185,7 +186,9 @@ void OnEndGuildEvent(Call& call, const JsonValue& command) {
     FoldInCaller(call, command);
     const std::optional<Club> club = ClubOf(call.store, call.Caller().Id());
     const std::optional<ClubEvents::Run> run = club ? ClubEvents::LastClosedRun(eventId, call.Now()) : std::nullopt;
-    if (run) {
+    if (run && !ClubEvents::EndedAt(call.store, club->id, *run)) {
+        // The neighbours among its members served in its window while nobody watched.
+        CatchUpOn(call.store, People(call.store, club->id));
         ClubEvents::MarkEnded(call.store, club->id, *run, call.Now());
     }
 }
