@@ -151,7 +151,7 @@ void OpenRequest(Store& store, Player& asker, int itemId, std::int64_t now) {
 
 /// In an hour of his, the chance in a thousand that a neighbour gives to a club mate's request, and that he asks.
 constexpr int kGivesPerMille = 300;
-constexpr int kAsksPerMille = 50;
+constexpr int kAsksPerMille = 100;
 
 /// He gives what his share allows to one of the others' open requests, from one picked at random round the club.
 void GiveToOne(NeighbourHour& hour, const std::string& clubId) {
