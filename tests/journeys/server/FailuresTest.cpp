@@ -168,6 +168,10 @@ TEST_F(FailureJourney, TheQueuesOwnErrorsEachHaveTheirDialog) {
         Sales::Make();
         SendBatch();
         ExpectDialog(textId);
+        if (code == 2007) {
+            ExpectWholeAtEverySize("the club gift's cooldown",
+                                   [this](const std::string& size) { KeepShot("club-gift-cooldown-refused-" + size); });
+        }
         ConfirmAndReload();
         EXPECT_EQ(Sales::Seller().userId != userId, code == 3003) << "only a bad token logs out";
         ExpectSales(0);
