@@ -100,6 +100,18 @@ const Attack kHelpAttacks[] = {
          },
      .attempt = [](Attacks& on) { return Help(on.eve, Gift(on, 1)); },
      .refusal = "error 402"},
+    {.name = "AClubGiftAskedForAgainStraightAfterAClaim",
+     .prepare =
+         [](Attacks& on) {
+             AdaAsksHerClubForThoughts(on);
+             Journal(on.eve, {JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kThought}})});
+             Journal(on.eve, {JsonValue::Object({{"method", "ClaimGuildGift"}, {"guildGiftsToClaim", "{}"}})});
+         },
+     .attempt =
+         [](Attacks& on) {
+             return Journal(on.eve, {JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kThought}})});
+         },
+     .refusal = "error 2007"},
     {.name = "HelpWithAFractionOfABuilding",
      .attempt =
          [](Attacks& on) {
