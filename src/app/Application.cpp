@@ -59,9 +59,10 @@ void LoadSettingsFile(const Files::Path& file) {
             continue;
         }
         for (const std::string& address : AddressesOf(name)) {
-            if (!address.empty() && !IsServerAddress(address)) {
-                throw std::runtime_error(fmt::format("{}: {} holds \"{}\", which is not {}", file.string(), name,
-                                                     address, kServerAddressRule));
+            if (const AddressFault fault = address.empty() ? AddressFault::None : CheckServerAddress(address);
+                fault != AddressFault::None) {
+                throw std::runtime_error(fmt::format("{}: {} holds \"{}\": give {}", file.string(), name, address,
+                                                     ServerAddressRule(fault)));
             }
         }
     }

@@ -5,11 +5,14 @@
 #include "engine/base/Text.h"
 #include "engine/text/TextTable.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
@@ -41,8 +44,8 @@ void ReadSeed(const std::string& text, LaunchOptions& options) {
 
 void ReadServer(const std::string& text, LaunchOptions& options) {
     constexpr std::string_view kSchemeEnd = "://";
-    if (!IsServerAddress(text)) {
-        throw CLI::ValidationError("--server", fmt::format("give {}", kServerAddressRule));
+    if (const AddressFault fault = CheckServerAddress(text); fault != AddressFault::None) {
+        throw CLI::ValidationError("--server", fmt::format("give {}", ServerAddressRule(fault)));
     }
     options.serverUrl = text.ends_with('/') ? text : text + "/";
     // What pellbrook-server prints ends with its functions' folder, but its bare address will do too.
@@ -65,53 +68,68 @@ void ReadLanguage(const std::string& text, LaunchOptions& options) {
 namespace {
 
 constexpr int kHighestPort = 65535;
+constexpr std::size_t kLongestLabel = 63;
+constexpr std::size_t kLongestHostName = 253;
 
-bool IsHostName(std::string_view host) {
-    const auto isHostLetter = [](char letter) {
-        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '.' || letter == '_';
-    };
-    return !host.empty() && std::ranges::all_of(host, isHostLetter);
+bool IsDigit(char letter) {
+    return letter >= '0' && letter <= '9';
 }
 
-bool IsIpv6Address(std::string_view address) {
-    const auto isAddressLetter = [](char letter) {
-        return std::isxdigit(static_cast<unsigned char>(letter)) || letter == ':' || letter == '.';
+/// Letters, digits and hyphens, with a letter or a digit at each end.
+bool IsLabel(std::string_view label) {
+    const auto isLabelLetter = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-';
     };
-    return address.find(':') != std::string_view::npos && std::ranges::all_of(address, isAddressLetter);
+    return !label.empty() && label.size() <= kLongestLabel && std::ranges::all_of(label, isLabelLetter) &&
+           label.front() != '-' && label.back() != '-';
+}
+
+bool IsAddress(int family, std::string_view text) {
+    std::array<unsigned char, sizeof(in6_addr)> address{};
+    return inet_pton(family, std::string(text).c_str(), address.data()) == 1;
+}
+
+/// A name of labels between dots, or an IPv4 address: a name whose last label is a number can only be one.
+bool IsHost(std::string_view host) {
+    const std::vector<std::string> labels = Split(host, '.');
+    if (host.empty() || host.size() > kLongestHostName || !std::ranges::all_of(labels, IsLabel)) {
+        return false;
+    }
+    return !std::ranges::all_of(labels.back(), IsDigit) || IsAddress(AF_INET, host);
 }
 
 bool IsPort(std::string_view text) {
     const std::optional<int> port = ParseInt(text);
-    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
-    return std::ranges::all_of(text, isDigit) && port && *port > 0 && *port <= kHighestPort;
+    return std::ranges::all_of(text, IsDigit) && port && *port > 0 && *port <= kHighestPort;
 }
 
 /// "host", "host:port", "[::1]:port", with any credentials before an "@" left out.
-bool IsAuthority(std::string_view authority) {
+AddressFault CheckAuthority(std::string_view authority) {
     authority = authority.substr(authority.rfind('@') + 1);
-    std::string_view host = authority;
     std::optional<std::string_view> port;
     if (authority.starts_with('[')) {
         const std::size_t close = authority.find(']');
-        if (close == std::string_view::npos || !IsIpv6Address(authority.substr(1, close - 1))) {
-            return false;
+        if (close == std::string_view::npos || !IsAddress(AF_INET6, authority.substr(1, close - 1))) {
+            return AddressFault::Host;
         }
         const std::string_view after = authority.substr(close + 1);
         if (!after.empty() && !after.starts_with(':')) {
-            return false;
+            return AddressFault::Host;
         }
-        host = "ipv6";
         port = after.empty() ? std::nullopt : std::optional(after.substr(1));
-    } else if (const std::size_t colon = authority.rfind(':'); colon != std::string_view::npos) {
-        host = authority.substr(0, colon);
-        port = authority.substr(colon + 1);
+    } else {
+        const std::size_t colon = authority.rfind(':');
+        if (!IsHost(authority.substr(0, colon))) {
+            return AddressFault::Host;
+        }
+        port = colon == std::string_view::npos ? std::nullopt : std::optional(authority.substr(colon + 1));
     }
-    return IsHostName(host) && (!port || IsPort(*port));
+    return !port || IsPort(*port) ? AddressFault::None : AddressFault::Port;
 }
 
 }  // namespace
 
-bool IsServerAddress(std::string_view url) {
+AddressFault CheckServerAddress(std::string_view url) {
     const auto isBlankOrControl = [](char letter) {
         return static_cast<unsigned char>(letter) <= ' ' || static_cast<unsigned char>(letter) == 0x7f;
     };
@@ -121,9 +139,20 @@ bool IsServerAddress(std::string_view url) {
     } else if (url.starts_with("http://")) {
         rest = url.substr(std::string_view("http://").size());
     } else {
-        return false;
+        return AddressFault::Host;
     }
-    return std::ranges::none_of(url, isBlankOrControl) && IsAuthority(rest.substr(0, rest.find_first_of("/?#")));
+    if (std::ranges::any_of(url, isBlankOrControl)) {
+        return AddressFault::Host;
+    }
+    return CheckAuthority(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+bool IsServerAddress(std::string_view url) {
+    return CheckServerAddress(url) == AddressFault::None;
+}
+
+const char* ServerAddressRule(AddressFault fault) {
+    return fault == AddressFault::Port ? kServerPortRule : kServerAddressRule;
 }
 
 std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,

@@ -35,13 +35,26 @@ struct EarlyExit {
     int code = 0;
 };
 
-/// Whether an address can name a server that the game calls: it speaks HTTPS, or plain HTTP to a stand-in, and names a
-/// host, perhaps with a port, then perhaps a path; it holds no blank or control character. `--server` and every
-/// address of the settings get this one check.
+/// What keeps an address from naming a server that the game calls.
+enum class AddressFault {
+    None,
+    /// It is no address of HTTPS, or of plain HTTP to a stand-in, naming a host: labels of letters, digits and
+    /// inner hyphens, an IPv4 address, or an IPv6 address in brackets; or it holds a blank or a control character.
+    Host,
+    /// Its host is followed by a port that is no number from 1 to 65535.
+    Port,
+};
+
+/// Checks an address: it speaks HTTPS, or plain HTTP to a stand-in, and names a host, perhaps with a port, then
+/// perhaps a path. `--server` and every address of the settings get this one check.
+AddressFault CheckServerAddress(std::string_view url);
 bool IsServerAddress(std::string_view url);
 
 /// What every address that the settings hold must be, for the line that says so.
 inline constexpr const char* kServerAddressRule = "an address that starts with https:// or http:// and names a host";
+inline constexpr const char* kServerPortRule = "a port from 1 to 65535 after the address's host";
+/// The rule that the fault breaks, for the line that says so.
+const char* ServerAddressRule(AddressFault fault);
 
 std::variant<LaunchOptions, EarlyExit> ParseCommandLine(int argc, const char* const* argv,
                                                         const std::string& description);

@@ -45,6 +45,32 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnesInOneLine) {
     EXPECT_EQ(std::get<LaunchOptions>(Parse({"--server", "http://[::1]:8123/api/"})).serverUrl,
               "http://[::1]:8123/api/");
 
+    // Hosts that are no hosts, and ports that are no ports, each told apart in its line.
+    for (const auto& [server, rule] :
+         std::vector<std::pair<std::string, std::string>>{{"https://./", kServerAddressRule},
+                                                          {"https://-:80/", kServerAddressRule},
+                                                          {"https://..:80/", kServerAddressRule},
+                                                          {"https://[:]/", kServerAddressRule},
+                                                          {"https://a..b/", kServerAddressRule},
+                                                          {"https://-a.b/", kServerAddressRule},
+                                                          {"https://a-.b/", kServerAddressRule},
+                                                          {"https://a_b.c/", kServerAddressRule},
+                                                          {"https://1.2.3.256/", kServerAddressRule},
+                                                          {"https://[::1::2]/", kServerAddressRule},
+                                                          {"https://a.b:0/", kServerPortRule},
+                                                          {"https://a.b:/", kServerPortRule},
+                                                          {"https://a.b:8x/", kServerPortRule},
+                                                          {"https://[::1]:99999/", kServerPortRule}}) {
+        testing::internal::CaptureStderr();
+        const auto parsed = Parse({"--server", server.c_str()});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::holds_alternative<EarlyExit>(parsed)) << server;
+        EXPECT_THAT(said, HasSubstr("give " + rule)) << server;
+    }
+    for (const char* good : {"https://a-b.c1/", "http://10.0.0.7:80/", "https://[2001:db8::7]/", "http://localhost/"}) {
+        EXPECT_TRUE(std::holds_alternative<LaunchOptions>(Parse({"--server", good}))) << good;
+    }
+
     for (const char* bad :
          {"--size=960", "--size=0x0", "--seed=-1", "--server=a.b", "--server=https://", "--server=http://:8123/",
           "--data-dir", "--data-dir=", "--data-dir= ", "--what", "stray", "--fakes", "--language=Klingon",
@@ -100,7 +126,8 @@ TEST(Application, SaysWhyItCannotStart) {
     }
     for (const char* url :
          {"game.pellbrook.example/api/", "ftp://a.b/", "file:///etc/", "https://", "https:///api/", "http://:8123/api/",
-          "https://a.b:0/", "https://a.b:99999/", "https://a.b:/", "https://a b/", "https://[::1/"}) {
+          "https://a.b:0/", "https://a.b:99999/", "https://a.b:/", "https://a b/", "https://[::1/", "https://./",
+          "https://-:80/", "https://..:80/", "https://[:]/"}) {
         for (const char* name : {"SERVER_URL", "SERVER_SUBMIT_URL", "ASSET_BASE_URL"}) {
             Files::Write(server, fmt::format(R"(<settings><setting name="{}" value="{}"/></settings>)", name, url));
             ExpectRefusal({.settingsFile = server}, fmt::format("server.xml: {} holds \"{}\"", name, url));
@@ -109,6 +136,11 @@ TEST(Application, SaysWhyItCannotStart) {
                                          "</settings>",
                                          url));
         ExpectRefusal({.settingsFile = server}, fmt::format("server.xml: SERVER_URLS holds \"{}\"", url));
+    }
+    for (const auto& [url, rule] :
+         {std::pair{"https://a.b:0/", kServerPortRule}, {"https://-:80/", kServerAddressRule}}) {
+        Files::Write(server, fmt::format(R"(<settings><setting name="ASSET_BASE_URL" value="{}"/></settings>)", url));
+        ExpectRefusal({.settingsFile = server}, fmt::format("holds \"{}\": give {}", url, rule));
     }
     ExpectRefusal({.firstScene = "nowhere"}, "nowhere");
 }
