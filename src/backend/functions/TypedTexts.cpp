@@ -9,19 +9,40 @@ std::string CleanTyped(std::string_view text) {
 }
 
 void RequireVisible(std::string_view text, const std::string& what) {
-    Require(text.empty() || !CleanTyped(text).empty(), Errors::kBadParameter, what + " shows nothing");
+    Require(!CleanTyped(text).empty(), Errors::kBadParameter, what + " shows nothing");
+}
+
+void RequireVisibleIfAny(std::string_view text, const std::string& what) {
+    if (!text.empty()) {
+        RequireVisible(text, what);
+    }
 }
 
 namespace {
 
+/// A name that the player must give, or may go without.
+struct NameField {
+    const char* field;
+    bool isAskedFor;
+};
+
+void RequireName(const JsonValue& name, const NameField& rule, const std::string& what) {
+    if (!name.IsString()) {
+        return;
+    }
+    if (rule.isAskedFor) {
+        RequireVisible(name.AsString(), what);
+    } else {
+        RequireVisibleIfAny(name.AsString(), what);
+    }
+}
+
 /// Each named field of the command, where it is a text.
-Reaction NamesIn(std::initializer_list<const char*> fields) {
-    std::vector<std::string> names(fields.begin(), fields.end());
+Reaction NamesIn(std::initializer_list<NameField> fields) {
+    std::vector<NameField> names(fields.begin(), fields.end());
     return [names](Call& /*call*/, const JsonValue& command) {
-        for (const std::string& field : names) {
-            if (command[field].IsString()) {
-                RequireVisible(command[field].AsString(), command["method"].AsString() + "'s " + field);
-            }
+        for (const NameField& name : names) {
+            RequireName(command[name.field], name, command["method"].AsString() + "'s " + name.field);
         }
     };
 }
@@ -35,11 +56,9 @@ Reaction NamesOnFigure(const char* field) {
             return;
         }
         for (const JsonValue& component : components.Items()) {
-            for (const char* name : {"firstName", "lastName"}) {
-                if (component[name].IsString()) {
-                    RequireVisible(component[name].AsString(),
-                                   command["method"].AsString() + "'s " + field + "'s " + name);
-                }
+            for (const NameField& name : {NameField{"firstName", true}, NameField{"lastName", false}}) {
+                RequireName(component[name.field], name,
+                            command["method"].AsString() + "'s " + field + "'s " + name.field);
             }
         }
     };
@@ -48,10 +67,10 @@ Reaction NamesOnFigure(const char* field) {
 }  // namespace
 
 void RegisterTypedTextReactions() {
-    AddReaction("ChangeName", NamesIn({"firstName", "lastName"}));
-    AddReaction("SetLayoutName", NamesIn({"name"}));
-    AddReaction("BuyPet", NamesIn({"name"}));
-    AddReaction("ChangePetName", NamesIn({"name"}));
+    AddReaction("ChangeName", NamesIn({{"firstName", true}, {"lastName", false}}));
+    AddReaction("SetLayoutName", NamesIn({{"name", false}}));
+    AddReaction("BuyPet", NamesIn({{"name", true}}));
+    AddReaction("ChangePetName", NamesIn({{"name", true}}));
     AddReaction("CreateGameActor", NamesOnFigure("actor"));
     AddReaction("ChangeGender", NamesOnFigure("actor"));
 }

@@ -12,11 +12,13 @@ namespace Backend {
 
 /// The text without the invisible characters at its ends: empty when nothing in it shows.
 std::string CleanTyped(std::string_view text);
-/// Refuses a text that holds something and shows nothing. An empty one is the caller's to judge.
+/// Refuses a text that shows nothing, an empty one among them: a name that the game asks for.
 void RequireVisible(std::string_view text, const std::string& what);
+/// Refuses a text that holds something and shows nothing; an empty one is a name that the player may go without.
+void RequireVisibleIfAny(std::string_view text, const std::string& what);
 
 /// Refuses a batch that names a figure, a pet or a layout with nothing visible, the figure's names in the avatar it
-/// creates or changes among them.
+/// creates or changes among them, and one that leaves a figure or a pet without the first name that the game asks for.
 void RegisterTypedTextReactions();
 
 }  // namespace Backend

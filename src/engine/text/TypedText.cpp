@@ -42,14 +42,16 @@ bool IsEmojiPart(char32_t character) {
            (character >= kFirstTag && character <= kLastTag) || Has(character, UCHAR_EMOJI_MODIFIER);
 }
 
-/// The length of the keycap emoji at the start, such as "0️⃣": a digit, "#" or "*", its emoji style if asked for, and
-/// the enclosing keycap; 0 when there is none.
+/// The length of the keycap emoji at the start, such as "0️⃣": a digit, "#" or "*", its emoji or text style if asked
+/// for, and the enclosing keycap; 0 when there is none.
 std::size_t KeycapLength(std::u32string_view characters) {
     constexpr char32_t kKeycap = 0x20E3;
+    constexpr char32_t kTextStyle = 0xFE0E;
     if (characters.empty() || std::u32string_view(U"0123456789#*").find(characters[0]) == std::u32string_view::npos) {
         return 0;
     }
-    const std::size_t mark = characters.size() > 1 && characters[1] == kEmojiStyle ? 2 : 1;
+    const bool isStyled = characters.size() > 1 && (characters[1] == kEmojiStyle || characters[1] == kTextStyle);
+    const std::size_t mark = isStyled ? 2 : 1;
     return mark < characters.size() && characters[mark] == kKeycap ? mark + 1 : 0;
 }
 

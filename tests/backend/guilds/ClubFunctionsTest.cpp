@@ -92,6 +92,11 @@ TEST_F(ClubFunctions, WhatAPlayerTypedShowsSomethingOrIsRefused) {
     EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangeName"}, {"uid", 1}, {"firstName", "\u2003\u0085"}})), 5);
     EXPECT_EQ(batch(JsonValue::Object({{"method", "SetLayoutName"}, {"id", 1}, {"name", "\u200E"}})), 5);
     EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangePetName"}, {"uid", 2}, {"name", "\u3000"}})), 5);
+    // Where the game asks for a name, an empty one is no name either.
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangeName"}, {"uid", 1}, {"firstName", ""}})), 5);
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangePetName"}, {"uid", 2}, {"name", ""}})), 5);
+    EXPECT_EQ(batch(JsonValue::Object({{"method", "SetLayoutName"}, {"id", 1}, {"name", ""}})), 0)
+        << "a layout may go back to its own name";
     EXPECT_EQ(batch(JsonValue::Object({{"method", "ChangeName"}, {"uid", 1}, {"firstName", "Bob"}, {"lastName", ""}})),
               0)
         << "a player may go without a last name";
@@ -109,6 +114,7 @@ TEST_F(ClubFunctions, WhatAPlayerTypedShowsSomethingOrIsRefused) {
         EXPECT_EQ(batch(figure(method, "\u200B\u3000", "Baker")), 5) << method;
         EXPECT_EQ(batch(figure(method, "Bob", "\u0085\uFEFF")), 5) << method;
         EXPECT_EQ(batch(figure(method, "Bob", "")), 0) << method;
+        EXPECT_EQ(batch(figure(method, "", "Baker")), 5) << method;
     }
 }
 
@@ -217,4 +223,21 @@ TEST_F(ClubFunctions, SearchesOfferOnlyClubsThatTheCallerMayEnter) {
     EXPECT_THAT(relaxed, testing::Not(testing::HasSubstr("Secret")));
     EXPECT_THAT(names(ada.Club("GetRandomGuilds")), testing::Not(testing::HasSubstr("Crew"))) << "his own club";
     EXPECT_EQ(cy.Club("GetRandomGuilds", With("langId", "es"))["guilds"].Size(), 0);
+}
+
+TEST_F(ClubFunctions, AChatLineSentStraightToTheServerIsKeptAsTheGameWouldSendIt) {
+    const std::string channel = ada.Found("OPEN")["channel"].AsString();
+    const auto publish = [&](const char* text) {
+        return ada.Post("ProcessChatRequest",
+                        JsonValue::Object({{"method", "Publish"},
+                                           {"channel", channel},
+                                           {"message", JsonValue::Object({{"text", text}, {"type", 1}})}}));
+    };
+    EXPECT_EQ(publish("\u200B\u3000")["error"]["errorCode"].AsInt(), 5);
+    publish("\uFEFF\u00A0Who has lemons?\u3000\u0085 ");
+    const JsonValue read = ada.Post(
+        "ProcessChatRequest", JsonValue::Object({{"method", "Poll"}, {"after", JsonValue::Object({{channel, 0}})}}));
+    const JsonValue& messages = read["channels"][channel]["messages"];
+    ASSERT_EQ(messages.Size(), 1);
+    EXPECT_EQ(messages[0]["message"]["text"], "Who has lemons?");
 }

@@ -98,6 +98,7 @@ TEST(StringUtilsTest, WorksOnCharactersRatherThanBytes) {
         {"𝒜lice 𐌰𐌱", "𝒜lice 𐌰𐌱"},                              // mathematical and historic letters
         {"No. #1 *", "No. #1 *"},                              // digits and signs that can start a keycap
         {"0\uFE0F\u20E3Jo#\u20E3", "Jo"},                      // keycaps, with and without their style, go whole
+        {"1\uFE0E\u20E3Jo*\uFE0E\u20E3", "Jo"},                // and so do keycaps asked for in text style
         {"क्‍ष", "क्‍ष"},                      // a joiner within a word
         {"Bo\u200D🍳b", "Bob"},                                // a joiner that led into an emoji
         {"Li\uFE0Fz\uFE0E", "Liz"},                            // selectors that style no pictograph

@@ -341,6 +341,24 @@ TEST_F(ClubMenusJourney, ASearchThatFindsNoClubSaysSoAndTheChosenKindKeepsItsNam
     EXPECT_FALSE(game.Shows("Search/List/NoResults")) << "a list with a club in it needs no word of why";
 }
 
+/// Words that show nothing look for no club in particular, as an empty field does, so no name is said to be missing.
+TEST_F(ClubMenusJourney, ASearchForWordsThatShowNothingFindingNoClubIsNotToldThatNoClubHasThatName) {
+    EnterWorld({.level = 10});
+    OpenClubs();
+    game.Tap("Find a club");
+    game.WaitFor("Search/List/NoResults");
+    game.Tap("Search/List/Bar/Kind");
+    game.WaitFor("GuildSearchTypeMenu/Kinds/4");
+    game.Tap("GuildSearchTypeMenu/Kinds/4");
+    WaitUntilAtRest();
+    game.Tap("Search/List/Bar/Languages/Prev");  // Spanish, which no club of the town speaks
+    game.Tap("Search/List/Bar/Words/Input");
+    game.Type("\u3000\u200B\u00A0");
+    game.Tap("Search/List/Bar/Words/Go");
+    game.WaitFor("Search/List/NoResults");
+    EXPECT_EQ(game.TextOf("Search/List/NoResults"), "No club is looking for cooks just now. Found a club of your own!");
+}
+
 /// A member who looks for other clubs is told to look for another kind, not to found a club of his own.
 TEST_F(ClubMenusJourney, AMembersSearchThatFindsNoClubSendsHimToAnotherKind) {
     EnterWorld({.level = 10});

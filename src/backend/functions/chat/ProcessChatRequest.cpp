@@ -77,11 +77,14 @@ int KindOf(const JsonValue& message) {
 
 JsonValue Publish(Call& call) {
     const std::string channel = ChannelName(call.parameters["channel"]);
-    const JsonValue& message = call.Object(kMessage);
+    JsonValue message = call.Object(kMessage);
     Require(message.Size() <= kMostMessageKeys && message.ToString().size() <= kLargestMessage, Errors::kTooLarge,
             "A message is a small JSON object");
     if (KindOf(message) == static_cast<int>(ChatLineKind::Line)) {
-        Require(!CleanTyped(message["text"].AsString()).empty(), Errors::kBadParameter, "A chat line shows nothing");
+        // Kept as the game sends a line, without the invisible ends that would push it out of its bubble.
+        const std::string text = CleanTyped(message["text"].AsString());
+        Require(!text.empty(), Errors::kBadParameter, "A chat line shows nothing");
+        message.Set("text", text);
     }
     Rights::MayUseChannel(call, channel);
     const ChatPost post = ChatHistory::Post(call.store, channel, call.Caller().Id(),

@@ -262,7 +262,8 @@ void SearchGuildPanel::ShowWhyEmpty(bool isEmpty) {
         return;
     }
     const bool byText = guildSearchType == GuildSearchType::SearchWithKeys;
-    const bool hasWords = !Trim(searchInput->Value()).empty();
+    // Words that show nothing are no name looked for: the server searched for no club in particular.
+    const bool hasWords = !searchInput->Typed().empty();
     // A member has a club already: he is not told to found one.
     const GuildManager* clubs = GuildManager::Instance();
     const bool isMember = clubs && clubs->IsPlayerInGuild();
