@@ -7,8 +7,10 @@
 class Typeface;
 
 /// A font of the interface: "Bold", "Medium", or "International" for scripts that the first two lack.
-/// The fonts last as long as the engine runs. A letter that a font lacks comes from "International", and one that
-/// this lacks too from the fonts of Chinese, Japanese and Korean, when they are installed.
+/// The fonts last as long as the engine runs. A letter that a font lacks comes from the font of its script where it
+/// has one (Thai, the Indic scripts, Khmer, Lao, Myanmar, Georgian, Armenian, Ethiopic), then from "International",
+/// a font of marks and other alphabets, and the fonts of Chinese, Japanese and Korean, when they are installed. Each
+/// is opened the first time that a text needs it.
 class Font {
 public:
     Font(std::string name, std::string file);
@@ -26,6 +28,9 @@ public:
     void SetReplacement(Font* font);
     /// The outlines that draw a letter in this font.
     Typeface& FaceFor(char32_t letter) const;
+    /// The outlines that draw every letter of a character as a reader sees it, a letter and its marks, where one font
+    /// has them all; else those of its first letter.
+    Typeface& FaceFor(std::u32string_view character) const;
 
 private:
     std::string name;

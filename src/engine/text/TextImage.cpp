@@ -42,8 +42,10 @@ Image DrawText(std::string_view text, int width, int height, Color color, Color 
     };
     for (const PlacedGlyph& glyph : layout.glyphs) {
         if (glyph.face) {
-            const GlyphImage letter = glyph.face->DrawLetter(glyph.letter, RoundToInt(layout.fontSize));
-            stamp(letter.image, Vec2(glyph.pen.x, RoundToInt(glyph.pen.y)) + letter.corner,
+            const int pixels = RoundToInt(layout.fontSize);
+            const GlyphImage letter = glyph.fontGlyph ? glyph.face->DrawGlyph(*glyph.fontGlyph, pixels)
+                                                      : glyph.face->DrawLetter(glyph.letter, pixels);
+            stamp(letter.image, Vec2(glyph.pen.x, RoundToInt(glyph.pen.y)) + glyph.shift + letter.corner,
                   glyph.color.value_or(color));
         } else {
             const Rect square = layout.EmojiRect(glyph);

@@ -9,13 +9,17 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/ushape.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -139,9 +143,17 @@ struct Item {
     PlacedGlyph glyph;
     bool mayStartLine = false;
     bool isLineBreak = false;
+    /// A zero-width joiner or non-joiner, kept only where its letters are shaped.
+    bool isJoiner = false;
     /// A soft hyphen takes no room inside a line, and shows as a hyphen of this advance where a line ends on it.
     std::optional<float> hyphen;
 };
+
+bool IsJoiner(char32_t letter) {
+    constexpr char32_t kNonJoiner = 0x200C;
+    constexpr char32_t kJoiner = 0x200D;
+    return letter == kNonJoiner || letter == kJoiner;
+}
 
 Item LetterItem(char32_t letter, const Font& font) {
     Item item;
@@ -162,6 +174,8 @@ void AppendCharacter(std::string_view character, const Font& font, std::vector<I
         items.back().glyph.advance = kEmojiAdvance;
         return;
     }
+    // A letter and its marks come from one font where one has them all, so that the marks can stand on the letter.
+    Typeface* face = letters.size() > 1 ? &font.FaceFor(letters) : nullptr;
     for (const char32_t letter : letters) {
         if (letter == kSoftHyphen) {
             Item& item = items.emplace_back(LetterItem('-', font));
@@ -170,11 +184,24 @@ void AppendCharacter(std::string_view character, const Font& font, std::vector<I
         }
         const auto code = static_cast<UChar32>(letter);
         const bool isInvisible = u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+        if (IsJoiner(letter) && face) {
+            // It chooses the forms of its neighbours where the font shapes them, and is dropped elsewhere.
+            Item& joiner = items.emplace_back();
+            joiner.glyph.face = face;
+            joiner.glyph.letter = letter;
+            joiner.isJoiner = true;
+            continue;
+        }
         if (isInvisible && letter != '\n' && letter != '\t') {
             continue;
         }
-        const Item item = LetterItem(letter, font);
-        if (item.glyph.face && !items.empty() && !items.back().hyphen && items.back().glyph.face == item.glyph.face) {
+        Item item = LetterItem(letter, font);
+        if (face && face->Has(item.glyph.letter)) {
+            item.glyph.face = face;
+            item.glyph.advance = face->Advance(item.glyph.letter);
+        }
+        if (item.glyph.face && !items.empty() && !items.back().hyphen && !items.back().isJoiner &&
+            items.back().glyph.face == item.glyph.face) {
             items.back().glyph.advance += item.glyph.face->Kerning(items.back().glyph.letter, item.glyph.letter);
         }
         items.push_back(item);
@@ -197,6 +224,80 @@ std::vector<Item> ReadItems(std::string_view text, const Font& font, bool markup
         }
     }
     return items;
+}
+
+bool IsRightToLeft(const Item& item) {
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(item.glyph.letter));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+/// Letters that take their forms and places from their neighbours: those of scripts such as Thai, the Indic ones,
+/// Khmer and Myanmar, and marks on a letter.
+bool NeedsShaping(const Item& item) {
+    constexpr std::array kShapedScripts{USCRIPT_THAI,     USCRIPT_LAO,      USCRIPT_KHMER,   USCRIPT_MYANMAR,
+                                        USCRIPT_TIBETAN,  USCRIPT_SINHALA,  USCRIPT_BENGALI, USCRIPT_DEVANAGARI,
+                                        USCRIPT_GUJARATI, USCRIPT_GURMUKHI, USCRIPT_KANNADA, USCRIPT_MALAYALAM,
+                                        USCRIPT_ORIYA,    USCRIPT_TAMIL,    USCRIPT_TELUGU};
+    const auto code = static_cast<UChar32>(item.glyph.letter);
+    const int category = u_charType(code);
+    if (category == U_NON_SPACING_MARK || category == U_COMBINING_SPACING_MARK || category == U_ENCLOSING_MARK) {
+        return true;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(code, &status);
+    return U_SUCCESS(status) && std::ranges::find(kShapedScripts, script) != kShapedScripts.end();
+}
+
+/// Whether an item can be shaped with the one before it: a letter of the same font, with no emoji, line break or
+/// soft hyphen between.
+bool ShapesWith(const Item& item, const Item& before) {
+    return item.glyph.face && item.glyph.face == before.glyph.face && !item.isLineBreak && !item.hyphen &&
+           !before.hyphen;
+}
+
+/// The items of a run as the font shapes them, each glyph keeping the colour, the place in the text and the chance
+/// to start a line of the first letter that it shows.
+std::vector<Item> ShapedRun(std::span<const Item> run) {
+    std::u32string letters;
+    for (const Item& item : run) {
+        letters += item.glyph.letter;
+    }
+    Typeface& face = *run.front().glyph.face;
+    std::vector<Item> shaped;
+    std::optional<std::size_t> lastLetter;
+    for (const ShapedGlyph& glyph : face.Shape(letters)) {
+        const std::size_t letter = std::min(glyph.letter, run.size() - 1);
+        Item& item = shaped.emplace_back(run[letter]);
+        item.mayStartLine = run[letter].mayStartLine && lastLetter != letter;
+        item.isJoiner = false;
+        item.glyph.fontGlyph = glyph.glyph;
+        item.glyph.advance = glyph.advance;
+        item.glyph.shift = glyph.shift;
+        lastLetter = letter;
+    }
+    return shaped;
+}
+
+/// Shapes each run of letters of one font that needs it, and drops the joiners that no shaping took.
+void ShapeLetters(std::vector<Item>& items) {
+    std::vector<Item> shaped;
+    shaped.reserve(items.size());
+    for (std::size_t begin = 0; begin < items.size();) {
+        std::size_t end = begin + 1;
+        while (end < items.size() && ShapesWith(items[end], items[end - 1])) {
+            ++end;
+        }
+        const std::span<const Item> run(items.data() + begin, end - begin);
+        // Right to left, the letters' order is the bidirectional algorithm's, which Arabic's joining keeps.
+        if (run.front().glyph.face && std::ranges::any_of(run, NeedsShaping) &&
+            std::ranges::none_of(run, IsRightToLeft)) {
+            std::ranges::move(ShapedRun(run), std::back_inserter(shaped));
+        } else {
+            std::ranges::copy_if(run, std::back_inserter(shaped), [](const Item& item) { return !item.isJoiner; });
+        }
+        begin = end;
+    }
+    items = std::move(shaped);
 }
 
 bool IsArabic(char32_t letter) {
@@ -406,6 +507,7 @@ void PlaceLines(std::vector<Item>& items, const std::vector<Line>& lines, TextAl
             PlacedGlyph& glyph = layout.glyphs.emplace_back(items[i].glyph);
             glyph.pen = {across[i], pen.y};
             glyph.advance = (showsHyphen ? *items[i].hyphen : glyph.advance) * fontSize;
+            glyph.shift *= fontSize;
         }
         pen.y -= TextLayout::kLineHeight * fontSize;
     }
@@ -421,6 +523,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextFormat& format) {
     }
     const Font& font = format.font ? *format.font : Font::Default();
     std::vector<Item> items = ReadItems(text, font, format.markup);
+    ShapeLetters(items);
     JoinArabicLetters(items, font);
 
     const float smallest = std::max(format.smallestFontSize.value_or(layout.fontSize), 1.0f);

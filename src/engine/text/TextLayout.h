@@ -34,7 +34,12 @@ struct TextFormat {
 struct PlacedGlyph {
     /// Null for an emoji.
     Typeface* face = nullptr;
+    /// For a glyph of letters shaped together, the first of them.
     char32_t letter = 0;
+    /// The font's own glyph, where the letters were shaped together (`Typeface::Shape`); else the letter's.
+    std::optional<unsigned> fontGlyph;
+    /// Where a shaped glyph is drawn from the pen, as a mark stacked on its letter; the caret stays on the pen.
+    Vec2 shift;
     std::string emoji;
     /// On the baseline, from the top-left corner of the text, y up.
     Vec2 pen;

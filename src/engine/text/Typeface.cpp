@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -198,14 +199,74 @@ public:
         return static_cast<int>(std::max(last, Floor(pen)) - first);
     }
 
+    /// In font sizes at the measuring size.
+    std::vector<ShapedGlyph> Shape(std::u32string_view letters, float size) const {
+        hb_buffer_clear_contents(line);
+        hb_buffer_add_utf32(line, reinterpret_cast<const std::uint32_t*>(letters.data()),
+                            static_cast<int>(letters.size()), 0, static_cast<int>(letters.size()));
+        hb_buffer_guess_segment_properties(line);
+        hb_shape(shaper, line, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(line, &count);
+        const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(line, &count);
+        const float unit = size * kFixedPointOne;
+        std::vector<ShapedGlyph> shaped;
+        for (unsigned i = 0; i < count; ++i) {
+            shaped.push_back({glyphs[i].codepoint, glyphs[i].cluster, static_cast<float>(places[i].x_advance) / unit,
+                              Vec2(places[i].x_offset, places[i].y_offset) / unit});
+        }
+        return shaped;
+    }
+
 private:
     static constexpr FT_Int32 kLoading = FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING;
+    static constexpr float kFixedPointOne = 64;
 
     bool Load(FT_UInt glyph) const { return FT_Load_Glyph(face, glyph, kLoading) == 0; }
 
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* line = nullptr;
+};
+
+/// Draws the glyphs of shaped letters, which the font library draws only letter by letter, hinted as it hints.
+class Typeface::Ink {
+public:
+    explicit Ink(const std::string& path) {
+        if (FT_New_Face(PerRun<Library>().freeType, path.c_str(), 0, &face) != 0) {
+            throw std::runtime_error("The font " + path + " cannot be read");
+        }
+    }
+    Ink(const Ink&) = delete;
+    Ink& operator=(const Ink&) = delete;
+    ~Ink() { FT_Done_Face(face); }
+
+    /// Its corner is the top left of the picture from the pen, y up.
+    GlyphImage Draw(unsigned glyph, int pixels) {
+        if (std::exchange(size, pixels) != pixels) {
+            FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixels) << 6, 0, 0);
+        }
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT) != 0 ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+            return {};
+        }
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) {
+            return {};
+        }
+        Image image(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), kClearWhite);
+        for (int y = 0; y < image.Height(); ++y) {
+            const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+            for (int x = 0; x < image.Width(); ++x) {
+                image.At(x, y).a = row[x];
+            }
+        }
+        return {std::move(image), Vec2(face->glyph->bitmap_left, face->glyph->bitmap_top)};
+    }
+
+private:
+    FT_Face face = nullptr;
+    int size = 0;
 };
 
 Typeface& Typeface::Installed(std::string_view fileName) {
@@ -276,6 +337,18 @@ GlyphImage Typeface::DrawLetter(char32_t letter, int pixels, float spread) {
     TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
     const Vec2 corner(std::min(left, 0), std::max(top, TTF_FontAscent(font)));
     return SpreadInk(TakeSurface(TTF_RenderGlyph32_Blended(font, letter, kWhite)), corner, spread);
+}
+
+std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view letters) {
+    return measuring->Shape(letters, kMeasuringSize);
+}
+
+GlyphImage Typeface::DrawGlyph(unsigned glyph, int pixels, float spread) {
+    if (!shapedDrawing) {
+        shapedDrawing = std::make_unique<Ink>(path);
+    }
+    const GlyphImage drawn = shapedDrawing->Draw(glyph, pixels);
+    return drawn.image.IsEmpty() ? GlyphImage{} : SpreadInk(drawn.image, drawn.corner, spread);
 }
 
 Image Typeface::DrawInColor(std::string_view text) {

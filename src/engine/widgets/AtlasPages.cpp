@@ -67,10 +67,12 @@ const AtlasPatch& AtlasPages::Sprite(const SpriteArt& art, int pixels, Tone tone
     return entry->second;
 }
 
-const AtlasPatch& AtlasPages::Letter(Typeface& face, char32_t letter, int pixels, float spread) {
-    const auto [entry, isNew] = letters.try_emplace({&face, letter, pixels, spread});
+const AtlasPatch& AtlasPages::Letter(Typeface& face, char32_t letter, std::optional<unsigned> fontGlyph, int pixels,
+                                     float spread) {
+    const auto [entry, isNew] = letters.try_emplace({&face, letter, fontGlyph, pixels, spread});
     if (isNew) {
-        const GlyphImage glyph = face.DrawLetter(letter, pixels, spread);
+        const GlyphImage glyph =
+            fontGlyph ? face.DrawGlyph(*fontGlyph, pixels, spread) : face.DrawLetter(letter, pixels, spread);
         entry->second = Pack(glyph.image);
         entry->second.corner = glyph.corner;
     }

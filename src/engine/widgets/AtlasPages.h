@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -34,7 +35,9 @@ public:
 
     /// `pixels` is the length of the longer side.
     const AtlasPatch& Sprite(const SpriteArt& art, int pixels, Tone tone);
-    const AtlasPatch& Letter(Typeface& face, char32_t letter, int pixels, float spread);
+    /// A letter, or the font's own glyph where one is given.
+    const AtlasPatch& Letter(Typeface& face, char32_t letter, std::optional<unsigned> fontGlyph, int pixels,
+                             float spread);
 
 private:
     struct Shelf {
@@ -51,5 +54,5 @@ private:
     std::vector<Ptr<Texture>> pages;
     std::vector<Shelf> shelves;
     std::map<std::tuple<const SpriteArt*, int, Tone>, AtlasPatch> sprites;
-    std::map<std::tuple<const Typeface*, char32_t, int, float>, AtlasPatch> letters;
+    std::map<std::tuple<const Typeface*, char32_t, std::optional<unsigned>, int, float>, AtlasPatch> letters;
 };

@@ -241,9 +241,9 @@ void WidgetPainter::PaintLetter(const TextLayout& layout, const PlacedGlyph& gly
                                 float spread) {
     const int pixels = std::clamp(RoundToInt(layout.fontSize * detail), 1, kLargestLetter);
     const float pixelsPerUnit = pixels < kLargestLetter ? detail : kLargestLetter / layout.fontSize;
-    const AtlasPatch& patch = pages.Letter(*glyph.face, glyph.letter, pixels, spread * pixelsPerUnit);
+    const AtlasPatch& patch = pages.Letter(*glyph.face, glyph.letter, glyph.fontGlyph, pixels, spread * pixelsPerUnit);
     // Baselines sit on whole pixels to be crisp; across, even spacing matters more.
-    const Vec2 pen(topLeft.x + glyph.pen.x, SnappedToPixels(topLeft + glyph.pen).y);
+    const Vec2 pen = Vec2(topLeft.x + glyph.pen.x, SnappedToPixels(topLeft + glyph.pen).y) + glyph.shift;
     const Vec2 corner = pen + patch.corner / pixelsPerUnit;
     const Vec2 size = patch.pixels / pixelsPerUnit;
     const Rect rect{corner.x, corner.y - size.y, size.x, size.y};

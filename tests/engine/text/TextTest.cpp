@@ -12,6 +12,8 @@
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,28 +150,114 @@ TEST(TextLayout, ArabicLettersJoin) {
     }
 }
 
-TEST(TextLayout, ChineseJapaneseAndKoreanHaveAFontOfTheirOwn) {
+TEST(TextLayout, EveryScriptOfAPhonesKeyboardHasAFontOfItsOwn) {
     // Without these the letters come out as boxes, which is no way to show a player's line: the machine must have
     // them, as ./check installs them.
-    const std::pair<const char*, const char*> files[] = {{"DroidSansFallbackFull.ttf", "fonts-droid-fallback"},
-                                                         {"NanumSquareRoundB.ttf", "fonts-nanum"}};
-    std::vector<Typeface*> faces;
-    for (const auto& [file, package] : files) {
-        faces.push_back(Typeface::IfInstalled(file));
-        ASSERT_NE(faces.back(), nullptr) << file << " is missing: install the Debian package " << package;
-    }
+    struct Script {
+        char32_t letter;
+        const char* file;
+        const char* package;
+    };
+    const Script scripts[] = {
+        {U'\u4E2D', "DroidSansFallbackFull.ttf", "fonts-droid-fallback"},
+        {U'\u3042', "DroidSansFallbackFull.ttf", "fonts-droid-fallback"},
+        {U'\u30AB', "DroidSansFallbackFull.ttf", "fonts-droid-fallback"},
+        {U'\uAC00', "NanumSquareRoundB.ttf", "fonts-nanum"},
+        {U'\uB808', "NanumSquareRoundB.ttf", "fonts-nanum"},
+        {U'\uD7A3', "NanumSquareRoundB.ttf", "fonts-nanum"},
+        {U'\u0E01', "NotoSansThai-Bold.ttf", "fonts-noto-core"},
+        {U'\u0915', "NotoSansDevanagari-Bold.ttf", "fonts-noto-core"},
+        {U'\u0964', "NotoSansDevanagari-Bold.ttf", "fonts-noto-core"},  // a danda, which several scripts share
+        {U'\u0995', "NotoSansBengali-Bold.ttf", "fonts-noto-core"},
+        {U'\u0B95', "NotoSansTamil-Bold.ttf", "fonts-noto-core"},
+        {U'\u0C15', "NotoSansTelugu-Bold.ttf", "fonts-noto-core"},
+        {U'\u0A95', "NotoSansGujarati-Bold.ttf", "fonts-noto-core"},
+        {U'\u0A15', "NotoSansGurmukhi-Bold.ttf", "fonts-noto-core"},
+        {U'\u0C95', "NotoSansKannada-Bold.ttf", "fonts-noto-core"},
+        {U'\u0D15', "NotoSansMalayalam-Bold.ttf", "fonts-noto-core"},
+        {U'\u0D9A', "NotoSansSinhala-Bold.ttf", "fonts-noto-core"},
+        {U'\u1780', "NotoSansKhmer-Bold.ttf", "fonts-noto-core"},
+        {U'\u0E81', "NotoSansLao-Bold.ttf", "fonts-noto-core"},
+        {U'\u1000', "NotoSansMyanmar-Bold.ttf", "fonts-noto-core"},
+        {U'\u10D0', "NotoSansGeorgian-Bold.ttf", "fonts-noto-core"},
+        {U'\u0531', "NotoSansArmenian-Bold.ttf", "fonts-noto-core"},
+        {U'\u1200', "NotoSansEthiopic-Bold.ttf", "fonts-noto-core"},
+        {U'\u0367', "NotoSans-Bold.ttf", "fonts-noto-core"},  // a mark of the Latin letters that the others lack
+    };
     const Font& font = Font::Default();
     const Typeface& boxes = Font::Find("International")->FaceFor('a');
-    for (const char32_t letter : {U'\u4E2D', U'\u3042', U'\u30AB', U'\uAC00', U'\uB808', U'\uD7A3'}) {
-        const auto drawing = std::ranges::find_if(faces, [&](Typeface* face) { return face->Has(letter); });
-        ASSERT_NE(drawing, faces.end()) << "no font draws " << static_cast<int>(letter);
-        EXPECT_EQ(&font.FaceFor(letter), *drawing) << static_cast<int>(letter);
-        EXPECT_NE(&font.FaceFor(letter), &boxes) << static_cast<int>(letter);
-        EXPECT_GT((*drawing)->Advance(letter), 0.5f);
+    for (const Script& script : scripts) {
+        Typeface* face = Typeface::IfInstalled(script.file);
+        ASSERT_NE(face, nullptr) << script.file << " is missing: install the Debian package " << script.package;
+        EXPECT_TRUE(face->Has(script.letter)) << static_cast<int>(script.letter);
+        Typeface& drawing = font.FaceFor(script.letter);
+        EXPECT_TRUE(drawing.Has(script.letter)) << static_cast<int>(script.letter);
+        EXPECT_NE(&drawing, &boxes) << static_cast<int>(script.letter);
     }
-    EXPECT_TRUE(faces[1]->Has(U'\uB808'));
     EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
     EXPECT_EQ(Typeface::IfInstalled("NoSuchFont.ttf"), nullptr);
+}
+
+/// The glyphs of the text that a font shaped.
+std::vector<PlacedGlyph> Shaped(const TextLayout& layout) {
+    std::vector<PlacedGlyph> shaped;
+    std::ranges::copy_if(layout.glyphs, std::back_inserter(shaped),
+                         [](const PlacedGlyph& glyph) { return glyph.fontGlyph.has_value(); });
+    return shaped;
+}
+
+TEST(TextLayout, LettersThatTakeTheirFormsFromTheirNeighboursAreShapedTogether) {
+    struct Case {
+        const char* text;
+        std::size_t glyphs;
+        const char* what;
+    };
+    for (const Case& test : {
+             Case{"\u0915\u094D\u0937", 1, "a Devanagari conjunct is one glyph"},
+             Case{"\u0B95\u0BCA", 3, "a Tamil vowel sign stands on both sides of its letter"},
+             Case{"\u1780\u17D2\u1780", 2, "a Khmer subscript letter is a glyph of its own"},
+             Case{"\u0E01\u0E33", 3, "a Thai vowel stands over its letter and after it"},
+         }) {
+        const TextLayout layout = TextLayout::Make(test.text, {});
+        const std::vector<PlacedGlyph> shaped = Shaped(layout);
+        EXPECT_EQ(shaped.size(), layout.glyphs.size()) << test.what;
+        EXPECT_EQ(shaped.size(), test.glyphs) << test.what;
+        for (const PlacedGlyph& glyph : shaped) {
+            EXPECT_NE(glyph.fontGlyph, 0U) << test.what << ": a box";
+            EXPECT_EQ(glyph.offset, 0U) << test.what << ": it shows the letters from the first";
+        }
+    }
+    const TextLayout tamil = TextLayout::Make("\u0B95\u0BCA", {});
+    EXPECT_LT(tamil.glyphs[0].pen.x, tamil.glyphs[1].pen.x) << "its left part before the letter";
+}
+
+TEST(TextLayout, MarksOnALetterStackRatherThanOverlap) {
+    // Two marks above and two below, most of which neither Quicksand nor the international font has.
+    const std::string stacked = "Z\u0364\u0367\u0353\u0359";
+    const std::vector<PlacedGlyph> shaped = Shaped(TextLayout::Make(stacked, {}));
+    ASSERT_EQ(shaped.size(), 5U);
+    std::vector<float> heights;
+    for (const PlacedGlyph& mark : std::span(shaped).subspan(1)) {
+        EXPECT_EQ(mark.face, shaped[0].face) << "the letter and its marks come from one font";
+        EXPECT_TRUE(mark.face->Has(mark.letter)) << static_cast<int>(mark.letter);
+        EXPECT_FLOAT_EQ(mark.advance, 0) << "a mark takes no room of its own";
+        heights.push_back(mark.shift.y);
+    }
+    std::ranges::sort(heights);
+    EXPECT_EQ(std::ranges::adjacent_find(heights), heights.end()) << "each mark has a place of its own";
+    EXPECT_NE(DrawText(stacked, 64, 64, Color::Black()), DrawText("Z", 64, 64, Color::Black()));
+}
+
+TEST(TextLayout, AScriptWithoutSpacesBreaksBetweenItsWords) {
+    // "Who has any lemons?" in Thai, whose words have no spaces between them.
+    const char* thai = "\u0E43\u0E04\u0E23\u0E21\u0E35\u0E21\u0E30\u0E19\u0E32\u0E27\u0E1A\u0E49\u0E32\u0E07";
+    const float wide = TextLayout::Make(thai, {}).size.x;
+    const TextLayout wrapped = TextLayout::Make(thai, Within({wide * 0.6f, 200}));
+    EXPECT_EQ(wrapped.fontSize, 24) << "it wraps rather than shrink";
+    EXPECT_GE(wrapped.lineCount, 2);
+    EXPECT_LE(wrapped.size.x, wide * 0.6f + 0.5f);
+    EXPECT_TRUE(std::ranges::is_sorted(wrapped.glyphs, {}, &PlacedGlyph::offset))
+        << "a text field's caret follows them";
 }
 
 TEST(TextLayout, SurvivesOddTextInNoRoom) {

@@ -173,28 +173,44 @@ TEST_F(ChatJourney, LinesInOtherScriptsArriveAndShowAsTheyWereWritten) {
     EnterWorldInAClub();
     Menus::chatMenu->Show();
     game.WaitFor("Live/Write/Input");
-    const std::vector<std::string> lines{"谁有柠檬？我有糖。", "من لديه ليمون؟", "레몬 있어요?"};
-    for (const std::string& line : lines) {
+    enum class Shape { AsWritten, Joined, RightToLeftJoined };
+    struct Line {
+        std::string text;
+        Shape shape;
+    };
+    // Who has lemons? In Chinese, Arabic, Korean, then in scripts that join, reorder and stack their letters (Thai,
+    // Hindi, Tamil, Khmer), and in Georgian and Amharic.
+    const std::vector<Line> lines{
+        {"谁有柠檬？我有糖。", Shape::AsWritten}, {"من لديه ليمون؟", Shape::RightToLeftJoined},
+        {"레몬 있어요?", Shape::AsWritten},       {"ใครมีมะนาวบ้าง?", Shape::Joined},
+        {"किसके पास नींबू हैं?", Shape::Joined},       {"யாரிடம் எலுமிச்சை இருக்கிறது?", Shape::Joined},
+        {"តើអ្នកណាមានក្រូចឆ្មា?", Shape::Joined},     {"ვის აქვს ლიმონი?", Shape::AsWritten},
+        {"ሎሚ ያለው ማን ነው?", Shape::AsWritten}};
+    for (const auto& [line, shape] : lines) {
         TownRoads::WriteInChat(game, line);
         game.WaitUntil([&] { return !Kept().empty() && Kept().back().Text() == line; }, "the echo", 2);
-    }
-    game.Wait(1);
-    for (const std::string& line : lines) {
+        game.Wait(1);
         EXPECT_TRUE(game.Shows(line)) << line;
         const std::vector<PlacedGlyph> glyphs = DrawnGlyphs(line);
         ASSERT_FALSE(glyphs.empty()) << "no bubble draws " << line;
         for (const PlacedGlyph& glyph : glyphs) {
-            // A face that lacks the letter would draw a box.
-            EXPECT_TRUE(glyph.face && glyph.face->Has(glyph.letter)) << line << ": " << static_cast<int>(glyph.letter);
+            // A face that lacks the letter would draw a box, and so would the font's glyph 0.
+            EXPECT_TRUE(glyph.face && glyph.face->Has(glyph.letter) && glyph.fontGlyph != 0U)
+                << line << ": " << static_cast<int>(glyph.letter);
+        }
+        if (shape == Shape::Joined) {
+            EXPECT_TRUE(
+                std::ranges::any_of(glyphs, [](const PlacedGlyph& glyph) { return glyph.fontGlyph.has_value(); }))
+                << line << " is shaped";
+        }
+        if (shape == Shape::RightToLeftJoined) {
+            for (std::size_t i = 1; i < glyphs.size(); ++i) {
+                EXPECT_LT(glyphs[i].pen.x, glyphs[i - 1].pen.x) << "the letter at byte " << glyphs[i].offset;
+            }
+            EXPECT_TRUE(std::ranges::any_of(glyphs, [](const PlacedGlyph& glyph) { return glyph.letter >= 0xFE70; }))
+                << "joined forms";
         }
     }
-    // The Arabic line runs from the right, its letters joined.
-    const std::vector<PlacedGlyph> arabic = DrawnGlyphs(lines[1]);
-    for (std::size_t i = 1; i < arabic.size(); ++i) {
-        EXPECT_LT(arabic[i].pen.x, arabic[i - 1].pen.x) << "the letter at byte " << arabic[i].offset;
-    }
-    EXPECT_TRUE(std::ranges::any_of(arabic, [](const PlacedGlyph& glyph) { return glyph.letter >= 0xFE70; }))
-        << "joined forms";
     KeepShot("chat-in-other-scripts");
 }
 
