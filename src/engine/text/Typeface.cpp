@@ -205,6 +205,8 @@ public:
         hb_buffer_add_utf32(line, reinterpret_cast<const std::uint32_t*>(letters.data()),
                             static_cast<int>(letters.size()), 0, static_cast<int>(letters.size()));
         hb_buffer_guess_segment_properties(line);
+        // A joiner chooses the forms of its neighbours, and is no glyph of its own.
+        hb_buffer_set_flags(line, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
         hb_shape(shaper, line, nullptr, 0);
         unsigned count = 0;
         const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(line, &count);

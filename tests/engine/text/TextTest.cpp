@@ -214,6 +214,7 @@ TEST(TextLayout, LettersThatTakeTheirFormsFromTheirNeighboursAreShapedTogether) 
     };
     for (const Case& test : {
              Case{"\u0915\u094D\u0937", 1, "a Devanagari conjunct is one glyph"},
+             Case{"\u0915\u094D\u200D\u0937", 2, "a joiner asks for the half form of the first letter instead"},
              Case{"\u0B95\u0BCA", 3, "a Tamil vowel sign stands on both sides of its letter"},
              Case{"\u1780\u17D2\u1780", 2, "a Khmer subscript letter is a glyph of its own"},
              Case{"\u0E01\u0E33", 3, "a Thai vowel stands over its letter and after it"},
@@ -227,6 +228,7 @@ TEST(TextLayout, LettersThatTakeTheirFormsFromTheirNeighboursAreShapedTogether) 
             EXPECT_EQ(glyph.offset, 0U) << test.what << ": it shows the letters from the first";
         }
     }
+    EXPECT_EQ(TextLayout::Make("Bo\u200Db", {}).glyphs.size(), 3U) << "a joiner that shapes nothing shows nothing";
     const TextLayout tamil = TextLayout::Make("\u0B95\u0BCA", {});
     EXPECT_LT(tamil.glyphs[0].pen.x, tamil.glyphs[1].pen.x) << "its left part before the letter";
 }
