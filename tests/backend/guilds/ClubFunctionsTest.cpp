@@ -3,6 +3,7 @@
 #include "backend/Server.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Player.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "tests/backend/ServerCook.h"
 
@@ -209,6 +210,21 @@ TEST_F(ClubFunctions, AnInvitationLetsOneInOnceAndADeclineKeepsTheClubAway) {
     EXPECT_EQ(cy.ErrorOf("DeclineGuildInvite", With("guildId", club)), 533);
     EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 537);
     EXPECT_EQ(bob.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 513) << "a member invites nobody";
+}
+
+TEST_F(ClubFunctions, AClubThatWasDeclinedInvitesAgainADayLaterAndNotBefore) {
+    Clock::Freeze(Clock::UtcNow());
+    struct ClockBack {
+        ~ClockBack() { Clock::Reset(); }
+    } clockBack;
+    const std::string club = ada.Found("INVITE")["id"].AsString();
+    ASSERT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 0);
+    ASSERT_EQ(cy.ErrorOf("DeclineGuildInvite", With("guildId", club)), 0);
+
+    Clock::Advance(TimeSpan::FromDays(1) - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 537);
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ada.ErrorOf("InviteToGuild", With("otherUserId", cy.id)), 0);
 }
 
 TEST_F(ClubFunctions, SearchesOfferOnlyClubsThatTheCallerMayEnter) {
