@@ -182,6 +182,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
         }
     });
     Shot("chef-level-box");
+    const std::string levelOnTheBox = game.TextOf("ChefChallengeLevelUpMenu/Level/Label");
     game.Tap("ChefChallengeLevelUpMenu/Collect");
     game.WaitUntilGone("ChefChallengeLevelUpMenu", 5);
     WaitUntilAtRest();
@@ -195,6 +196,8 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeMenu/Active/Standings/Standings/Board", 10);
     game.WaitFor("LeaderboardEntryFirst", 10);
     WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("ChefChallengeMenu/Active/Level/Label"), levelOnTheBox)
+        << "the menu behind the box counts the level that the box's star showed";
     EXPECT_FALSE(game.Wire("GetChallengeGroup").empty());
     Shot("chef-standings");
     ExpectWholeAtEverySize("the standings");

@@ -187,8 +187,10 @@ void ChefChallengeLevelUpMenu::OnEnabled() {
     auto* box = DescriptionDatabase::FindDescription<MysteryBoxItemDescription>(boxId);
     SceneObject* asset = box ? box->CreateAsset(iconContainer) : nullptr;
     mysteryBoxAsset = asset ? asset->GetInChildren<MysteryBoxAsset>(Inactive::Include) : nullptr;
+    // The challenge's menu counts the levels passed, and the box is that of the one just passed: its star reads what
+    // the menu will read once the box is collected.
     if (levelLabel) {
-        levelLabel->SetText(std::to_string(item->Level() + 1));
+        levelLabel->SetText(std::to_string(item->Level()));
     }
 }
 
