@@ -368,6 +368,12 @@ TEST_F(MarketJourney, ThePickerOfGoodsFramesTheChosenOnesAndFollowsTheTaps) {
     };
     ASSERT_TRUE(game.Shows("Pantry/List/View/Grid/001")) << "flour and lemons";
     EXPECT_THAT(framed(), testing::IsEmpty()) << "nothing chosen yet";
+    // Each of the goods is named under its picture, and the tab that lists them is the one marked.
+    EXPECT_THAT(
+        (std::vector{game.TextOf("Pantry/List/View/Grid/000/Name"), game.TextOf("Pantry/List/View/Grid/001/Name")}),
+        testing::UnorderedElementsAre("Flour", "Lemons"));
+    EXPECT_TRUE(game.Shows("PantryTab/Selected"));
+    EXPECT_FALSE(game.Shows("FridgeTab/Selected"));
 
     game.Tap("Pantry/List/View/Grid/000");
     WaitUntilAtRest();
@@ -380,6 +386,8 @@ TEST_F(MarketJourney, ThePickerOfGoodsFramesTheChosenOnesAndFollowsTheTaps) {
 
     game.Tap("FridgeTab");
     WaitUntilAtRest();
+    EXPECT_TRUE(game.Shows("FridgeTab/Selected"));
+    EXPECT_FALSE(game.Shows("PantryTab/Selected"));
     EXPECT_TRUE(game.Shows("Fridge/Nothing")) << "nothing to sell from the fridge";
     EXPECT_EQ(game.TextOf("Fridge/Nothing"), "Nothing in the fridge can be sold.") << "though it holds pancakes";
     EXPECT_TRUE(game.Shows("Fridge/Nothing/Picture")) << "under the fridge's own picture";

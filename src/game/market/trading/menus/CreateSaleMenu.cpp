@@ -336,6 +336,7 @@ std::vector<Ptr<ItemDescription>> CreateSalePanel::GetSelectableItemDescriptions
 
 void MarketIngredientEntry::DeclareFields(Fields& fields) {
     SelectItemEntry::DeclareFields(fields);
+    fields.Add("nameLabel", nameLabel);
     fields.Add("lockedPanel", lockedPanel);
     fields.Add("lockedLabel", lockedLabel);
     fields.Add("chosenLook", chosenLook);
@@ -346,6 +347,7 @@ void MarketIngredientEntry::SetItemDescription(ItemDescription* description) {
     LocalPlayer* player = MainController::GetLocalPlayer();
     item = player ? As<Item::IngredientItem>(player->FindItem(description)) : nullptr;
     MenuUtils::SetText(amountLabel, std::to_string(item ? item->GetItemCount() : 0));
+    MenuUtils::SetText(nameLabel, Utils::LocalizationUtils::Get(description->Name()));
     const TradableComponent* tradable = item ? item->Tradable() : nullptr;
     const Requirements::RequirementGroup* requirements =
         tradable ? tradable->tradableDescription->sellRequirements.Get() : nullptr;

@@ -100,6 +100,8 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
+    /// The goods' name, under their picture.
+    Ref<Label> nameLabel;
     Ref<SceneObject> lockedPanel;
     Ref<Label> lockedLabel;
     Ref<SceneObject> chosenLook;
