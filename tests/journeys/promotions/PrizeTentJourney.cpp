@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Overlap.h"
 #include "engine/widgets/Widget.h"
+#include "game/foundation/settings/Prefs.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/tent/PrizeTentBuilding.h"
 #include "game/promotions/tent/PrizeTentItem.h"
@@ -117,23 +118,30 @@ TEST_F(SpanishPrizeTentJourney, ABoxAndItsHintToTapItKeepClearOfTheHudsButtonsAt
     OpenABoxAtEverySize();
 }
 
-/// The prizes circle the box below it and behind it. Wherever the wheel has turned, a prize in front of the box keeps
-/// off it and off the others, and one on the far half is drawn all the same, in front of the window. A picture shows
+/// The prizes circle the box, in front of it, beside it and over it. Wherever the wheel has turned, every prize keeps
+/// off the box, off the others and off the bubble that asks to confirm the price: none is ever hidden. A picture shows
 /// the wheel as the box is chosen, every prize in sight.
 TEST_F(PrizeTentJourney, TheWheelsPrizesKeepOffTheBoxAndOffEachOtherAtEverySize) {
-    EnterWorld({.level = 5, .coins = 2000});
+    EnterWorld({.level = 6, .coins = 2000, .cash = 100});
+    Prefs::SetValue(PrefName::ConfirmCashSpend, true);
     const Vec2 window = Screen::Size();
     for (const auto& [width, height] : kWindowSizes) {
         Screen::SetSize(width, height);
         const std::string size = fmt::format("{}x{}", width, height);
         game.Tap("PrizeTentBuilding");
         game.WaitFor("PrizeTentMenu/Content/Open", 3);
+        game.Tap("Baker's Box");
         WaitUntilAtRest();
         const PrizeTentMenu& menu = *game.Object("PrizeTentMenu").GetInChildren<PrizeTentMenu>();
         const SceneObject& wheel = game.Object("PrizeTentMenu/Content/Wheel");
-        const Rect box = *WidgetBounds(game.Object("PrizeTentMenu/Content/Box/Box/Chest"));
         const int boxDepth = game.Object("PrizeTentMenu/Content/Box").Get<Widget>()->Depth();
         ASSERT_EQ(menu.RewardEntries().size(), 3u) << size;
+        // The price asks for a second tap, and its bubble stands over the button while the wheel turns.
+        game.Tap("PrizeTentMenu/Content/Open");
+        game.WaitFor("DoubleConfirmToolTip", 2);
+        WaitUntilAtRest();
+        const Rect box = *WidgetBounds(game.Object("PrizeTentMenu/Content/Box/Box/Chest"));
+        const Rect bubble = *WidgetBounds(game.Object("DoubleConfirmToolTip"));
         // The wheel turns once in twelve seconds.
         for (int moment = 0; moment < 60; ++moment) {
             game.Wait(0.2);
@@ -143,9 +151,8 @@ TEST_F(PrizeTentJourney, TheWheelsPrizesKeepOffTheBoxAndOffEachOtherAtEverySize)
                 const bool isBehind = prize->Object()->Position().z > wheel.Position().z;
                 EXPECT_EQ(prize->Object()->Get<Widget>()->Depth() < boxDepth, isBehind) << size << " at " << moment;
                 EXPECT_GT(prize->Object()->Get<Widget>()->Depth(), 0) << size << " at " << moment;
-                if (!isBehind) {
-                    EXPECT_FALSE(OverlapsBy(icon, box, kLeastOverlap)) << size << " at " << moment;
-                }
+                EXPECT_FALSE(OverlapsBy(icon, box, kLeastOverlap)) << size << " at " << moment;
+                EXPECT_FALSE(OverlapsBy(icon, bubble, kLeastOverlap)) << size << " at " << moment;
                 for (const Rect& other : others) {
                     EXPECT_FALSE(OverlapsBy(icon, other, kLeastOverlap)) << size << " at " << moment;
                 }
