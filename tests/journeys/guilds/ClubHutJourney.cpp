@@ -19,6 +19,7 @@
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/portraits/UserBadge.h"
 #include "game/world/buildings/Building.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/Journey.h"
 #include "tests/support/TownRoads.h"
 #include "tools/drive/SeasonedPlayer.h"
@@ -30,11 +31,40 @@ constexpr int kArch = 250304;
 
 class ClubHutJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static Building* Find(int kind) { return TownRoads::FindBuilding(kind); }
     void TapBuilding(int kind) { TownRoads::TapBuilding(game, kind); }
 };
 
 }  // namespace
+
+class ClubHutLotJourney : public InEachLanguage<ClubHutJourney> {};
+
+/// Before its level, the hut's lot says which level opens it, and that the hut is then built there.
+TEST_P(ClubHutLotJourney, TheLotSaysWhenTheHutMayBeBuiltAndThatItIsThenBuiltThere) {
+    EnterWorld({.level = 5});
+    TapBuilding(kHut);
+    game.WaitFor("BuildableLockedMenu", 3);
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf("BuildableLockedMenu/Level"), Said("Unlocks at level 8", "Se desbloquea en el nivel 8"));
+    EXPECT_EQ(game.TextOf("BuildableLockedMenu/NextStep"),
+              Said("Then tap it again to start building it.", "Entonces tócalo otra vez para empezar a construirlo."));
+    ExpectWholeAtEverySize("the hut's lot");
+}
+
+/// Once its level is reached the lot still waits under its hammer, and a tap on it offers its works and their price.
+TEST_P(ClubHutLotJourney, AtItsLevelTheLotStillWaitsAndItsTapOffersTheWorks) {
+    EnterWorld({.level = 8, .coins = 3000});
+    game.Wait(1);
+    EXPECT_EQ(Find(kHut)->Content()->Name(), "Buildings/Guilds/FoodClubHutLot");
+    TapBuilding(kHut);
+    game.WaitFor("BuildableRepairMenu/Build", 3);
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("the hut's lot at its level");
+}
+
+PLAY_IN_EACH_LANGUAGE(ClubHutLotJourney);
 
 TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     EnterWorld({.level = 8, .coins = 3000});
@@ -62,6 +92,13 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     TapBuilding(kArch);
     game.WaitFor("GuildMenu/MyGuild/NoGuild");
     EXPECT_TRUE(game.Shows("Found a club"));
+    WaitUntilAtRest();
+    ExpectWholeAtEverySize("a cook without a club", [&](const std::string& size) {
+        const Rect window = game.Object("GuildMenu").Get<Widget>()->WorldRect();
+        const Rect join = game.Object("GuildMenu/MyGuild/NoGuild/Join").Get<Widget>()->WorldRect();
+        EXPECT_GT(join.y - window.y, 0.04f * window.height)
+            << "\"Find a club\" keeps off the window's edge at " << size;
+    });
 
     RestartIntoWorld();
     game.Wait(1);

@@ -93,7 +93,8 @@ TEST_F(BuildingLooksJourney, ATownBuildsOnlyTheLooksThatItsBuildingsShowAndALeve
 TEST_F(BuildingLooksJourney, TheClubHutShowsItsWorksAndItsWrappingAfterARestart) {
     EnterWorld({.level = 8, .coins = 3000});
     game.Wait(1);
-    EXPECT_EQ(LookOf(kClubHut), "Buildings/Guilds/FoodClubHut") << "the hut that may be built shows itself";
+    EXPECT_EQ(LookOf(kClubHut), "Buildings/Guilds/FoodClubHutLot")
+        << "the hut that may be built is still a lot under its hammer, not a hut that looks finished";
     KeepShotOfBuilding(kClubHut, "club-hut-buildable");
     TownRoads::TapBuilding(game, kClubHut);
     game.Tap("BuildableRepairMenu/Build");

@@ -5,6 +5,7 @@
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/gamedata/requirements/PlayerLevelRequirement.h"
 #include "game/gamedata/requirements/RequirementGroup.h"
+#include "game/ui/menus/MenuUtils.h"
 #include "game/ui/menus/UIController.h"
 #include "game/world/buildings/buildable/BuildableBuilding.h"
 #include "game/world/buildings/buildable/BuildableBuildingDescription.h"
@@ -13,8 +14,11 @@ namespace {
 
 constexpr std::string_view kDefaultTemplate = "UI/Menu/BuildableLockedMenu";
 
-std::string ReasonFor(const Requirements::RequirementGroup* requirements) {
-    const auto* needed = requirements ? requirements->FindRequirement<Requirements::PlayerLevelRequirement>() : nullptr;
+const Requirements::PlayerLevelRequirement* LevelNeeded(const Requirements::RequirementGroup* requirements) {
+    return requirements ? requirements->FindRequirement<Requirements::PlayerLevelRequirement>() : nullptr;
+}
+
+std::string ReasonFor(const Requirements::PlayerLevelRequirement* needed) {
     if (!needed) {
         return Utils::LocalizationUtils::Get("FeatureNotAvailable");
     }
@@ -34,12 +38,16 @@ MenuBase* BuildableLockedMenu::Create(BuildableBuilding* building) {
 void BuildableLockedMenu::DeclareFields(Fields& fields) {
     BuildableMenu::DeclareFields(fields);
     fields.Add("levelLabel", levelLabel);
+    fields.Add("nextStepLabel", nextStepLabel);
 }
 
 void BuildableLockedMenu::Show(BuildableBuilding* building) {
     const BuildableBuildingDescription& works = *building->GetBuildableBuildingDescription();
     Describe(works);
+    const Requirements::PlayerLevelRequirement* needed = LevelNeeded(works.requirements);
     if (levelLabel) {
-        levelLabel->SetText(ReasonFor(works.requirements));
+        levelLabel->SetText(ReasonFor(needed));
     }
+    // A level only opens the works: the player still has to come back and start them.
+    MenuUtils::SetActive(nextStepLabel ? nextStepLabel->Object() : nullptr, needed != nullptr);
 }

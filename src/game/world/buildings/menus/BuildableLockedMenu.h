@@ -15,4 +15,6 @@ public:
 
 private:
     Ref<Label> levelLabel;
+    /// What to do once the level is reached; shown only when a level is what the works wait for.
+    Ref<Label> nextStepLabel;
 };
