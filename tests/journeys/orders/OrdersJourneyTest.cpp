@@ -1,4 +1,10 @@
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/templates/Template.h"
+#include "engine/widgets/Widget.h"
 
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/items/LocalPlayer.h"
@@ -25,6 +31,8 @@ constexpr int kJuiceStand = 200002;
 constexpr const char* kDropOfLevelSix = "100006";
 constexpr int kDiscardSeconds = 300;
 constexpr int kBonusCooldownSeconds = 7200;
+/// In the interface's units: what keeps the chosen pin from seeming to lie on its neighbour.
+constexpr float kRoomAroundTheChosenPin = 8;
 
 class OrdersJourney : public ScriptJourney {
 protected:
@@ -200,6 +208,48 @@ TEST_F(OrdersJourney, TheLockedPinLeadsToTheShop) {
     game.Tap("Go to shop");
     game.WaitFor("ShopMenu", 2);
     EXPECT_EQ(JobsMapMenu::Instance(), nullptr);
+}
+
+/// The pins stand at places drawn by chance, so each place is tried in turn with the chosen pin on it and a pin on
+/// every other place: however the draw falls, the chosen pin, grown and ringed, keeps off its neighbours.
+TEST_F(OrdersJourney, TheChosenPinKeepsOffThePinsBesideItAtEveryPlace) {
+    Enter();
+    OpenMap();
+    JobsMapMenu& map = *JobsMapMenu::Instance();
+    JobPinEntry* chosen = map.GetPins().front();
+    map.SelectPin(chosen);
+    WaitUntilAtRest();
+    const SceneObject& places = *chosen->Object()->Parent()->Parent();
+    const auto pinAt = [&](int place) {
+        const SceneObject* spot = places.Child(place);
+        return spot->ChildCount() > 0 ? spot->Child(0) : nullptr;
+    };
+    AtEverySize([&](const std::string& size) {
+        for (int place = 0; place < places.ChildCount(); ++place) {
+            // Whatever stood there changes places with the chosen pin.
+            SceneObject* left = chosen->Object()->Parent();
+            if (SceneObject* standing = pinAt(place); standing && standing != chosen->Object()) {
+                standing->SetParent(left);
+            }
+            chosen->Object()->SetParent(places.Child(place));
+            for (int other = 0; other < places.ChildCount(); ++other) {
+                if (!pinAt(other)) {
+                    Instantiate(Template("UI/Jobs/Pins/Locked"), places.Child(other));
+                }
+            }
+            game.Wait(0.3);
+            // Its gold ring is seen whole, with a strip of the map between it and any other pin.
+            const Rect ringed = *WidgetBounds(*chosen->Object());
+            const Rect withRoom = Rect::FromMinMax(ringed.Min() - Vec2(kRoomAroundTheChosenPin),
+                                                   ringed.Max() + Vec2(kRoomAroundTheChosenPin));
+            for (int other = 0; other < places.ChildCount(); ++other) {
+                if (other != place) {
+                    EXPECT_FALSE(withRoom.Overlaps(*WidgetBounds(*pinAt(other))))
+                        << "the chosen pin at place " << place + 1 << " and the pin at " << other + 1 << " at " << size;
+                }
+            }
+        }
+    });
 }
 
 TEST_F(OrdersJourney, RandomDropsComeOncePerBucketWhileOrdersAreServedThroughALevel) {
