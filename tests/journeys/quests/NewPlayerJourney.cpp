@@ -1,3 +1,11 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Widget.h"
+#include "game/actors/GameActor.h"
+#include "game/actors/GameActorManager.h"
+#include "game/actors/activities/ActorActivityUtils.h"
+#include "game/actors/behaviours/CharacterInterfaces.h"
 #include "game/items/LocalPlayer.h"
 #include "game/market/shop/ShopMenu.h"
 #include "game/quests/model/QuestItem.h"
@@ -21,6 +29,10 @@ constexpr int kCookingLesson = 300102;
 constexpr int kFirstQuest = 310001;
 constexpr int kFlour = 41101;
 constexpr int kFun = 41001;
+/// Marigold, in the town, where the first lessons' speeches are hers.
+constexpr int kMarigold = 1503;
+/// Where a figure's face stands above its feet.
+constexpr float kFaceHeight = 1.15f;
 
 class NewPlayerJourney : public TutorialJourney {
 protected:
@@ -135,6 +147,38 @@ TEST_F(NewPlayerJourney, AKillCostsOnlyTheLessonThatWasCutShort) {
     RestartIntoWorld();
     EXPECT_EQ(Player().Coins(), coins);
     ExpectAFreePlayer();
+}
+
+/// Marigold speaks from a card at the foot of the screen while the camera shows her and the new cook in the town:
+/// at every window size, neither face is under her card.
+TEST_F(NewPlayerJourney, MarigoldsCardLeavesTheFacesInTheTownInSight) {
+    WaitForWorld();
+    const auto isUnderTheCard = [](const SceneObject& figure, const Rect& card) {
+        const Vec3 pixels = Camera::Main()->WorldToScreen(figure.Position() + Axis::kUp * kFaceHeight);
+        const InterfaceRoot& root = *InterfaceRoot::All().front();
+        return pixels.z > 0 && card.Contains(Vec2(root.ScreenToWorld(Vec2(pixels))));
+    };
+    int speeches = 0;
+    onPrompt = [&] {
+        if (!game.Shows("SpeechMenu/Front/Normal")) {
+            return;
+        }
+        ++speeches;
+        const std::string words = game.TextOf("SpeechMenu/Front/Normal/Text");
+        AtEverySize([&](const std::string& size) {
+            const Rect card = game.Object("SpeechMenu/Front/Normal").Get<Widget>()->WorldRect();
+            const SocialCharacterInterface* cook = Utils::ActorActivityUtils::GetLocalPlayerCharacter();
+            if (cook && cook->GetGameActor()) {
+                EXPECT_FALSE(isUnderTheCard(*cook->GetGameActor()->Object(), card))
+                    << "the cook, at " << size << ": " << words;
+            }
+            if (const GameActor* marigold = GameActorManager::Instance()->FindGameActor(kMarigold)) {
+                EXPECT_FALSE(isUnderTheCard(*marigold->Object(), card)) << "Marigold, at " << size << ": " << words;
+            }
+        });
+    };
+    PlayTutorial();
+    EXPECT_GT(speeches, 3);
 }
 
 TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
