@@ -76,6 +76,11 @@ std::string Label::VisibleText() const {
     for (std::size_t at = visible.find(kSoftHyphen); at != std::string::npos; at = visible.find(kSoftHyphen, at)) {
         visible.erase(at, kSoftHyphen.size());
     }
+    // A no-break space, which keeps a number on the line of its words, reads as any other space.
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    for (std::size_t at = visible.find(kNoBreakSpace); at != std::string::npos; at = visible.find(kNoBreakSpace, at)) {
+        visible.replace(at, kNoBreakSpace.size(), " ");
+    }
     return visible;
 }
 

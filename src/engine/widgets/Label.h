@@ -35,7 +35,7 @@ public:
     /// What a picture of the template alone shows in place of the text that code gives the label in play. The game
     /// itself never shows it, so a label that nothing fills stays empty.
     const std::string& Sample() const { return sample; }
-    /// The text as it is read, without mark-up or soft hyphens.
+    /// The text as it is read, without mark-up or soft hyphens, and with a plain space for a no-break one.
     std::string VisibleText() const;
 
     Font& GetFont() const;
