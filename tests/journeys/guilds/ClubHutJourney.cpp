@@ -93,6 +93,7 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     game.WaitFor("GuildMenu/MyGuild/NoGuild");
     EXPECT_TRUE(game.Shows("Found a club"));
     WaitUntilAtRest();
+    KeepShot("club-without-a-club");
     ExpectWholeAtEverySize("a cook without a club", [&](const std::string& size) {
         const Rect window = game.Object("GuildMenu").Get<Widget>()->WorldRect();
         const Rect join = game.Object("GuildMenu/MyGuild/NoGuild/Join").Get<Widget>()->WorldRect();
