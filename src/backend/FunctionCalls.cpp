@@ -31,9 +31,10 @@ int DepthOf(const JsonValue& value) {
     return deepest + 1;
 }
 
-/// Whom the session token names. One whose session has ended is good for nothing but a log-in: after a log-in
+/// Whom the session token names. One whose session has ended is good for a log-in and nothing else: after a log-in
 /// elsewhere, the game's next log-in with it carries on here and ends the other session in turn; after idling, the
-/// log-in goes by the installation, as one without a token does.
+/// log-in goes by the installation, as one without a token does. Whatever else it asks, even what anyone may ask, is
+/// refused, so that a phone that has been logged out links, stores and changes nothing of the account.
 std::optional<Player> Authenticate(Store& store, const HttpRequest& request, Access access) {
     const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
     if (!token) {
@@ -46,14 +47,14 @@ std::optional<Player> Authenticate(Store& store, const HttpRequest& request, Acc
         case TokenCheck::State::Live:
             return std::move(check.player);
         case TokenCheck::State::Ended:
-            if (access == Access::Anyone) {
+            if (access == Access::LogIn) {
                 return std::move(check.player);
             }
             throw Refusal(Errors::kInvalidSession, "The player has logged in elsewhere since");
         case TokenCheck::State::Idle:
             break;
     }
-    if (access == Access::Anyone) {
+    if (access == Access::LogIn) {
         return std::nullopt;
     }
     throw Refusal(Errors::kInvalidSession, "The session has been idle for too long");
@@ -102,6 +103,7 @@ JsonValue HandleOnce(const std::string& name, const Function& function, Call& ca
 JsonValue Handle(const std::string& name, const Function& function, Call& call) {
     switch (function.access) {
         case Access::Anyone:
+        case Access::LogIn:
             break;
         case Access::Player:
             call.Caller();

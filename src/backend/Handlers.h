@@ -161,8 +161,11 @@ struct Call : NamedValues<Call> {
 void Require(bool condition, int errorCode, const std::string& reason);
 
 enum class Access {
-    /// The API key is enough.
+    /// The API key is enough. A session token, when the call comes with one, must be live.
     Anyone,
+    /// The same, for a log-in: a token whose session a log-in elsewhere has ended still names its player, who logs in
+    /// again with it, and an idle one names nobody.
+    LogIn,
     /// Also a session token.
     Player,
     /// Also the player's current session, and the current game data.

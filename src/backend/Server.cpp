@@ -198,6 +198,7 @@ Server::~Server() {
     }
     errandsCame.notify_all();
     writing.join();
+    WriteDownUses();
     {
         const std::lock_guard lock(finishingMutex);
         isFinishingOver = true;
@@ -205,6 +206,15 @@ Server::~Server() {
     finishingCame.notify_all();
     for (std::thread& finisher : finishers) {
         finisher.join();
+    }
+}
+
+void Server::WriteDownUses() {
+    try {
+        const std::lock_guard lock(storeMutex);
+        store.Transact([this] { Player::WriteDownUses(store); });
+    } catch (const StoreError& error) {
+        Log::Warning("The sessions' last uses cannot be saved: {}", error.what());
     }
 }
 

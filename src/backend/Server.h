@@ -117,6 +117,8 @@ private:
     void BePatient();
     void WriteCheckpoints();
     void WriteInBackground();
+    /// So that a session's idle time holds across a stop of the server.
+    void WriteDownUses();
 
     void Hand(Errand errand);
     /// The writer's thread: it writes the errands that have come, as many at once as kGroupBytes allows, in one

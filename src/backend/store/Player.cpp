@@ -27,6 +27,11 @@ constexpr std::int64_t kDefaultIdleMinutes = std::int64_t{30} * 24 * 60;
 constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 /// A session's last use is written at most this often, so that most calls only read it.
 constexpr std::int64_t kUseNotedEvery = kMillisecondsPerMinute;
+/// The store's name for the moment of a session's last use, before the digest of its token.
+constexpr std::string_view kUseMoment = "use ";
+/// Past that many sessions used since their last use was written down, all are written down: the moments are kept in
+/// memory.
+constexpr std::size_t kMostUsesNoted = 100'000;
 constexpr const char* kServerSettings = "server";
 constexpr const char* kIdleSetting = "sessionIdleMinutes";
 
@@ -84,15 +89,34 @@ TokenCheck Player::UseToken(Store& store, std::string_view sessionToken, std::in
         return {};
     }
     TokenCheck check{.state = TokenCheck::State::Live, .player = Player(store, rows[0][0].AsString())};
-    const std::int64_t used = rows[0][2].AsInt64();
+    const std::int64_t written = rows[0][2].AsInt64();
+    // The store writes a use down once a minute at most, and notes the others, so that the idle time holds to the
+    // second all the same.
+    const std::string moment = std::string(kUseMoment) + digest;
+    const std::int64_t used = std::max(written, store.NotedMoment(moment).value_or(written));
     if (now - used > SessionIdleMilliseconds(store)) {
         check.state = TokenCheck::State::Idle;
     } else if (rows[0][1].AsInt() == 0) {
         check.state = TokenCheck::State::Ended;
-    } else if (now - used >= kUseNotedEvery) {
-        store.Run("UPDATE tokens SET used = ? WHERE digest = ?", {now, digest});
+    } else {
+        if (store.NotedMoments() >= kMostUsesNoted) {
+            WriteDownUses(store);
+        }
+        store.NoteMoment(moment, now);
+        if (now - written >= kUseNotedEvery) {
+            store.Run("UPDATE tokens SET used = ? WHERE digest = ?", {now, digest});
+        }
     }
     return check;
+}
+
+void Player::WriteDownUses(Store& store) {
+    for (const auto& [moment, used] : store.TakeMoments()) {
+        if (moment.starts_with(kUseMoment)) {
+            store.Run("UPDATE tokens SET used = max(used, ?) WHERE digest = ?",
+                      {used, std::string_view(moment).substr(std::string_view(kUseMoment).size())});
+        }
+    }
 }
 
 std::int64_t Player::SessionIdleMilliseconds(Store& store) {

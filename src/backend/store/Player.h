@@ -22,8 +22,12 @@ public:
     static std::optional<Player> Find(Store& store, std::string_view userId);
     /// Whom a session token names, while his session goes on.
     static std::optional<Player> FindByToken(Store& store, std::string_view sessionToken);
-    /// The same for a call of his game, which it marks as a use of the session at `now` (milliseconds).
+    /// The same for a call of his game, which it marks as a use of the session at `now` (milliseconds). A use is
+    /// written to the store once a minute at most, and noted in memory meanwhile, so that the idle time holds to the
+    /// millisecond for as long as the store is open.
     static TokenCheck UseToken(Store& store, std::string_view sessionToken, std::int64_t now);
+    /// Writes down the noted uses that were not, as before the store is closed.
+    static void WriteDownUses(Store& store);
     /// How long a session may go without a call of its game before it ends: a setting of the server's, which it keeps.
     static std::int64_t SessionIdleMilliseconds(Store& store);
     static void SetSessionIdleMinutes(Store& store, int minutes);

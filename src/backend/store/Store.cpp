@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/Clock.h"
@@ -373,6 +374,16 @@ const std::string* Store::FindKept(const std::string& name, const std::string& v
 
 void Store::Keep(const std::string& name, std::string version, std::string text) {
     kept[name] = {std::move(version), std::move(text)};
+}
+
+std::optional<std::int64_t> Store::NotedMoment(const std::string& name) const {
+    const auto found = moments.find(name);
+    return found == moments.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Store::NoteMoment(const std::string& name, std::int64_t moment) {
+    std::int64_t& noted = moments[name];
+    noted = std::max(noted, moment);
 }
 
 sqlite3_stmt* Store::Prepare(const char* statement) {

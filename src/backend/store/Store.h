@@ -97,6 +97,16 @@ public:
     const std::string* FindKept(const std::string& name, const std::string& version) const;
     void Keep(const std::string& name, std::string version, std::string text);
 
+    // Moments that a reader notes more often than it writes them down, such as a session's last use, kept by name for
+    // as long as the store is open. A roll-back keeps them: what was noted did happen.
+
+    /// Null when none is noted.
+    std::optional<std::int64_t> NotedMoment(const std::string& name) const;
+    void NoteMoment(const std::string& name, std::int64_t moment);
+    std::size_t NotedMoments() const { return moments.size(); }
+    /// All of them, which are forgotten.
+    std::unordered_map<std::string, std::int64_t> TakeMoments() { return std::exchange(moments, {}); }
+
 private:
     void Check(int result) const;
     void CreateTables();
@@ -112,6 +122,7 @@ private:
     std::unordered_map<std::string, Statement> statements;
     /// By name: the version, and the text.
     std::unordered_map<std::string, std::pair<std::string, std::string>> kept;
+    std::unordered_map<std::string, std::int64_t> moments;
 };
 
 /// Moves what the write-ahead log of a store's file holds into the file itself, on a thread and a connection of its

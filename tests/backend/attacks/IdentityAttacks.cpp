@@ -4,6 +4,7 @@
 
 #include "backend/store/Player.h"
 #include "backend/store/Store.h"
+#include "engine/base/Clock.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -25,6 +26,12 @@ HttpRequest Visit(Attacks& on, const char* token) {
 JsonValue NetworkLogin(const std::string& networkId, const std::string& accessToken) {
     return JsonValue::Object(
         {{"accessToken", accessToken}, {"expirationDate", "2030-01-01T00:00:00.000Z"}, {"facebookId", networkId}});
+}
+
+/// With a code that the game services give the phone's player now.
+JsonValue GamesLogin(Phone& phone, const std::string& playerId) {
+    const std::string code = phone.Games("AuthCode").body["authCode"].AsString();
+    return JsonValue::Object({{"accessToken", code}, {"googleId", playerId}, {"name", "Ada"}});
 }
 
 JsonValue HerSale(int sessionId) {
@@ -107,6 +114,35 @@ const Attack kIdentityAttacks[] = {
              return on.adasOldPhone.Send(std::move(request));
          },
      .refusal = "accepted"},
+
+    // A phone whose session has ended, or idled, logs in again before it does anything else to the account.
+    {.name = "HerOldPhonesTokenLinksAGameServicesPlayerToHerAccount",
+     .attempt =
+         [](Attacks& on) {
+             on.adasOldPhone.JoinTheGameServices();
+             return on.adasOldPhone.Call("ProcessAccountRequest", "LinkAccountGoogle",
+                                         GamesLogin(on.adasOldPhone, on.adasOldPhone.gamesId));
+         },
+     .refusal = "error 13"},
+    {.name = "HerOldPhonesTokenStoresANetworkLogInOfHers",
+     .attempt =
+         [](Attacks& on) {
+             return on.adasOldPhone.Call("ProcessAccountRequest", "StoreAccountAuthFacebook",
+                                         NetworkLogin(on.ada.networkId, on.ada.networkToken));
+         },
+     .refusal = "error 13"},
+    {.name = "AnIdleTokenLinksAGameServicesPlayer",
+     .prepare =
+         [](Attacks& on) {
+             on.server.WithStore([](Store& store) { Player::SetSessionIdleMinutes(store, 10); });
+             Clock::Advance(TimeSpan::FromMinutes(11));
+             on.ada.LogIn();
+         },
+     .attempt =
+         [](Attacks& on) {
+             return on.eve.Call("ProcessAccountRequest", "LinkAccountGoogle", GamesLogin(on.eve, on.eve.gamesId));
+         },
+     .refusal = "error 13"},
 
     {.name = "AForgedSessionToken",
      .attempt = [](Attacks& on) { return on.eve.Send(Visit(on, "0123456789abcdef0123456789abcdef0123456789abcdef")); },

@@ -165,6 +165,46 @@ TEST_F(Sessions, ASessionIdleForLongerThanTheServerAllowsEndsAndItsGameLogsInAga
     EXPECT_EQ(ErrorOf(withTheOldToken.LookAtTheStall()), Backend::Errors::kInvalidSession);
 }
 
+/// A use within a minute of the last one that was written down is not written, but counts all the same: here and after
+/// the server has stopped and started again.
+TEST(SessionsIdleTime, HoldsToTheSecondThoughAUseIsWrittenDownOnceAMinuteAtMost) {
+    const Files::Path file = Files::DataFolder() / "idle.sqlite";
+    Clock::Freeze(DateTime::FromEpochMilliseconds(kNow));
+    const auto writtenUse = [](Backend::Server& server, const std::string& token) {
+        JsonValue used;
+        server.WithStore([&](Store& store) {
+            used = store.One("SELECT used FROM tokens WHERE digest = ?", {ToHex(Sha256(token))});
+        });
+        return used.AsInt64();
+    };
+    std::string token;
+    int sessionId = 0;
+    {
+        Backend::Server server{file};
+        Game phone{server, "phone"};
+        server.SetNewPlayer({JsonValue::Object({{"items", JsonValue::Array()}}).ToString(), JsonValue::Object()});
+        server.WithStore([](Store& store) { Player::SetSessionIdleMinutes(store, 30); });
+        phone.LogIn();
+        Clock::Advance(TimeSpan::FromSeconds(59));
+        EXPECT_EQ(ErrorOf(phone.LookAtTheStall()), 0);
+        EXPECT_EQ(writtenUse(server, phone.token), kNow) << "not written down again within the minute";
+        Clock::Advance(TimeSpan::FromMinutes(30) - TimeSpan::FromSeconds(1));
+        EXPECT_EQ(ErrorOf(phone.LookAtTheStall()), 0) << "a second short of the idle time since that use";
+        EXPECT_EQ(writtenUse(server, phone.token), kNow + 59'000 + 30 * kMinute - 1000);
+        Clock::Advance(TimeSpan::FromSeconds(30));
+        EXPECT_EQ(ErrorOf(phone.LookAtTheStall()), 0);
+        token = phone.token;
+        sessionId = phone.sessionId;
+    }
+    Backend::Server again{file};
+    Game phone{.server = again, .installation = "phone", .token = token, .sessionId = sessionId, .requestId = 100};
+    Clock::Advance(TimeSpan::FromMinutes(30) - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ErrorOf(phone.LookAtTheStall()), 0) << "the last use, which was not written down, outlasts a stop";
+    Clock::Advance(TimeSpan::FromMinutes(30) + TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ErrorOf(phone.LookAtTheStall()), Backend::Errors::kInvalidSession);
+    Clock::Reset();
+}
+
 TEST_F(Sessions, ABatchThatWasWaitingForAnIdleSessionIsTakenWithTheNextLogIn) {
     server.WithStore([](Store& store) { Player::SetSessionIdleMinutes(store, 30); });
     const JsonValue batch = JsonValue::Object({{"sessionId", phone.sessionId},

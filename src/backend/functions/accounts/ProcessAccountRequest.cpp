@@ -214,7 +214,7 @@ void RegisterAccountFunctions() {
         };
         AddFunction(function, "Find" + platform.suffix + "LinkedAccount", Access::Anyone, with(FindLinkedAccount));
         AddFunction(function, "LinkAccount" + platform.suffix, Access::Anyone, with(LinkAccount));
-        AddFunction(function, "Create" + platform.suffix + "User", Access::Anyone, with(CreateUser));
+        AddFunction(function, "Create" + platform.suffix + "User", Access::LogIn, with(CreateUser));
         AddFunction(function, "DisableAccount" + platform.suffix, Access::Anyone, with(DisableAccount));
         AddFunction(function, "StoreAccountAuth" + platform.suffix, Access::Anyone, with(StoreAccountAuth));
     }

@@ -169,7 +169,7 @@ JsonValue GetFriendBarInfo(Call& call) {
 
 void RegisterUserFunctions() {
     const std::string function = "ProcessUserRequest";
-    AddFunction(function, "GetOrCreateItems", Access::Anyone, GetOrCreateItems);
+    AddFunction(function, "GetOrCreateItems", Access::LogIn, GetOrCreateItems);
     AddFunction(function, "GetPlayerItems", Access::Player, GetPlayerItems);
     AddFunction(function, "GetRandomPlayersInfo", Access::Player, GetRandomPlayersInfo);
     AddFunction(function, "GetPlayersInfo", Access::Player, GetNamedPlayersInfo);
