@@ -1,5 +1,6 @@
 #include "backend/HttpListener.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -91,6 +92,15 @@ int ListenOn(const std::string& host, int port) {
     return listening;
 }
 
+/// The caller's address without its port, as "127.0.0.1" or "::1".
+std::string AddressOf(const sockaddr_storage& caller) {
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* bytes = caller.ss_family == AF_INET6
+                            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(caller).sin6_addr)
+                            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(caller).sin_addr);
+    return inet_ntop(caller.ss_family, bytes, text, sizeof(text)) ? text : "";
+}
+
 int PortOf(int listening) {
     sockaddr_storage bound = {};
     socklen_t size = sizeof(bound);
@@ -103,6 +113,8 @@ int PortOf(int listening) {
 
 struct Connection {
     int socket = -1;
+    /// Whence it came.
+    std::string peer;
     std::string input;
     std::string output;
     std::size_t written = 0;
@@ -221,7 +233,10 @@ private:
 
     void Accept() {
         while (true) {
-            const int accepted = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            sockaddr_storage caller = {};
+            socklen_t callerSize = sizeof(caller);
+            const int accepted =
+                accept4(listening, reinterpret_cast<sockaddr*>(&caller), &callerSize, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (accepted < 0) {
                 if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                     // The others wait in the queue until a connection has been closed.
@@ -235,6 +250,7 @@ private:
             setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
             const std::uint64_t id = nextId++;
             connections[id].socket = accepted;
+            connections[id].peer = AddressOf(caller);
             Watch(accepted, id, EPOLLIN, EPOLL_CTL_ADD);
         }
     }
@@ -305,6 +321,7 @@ private:
                 return Refuse(id, connection, parsed.refusal);
             case ParsedRequest::State::Complete:
                 connection.input.erase(0, parsed.size);
+                parsed.request.peer = connection.peer;
                 coming -= parsed.size;
                 // What is left of the input is the next request's, which has only now begun to be read.
                 connection.began = SteadyClock::now();

@@ -20,6 +20,7 @@
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
 #include "backend/functions/gifts/CustomerService.h"
+#include "backend/functions/platforms/Newcomers.h"
 #include "backend/store/Player.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -37,6 +38,9 @@ struct ServerOptions {
     std::optional<std::uint64_t> seed;
     /// How long a game's session may go without a call before it ends; the database keeps it.
     std::optional<int> sessionIdleMinutes;
+    /// How many users of the social network and players of the game services are made an hour for the callers of one
+    /// address; the database keeps it.
+    std::optional<int> newcomersAnHour;
     /// Customer service's gifts of coins to hand out at the start, as "FRIENDCODE:COINS".
     std::vector<std::string> gifts;
 };
@@ -142,6 +146,10 @@ int Serve(const ServerOptions& options) {
         server.WithStore(
             [&](Backend::Store& store) { Backend::Player::SetSessionIdleMinutes(store, *options.sessionIdleMinutes); });
     }
+    if (options.newcomersAnHour) {
+        server.WithStore(
+            [&](Backend::Store& store) { Backend::Newcomers::SetAnHour(store, *options.newcomersAnHour); });
+    }
     GrantGifts(server, options.gifts);
     const Backend::HttpListener listener(
         [&server](HttpRequest request, Backend::HttpListener::Reply reply) {
@@ -179,6 +187,13 @@ int main(int argc, char** argv) {
             "How long a game's session lasts without a call, kept with the database (thirty days at first)")
         ->type_name("MINUTES")
         ->check(CLI::PositiveNumber);
+    parser
+        .add_option_function<int>(
+            "--newcomers-an-hour", [&options](int newcomers) { options.newcomersAnHour = newcomers; },
+            "How many new users of the pretend network and game services one address may make an hour, kept with the "
+            "database (30 at first)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
     parser.add_option("--gift", options.gifts, "Customer service's gift of coins for a player, by his friend code")
         ->type_name("FRIENDCODE:COINS");
     try {

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Backend::SocialNetwork {
 namespace {
@@ -14,6 +15,31 @@ constexpr int kTokenBytes = 24;
 constexpr const char* kSecrets = "socialNetworkSecrets";
 /// The permissions that each user has granted the game, by his id.
 constexpr const char* kGrants = "socialNetworkGrants";
+
+/// Whether one user of the network, "one", is friends with another, "other", by the order in which they came: one who
+/// signed up is friends with all who came before him.
+constexpr std::string_view kSignedUpFriends =
+    "((one.everyone = 1 AND other.rowid < one.rowid) OR (other.everyone = 1 AND one.rowid < other.rowid))";
+
+const std::string& FriendsStatement() {
+    // In the order they became friends: those who came before him, if he signed up, at once; then each who signed up
+    // after him, and each friend of another kind, as they came.
+    static const std::string statement =
+        "SELECT id FROM ("
+        "SELECT other.id AS id, max(one.rowid, other.rowid) AS since, 0 AS kind, other.rowid AS nth "
+        "FROM social_users AS one, social_users AS other WHERE one.id = ?1 AND other.id != ?1 AND " +
+        std::string(kSignedUpFriends) +
+        " UNION ALL SELECT friend, since, 1, rowid FROM social_friends WHERE user = ?1) ORDER BY since, kind, nth";
+    return statement;
+}
+
+const std::string& AreFriendsStatement() {
+    static const std::string statement =
+        "SELECT 1 FROM social_users AS one, social_users AS other WHERE one.id = ?1 AND other.id = ?2 AND "
+        "one.id != other.id AND " +
+        std::string(kSignedUpFriends) + " UNION ALL SELECT 1 FROM social_friends WHERE user = ?1 AND friend = ?2";
+    return statement;
+}
 
 std::string DigestOf(std::string_view token) {
     return ToHex(Sha256(token));
@@ -27,7 +53,23 @@ std::optional<User> FindUser(Store& store, std::string_view userId) {
 }
 
 void PutUser(Store& store, const User& user) {
-    store.Run("REPLACE INTO social_users VALUES (?, ?)", {user.id, user.profile.ToString()});
+    // In place, so that he keeps the place in the order of users that his friendships follow from.
+    store.Run(
+        "INSERT INTO social_users (id, profile) VALUES (?, ?) ON CONFLICT (id) DO UPDATE SET profile = "
+        "excluded.profile",
+        {user.id, user.profile.ToString()});
+}
+
+void PutSignedUpUser(Store& store, const User& user) {
+    store.Run(
+        "INSERT INTO social_users (id, profile, everyone) VALUES (?, ?, 1) "
+        "ON CONFLICT (id) DO UPDATE SET profile = excluded.profile",
+        {user.id, user.profile.ToString()});
+}
+
+std::int64_t UsersSoFar(Store& store) {
+    // No user is ever removed, and each keeps his row: so the last row's number counts them, and no row is read.
+    return store.One("SELECT coalesce(max(rowid), 0) FROM social_users").AsInt64();
 }
 
 std::vector<std::string> GrantsOf(Store& store, std::string_view userId) {
@@ -86,22 +128,28 @@ void RevokeTokens(Store& store, std::string_view userId) {
 }
 
 void AddFriendship(Store& store, std::string_view userId, std::string_view otherId) {
-    store.Run("INSERT OR IGNORE INTO social_friends VALUES (?, ?)", {userId, otherId});
-    store.Run("INSERT OR IGNORE INTO social_friends VALUES (?, ?)", {otherId, userId});
-}
-
-void RemoveFriendship(Store& store, std::string_view userId, std::string_view otherId) {
-    store.Run("DELETE FROM social_friends WHERE (user = ?1 AND friend = ?2) OR (user = ?2 AND friend = ?1)",
-              {userId, otherId});
+    if (userId == otherId || AreFriends(store, userId, otherId)) {
+        return;
+    }
+    // Since the newest user came: among those of the order of users, it comes after his.
+    const JsonValue since = store.One("SELECT coalesce(max(rowid), 0) FROM social_users");
+    store.Run("INSERT OR IGNORE INTO social_friends (user, friend, since) VALUES (?, ?, ?)", {userId, otherId, since});
+    store.Run("INSERT OR IGNORE INTO social_friends (user, friend, since) VALUES (?, ?, ?)", {otherId, userId, since});
 }
 
 std::vector<std::string> FriendsOf(Store& store, std::string_view userId) {
     std::vector<std::string> friends;
-    for (const Store::Row& row :
-         store.Run("SELECT friend FROM social_friends WHERE user = ? ORDER BY rowid", {userId})) {
-        friends.push_back(row[0].AsString());
+    std::unordered_set<std::string> listed;
+    for (const Store::Row& row : store.Run(FriendsStatement().c_str(), {userId})) {
+        if (listed.insert(row[0].AsString()).second) {
+            friends.push_back(row[0].AsString());
+        }
     }
     return friends;
+}
+
+bool AreFriends(Store& store, std::string_view userId, std::string_view otherId) {
+    return !store.One(AreFriendsStatement().c_str(), {userId, otherId}).IsNull();
 }
 
 void PutPicture(Store& store, std::string_view userId, const Picture& picture) {

@@ -40,6 +40,11 @@ struct AppRequest {
 std::optional<User> FindUser(Store& store, std::string_view userId);
 /// Adds him, or replaces his profile.
 void PutUser(Store& store, const User& user);
+/// Adds one who signed up, and so is friends with every user who came before him, and with each who signs up after
+/// him: known from the order they came in, with no row for each of them.
+void PutSignedUpUser(Store& store, const User& user);
+/// How many users have come, also those that are not friends of everybody.
+std::int64_t UsersSoFar(Store& store);
 
 /// A new secret of the user's, from a cryptographic source, of which only a digest is kept; it replaces the last. With
 /// it, and only with it, he logs in. It is handed to the phone that made him, once.
@@ -62,9 +67,9 @@ void Grant(Store& store, std::string_view userId, const std::vector<std::string>
 
 /// Both ways. Adding a friendship that exists changes nothing.
 void AddFriendship(Store& store, std::string_view userId, std::string_view otherId);
-void RemoveFriendship(Store& store, std::string_view userId, std::string_view otherId);
 /// In the order they became friends.
 std::vector<std::string> FriendsOf(Store& store, std::string_view userId);
+bool AreFriends(Store& store, std::string_view userId, std::string_view otherId);
 
 void PutPicture(Store& store, std::string_view userId, const Picture& picture);
 std::optional<Picture> PictureOf(Store& store, std::string_view userId);

@@ -60,9 +60,12 @@ constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS platform_links (platform, platform_id, player, auth, PRIMARY KEY (platform, platform_id));
     CREATE UNIQUE INDEX IF NOT EXISTS platform_links_by_player ON platform_links (player, platform);
 
-    CREATE TABLE IF NOT EXISTS social_users (id PRIMARY KEY, profile);
+    -- A user who signed up (everyone = 1) is friends with every user whose row came before his, and with each such
+    -- user whose row comes after; the rows of social_friends are the other friendships, since the user whose row was
+    -- the last then.
+    CREATE TABLE IF NOT EXISTS social_users (id PRIMARY KEY, profile, everyone DEFAULT 0);
     CREATE TABLE IF NOT EXISTS social_tokens (digest PRIMARY KEY, user, expires);
-    CREATE TABLE IF NOT EXISTS social_friends (user, friend, PRIMARY KEY (user, friend));
+    CREATE TABLE IF NOT EXISTS social_friends (user, friend, since DEFAULT 0, PRIMARY KEY (user, friend));
     CREATE TABLE IF NOT EXISTS social_pictures (user PRIMARY KEY, content_type, bytes);
     CREATE TABLE IF NOT EXISTS social_app_requests (id INTEGER PRIMARY KEY, sender, recipient, body, created);
     CREATE INDEX IF NOT EXISTS social_app_requests_by_recipient ON social_app_requests (recipient);
@@ -106,6 +109,23 @@ constexpr const char* kSessionsOfTokens = R"(
 constexpr const char* kAnswersOfBatches = R"(
     ALTER TABLE batches ADD COLUMN answer;
     ALTER TABLE batches ADD COLUMN attempt;
+)";
+
+/// A database from before the users who signed up were known to be friends with everybody kept a row for each pair of
+/// them. Every user who has had a token or a secret signed up, and the rows of friendships that follow from that go;
+/// each that is left began once the later of its two users had come.
+constexpr const char* kFriendsOfEverybody = R"(
+    ALTER TABLE social_users ADD COLUMN everyone DEFAULT 0;
+    ALTER TABLE social_friends ADD COLUMN since DEFAULT 0;
+    UPDATE social_users SET everyone = 1 WHERE id IN (SELECT user FROM social_tokens)
+        OR id IN (SELECT key FROM documents WHERE collection = 'socialNetworkSecrets');
+    DELETE FROM social_friends WHERE rowid IN (
+        SELECT pair.rowid FROM social_friends AS pair, social_users AS one, social_users AS other
+        WHERE one.id = pair.user AND other.id = pair.friend AND
+            ((one.everyone = 1 AND other.rowid < one.rowid) OR (other.everyone = 1 AND one.rowid < other.rowid)));
+    UPDATE social_friends SET since = coalesce((
+        SELECT max(one.rowid, other.rowid) FROM social_users AS one, social_users AS other
+        WHERE one.id = social_friends.user AND other.id = social_friends.friend), 0);
 )";
 
 /// SQLite would make it readable by everybody. Its companion files take the same rights.
@@ -309,6 +329,9 @@ void Store::CreateTables() {
     }
     if (One("SELECT count(*) FROM pragma_table_info('batches') WHERE name = 'answer'").AsInt() == 0) {
         Check(sqlite3_exec(database.get(), kAnswersOfBatches, nullptr, nullptr, nullptr));
+    }
+    if (One("SELECT count(*) FROM pragma_table_info('social_users') WHERE name = 'everyone'").AsInt() == 0) {
+        Check(sqlite3_exec(database.get(), kFriendsOfEverybody, nullptr, nullptr, nullptr));
     }
 }
 

@@ -54,6 +54,9 @@ struct HttpRequest {
     std::string body;
     /// In the frame loop's real seconds. With 0 it waits for as long as the connection lives.
     double timeoutSeconds = 0;
+    /// On a server's side, the address that it came from, without its port, as the connection's other end says it:
+    /// empty for one that came by no network. Never sent.
+    std::string peer;
 };
 
 struct HttpResponse {

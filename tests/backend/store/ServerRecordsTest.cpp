@@ -198,8 +198,7 @@ TEST_F(ServerRecords, KeepsTheSocialNetworksUsersTokensFriendsPicturesAndRequest
     SocialNetwork::AddFriendship(store, "u2", "u1");
     SocialNetwork::AddFriendship(store, "u1", "u3");
     EXPECT_THAT(SocialNetwork::FriendsOf(store, "u1"), ElementsAre("u2", "u3"));
-    SocialNetwork::RemoveFriendship(store, "u2", "u1");
-    EXPECT_THAT(SocialNetwork::FriendsOf(store, "u1"), ElementsAre("u3"));
+    EXPECT_THAT(SocialNetwork::FriendsOf(store, "u2"), ElementsAre("u1"));
 
     SocialNetwork::PutPicture(store, "u1", {"image/jpeg", std::string("\xff\xd8\0\x01", 4)});
     EXPECT_EQ(SocialNetwork::PictureOf(store, "u1")->bytes, std::string("\xff\xd8\0\x01", 4));

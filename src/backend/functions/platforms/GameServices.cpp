@@ -5,6 +5,7 @@
 #include <map>
 
 #include "backend/Handlers.h"
+#include "backend/functions/platforms/Newcomers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
@@ -18,6 +19,10 @@ constexpr const char* kCodes = "gameServicesCodes";
 constexpr const char* kScores = "gameServicesScores";
 constexpr const char* kAchievements = "gameServicesAchievements";
 constexpr const char* kPathStart = "/games/";
+constexpr const char* kServerSettings = "server";
+constexpr const char* kPlayersSoFar = "gameServicesPlayersSoFar";
+constexpr int kBadRequest = 400;
+constexpr int kTooMany = 429;
 constexpr int kSecretBytes = 24;
 constexpr int kIdBytes = 8;
 constexpr double kCodeLifeSeconds = 600;
@@ -33,6 +38,14 @@ struct Question {
     Store& store;
     const JsonValue& body;
     std::optional<std::string> playerId;
+    /// The caller's.
+    const std::string& address;
+};
+
+/// Answered with that status, and its reason.
+struct Refused {
+    int status;
+    std::string reason;
 };
 
 using Operation = JsonValue (*)(Question&);
@@ -56,6 +69,13 @@ std::string IssueCode(Store& store, const std::string& playerId) {
     return code;
 }
 
+/// Counted as they come, so that a new one's name reads none of the others.
+std::int64_t PlayersSoFar(Store& store) {
+    const JsonValue count = store.Get(kServerSettings, kPlayersSoFar);
+    return count.IsInteger() ? count.AsInt64()
+                             : store.One("SELECT count(*) FROM documents WHERE collection = ?", {kPlayers}).AsInt64();
+}
+
 const std::string& SignedIn(const Question& question) {
     if (!question.playerId) {
         throw Refusal(Errors::kInvalidSession, "Not signed in to the game services");
@@ -75,12 +95,18 @@ JsonValue SignIn(Question& question) {
         if (name.size() > kLongestName) {
             throw Refusal(Errors::kBadParameter, "A player's name is a short text");
         }
-        const std::size_t count = store.List(kPlayers).size();
+        const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+        if (const std::optional<std::string> why = Newcomers::WhyNoMore(store, question.address, now)) {
+            throw Refused{kTooMany, *why};
+        }
+        const std::int64_t count = PlayersSoFar(store);
         playerId = "g" + ToHex(Random::SecureBytes(kIdBytes));
         secret = ToHex(Random::SecureBytes(kSecretBytes));
         store.Put(kPlayers, playerId,
                   JsonValue::Object(
                       {{"name", name.empty() ? kNames[count % kNames.size()] : name}, {"secret", DigestOf(secret)}}));
+        store.Put(kServerSettings, kPlayersSoFar, count + 1);
+        Newcomers::Count(store, question.address, now);
     } else {
         const JsonValue player = store.Get(kPlayers, playerId);
         if (player.IsNull() || !player["secret"].IsString() ||
@@ -218,8 +244,12 @@ HttpResponse Serve(Store& store, const HttpRequest& request) {
     if (operation == Operations().end()) {
         return EmptyResponse(404);
     }
-    const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue::Object());
-    Question question{.store = store, .body = body, .playerId = std::nullopt};
+    // None of them takes what is not one object, nor makes anybody of it.
+    const JsonValue body = JsonValue::TryParse(request.body).value_or(nullptr);
+    if (!body.IsObject()) {
+        return JsonResponse(JsonValue::Object({{"error", "The body is not a JSON object"}}), kBadRequest);
+    }
+    Question question{.store = store, .body = body, .playerId = std::nullopt, .address = request.peer};
     const std::string token = body["token"].AsString();
     if (!token.empty()) {
         question.playerId = store.Get(kSessions, DigestOf(token))["playerId"].AsOptionalString();
@@ -232,6 +262,8 @@ HttpResponse Serve(Store& store, const HttpRequest& request) {
         return JsonResponse(operation->second(question));
     } catch (const Refusal& refusal) {
         return JsonResponse(JsonValue::Object({{"error", refusal.what()}}));
+    } catch (const Refused& refused) {
+        return JsonResponse(JsonValue::Object({{"error", refused.reason}}), refused.status);
     }
 }
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 #include "backend/Handlers.h"
+#include "backend/functions/platforms/Newcomers.h"
 #include "backend/store/SocialNetwork.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
@@ -17,6 +19,7 @@ namespace Backend {
 namespace {
 
 constexpr const char* kPathStart = "/graph/";
+constexpr int kTooMany = 429;
 
 constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
@@ -64,28 +67,21 @@ std::string NewUserId() {
     return id;
 }
 
-std::vector<std::string> AllUserIds(Store& store) {
-    std::vector<std::string> ids;
-    for (const Store::Row& row : store.Run("SELECT id FROM social_users ORDER BY rowid")) {
-        ids.push_back(row.at(0).AsString());
+/// A new user of the network, who becomes everybody's friend, and his secret. Nobody is made for callers from an
+/// address that has had its share of new users this hour.
+std::pair<std::string, std::string> NewUser(Store& store, const std::string& address) {
+    if (const std::optional<std::string> why = Newcomers::WhyNoMore(store, address, NowMilliseconds())) {
+        throw GraphError{kTooMany, "OAuthException", *why};
     }
-    return ids;
-}
-
-/// A new user of the network, who becomes everybody's friend, and his secret.
-std::pair<std::string, std::string> NewUser(Store& store) {
-    const std::vector<std::string> earlier = AllUserIds(store);
-    const std::size_t count = earlier.size();
+    const std::int64_t count = SocialNetwork::UsersSoFar(store);
     const std::string first = kFirstNames[count % kFirstNames.size()];
     const std::string last = kLastNames[count / kFirstNames.size() % kLastNames.size()];
     const std::string userId = NewUserId();
-    SocialNetwork::PutUser(
+    SocialNetwork::PutSignedUpUser(
         store,
         {.id = userId,
          .profile = JsonValue::Object({{"first_name", first}, {"last_name", last}, {"name", first + " " + last}})});
-    for (const std::string& other : earlier) {
-        SocialNetwork::AddFriendship(store, userId, other);
-    }
+    Newcomers::Count(store, address, NowMilliseconds());
     return {userId, SocialNetwork::IssueSecret(store, userId)};
 }
 
@@ -107,11 +103,11 @@ void ProveUser(Store& store, const std::string& userId, const JsonValue& body, s
     newSecret = SocialNetwork::IssueSecret(store, userId);
 }
 
-JsonValue LogIn(Store& store, const JsonValue& body) {
+JsonValue LogIn(Store& store, const JsonValue& body, const std::string& address) {
     std::string userId = body["userId"].AsString();
     std::string secret;
     if (userId.empty()) {
-        std::tie(userId, secret) = NewUser(store);
+        std::tie(userId, secret) = NewUser(store, address);
     } else {
         ProveUser(store, userId, body, secret);
     }
@@ -186,7 +182,10 @@ JsonValue Friends(Store& store, const std::string& me, const Query& query) {
     };
     JsonValue data = JsonValue::Array();
     for (const std::string& id : SocialNetwork::FriendsOf(store, me)) {
-        if (static_cast<int>(data.Items().size()) < limit && isWanted(id)) {
+        if (static_cast<int>(data.Items().size()) >= limit) {
+            break;
+        }
+        if (isWanted(id)) {
             data.Add(UserRecord(store, id));
         }
     }
@@ -272,7 +271,7 @@ JsonValue Post(const std::string& me, const Query& query) {
     throw GraphError{400, "GraphMethodException", "Unsupported post request"};
 }
 
-JsonValue Call(Store& store, const JsonValue& body) {
+JsonValue Call(Store& store, const JsonValue& body, const std::string& /*address*/) {
     const std::string me = Caller(store, body);
     const Query query = ParseQuery(body["query"].AsString());
     const std::string method = body["method"].AsString("GET");
@@ -294,16 +293,20 @@ const JsonValue& RequestText(const JsonValue& body, const char* field) {
     return text;
 }
 
-JsonValue SendAppRequest(Store& store, const JsonValue& body) {
+JsonValue SendAppRequest(Store& store, const JsonValue& body, const std::string& /*address*/) {
     const std::string me = Caller(store, body);
     const JsonValue& message = RequestText(body, "message");
     const JsonValue& data = RequestText(body, "data");
-    const std::vector<std::string> friends = SocialNetwork::FriendsOf(store, me);
+    if (body["to"].Items().size() > kMostIds) {
+        throw GraphError{400, "GraphMethodException", "Too many recipients at once"};
+    }
     JsonValue to = JsonValue::Array();
+    std::unordered_set<std::string> named;
     std::string firstId;
     for (const JsonValue& recipient : body["to"].Items()) {
         // Requests go to friends only, as on the real network, and one to each of them however often he is named.
-        if (std::ranges::count(friends, recipient.AsString()) == 0 || std::ranges::count(to.Items(), recipient) > 0) {
+        if (!recipient.IsString() || !named.insert(recipient.AsString()).second ||
+            !SocialNetwork::AreFriends(store, me, recipient.AsString())) {
             continue;
         }
         const std::int64_t id =
@@ -317,7 +320,7 @@ JsonValue SendAppRequest(Store& store, const JsonValue& body) {
     return JsonValue::Object({{"request", firstId}, {"to", std::move(to)}});
 }
 
-JsonValue LogAppEvent(Store& store, const JsonValue& body) {
+JsonValue LogAppEvent(Store& store, const JsonValue& body, const std::string& /*address*/) {
     Caller(store, body);
     return JsonValue::Object();
 }
@@ -334,7 +337,8 @@ HttpResponse Picture(Store& store, std::string_view userId) {
     return response;
 }
 
-using Operation = JsonValue (*)(Store&, const JsonValue&);
+/// With the body of the request, and the address of its caller.
+using Operation = JsonValue (*)(Store&, const JsonValue&, const std::string&);
 
 HttpResponse Serve(Store& store, const HttpRequest& request) {
     std::string_view path = std::string_view(request.url).substr(std::string_view(kPathStart).size());
@@ -348,10 +352,13 @@ HttpResponse Serve(Store& store, const HttpRequest& request) {
     if (operation == operations.end()) {
         return EmptyResponse(404);
     }
-    const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue::Object());
     try {
-        // Each operation refuses before it changes anything.
-        return JsonResponse(operation->second(store, body));
+        // Each operation refuses before it changes anything, and none takes what is not one object.
+        const JsonValue body = JsonValue::TryParse(request.body).value_or(nullptr);
+        if (!body.IsObject()) {
+            throw GraphError{400, "GraphMethodException", "The body is not a JSON object"};
+        }
+        return JsonResponse(operation->second(store, body, request.peer));
     } catch (const GraphError& error) {
         return JsonResponse(
             JsonValue::Object(

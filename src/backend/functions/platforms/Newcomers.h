@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Backend {
+
+class Store;
+
+/// How many users of the social network and players of the game services the stand-ins make for the callers of one
+/// address, so that nobody fills the store with them: a game makes one of each when its player first signs in.
+namespace Newcomers {
+
+/// A setting of the server's, which the database keeps: 30 unless it is set.
+int AnHour(Store& store);
+void SetAnHour(Store& store, int newcomers);
+
+/// Why no more are made for callers of that address at `now` (milliseconds), or none when one may be.
+std::optional<std::string> WhyNoMore(Store& store, const std::string& address, std::int64_t now);
+/// One more has been made for that address.
+void Count(Store& store, const std::string& address, std::int64_t now);
+
+}  // namespace Newcomers
+
+}  // namespace Backend
