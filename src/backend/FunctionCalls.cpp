@@ -156,7 +156,15 @@ FunctionAnswer CallFunction(Store& store, const std::string& name, const HttpReq
                  .newPlayer = newPlayer,
                  .sessionToken = FindHeader(request.headers, "X-Session-Token").value_or("")};
     JsonValue fields = Handle(name, *function, call);
-    return {std::move(fields), std::move(call.verbatim)};
+    std::optional<std::pair<std::string, std::string>> session;
+    // A log-in names the player of the token it gave out, when it is not the caller's.
+    if (fields["sessionToken"].IsString() && (fields["userId"].IsString() || call.player)) {
+        session.emplace(fields["sessionToken"].AsString(),
+                        fields["userId"].AsString(call.player ? call.player->Id() : ""));
+    } else if (call.player && !call.sessionToken.empty()) {
+        session.emplace(call.sessionToken, call.player->Id());
+    }
+    return {std::move(fields), std::move(call.verbatim), std::move(session)};
 }
 
 std::string AnswerText(FunctionAnswer answer) {

@@ -23,6 +23,9 @@ struct FunctionAnswer {
     JsonValue fields;
     /// JSON texts, by their key, that go into the answer as they are.
     std::vector<std::pair<std::string, std::string>> verbatim;
+    /// The session token that the call was found live under, or that a log-in gave out, and its player's id. None for
+    /// a call of no live session.
+    std::optional<std::pair<std::string, std::string>> session;
 };
 
 /// Checks who calls the game server's function, with the parameters that ReadParameters gave, and gives its answer.

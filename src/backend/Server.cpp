@@ -43,7 +43,7 @@ constexpr int kFinishers = 2;
 /// What a session may ask while the writer is behind.
 constexpr double kRequestsASecond = 10;
 constexpr double kMostRequestsAtOnce = 20;
-/// The allowances of that many sessions at most are kept: a forged token costs one too.
+/// The allowances of that many sessions and addresses at most are kept, and as many sessions that answers vouched for.
 constexpr std::size_t kMostAllowances = 100'000;
 
 bool IsFunctionCall(const HttpRequest& request) {
@@ -241,6 +241,11 @@ void Server::Route(const Request& request, const Reply& reply) {
         return reply(Succeeded(JsonResponse(JsonValue::Object({{"apiKey", apiKey}}))));
     }
     if (const Service* service = FindService(*request)) {
+        try {
+            Admit(*request, false);
+        } catch (const Refusal&) {
+            return reply(Unavailable(*request));
+        }
         const auto response = std::make_shared<HttpResponse>();
         return Hand({.work = [service, request, response](Store& store) { *response = (*service)(store, *request); },
                      .done = Done(request, reply, [response] { return std::move(*response); }),
@@ -271,7 +276,8 @@ void Server::CallFunction(const Request& request, const std::string& name, std::
     Hand({.work = [request, name, parameters = std::move(parameters), start, answer](
                       Store& store) { *answer = Backend::CallFunction(store, name, *request, *parameters, *start); },
           .done = Done(request, reply,
-                       [answer] {
+                       [this, answer] {
+                           NoteCheckedSession(answer->session);
                            HttpResponse response = JsonResponse(JsonValue::Object());
                            response.body = AnswerText(std::move(*answer));
                            return response;
@@ -284,16 +290,19 @@ void Server::Admit(const HttpRequest& request, bool isGamesOwnState) {
     if (waiting + BytesOf(request) > backlog.most) {
         throw Refusal(Errors::kUnavailable, "The server is busy: try again in a moment", kPlatformService);
     }
-    const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
-    if (waiting < backlog.behind || isGamesOwnState || !token) {
+    if (waiting < backlog.behind || isGamesOwnState) {
         return;
     }
+    const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
     const auto now = std::chrono::steady_clock::now();
     const std::lock_guard lock(allowancesMutex);
-    if (allowances.size() >= kMostAllowances && !allowances.contains(*token)) {
+    // A token that no answer has vouched for counts for nothing: each made-up one would bring an allowance of its own.
+    const auto session = token ? checkedSessions.find(*token) : checkedSessions.end();
+    const std::string key = session != checkedSessions.end() ? "player " + session->second : "address " + request.peer;
+    if (allowances.size() >= kMostAllowances && !allowances.contains(key)) {
         allowances.clear();
     }
-    auto [found, isNew] = allowances.try_emplace(*token, Allowance{.requests = kMostRequestsAtOnce, .counted = now});
+    auto [found, isNew] = allowances.try_emplace(key, Allowance{.requests = kMostRequestsAtOnce, .counted = now});
     Allowance& allowance = found->second;
     const double seconds = std::chrono::duration<double>(now - allowance.counted).count();
     allowance.requests = std::min(kMostRequestsAtOnce, allowance.requests + seconds * kRequestsASecond);
@@ -302,6 +311,17 @@ void Server::Admit(const HttpRequest& request, bool isGamesOwnState) {
         throw Refusal(Errors::kUnavailable, "The session asks too often while the server is busy", kPlatformService);
     }
     allowance.requests -= 1;
+}
+
+void Server::NoteCheckedSession(const std::optional<std::pair<std::string, std::string>>& session) {
+    if (!session) {
+        return;
+    }
+    const std::lock_guard lock(allowancesMutex);
+    if (checkedSessions.size() >= kMostAllowances && !checkedSessions.contains(session->first)) {
+        checkedSessions.clear();
+    }
+    checkedSessions[session->first] = session->second;
 }
 
 std::shared_ptr<const Server::NewPlayer> Server::NewPlayerOf(const std::string& installation) {

@@ -98,8 +98,11 @@ private:
 
     void Route(const Request& request, const Reply& reply);
     /// Refuses, with an error that the game sends the request again after, what the writer has no room for, and while
-    /// it is behind, what a session asks more often than a game does.
+    /// it is behind, what a session asks more often than a game does. A request whose token no answer has vouched for
+    /// yet, or that has none, is counted with the others from its address.
     void Admit(const HttpRequest& request, bool isGamesOwnState);
+    /// A token, and its player, that the store has found live or has just given out.
+    void NoteCheckedSession(const std::optional<std::pair<std::string, std::string>>& session);
     void CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
                       const Reply& reply);
     void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
@@ -136,13 +139,16 @@ private:
     /// What the errands that wait for the writer bring, read without the lock.
     std::atomic<std::size_t> waitingBytes = 0;
 
-    /// How often each session has asked lately, by its token. Only while the writer is behind.
+    /// How often each session has asked lately, by its player, and each address for its requests of no known session.
+    /// Only while the writer is behind.
     struct Allowance {
         double requests = 0;
         std::chrono::steady_clock::time_point counted;
     };
     std::mutex allowancesMutex;
     std::unordered_map<std::string, Allowance> allowances;
+    /// The player of each session token that an answer has vouched for.
+    std::unordered_map<std::string, std::string> checkedSessions;
 
     std::mutex finishingMutex;
     std::condition_variable finishingCame;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -20,6 +21,7 @@
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
 #include "tests/backend/GameCall.h"
+#include "tests/backend/HeldWriter.h"
 
 using Backend::Player;
 using Backend::Store;
@@ -98,36 +100,6 @@ struct Client {
 int ErrorOf(const JsonValue& answer) {
     return answer["error"]["errorCode"].AsInt();
 }
-
-/// Keeps the server's writer busy, from a thread of its own, from its making until it lets go: what comes meanwhile
-/// waits for the writer.
-class HeldWriter {
-public:
-    explicit HeldWriter(Backend::Server& server)
-        : holder([this, &server] {
-              server.WithStore([this](Store&) {
-                  isHeld.set_value();
-                  letGo.get_future().wait();
-              });
-          }) {
-        isHeld.get_future().wait();
-    }
-    HeldWriter(const HeldWriter&) = delete;
-    HeldWriter& operator=(const HeldWriter&) = delete;
-    ~HeldWriter() { LetGo(); }
-
-    void LetGo() {
-        if (holder.joinable()) {
-            letGo.set_value();
-            holder.join();
-        }
-    }
-
-private:
-    std::promise<void> isHeld;
-    std::promise<void> letGo;
-    std::thread holder;
-};
 
 class BackendServer : public testing::Test {
 protected:
@@ -545,6 +517,59 @@ TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) 
     EXPECT_TRUE(hasAnswered());
     EXPECT_EQ(ada.JournalSize(), 20U) << "what was taken is kept";
     EXPECT_EQ(ErrorOf(ada.Send(ada.Batch(20, 20))), 0) << "once it has caught up, the same asks are taken";
+}
+
+/// While the writer is behind, a made-up token counts for nothing: its request is one more from its address, as one
+/// without a token is, and a game whose session an answer has vouched for keeps its own share beside them.
+TEST(BackendServerBehind, CountsWhatNoSessionVouchesForByItsAddress) {
+    Backend::Server server(Files::DataFolder() / "behind.sqlite", 0, {.behind = 16 << 10, .most = 1 << 20});
+    server.SetNewPlayer(WithCoins(0));
+    Client ada{server, "ada's phone"};
+    ada.LogIn();
+    HeldWriter writer(server);
+    std::atomic<int> answered = 0;
+    std::mutex mutex;
+    std::map<std::string, int> refused;
+    const auto send = [&](HttpRequest request, const std::string& from, const std::string& kind) {
+        request.peer = from;
+        server.Answer(std::move(request), [&, kind](const HttpResponse& response) {
+            const JsonValue error = JsonValue::TryParse(response.body).value_or(JsonValue())["error"];
+            if (error["serviceCode"].AsInt() == Backend::kPlatformService || response.status == 503) {
+                const std::lock_guard lock(mutex);
+                ++refused[kind];
+            }
+            ++answered;
+        });
+    };
+    JsonValue large = ada.Batch(0, 0);
+    large.Set("batch",
+              JsonValue::Array({JsonValue::Object({{"method", "Town"}, {"town", std::string(20 << 10, 'x')}})}));
+    send(ada.Request("ProcessValidationBatch", large.ToString()), "10.0.0.1", "ada");
+
+    const auto visit = [&](const std::string& token) {
+        return GameCall("ProcessUserRequest", R"({"method": "GetPlayerItems", "otherUserId": "nobody"})",
+                        server.ApiKey(), "eve's phone", token);
+    };
+    for (int index = 0; index < 25; ++index) {
+        send(visit(fmt::format("{:048}", index)), "10.0.0.2", "made-up tokens");
+        send(visit(""), "10.0.0.3", "no token");
+        HttpRequest login = HttpRequest::Post("/graph/Login", R"({"userId": ""})");
+        login.SetHeader("X-API-Key", server.ApiKey());
+        send(login, "10.0.0.4", "the network");
+    }
+    for (int index = 1; index <= 20; ++index) {
+        send(ada.Request("ProcessValidationBatch", ada.Batch(index, index).ToString()), "10.0.0.2", "ada");
+    }
+    writer.LetGo();
+    for (int wait = 0; wait < 600 && answered < 1 + 3 * 25 + 20; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::lock_guard lock(mutex);
+    for (const char* kind : {"made-up tokens", "no token", "the network"}) {
+        EXPECT_GE(refused[kind], 2) << kind;
+        EXPECT_LE(refused[kind], 5) << kind;
+    }
+    EXPECT_EQ(refused["ada"], 0) << "her twenty of the same address are her own";
 }
 
 TEST_F(BackendServer, LeavesTheAskingThreadFreeAndAnswersWhatCameMeanwhileOnceItIsOnDisk) {

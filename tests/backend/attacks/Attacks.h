@@ -119,7 +119,9 @@ public:
     Look LookAtAda();
 
     Files::Path file = Files::DataFolder() / "attacks.sqlite";
-    Backend::Server server{file};
+    /// As a server of a small machine, whose writer is behind once a quarter of a megabyte waits for it, and full at
+    /// four megabytes, so that a row fills it with a few requests.
+    Backend::Server server{file, 0, {.behind = std::size_t{256} << 10, .most = std::size_t{4} << 20}};
     Backend::HttpListener listener{[this](const HttpRequest& request) { return server.Answer(request); }};
     /// Ada's phone before this one: she played there, linked to the network, and then logged in here by the network.
     Phone adasOldPhone{*this, "ada's old phone"};
