@@ -4,6 +4,7 @@
 // how long the last one's list of friends takes ("friendsMs", up to the 5,000 that one page holds).
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +13,6 @@
 
 #include "backend/RegisterBackend.h"
 #include "backend/Server.h"
-#include "backend/functions/platforms/Newcomers.h"
 #include "backend/store/Store.h"
 #include "engine/base/Json.h"
 #include "engine/base/TemporaryFolder.h"
@@ -24,16 +24,18 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kMeasured = 100;
 constexpr double kBytesPerMegabyte = 1e6;
+constexpr int kByte = 0xff;
 
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
     return times.empty() ? 0 : times[times.size() / 2];
 }
 
-JsonValue Post(Backend::Server& server, const std::string& operation, const JsonValue& body) {
+/// As from the phone of that number, each on an address of its own.
+JsonValue Post(Backend::Server& server, const std::string& operation, const JsonValue& body, int phone) {
     HttpRequest request = HttpRequest::Post("/graph/" + operation, body.ToString());
     request.SetHeader("X-API-Key", server.ApiKey());
-    request.peer = "127.0.0.1";
+    request.peer = fmt::format("10.{}.{}.{}", phone >> 16 & kByte, phone >> 8 & kByte, phone & kByte);
     return JsonValue::Parse(server.Answer(request).body);
 }
 
@@ -43,19 +45,19 @@ void NetworkLogIns(benchmark::State& state) {
     for (auto _ : state) {
         const TemporaryFolder folder;
         Backend::Server server(folder.Path() / "server.sqlite");
-        server.WithStore([users](Backend::Store& store) { Backend::Newcomers::SetAnHour(store, users); });
         std::vector<double> times;
         std::string token;
         for (int user = 0; user < users; ++user) {
             const auto start = Stopwatch::now();
             const JsonValue login =
                 Post(server, "Login",
-                     JsonValue::Object({{"userId", ""}, {"permissions", JsonValue::Array({"user_friends"})}}));
+                     JsonValue::Object({{"userId", ""}, {"permissions", JsonValue::Array({"user_friends"})}}), user);
             times.push_back(Milliseconds(Stopwatch::now() - start).count());
             token = login["access_token"].AsString();
         }
         const auto start = Stopwatch::now();
-        benchmark::DoNotOptimize(Post(server, "Call", JsonValue::Object({{"token", token}, {"query", "/me/friends"}})));
+        benchmark::DoNotOptimize(
+            Post(server, "Call", JsonValue::Object({{"token", token}, {"query", "/me/friends"}}), users - 1));
         state.counters["friendsMs"] = Milliseconds(Stopwatch::now() - start).count();
         std::int64_t bytes = 0;
         server.WithStore([&bytes](Backend::Store& store) {

@@ -162,6 +162,10 @@ std::optional<Picture> PictureOf(Store& store, std::string_view userId) {
     return rows.empty() ? std::nullopt : std::optional(Picture{rows[0][0].AsString(), rows[0][1].AsString()});
 }
 
+bool HasPicture(Store& store, std::string_view userId) {
+    return !store.One("SELECT 1 FROM social_pictures WHERE user = ?", {userId}).IsNull();
+}
+
 std::int64_t AddAppRequest(Store& store, const AppRequest& request) {
     return store
         .One("INSERT INTO social_app_requests (sender, recipient, body, created) VALUES (?, ?, ?, ?) RETURNING id",

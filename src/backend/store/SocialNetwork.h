@@ -73,6 +73,8 @@ bool AreFriends(Store& store, std::string_view userId, std::string_view otherId)
 
 void PutPicture(Store& store, std::string_view userId, const Picture& picture);
 std::optional<Picture> PictureOf(Store& store, std::string_view userId);
+/// Without reading it: a list of friends tells it of thousands.
+bool HasPicture(Store& store, std::string_view userId);
 
 /// Its id.
 std::int64_t AddAppRequest(Store& store, const AppRequest& request);

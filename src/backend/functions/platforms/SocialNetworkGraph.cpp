@@ -50,7 +50,7 @@ JsonValue UserRecord(Store& store, const std::string& id) {
     }
     JsonValue record = user->profile;
     record.Set("id", id);
-    const bool hasPicture = SocialNetwork::PictureOf(store, id).has_value();
+    const bool hasPicture = SocialNetwork::HasPicture(store, id);
     record.Set("picture", JsonValue::Object({{"data", JsonValue::Object({{"url", "/graph/" + id + "/picture"},
                                                                          {"is_silhouette", !hasPicture}})}}));
     return record;
