@@ -1,7 +1,7 @@
 // Users of the pretend social network who sign up one after another on one server, as the phones of a town of players
 // do, each becoming everybody's friend: how long the first and the last sign-ups take ("firstMs", "lastMs", the medians
 // of the first and the last hundred, their ratio "lastPerFirst"), how large the database is then ("databaseMB"), and
-// how long the last one's list of friends takes ("friendsMs", up to the 5,000 that one page holds).
+// how long the last one's first hundred friends take, as the game asks for them ("friendsMs").
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -25,6 +25,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kMeasured = 100;
 constexpr double kBytesPerMegabyte = 1e6;
 constexpr int kByte = 0xff;
+/// As the game's social platform manager loads them.
+constexpr const char* kFriendsAsTheGameAsks = "/me/friends?fields=id,first_name,last_name,picture&limit=100";
 
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
@@ -57,7 +59,7 @@ void NetworkLogIns(benchmark::State& state) {
         }
         const auto start = Stopwatch::now();
         benchmark::DoNotOptimize(
-            Post(server, "Call", JsonValue::Object({{"token", token}, {"query", "/me/friends"}}), users - 1));
+            Post(server, "Call", JsonValue::Object({{"token", token}, {"query", kFriendsAsTheGameAsks}}), users - 1));
         state.counters["friendsMs"] = Milliseconds(Stopwatch::now() - start).count();
         std::int64_t bytes = 0;
         server.WithStore([&bytes](Backend::Store& store) {

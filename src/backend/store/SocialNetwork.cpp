@@ -29,7 +29,8 @@ const std::string& FriendsStatement() {
         "SELECT other.id AS id, max(one.rowid, other.rowid) AS since, 0 AS kind, other.rowid AS nth "
         "FROM social_users AS one, social_users AS other WHERE one.id = ?1 AND other.id != ?1 AND " +
         std::string(kSignedUpFriends) +
-        " UNION ALL SELECT friend, since, 1, rowid FROM social_friends WHERE user = ?1) ORDER BY since, kind, nth";
+        " UNION ALL SELECT friend, since, 1, rowid FROM social_friends WHERE user = ?1) ORDER BY since, kind, nth "
+        "LIMIT ?2";
     return statement;
 }
 
@@ -137,10 +138,10 @@ void AddFriendship(Store& store, std::string_view userId, std::string_view other
     store.Run("INSERT OR IGNORE INTO social_friends (user, friend, since) VALUES (?, ?, ?)", {otherId, userId, since});
 }
 
-std::vector<std::string> FriendsOf(Store& store, std::string_view userId) {
+std::vector<std::string> FriendsOf(Store& store, std::string_view userId, std::int64_t most) {
     std::vector<std::string> friends;
     std::unordered_set<std::string> listed;
-    for (const Store::Row& row : store.Run(FriendsStatement().c_str(), {userId})) {
+    for (const Store::Row& row : store.Run(FriendsStatement().c_str(), {userId, most})) {
         if (listed.insert(row[0].AsString()).second) {
             friends.push_back(row[0].AsString());
         }

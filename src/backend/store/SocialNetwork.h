@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,8 +68,9 @@ void Grant(Store& store, std::string_view userId, const std::vector<std::string>
 
 /// Both ways. Adding a friendship that exists changes nothing.
 void AddFriendship(Store& store, std::string_view userId, std::string_view otherId);
-/// In the order they became friends.
-std::vector<std::string> FriendsOf(Store& store, std::string_view userId);
+/// In the order they became friends, the first `most` of them.
+std::vector<std::string> FriendsOf(Store& store, std::string_view userId,
+                                   std::int64_t most = std::numeric_limits<std::int64_t>::max());
 bool AreFriends(Store& store, std::string_view userId, std::string_view otherId);
 
 void PutPicture(Store& store, std::string_view userId, const Picture& picture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_set>
@@ -181,7 +182,9 @@ JsonValue Friends(Store& store, const std::string& me, const Query& query) {
         return filter->second == "app_users" ? usesTheApp : filter->second != "app_non_users" || !usesTheApp;
     };
     JsonValue data = JsonValue::Array();
-    for (const std::string& id : SocialNetwork::FriendsOf(store, me)) {
+    // Without a filter, the first of them are all that is read.
+    const std::int64_t read = filter == query.values.end() ? limit : std::numeric_limits<std::int64_t>::max();
+    for (const std::string& id : SocialNetwork::FriendsOf(store, me, read)) {
         if (static_cast<int>(data.Items().size()) >= limit) {
             break;
         }
