@@ -39,6 +39,20 @@ const std::string kNoObjects[] = {"",
                                   std::string(100'000, '[') + std::string(100'000, ']'),
                                   "{\"userId\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
 
+/// Each of them, which must all be answered 400 and leave as many as there were: the last one's answer.
+Answer SendEachNoObject(Attacks& on, const std::string& path, std::int64_t (*count)(Attacks&)) {
+    const std::int64_t before = count(on);
+    Answer answer;
+    for (const std::string& body : kNoObjects) {
+        HttpRequest request = HttpRequest::Post(path, body);
+        request.SetHeader("X-API-Key", on.server.ApiKey());
+        answer = on.eve.Send(std::move(request));
+        EXPECT_EQ(answer.status, 400) << body.substr(0, 20);
+    }
+    EXPECT_EQ(count(on), before);
+    return answer;
+}
+
 const Attack kNewcomerAttacks[] = {
     {.name = "MoreNetworkUsersFromOneAddressThanItsHourlyShare",
      .attempt =
@@ -65,34 +79,10 @@ const Attack kNewcomerAttacks[] = {
          },
      .refusal = "refused"},
     {.name = "ANetworkLogInWhoseBodyIsNoObject",
-     .attempt =
-         [](Attacks& on) {
-             const std::int64_t users = NetworkUsers(on);
-             Answer answer;
-             for (const std::string& body : kNoObjects) {
-                 HttpRequest request = HttpRequest::Post("/graph/Login", body);
-                 request.SetHeader("X-API-Key", on.server.ApiKey());
-                 answer = on.eve.Send(std::move(request));
-                 EXPECT_EQ(answer.status, 400) << body.substr(0, 20);
-             }
-             EXPECT_EQ(NetworkUsers(on), users);
-             return answer;
-         },
+     .attempt = [](Attacks& on) { return SendEachNoObject(on, "/graph/Login", NetworkUsers); },
      .refusal = "GraphMethodException"},
     {.name = "AGameServicesSignInWhoseBodyIsNoObject",
-     .attempt =
-         [](Attacks& on) {
-             const std::int64_t players = GameServicesPlayers(on);
-             Answer answer;
-             for (const std::string& body : kNoObjects) {
-                 HttpRequest request = HttpRequest::Post("/games/SignIn", body);
-                 request.SetHeader("X-API-Key", on.server.ApiKey());
-                 answer = on.eve.Send(std::move(request));
-                 EXPECT_EQ(answer.status, 400) << body.substr(0, 20);
-             }
-             EXPECT_EQ(GameServicesPlayers(on), players);
-             return answer;
-         },
+     .attempt = [](Attacks& on) { return SendEachNoObject(on, "/games/SignIn", GameServicesPlayers); },
      .refusal = "refused"},
 };
 
