@@ -125,7 +125,7 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     WaitUntilAtRest();
     Shot("bingo-coming");
     // Between fairs the menu names the next one, says when it opens and what it brings, with the fair's own ball.
-    EXPECT_EQ(game.TextOf("BingoEventMenu/TitleBar/Title"), "Summer Fair Bingo");
+    EXPECT_EQ(game.TextOf("BingoEventMenu/TitleBar/Title"), "Town Fair Bingo");
     EXPECT_EQ(game.TextOf("BingoEventMenu/Inactive/Details/When"), "Opens on Wednesday, June 4 at 10:00");
     EXPECT_THAT(game.TextOf("BingoEventMenu/Inactive/Details/Countdown"), testing::HasSubstr("1d 23h"));
     EXPECT_TRUE(game.Shows("BingoEventMenu/Inactive/Details/What"));
