@@ -43,7 +43,13 @@ void PretendVideoSitePlayer::Create(const std::string& videoId, const std::strin
     SceneObject* parent = roots.empty() ? InterfaceRoot::Create().Object() : roots.back()->Object();
     auto* card = Instantiate<PretendVideoCard>(kCardTemplate, parent);
     card->videoId = videoId;
+    const auto named = titles.find(videoId);
+    card->title = named == titles.end() ? std::string() : named->second;
     card->receiverName = receiverName;
+}
+
+void PretendVideoSitePlayer::NameVideo(const std::string& videoId, const std::string& title) {
+    titles[videoId] = title;
 }
 
 void PretendVideoCard::DeclareFields(Fields& fields) {
@@ -53,8 +59,10 @@ void PretendVideoCard::DeclareFields(Fields& fields) {
 }
 
 void PretendVideoCard::OnStarted() {
-    if (videoLabel) {
-        videoLabel->SetPlainText(videoId);
+    if (videoLabel && title.empty()) {
+        videoLabel->SetTextId(PretendVideoSitePlayer::TEXT_UNNAMED);
+    } else if (videoLabel) {
+        videoLabel->SetPlainText(title);
     }
     StartTask(Play());
 }

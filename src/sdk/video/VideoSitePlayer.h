@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,23 +22,32 @@ public:
 
     virtual ~VideoSitePlayer() = default;
     virtual void Create(const std::string& videoId, const std::string& receiverName) = 0;
+    /// What the game calls a video that it is about to play. The site's own player shows the site's title, and needs
+    /// none of this.
+    virtual void NameVideo(const std::string& /*videoId*/, const std::string& /*title*/) {}
 };
 
 class Label;
 class PretendVideoCard;
 
 /// The desktop has no such plugin: its player is a card over the game whose bar runs for a few seconds, and whose
-/// stop button reports how much of the video was seen.
+/// stop button reports how much of the video was seen. Having no site to ask, it heads the card with the title that
+/// the game gave the video, or with a plain "video" for one that the game did not name; never with its id.
 class PretendVideoSitePlayer : public VideoSitePlayer {
 public:
     static constexpr float VIDEO_SECONDS = 8;
+    static constexpr const char* TEXT_UNNAMED = "VideoPlayerCardUnnamed";
 
     static PretendVideoSitePlayer& Desktop();
 
     void Create(const std::string& videoId, const std::string& receiverName) override;
+    void NameVideo(const std::string& videoId, const std::string& title) override;
 
     /// Oldest first.
     std::vector<std::string> playedVideoIds;
+
+private:
+    std::map<std::string, std::string> titles;
 };
 
 /// The pretend player's card.
@@ -50,6 +60,8 @@ public:
     void Stop();
 
     std::string videoId;
+    /// Empty for a video that the game did not name.
+    std::string title;
     std::string receiverName;
 
 private:

@@ -272,6 +272,7 @@ TEST_F(BillboardJourney, AWatchedPartnerVideoEndsOnItsLinks) {
     Shot("billboard-warning");
     game.Tap("VideoBillboardWarningConfirmMenu/Yes");
     game.WaitFor("VideoPlayerCard");
+    EXPECT_EQ(game.TextOf("VideoPlayerCard/Sheet/Video"), "The Lemonade Stand") << "the film plays under its title";
     EXPECT_EQ(SoundListener::MasterVolume(), 0) << "the town is silent while the video plays";
     Shot("billboard-player");
     game.WaitFor("PlayedVideoBillboardMenu", PretendVideoSitePlayer::VIDEO_SECONDS + 5);

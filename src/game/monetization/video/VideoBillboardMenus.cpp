@@ -238,7 +238,7 @@ void VideoBillboardEntry::OnConfirmMenuClosed(bool confirmed) {
     }
     player->YoutubeVideoFinishedEvent.Subscribe(this, &VideoBillboardEntry::OnVideoFinished);
     player->YoutubeVideoStoppedEvent.Subscribe(this, &VideoBillboardEntry::OnVideoStopped);
-    player->Create(videoDescription->youtubeId);
+    player->Create(videoDescription->youtubeId, LocalizedText(videoDescription->title.Get()));
     const auto event = BillboardEvent(videoCampaignDescription->AnalyticsName(), "Watch START");
     event->AddParam(AnalyticsEventParameter::partnerVideoName, videoDescription->Name());
     event->Send();

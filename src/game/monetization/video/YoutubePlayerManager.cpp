@@ -62,9 +62,12 @@ void YoutubePlayerManager::OnCreated() {
     player = std::make_unique<YoutubePlayerAndroid>(std::string(Object()->Name()));
 }
 
-void YoutubePlayerManager::Create(const std::string& videoId) {
+void YoutubePlayerManager::Create(const std::string& videoId, const std::string& title) {
     DisableInputsScriptDescription::Execute();
     SoundListener::SetMasterVolume(0);
+    if (!title.empty()) {
+        VideoSitePlayer::Current().NameVideo(videoId, title);
+    }
     player->Create(videoId, LanguageCode());
 }
 

@@ -41,7 +41,8 @@ public:
     void DeclareFields(Fields& fields) override;
     void OnCreated() override;
 
-    void Create(const std::string& videoId);
+    /// `title` is what the game calls the video, in the player's language, for a player that has no site to ask.
+    void Create(const std::string& videoId, const std::string& title = {});
     void OnYoutubeVideoStopped(const std::string& message);
     void OnYoutubeVideoFinished(const std::string& message);
 
