@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
 #include "game/promotions/wheel/DailyRewardBuilding.h"
@@ -157,6 +158,20 @@ TEST_F(DailyRewardJourney, TheMultiplierBringsOutTheDoubleWheelAndDoublesTheNext
     EXPECT_EQ(commands[0]["method"].AsString(), "ClaimDailyReward");
     EXPECT_EQ(Player().Coins(), coins + 200);
     EXPECT_TRUE(game.Shows("DailyRewardMenu/WheelContainer/Wheel"));
+}
+
+/// The town's own wheel: every slot tells how many of its prize it pays as the others do, the gems among them.
+TEST_F(DailyRewardJourney, EverySlotOfTheTownsWheelShowsItsCount) {
+    Enter();
+    game.Tap("DailyRewardWheel");
+    game.WaitFor("DailyRewardMenu/Stage", 3);
+    for (const DailyRewardMenu* menu : FindAllInScene<DailyRewardMenu>()) {
+        for (const Ref<WheelSlotIcon>& slot : menu->SlotIcons()) {
+            const SceneObject& count = *slot->Object()->FindChild("Count");
+            EXPECT_TRUE(count.IsActiveSelf() && !count.Get<Label>()->Text().empty()) << "a slot shows no count";
+        }
+    }
+    ExpectWholeAtEverySize("the wheel");
 }
 
 TEST_F(DailyRewardJourney, TheWheelGivesAPlayerWithoutItsRecordOneAndShowsTheFreeSpin) {
