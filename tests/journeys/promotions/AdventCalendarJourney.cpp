@@ -72,7 +72,7 @@ TEST_F(AdventCalendarJourney, TodaysBoxIsFreeYesterdaysIsBoughtAndTheCalendarGoe
     game.WaitFor("AdventCalendarGiftMenu/Expired/Buy", 3);
     KeepShot("promo-calendar-frozen");
     ExpectWholeAtEverySize("a frozen box");
-    game.Tap("AdventCalendarGiftMenu/Number");
+    game.Tap("AdventCalendarGiftMenu/Stage/Box/Number");
     EXPECT_FALSE(HoldTheBoxOpening(game)) << "a tap that buys nothing leaves the ice as it was";
     game.Tap("AdventCalendarGiftMenu/Expired/Buy");
     ExpectTheOpeningToShowAndEndWithThePrize("frozen");
