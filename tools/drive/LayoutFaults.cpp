@@ -2,6 +2,7 @@
 // to show, a text or a picture cut off, a prize that cannot be seen.
 
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -19,9 +20,13 @@
 #include "tools/drive/Unfinished.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -416,6 +421,195 @@ void FindHiddenRewards(const Screen& screen, std::vector<Unfinished>& found) {
     }
 }
 
+/// A text covers this much of its letters' box with a picture before it reads as written on it: a count's box is as
+/// high as its line, and a digit on a bow's edge covers a quarter of it.
+constexpr float kWrittenOnShare = 0.2f;
+
+/// A thing drawn as an emoji, as a box, a coin or a prize is, rather than a bar or a card of the kit.
+bool IsEmojiPicture(const Entry& entry) {
+    const auto* sprite = dynamic_cast<const Sprite*>(entry.widget);
+    return sprite && IsEmoji(sprite->SpriteName());
+}
+
+/// Whether a picture of the text's own, drawn between the other picture and the text, lies over the whole of what the
+/// text shares with the other: a shade that greys a locked good with its level on it, however see-through.
+bool IsOnItsOwnOverlay(const Screen& screen, std::size_t other, std::size_t text, const SceneObject& holder,
+                       const Rect& written) {
+    for (std::size_t index = other + 1; index < text; ++index) {
+        const Entry& entry = screen.Entries()[index];
+        if (IsShown(entry) && IsPicture(entry) && entry.object->IsInside(&holder) &&
+            ShownPixels(entry).Intersection(written) == written) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A bar, a banner or a card this many times the size of a text's letters, and round the whole of them, is a ground
+/// to write on.
+constexpr float kGroundToLetters = 4;
+
+/// Where what holds the text is drawn: the text and everything beside it in its holder, in pixels.
+Rect HolderPixels(const Screen& screen, const SceneObject& holder) {
+    Rect whole;
+    for (const Entry& entry : screen.Entries()) {
+        if (IsShown(entry) && entry.object->IsInside(&holder)) {
+            const Rect pixels = ShownPixels(entry);
+            whole = whole.IsEmpty()
+                        ? pixels
+                        : Rect::FromMinMax(glm::min(whole.Min(), pixels.Min()), glm::max(whole.Max(), pixels.Max()));
+        }
+    }
+    return whole;
+}
+
+/// A text of a menu, or of the HUD, written on a picture of the same that is not its own: the prize's count on the
+/// bow of the box that it rose from. A picture in what holds the text is its own, as is one that holds it, and so is
+/// a picture behind the whole of its holder, or a bar or a card far larger than the text and round it, which is the
+/// ground it stands on.
+void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& found) {
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& text = entries[index];
+        const SceneObject* holder = text.object->Parent();
+        if (!IsShown(text) || !IsText(text) || !holder || IsTownBubble(*text.object) || IsPassingBanner(*text.object) ||
+            IsTooltip(*text.object)) {
+            continue;
+        }
+        const Rect letters = ShownPixels(text);
+        if (Area(letters) <= 0) {
+            continue;
+        }
+        const SceneObject* menu = MenuAround(*text.object);
+        std::optional<Rect> holderPixels;
+        for (std::size_t under = 0; under < index; ++under) {
+            const Entry& picture = entries[under];
+            if (!IsOpaquePicture(picture) || MenuAround(*picture.object) != menu || picture.object->IsInside(holder) ||
+                text.object->IsInside(picture.object) ||
+                Area(ShownPixels(picture).Intersection(letters)) < kWrittenOnShare * Area(letters)) {
+                continue;
+            }
+            if (!holderPixels) {
+                holderPixels = HolderPixels(screen, *holder);
+            }
+            // A text wholly on a bar or a card far larger than its letters is written on it, as a page's name on its
+            // menu's title bar is, where on a thing drawn as an emoji, a box or a coin, it is not; and its own picture
+            // in front of the other may hide the other where the text is, as a star on a bar does.
+            const Rect pixels = ShownPixels(picture);
+            const Rect written = pixels.Intersection(letters);
+            const bool isGround =
+                pixels.Intersection(*holderPixels) == *holderPixels ||
+                (written == letters && !IsEmojiPicture(picture) && Area(pixels) >= kGroundToLetters * Area(letters));
+            if (!isGround && !screen.IsHiddenBetween(under, index, written) &&
+                !IsOnItsOwnOverlay(screen, under, index, *holder, written)) {
+                found.push_back({Unfinished::Kind::OnOtherPicture, text.object->Path(),
+                                 dynamic_cast<const Label*>(text.widget)->VisibleText(), picture.object->Path()});
+                break;
+            }
+        }
+    }
+}
+
+bool ShowsANumber(const SceneObject* object) {
+    const Label* label = object ? object->Get<Label>() : nullptr;
+    return label && object->IsActiveInScene() && IsLoneNumber(label->VisibleText());
+}
+
+/// A badge's number, which shows only while there is something to tell, as a button's news.
+bool IsInABadge(const SceneObject& object, const SceneObject& entry) {
+    for (const SceneObject* at = &object; at && at != &entry; at = at->Parent()) {
+        if (std::string_view(at->Name()).find("Badge") != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where the label lies in the entry that holds it: the names between them.
+std::string PathWithin(const SceneObject& entry, const SceneObject& label) {
+    std::string path = label.Name();
+    for (const SceneObject* at = label.Parent(); at && at != &entry; at = at->Parent()) {
+        path = at->Name() + "/" + path;
+    }
+    return path;
+}
+
+/// The parts of what holds a count that the screen shows something of, by their names: the count's neighbours.
+std::set<std::string> ShownBeside(const Screen& screen, const SceneObject& holder) {
+    std::set<std::string> shown;
+    for (const Entry& each : screen.Entries()) {
+        if (!IsShown(each) || !(IsPicture(each) || IsText(each)) || each.object == &holder ||
+            !each.object->IsInside(&holder)) {
+            continue;
+        }
+        const SceneObject* part = each.object;
+        while (part->Parent() != &holder) {
+            part = part->Parent();
+        }
+        shown.insert(part->Name());
+    }
+    return shown;
+}
+
+/// An entry of a row, grid or wheel that hides its count where two or more of the entries beside it that have one
+/// show it: a single gem with no number among slots that each show theirs. An entry that shows something beside its
+/// count's place that the others do not, as a sticker that never runs out shows its sign, tells it in another way.
+void FindMissingCounts(const Screen& screen, std::vector<Unfinished>& found) {
+    constexpr int kLeastShowing = 2;
+    std::set<std::pair<const SceneObject*, std::string>> judged;
+    for (const Entry& shown : screen.Entries()) {
+        if (!IsShown(shown) || !IsText(shown) || !ShowsANumber(shown.object) || IsTownBubble(*shown.object)) {
+            continue;
+        }
+        // The entry is the first holder of the count whose siblings have a count of their own at the same place.
+        for (const SceneObject* entry = shown.object->Parent(); entry && entry->Parent(); entry = entry->Parent()) {
+            const SceneObject& row = *entry->Parent();
+            const std::string within = PathWithin(*entry, *shown.object);
+            if (IsInABadge(*shown.object, row)) {
+                break;
+            }
+            std::vector<const SceneObject*> showing;
+            std::vector<const SceneObject*> hiding;
+            for (const SceneObject* sibling : row.Children()) {
+                const SceneObject* count = sibling->FindChild(within);
+                const Label* label = count ? count->Get<Label>() : nullptr;
+                if (!label || !sibling->IsActiveInScene()) {
+                    continue;
+                }
+                // A count put away itself, not with a part of the entry that shows another state.
+                const bool isPutAway =
+                    count->Parent()->IsActiveInScene() && (!count->IsActiveSelf() || label->Text().empty());
+                if (ShowsANumber(count) && screen.IndexOf(count)) {
+                    showing.push_back(sibling);
+                } else if (isPutAway) {
+                    hiding.push_back(sibling);
+                }
+            }
+            if (showing.size() + hiding.size() <= kLeastShowing) {
+                continue;
+            }
+            if (judged.emplace(&row, within).second && showing.size() >= kLeastShowing) {
+                std::set<std::string> shownByOthers;
+                for (const SceneObject* sibling : showing) {
+                    std::ranges::copy(ShownBeside(screen, *sibling->FindChild(within)->Parent()),
+                                      std::inserter(shownByOthers, shownByOthers.end()));
+                }
+                for (const SceneObject* sibling : hiding) {
+                    const SceneObject& count = *sibling->FindChild(within);
+                    const std::set<std::string> beside = ShownBeside(screen, *count.Parent());
+                    const bool showsAnotherWay = std::ranges::any_of(
+                        beside, [&](const std::string& part) { return !shownByOthers.contains(part); });
+                    if (!showsAnotherWay) {
+                        found.push_back({Unfinished::Kind::MissingCount, count.Path(), "",
+                                         showing.front()->FindChild(within)->Path()});
+                    }
+                }
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Unfinished> FindLayoutFaults() {
@@ -426,5 +620,7 @@ std::vector<Unfinished> FindLayoutFaults() {
     FindCuts(screen, found);
     FindHudCutByMenus(screen, found);
     FindHiddenRewards(screen, found);
+    FindTextsOnOtherPictures(screen, found);
+    FindMissingCounts(screen, found);
     return found;
 }

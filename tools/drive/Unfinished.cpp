@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -67,6 +69,66 @@ bool IsFieldWithNothingTyped(const Label& label) {
     return input && input->GetLabel() == &label && input->Value().empty();
 }
 
+/// What a player typed, which may read as he likes.
+bool IsTyped(const Label& label) {
+    const SceneObject* field = label.Object()->Parent();
+    const TextInput* input = field ? field->Get<TextInput>() : nullptr;
+    return input && input->GetLabel() == &label;
+}
+
+/// The size of the kit's heading, which a title has at least.
+constexpr int kTitleFontSize = 28;
+
+/// A heading, a title or a name, rather than a line of a list: an attachment's file name may read as it is there.
+bool IsTitle(const Label& label) {
+    const std::string_view name = label.Object()->Name();
+    const bool isNamedSo =
+        name.find("Title") != name.npos || name.find("Name") != name.npos || name.find("Heading") != name.npos;
+    return isNamedSo || label.FontSize() >= kTitleFontSize;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == text.npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+/// Where each line of a layout starts in its text, in bytes: the glyphs keep the text's order, and a line's lie on
+/// one baseline.
+std::vector<std::size_t> LineStarts(const TextLayout& layout) {
+    std::vector<std::size_t> starts;
+    std::optional<float> baseline;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        if (!baseline || std::abs(glyph.pen.y - *baseline) > layout.fontSize / 2) {
+            starts.push_back(glyph.offset);
+            baseline = glyph.pen.y;
+        }
+    }
+    return starts;
+}
+
+/// Whether fitting the text broke it before a number that then stands alone on its line, as "Unlocks at level" over
+/// a "4". A break that the text itself asks for is meant.
+bool BreaksBeforeALoneNumber(const Label& label) {
+    const TextLayout& layout = label.Layout();
+    const std::string_view text = label.Text();
+    const std::vector<std::size_t> starts = LineStarts(layout);
+    for (std::size_t line = 1; line < starts.size(); ++line) {
+        const std::size_t from = std::min(starts[line], text.size());
+        const std::size_t to = line + 1 < starts.size() ? std::min(starts[line + 1], text.size()) : text.size();
+        const std::string_view before = text.substr(0, from);
+        const std::size_t last = before.find_last_not_of(" \t");
+        const bool isWrapped = last != before.npos && before[last] != '\n';
+        if (isWrapped && IsLoneNumber(Trimmed(StripMarkup(text.substr(from, to - from))))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std::vector<Unfinished>& found) {
     const std::string path = label.Object()->Path();
     const std::string& text = label.Text();
@@ -78,8 +140,12 @@ void LookAtLabel(const Label& label, const std::vector<std::string>& missed, std
         found.push_back({Unfinished::Kind::RawTextId, path, text});
     } else if (HasPlaceholder(text)) {
         found.push_back({Unfinished::Kind::Placeholder, path, text});
+    } else if (IsTitle(label) && !IsTyped(label) && IsIdOrFileName(Trimmed(label.VisibleText()))) {
+        found.push_back({Unfinished::Kind::IdAsText, path, label.VisibleText()});
     } else if (label.Layout().isCut) {
         found.push_back({Unfinished::Kind::CutText, path, label.VisibleText()});
+    } else if (BreaksBeforeALoneNumber(label)) {
+        found.push_back({Unfinished::Kind::LoneNumber, path, label.VisibleText()});
     }
 }
 
@@ -99,7 +165,7 @@ const SceneObject* SampleEntryAround(const SceneObject& object) {
 }  // namespace
 
 std::string Unfinished::Describe() const {
-    return fmt::format("{:<14}{}{}{}", EnumName(kind), path, detail.empty() ? "" : "  \"" + detail + '"',
+    return fmt::format("{:<16}{}{}{}", EnumName(kind), path, detail.empty() ? "" : "  \"" + detail + '"',
                        other.empty() ? "" : "  by " + other);
 }
 
@@ -111,6 +177,23 @@ bool IsDraft(std::string_view text) {
 bool HasPlaceholder(std::string_view text) {
     static const std::regex kUnfilled(R"(%[A-Za-z_][A-Za-z0-9_]*%|\{[0-9]+\})");
     return IsDraft(text) || std::regex_search(text.begin(), text.end(), kUnfilled);
+}
+
+bool IsIdOrFileName(std::string_view text) {
+    static const std::regex kFileName(R"([A-Za-z0-9_.-]+\.(png|jpe?g|gif|webp|xml|json|txt|ogg|wav|mp3|mp4|ttf))",
+                                      std::regex::icase);
+    static const std::regex kPath(R"([A-Za-z][A-Za-z0-9_]*(/[A-Za-z][A-Za-z0-9_]*)+)");
+    // Lower-case words joined without spaces, as a web address's or a video's id is; a date is all digits.
+    static const std::regex kSlug(R"([a-z0-9]+([-_][a-z0-9]+)+)");
+    static const std::regex kTwoLetters(R"([a-z]{2})");
+    const auto matches = [&](const std::regex& pattern) { return std::regex_match(text.begin(), text.end(), pattern); };
+    return matches(kFileName) || matches(kPath) ||
+           (matches(kSlug) && std::regex_search(text.begin(), text.end(), kTwoLetters));
+}
+
+bool IsLoneNumber(std::string_view text) {
+    static const std::regex kNumber(R"((\+|-|−|×|x)?[0-9]+([.,][0-9]+)*%?[.!:)]?)");
+    return std::regex_match(text.begin(), text.end(), kNumber);
 }
 
 std::vector<Unfinished> FindUnfinished() {

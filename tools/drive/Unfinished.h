@@ -8,13 +8,16 @@
 
 /// Something on the screen that a player should never see: a text id shown as it stands, a placeholder, an empty label,
 /// a text cut short, a sprite that is not found, a sprite or label that is never drawn because its object already has
-/// a widget, a button whose tap reaches nothing, or one of the sample entries that a list holds for the gallery until
-/// its code fills it; and, in a template's picture, a text shrunk until it is hard to read. What the layout gets wrong
-/// is of other kinds: a tappable thing or a text under another one, a list that shows nothing and does not say why, a
-/// text or picture cut by its panel's edge, and a reward's picture hidden behind another.
+/// a widget, a button whose tap reaches nothing, one of the sample entries that a list holds for the gallery until its
+/// code fills it, an id or a file name shown as a title, and a line broken before a number that then stands
+/// alone; and, in a template's picture, a text shrunk until it is hard to read. What the layout gets wrong is of other
+/// kinds: a tappable thing or a text under another one, a list that shows nothing and does not say why, a text or
+/// picture cut by its panel's edge, a reward's picture hidden behind another, a count or a label drawn on a picture
+/// that is not its own, and an entry that hides the count that the entries beside it show.
 struct Unfinished {
     NAMED_ENUM(Kind, RawTextId, Placeholder, EmptyLabel, CutText, ShrunkText, MissingSprite, HiddenWidget, DeadButton,
-               SampleEntry, Overlap, EmptyPanel, CutByEdge, HiddenReward);
+               SampleEntry, IdAsText, LoneNumber, Overlap, EmptyPanel, CutByEdge, HiddenReward, OnOtherPicture,
+               MissingCount);
 
     Kind kind;
     /// The object's path.
@@ -32,6 +35,11 @@ struct Unfinished {
 bool IsDraft(std::string_view text);
 /// Whether a text on the screen is a draft, or holds a "%name%" or "{0}" that was left unfilled.
 bool HasPlaceholder(std::string_view text);
+/// Whether a text reads as a machine's name for something rather than words: an id such as "pellbrook-lemonade", a
+/// file name such as "lemonade-thanks.png", or a template's path such as "UI/Kit/Icon".
+bool IsIdOrFileName(std::string_view text);
+/// Whether a text is a count or a number alone: "4", "1,200", "×2", "+15", "50%".
+bool IsLoneNumber(std::string_view text);
 
 /// What is unfinished among the visible widgets of the interface, back to front.
 std::vector<Unfinished> FindUnfinished();
@@ -49,6 +57,14 @@ std::vector<Unfinished> FindUnfinished();
 ///    window that covers a part of it, though not one that hides it whole.
 ///  - HiddenReward: a reward's picture (in an object named for a reward or a prize, inside its menu) at least half
 ///    covered by a picture in front of it, but for one that passes behind it on a ring that turns.
+///  - OnOtherPicture: a text drawn for a fifth of its letters' box or more on a picture of its menu that is not its
+///    own, with the picture after "by". A picture is a text's own when it lies in what holds the text (a count on its
+///    icon, a caption on its button) or holds it, and a picture behind the whole of what holds the text, or a bar or a
+///    card (not an emoji) round the whole of the text and four times its size, is its ground (the wheel under its
+///    slots' counts, a menu's title bar). A picture of its own between them, a shade over a locked good among them,
+///    keeps the text on its own.
+///  - MissingCount: an entry that hides its count, or any number, where two or more entries beside it, of the same
+///    make, show theirs, with one of those after "by".
 std::vector<Unfinished> FindLayoutFaults();
 /// The visible texts shrunk below three quarters of their size to fit their labels. A template's own samples and texts
 /// should fit; in play a countdown or a long name may still shrink for a while.

@@ -35,6 +35,7 @@
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/video/VideoSitePlayer.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -273,6 +274,9 @@ TEST_F(BillboardJourney, AWatchedPartnerVideoEndsOnItsLinks) {
     game.Tap("VideoBillboardWarningConfirmMenu/Yes");
     game.WaitFor("VideoPlayerCard");
     EXPECT_EQ(game.TextOf("VideoPlayerCard/Sheet/Video"), "The Lemonade Stand") << "the film plays under its title";
+    for (const Unfinished& found : FindUnfinished()) {
+        EXPECT_NE(found.kind, Unfinished::Kind::IdAsText) << found.Describe();
+    }
     EXPECT_EQ(SoundListener::MasterVolume(), 0) << "the town is silent while the video plays";
     Shot("billboard-player");
     game.WaitFor("PlayedVideoBillboardMenu", PretendVideoSitePlayer::VIDEO_SECONDS + 5);

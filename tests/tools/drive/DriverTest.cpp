@@ -620,6 +620,99 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
     }
 }
 
+/// Words where a player sees a machine's: a film's id or a picture's file name for its title, though a line may name
+/// the file it attaches; a number that fitting broke off its words, as "Unlocks at level" over a "4"; a count drawn on
+/// a picture that is not its own, as a prize's was on the bow of the box it rose from; and an entry that hides the
+/// count that those beside it show, as the wheel's single gem did. Each beside the same thing done right.
+TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPictureAndAMissingCount) {
+    Templates::Define("UI/Test/Measure", R"(<object name="Measure"><Label literal="Unlocks at level"/></object>)");
+    SceneObject& measure = *Instantiate("UI/Test/Measure", &game.Object("Menu"));
+    const float words = measure.Get<Label>()->NaturalWidth();
+    Destroy(&measure);
+    constexpr const char* kWrapped = R"(<object name="Hint"><Label size="{} 70" literal="{}"/></object>)";
+    constexpr const char* kSlot = R"(<object name="Slot{0}" at="{1} 0"><Sprite sprite="circle" size="50"/>
+                                       <object name="{2}" at="0 -40" active="{3}"><Label size="60 30" literal="{4}"/>
+                                       </object></object>)";
+    const auto twoSlots = [&](const char* count) {
+        return fmt::format(kSlot, 1, -120, count, true, "3") + fmt::format(kSlot, 2, 0, count, true, "150");
+    };
+    const auto row = [&](const char* count, bool lastShows) {
+        return twoSlots(count) + fmt::format(kSlot, 3, 120, count, lastShows, "1");
+    };
+    const struct {
+        std::string content;
+        std::optional<Unfinished::Kind> kind;
+        const char* other = "";
+    } cases[] = {
+        {R"(<object name="Title"><Label size="400 40" literal="pellbrook-lemonade"/></object>)",
+         Unfinished::Kind::IdAsText},
+        {R"(<object name="Title"><Label size="400 40" literal="lemonade-thanks.png"/></object>)",
+         Unfinished::Kind::IdAsText},
+        {R"(<object name="Title"><Label size="400 40" literal="UI/VideoCampaigns/VideoEntry"/></object>)",
+         Unfinished::Kind::IdAsText},
+        {R"(<object name="Title"><Label size="400 40" literal="The Lemonade Stand"/></object>)", std::nullopt},
+        {R"(<object name="Row"><Label size="400 40" literal="screenshot.jpg"/></object>)", std::nullopt},
+        {R"(<object name="Title"><Label size="400 40" literal="Well-made pancakes"/></object>)", std::nullopt},
+        {fmt::format(kWrapped, words + 8, "Unlocks at level 4"), Unfinished::Kind::LoneNumber},
+        {fmt::format(kWrapped, words + 8, "Unlocks at level&#10;4"), std::nullopt},
+        {fmt::format(kWrapped, 2 * words, "Unlocks at level 4"), std::nullopt},
+        {fmt::format(kWrapped, words + 8, "Unlocks at level four"), std::nullopt},
+        {R"(<object name="Box"><Sprite sprite="🎁" size="100"/></object>
+            <object name="Reward" at="0 80"><Sprite sprite="circle" size="60"/>
+              <object name="Count" at="0 -60"><Label size="60 30" literal="200"/></object></object>)",
+         Unfinished::Kind::OnOtherPicture, "Case/Box"},
+        {R"(<object name="Box" at="0 -60"><Sprite sprite="🎁" size="100"/></object>
+            <object name="Reward" at="0 80"><Sprite sprite="circle" size="60"/>
+              <object name="Count" at="20 -20"><Label size="60 30" literal="200"/></object></object>)",
+         std::nullopt},
+        // A locked good's level on the shade that greys it.
+        {R"(<object name="Icon"><Sprite sprite="🍯" size="80"/></object>
+            <object name="Locked"><Sprite sprite="circle" size="90" color="shade 0.5"/>
+              <object name="Level"><Label size="80 30" literal="Level 9"/></object></object>)",
+         std::nullopt},
+        // A page's name on its menu's title bar.
+        {R"(<object name="Bar" at="0 60"><Sprite sprite="circle" size="400 60"/></object>
+            <object name="Page" at="0 -60"><Sprite sprite="circle" size="300 100"/>
+              <object name="Name" at="0 120"><Label size="260 40" literal="The Coach Party"/></object></object>)",
+         std::nullopt},
+        // A slot's count on the wheel that the slot stands on.
+        {R"(<object name="Wheel"><Sprite sprite="circle" size="300"/></object>
+            <object name="Slot" at="60 0"><Sprite sprite="circle" size="60"/>
+              <object name="Count" at="0 -40"><Label size="60 30" literal="150"/></object></object>)",
+         std::nullopt},
+        {row("Count", false), Unfinished::Kind::MissingCount, "Case/Slot1/Count"},
+        {row("Count", true), std::nullopt},
+        // A sticker that never runs out shows its sign in place of a count.
+        {twoSlots("Count") +
+             R"(<object name="Slot3" at="120 0"><Sprite sprite="circle" size="50"/>
+                  <object name="Count" at="0 -40" active="false"><Label size="60 30" literal="1"/></object>
+                  <object name="Always" at="0 -40"><Sprite sprite="circle" size="24"/></object></object>)",
+         std::nullopt},
+        // A badge tells its news only while there is some.
+        {row("Badge", false), std::nullopt},
+    };
+    int index = 0;
+    for (const auto& [content, kind, other] : cases) {
+        const std::string path = fmt::format("UI/Test/Words{}", index++);
+        Templates::Define(path, fmt::format(R"(<object name="Case" at="0 220">{}</object>)", content));
+        SceneObject& object = *Instantiate(path, &game.Object("Menu"));
+        game.Step();
+        game.Step();
+        std::vector<Unfinished> found = FindUnfinished();
+        std::ranges::copy(FindLayoutFaults(), std::back_inserter(found));
+        std::erase_if(found, [](const Unfinished& one) { return one.path.find("Case") == std::string::npos; });
+        if (!kind) {
+            EXPECT_THAT(found, testing::IsEmpty()) << content;
+        } else {
+            ASSERT_EQ(found.size(), 1u) << content;
+            EXPECT_EQ(found[0].kind, *kind) << content;
+            EXPECT_THAT(found[0].other, testing::EndsWith(other)) << content;
+        }
+        Destroy(&object);
+        game.Step();
+    }
+}
+
 /// A box that pops into its cell grows past it for a moment, and a pulse swings past it for ever: the screen is judged
 /// once the pop is over and with the pulse at rest, and neither holds the wait. A box too big for its cell is still
 /// cut.
