@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/render/Sign.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Template.h"
@@ -193,10 +192,7 @@ protected:
     /// At each size the badge is brought under each button of the HUD that the town lets the camera bring it to, at
     /// least `reachable` of them.
     void ExpectHiddenUnderEveryButtonOfTheHud(const std::string& name, const std::string& shot, int reachable = 8) {
-        for (const auto& [width, height] : kWindowSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            const std::string size = fmt::format("{}x{}", width, height);
+        AtEverySize([&](const std::string& size) {
             int reached = 0;
             for (const auto& [button, rect] : HudButtons()) {
                 SCOPED_TRACE(button + " at " + size);
@@ -214,7 +210,7 @@ protected:
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
             EXPECT_TRUE(IsDrawn()) << "in the open at " << size;
             KeepShot(fmt::format("{}-open-{}", shot, size));
-        }
+        });
     }
 
     /// At each size, a speech said right where the badge stands: the badge steps aside from it, stays in sight, and
@@ -222,10 +218,7 @@ protected:
     void ExpectItStepsAsideFromASpeech(const std::string& shot, const std::function<void(const std::string&)>& tapIt) {
         GameActor* avatar = PlayerAvatarManager::Instance()->GetPlayerGameActor();
         ASSERT_NE(avatar, nullptr);
-        for (const auto& [width, height] : kWindowSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            const std::string size = fmt::format("{}x{}", width, height);
+        AtEverySize([&](const std::string& size) {
             SCOPED_TRACE(size);
             Renew();
             BringBadgeTo(InterfaceRoot::ScreenRect().Center());
@@ -247,16 +240,13 @@ protected:
             tapIt("beside a speech at " + size);
             speech->Remove();
             game.Wait(1);
-        }
+        });
     }
 
     /// At each size, its target half its size past each of those edges of the screen, between the HUD's corners,
     /// where the town lets the camera bring it: it shows whole inside the screen at one of them at least.
     void ExpectWholeAtTheEdges(const std::vector<std::pair<const char*, Vec2>>& edges, const std::string& shot) {
-        for (const auto& [width, height] : kWindowSizes) {
-            Screen::SetSize(width, height);
-            game.Wait(1);
-            const std::string size = fmt::format("{}x{}", width, height);
+        AtEverySize([&](const std::string& size) {
             const Rect screen = InterfaceRoot::ScreenRect();
             const Vec2 middle = screen.Center();
             int atAnEdge = 0;
@@ -278,7 +268,7 @@ protected:
                     << "cut by the screen's edge";
             }
             EXPECT_GE(atAnEdge, 1) << "the badge was shown at no edge at " << size;
-        }
+        });
     }
 };
 
@@ -362,10 +352,7 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
     SceneObject* second =
         IngameBadgeIconManager::CreateIngameBadgeIcon(Template(DailyRewardBuilding::INDICATOR_TEMPLATE), &Wheel());
     ASSERT_NE(second, nullptr);
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         SCOPED_TRACE(size);
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         game.Wait(0.5);
@@ -391,14 +378,12 @@ TEST_F(TownBadgesJourney, TwoBadgesOverOnePlaceStandSideBySideAndEachTakesItsTap
             game.WaitUntilGone("DailyRewardMenu");
             game.Wait(0.5);
         }
-    }
+    });
 }
 
 TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    AtEverySize([&](const std::string& size) {
+        SCOPED_TRACE(size);
         const Rect quests = HudButton("QuestButton");
         BringBadgeTo(quests.Center());
         if (!Covered().Overlaps(quests)) {
@@ -409,7 +394,7 @@ TEST_F(TownBadgesJourney, ATapWhereABadgeMeetsAButtonOfTheHudReachesTheButton) {
         game.WaitFor("QuestNavigationMenu", 3);
         game.Tap("QuestNavigationMenu/Close");
         game.WaitUntilGone("QuestNavigationMenu");
-    }
+    });
 }
 
 TEST_F(BoostBadgeJourney, TheBoostBadgeNeverStandsOnAButtonOfTheHudAtAnySize) {
@@ -458,34 +443,30 @@ TEST_F(TownBadgesJourney, ZoomedOutTheTownsBadgesStillStandApart) {
     game.Tap("FoodBuildingMenu/Close");
     game.Skip(60);
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
+    AtEverySize([&](const std::string& size) {
         camera->SetZoomDistance(camera->MaxZoomDistance(), 0);
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
-        const std::string size = fmt::format("{}x{}", width, height);
         for (int moment = 0; moment < 5; ++moment) {
             game.Wait(1);
             ExpectEveryBadgeClear(fmt::format("zoomed out at {}, {} s on", size, moment));
         }
         KeepShot("badges-zoomed-out-" + size);
-    }
+    });
 }
 
 TEST_F(TownBadgesJourney, ABadgeBesideAButtonOfTheHudStaysInSight) {
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    AtEverySize([&](const std::string& size) {
+        SCOPED_TRACE(size);
         const Rect ideas = HudButton("GameGuideButton");
         // Level with the button's caption, just clear of the button.
         const float half = Covered().width / 2;
         BringBadgeTo({ideas.Max().x + half + kGapAround, ideas.y + Covered().height / 2});
         ASSERT_FALSE(Covered().Overlaps(ideas));
         game.Wait(0.5);
-        KeepShot(fmt::format("badge-beside-the-hud-{}x{}", width, height));
+        KeepShot(fmt::format("badge-beside-the-hud-{}", size));
         EXPECT_TRUE(IsDrawn()) << "the badge hides beside the button, where the HUD draws nothing";
         ExpectEveryBadgeClear("beside the button");
-    }
+    });
 }
 
 TEST_F(TownBadgesJourney, ATapOnABuildingsBadgeOpensTheBuilding) {
@@ -737,10 +718,7 @@ using WorldBadgeStatesJourney = WorldBadges;
 
 TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         for (const auto& [zoom, distance] :
              {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
             SCOPED_TRACE(fmt::format("{} at {}", zoom, size));
@@ -755,7 +733,7 @@ TEST_P(WorldBadgeJourney, ItShowsWholeInTheOpenAtEverySizeAndZoom) {
             game.Wait(1);
             ExpectWholeInTheOpen("turned at " + size, "turned-" + size);
         }
-    }
+    });
     Renew();
     BringBadgeTo(InterfaceRoot::ScreenRect().Center());
     ExpectWholeAtEverySize(Param().name);
@@ -906,16 +884,13 @@ TEST_F(WorldBadgeStatesJourney, TheClubEventsBadgeStandsBesideTheGriddlesDishesA
     WaitUntilAtRest();
     game.Skip(3600);
     game.WaitFor("CompletedDishes/CompletedDish");
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         BringBadgeTo(InterfaceRoot::ScreenRect().Center());
         KeepShot("club-event-beside-dishes-" + size);
         ASSERT_TRUE(IsDrawn());
         EXPECT_FALSE(Covered().Overlaps(CoveredBy(&game.Object("CompletedDishes")))) << size;
         ExpectEveryBadgeClear("beside the dishes at " + size);
-    }
+    });
     game.Skip(45 * 3600);
     game.WaitFor("SpeechMenu/Front/Continue");
     game.Tap("SpeechMenu/Front/Continue");
@@ -1006,11 +981,9 @@ TEST_P(LockedLandLanguagesJourney, TheLongestLevelReadsWholeOnTheLockedLandsBadg
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
     camera->SetZoomDistance(camera->MinZoomDistance(), 0);
     LookAt(*Area().Object());
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}x{}", GetParam(), width, height));
-    }
+    AtEverySize([&](const std::string& size) {
+        KeepShot(fmt::format("locked-land-{}-level-20-sign-near-{}", GetParam(), size));
+    });
 }
 
 class LockedLandSignJourney : public WorldBadges {
@@ -1044,8 +1017,7 @@ TEST_F(LockedLandSignJourney, TheSignShowsItsLockAndLevelAllTheWayRoundTheView) 
     LockTheLandUntilLevel20();
     BringUp(Kind::LockedLand);
     MoveCamera* camera = GameGround::Instance()->GetMoveCamera();
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
+    AtEverySize([&](const std::string& size) {
         for (const auto& [zoom, distance] :
              {std::pair{"near", camera->MinZoomDistance()}, {"far", camera->MaxZoomDistance()}}) {
             camera->SetZoomDistance(distance, 0);
@@ -1054,8 +1026,7 @@ TEST_F(LockedLandSignJourney, TheSignShowsItsLockAndLevelAllTheWayRoundTheView) 
             game.Press("RotateButton");
             for (int twelfth = 0; twelfth < 12; ++twelfth) {
                 game.Step(6);
-                const std::string where =
-                    fmt::format("{} at {}x{}, turned {} degrees", zoom, width, height, 30 * (twelfth + 1));
+                const std::string where = fmt::format("{} at {}, turned {} degrees", zoom, size, 30 * (twelfth + 1));
                 const float facing = Facing(*Area().Object()->FindChild("Sign/Locked")->Get<Sign>());
                 if (std::abs(facing) < 0.2f) {
                     continue;  // edge on, as any board is
@@ -1064,13 +1035,13 @@ TEST_F(LockedLandSignJourney, TheSignShowsItsLockAndLevelAllTheWayRoundTheView) 
                 if (twelfth == 5) {
                     game.Release();
                     game.Wait(0.5);
-                    KeepShot(fmt::format("locked-land-level-20-sign-from-behind-{}-{}x{}", zoom, width, height));
+                    KeepShot(fmt::format("locked-land-level-20-sign-from-behind-{}-{}", zoom, size));
                     game.Press("RotateButton");
                 }
             }
             game.Release();
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, LockedLandLanguagesJourney, testing::Values("English", "Spanish"),
@@ -1080,10 +1051,7 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
     if (Param().kind == Kind::FloorTile) {
         GTEST_SKIP() << "the tile editor hides the town's other badges";
     }
-    for (const auto& [width, height] : kWindowSizes) {
-        Screen::SetSize(width, height);
-        game.Wait(1);
-        const std::string size = fmt::format("{}x{}", width, height);
+    AtEverySize([&](const std::string& size) {
         SCOPED_TRACE(size);
         Renew();
         // Another badge over the same spot, as when the building or the land has something else to show.
@@ -1101,5 +1069,5 @@ TEST_P(WorldBadgeJourney, BesideAnotherBadgeOverThePlaceBothStandApartAndItTakes
         ExpectItsTapDoesItsPart("beside another at " + size);
         Destroy(other);
         game.Step();
-    }
+    });
 }
