@@ -152,12 +152,14 @@ void MakesWayForCorners::DeclareFields(Fields& fields) {
 void MakesWayForCorners::OnLateFrame() {
     const std::vector<Rect> corners = CornersOfTheMenus();
     const std::vector<Rect> windows = WindowsOfTheMenus();
+    // With no menu open nothing is in the way, and the buttons need not be measured, as in most frames.
+    const bool isAnyMenuOpen = !corners.empty() || !windows.empty();
     for (const Ref<SceneObject>& place : places) {
         // Only a place on the screen can be in the way; one that its layer hides stays as it is.
         if (!place || !place->IsActiveInScene()) {
             continue;
         }
-        const std::vector<Rect> buttons = ButtonsOf(*place);
+        const std::vector<Rect> buttons = isAnyMenuOpen ? ButtonsOf(*place) : std::vector<Rect>();
         const bool isInTheWay = AnyMeets(buttons, corners) || AnyHalfUnder(buttons, windows);
         Panel* shade = place->Get<Panel>();
         if (isInTheWay && !shade) {

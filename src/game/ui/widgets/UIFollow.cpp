@@ -77,10 +77,19 @@ struct Standing {
     }
 };
 
+/// Where the HUD and the open menus of one interface stand, which every badge over its town asks for.
+struct HudOfARoot {
+    const InterfaceRoot* root = nullptr;
+    std::vector<Rect> rects;
+};
+
 /// The last walk of the interface, and what of it a badge keeps clear of.
 struct WalkedRects {
     std::shared_ptr<const DrawOrder> walked;
     std::vector<Standing> standings;
+    /// Asked for once a walk, which each frame's layout ends: the HUD and the menus hold still through the late calls,
+    /// where the badges are placed. A speech follows its actor, and its place is asked for each time.
+    std::vector<HudOfARoot> huds;
 };
 
 /// Where the HUD, the open menus and the speeches stand on the screen: what they draw, and, but for the speeches,
@@ -93,21 +102,39 @@ const std::vector<Standing>& KeepClearRects() {
     }
     kept.walked = std::move(order);
     kept.standings.clear();
+    kept.huds.clear();
     for (const DrawOrder::Entry& entry : kept.walked->Entries()) {
         if (!entry.widget || entry.isScrollBar || entry.alpha <= 0 || entry.panelAlpha <= 0) {
             continue;
         }
         // A speech's tap catcher lies over the whole town, and only what it draws is read.
-        const bool isSpeech = Menus::IsOverTheTown(*entry.object) && IsInASpeech(*entry.object);
-        const bool counts = isSpeech
-                                ? Paints(*entry.widget)
-                                : !Menus::IsOverTheTown(*entry.object) && (entry.collider || Paints(*entry.widget));
+        const bool isOverTheTown = Menus::IsOverTheTown(*entry.object);
+        const bool isSpeech = isOverTheTown && IsInASpeech(*entry.object);
+        const bool counts =
+            isSpeech ? Paints(*entry.widget) : !isOverTheTown && (entry.collider || Paints(*entry.widget));
         if (counts) {
             kept.standings.push_back(
                 {entry.root, entry.widget, entry.clip, isSpeech, !isSpeech && entry.collider != nullptr});
         }
     }
     return kept.standings;
+}
+
+/// Where the HUD's buttons and the open menus of that interface stand, but for the speeches.
+const std::vector<Rect>& HudRects(const InterfaceRoot* root) {
+    const std::vector<Standing>& standings = KeepClearRects();
+    std::vector<HudOfARoot>& huds = PerRun<WalkedRects>().huds;
+    const auto known = std::ranges::find(huds, root, &HudOfARoot::root);
+    if (known != huds.end()) {
+        return known->rects;
+    }
+    HudOfARoot& hud = huds.emplace_back(HudOfARoot{root, {}});
+    for (const Standing& standing : standings) {
+        if (!standing.isSpeech && standing.root == root) {
+            hud.rects.push_back(standing.Where());
+        }
+    }
+    return hud.rects;
 }
 
 /// A badge placed in this frame, and where it is drawn. Only compared, never followed, as it may go meanwhile.
@@ -319,12 +346,7 @@ bool UIFollow::KeepClear() {
     }
     // Never on or under a button of the HUD, nor under an open menu.
     const InterfaceRoot* root = InterfaceRoot::Of(*Object());
-    std::vector<Rect> hud;
-    for (const Standing& standing : KeepClearRects()) {
-        if (!standing.isSpeech && standing.root == root) {
-            hud.push_back(standing.Where());
-        }
-    }
+    const std::vector<Rect>& hud = HudRects(root);
     const bool isClear = IsClearOf(*painted, hud) || (keepsInSight && SlideOutFromUnder(hud, *painted));
     if (isClear) {
         BadgesOfThisFrame().rects.push_back({this, root, *painted});
