@@ -294,10 +294,11 @@ protected:
 
 /// His way from level 12 to the fair, in stretches that play beside one another: the first from the player at level 12,
 /// each later one from the record that the journey kept where it begins. The story ends some way into level 17.
-constexpr Stretch kStretches[] = {{{kStart}, {12, 50}}, {{12, 50}, {13}},    {{13}, {13, 50}},     {{13, 50}, {14}},
-                                  {{14}, {14, 50}},     {{14, 50}, {kGoal}}, {{kGoal}, {15, 25}},  {{15, 25}, {15, 50}},
-                                  {{15, 50}, {16}},     {{16}, {16, 40}},    {{16, 40}, {16, 70}}, {{16, 70}, {17}},
-                                  {{17}, {17, 25}},     {{17, 25}, {}}};
+constexpr Stretch kStretches[] = {
+    {{kStart}, {12, 50}}, {{12, 50}, {13}},     {{13}, {13, 25}},    {{13, 25}, {13, 50}}, {{13, 50}, {14}},
+    {{14}, {14, 50}},     {{14, 50}, {14, 75}}, {{14, 75}, {kGoal}}, {{kGoal}, {15, 25}},  {{15, 25}, {15, 37}},
+    {{15, 37}, {15, 50}}, {{15, 50}, {16}},     {{16}, {16, 40}},    {{16, 40}, {16, 70}}, {{16, 70}, {17}},
+    {{17}, {17, 25}},     {{17, 25}, {}}};
 
 std::string LateRecordAt(Milestone milestone) {
     return RecordName("late-levels", milestone);

@@ -29,9 +29,11 @@ constexpr std::pair<int, double> kAbsences[] = {{1, 90}, {5, 240}, {8, 600}, {11
 /// His way to level 15, in stretches that each take a few minutes under the sanitizers and play beside one another:
 /// the first from a new player's tutorial, each later one from the record that the journey kept where it begins. The
 /// later levels take longer, and are played in parts.
-constexpr Stretch kStretches[] = {{{1}, {5}},       {{5}, {9}},           {{9}, {10}},        {{10}, {11}},
-                                  {{11}, {12}},     {{12}, {13}},         {{13}, {13, 50}},   {{13, 50}, {14}},
-                                  {{14}, {14, 33}}, {{14, 33}, {14, 67}}, {{14, 67}, {kGoal}}};
+constexpr Stretch kStretches[] = {{{1}, {5}},           {{5}, {7}},         {{7}, {9}},       {{9}, {10}},
+                                  {{10}, {10, 50}},     {{10, 50}, {11}},   {{11}, {11, 50}}, {{11, 50}, {12}},
+                                  {{12}, {12, 50}},     {{12, 50}, {13}},   {{13}, {13, 25}}, {{13, 25}, {13, 50}},
+                                  {{13, 50}, {13, 75}}, {{13, 75}, {14}},   {{14}, {14, 17}}, {{14, 17}, {14, 33}},
+                                  {{14, 33}, {14, 67}}, {{14, 67}, {kGoal}}};
 
 }  // namespace
 
