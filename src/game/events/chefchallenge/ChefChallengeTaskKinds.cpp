@@ -55,6 +55,12 @@ bool IsDishOfKind(const IngredientItemDescription& ingredient, bool eventDish) {
     return HasChefChallengeComponent(ingredient) && IsEventStored(ingredient) == eventDish;
 }
 
+void AddLinesOf(std::vector<OrderIngredient*>& lines, const OrderItem& order) {
+    for (OrderIngredient* line : order.OrderIngredients()) {
+        lines.push_back(line);
+    }
+}
+
 std::vector<IngredientItemDescription*> DishesWithComponent(bool eventDish) {
     std::vector<IngredientItemDescription*> dishes;
     for (IngredientItemDescription* ingredient : IngredientDatabase::Instance().ingredientItemDescriptions) {
@@ -139,17 +145,9 @@ bool CollectSpecificDishTask::IsValidIngredient(IngredientItemDescription& ingre
            ingredient.storageId == ZarvoConstants::PRODUCT_STORAGE_ID;
 }
 
-Ptr<ChefChallengeIngredientTaskNode> CollectSpecificDishTask::WriteIngredientTaskSaveData() const {
-    return Make<CollectSpecificDishTaskNode>();
-}
-
 bool CollectSpecificEventDishTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
     return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && ingredient.IsProduct() &&
            IsOfPlayersGuildEvent(Owner(), ingredient) && IsMadeIn(ingredient, IsKitchen);
-}
-
-Ptr<ChefChallengeIngredientTaskNode> CollectSpecificEventDishTask::WriteIngredientTaskSaveData() const {
-    return Make<CollectSpecificEventDishTaskNode>();
 }
 
 // Orders.
@@ -165,15 +163,9 @@ std::vector<IngredientItemDescription*> CompleteEventOrderTask::GetTargetIngredi
     }
     std::vector<OrderIngredient*> lines;
     for (const GuildEventOrderItem* order : orders->orderItems()) {
-        for (OrderIngredient* line : order->OrderIngredients()) {
-            lines.push_back(line);
-        }
+        AddLinesOf(lines, *order);
     }
     return ChefChallengeUtils::GetOrderIngredients(player, lines);
-}
-
-Ptr<ChefChallengeTaskNode> CompleteEventOrderTask::WriteTaskSaveData() const {
-    return Make<CompleteEventOrderTaskNode>();
 }
 
 Ptr<ToolTipLink> CompleteFoodTruckOrderTask::CreateToolTipLink() const {
@@ -201,10 +193,6 @@ std::vector<IngredientItemDescription*> CompleteFoodTruckOrderTask::GetTargetIng
     return ingredients;
 }
 
-Ptr<ChefChallengeTaskNode> CompleteFoodTruckOrderTask::WriteTaskSaveData() const {
-    return Make<CompleteFoodTruckOrderTaskNode>();
-}
-
 Ptr<ToolTipLink> CompleteOrderTask::CreateToolTipLink() const {
     return Make<ToolTipOpenOrderMenu>();
 }
@@ -216,21 +204,13 @@ std::vector<IngredientItemDescription*> CompleteOrderTask::GetTargetIngredients(
     }
     std::vector<OrderIngredient*> lines;
     for (const RestaurantClassicOrderItem* order : orders->OrderItems()) {
-        for (OrderIngredient* line : order->OrderIngredients()) {
-            lines.push_back(line);
-        }
+        AddLinesOf(lines, *order);
     }
     // The bonus order comes and goes; without one the classic orders are all there is.
     if (const RestaurantBonusOrderItem* bonus = orders->BonusOrderItem()) {
-        for (OrderIngredient* line : bonus->OrderIngredients()) {
-            lines.push_back(line);
-        }
+        AddLinesOf(lines, *bonus);
     }
     return ChefChallengeUtils::GetOrderIngredients(player, lines);
-}
-
-Ptr<ChefChallengeTaskNode> CompleteOrderTask::WriteTaskSaveData() const {
-    return Make<CompleteOrderTaskNode>();
 }
 
 // Crops.
@@ -240,17 +220,9 @@ bool HarvestSpecificCropTask::IsValidIngredient(IngredientItemDescription& ingre
            ingredient.storageId == ZarvoConstants::RAW_STORAGE_ID && IsMadeIn(ingredient, IsCropField);
 }
 
-Ptr<ChefChallengeIngredientTaskNode> HarvestSpecificCropTask::WriteIngredientTaskSaveData() const {
-    return Make<CollectSpecificCropTaskNode>();
-}
-
 bool HarvestSpecificEventCropTask::IsValidIngredient(IngredientItemDescription& ingredient) const {
     return ChefChallengeIngredientTask::IsValidIngredient(ingredient) && IsOfPlayersGuildEvent(Owner(), ingredient) &&
            IsMadeIn(ingredient, IsCropField);
-}
-
-Ptr<ChefChallengeIngredientTaskNode> HarvestSpecificEventCropTask::WriteIngredientTaskSaveData() const {
-    return Make<CollectSpecificEventCropTaskNode>();
 }
 
 void RegisterChefChallengeTaskKinds() {

@@ -5,14 +5,15 @@
 
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
 #include "game/events/chefchallenge/ChefChallengeTask.h"
+#include "game/server/records/ChefChallengeTaskNodes.h"
 
 class OrderIngredient;
 
 // The nine kinds of chef challenge task: the task, and the description read from the challenge's "tasks" that makes
 // it.
 
-/// A fixed task that counts each `counted` action the game tells it of.
-template <ChefChallengeTaskAction counted>
+/// A fixed task that counts each `counted` action the game tells it of, and is saved as a `Node`.
+template <ChefChallengeTaskAction counted, class Node>
 class ChefChallengeCountingTask : public ChefChallengeFixedTask {
 public:
     using ChefChallengeFixedTask::ChefChallengeFixedTask;
@@ -22,14 +23,20 @@ public:
             SetCount(Count() + 1);
         }
     }
+
+protected:
+    Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override { return Make<Node>(); }
 };
 
-/// An ingredient task about the ingredient of each `counted` action.
-template <ChefChallengeTaskAction counted>
+/// An ingredient task about the ingredient of each `counted` action, saved as a `Node`.
+template <ChefChallengeTaskAction counted, class Node>
 class ChefChallengeIngredientActionTask : public ChefChallengeIngredientTask {
 public:
     ChefChallengeIngredientActionTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item)
         : ChefChallengeIngredientTask(description, item, counted) {}
+
+protected:
+    Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override { return Make<Node>(); }
 };
 
 /// Counts any dish with a chef challenge component, but the club event's.
@@ -55,80 +62,66 @@ protected:
     bool IsCountedDish(const IngredientItemDescription& ingredient) const override;
 };
 
-class CollectSpecificDishTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::CollectDish> {
+class CollectSpecificDishTask
+    : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::CollectDish, CollectSpecificDishTaskNode> {
 public:
     using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
-
-protected:
-    Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
 
-class CollectSpecificEventDishTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::CollectDish> {
+class CollectSpecificEventDishTask
+    : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::CollectDish, CollectSpecificEventDishTaskNode> {
 public:
     using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
-
-protected:
-    Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
 
 /// Counts the club event's orders served.
-class CompleteEventOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteEventOrder> {
+class CompleteEventOrderTask
+    : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteEventOrder, CompleteEventOrderTaskNode> {
 public:
     using ChefChallengeCountingTask::ChefChallengeCountingTask;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
-
-protected:
-    Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
 };
 
 /// Counts the truck's lines delivered.
-class CompleteFoodTruckOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteFoodTruckOrder> {
+class CompleteFoodTruckOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteFoodTruckOrder,
+                                                                    CompleteFoodTruckOrderTaskNode> {
 public:
     using ChefChallengeCountingTask::ChefChallengeCountingTask;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
-
-protected:
-    Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
 };
 
 /// Counts the restaurant's orders served.
-class CompleteOrderTask : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteOrder> {
+class CompleteOrderTask
+    : public ChefChallengeCountingTask<ChefChallengeTaskAction::CompleteOrder, CompleteOrderTaskNode> {
 public:
     using ChefChallengeCountingTask::ChefChallengeCountingTask;
 
     Ptr<ToolTipLink> CreateToolTipLink() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
-
-protected:
-    Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
 };
 
-class HarvestSpecificCropTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::HarvestCrop> {
+class HarvestSpecificCropTask
+    : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::HarvestCrop, CollectSpecificCropTaskNode> {
 public:
     using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
-
-protected:
-    Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
 
-class HarvestSpecificEventCropTask : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::HarvestCrop> {
+class HarvestSpecificEventCropTask
+    : public ChefChallengeIngredientActionTask<ChefChallengeTaskAction::HarvestCrop, CollectSpecificEventCropTaskNode> {
 public:
     using ChefChallengeIngredientActionTask::ChefChallengeIngredientActionTask;
 
     bool IsValidIngredient(IngredientItemDescription& ingredient) const override;
-
-protected:
-    Ptr<ChefChallengeIngredientTaskNode> WriteIngredientTaskSaveData() const override;
 };
 
 /// A kind's description: read as its `Base` reads, and making a `Task`.
