@@ -298,6 +298,23 @@ bool ChefChallengeTask::TrySkipCooldown(DateTime now) {
     return true;
 }
 
+// Leveled tasks.
+
+int ChefChallengeLeveledTask::GetMinCount() const {
+    const ChefChallengeTaskLevelDescription* level = Level();
+    return level ? level->minCount : 0;
+}
+
+int ChefChallengeLeveledTask::GetMaxCount() const {
+    const ChefChallengeTaskLevelDescription* level = Level();
+    return level ? level->maxCount : 0;
+}
+
+float ChefChallengeLeveledTask::GetDuration() const {
+    const ChefChallengeTaskLevelDescription* level = Level();
+    return level ? level->duration * TargetCount() : 0;
+}
+
 // Fixed tasks.
 
 ChefChallengeFixedTaskDescription* ChefChallengeFixedTask::fixedTaskDescription() const {
@@ -324,26 +341,11 @@ int ChefChallengeFixedTask::GetHeatPoints() const {
     return fixedTaskDescription()->heat * TargetCount();
 }
 
-int ChefChallengeFixedTask::GetMinCount() const {
-    const ChefChallengeTaskLevelDescription* level = Level();
-    return level ? level->minCount : 0;
-}
-
-int ChefChallengeFixedTask::GetMaxCount() const {
-    const ChefChallengeTaskLevelDescription* level = Level();
-    return level ? level->maxCount : 0;
-}
-
-float ChefChallengeFixedTask::GetDuration() const {
-    const ChefChallengeTaskLevelDescription* level = Level();
-    return level ? level->duration * TargetCount() : 0;
-}
-
 // Ingredient tasks.
 
 ChefChallengeIngredientTask::ChefChallengeIngredientTask(ChefChallengeTaskDescription* description,
                                                          ChefChallengeItem* item, ChefChallengeTaskAction taskAction)
-    : ChefChallengeTask(description, item), taskAction(taskAction) {}
+    : ChefChallengeLeveledTask(description, item), taskAction(taskAction) {}
 
 IngredientChefChallengeDescription* ChefChallengeIngredientTask::ingredientChefChallengeDescription() const {
     return ingredientItemDescription ? ingredientItemDescription->ingredientChefChallengeDescription.Get() : nullptr;
@@ -401,21 +403,6 @@ int ChefChallengeIngredientTask::GetSkipCash() const {
 int ChefChallengeIngredientTask::GetHeatPoints() const {
     const IngredientChefChallengeDescription* component = ingredientChefChallengeDescription();
     return component ? component->heat * TargetCount() : 0;
-}
-
-int ChefChallengeIngredientTask::GetMinCount() const {
-    const ChefChallengeTaskLevelDescription* level = Level();
-    return level ? level->minCount : 0;
-}
-
-int ChefChallengeIngredientTask::GetMaxCount() const {
-    const ChefChallengeTaskLevelDescription* level = Level();
-    return level ? level->maxCount : 0;
-}
-
-float ChefChallengeIngredientTask::GetDuration() const {
-    const ChefChallengeTaskLevelDescription* level = Level();
-    return level ? level->duration * TargetCount() : 0;
 }
 
 std::vector<IngredientItemDescription*> ChefChallengeIngredientTask::GetTargetIngredients(

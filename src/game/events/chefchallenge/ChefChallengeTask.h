@@ -121,26 +121,37 @@ private:
     int slotId = 0;
 };
 
-/// A task about a kind of action, whose heat, cash and levels its description holds.
-class ChefChallengeFixedTask : public ChefChallengeTask {
+/// A task whose counts and time come from the entry of its levels that the challenge's level has reached: its
+/// duration is per counted action. Without such an entry all are 0.
+class ChefChallengeLeveledTask : public ChefChallengeTask {
 public:
     using ChefChallengeTask::ChefChallengeTask;
+
+    int GetMinCount() const override;
+    int GetMaxCount() const override;
+    float GetDuration() const override;
+
+protected:
+    virtual ChefChallengeTaskLevelDescription* Level() const = 0;
+};
+
+/// A task about a kind of action, whose heat, cash and levels its description holds.
+class ChefChallengeFixedTask : public ChefChallengeLeveledTask {
+public:
+    using ChefChallengeLeveledTask::ChefChallengeLeveledTask;
 
     ChefChallengeFixedTaskDescription* fixedTaskDescription() const;
 
     SceneObject* CreateIcon(SceneObject* container) override;
     int GetSkipCash() const override;
     int GetHeatPoints() const override;
-    int GetMinCount() const override;
-    int GetMaxCount() const override;
-    float GetDuration() const override;
 
-private:
-    ChefChallengeTaskLevelDescription* Level() const;
+protected:
+    ChefChallengeTaskLevelDescription* Level() const override;
 };
 
 /// A task about one ingredient, drawn at its start among those that no task of its description has.
-class ChefChallengeIngredientTask : public ChefChallengeTask {
+class ChefChallengeIngredientTask : public ChefChallengeLeveledTask {
 public:
     ChefChallengeIngredientTask(ChefChallengeTaskDescription* description, ChefChallengeItem* item,
                                 ChefChallengeTaskAction taskAction);
@@ -150,9 +161,6 @@ public:
     SceneObject* CreateIcon(SceneObject* container) override;
     int GetSkipCash() const override;
     int GetHeatPoints() const override;
-    int GetMinCount() const override;
-    int GetMaxCount() const override;
-    float GetDuration() const override;
     std::vector<IngredientItemDescription*> GetTargetIngredients(LocalPlayer& player) const override;
     void NotifyTaskAction(ChefChallengeTaskAction action, const ChefChallengeTaskArguments& args) override;
     IngredientItemDescription* Ingredient() const override { return ingredientItemDescription; }
@@ -167,6 +175,7 @@ public:
     ChefChallengeTaskAction TaskAction() const { return taskAction; }
 
 protected:
+    ChefChallengeTaskLevelDescription* Level() const override;
     Ptr<ChefChallengeTaskNode> WriteTaskSaveData() const override;
     bool ReadTaskSaveData(const ChefChallengeTaskNode& node) override;
     /// A new, empty node of the kind's own class.
@@ -175,8 +184,6 @@ protected:
     virtual void ReadIngredientTaskSaveData(const ChefChallengeIngredientTaskNode& /*node*/) {}
 
 private:
-    ChefChallengeTaskLevelDescription* Level() const;
-
     Ptr<IngredientItemDescription> ingredientItemDescription;
     ChefChallengeTaskAction taskAction;
 };
