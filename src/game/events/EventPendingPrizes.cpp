@@ -4,6 +4,7 @@
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventLevelDescription.h"
 #include "game/foundation/utils/RandomUtils.h"
+#include "game/gamedata/time/TimeGroupDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/Loots.h"
 #include "game/server/records/ResponseNodes.h"
@@ -17,6 +18,14 @@ constexpr float kMaximumRandomDelaySeconds = 60;
 }  // namespace
 
 namespace EventPendingPrizes {
+
+std::optional<DateTime> EndOfRun(const TimeGroupDescription* times, DateTime start) {
+    return times ? times->GetActiveEndDateTime(start) : std::nullopt;
+}
+
+double SecondsSinceEnd(std::optional<DateTime> end, DateTime now) {
+    return end ? (now - *end).TotalSeconds() : 0;
+}
 
 double SecondsUntilSnapshot(double pollSeconds, double secondsSinceEnd, bool withRandomDelay) {
     if (!withRandomDelay) {

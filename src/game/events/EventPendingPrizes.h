@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Handles.h"
 
 class AnalyticsEvent;
@@ -13,6 +14,7 @@ class EventGroupResponseNode;
 class EventPrizeLootDescription;
 class LocalPlayer;
 class LootReward;
+class TimeGroupDescription;
 
 using LootRewards = std::vector<Ptr<LootReward>>;
 
@@ -48,6 +50,11 @@ enum class SnapshotVerdict {
 
 /// The part of the bingo event's and the chef challenge's pending prizes that does not depend on the event.
 namespace EventPendingPrizes {
+
+/// When the run of the event's times that began at `start` ends; none without times, or for a run they do not hold.
+std::optional<DateTime> EndOfRun(const TimeGroupDescription* times, DateTime start);
+/// Seconds from that end to `now`; 0 without an end.
+double SecondsSinceEnd(std::optional<DateTime> end, DateTime now);
 
 /// Seconds to wait before the standings are asked for: a poll period after the end and, at the first ask, up to a
 /// minute more at random, so that the players of a group do not all ask at once.

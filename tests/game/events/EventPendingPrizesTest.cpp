@@ -76,6 +76,13 @@ TEST(EventPendingPrizesWait, TheFirstAskWaitsAPollAfterTheEndAndUpToAMinuteMore)
     }
 }
 
+TEST(EventPendingPrizesWait, APrizeWithoutAnEndCountsAsJustEnded) {
+    EXPECT_EQ(EventPendingPrizes::EndOfRun(nullptr, DateTime(2026, 3, 2)), std::nullopt);
+    EXPECT_EQ(EventPendingPrizes::SecondsSinceEnd(std::nullopt, DateTime(2026, 3, 9)), 0);
+    EXPECT_EQ(EventPendingPrizes::SecondsSinceEnd(DateTime(2026, 3, 9, 12), DateTime(2026, 3, 9, 12, 7, 30)), 450);
+    EXPECT_EQ(EventPendingPrizes::SecondsSinceEnd(DateTime(2026, 3, 9, 12), DateTime(2026, 3, 9, 11, 59)), -60);
+}
+
 }  // namespace
 
 namespace {

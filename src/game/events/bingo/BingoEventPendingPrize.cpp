@@ -37,12 +37,11 @@ BingoEventItemDescription* BingoEventPendingPrizeItem::bingoEventItemDescription
 
 std::optional<DateTime> BingoEventPendingPrizeItem::GetEventEndTime() const {
     const BingoEventItemDescription* event = bingoEventItemDescription();
-    return event && event->times ? event->times->GetActiveEndDateTime(startTime) : std::nullopt;
+    return EventPendingPrizes::EndOfRun(event ? event->times.Get() : nullptr, startTime);
 }
 
 double BingoEventPendingPrizeItem::GetTimeSinceEventEnd(DateTime now) const {
-    const std::optional<DateTime> end = GetEventEndTime();
-    return end ? (now - *end).TotalSeconds() : 0;
+    return EventPendingPrizes::SecondsSinceEnd(GetEventEndTime(), now);
 }
 
 void BingoEventPendingPrizeItem::ClaimRewards(const BingoGroupResponseNode& snapshot, LootRewards& rewards) {

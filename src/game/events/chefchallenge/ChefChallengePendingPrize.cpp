@@ -40,12 +40,11 @@ int GetPlayerRankInLeaderboard(const std::vector<Ptr<LeaderboardScoreNode>>& sco
 
 std::optional<DateTime> ChefChallengePendingPrizeItem::GetChefChallengeEndTime() const {
     const ChefChallengeItemDescription* challenge = ChallengeDescription();
-    return challenge && challenge->times ? challenge->times->GetActiveEndDateTime(startTime) : std::nullopt;
+    return EventPendingPrizes::EndOfRun(challenge ? challenge->times.Get() : nullptr, startTime);
 }
 
 double ChefChallengePendingPrizeItem::GetTimeSinceChallengeEnd(DateTime now) const {
-    const std::optional<DateTime> end = GetChefChallengeEndTime();
-    return end ? (now - *end).TotalSeconds() : 0;
+    return EventPendingPrizes::SecondsSinceEnd(GetChefChallengeEndTime(), now);
 }
 
 void ChefChallengePendingPrizeItem::ClaimRewards(ChallengeGroupResponseNode& snapshot, LootRewards& rewards) {
