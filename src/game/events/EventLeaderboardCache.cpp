@@ -49,6 +49,16 @@ int EventLeaderboardCache::GetPlayerRank() const {
     return player ? EventLeaderboardRanks::GetPlayerRank(scores, player->userId) : 0;
 }
 
+int EventLeaderboardCache::ReportedRank(bool eligible, const EventLeaderboardCache* cache) {
+    if (!eligible) {
+        return 0;
+    }
+    if (!cache || !cache->HasScores()) {
+        return -1;
+    }
+    return cache->GetPlayerRank();
+}
+
 void EventLeaderboardCache::OnAnswer(EventGroupResponseNode* answer) {
     isRefreshing = false;
     response = answer;

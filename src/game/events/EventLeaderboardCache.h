@@ -30,6 +30,10 @@ public:
 
     Event<> RefreshedEvent;
 
+    /// The rank that the analytics report: 0 when the player may not be ranked, -1 without a cache or cached scores,
+    /// else his dense rank in them.
+    static int ReportedRank(bool eligible, const EventLeaderboardCache* cache);
+
 protected:
     virtual bool IsPlayerEligible() const = 0;
     virtual int PollSeconds() const = 0;
@@ -41,3 +45,51 @@ private:
     bool isRefreshing = false;
     Ptr<EventGroupResponseNode> response;
 };
+
+/// The cache of an event whose manager `Events` sends the group request, and raises its `getLeaderboardEvent` with the
+/// `Answer`. The final class says who may ask and how long the poll period is, and instantiates this in its source.
+template <class Events, class Answer>
+class EventManagerLeaderboardCache : public EventLeaderboardCache {
+public:
+    void OnDestroyed() override;
+
+    /// Null until the first answer.
+    Answer* TypedResponse() const;
+
+protected:
+    void SendRequest() override;
+
+private:
+    void StopListening();
+    void OnGetLeaderboardEvent(Answer* answer);
+};
+
+template <class Events, class Answer>
+void EventManagerLeaderboardCache<Events, Answer>::OnDestroyed() {
+    StopListening();
+}
+
+template <class Events, class Answer>
+Answer* EventManagerLeaderboardCache<Events, Answer>::TypedResponse() const {
+    return As<Answer>(Response());
+}
+
+template <class Events, class Answer>
+void EventManagerLeaderboardCache<Events, Answer>::SendRequest() {
+    Events* events = Events::Instance();
+    events->getLeaderboardEvent.Subscribe(this, &EventManagerLeaderboardCache::OnGetLeaderboardEvent);
+    events->GetLeaderboard();
+}
+
+template <class Events, class Answer>
+void EventManagerLeaderboardCache<Events, Answer>::StopListening() {
+    if (Events* events = Events::Instance()) {
+        events->getLeaderboardEvent.UnsubscribeAll(this);
+    }
+}
+
+template <class Events, class Answer>
+void EventManagerLeaderboardCache<Events, Answer>::OnGetLeaderboardEvent(Answer* answer) {
+    StopListening();
+    OnAnswer(answer);
+}

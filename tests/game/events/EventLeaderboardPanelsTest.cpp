@@ -124,4 +124,24 @@ TEST_F(EventLeaderboardPanelsTest, AnAnswerThatComesAfterTheOwnerIsGoneShowsNoth
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(EventLeaderboardPanelsTest, TheReportedRankTellsAPlayerWhoMayNotBeRankedFromOneWithNothingCached) {
+    EXPECT_EQ(EventLeaderboardCache::ReportedRank(false, cache), 0);
+    EXPECT_EQ(EventLeaderboardCache::ReportedRank(true, nullptr), -1);
+    EXPECT_EQ(EventLeaderboardCache::ReportedRank(true, cache), -1);
+
+    auto failed = AnswerWithThePlayer();
+    failed->error = Make<ServerErrorNode>();
+    cache->Answer(failed);
+    EXPECT_EQ(EventLeaderboardCache::ReportedRank(true, cache), -1);
+
+    auto answer = AnswerWithThePlayer();
+    auto ahead = Make<LeaderboardScoreNode>();
+    ahead->userId = "neighbour";
+    ahead->points = 90;
+    answer->scores.push_back(ahead);
+    cache->Answer(answer);
+    EXPECT_EQ(EventLeaderboardCache::ReportedRank(true, cache), 2);
+    EXPECT_EQ(EventLeaderboardCache::ReportedRank(false, cache), 0);
+}
+
 }  // namespace

@@ -5,19 +5,19 @@
 #include "game/server/ServerSettings.h"
 #include "game/server/records/TimedEventNodes.h"
 
-void BingoEventLeaderboardCache::OnDestroyed() {
-    if (BingoEventManager* manager = BingoEventManager::Instance()) {
-        manager->getLeaderboardEvent.UnsubscribeAll(this);
-    }
+template class EventManagerLeaderboardCache<BingoEventManager, BingoGroupResponseNode>;
+
+namespace {
+
+const BingoEventItem* ActiveEvent() {
+    const BingoEventManager* manager = BingoEventManager::Instance();
+    return manager ? manager->activeBingoEventItem.Get() : nullptr;
 }
 
-BingoGroupResponseNode* BingoEventLeaderboardCache::BingoResponse() const {
-    return As<BingoGroupResponseNode>(Response());
-}
+}  // namespace
 
 bool BingoEventLeaderboardCache::IsPlayerEligible() const {
-    const BingoEventManager* manager = BingoEventManager::Instance();
-    const BingoEventItem* item = manager ? manager->activeBingoEventItem.Get() : nullptr;
+    const BingoEventItem* item = ActiveEvent();
     return item && item->IsEligibleForLeaderboard();
 }
 
@@ -25,32 +25,13 @@ int BingoEventLeaderboardCache::PollSeconds() const {
     return ServerSettings().pollBingoEventGroupDuration;
 }
 
-void BingoEventLeaderboardCache::SendRequest() {
-    BingoEventManager* manager = BingoEventManager::Instance();
-    manager->getLeaderboardEvent.Subscribe(this, &BingoEventLeaderboardCache::OnGetLeaderboardEvent);
-    manager->GetLeaderboard();
-}
-
-void BingoEventLeaderboardCache::OnGetLeaderboardEvent(BingoGroupResponseNode* answer) {
-    if (BingoEventManager* manager = BingoEventManager::Instance()) {
-        manager->getLeaderboardEvent.UnsubscribeAll(this);
-    }
-    OnAnswer(answer);
-}
-
 namespace AnalyticsEventUtils {
 
 int GetCachedBingoLeaderboardRank(LocalPlayer* /*player*/) {
     const BingoEventManager* manager = BingoEventManager::Instance();
-    const BingoEventItem* item = manager ? manager->activeBingoEventItem.Get() : nullptr;
-    if (!item || !item->IsEligibleForLeaderboard()) {
-        return 0;
-    }
-    const BingoEventLeaderboardCache* cache = manager->leaderboardCache;
-    if (!cache || !cache->HasScores()) {
-        return -1;
-    }
-    return cache->GetPlayerRank();
+    const BingoEventItem* item = ActiveEvent();
+    return EventLeaderboardCache::ReportedRank(item && item->IsEligibleForLeaderboard(),
+                                               manager ? manager->leaderboardCache.Get() : nullptr);
 }
 
 }  // namespace AnalyticsEventUtils

@@ -2,23 +2,20 @@
 
 #include "game/events/EventLeaderboardCache.h"
 
+class BingoEventManager;
 class BingoGroupResponseNode;
 class LocalPlayer;
 
-/// The bingo event's group during a running event, asked for through the bingo event manager.
-class BingoEventLeaderboardCache : public EventLeaderboardCache {
-public:
-    void OnDestroyed() override;
+extern template class EventManagerLeaderboardCache<BingoEventManager, BingoGroupResponseNode>;
 
-    BingoGroupResponseNode* BingoResponse() const;
+/// The bingo event's group during a running event, asked for through the bingo event manager.
+class BingoEventLeaderboardCache : public EventManagerLeaderboardCache<BingoEventManager, BingoGroupResponseNode> {
+public:
+    BingoGroupResponseNode* BingoResponse() const { return TypedResponse(); }
 
 protected:
     bool IsPlayerEligible() const override;
     int PollSeconds() const override;
-    void SendRequest() override;
-
-private:
-    void OnGetLeaderboardEvent(BingoGroupResponseNode* answer);
 };
 
 namespace AnalyticsEventUtils {

@@ -6,15 +6,7 @@
 #include "game/server/ServerSettings.h"
 #include "game/server/records/TimedEventNodes.h"
 
-void ChefChallengeLeaderboardCache::OnDestroyed() {
-    if (ChefChallengeManager* manager = ChefChallengeManager::Instance()) {
-        manager->getLeaderboardEvent.UnsubscribeAll(this);
-    }
-}
-
-ChallengeGroupResponseNode* ChefChallengeLeaderboardCache::ChallengeResponse() const {
-    return As<ChallengeGroupResponseNode>(Response());
-}
+template class EventManagerLeaderboardCache<ChefChallengeManager, ChallengeGroupResponseNode>;
 
 bool ChefChallengeLeaderboardCache::IsPlayerEligible() const {
     const ChefChallengeManager* manager = ChefChallengeManager::Instance();
@@ -26,33 +18,13 @@ int ChefChallengeLeaderboardCache::PollSeconds() const {
     return ServerSettings().pollChefChallengeGroupDuration;
 }
 
-void ChefChallengeLeaderboardCache::SendRequest() {
-    ChefChallengeManager* manager = ChefChallengeManager::Instance();
-    manager->getLeaderboardEvent.Subscribe(this, &ChefChallengeLeaderboardCache::OnGetLeaderboardEvent);
-    manager->GetLeaderboard();
-}
-
-void ChefChallengeLeaderboardCache::OnGetLeaderboardEvent(ChallengeGroupResponseNode* answer) {
-    if (ChefChallengeManager* manager = ChefChallengeManager::Instance()) {
-        manager->getLeaderboardEvent.UnsubscribeAll(this);
-    }
-    OnAnswer(answer);
-}
-
 namespace AnalyticsEventUtils {
 
 int GetCachedChefChallengeLeaderboardRank(LocalPlayer* player) {
     ChefChallengeItem* item = player ? player->GetChefChallengeItem() : nullptr;
-    if (!item || !item->IsEligibleForLeaderboard()) {
-        return 0;
-    }
     const ChefChallengeManager* manager = ChefChallengeManager::Instance();
-    const ChefChallengeLeaderboardCache* cache =
-        manager ? static_cast<ChefChallengeLeaderboardCache*>(manager->leaderboardCache) : nullptr;
-    if (!cache || !cache->HasScores()) {
-        return -1;
-    }
-    return cache->GetPlayerRank();
+    return EventLeaderboardCache::ReportedRank(item && item->IsEligibleForLeaderboard(),
+                                               manager ? manager->leaderboardCache.Get() : nullptr);
 }
 
 }  // namespace AnalyticsEventUtils

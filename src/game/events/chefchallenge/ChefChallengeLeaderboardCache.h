@@ -3,23 +3,21 @@
 #include "game/events/EventLeaderboardCache.h"
 
 class ChallengeGroupResponseNode;
+class ChefChallengeManager;
 class LocalPlayer;
+
+extern template class EventManagerLeaderboardCache<ChefChallengeManager, ChallengeGroupResponseNode>;
 
 /// The chef challenge's group while a challenge runs, asked for through the chef challenge manager once the player
 /// has enough heat for the leaderboard.
-class ChefChallengeLeaderboardCache : public EventLeaderboardCache {
+class ChefChallengeLeaderboardCache
+    : public EventManagerLeaderboardCache<ChefChallengeManager, ChallengeGroupResponseNode> {
 public:
-    void OnDestroyed() override;
-
-    ChallengeGroupResponseNode* ChallengeResponse() const;
+    ChallengeGroupResponseNode* ChallengeResponse() const { return TypedResponse(); }
 
 protected:
     bool IsPlayerEligible() const override;
     int PollSeconds() const override;
-    void SendRequest() override;
-
-private:
-    void OnGetLeaderboardEvent(ChallengeGroupResponseNode* answer);
 };
 
 namespace AnalyticsEventUtils {
