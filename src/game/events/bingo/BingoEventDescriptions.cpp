@@ -106,12 +106,7 @@ bool BingoEventItemDescription::IsMaxLevel(int level) const {
 }
 
 EventPrizeLootDescription* BingoEventItemDescription::GetPrizeLootDescription(int rank) const {
-    for (auto prize = prizeLoots.rbegin(); prize != prizeLoots.rend(); ++prize) {
-        if ((*prize)->rank <= rank) {
-            return *prize;
-        }
-    }
-    return nullptr;
+    return EventTables::PrizeOfRank(prizeLoots, rank);
 }
 
 bool BingoEventItemDescription::AreRequirementsSatisfied() const {

@@ -14,16 +14,7 @@
 #include "game/items/LocalPlayer.h"
 
 ChefChallengeTaskLevelDescription* ChefChallengeTaskLevelDescription::FindLevel(const Levels& levels, int level) {
-    ChefChallengeTaskLevelDescription* highest = nullptr;
-    for (ChefChallengeTaskLevelDescription* entry : levels) {
-        if (entry->level == level) {
-            return entry;
-        }
-        if (!highest || entry->level > highest->level) {
-            highest = entry;
-        }
-    }
-    return highest;
+    return EventTables::LevelOrHighest(levels, level);
 }
 
 ChefChallengeTaskLevelDescription* ChefChallengeTaskLevelDescription::FindRunningLevel(const Levels& levels,
@@ -76,25 +67,11 @@ std::vector<Ptr<TimeGroupDescription>> ChefChallengeItemDescription::GetTimeGrou
 }
 
 EventLevelDescription* ChefChallengeItemDescription::GetLevelDescription(int level) const {
-    EventLevelDescription* highest = nullptr;
-    for (EventLevelDescription* entry : levels) {
-        if (entry->level == level) {
-            return entry;
-        }
-        if (!highest || entry->level > highest->level) {
-            highest = entry;
-        }
-    }
-    return highest;
+    return EventTables::LevelOrHighest(levels, level);
 }
 
 ChefChallengePrizeLootDescription* ChefChallengeItemDescription::GetPrizeLootDescription(int rank) const {
-    for (auto prize = prizeLoots.rbegin(); prize != prizeLoots.rend(); ++prize) {
-        if ((*prize)->rank <= rank) {
-            return *prize;
-        }
-    }
-    return nullptr;
+    return EventTables::PrizeOfRank(prizeLoots, rank);
 }
 
 bool ChefChallengeItemDescription::AreRequirementsSatisfied(const Requirements::RequirementContext* context) const {

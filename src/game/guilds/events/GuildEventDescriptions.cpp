@@ -51,12 +51,7 @@ void GuildEventPrizeLootsDescription::DeclareFields(XmlFields& fields) {
 }
 
 GuildEventPrizeLootDescription* GuildEventPrizeLootsDescription::GetPrizeLootDescription(int rank) const {
-    for (auto loot = loots.rbegin(); loot != loots.rend(); ++loot) {
-        if ((*loot)->rank <= rank) {
-            return *loot;
-        }
-    }
-    return nullptr;
+    return EventTables::PrizeOfRank(loots, rank);
 }
 
 void GuildEventDescription::DeclareFields(XmlFields& fields) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/events/EventLevelDescription.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/guilds/events/GuildEventPrizeLootDescription.h"
@@ -41,12 +42,7 @@ void LeagueDescription::DeclareFields(XmlFields& fields) {
 
 GuildEventPrizeLootDescription* LeagueDescription::GetLootDescription(
     const std::vector<Ptr<GuildEventPrizeLootDescription>>& loots, int rank) {
-    for (auto loot = loots.rbegin(); loot != loots.rend(); ++loot) {
-        if ((*loot)->rank <= rank) {
-            return *loot;
-        }
-    }
-    return nullptr;
+    return EventTables::PrizeOfRank(loots, rank);
 }
 
 int LeagueDescription::GetLeagueExp(const GuildEventPrizeLootDescription* loot) {
