@@ -348,10 +348,12 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
     }
     const std::string run = body["run"].AsString();
     const std::int64_t sequence = body["sequence"].AsInt64();
+    // A dropped checkpoint still lets the requests that came after it go on, but its game is told.
+    auto isDropped = std::make_shared<bool>(false);
     Hand({.work =
-              [checkpoint, run, sequence](Store& store) {
+              [checkpoint, run, sequence, isDropped](Store& store) {
                   if (checkpoint) {
-                      TakeCheckpoint(store, *checkpoint);
+                      *isDropped = !TakeCheckpoint(store, *checkpoint);
                   }
                   // In its own row, which a replacement would move to the end, writing the index too.
                   store.Run(
@@ -360,12 +362,15 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
                       {run, sequence, Clock::UtcNow().EpochMilliseconds()});
               },
           .done = Done(request, reply,
-                       [this, run, sequence] {
+                       [this, run, sequence, isDropped] {
                            const std::lock_guard lock(marksMutex);
                            std::int64_t& mark = marks[run];
                            mark = std::max(mark, sequence);
                            GoOnAfter(run);
-                           return JsonResponse(JsonValue::Object());
+                           return *isDropped ? Refusal(Errors::kInvalidSession,
+                                                       "The session has ended: the checkpoint is dropped")
+                                                   .Response()
+                                             : JsonResponse(JsonValue::Object());
                        }),
           .bytes = BytesOf(*request)});
 }
@@ -407,14 +412,16 @@ Server::SentCheckpoint Server::ReadCheckpoint(const HttpRequest& request, const 
     return checkpoint;
 }
 
-void Server::TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint) {
+bool Server::TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint) {
     TokenCheck check = Player::UseToken(store, *checkpoint.token, Clock::UtcNow().EpochMilliseconds());
     if (check.state == TokenCheck::State::Unknown) {
         throw Refusal(Errors::kInvalidSessionToken, "The session token is unknown");
     }
-    if (check.state == TokenCheck::State::Live && checkpoint.sessionId == check.player->SessionId()) {
-        check.player->AddCheckpoint(checkpoint.batches, checkpoint.snapshot);
+    if (check.state != TokenCheck::State::Live || checkpoint.sessionId != check.player->SessionId()) {
+        return false;
     }
+    check.player->AddCheckpoint(checkpoint.batches, checkpoint.snapshot);
+    return true;
 }
 
 void Server::AfterStandIn(const Request& request, std::function<void()> next, const Reply& reply) {
@@ -528,7 +535,7 @@ void Server::SubmitCheckpoint(Checkpoint checkpoint) {
 
 void Server::WriteInBackground() {
     while (true) {
-        const bool wereWritten = SaveCheckpoints();
+        const bool wereWritten = WriteAllCheckpoints();
         const std::lock_guard inbox(inboxMutex);
         // After a failure, the next request or checkpoint tries again.
         if (!wereWritten || checkpoints.empty()) {
@@ -539,6 +546,14 @@ void Server::WriteInBackground() {
 }
 
 bool Server::SaveCheckpoints() {
+    if (!WriteAllCheckpoints()) {
+        return false;
+    }
+    const std::lock_guard lock(storeMutex);
+    return !isNewestCheckpointDropped;
+}
+
+bool Server::WriteAllCheckpoints() {
     try {
         const std::lock_guard lock(storeMutex);
         WriteCheckpoints();
@@ -653,12 +668,18 @@ void Server::WriteCheckpoints() {
         // It stays in the inbox until it is safe. Adding to a deque moves nothing, and only this takes from it.
         const Checkpoint& oldest = checkpoints.front();
         inbox.unlock();
+        bool isDropped = true;
         store.Transact([&] {
             std::optional<Player> player = Player::FindByToken(store, oldest.sessionToken);
             if (player && player->SessionId() == oldest.sessionId) {
                 player->AddCheckpoint(oldest.batches, oldest.snapshot);
+                isDropped = false;
             }
         });
+        if (isDropped && !isNewestCheckpointDropped) {
+            Log::Warning("The player's progress is not saved: his session has ended");
+        }
+        isNewestCheckpointDropped = isDropped;
         inbox.lock();
         checkpoints.pop_front();
     }

@@ -108,7 +108,8 @@ private:
     void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
     void TakeNewPlayer(const std::string& installation, const JsonValue& body);
     static SentCheckpoint ReadCheckpoint(const HttpRequest& request, const JsonValue& body);
-    static void TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint);
+    /// False when the checkpoint is dropped, as one of a session that has ended is.
+    static bool TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint);
     /// Never null.
     std::shared_ptr<const NewPlayer> NewPlayerOf(const std::string& installation);
     /// Goes on with the request once the stand-in's request that it names has been taken, at once if it names none,
@@ -119,6 +120,8 @@ private:
     /// The thread that refuses the requests that have waited too long.
     void BePatient();
     void WriteCheckpoints();
+    /// False when the disk failed.
+    bool WriteAllCheckpoints();
     void WriteInBackground();
     /// So that a session's idle time holds across a stop of the server.
     void WriteDownUses();
@@ -158,6 +161,9 @@ private:
     /// Taken before `inboxMutex` and `marksMutex`, never after.
     std::mutex storeMutex;
     Store store;
+    /// The newest checkpoint written was dropped: the player's progress since the one before it is lost, and nothing
+    /// that the game keeps only until a checkpoint holds it may be forgotten.
+    bool isNewestCheckpointDropped = false;
     /// None for a store that is not kept.
     std::optional<LogMover> logMover;
     std::string apiKey;

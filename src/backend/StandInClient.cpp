@@ -100,7 +100,7 @@ bool StandInClient::SaveCheckpoints() {
     if (!wereSent.wait_for(lock, kSavePatience, [this] { return queue.empty() || !isSending; })) {
         Log::Warning("The player's progress has not reached the server yet");
     }
-    return queue.empty();
+    return queue.empty() && !isNewestCheckpointRefused;
 }
 
 std::string StandInClient::OrderQuery() {
@@ -140,20 +140,23 @@ void StandInClient::SendInBackground() {
         // Only this thread takes from the queue, and adding to a deque moves nothing.
         const Outgoing& oldest = queue.front();
         lock.unlock();
-        const bool isTaken = Send(oldest);
+        const Outcome outcome = Send(oldest);
         lock.lock();
-        if (!isTaken) {
+        if (outcome == Outcome::SendAgain) {
             // The game's next request to the server starts it again.
             isSending = false;
             wereSent.notify_all();
             return;
+        }
+        if (oldest.name == StandInPaths::kCheckpoint) {
+            isNewestCheckpointRefused = outcome == Outcome::Refused;
         }
         queue.pop_front();
         wereSent.notify_all();
     }
 }
 
-bool StandInClient::Send(const Outgoing& outgoing) const {
+StandInClient::Outcome StandInClient::Send(const Outgoing& outgoing) const {
     httplib::Client client = ClientFor(baseUrl);
     httplib::Headers headers = {{"X-API-Key", ApiKey()}};
     if (!outgoing.installationId.empty()) {
@@ -165,17 +168,21 @@ bool StandInClient::Send(const Outgoing& outgoing) const {
     const httplib::Result result =
         client.Post(pathPrefix + outgoing.name, headers, outgoing.body.ToString(), "application/json");
     if (!result || result->status >= kFirstServerError) {
-        return false;
+        return Outcome::SendAgain;
     }
     // The server's own trouble, such as a full disk, passes.
     const JsonValue answer = JsonValue::TryParse(result->body).value_or(nullptr);
-    if (answer["error"]["errorCode"] == JsonValue(Errors::kUnavailable)) {
-        return false;
+    const JsonValue& error = answer["error"];
+    if (error["errorCode"] == JsonValue(Errors::kUnavailable)) {
+        return Outcome::SendAgain;
     }
-    if (result->status >= kFirstClientError) {
-        Log::Warning("The server refused the game's {}: {}", outgoing.name, result->status);
+    // An error comes in the body of a 200, as the functions' do, or as a 4xx of its own.
+    if (result->status >= kFirstClientError || error.IsObject()) {
+        Log::Warning("The server refused the game's {}: {} {}", outgoing.name, result->status,
+                     error["errorCode"].AsInt(answer["errorCode"].AsInt()));
+        return Outcome::Refused;
     }
-    return true;
+    return Outcome::Taken;
 }
 
 }  // namespace Backend

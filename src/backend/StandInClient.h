@@ -31,7 +31,8 @@ public:
 
     void SetNewPlayer(const std::string& installationId, Snapshot snapshot) override;
     void SubmitCheckpoint(Checkpoint checkpoint) override;
-    /// Waits a few seconds at most.
+    /// Waits a few seconds at most. False too while the newest checkpoint that the server answered was refused: it is
+    /// not sent again, since the server would refuse it again, but what it held is not kept.
     bool SaveCheckpoints() override;
 
     /// The query that any later request of the game adds to its address, "standIn=RUN.SEQUENCE", so that the server
@@ -50,8 +51,9 @@ private:
     void Enqueue(Outgoing outgoing);
     void StartSending();
     void SendInBackground();
-    /// False when it should be sent again later.
-    bool Send(const Outgoing& outgoing) const;
+    enum class Outcome { Taken, Refused, SendAgain };
+
+    Outcome Send(const Outgoing& outgoing) const;
 
     std::string baseUrl;
     std::string pathPrefix;
@@ -63,6 +65,7 @@ private:
     std::deque<Outgoing> queue;
     std::int64_t lastSequence = 0;
     bool isSending = false;
+    bool isNewestCheckpointRefused = false;
 
     BackgroundThread sender;
 };

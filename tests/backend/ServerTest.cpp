@@ -15,6 +15,7 @@
 
 #include "backend/Handlers.h"
 #include "backend/HttpListener.h"
+#include "backend/StandInClient.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/services/Reports.h"
 #include "engine/base/Digest.h"
@@ -277,7 +278,10 @@ TEST_F(BackendServer, LetsAPlayerChangeOnlyHisOwnDataInHisCurrentSession) {
     ada.LogIn();
     EXPECT_EQ(ErrorOf(earlier.Send(earlier.Batch(0, 1))), 13);
     earlier.Checkpoint(9, {});
+    EXPECT_FALSE(server.SaveCheckpoints()) << "what the newest checkpoint held is lost";
     EXPECT_EQ(ada.LogIn()["coins"], 0);
+    ada.Checkpoint(4, {});
+    EXPECT_TRUE(server.SaveCheckpoints());
 }
 
 TEST_F(BackendServer, TwoGamesShareOneDatabaseAndEachDatabaseHasItsOwnKey) {
@@ -762,7 +766,7 @@ TEST_F(BackendServer, TakesTheGamesOwnStateOverTheWireAndAnswersItsRequestsOnlyA
     Client guesser = cy;
     guesser.token = "guess";
     EXPECT_EQ(sender.Checkpoint(guesser, 9, cy.sessionId)["errorCode"], 3003);
-    EXPECT_EQ(ErrorOf(sender.Checkpoint(cy, 7, cy.sessionId + 1)), 0);
+    EXPECT_EQ(ErrorOf(sender.Checkpoint(cy, 7, cy.sessionId + 1)), 13);
     EXPECT_EQ(cy.LogIn()["coins"], 40) << "one of another session is dropped";
 
     // A request that names a checkpoint waits for it.
@@ -782,6 +786,40 @@ TEST_F(BackendServer, TakesTheGamesOwnStateOverTheWireAndAnswersItsRequestsOnlyA
     logIn.url = "/api/ProcessUserRequest?standIn=elsewhere.1";
     EXPECT_EQ(JsonValue::Parse(server.Answer(logIn).body)["error"]["serviceCode"], 30)
         << "one that never came lets the game try again";
+}
+
+/// A game of another process keeps what waits for a checkpoint, such as a purchase, while the newest that it sent was
+/// refused, and does not send that one again.
+TEST_F(BackendServer, TellsTheGameOfAnotherProcessThatItsCheckpointWasRefused) {
+    std::atomic<int> checkpointsCame = 0;
+    const Backend::HttpListener listener([&](const HttpRequest& request) {
+        checkpointsCame += request.url.find("StandIn/Checkpoint") != std::string::npos ? 1 : 0;
+        return server.Answer(request);
+    });
+    Backend::StandInClient client(listener.Address() + "/api/", server.ApiKey());
+    const auto submit = [&client](const Client& game, int coins) {
+        client.SubmitCheckpoint({game.token, game.sessionId, {}, WithCoins(coins)});
+        return client.SaveCheckpoints();
+    };
+    EXPECT_TRUE(submit(ada, 3));
+
+    Client guesser = ada;
+    guesser.token = "guess";
+    const Client earlier = ada;
+    ada.LogIn();
+    struct Refused {
+        const Client& game;
+        const char* why;
+    };
+    for (const Refused refused : {Refused{guesser, "unknown token, 401"}, Refused{earlier, "ended session, 13"}}) {
+        checkpointsCame = 0;
+        EXPECT_FALSE(submit(refused.game, 9)) << refused.why;
+        EXPECT_FALSE(client.SaveCheckpoints()) << refused.why;
+        EXPECT_EQ(checkpointsCame, 1) << refused.why << ": sending it again would not change the answer";
+        EXPECT_EQ(ada.LogIn()["coins"], 3) << refused.why;
+    }
+    EXPECT_TRUE(submit(ada, 5)) << "a later checkpoint holds all";
+    EXPECT_EQ(ada.LogIn()["coins"], 5);
 }
 
 TEST_F(BackendServer, RefusesAStandInRecordThatIsNoObjectAndKeepsTheGoodOnes) {

@@ -5,6 +5,7 @@
 
 #include "app/LocalBackend.h"
 #include "app/Services.h"
+#include "backend/store/Player.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -374,6 +375,46 @@ INSTANTIATE_TEST_SUITE_P(KilledAfterTheGrant, PurchaseKilledBeforeTheNextBatchJo
                          testing::Combine(testing::Values(BatchFate::NeverArrives, BatchFate::ArrivesButItsAnswerIsLost,
                                                           BatchFate::IsAnsweredLate, BatchFate::IsRejected),
                                           testing::Values(1, 30)));
+
+TEST_F(StoreJourney, APurchaseWhoseCheckpointIsDroppedAsTheTownWasOpenedElsewhereIsGrantedOnceAtTheNextStart) {
+    constexpr int kPurseGems = 110;
+    constexpr double kSlowReport = 2;
+    EnterWorld({.coins = kCoins, .cash = 40});
+    const int paid = Player().PaidCash();
+    GetBackend().switches.DelayAnswer(kReport, kSlowReport);
+    game.Tap("Cash/Plus");
+    game.Tap("StoreGemsPurse/Buy");
+    game.Tap("Approve");
+    game.Wait(kSlowReport / 2);
+    ASSERT_FALSE(game.Shows("PurchaseFinishedMenu"));
+    // The report has been taken; a second phone logs in before its answer comes, and ends this one's session.
+    GetBackend().server.WithStore([](Backend::Store& store) {
+        Backend::Player player = *Backend::Player::Find(store, Player().userId);
+        player.StartSession(player.IssueToken());
+    });
+    game.WaitFor("PurchaseFinishedMenu", 10);
+    EXPECT_EQ(Player().PaidCash(), paid + kPurseGems);
+    game.Wait(1);
+    EXPECT_EQ(PretendStore::Instance().PendingCount(), 1) << "the checkpoint that holds the grant was dropped";
+
+    // The game learns of the other phone with its next batch, and reloads the player that the server kept.
+    ValidationManager::Instance()->SellItem(Player().Coins());
+    ValidationManager::Instance()->EndBatch();
+    game.WaitFor("ServerErrorDialog", 10);
+    game.Tap("ServerErrorDialog/Confirm");
+    WaitForWorld();
+    game.Wait(1);
+    EXPECT_EQ(Player().PaidCash(), paid);
+    EXPECT_EQ(PretendStore::Instance().PendingCount(), 1);
+
+    game.KillAndRestart();
+    WaitForWorld();
+    game.Wait(kSlowReport + 1);
+    EXPECT_EQ(Player().PaidCash(), paid + kPurseGems);
+    EXPECT_EQ(Player().GetItemCount(kGemsPurse), 1) << "the purse is bought once";
+    EXPECT_EQ(IapUtils::GetTransactionCount(&Player()), 1);
+    EXPECT_EQ(PretendStore::Instance().PendingCount(), 0);
+}
 
 TEST(IapShopEntryTest, TheDiscountIsTheExtraAmountForTheMoney) {
     EXPECT_EQ(IapShopEntry::GetDiscountAmount(550, 4.99f, 100, 0.99f), 9);
