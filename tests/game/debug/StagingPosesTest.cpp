@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/text/Lettering.h"
 #include "game/debug/staging/EditorGizmos.h"
 #include "game/debug/staging/StagingBuilding.h"
 #include "game/debug/staging/StagingClubPoses.h"
@@ -171,6 +172,10 @@ TEST_F(StagingPoses, TheArchShowsALeagueOnlyForAClubThatHasOne) {
             pose.clubName = "Larks";
         });
         EXPECT_EQ(Shown(arch->shownBuilding()), look) << hasGuild << hasLeague;
+        // Its board carries the club's name, or stays plain.
+        const Lettering* name = arch->Object()->GetInChildren<Lettering>();
+        ASSERT_NE(name, nullptr) << look;
+        EXPECT_EQ(name->Words(), hasGuild ? "Larks" : "") << look;
     }
 }
 

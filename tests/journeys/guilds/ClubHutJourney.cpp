@@ -1,16 +1,21 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/render/Sign.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Lettering.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/menus/GuildMembers.h"
 #include "game/guilds/menus/GuildMenu.h"
 #include "game/items/LocalPlayer.h"
@@ -35,6 +40,22 @@ protected:
 
     static Building* Find(int kind) { return TownRoads::FindBuilding(kind); }
     void TapBuilding(int kind) { TownRoads::TapBuilding(game, kind); }
+
+    /// What the club board on the arch says, and whether it shows an emblem; nothing without a board.
+    static std::optional<std::pair<std::string, bool>> ArchBoard() {
+        const Building* arch = Find(kArch);
+        const FoodClubBuildingLogoPanel* board =
+            arch ? arch->Object()->GetInChildren<FoodClubBuildingLogoPanel>(Inactive::Include) : nullptr;
+        const Lettering* name = board ? board->Object()->GetInChildren<Lettering>(Inactive::Include) : nullptr;
+        if (!name) {
+            return std::nullopt;
+        }
+        bool emblem = false;
+        for (const Sign* sign : board->Object()->GetAllInChildren<Sign>()) {
+            emblem = emblem || sign->Object()->IsActiveInScene();
+        }
+        return std::pair(name->Words(), emblem);
+    }
 };
 
 }  // namespace
@@ -87,6 +108,7 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     EXPECT_TRUE(Player().HasBuiltTheFoodClub());
     EXPECT_TRUE(game.Shows("ChatButton"));
     ASSERT_NE(Find(kArch), nullptr) << "the opened hut puts up its arch";
+    EXPECT_EQ(ArchBoard(), std::pair(std::string(), false)) << "a cook without a club has a plain board";
     EXPECT_THAT(game.Wire("GetPlayerGuildInfo"), testing::Not(testing::IsEmpty()));
 
     TapBuilding(kArch);
@@ -104,6 +126,14 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     RestartIntoWorld();
     game.Wait(1);
     EXPECT_NE(Find(kArch), nullptr) << "the arch stands again after a restart";
+}
+
+TEST_F(ClubHutJourney, AMembersArchCarriesHisClubsEmblemAndName) {
+    StartAsSeasonedPlayer(game);
+    game.Wait(1);
+    const GuildManager* guilds = GuildManager::Instance();
+    ASSERT_TRUE(guilds->HasGotPlayerGuildInfo() && guilds->IsPlayerInGuild());
+    EXPECT_EQ(ArchBoard(), std::pair(guilds->PlayerGuild()->name, true));
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/guilds/buildings/GuildArchBuilding.h"
 
+#include "engine/render/Sign.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
+#include "engine/text/Lettering.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/leagues/LeagueDescription.h"
@@ -36,14 +36,17 @@ void FoodClubBuildingLogoPanel::DeclareFields(Fields& fields) {
 }
 
 void FoodClubBuildingLogoPanel::SetGuildLogo(const GuildSummary* guild) {
-    for (Sprite* sprite : {logoTopSprite.Get(), logoBackSprite.Get()}) {
-        if (sprite) {
-            sprite->Object()->SetActive(guild != nullptr);
+    const std::pair<Sign*, GuildLogoPrefix> layers[] = {{logoTopSprite.Get(), GuildLogoPrefix::Emblem_Top_},
+                                                        {logoBackSprite.Get(), GuildLogoPrefix::Emblem_Back_}};
+    for (const auto& [sign, layer] : layers) {
+        if (!sign) {
+            continue;
         }
-    }
-    if (guild) {
-        GuildLogoUtils::SetSprite(logoTopSprite, GuildLogoPrefix::Emblem_Top_, guild->logo);
-        GuildLogoUtils::SetSprite(logoBackSprite, GuildLogoPrefix::Emblem_Back_, guild->logoBg);
+        sign->Object()->SetActive(guild != nullptr);
+        if (guild) {
+            const int index = layer == GuildLogoPrefix::Emblem_Top_ ? guild->logo : guild->logoBg;
+            sign->SetEmoji(GuildLogoUtils::GetShownSpriteName(layer, index));
+        }
     }
     if (nameLabel) {
         nameLabel->SetPlainText(guild ? guild->name : "");

@@ -4,9 +4,9 @@
 #include "game/world/buildings/BuildingItemComponent.h"
 
 class GuildSummary;
-class Label;
+class Lettering;
 class ServerErrorNode;
-class Sprite;
+class Sign;
 
 /// <guildArchBuilding>: the arch that shows a town's club, in the look of its league.
 class GuildArchBuildingDescription : public ItemComponentDescription {
@@ -26,7 +26,8 @@ public:
 
 }  // namespace Item
 
-/// Shows a club's emblem and name on the arch's panels.
+/// Shows a club's emblem and name on a board of the arch: the emblem's two layers drawn in the town, the name painted
+/// beside them.
 class FoodClubBuildingLogoPanel : public Component {
 public:
     /// Without a club the emblem hides and the name is empty.
@@ -35,9 +36,9 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
-    Ref<Sprite> logoTopSprite;
-    Ref<Sprite> logoBackSprite;
-    Ref<Label> nameLabel;
+    Ref<Sign> logoTopSprite;
+    Ref<Sign> logoBackSprite;
+    Ref<Lettering> nameLabel;
 };
 
 /// The arch of a town's club.

@@ -26,12 +26,15 @@ std::string GuildLogoUtils::GetSpriteName(GuildLogoPrefix layer, int index) {
     return fmt::format("{}{:02}", EnumName(layer), index + 1);
 }
 
-void GuildLogoUtils::SetSprite(Sprite* sprite, GuildLogoPrefix layer, int index) {
-    if (!sprite) {
-        return;
-    }
+std::string GuildLogoUtils::GetShownSpriteName(GuildLogoPrefix layer, int index) {
     const std::string name = GetSpriteName(layer, index);
-    sprite->SetSpriteName(Atlas::Has(name) ? name : GetSpriteName(layer, 0));
+    return Atlas::Has(name) ? name : GetSpriteName(layer, 0);
+}
+
+void GuildLogoUtils::SetSprite(Sprite* sprite, GuildLogoPrefix layer, int index) {
+    if (sprite) {
+        sprite->SetSpriteName(GetShownSpriteName(layer, index));
+    }
 }
 
 std::vector<std::string> GuildLogoUtils::GetSpriteNames(GuildLogoPrefix layer) {

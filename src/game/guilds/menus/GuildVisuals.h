@@ -21,7 +21,8 @@ NAMED_ENUM(GuildLogoPrefix, Emblem_Top_ = 0, Emblem_Back_ = 1);
 namespace GuildLogoUtils {
 /// The layer's name and index + 1 in two digits: Emblem_Top_01 for index 0.
 std::string GetSpriteName(GuildLogoPrefix layer, int index);
-/// The layer's first picture for an index that it does not have.
+/// The sprite shown for the index: the layer's first picture for an index that it does not have.
+std::string GetShownSpriteName(GuildLogoPrefix layer, int index);
 void SetSprite(Sprite* sprite, GuildLogoPrefix layer, int index);
 /// The sprites of the layer, in the atlas's order.
 std::vector<std::string> GetSpriteNames(GuildLogoPrefix layer);
