@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/TextTable.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -64,11 +65,22 @@ TEST_F(RequirementKinds, ALevelRangeIncludesBothEnds) {
         EXPECT_EQ(requirement->PossibleToSatisfy(), level <= 10) << level;
     }
     EXPECT_EQ(requirement->GetProgressText(), "11/5");
-    EXPECT_EQ(requirement->GetDescriptionText(), "Get to level 5");
+    EXPECT_EQ(requirement->GetDescriptionText(), "Get to level\u00A05");
 
     const Ptr<LocalPlayer> guest = Make<LocalPlayer>();
     guest->SetLevel(GameData::Find<LevelDescription>(kLevelIds + 7));
     EXPECT_TRUE(requirement->IsSatisfied(Make<RequirementContext>(guest.Get())));
+}
+
+/// A locked slot says what level it waits for in the game's language, and never leaves the number alone on a line.
+TEST_F(RequirementKinds, ALevelIsAskedForInTheGamesLanguage) {
+    const auto requirement = Read(R"(<playerLevelRequirement level="12"/>)");
+    for (const auto& [language, words] :
+         {std::pair("English", "Get to level\u00A012"), {"Spanish", "Llega al nivel\u00A012"}}) {
+        TextTable::SetLanguage(language);
+        EXPECT_EQ(requirement->GetDescriptionText(), words) << language;
+    }
+    TextTable::SetLanguage("English");
 }
 
 TEST_F(RequirementKinds, ProgressCountsExperienceButNeverReachesTheNextLevel) {

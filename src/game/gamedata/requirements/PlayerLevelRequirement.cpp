@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/analytics/dimensions/CustomDimensions.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/gamedata/requirements/PlayerEventDispatcher.h"
@@ -74,7 +75,8 @@ OptionalText PlayerLevelRequirement::GetProgressText() const {
 }
 
 std::string PlayerLevelRequirement::GetDefaultDescriptionText() const {
-    return fmt::format("Get to level {}", level);
+    Utils::LocalizationUtils::SetTempReplacementText("level", level);
+    return Utils::LocalizationUtils::Get("PlayerLevelRequirement");
 }
 
 bool PlayerLevelCustomDimensionRequirement::IsSatisfied(const RequirementContext* context) const {
