@@ -20,6 +20,7 @@
 #include "tools/drive/Unfinished.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -445,6 +446,29 @@ bool IsOnItsOwnOverlay(const Screen& screen, std::size_t other, std::size_t text
     return false;
 }
 
+/// A picture turned by more than about half a degree off a right angle is judged as it stands unturned.
+constexpr float kTurnedShare = 0.01f;
+
+/// What a picture covers, in pixels: a turned one, as the daily wheel is wherever it stopped, by its own rect unturned
+/// about its centre, since the box round the turned rect reaches past anything drawn in it.
+Rect CoveredPixels(const Entry& entry) {
+    const Mat4& world = entry.object->WorldMatrix();
+    const Vec2 across(world[0]);
+    const Vec2 down(world[1]);
+    const float length = glm::length(across);
+    if (std::min(std::abs(across.x), std::abs(across.y)) <= kTurnedShare * length) {
+        return ShownPixels(entry);
+    }
+    const Vec2 size = entry.widget->LocalRect().Size() * Vec2(length, glm::length(down));
+    const Vec2 centre = entry.widget->WorldRect().Center();
+    Rect unturned =
+        Rect::FromMinMax(centre - size / 2.0f, centre + size / 2.0f).Intersection(InterfaceRoot::ScreenRect());
+    if (entry.clip) {
+        unturned = unturned.Intersection(*entry.clip);
+    }
+    return ToPixels(entry, unturned);
+}
+
 /// A bar, a banner or a card this many times the size of a text's letters, and round the whole of them, is a ground
 /// to write on.
 constexpr float kGroundToLetters = 4;
@@ -486,7 +510,7 @@ void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& fou
             const Entry& picture = entries[under];
             if (!IsOpaquePicture(picture) || MenuAround(*picture.object) != menu || picture.object->IsInside(holder) ||
                 text.object->IsInside(picture.object) ||
-                Area(ShownPixels(picture).Intersection(letters)) < kWrittenOnShare * Area(letters)) {
+                Area(CoveredPixels(picture).Intersection(letters)) < kWrittenOnShare * Area(letters)) {
                 continue;
             }
             if (!holderPixels) {
@@ -495,7 +519,7 @@ void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& fou
             // A text wholly on a bar or a card far larger than its letters is written on it, as a page's name on its
             // menu's title bar is, where on a thing drawn as an emoji, a box or a coin, it is not; and its own picture
             // in front of the other may hide the other where the text is, as a star on a bar does.
-            const Rect pixels = ShownPixels(picture);
+            const Rect pixels = CoveredPixels(picture);
             const Rect written = pixels.Intersection(letters);
             const bool isGround =
                 pixels.Intersection(*holderPixels) == *holderPixels ||

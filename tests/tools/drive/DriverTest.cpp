@@ -680,6 +680,13 @@ TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPicture
             <object name="Slot" at="60 0"><Sprite sprite="circle" size="60"/>
               <object name="Count" at="0 -40"><Label size="60 30" literal="150"/></object></object>)",
          std::nullopt},
+        // Words beside a wheel that stopped turned are judged by the wheel, not by the square round its turn.
+        {R"(<object name="Wheel" turn="0 0 45"><Sprite sprite="circle" size="300"/></object>
+            <object name="BuySpin" at="200 0"><object name="Hint"><Label size="120 30" literal="Spin"/></object></object>)",
+         std::nullopt},
+        {R"(<object name="Wheel" turn="0 0 45"><Sprite sprite="circle" size="300"/></object>
+            <object name="BuySpin" at="150 0"><object name="Hint"><Label size="120 30" literal="Spin"/></object></object>)",
+         Unfinished::Kind::OnOtherPicture, "Case/Wheel"},
         {row("Count", false), Unfinished::Kind::MissingCount, "Case/Slot1/Count"},
         {row("Count", true), std::nullopt},
         // A sticker that never runs out shows its sign in place of a count.
