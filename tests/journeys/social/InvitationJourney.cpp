@@ -328,8 +328,8 @@ TEST_F(InvitationJourney, InvitationsToSeveralFriendsSayHowManyWent) {
              .profile = JsonValue::Object({{"first_name", "Cleo"}, {"last_name", "Marsh"}, {"name", "Cleo Marsh"}})});
     });
     JoinTheNetwork();
-    for (const auto& [language, banner] : {std::pair{"English", "Your invitations are on their way to 2\u00a0friends."},
-                                           std::pair{"Spanish", "Tus invitaciones van de camino a 2\u00a0amigos."}}) {
+    for (const auto& [language, banner] : {std::pair{"English", "Your invitations are on their way to 2 friends."},
+                                           std::pair{"Spanish", "Tus invitaciones van de camino a 2 amigos."}}) {
         Utils::LocalizationUtils::SetCurrentLanguage(language);
         OpenTheCampaign();
         Game().Tap("InviteFriendsCampaignMenu/Invite");
