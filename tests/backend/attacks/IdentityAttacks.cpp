@@ -97,7 +97,7 @@ const Attack kIdentityAttacks[] = {
                                          JsonValue::Object({{"otherUserId", on.eve.userId}}));
          },
      .refusal = "error 13"},
-    // Taken as one of a session that has ended, and dropped.
+    // Dropped as one of a session that has ended, and the phone is told so.
     {.name = "ACheckpointUnderHerOldPhonesToken",
      .attempt =
          [](Attacks& on) {
@@ -113,7 +113,7 @@ const Attack kIdentityAttacks[] = {
              request.SetHeader("X-Session-Token", on.adasOldPhone.token);
              return on.adasOldPhone.Send(std::move(request));
          },
-     .refusal = "accepted"},
+     .refusal = "error 13"},
 
     // A phone whose session has ended, or idled, logs in again before it does anything else to the account.
     {.name = "HerOldPhonesTokenLinksAGameServicesPlayerToHerAccount",
