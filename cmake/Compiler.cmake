@@ -8,7 +8,13 @@ option(PELLBROOK_DEBUG_INFO "Full debug information, for stepping in a debugger"
 option(PELLBROOK_FUZZ "Build the fuzz targets, and run each briefly as a test" OFF)
 set(PELLBROOK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 
-set(CMAKE_CXX_FLAGS_DEBUG "-O0 -gline-tables-only")
+# The tests spend their time in the game's own code and in the maths headers, which under the sanitizers run more than
+# twice as fast at -O1 as at -O0; a build for stepping through in a debugger keeps every line where it was written.
+if(PELLBROOK_DEBUG_INFO)
+    set(CMAKE_CXX_FLAGS_DEBUG "-O0")
+else()
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -gline-tables-only")
+endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 add_compile_options(
