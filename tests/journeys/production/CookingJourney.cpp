@@ -20,6 +20,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 #include "tests/support/Journey.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -125,6 +126,22 @@ TEST_F(CookingJourney, GemsBuyIngredientsTimeAndRoom) {
     EXPECT_TRUE(game.Shows("00/EmptySlot") && game.Shows("03/EmptySlot") && game.Shows("04/ExpandSlot"));
     EXPECT_THAT(TakeCookingMethods(), ElementsAre("PurchaseStackableItems", "StartProduction", "SkipProduction",
                                                   "CompleteProduction", "IncreaseCapacity"));
+}
+
+/// Past the slots that gems buy, the queue's next slot waits for a level, which it names with its number on the line of
+/// its words at every size.
+TEST_F(CookingJourney, ALockedSlotKeepsItsLevelOnTheLineOfItsWords) {
+    EnterWorld({.level = 5, .cash = 20});
+    game.Tap("PancakeGriddle");
+    game.Tap("03/ExpandSlot");
+    game.Tap("04/ExpandSlot");
+    ASSERT_TRUE(game.Shows("05/LockedSlot"));
+    EXPECT_EQ(game.TextOf("05/LockedSlot/Reason"), "Get to level 6");
+    AtEverySize([](const std::string& size) {
+        for (const Unfinished& found : FindUnfinished()) {
+            ADD_FAILURE() << size << ": " << found.Describe();
+        }
+    });
 }
 
 /// The slot fills the queue's window from top to bottom, which would cut it as it grew.
