@@ -172,10 +172,11 @@ TEST_F(StagingPoses, TheArchShowsALeagueOnlyForAClubThatHasOne) {
             pose.clubName = "Larks";
         });
         EXPECT_EQ(Shown(arch->shownBuilding()), look) << hasGuild << hasLeague;
-        // Its board carries the club's name, or stays plain.
-        const Lettering* name = arch->Object()->GetInChildren<Lettering>();
+        // A club's board carries its name; without a club the arch puts up no board.
+        const Lettering* name = arch->Object()->GetInChildren<Lettering>(Inactive::Include);
         ASSERT_NE(name, nullptr) << look;
         EXPECT_EQ(name->Words(), hasGuild ? "Larks" : "") << look;
+        EXPECT_EQ(name->Object()->IsActiveInScene(), hasGuild) << look;
     }
 }
 

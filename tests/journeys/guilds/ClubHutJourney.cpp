@@ -41,7 +41,8 @@ protected:
     static Building* Find(int kind) { return TownRoads::FindBuilding(kind); }
     void TapBuilding(int kind) { TownRoads::TapBuilding(game, kind); }
 
-    /// What the club board on the arch says, and whether it shows an emblem; nothing without a board.
+    /// What the club board on the arch says, and whether it stands in the town with the club's emblem; nothing when the
+    /// arch has no place for a board.
     static std::optional<std::pair<std::string, bool>> ArchBoard() {
         const Building* arch = Find(kArch);
         const FoodClubBuildingLogoPanel* board =
@@ -54,7 +55,7 @@ protected:
         for (const Sign* sign : board->Object()->GetAllInChildren<Sign>()) {
             emblem = emblem || sign->Object()->IsActiveInScene();
         }
-        return std::pair(name->Words(), emblem);
+        return std::pair(name->Words(), emblem && name->Object()->IsActiveInScene());
     }
 };
 
@@ -108,7 +109,7 @@ TEST_F(ClubHutJourney, TheBuiltHutPutsUpItsArchWhichLeadsToTheClubs) {
     EXPECT_TRUE(Player().HasBuiltTheFoodClub());
     EXPECT_TRUE(game.Shows("ChatButton"));
     ASSERT_NE(Find(kArch), nullptr) << "the opened hut puts up its arch";
-    EXPECT_EQ(ArchBoard(), std::pair(std::string(), false)) << "a cook without a club has a plain board";
+    EXPECT_EQ(ArchBoard(), std::pair(std::string(), false)) << "a cook without a club has no board";
     EXPECT_THAT(game.Wire("GetPlayerGuildInfo"), testing::Not(testing::IsEmpty()));
 
     TapBuilding(kArch);
