@@ -34,11 +34,6 @@ if(PELLBROOK_SANITIZERS)
     add_link_options(-fsanitize=${PELLBROOK_SANITIZERS})
 endif()
 
-if(PELLBROOK_FUZZ)
-    # The cheapest coverage that guides the fuzzer, since the tests share these objects.
-    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
-endif()
-
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1

@@ -7,6 +7,14 @@ set(PELLBROOK_FUZZ_SECONDS 10 CACHE STRING "How long each fuzz target runs as a 
 # A target whose input is a kind of the game's own files starts from those files too, as they are now.
 set(fuzz_game_files_Descriptions assets/data assets/backend/news)
 
+# The cheapest coverage that guides the fuzzer, in the libraries that the targets link, whose objects the tests share.
+# The tests' own code and the driver's are no fuzzer's business, and run faster and build sooner without it.
+if(PELLBROOK_FUZZ)
+    foreach(library engine sdk backend game app)
+        target_compile_options(${library} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
+    endforeach()
+endif()
+
 pellbrook_sources(fuzz_sources tools/fuzz)
 foreach(source ${fuzz_sources})
     cmake_path(GET source STEM name)
