@@ -181,6 +181,30 @@ TEST_F(NewPlayerJourney, MarigoldsCardLeavesTheFacesInTheTownInSight) {
     EXPECT_GT(speeches, 3);
 }
 
+/// In the thoughts menu her small card stands aside from the cook in its middle, whose face stays in sight.
+TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheCooksFaceInTheThoughtsMenuInSight) {
+    WaitForWorld();
+    // The glow stands behind the cook, whose face fills the middle third of it.
+    constexpr const char* kGlow = "ThoughtsMenu/Window/Sky/Glow";
+    int cards = 0;
+    onPrompt = [&] {
+        if (!game.Shows(kGlow) || !game.Shows("SmallSpeechPanel")) {
+            return;
+        }
+        ++cards;
+        const std::string words = game.TextOf("SmallSpeechPanel/Text");
+        AtEverySize([&](const std::string& size) {
+            const Rect card = game.Object("SmallSpeechPanel").Get<Widget>()->WorldRect();
+            const Rect glow = game.Object(kGlow).Get<Widget>()->WorldRect();
+            const Vec2 face = glow.Size() / 3.0f;
+            EXPECT_FALSE(card.Overlaps(Rect{glow.x + face.x, glow.y + face.y, face.x, face.y}))
+                << "at " << size << ": " << words;
+        });
+    };
+    PlayTutorial();
+    EXPECT_EQ(cards, 2) << "the planting and the harvest";
+}
+
 TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
     WaitForWorld();
     PlayTutorialUpTo(kFirstLesson);
