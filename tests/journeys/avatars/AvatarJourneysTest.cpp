@@ -20,6 +20,7 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingManager.h"
 #include "tests/support/TutorialJourney.h"
+#include "tools/drive/Unfinished.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ using testing::IsEmpty;
 
 class AvatarJourney : public TutorialJourney {
 protected:
+    using TutorialJourney::TutorialJourney;
+
     /// The first colour of that garment.
     static AvatarItemDescription* Garment(const std::string& name) {
         return DescriptionDatabase::FindDescription<AvatarItemDescription>(
@@ -215,6 +218,23 @@ TEST_F(AvatarJourney, AnotherOutfitAndBuildAreChosen) {
     EXPECT_THAT(TakeAvatarMethods(), ElementsAre("SetOutfit", "ChangeBodySize"));
     game.Tap("AvatarShopMenu/Close");
     EXPECT_EQ(Look(Avatar().ActorContent()), formal);
+}
+
+class SpanishAvatarJourney : public AvatarJourney {
+protected:
+    SpanishAvatarJourney() : AvatarJourney(LaunchOptions{.language = "Spanish"}) {}
+};
+
+/// The words beside the skins, the eyes and the build ("Complexión") all fit their place at their own size.
+TEST_F(SpanishAvatarJourney, TheLooksOfTheCookAreNamedAtOneSize) {
+    EnterWorld({.level = 5});
+    OpenDressingRoom();
+    game.Tap("OutfitTabs/You");
+    AtEverySize([](const std::string& size) {
+        for (const ShrunkLabel& label : ListShrunkLabels()) {
+            EXPECT_THAT(label.path, testing::Not(testing::HasSubstr("HeadPanel"))) << size << ": " << label.Describe();
+        }
+    });
 }
 
 TEST_F(AvatarJourney, NameAndGenderChangeInTheDressingRoom) {
