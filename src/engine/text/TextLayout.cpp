@@ -21,6 +21,7 @@
 #include <numeric>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -224,6 +225,38 @@ std::vector<Item> ReadItems(std::string_view text, const Font& font, bool markup
         }
     }
     return items;
+}
+
+/// A letter of a number as a text writes one: its digits, and the signs around and within them.
+bool IsOfANumber(char32_t letter) {
+    return (letter >= '0' && letter <= '9') ||
+           std::u32string_view(U".,%+-\u2212\u00D7:!)").find(letter) != std::u32string_view::npos;
+}
+
+/// A number that ends a paragraph after its words, as the level in "Unlocks at level 4", goes to a new line with the
+/// word before it rather than stand alone there.
+void KeepEndingNumbersWithTheirWords(std::vector<Item>& items) {
+    std::size_t paragraph = 0;
+    for (std::size_t end = 0; end <= items.size(); ++end) {
+        if (end < items.size() && !items[end].isLineBreak) {
+            continue;
+        }
+        std::size_t last = end;
+        while (last > paragraph && items[last - 1].IsSpace()) {
+            --last;
+        }
+        std::size_t first = last;
+        while (first > paragraph && !items[first - 1].IsSpace()) {
+            --first;
+        }
+        const std::span<const Item> word(items.data() + first, last - first);
+        const auto isDigit = [](const Item& item) { return item.glyph.letter >= '0' && item.glyph.letter <= '9'; };
+        if (first > paragraph && std::ranges::any_of(word, isDigit) &&
+            std::ranges::all_of(word, [](const Item& item) { return IsOfANumber(item.glyph.letter); })) {
+            items[first].mayStartLine = false;
+        }
+        paragraph = end + 1;
+    }
 }
 
 bool IsRightToLeft(const Item& item) {
@@ -523,6 +556,7 @@ TextLayout TextLayout::Make(std::string_view text, const TextFormat& format) {
     }
     const Font& font = format.font ? *format.font : Font::Default();
     std::vector<Item> items = ReadItems(text, font, format.markup);
+    KeepEndingNumbersWithTheirWords(items);
     ShapeLetters(items);
     JoinArabicLetters(items, font);
 

@@ -48,6 +48,28 @@ TEST(TextLayout, ShrinksRatherThanSplitAWord) {
     EXPECT_EQ(TextLayout::Make("Gingerbread", Within({100, 200}, 10)).lineCount, 1);
 }
 
+/// The first letter of the layout's second line.
+char32_t SecondLineStart(const TextLayout& layout) {
+    const auto second = std::ranges::find_if(
+        layout.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y != layout.glyphs.front().pen.y; });
+    return second == layout.glyphs.end() ? U'\0' : second->letter;
+}
+
+TEST(TextLayout, ANumberThatEndsAParagraphGoesToTheNextLineWithTheWordBeforeIt) {
+    const TextFormat room = Within({TextLayout::Make("Unlocks at level", {}).size.x + 2, 200});
+    for (const auto& [text, lines] : {std::pair("Unlocks at level 4", 2),
+                                      {"Unlocks at level 12!", 2},
+                                      {"Unlocks at level 4\nsoon", 3},
+                                      {"Unlocks at level 2,500", 2}}) {
+        const TextLayout wrapped = TextLayout::Make(text, room);
+        EXPECT_EQ(wrapped.lineCount, lines) << text;
+        EXPECT_EQ(SecondLineStart(wrapped), U'l') << text;
+    }
+    // Elsewhere a number may begin a line.
+    EXPECT_EQ(SecondLineStart(TextLayout::Make("Seen 4 times", Within({TextLayout::Make("Seen", {}).size.x + 2, 200}))),
+              U'4');
+}
+
 TEST(TextLayout, BreaksALongWordAtASoftHyphenAndShowsTheHyphenThereOnly) {
     const char* word = "Espanta\u00ADpájaros";
     std::u32string shown;

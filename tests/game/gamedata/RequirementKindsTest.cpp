@@ -65,18 +65,19 @@ TEST_F(RequirementKinds, ALevelRangeIncludesBothEnds) {
         EXPECT_EQ(requirement->PossibleToSatisfy(), level <= 10) << level;
     }
     EXPECT_EQ(requirement->GetProgressText(), "11/5");
-    EXPECT_EQ(requirement->GetDescriptionText(), "Get to level\u00A05");
+    EXPECT_EQ(requirement->GetDescriptionText(), "Get to level 5");
 
     const Ptr<LocalPlayer> guest = Make<LocalPlayer>();
     guest->SetLevel(GameData::Find<LevelDescription>(kLevelIds + 7));
     EXPECT_TRUE(requirement->IsSatisfied(Make<RequirementContext>(guest.Get())));
 }
 
-/// A locked slot says what level it waits for in the game's language, and never leaves the number alone on a line.
+/// A locked slot says what level it waits for in the game's language, in English just as it always read; a label
+/// keeps the number on the line of its words.
 TEST_F(RequirementKinds, ALevelIsAskedForInTheGamesLanguage) {
     const auto requirement = Read(R"(<playerLevelRequirement level="12"/>)");
     for (const auto& [language, words] :
-         {std::pair("English", "Get to level\u00A012"), {"Spanish", "Llega al nivel\u00A012"}}) {
+         {std::pair("English", "Get to level 12"), {"Spanish", "Llega al nivel\u00A012"}}) {
         TextTable::SetLanguage(language);
         EXPECT_EQ(requirement->GetDescriptionText(), words) << language;
     }

@@ -625,11 +625,17 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
 /// a picture that is not its own, as a prize's was on the bow of the box it rose from; and an entry that hides the
 /// count that those beside it show, as the wheel's single gem did. Each beside the same thing done right.
 TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPictureAndAMissingCount) {
-    Templates::Define("UI/Test/Measure", R"(<object name="Measure"><Label literal="Unlocks at level"/></object>)");
-    SceneObject& measure = *Instantiate("UI/Test/Measure", &game.Object("Menu"));
-    const float words = measure.Get<Label>()->NaturalWidth();
-    Destroy(&measure);
-    constexpr const char* kWrapped = R"(<object name="Hint"><Label size="{} 70" literal="{}"/></object>)";
+    const auto widthOf = [&](const std::string& text) {
+        const std::string name = "UI/Test/Measure/" + text;
+        Templates::Define(name, fmt::format(R"(<object name="Measure"><Label literal="{}"/></object>)", text));
+        SceneObject& measure = *Instantiate(name, &game.Object("Menu"));
+        const float width = measure.Get<Label>()->NaturalWidth();
+        Destroy(&measure);
+        return width;
+    };
+    const float words = widthOf("Unlocks at level");
+    const float word = widthOf("Unlocks");
+    constexpr const char* kWrapped = R"(<object name="Hint"><Label size="{} 120" literal="{}"/></object>)";
     constexpr const char* kSlot = R"(<object name="Slot{0}" at="{1} 0"><Sprite sprite="circle" size="50"/>
                                        <object name="{2}" at="0 -40" active="{3}"><Label size="60 30" literal="{4}"/>
                                        </object></object>)";
@@ -653,7 +659,9 @@ TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPicture
         {R"(<object name="Title"><Label size="400 40" literal="The Lemonade Stand"/></object>)", std::nullopt},
         {R"(<object name="Row"><Label size="400 40" literal="screenshot.jpg"/></object>)", std::nullopt},
         {R"(<object name="Title"><Label size="400 40" literal="Well-made pancakes"/></object>)", std::nullopt},
-        {fmt::format(kWrapped, words + 8, "Unlocks at level 4"), Unfinished::Kind::LoneNumber},
+        // A number that ends the text goes down with the word before it; one between words may stand alone.
+        {fmt::format(kWrapped, word + 8, "Unlocks 4 Unlocks"), Unfinished::Kind::LoneNumber},
+        {fmt::format(kWrapped, words + 8, "Unlocks at level 4"), std::nullopt},
         {fmt::format(kWrapped, words + 8, "Unlocks at level&#10;4"), std::nullopt},
         {fmt::format(kWrapped, 2 * words, "Unlocks at level 4"), std::nullopt},
         {fmt::format(kWrapped, words + 8, "Unlocks at level four"), std::nullopt},
