@@ -49,18 +49,23 @@ std::string LabelsOf(const testing::TestInfo& test) {
 /// seconds each takes there on a busy machine. CTest starts the dearest first, so that the rest of the suite runs
 /// beside them, until it has timed a run of its own.
 constexpr std::pair<std::string_view, int> kSlowTests[] = {
-    {"LateLevelsJourney/", 400},
-    {"LevelUpJourney/", 150},
-    {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 110},
-    {"WeekTwoGamesJourney.", 70},
-    {"Seed/EnduranceJourney.AClubMember", 60},
-    {"UnfinishedJourney.", 50},
-    {"Seed/EnduranceJourney.", 35},
-    {"NewPlayerJourney.AKillCosts", 27},
-    {"KilledProcess.", 26},
+    {"LateLevelsJourney/", 110},
+    {"LevelUpJourney/LevelUpStretch", 60},
+    {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 60},
+    {"SpanishUnfinishedJourney.NothingInTheMenusOfAClubMember", 45},
+    {"TourJourney.BringsTheNextMonday", 45},
+    {"UnfinishedJourney.", 35},
+    {"SpanishUnfinishedJourney.", 35},
+    {"LevelUpJourney/", 35},
+    {"WeekTwoGamesJourney.", 35},
+    {"TourJourney.", 25},
+    {"NeighboursLiveJourney.", 25},
+    {"Seed/EnduranceJourney.", 15},
+    {"NewPlayerJourney.AKillCosts", 10},
+    {"KilledProcess.", 10},
 };
 /// Any other journey takes some seconds, far more than a test of one class.
-constexpr int kJourneySeconds = 10;
+constexpr int kJourneySeconds = 5;
 /// On a machine busy with other work a test may take this many times as long, and the usual limit of ten minutes is
 /// raised for one that would outlast it.
 constexpr int kBusyFactor = 3;
