@@ -144,7 +144,7 @@ std::span<const CommandRunner::Command> CommandRunner::Commands() {
         {"shrunk", "", "list the texts drawn below their size, each with its scale, and the rows drawn unevenly",
          [](auto& runner, auto&) { runner.PrintShrunk(); }},
         {"player", "", "print the player's JSON record", [](auto& runner, auto&) { runner.PrintPlayer(); }},
-        {"wire", "[TEXT]", "list the requests so far, or those that hold the text",
+        {"wire", "[TEXT]", "list the newest requests, or those that hold the text",
          [](auto& runner, auto& arguments) { runner.PrintWire(arguments); }},
         {"monkey", "SECONDS", "tap and drag at random, at each size in turn, and tell what looks unfinished",
          [](auto& runner, auto& arguments) { runner.PlayMonkey(arguments); }},
@@ -266,6 +266,10 @@ void CommandRunner::PrintPlayer() {
 
 /// Headers and answers are left out, since keys and session tokens travel in them, and so are the tokens in a body.
 void CommandRunner::PrintWire(CommandArguments& arguments) {
+    if (const std::size_t forgotten = driver.WireForgotten(); forgotten > 0) {
+        output << fmt::format("({} older requests let go, to keep the newest {} MiB)\n", forgotten,
+                              WireLog::kBudgetBytes >> 20);
+    }
     for (const Exchange& exchange : driver.Wire(arguments.IsEmpty() ? "" : arguments.TakeRest("a text"))) {
         const HttpRequest& request = exchange.request;
         output << fmt::format("{} {} {} -> {}\n", exchange.sentAt.Format("HH:mm:ss.fff"), request.method, request.url,

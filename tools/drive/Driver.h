@@ -108,8 +108,11 @@ public:
 
     JsonValue Player() const;
     Services& GetServices() const;
-    /// The requests so far, oldest first; only those with `part` in their address or body, when it is given.
+    /// The requests so far, oldest first, but for the oldest that the log let go (`WireLog::kBudgetBytes`); only
+    /// those with `part` in their address or body, when it is given.
     std::vector<Exchange> Wire(std::string_view part = "") const { return wire.Find(part); }
+    /// How many of the oldest requests the log has let go since the start or the last `ClearWire`.
+    std::size_t WireForgotten() const { return wire.Forgotten(); }
     void ClearWire() { wire.Clear(); }
 
     const LaunchOptions& Options() const { return options; }

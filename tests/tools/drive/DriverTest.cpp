@@ -36,6 +36,7 @@
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Unfinished.h"
+#include "tools/drive/WireLog.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -192,6 +193,44 @@ TEST_F(DriverTest, SeesTheWireAndLetsNothingLeaveTheMachine) {
     ASSERT_EQ(game.Wire().size(), 2U);
     EXPECT_TRUE(game.Wire("soup").at(0).ResponseJson()["ok"].AsBool());
     EXPECT_THAT(game.Wire("news").at(0).response.value().error, HasSubstr("unreachable"));
+}
+
+/// Hours of play keep the driver's record of the wire within its budget: the newest calls, each with its own answer,
+/// though a call let go while it was in flight is answered meanwhile; and the newest call stays, whatever its size.
+TEST_F(DriverTest, TheWireKeepsTheNewestCallsWithinItsBudget) {
+    constexpr std::size_t kBudget = 64 << 10;
+    WireLog log(kBudget);
+    log.Attach();
+    Http::AddRouter([](const HttpRequest& request, HttpRoute& route) {
+        route.answer = HttpResponse{.status = 200, .body = request.body};
+        route.delaySeconds = request.url.ends_with("/slow") ? 10 : 0;
+    });
+    constexpr int kCalls = 100;
+    Http::Send(HttpRequest::Post("https://example.org/slow", R"({"n":-1})"));
+    for (int n = 0; n < kCalls; ++n) {
+        Http::Send(HttpRequest::Post("https://example.org/order", fmt::format(R"({{"n":{},"pad":"{:4000}"}})", n, "")));
+        game.Step();
+        log.Update();
+    }
+    game.Wait(11);
+    log.Update();
+
+    const std::vector<Exchange> kept = log.Find();
+    EXPECT_LE(log.Bytes(), kBudget);
+    ASSERT_GT(kept.size(), 5U);
+    EXPECT_EQ(log.Forgotten() + kept.size(), kCalls + 1U);
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        EXPECT_EQ(kept[at].RequestJson()["n"].AsInt(), static_cast<int>(kCalls - kept.size() + at));
+        ASSERT_TRUE(kept[at].response.has_value());
+        EXPECT_EQ(kept[at].response->body, kept[at].request.body);
+    }
+
+    Http::Send(HttpRequest::Post("https://example.org/order", std::string(2 * kBudget, 'x')));
+    game.Step();
+    log.Update();
+    EXPECT_EQ(log.Find().size(), 1U);
+    // The log hears of calls until the run ends.
+    game.Restart();
 }
 
 TEST_F(DriverTest, TheWireCommandShowsWhatWasSentButNoTokenThatSignsAPlayerIn) {
