@@ -487,10 +487,33 @@ Rect HolderPixels(const Screen& screen, const SceneObject& holder) {
     return whole;
 }
 
+/// Whether a picture fills the first of what holds the text that holds the picture too, as an entry's card lies under
+/// the whole of the entry and so under the name on it, though a badge on the entry's corner reaches past the card. A
+/// thing drawn as an emoji is no ground, whatever it fills.
+bool FillsWhatHoldsBoth(const Entry& picture, const SceneObject& text) {
+    if (IsEmojiPicture(picture)) {
+        return false;
+    }
+    const SceneObject* both = text.Parent();
+    while (both && !picture.object->IsInside(both)) {
+        both = both->Parent();
+    }
+    const Widget* whole = both ? both->Get<Widget>() : nullptr;
+    if (!whole || whole == picture.widget) {
+        return false;
+    }
+    // Within a hundredth of a unit, as a picture anchored to fill its holder is.
+    constexpr float kSlack = 0.01f;
+    const Rect room = whole->WorldRect();
+    const Rect painted = picture.widget->WorldRect();
+    return Area(room) > 0 && glm::all(glm::lessThanEqual(painted.Min(), room.Min() + kSlack)) &&
+           glm::all(glm::greaterThanEqual(painted.Max(), room.Max() - kSlack));
+}
+
 /// A text of a menu, or of the HUD, written on a picture of the same that is not its own: the prize's count on the
 /// bow of the box that it rose from. A picture in what holds the text is its own, as is one that holds it, and so is
-/// a picture behind the whole of its holder, or a bar or a card far larger than the text and round it, which is the
-/// ground it stands on.
+/// a picture behind the whole of its holder, one that fills what holds both, or a bar or a card far larger than the
+/// text and round it, which is the ground it stands on.
 void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& found) {
     const std::vector<Entry>& entries = screen.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -522,7 +545,7 @@ void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& fou
             const Rect pixels = CoveredPixels(picture);
             const Rect written = pixels.Intersection(letters);
             const bool isGround =
-                pixels.Intersection(*holderPixels) == *holderPixels ||
+                pixels.Intersection(*holderPixels) == *holderPixels || FillsWhatHoldsBoth(picture, *text.object) ||
                 (written == letters && !IsEmojiPicture(picture) && Area(pixels) >= kGroundToLetters * Area(letters));
             if (!isGround && !screen.IsHiddenBetween(under, index, written) &&
                 !IsOnItsOwnOverlay(screen, under, index, *holder, written)) {

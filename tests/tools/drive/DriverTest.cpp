@@ -678,6 +678,11 @@ TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPicture
     constexpr const char* kSlot = R"(<object name="Slot{0}" at="{1} 0"><Sprite sprite="circle" size="50"/>
                                        <object name="{2}" at="0 -40" active="{3}"><Label size="60 30" literal="{4}"/>
                                        </object></object>)";
+    constexpr const char* kEntry = R"(<object name="Entry"><Widget size="176 60"/>
+                                        <object name="Ground"><Sprite sprite="{0}" anchor="Fill"/></object>
+                                        <object name="Card"><object name="Badge" at="-90 45"><Sprite sprite="circle"
+                                          size="40"/></object><object name="{1}"><Label size="164 48" literal="{2}"/>
+                                        </object></object></object>)";
     const auto twoSlots = [&](const char* count) {
         return fmt::format(kSlot, 1, -120, count, true, "3") + fmt::format(kSlot, 2, 0, count, true, "150");
     };
@@ -734,6 +739,10 @@ TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPicture
         {R"(<object name="Wheel" turn="0 0 45"><Sprite sprite="circle" size="300"/></object>
             <object name="BuySpin" at="150 0"><object name="Hint"><Label size="120 30" literal="Spin"/></object></object>)",
          Unfinished::Kind::OnOtherPicture, "Case/Wheel"},
+        // A friend's name on the card of his entry, whose badge reaches past the card's corner.
+        {fmt::format(kEntry, "button", "Friend", "Hector Gladwin"), std::nullopt},
+        // A count on a box that fills its prize is written on the box all the same.
+        {fmt::format(kEntry, "🎁", "Count", "200"), Unfinished::Kind::OnOtherPicture, "Case/Entry/Ground"},
         {row("Count", false), Unfinished::Kind::MissingCount, "Case/Slot1/Count"},
         {row("Count", true), std::nullopt},
         // A sticker that never runs out shows its sign in place of a count.
