@@ -12,6 +12,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -525,6 +526,27 @@ TEST_F(MarketJourney, TheFreePlacesOfTheFriendsListInviteFriendsToTheGame) {
     EXPECT_THAT(Collected("uiInteraction"), testing::Contains(testing::Truly([](const JsonValue& event) {
                     return event.ToString().find("Invite Friend via Facebook") != std::string::npos;
                 })));
+}
+
+// The list shows little more than its first entry as it opens: the card that asks a player who has not connected
+// says all it has to say in the part of it that shows, at every size.
+TEST_F(MarketJourney, TheWayToConnectReadsWholeAsTheMarketOpens) {
+    EnterWorld(Trader());
+    // A newcomer's list: no friend's stall.
+    GetBackend().server.WithStore([](Backend::Store& store) {
+        for (const Backend::Sale& sale : Backend::MarketSales::OnOffer(store, "", 1000)) {
+            Backend::MarketSales::Remove(store, sale.id, sale.seller);
+        }
+    });
+    OpenMarket();
+    AtEverySize([&](const std::string& size) {
+        const Rect view = game.Object("Owners/View").Get<Panel>()->WorldViewRect();
+        for (const char* part : {"Owners/View/Grid/001/Button/Icon", "Owners/View/Grid/001/Button/Label"}) {
+            const Rect shown = game.Object(part).Get<Widget>()->WorldRect();
+            EXPECT_EQ(shown.Intersection(view), shown) << part << " is cut by the list's edge at " << size;
+        }
+        KeepShot("market-connect-" + size);
+    });
 }
 
 TEST_F(MarketJourney, AnErrorWhoseAnswerIsItsRecordAloneReachesTheStallAsAnError) {
