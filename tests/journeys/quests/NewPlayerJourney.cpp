@@ -13,6 +13,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "game/world/ground/GameGrid.h"
 #include "game/world/ground/GameGround.h"
+#include "tests/support/Covering.h"
 #include "tests/support/TutorialJourney.h"
 #include "tools/drive/ScreenCheck.h"
 #include "tools/drive/WatchedMonkey.h"
@@ -203,6 +204,32 @@ TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheCooksFaceInTheThoughtsMenuIn
     };
     PlayTutorial();
     EXPECT_EQ(cards, 2) << "the planting and the harvest";
+}
+
+/// On the orders map her small card keeps off the map's buildings and pins, the counter where the neighbour stands and
+/// speaks, and the order that she asks to be served.
+TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheOrdersMapInSight) {
+    WaitForWorld();
+    int cards = 0;
+    onPrompt = [&] {
+        if (!game.Shows("JobsMapMenu") || !game.Shows("SmallSpeechPanel")) {
+            return;
+        }
+        ++cards;
+        const std::string words = game.TextOf("SmallSpeechPanel/Text");
+        AtEverySize([&](const std::string& size) {
+            KeepShot("orders-map-card-" + std::to_string(cards) + "-" + size);
+            for (const char* sight : {"JobsMapMenu/Map/Scenery", "JobsMapMenu/Map/Places", "JobsMapMenu/Counter",
+                                      "JobsMapMenu/Side/Regular"}) {
+                if (game.Shows(sight)) {
+                    EXPECT_FALSE(Covering::Overlap(game, "SmallSpeechPanel", sight))
+                        << sight << " at " << size << ": " << words;
+                }
+            }
+        });
+    };
+    PlayTutorial();
+    EXPECT_EQ(cards, 4) << "a pin to pick and an order to serve, twice";
 }
 
 TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {
