@@ -9,6 +9,8 @@
 #include "game/gamedata/descriptions/XmlToTypeMappings.h"
 #include "game/items/ItemDescription.h"
 #include "game/items/LocalPlayer.h"
+#include "game/items/rewards/LootItemReward.h"
+#include "game/items/rewards/Rewardlet.h"
 #include "game/orders/jobs/JobsMapMenu.h"
 #include "game/orders/jobs/OrdersButton.h"
 #include "game/orders/restaurant/RestaurantOrderItem.h"
@@ -23,11 +25,17 @@
 #include "game/quests/guidance/NudgeManager.h"
 #include "game/quests/guidance/Nudges.h"
 #include "game/ui/menus/UIController.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingManager.h"
+#include "tests/support/Covering.h"
+#include "tests/support/GameDataFixture.h"
 #include "tests/support/ScriptJourney.h"
 
 namespace {
 
 constexpr int kPancakes = 42001;
+constexpr int kFlour = 41101;
+constexpr int kFridge = 204002;
 constexpr int kJuiceStand = 200002;
 constexpr int kFlourThought = 71001;
 constexpr double kFirstDelaySeconds = 40;
@@ -113,6 +121,33 @@ TEST_F(GuidanceJourney, ANudgeOfferedWhileAKitchenIsOpenAsksOnlyOnceItIsClosed) 
     game.Wait(0.5);
     game.Tap("Show me");
     game.WaitFor("TutorialArrow/Arrow", 3);
+}
+
+/// The pantry's and the fridge's bars slide in together, one under the other, while a nudge asks its question: at every
+/// size they cover none of the buttons down the left of the screen, nor the nudge's answers beside them.
+TEST_F(GuidanceJourney, TheStoresBarsLeaveANudgesAnswersInSight) {
+    // With the story's first quest, whose button stands above the guide's.
+    Enter({.level = 2, .items = {{kPancakes, 1}}, .isStoryDone = false});
+    game.WaitFor(kServeNudge, kFirstDelaySeconds + 4);
+    game.Wait(0.5);
+    ASSERT_TRUE(game.Shows("QuestButton/Content"));
+    AtEverySize([&](const std::string& size) {
+        for (const int item : {kFlour, kPancakes}) {
+            const LootRewards rewards = {Make<LootItemReward>(GameData::Find<ItemDescription>(item), 1)};
+            Player().AddPendingLootRewards(rewards);
+            Rewardlet::CreateFromRewards(rewards, BuildingManager::Instance()->GetBuildingWithId(kFridge)->Object());
+        }
+        game.WaitUntil([&] { return game.Shows("PantrySlider") && game.Shows("FridgeSlider"); }, "both bars", 3);
+        game.Wait(1);
+        KeepShot("nudge-bars-" + size);
+        ASSERT_TRUE(game.Shows("NudgeButton/Content/Bubble/Choices/No"));
+        for (const char* column : {"Own/Left", "Own/BottomLeft"}) {
+            for (const std::string& over : Covering::DrawnOver(game, column)) {
+                EXPECT_EQ(over.find("Slider"), std::string::npos) << over << " over " << column << " at " << size;
+            }
+        }
+        game.Wait(3);
+    });
 }
 
 std::string Nudges(std::string_view nudges, std::string_view attributes = R"(firstDelay="PT10S" cooldown="PT5S")") {
