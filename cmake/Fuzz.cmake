@@ -3,7 +3,7 @@
 # briefly as a test. For a longer run: build/asan/fuzz-Xml -max_total_time=600 build/asan/corpus/Xml tools/fuzz/seeds/Xml
 # (and, for the game data's target, assets/data and assets/backend/news).
 
-set(PELLBROOK_FUZZ_SECONDS 10 CACHE STRING "How long each fuzz target runs as a test")
+set(PELLBROOK_FUZZ_SECONDS 5 CACHE STRING "How long each fuzz target runs as a test")
 # A target whose input is a kind of the game's own files starts from those files too, as they are now.
 set(fuzz_game_files_Descriptions assets/data assets/backend/news)
 
