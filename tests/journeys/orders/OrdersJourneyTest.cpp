@@ -339,4 +339,31 @@ TEST_F(OrdersJourney, AScriptHoldsTheMapUntilAPinIsTapped) {
     EXPECT_FALSE(game.Shows("JobsMapMenu/Speech"));
 }
 
+/// A script that shows neither the neighbour nor his words has the counter's room for a speech of its own, before a pin
+/// is chosen and after; one that hides only his words keeps the counter, with its note while nobody is chosen.
+class CounterJourney : public OrdersJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(CounterJourney, IsLeftToAScriptThatHidesTheNeighbourAndHisWords) {
+    const bool hidesTheNeighbour = GetParam();
+    ChangeGameData(Group(kGroup, fmt::format(R"(<spotlight offsetY="40"><target><findOrdersButton/></target></spotlight>
+                                                <setJobsMapMenuProperties hideAvatar="{}" hideDialog="true"/>
+                                                <waitSelectPin/>)",
+                                             hidesTheNeighbour)));
+    Enter({.items = {{kPancakes, 1}}});
+    ASSERT_TRUE(Scripts().TryStartScriptGroup(kGroup));
+    TapThrough("OrdersButton");
+    game.WaitFor("ReadyPin", 3);
+    EXPECT_EQ(game.Shows("JobsMapMenu/Counter"), !hidesTheNeighbour);
+    EXPECT_EQ(game.Shows("JobsMapMenu/Counter/Quiet"), !hidesTheNeighbour);
+    TapThrough("ReadyPin");
+    WaitForEnd();
+    EXPECT_EQ(game.Shows("JobsMapMenu/Counter"), !hidesTheNeighbour);
+    EXPECT_FALSE(game.Shows("JobsMapMenu/Speech"));
+    EXPECT_TRUE(game.Shows("JobsMapMenu/Side/Regular/Serve"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hiding, CounterJourney, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "NeighbourAndWords" : "WordsAlone";
+});
+
 }  // namespace

@@ -206,9 +206,11 @@ TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheCooksFaceInTheThoughtsMenuIn
     EXPECT_EQ(cards, 2) << "the planting and the harvest";
 }
 
-/// On the orders map her small card keeps off the map's buildings and pins, the counter where the neighbour stands and
-/// speaks, and the order that she asks to be served.
+/// On the orders map her small card keeps off the window's title, the map's buildings and pins, whatever the counter
+/// shows and the order that she asks to be served, and well clear of the coins and gems above the window.
 TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheOrdersMapInSight) {
+    // Room enough between her card and a counter that neither seems to touch the other.
+    constexpr float kClearance = 24;
     WaitForWorld();
     int cards = 0;
     onPrompt = [&] {
@@ -219,12 +221,21 @@ TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheOrdersMapInSight) {
         const std::string words = game.TextOf("SmallSpeechPanel/Text");
         AtEverySize([&](const std::string& size) {
             KeepShot("orders-map-card-" + std::to_string(cards) + "-" + size);
-            for (const char* sight : {"JobsMapMenu/Map/Scenery", "JobsMapMenu/Map/Places", "JobsMapMenu/Counter",
-                                      "JobsMapMenu/Side/Regular"}) {
+            ASSERT_TRUE(game.Shows("JobsMapMenu/TitleBar/Title"));
+            for (const char* sight : {"JobsMapMenu/TitleBar/Title", "JobsMapMenu/Map/Scenery", "JobsMapMenu/Map/Places",
+                                      "JobsMapMenu/Counter/Neighbour", "JobsMapMenu/Counter/Speech",
+                                      "JobsMapMenu/Counter/Quiet", "JobsMapMenu/Side/Regular"}) {
                 if (game.Shows(sight)) {
                     EXPECT_FALSE(Covering::Overlap(game, "SmallSpeechPanel", sight))
                         << sight << " at " << size << ": " << words;
                 }
+            }
+            const Rect card = game.Object("SmallSpeechPanel").Get<Widget>()->WorldRect();
+            for (const char* counter : {"Counters/Coins", "Counters/Cash"}) {
+                const Rect shown = game.Object(counter).Get<Widget>()->WorldRect();
+                const Rect around{shown.x - kClearance, shown.y - kClearance, shown.width + 2 * kClearance,
+                                  shown.height + 2 * kClearance};
+                EXPECT_FALSE(card.Overlaps(around)) << counter << " at " << size << ": " << words;
             }
         });
     };

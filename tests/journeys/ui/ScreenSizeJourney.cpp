@@ -532,8 +532,8 @@ protected:
     using TutorialJourney::TutorialJourney;
 
     /// On a 4:3 screen, the narrowest that the interface meets, and on wide ones, the small speeches leave clear what
-    /// they lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, on the orders map the
-    /// pins and the counter where the neighbour who orders speaks, and in a food building its queue. So the one that
+    /// they lie on: over the town the HUD's bottom rows, in the thoughts the cards of their row, on the orders map its
+    /// title, the pins and whatever the counter shows, and in a food building its queue. So the one that
     /// they point at is never half covered, nor what it answers. With PELLBROOK_SHOTS naming a folder, each speech
     /// leaves a picture there at each size. Their words never shrink to be hard to read.
     void ExpectTheSmallSpeechesClearOfWhatTheyLieOn() {
@@ -541,7 +541,7 @@ protected:
         const std::map<std::string, std::vector<std::string>> beneath = {
             {"", {"/OrdersButton", "/ThoughtsButton", "/FriendsButton", "/EditButton", "/BuildButton"}},
             {"ThoughtsMenu", {"/Thoughts/View/Grid/"}},
-            {"JobsMapMenu", {"/Map/Places/", "/Counter/"}},
+            {"JobsMapMenu", {"/TitleBar/Title", "/Map/Places/", "/Counter/", "/Side/"}},
             {"FoodBuildingMenu", {"/Queue/"}},
         };
         // The lists whose every card stays in sight, tappable or not.
@@ -628,48 +628,46 @@ TEST_F(TutorialScreenSizeJourney, TheArrowsStayOnTheScreen) {
     // Frames enough for a whole bob.
     constexpr int kBobFrames = 70;
     WaitForWorld();
-    LookAtEverySizeWhile(
-        [this] { return game.Shows("TutorialArrow/Arrow"); },
-        [&](int width, int height) {
-            const Widget& arrow = *game.Object("TutorialArrow/Arrow").Get<Widget>();
-            Rect reach = arrow.WorldRect();
-            for (int frame = 0; frame < kBobFrames; ++frame) {
-                game.Step();
-                reach = reach.Union(arrow.WorldRect());
-            }
-            const Rect screen = InterfaceRoot::ScreenRect();
-            EXPECT_TRUE(reach.Intersection(screen) == reach)
-                << "arrow " << seen << " at " << width << "x" << height << " reaches from " << reach.x << ", "
-                << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
-            const SmallSpeechPanel* speech = SmallSpeechPanel::Instance();
-            if (!speech || !game.Shows("SmallSpeechPanel/Text")) {
-                return;
-            }
-            const Rect card = speech->Object()->Get<Widget>()->WorldRect();
-            const std::string said = game.TextOf("SmallSpeechPanel/Text");
-            EXPECT_FALSE(reach.Overlaps(card)) << "arrow " << seen << " crosses \"" << said << "\" at " << width << "x"
-                                               << height << ": the arrow reaches from " << reach.x << ", " << reach.y
-                                               << " to " << reach.Max().x << ", " << reach.Max().y;
-            // The card lies whole on the menu that it explains or clear of it, or hangs over its
-            // title from above, where the window's content has not begun; never across another
-            // edge. It leaves the thing to tap in sight.
-            if (const MenuBase* menu = UIController::Instance()->GetActiveMenu()) {
-                const Rect panel = menu->Object()->Get<Widget>()->WorldRect();
-                constexpr float kTitleDepth = 100;
-                const bool overTheTitle = card.x >= panel.x && card.Max().x <= panel.Max().x &&
-                                          card.Max().y > panel.Max().y && card.y >= panel.Max().y - kTitleDepth;
-                EXPECT_TRUE(!card.Overlaps(panel) || card.Intersection(panel) == card || overTheTitle)
-                    << '"' << said << "\" crosses the edge of " << menu->Object()->Name() << " at " << width << "x"
-                    << height << ": the card reaches from " << card.x << ", " << card.y << " to " << card.Max().x
-                    << ", " << card.Max().y << ", the menu from " << panel.x << ", " << panel.y << " to "
-                    << panel.Max().x << ", " << panel.Max().y;
-            }
-            const SceneObject* target = game.Object("TutorialArrow").Get<UIFollow>()->Target();
-            if (const Widget* tapped = target ? target->Get<Widget>() : nullptr) {
-                EXPECT_FALSE(tapped->WorldRect().Overlaps(card))
-                    << '"' << said << "\" covers " << target->Path() << " at " << width << "x" << height;
-            }
-        });
+    LookAtEverySizeWhile([this] { return game.Shows("TutorialArrow/Arrow"); },
+                         [&](int width, int height) {
+                             const Widget& arrow = *game.Object("TutorialArrow/Arrow").Get<Widget>();
+                             Rect reach = arrow.WorldRect();
+                             for (int frame = 0; frame < kBobFrames; ++frame) {
+                                 game.Step();
+                                 reach = reach.Union(arrow.WorldRect());
+                             }
+                             const Rect screen = InterfaceRoot::ScreenRect();
+                             EXPECT_TRUE(reach.Intersection(screen) == reach)
+                                 << "arrow " << seen << " at " << width << "x" << height << " reaches from " << reach.x
+                                 << ", " << reach.y << " to " << reach.Max().x << ", " << reach.Max().y;
+                             const SmallSpeechPanel* speech = SmallSpeechPanel::Instance();
+                             if (!speech || !game.Shows("SmallSpeechPanel/Text")) {
+                                 return;
+                             }
+                             const Rect card = speech->Object()->Get<Widget>()->WorldRect();
+                             const std::string said = game.TextOf("SmallSpeechPanel/Text");
+                             EXPECT_FALSE(reach.Overlaps(card))
+                                 << "arrow " << seen << " crosses \"" << said << "\" at " << width << "x" << height
+                                 << ": the arrow reaches from " << reach.x << ", " << reach.y << " to " << reach.Max().x
+                                 << ", " << reach.Max().y;
+                             // The card lies whole on the menu that it explains or clear of it, never across its edge,
+                             // so that it hides neither the window's title nor the counters above it. It leaves the
+                             // thing to tap in sight.
+                             if (const MenuBase* menu = UIController::Instance()->GetActiveMenu()) {
+                                 const Rect panel = menu->Object()->Get<Widget>()->WorldRect();
+                                 EXPECT_TRUE(!card.Overlaps(panel) || card.Intersection(panel) == card)
+                                     << '"' << said << "\" crosses the edge of " << menu->Object()->Name() << " at "
+                                     << width << "x" << height << ": the card reaches from " << card.x << ", " << card.y
+                                     << " to " << card.Max().x << ", " << card.Max().y << ", the menu from " << panel.x
+                                     << ", " << panel.y << " to " << panel.Max().x << ", " << panel.Max().y;
+                             }
+                             const SceneObject* target = game.Object("TutorialArrow").Get<UIFollow>()->Target();
+                             if (const Widget* tapped = target ? target->Get<Widget>() : nullptr) {
+                                 EXPECT_FALSE(tapped->WorldRect().Overlaps(card))
+                                     << '"' << said << "\" covers " << target->Path() << " at " << width << "x"
+                                     << height;
+                             }
+                         });
     PlayTutorial();
     EXPECT_GT(seen, 10);
 }

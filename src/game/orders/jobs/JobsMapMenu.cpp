@@ -64,6 +64,7 @@ void JobsMapMenu::DeclareFields(Fields& fields) {
     fields.Add("dialogueBox", dialogueBox);
     fields.Add("dialogueBoxLabel", dialogueBoxLabel);
     fields.Add("quietCounterNote", quietCounterNote);
+    fields.Add("counter", counter);
     fields.Add("closeButton", closeButton);
     fields.Operation("OnListButtonClick", &JobsMapMenu::OnListButtonClick);
 }
@@ -75,6 +76,7 @@ void JobsMapMenu::OnCreated() {
 void JobsMapMenu::OnStarted() {
     dialogueBox->SetActive(false);
     MenuUtils::SetActive(quietCounterNote, true);
+    MenuUtils::SetActive(counter, !options.hideAvatar || !options.hideDialogBox);
     Manager().UpdateOrders();
     Manager().ForceRefreshReservedPinIdForLockedJob();
     Refresh();

@@ -109,6 +109,8 @@ private:
     Ref<Label> dialogueBoxLabel;
     /// Stands in the dialogue box's place while nobody speaks, so that the counter never shows an empty band.
     Ref<SceneObject> quietCounterNote;
+    /// Where the neighbour stands and speaks: a showing that hides both leaves its room to a script's own speech.
+    Ref<SceneObject> counter;
     Ref<SceneObject> closeButton;
 
     std::vector<Ref<JobPinEntry>> pins;
