@@ -32,6 +32,10 @@ add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 if(PELLBROOK_SANITIZERS)
     add_compile_options(-fsanitize=${PELLBROOK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PELLBROOK_SANITIZERS})
+    # The checks keep a description of every place they guard, millions of pointers in all, and a position-independent
+    # program has the loader fix up each of them at every start, which was half of what a test of one class cost.
+    # Loaded at its own address, the program starts with none of that.
+    add_link_options(-no-pie)
 endif()
 
 find_program(CCACHE ccache)
