@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kMaxDepth = 200;
 constexpr std::size_t kMaxSize = std::size_t{64} << 20;
 constexpr int kOneLine = -1;
+constexpr std::size_t kIndexedFromMembers = 16;
 
 using LibraryJson = nlohmann::ordered_json;
 
@@ -41,11 +42,7 @@ public:
 
     bool key(std::string& name) override {
         Container& object = open.back();
-        const auto [place, isNew] = object.places.try_emplace(name, object.members.size());
-        if (isNew) {
-            object.members.push_back({std::move(name), {}});
-        }
-        object.currentPlace = place->second;
+        object.currentPlace = object.PlaceOf(name);
         return true;
     }
 
@@ -56,6 +53,29 @@ public:
 
 private:
     struct Container {
+        /// Where the member of that name is, added at the end when it is new. Most objects have a few members, which
+        /// are looked through sooner than an index is made; a larger one gets an index.
+        std::size_t PlaceOf(std::string& name) {
+            if (members.size() < kIndexedFromMembers) {
+                const auto known = std::ranges::find(members, name, &JsonMember::key);
+                if (known != members.end()) {
+                    return static_cast<std::size_t>(known - members.begin());
+                }
+            } else {
+                if (places.empty()) {
+                    for (std::size_t place = 0; place < members.size(); ++place) {
+                        places.emplace(members[place].key, place);
+                    }
+                }
+                const auto [place, isNew] = places.try_emplace(name, members.size());
+                if (!isNew) {
+                    return place->second;
+                }
+            }
+            members.push_back({std::move(name), {}});
+            return members.size() - 1;
+        }
+
         bool isObject = false;
         std::vector<JsonValue> items;
         std::vector<JsonMember> members;
@@ -176,13 +196,41 @@ void JsonWriter::Text(std::string_view string) {
 }
 
 void JsonWriter::Value(const JsonValue& value) {
-    BeginValue();
-    if (value.IsInteger()) {
-        text += std::to_string(value.AsInt64());
-    } else if (value.IsBool()) {
-        text += value.AsBool() ? "true" : "false";
-    } else {
-        text += Dump(ToLibrary(value));
+    switch (value.GetKind()) {
+        case JsonValue::Kind::Null:
+            BeginValue();
+            text += "null";
+            break;
+        case JsonValue::Kind::Bool:
+            BeginValue();
+            text += value.AsBool() ? "true" : "false";
+            break;
+        case JsonValue::Kind::Integer:
+            BeginValue();
+            text += std::to_string(value.AsInt64());
+            break;
+        case JsonValue::Kind::Real:
+            BeginValue();
+            text += Dump(RealToLibrary(value.AsDouble()));
+            break;
+        case JsonValue::Kind::String:
+            Text(value.AsString());
+            break;
+        case JsonValue::Kind::Array:
+            OpenArray();
+            for (const JsonValue& item : value.Items()) {
+                Value(item);
+            }
+            CloseArray();
+            break;
+        case JsonValue::Kind::Object:
+            OpenObject();
+            for (const JsonMember& member : value.Members()) {
+                Key(member.key);
+                Value(member.value);
+            }
+            CloseObject();
+            break;
     }
 }
 
@@ -209,5 +257,11 @@ std::optional<JsonValue> JsonValue::TryParse(std::string_view text) {
 
 std::string JsonValue::ToString(bool indented) const {
     constexpr int kIndent = 2;
-    return Dump(ToLibrary(*this), indented ? kIndent : kOneLine);
+    if (indented) {
+        return Dump(ToLibrary(*this), kIndent);
+    }
+    // Written as it is walked: a copy in the library's own kind first would cost as much again as the writing.
+    JsonWriter writer;
+    writer.Value(*this);
+    return writer.TakeText();
 }

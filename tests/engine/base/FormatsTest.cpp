@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "engine/base/Compression.h"
@@ -73,6 +75,29 @@ TEST(Json, KeepsMemberOrderAndWholeNumbers) {
     EXPECT_EQ(value.ToString(), R"({"z":0.1,"m":"","list":[3,null],"absent":null})");
     EXPECT_EQ(JsonValue::Parse(R"({"a":1,"b":2,"a":3})").ToString(), R"({"a":3,"b":2})");
     EXPECT_EQ(JsonValue::Parse(R"({"a":1,"b":2})"), JsonValue::Object({{"b", 2.0}, {"a", 1}}));
+}
+
+TEST(Json, WritesEveryKindAsItWasReadAndKeepsTheFirstPlaceOfARepeatedKey) {
+    for (const auto& [text, written] : std::vector<std::pair<std::string, std::string>>{
+             {R"(["tab\tquote\"back\\bell\u0007 é 😀","\u00e9\/"])", R"(["tab\tquote\"back\\bell\u0007 é 😀","é/"])"},
+             {R"([{}, [], [[]], {"a": {"b": []}}, [null, true, false]])",
+              R"([{},[],[[]],{"a":{"b":[]}},[null,true,false]])"},
+             {"[-9223372036854775808, 18446744073709551615, 0.1, -2.5e-7, 3.0, 1e20]",
+              "[-9223372036854775808,1.8446744073709552e+19,0.1,-2.5e-07,3,1e+20]"},
+             {"{\"k\xFFy\": \"\xC3\"}", "{\"k\uFFFDy\":\"\uFFFD\"}"},
+         }) {
+        EXPECT_EQ(JsonValue::Parse(text).ToString(), written) << text;
+    }
+    // Past a few members an object's keys are indexed, and a repeat keeps its place there too.
+    std::string members;
+    for (int index = 0; index < 40; ++index) {
+        members += fmt::format("\"k{}\":{},", index, index);
+    }
+    const JsonValue many = JsonValue::Parse("{" + members + "\"k3\":-3,\"k30\":-30}");
+    EXPECT_EQ(many.Size(), 40);
+    EXPECT_EQ(many.Members()[3].value, JsonValue(-3));
+    EXPECT_EQ(many.Members()[30].value, JsonValue(-30));
+    EXPECT_EQ(many.Members()[39].key, "k39");
 }
 
 TEST(Json, ReadingTheWrongKindGivesTheFallback) {
