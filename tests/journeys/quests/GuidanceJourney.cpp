@@ -29,6 +29,7 @@
 #include "game/world/buildings/BuildingManager.h"
 #include "tests/support/Covering.h"
 #include "tests/support/GameDataFixture.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/ScriptJourney.h"
 
 namespace {
@@ -44,6 +45,8 @@ constexpr const char* kServeSuggestion = "An order is ready to serve. Hand it ov
 
 class GuidanceJourney : public ScriptJourney {
 protected:
+    using ScriptJourney::ScriptJourney;
+
     void Enter(PreparedPlayer player) {
         EnterWorld(std::move(player));
         FlushJournal();
@@ -124,13 +127,17 @@ TEST_F(GuidanceJourney, ANudgeOfferedWhileAKitchenIsOpenAsksOnlyOnceItIsClosed) 
 }
 
 /// The pantry's and the fridge's bars slide in together, one under the other, while a nudge asks its question: at every
-/// size they cover none of the buttons down the left of the screen, nor the nudge's answers beside them.
-TEST_F(GuidanceJourney, TheStoresBarsLeaveANudgesAnswersInSight) {
+/// size they cover none of the buttons down the left of the screen, nor the nudge's answers beside them, whose Spanish
+/// is the longer.
+class NudgeBarsJourney : public InEachLanguage<GuidanceJourney> {};
+
+TEST_P(NudgeBarsJourney, TheStoresBarsLeaveANudgesAnswersInSight) {
     // With the story's first quest, whose button stands above the guide's.
     Enter({.level = 2, .items = {{kPancakes, 1}}, .isStoryDone = false});
-    game.WaitFor(kServeNudge, kFirstDelaySeconds + 4);
+    game.WaitFor("NudgeButton/Content/Bubble/Choices/No", kFirstDelaySeconds + 4);
     game.Wait(0.5);
     ASSERT_TRUE(game.Shows("QuestButton/Content"));
+    ASSERT_EQ(game.TextOf("NudgeButton/Content/Bubble/Choices/No"), Said("Later", "Luego"));
     AtEverySize([&](const std::string& size) {
         for (const int item : {kFlour, kPancakes}) {
             const LootRewards rewards = {Make<LootItemReward>(GameData::Find<ItemDescription>(item), 1)};
@@ -139,7 +146,7 @@ TEST_F(GuidanceJourney, TheStoresBarsLeaveANudgesAnswersInSight) {
         }
         game.WaitUntil([&] { return game.Shows("PantrySlider") && game.Shows("FridgeSlider"); }, "both bars", 3);
         game.Wait(1);
-        KeepShot("nudge-bars-" + size);
+        KeepShot("nudge-bars-" + GetParam() + "-" + size);
         ASSERT_TRUE(game.Shows("NudgeButton/Content/Bubble/Choices/No"));
         for (const char* column : {"Own/Left", "Own/BottomLeft"}) {
             for (const std::string& over : Covering::DrawnOver(game, column)) {
@@ -149,6 +156,8 @@ TEST_F(GuidanceJourney, TheStoresBarsLeaveANudgesAnswersInSight) {
         game.Wait(3);
     });
 }
+
+PLAY_IN_EACH_LANGUAGE(NudgeBarsJourney);
 
 std::string Nudges(std::string_view nudges, std::string_view attributes = R"(firstDelay="PT10S" cooldown="PT5S")") {
     return fmt::format(R"(<nudges id="860001" {}>{}</nudges>)", attributes, nudges);
