@@ -9,7 +9,8 @@ option(PELLBROOK_FUZZ "Build the fuzz targets, and run each briefly as a test" O
 set(PELLBROOK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
 
 # The tests spend their time in the game's own code and in the maths headers, which under the sanitizers run more than
-# twice as fast at -O1 as at -O0; a build for stepping through in a debugger keeps every line where it was written.
+# twice as fast at -O1 as at -O0 (the tests' own code is the exception, see Checks.cmake); a build for stepping through
+# in a debugger keeps every line where it was written.
 if(PELLBROOK_DEBUG_INFO)
     set(CMAKE_CXX_FLAGS_DEBUG "-O0")
 else()

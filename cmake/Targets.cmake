@@ -15,6 +15,7 @@ function(pellbrook_library name folder)
     # Includes are written from src/; those of tools/ and tests/ from the root.
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+    set_property(GLOBAL APPEND PROPERTY PELLBROOK_LIBRARIES ${name})
 endfunction()
 
 function(pellbrook_program name main)
