@@ -1,11 +1,13 @@
 #pragma once
 
-// What nearly every file needs. Only libraries, so that no edit of ours makes it stale.
+// What nearly every file needs. Only libraries, so that no edit of ours makes it stale. A library header that a header
+// of ours includes belongs here too: the game data's descriptions bring <thread> to a thousand files.
 
 #include <algorithm>
 #include <any>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <concepts>
 #include <coroutine>
@@ -26,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
