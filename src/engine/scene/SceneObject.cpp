@@ -1,9 +1,13 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/matrix.hpp>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Shield.h"
 #include "engine/templates/Fields.h"
@@ -18,6 +22,21 @@ Vec3 DivideWherePossible(Vec3 value, const Vec3& divisor) {
     }
     return value;
 }
+
+/// The component classes that a search has found not to be what it looks for, each with the cast that it tried. A
+/// cast that fails compares the names of the classes on its way, letter by letter, and a search tries every component
+/// that it passes; a class that is not a T once never is.
+struct Misses {
+    using Miss = std::pair<const ComponentClass*, std::uintptr_t>;
+
+    struct Hash {
+        std::size_t operator()(const Miss& miss) const {
+            return std::hash<const void*>()(miss.first) ^ (std::hash<std::uintptr_t>()(miss.second) << 1);
+        }
+    };
+
+    std::unordered_set<Miss, Hash> misses;
+};
 
 }  // namespace
 
@@ -274,8 +293,16 @@ Component* SceneObject::Add(const ComponentClass& componentClass) {
 }
 
 void* SceneObject::Search(Caster cast, Reach reach, Inactive inactive, std::vector<void*>* all) const {
+    auto& misses = PerRun<Misses>().misses;
     for (Component* component : components) {
+        const Misses::Miss miss(&component->Class(), reinterpret_cast<std::uintptr_t>(cast));
+        if (misses.contains(miss)) {
+            continue;
+        }
         void* found = cast(component);
+        if (!found) {
+            misses.insert(miss);
+        }
         if (found && !all) {
             return found;
         }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -47,24 +48,59 @@ struct LastWalk {
     std::uint64_t componentRevision = 0;
 };
 
+/// What a class of component is of the parts that matter here, found by casting its first instance: a cast that fails
+/// compares the names of the classes on its way, letter by letter, and the walk passes every component of the
+/// interface in every frame.
+struct Roles {
+    bool isWidget = false;
+    bool isCollider = false;
+    bool isButton = false;
+    bool isPanel = false;
+    bool isScrollView = false;
+    bool isPicture = false;
+};
+
+struct KnownRoles {
+    std::unordered_map<const ComponentClass*, Roles> ofClass;
+};
+
+const Roles& RolesOf(Component& component) {
+    auto [known, isNew] = PerRun<KnownRoles>().ofClass.try_emplace(&component.Class());
+    if (isNew) {
+        known->second = {
+            .isWidget = As<Widget>(&component) != nullptr,
+            .isCollider = As<BoxCollider>(&component) != nullptr,
+            .isButton = As<Button>(&component) != nullptr,
+            .isPanel = As<Panel>(&component) != nullptr,
+            .isScrollView = As<ScrollView>(&component) != nullptr,
+            .isPicture = As<Picture>(&component) != nullptr,
+        };
+    }
+    return known->second;
+}
+
 /// The enabled components of one object that matter here, found in one pass.
 struct Parts {
     explicit Parts(const SceneObject& object) {
         for (Component* component : object.ComponentList()) {
-            if (component->IsEnabled() && !Take(component, widget) && !Take(component, collider) &&
-                !Take(component, button) && !Take(component, panel)) {
-                Take(component, scrollView);
+            if (!component->IsEnabled()) {
+                continue;
+            }
+            const Roles& roles = RolesOf(*component);
+            if (!Take(component, roles.isWidget, widget) && !Take(component, roles.isCollider, collider) &&
+                !Take(component, roles.isButton, button) && !Take(component, roles.isPanel, panel)) {
+                Take(component, roles.isScrollView, scrollView);
             }
         }
     }
 
     template <class T>
-    static bool Take(Component* component, T*& slot) {
-        if (slot) {
+    static bool Take(Component* component, bool isOne, T*& slot) {
+        if (slot || !isOne) {
             return false;
         }
         slot = As<T>(component);
-        return slot != nullptr;
+        return true;
     }
 
     Widget* widget = nullptr;
@@ -208,7 +244,7 @@ void DrawOrder::CountDrawCalls() {
         if (!entry.widget || !entry.panel) {
             continue;
         }
-        const Picture* picture = As<Picture>(entry.widget);
+        const Picture* picture = RolesOf(*entry.widget).isPicture ? As<Picture>(entry.widget) : nullptr;
         const Texture* texture = picture ? picture->GetTexture() : nullptr;
         if (entry.panel != lastPanel || texture != lastTexture) {
             ++entry.panel->drawCalls;

@@ -63,6 +63,21 @@ TEST_F(SearchTest, ComponentsAreFoundByClassBaseOrInterfaceDepthFirst) {
     EXPECT_EQ(pot->GetAll<Component>().size(), 2U);
 }
 
+TEST_F(SearchTest, AClassThatOneSearchMissedIsStillFoundByAnotherAndItsSubclassesToo) {
+    // Each look-up misses on a class that a later one must find: a soup is no spoon but is edible, a plain dish is no
+    // soup but a soup is one.
+    EXPECT_EQ(jar->Get<Spoon>(), nullptr);
+    EXPECT_NE(jar->Get<Edible>(), nullptr);
+    EXPECT_EQ(lid->Get<Soup>(), nullptr);
+    EXPECT_EQ(lid->GetInParents<Soup>()->Object(), pot);
+    EXPECT_EQ(kitchen->GetInChildren<Soup>()->Object(), pot);
+    EXPECT_EQ(pot->Get<Spoon>()->Object(), pot);
+    EXPECT_EQ(dynamic_cast<Component*>(pot->Get<Edible>()), pot->Get<Soup>());
+    lid->Add<Soup>();
+    EXPECT_EQ(lid->GetInParents<Soup>()->Object(), lid);
+    EXPECT_THAT(Names(kitchen->GetAllInChildren<Soup>()), ElementsAre("pot", "lid"));
+}
+
 TEST_F(SearchTest, ObjectsAreFoundByNamePathAndTagWhileActive) {
     EXPECT_EQ(Scenes::Find("lid"), lid);
     EXPECT_EQ(Scenes::Find("pot/lid"), lid);
