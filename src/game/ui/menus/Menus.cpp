@@ -1,5 +1,7 @@
 #include "game/ui/menus/Menus.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/templates/Fields.h"
@@ -39,8 +41,15 @@ SceneObject* IngameUIPanelForeground() {
 }
 
 bool IsOverTheTown(const SceneObject& object) {
-    for (const SceneObject* panel : {IngameUIPanel(), IngameUIPanelFullyScaled(), IngameUIPanelForeground()}) {
-        if (panel && object.IsInside(panel)) {
+    const Registry* registry = Registry::Instance();
+    if (!registry) {
+        return false;
+    }
+    // One way up for the three panels: each badge asks in every frame, for itself and for what the interface shows.
+    const SceneObject* panels[] = {registry->ingameUIPanel.Get(), registry->ingameUIPanelFullyScaled.Get(),
+                                   registry->ingameUIPanelForeground.Get()};
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (std::ranges::find(panels, above) != std::end(panels)) {
             return true;
         }
     }

@@ -341,11 +341,11 @@ bool UIFollow::KeepClear() {
     if (shift.x != 0 || shift.y != 0) {
         MoveBy(shift, *painted);
     }
-    if (!StepAside(*painted)) {
+    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
+    if (!StepAside(root, *painted)) {
         return false;
     }
     // Never on or under a button of the HUD, nor under an open menu.
-    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
     const std::vector<Rect>& hud = HudRects(root);
     const bool isClear = IsClearOf(*painted, hud) || (keepsInSight && SlideOutFromUnder(hud, *painted));
     if (isClear) {
@@ -374,8 +374,7 @@ void UIFollow::MoveBy(Vec2 move, Rect& painted) {
     painted.y += move.y;
 }
 
-bool UIFollow::StepAside(Rect& painted) {
-    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
+bool UIFollow::StepAside(const InterfaceRoot* root, Rect& painted) {
     std::vector<Rect> speeches;
     for (const Standing& standing : KeepClearRects()) {
         if (standing.isSpeech && standing.root == root) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 class Camera;
+class InterfaceRoot;
 
 /// Keeps an object of the interface over one of the world. Well outside the screen its widgets are switched off.
 ///
@@ -57,9 +58,9 @@ private:
     /// Keeps it inside the screen; false while the HUD or a menu stands over it.
     bool KeepClear();
     void SetVisible(bool value);
-    /// Moves it, painting `painted`, to the nearest spot clear of the speeches and the other badges of the frame, if
-    /// it stands on one of them; false when it stands under a speech and has nowhere else to go.
-    bool StepAside(Rect& painted);
+    /// Moves it, painting `painted`, to the nearest spot clear of the speeches and the other badges of the frame over
+    /// the town of `root`, if it stands on one of them; false when it stands under a speech and has nowhere else to go.
+    bool StepAside(const InterfaceRoot* root, Rect& painted);
     /// Moves it, painting `painted`, to the nearest spot inside the screen clear of all of `hud`; false when there is
     /// none beside what it stands under.
     bool SlideOutFromUnder(const std::vector<Rect>& hud, Rect& painted);
