@@ -126,10 +126,10 @@ std::optional<JsonValue> WrittenTown(const std::string& town) {
     return written;
 }
 
-Snapshot LayTown(const Neighbour& neighbour, const JsonValue& town, DateTime now) {
+Snapshot LayTown(const Neighbour& neighbour, JsonValue town, DateTime now) {
     const std::int64_t writtenAt = town["writtenAt"].AsInt64();
-    JsonValue record = town["record"];
-    JsonValue info = town["publicInfo"].IsObject() ? town["publicInfo"] : JsonValue::Object();
+    JsonValue record = std::move(town.Edit("record"));
+    JsonValue info = town["publicInfo"].IsObject() ? std::move(town.Edit("publicInfo")) : JsonValue::Object();
     MoveMoments(record, writtenAt, now.EpochMilliseconds() - writtenAt);
     MoveMoments(info, writtenAt, now.EpochMilliseconds() - writtenAt);
 
@@ -160,12 +160,8 @@ void MoveMoments(JsonValue& value, std::int64_t around, std::int64_t by) {
             MoveMoments(item, around, by);
         }
     } else if (value.IsObject()) {
-        std::vector<std::string> keys;
         for (const JsonMember& member : value.Members()) {
-            keys.push_back(member.key);
-        }
-        for (const std::string& key : keys) {
-            MoveMoments(value.Edit(key), around, by);
+            MoveMoments(*value.Find(member.key), around, by);
         }
     }
 }

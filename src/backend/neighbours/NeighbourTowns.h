@@ -37,7 +37,7 @@ std::optional<JsonValue> WrittenTown(const std::string& town);
 
 /// His town as it stands at `now`: the written one, with every moment in it moved on by as long as it has been since it
 /// was written, and with him, his name, his looks and his level in it.
-Snapshot LayTown(const Neighbour& neighbour, const JsonValue& town, DateTime now);
+Snapshot LayTown(const Neighbour& neighbour, JsonValue town, DateTime now);
 
 /// Moves each whole number that reads as a moment within a year of `around` (in milliseconds since the epoch, as every
 /// moment of a record is) on by `by` milliseconds. Ids, counts and durations in seconds lie far below that range.

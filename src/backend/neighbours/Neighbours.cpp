@@ -120,11 +120,11 @@ JsonValue GrowUp(Store& store, const Neighbour& listed, const JsonValue& grown, 
 /// Writes the town down as his newest checkpoint. What friends left on the last one he has collected.
 void Lay(Store& store, const Neighbour& listed, const JsonValue& grown, DateTime now) {
     const Neighbour neighbour = Grown(listed, grown);
-    const std::optional<JsonValue> town = WrittenTown(neighbour.town);
+    std::optional<JsonValue> town = WrittenTown(neighbour.town);
     if (!town) {
         return;
     }
-    const Snapshot snapshot = LayTown(neighbour, *town, now);
+    const Snapshot snapshot = LayTown(neighbour, std::move(*town), now);
     if (std::optional<Player> known = Player::Find(store, neighbour.userId)) {
         known->AddCheckpoint({}, snapshot);
         known->RemoveMessages([](const JsonValue&) { return true; });

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -21,6 +22,8 @@ constexpr std::size_t kIndexedFromMembers = 16;
 
 using LibraryJson = nlohmann::ordered_json;
 
+/// The items and members of every container still open wait on two stacks, the innermost's on top, so that each array
+/// and object is given a list of its own only once it is whole, of just the size that it needs.
 class ValueBuilder final : public nlohmann::json_sax<LibraryJson> {
 public:
     JsonValue TakeResult() { return std::move(result); }
@@ -33,16 +36,31 @@ public:
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(true); }
     bool start_array(std::size_t) override { return Open(false); }
-    bool end_object() override { return Put(JsonValue::Object(Close().members)); }
-    bool end_array() override { return Put(JsonValue::Array(Close().items)); }
+
+    bool end_object() override {
+        const std::size_t first = open.back().first;
+        std::vector<JsonMember> own(std::make_move_iterator(members.begin() + static_cast<std::ptrdiff_t>(first)),
+                                    std::make_move_iterator(members.end()));
+        members.resize(first);
+        open.pop_back();
+        return Put(JsonValue::Object(std::move(own)));
+    }
+
+    bool end_array() override {
+        const std::size_t first = open.back().first;
+        std::vector<JsonValue> own(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(first)),
+                                   std::make_move_iterator(items.end()));
+        items.resize(first);
+        open.pop_back();
+        return Put(JsonValue::Array(std::move(own)));
+    }
 
     bool number_unsigned(std::uint64_t value) override {
         return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
     }
 
     bool key(std::string& name) override {
-        Container& object = open.back();
-        object.currentPlace = object.PlaceOf(name);
+        open.back().currentPlace = PlaceOf(open.back(), name);
         return true;
     }
 
@@ -53,62 +71,61 @@ public:
 
 private:
     struct Container {
-        /// Where the member of that name is, added at the end when it is new. Most objects have a few members, which
-        /// are looked through sooner than an index is made; a larger one gets an index.
-        std::size_t PlaceOf(std::string& name) {
-            if (members.size() < kIndexedFromMembers) {
-                const auto known = std::ranges::find(members, name, &JsonMember::key);
-                if (known != members.end()) {
-                    return static_cast<std::size_t>(known - members.begin());
-                }
-            } else {
-                if (places.empty()) {
-                    for (std::size_t place = 0; place < members.size(); ++place) {
-                        places.emplace(members[place].key, place);
-                    }
-                }
-                const auto [place, isNew] = places.try_emplace(name, members.size());
-                if (!isNew) {
-                    return place->second;
-                }
-            }
-            members.push_back({std::move(name), {}});
-            return members.size() - 1;
-        }
-
         bool isObject = false;
-        std::vector<JsonValue> items;
-        std::vector<JsonMember> members;
+        /// Where its items or members begin on their stack.
+        std::size_t first = 0;
+        /// By key, the place of each member on the stack, once the object is large enough for an index.
         std::map<std::string, std::size_t> places;
         std::size_t currentPlace = 0;
     };
+
+    /// Where the object's member of that name is, added on top when it is new. Most objects have a few members, which
+    /// are looked through sooner than an index is made; a larger one gets an index.
+    std::size_t PlaceOf(Container& object, std::string& name) {
+        const auto begin = members.begin() + static_cast<std::ptrdiff_t>(object.first);
+        if (members.size() - object.first < kIndexedFromMembers) {
+            const auto known =
+                std::find_if(begin, members.end(), [&](const JsonMember& member) { return member.key == name; });
+            if (known != members.end()) {
+                return static_cast<std::size_t>(known - members.begin());
+            }
+        } else {
+            if (object.places.empty()) {
+                for (std::size_t place = object.first; place < members.size(); ++place) {
+                    object.places.emplace(members[place].key, place);
+                }
+            }
+            const auto [place, isNew] = object.places.try_emplace(name, members.size());
+            if (!isNew) {
+                return place->second;
+            }
+        }
+        members.push_back({std::move(name), {}});
+        return members.size() - 1;
+    }
 
     bool Open(bool isObject) {
         if (open.size() >= kMaxDepth) {
             throw DataError("JSON is nested too deeply");
         }
-        open.emplace_back().isObject = isObject;
+        open.push_back({.isObject = isObject, .first = isObject ? members.size() : items.size()});
         return true;
-    }
-
-    Container Close() {
-        Container container = std::move(open.back());
-        open.pop_back();
-        return container;
     }
 
     bool Put(JsonValue value) {
         if (open.empty()) {
             result = std::move(value);
-        } else if (Container& container = open.back(); container.isObject) {
-            container.members[container.currentPlace].value = std::move(value);
+        } else if (const Container& container = open.back(); container.isObject) {
+            members[container.currentPlace].value = std::move(value);
         } else {
-            container.items.push_back(std::move(value));
+            items.push_back(std::move(value));
         }
         return true;
     }
 
     std::vector<Container> open;
+    std::vector<JsonValue> items;
+    std::vector<JsonMember> members;
     JsonValue result;
 };
 
