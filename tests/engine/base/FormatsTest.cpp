@@ -85,6 +85,7 @@ TEST(Json, WritesEveryKindAsItWasReadAndKeepsTheFirstPlaceOfARepeatedKey) {
              {"[-9223372036854775808, 18446744073709551615, 0.1, -2.5e-7, 3.0, 1e20]",
               "[-9223372036854775808,1.8446744073709552e+19,0.1,-2.5e-07,3,1e+20]"},
              {"{\"k\xFFy\": \"\xC3\"}", "{\"k\uFFFDy\":\"\uFFFD\"}"},
+             {R"({"a": {"a": 1, "b": [{"a": 2}]}, "b": 3})", R"({"a":{"a":1,"b":[{"a":2}]},"b":3})"},
          }) {
         EXPECT_EQ(JsonValue::Parse(text).ToString(), written) << text;
     }
