@@ -8,9 +8,17 @@
 #include "engine/text/TextImage.h"
 #include "engine/text/TextTable.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kPixelsPerUnit = 128;
+/// How much wider each try is, as words that would be set below their least size look for room.
+constexpr float kWideningStep = 0.04f;
+
+int ToPixels(float units) {
+    return CeilToInt(units * kPixelsPerUnit);
+}
 
 }  // namespace
 
@@ -21,22 +29,30 @@ void Lettering::DeclareFields(Fields& fields) {
     fields.Add("plain", plain);
     fields.Add("size", size);
     fields.Add("at", at);
+    fields.Add("lines", lines);
+    fields.Add("least", least);
+    fields.Add("widest", widest);
 }
 
 void Lettering::OnCreated() {
     castsShadow = false;
-    TextTable::LanguageChangedEvent().Subscribe(this, [this] { ForgetMaterials(); });
+    TextTable::LanguageChangedEvent().Subscribe(this, [this] { Forget(); });
 }
 
 void Lettering::SetPlainText(std::string words) {
     textId.clear();
     literal = std::move(words);
     plain = true;
+    Forget();
+}
+
+void Lettering::Forget() {
+    width.reset();
     ForgetMaterials();
 }
 
 void Lettering::CollectPieces(const Quat&, std::vector<MeshPiece>& pieces) const {
-    const Mat4 matrix = Object()->WorldMatrix() * ComposeMatrix(at, {}, Vec3(size, 1));
+    const Mat4 matrix = Object()->WorldMatrix() * ComposeMatrix(at, {}, Vec3(Size(), 1));
     AddForEachSlot(*ShapeForm{.kind = ShapeKind::Quad}.GetMesh(), matrix, pieces);
 }
 
@@ -44,10 +60,42 @@ std::string Lettering::Words() const {
     return textId.empty() ? literal : TextTable::Unescape(TextTable::Get(textId));
 }
 
+TextLayout Lettering::LayOut(const std::string& words, float across) const {
+    return LayOutToFill(words, ToPixels(across), ToPixels(size.y), !plain, lines);
+}
+
+float Lettering::WidthFor(const std::string& words) const {
+    if (lines <= 0 || least <= 0 || widest <= size.x) {
+        return size.x;
+    }
+    for (float across = size.x; across < widest; across += kWideningStep) {
+        const TextLayout layout = LayOut(words, across);
+        if (!layout.isCut && layout.fontSize >= least * kPixelsPerUnit) {
+            return across;
+        }
+    }
+    return widest;
+}
+
+float Lettering::Width() const {
+    if (!width) {
+        width = WidthFor(Words());
+    }
+    return *width;
+}
+
+Vec2 Lettering::Size() const {
+    return {Width(), size.y};
+}
+
+Lettering::Fit Lettering::Fitted() const {
+    const TextLayout layout = LayOut(Words(), Width());
+    return {.lineCount = layout.lineCount, .letterSize = layout.fontSize / kPixelsPerUnit, .isCut = layout.isCut};
+}
+
 Ptr<Material> Lettering::DefaultMaterial() const {
-    const std::string words = Words();
-    Image picture = DrawText(words, CeilToInt(size.x * kPixelsPerUnit), CeilToInt(size.y * kPixelsPerUnit), color,
-                             Color::Clear(), !plain);
+    const Vec2 room = Size();
+    Image picture = DrawText(Words(), ToPixels(room.x), ToPixels(room.y), color, Color::Clear(), !plain, lines);
     const Ptr<Material> material = Make<Material>(ShaderOr("Unlit/Transparent"));
     material->SetTexture(Material::kMainTexture, Make<Texture>(std::move(picture), TextureOptions{.mipmaps = true}));
     return material;

@@ -27,16 +27,21 @@ Image DrawEmoji(std::string_view emoji, int pixels) {
     return glyph.Cropped((glyph.Width() - side) / 2, 0, side, side).Resized(pixels, pixels);
 }
 
-Image DrawText(std::string_view text, int width, int height, Color color, Color background, bool markup) {
+TextLayout LayOutToFill(std::string_view text, int width, int height, bool markup, int maxLines) {
     TextFormat format;
     format.markup = markup;
     format.room = Vec2(width, height);
+    format.maxLines = std::max(maxLines, 0);
     format.fontSize = static_cast<float>(FloorToInt(format.room.y / TextLayout::kLineHeight));
     format.smallestFontSize = kSmallestFontSize;
-    const TextLayout layout = TextLayout::Make(text, format);
+    return TextLayout::Make(text, format);
+}
+
+Image DrawText(std::string_view text, int width, int height, Color color, Color background, bool markup, int maxLines) {
+    const TextLayout layout = LayOutToFill(text, width, height, markup, maxLines);
 
     Image image(width, height, Pixel::From(background.a > 0 ? background : color.WithAlpha(0)));
-    const Vec2 topLeft = (format.room - layout.size) / 2.0f;
+    const Vec2 topLeft = (Vec2(width, height) - layout.size) / 2.0f;
     const auto stamp = [&](const Image& ink, Vec2 corner, Color tint) {
         BlendOnto(image, ink, RoundToInt(topLeft.x + corner.x), RoundToInt(topLeft.y) - RoundToInt(corner.y), tint);
     };

@@ -319,6 +319,41 @@ TEST(Lettering, ReadsItsTextAsALabelDoes) {
     EXPECT_NE(painted("Written"), painted("ByCode"));
 }
 
+TEST(Lettering, WidensForLongWordsRatherThanSetThemSmall) {
+    Templates::Define("Board", R"(<object>
+        <Lettering size="2 0.8" color="#000000" lines="2" least="0.22" widest="3.6"/>
+    </object>)");
+    Lettering& board = *Instantiate("Board")->Get<Lettering>();
+    struct Case {
+        const char* words;
+        bool widens;
+    };
+    const Case cases[] = {
+        {"Larks", false},
+        {"The Harvest Table", false},
+        {"The Friendly Neighbourhood Pancake and Waffle Club", true},
+        {"Superextraordinariamente", true},
+    };
+    for (const auto& [words, widens] : cases) {
+        board.SetPlainText(words);
+        const Lettering::Fit fit = board.Fitted();
+        EXPECT_EQ(board.Size().x > 2, widens) << words;
+        EXPECT_LE(board.Size().x, 3.6f) << words;
+        EXPECT_EQ(board.Size().y, 0.8f) << words;
+        EXPECT_LE(fit.lineCount, 2) << words;
+        EXPECT_FALSE(fit.isCut) << words;
+        EXPECT_GE(fit.letterSize, 0.22f) << words;
+        // What it paints is what it takes.
+        EXPECT_EQ(board.SharedMaterial()->GetTexture()->Pixels().Width(), CeilToInt(board.Size().x * 128)) << words;
+    }
+    // Past its widest, the words are set smaller there, whole.
+    board.SetPlainText(std::string(40, 'W') + " " + std::string(40, 'M'));
+    EXPECT_FLOAT_EQ(board.Size().x, 3.6f);
+    EXPECT_LT(board.Fitted().letterSize, 0.22f);
+    EXPECT_EQ(board.Fitted().lineCount, 2);
+    EXPECT_FALSE(board.Fitted().isCut);
+}
+
 TEST(TextTable, RemembersTheLanguageAndFillsInFromEnglish) {
     EXPECT_EQ(TextTable::Get("NoSuchText"), "NoSuchText");
     TextTable::SetLanguage("Spanish");

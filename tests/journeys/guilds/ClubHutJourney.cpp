@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -6,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "app/LocalBackend.h"
+#include "backend/store/Clubs.h"
+#include "backend/store/Store.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sign.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +20,7 @@
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/guilds/GuildManager.h"
+#include "game/guilds/GuildSettingsDescription.h"
 #include "game/guilds/buildings/GuildArchBuilding.h"
 #include "game/guilds/menus/GuildMembers.h"
 #include "game/guilds/menus/GuildMenu.h"
@@ -135,6 +141,80 @@ TEST_F(ClubHutJourney, AMembersArchCarriesHisClubsEmblemAndName) {
     const GuildManager* guilds = GuildManager::Instance();
     ASSERT_TRUE(guilds->HasGotPlayerGuildInfo() && guilds->IsPlayerInGuild());
     EXPECT_EQ(ArchBoard(), std::pair(guilds->PlayerGuild()->name, true));
+}
+
+namespace {
+
+/// How large a long name's letters stand at least, beside a short one's. Three lines of a long name on the board of a
+/// short one stand at half.
+constexpr float kLeastShareOfAShortName = 0.65f;
+
+/// How the club's name stands on the arch's board, as the town's camera shows it.
+struct NameOnTheBoard {
+    int lineCount = 0;
+    bool isCut = false;
+    /// The letters' size on the screen, in pixels.
+    float letterPixels = 0;
+    /// How much wider than its own the board's plank is.
+    float widening = 0;
+};
+
+NameOnTheBoard ShownName() {
+    const Building* arch = TownRoads::FindBuilding(kArch);
+    const Lettering* name = arch ? arch->Object()->GetInChildren<Lettering>() : nullptr;
+    if (!name) {
+        return {};
+    }
+    const Lettering::Fit fit = name->Fitted();
+    const SceneObject& object = *name->Object();
+    const Vec3 middle = object.Position();
+    const Vec3 top = middle + Vec3(0, fit.letterSize * object.WorldScale().y, 0);
+    const Camera& camera = *Camera::Main();
+    const Vec3 from = camera.WorldToScreen(middle);
+    const Vec3 to = camera.WorldToScreen(top);
+    return {.lineCount = fit.lineCount,
+            .isCut = fit.isCut,
+            .letterPixels = glm::length(Vec2(to.x - from.x, to.y - from.y)),
+            .widening = name->Size().x / name->OwnSize().x};
+}
+
+}  // namespace
+
+/// A club's name is read from the town's view however long it is: the longest that its founder may type, and one as
+/// long as clubs' names go by default, stand whole in two lines at most, in letters not much smaller than a short
+/// name's, on a board that widens for them. A short name keeps the board as it is.
+TEST_F(ClubHutJourney, TheLongestClubNameReadsOnTheArchAtEverySize) {
+    StartAsSeasonedPlayer(game);
+    game.Wait(1);
+    const std::string clubId = GuildManager::Instance()->PlayerGuild()->guildId;
+    std::map<std::string, float> harvestTable;
+    AtEverySize([&](const std::string& size) {
+        const NameOnTheBoard shown = ShownName();
+        EXPECT_EQ(shown.lineCount, 2) << size;
+        EXPECT_FLOAT_EQ(shown.widening, 1) << "a short name keeps the board as it is, at " << size;
+        harvestTable[size] = shown.letterPixels;
+    });
+    const int longest = GuildManager::guildSettingsDescription().maxGuildNameSize;
+    // The longest that a founder may type, in words that a player would give; and as long as clubs' names go by
+    // default, as a new balance may allow and as the server takes.
+    const std::string names[] = {
+        std::string("The Sunday Pancake Squad Crew").substr(0, longest),
+        "The Friendly Neighbourhood Pancake and Waffle Club",
+    };
+    for (const std::string& longName : names) {
+        GetBackend().server.WithStore(
+            [&](Backend::Store& store) { ASSERT_TRUE(Backend::Clubs::Rename(store, clubId, longName)); });
+        RestartIntoWorld();
+        game.Wait(1);
+        ASSERT_EQ(ArchBoard(), std::pair(longName, true));
+        AtEverySize([&](const std::string& size) {
+            const NameOnTheBoard shown = ShownName();
+            EXPECT_LE(shown.lineCount, 2) << longName << " at " << size;
+            EXPECT_FALSE(shown.isCut) << longName << " at " << size;
+            EXPECT_GE(shown.letterPixels, kLeastShareOfAShortName * harvestTable[size]) << longName << " at " << size;
+            KeepShot(fmt::format("club-arch-{}-{}", longName.size(), size));
+        });
+    }
 }
 
 namespace {

@@ -33,6 +33,14 @@ void FoodClubBuildingLogoPanel::DeclareFields(Fields& fields) {
     fields.Add("logoTopSprite", logoTopSprite);
     fields.Add("logoBackSprite", logoBackSprite);
     fields.Add("nameLabel", nameLabel);
+    fields.Add("namePlank", namePlank);
+    fields.Add("nameBoard", nameBoard);
+}
+
+void FoodClubBuildingLogoPanel::OnCreated() {
+    if (nameBoard) {
+        boardsPlace = nameBoard->LocalPosition();
+    }
 }
 
 void FoodClubBuildingLogoPanel::SetGuildLogo(const GuildSummary* guild) {
@@ -48,8 +56,18 @@ void FoodClubBuildingLogoPanel::SetGuildLogo(const GuildSummary* guild) {
             sign->SetEmoji(GuildLogoUtils::GetShownSpriteName(layer, index));
         }
     }
-    if (nameLabel) {
-        nameLabel->SetPlainText(guild ? guild->name : "");
+    if (!nameLabel) {
+        return;
+    }
+    nameLabel->SetPlainText(guild ? guild->name : "");
+    const float ownWidth = nameLabel->OwnSize().x;
+    const float width = nameLabel->Size().x;
+    if (namePlank && ownWidth > 0) {
+        const Vec3 scale = namePlank->LocalScale();
+        namePlank->SetLocalScale({width / ownWidth, scale.y, scale.z});
+    }
+    if (nameBoard) {
+        nameBoard->SetLocalPosition(boardsPlace - Vec3((width - ownWidth) / 2, 0, 0));
     }
 }
 
