@@ -16,6 +16,7 @@
 #include "game/ui/menus/MenuBase.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/ui/menus/UIController.h"
+#include "sdk/video/VideoSitePlayer.h"
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
@@ -77,11 +78,11 @@ bool IsStill() {
 }
 
 /// The screen's own fades count too, and so does a list still filling: the arrival in the world fades in from black,
-/// and a picture taken before it is over shows every menu greyed.
+/// and a picture taken before it is over shows every menu greyed. A film holds the input back for as long as it plays.
 bool IsAtRest() {
     const UIController* interface = UIController::Instance();
     const ScreenFade* fade = ScreenFade::Instance();
-    return !interface || (!interface->IsInputBlockActive() &&
+    return !interface || ((!interface->IsInputBlockActive() || IsAFilmShowing()) &&
                           !interface->GetTopMenu([](const MenuBase& menu) { return menu.IsFadingIn(); }) &&
                           !(fade && Tweens::IsTweening(fade->Object())) && !IsFriendBarFilling());
 }
@@ -106,6 +107,10 @@ ClipPlayer* BoxOpening() {
 }
 
 }  // namespace
+
+bool IsAFilmShowing() {
+    return !FindAllInScene<PretendVideoCard>().empty();
+}
 
 void WaitUntilAtRest(Driver& game) {
     // A tap may start a menu from a task or the queue of game actions, a few frames after its release.

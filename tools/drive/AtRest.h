@@ -20,5 +20,9 @@ void WaitUntilStill(Driver& game);
 /// false, as for a box that the tap left closed or one that it only brought up.
 bool HoldTheBoxOpening(Driver& game);
 
+/// Whether the video site's player shows a film over the game. It holds the game's input back until the film ends, and
+/// the screen is at rest meanwhile.
+bool IsAFilmShowing();
+
 /// Whether the game has come into a town, its own or a friend's, and its components have started.
 bool IsInTown();

@@ -44,6 +44,7 @@
 #include "game/world/buildings/menus/BuildableRepairMenu.h"
 #include "game/world/cameras/MoveCamera.h"
 #include "game/world/ground/GameGround.h"
+#include "sdk/video/VideoSitePlayer.h"
 #include "tools/drive/AtRest.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Landmarks.h"
@@ -268,6 +269,14 @@ constexpr int kMostComebacksForStandings = 2;
 /// points added up, the box opened, what goes on, and the prize asked for where nothing else goes on.
 constexpr const char* kWaysThrough[] = {"Collect", "Claim", "Update", "Box", "Ok", "Prize", "Continue", "Done"};
 
+// The video site's films: its warning, the answer that leaves for the film, and the card that the film plays on.
+constexpr const char* kVideoSitesWarning = "VideoBillboardWarningConfirmMenu";
+constexpr const char* kOffToTheFilm = "VideoBillboardWarningConfirmMenu/Yes";
+constexpr const char* kFilm = "VideoPlayerCard";
+constexpr const char* kFilmsThanks = "PlayedVideoBillboardMenu";
+/// How long after its end the film gives the game back, at most.
+constexpr double kFilmsEndSeconds = 5;
+
 bool TapBuilding(Driver& game, int itemId) {
     return TapBuilding(game, FindBuilding([itemId](const BuildingItemDescription& item) { return item.id == itemId; }));
 }
@@ -437,7 +446,11 @@ const MenuBase* ActiveMenu() {
     return interface ? interface->GetActiveMenu() : nullptr;
 }
 
+/// What fills the screen: the film over everything while one plays, else the menu in front.
 std::string MenuName() {
+    if (IsAFilmShowing()) {
+        return kFilm;
+    }
     const MenuBase* menu = ActiveMenu();
     return menu ? menu->Object()->Name() : kTown;
 }
@@ -913,6 +926,7 @@ private:
     void Take(const Way& way) {
         opening = &way;
         searched.clear();
+        films.clear();
         if (Follow({})) {
             Look(way.name);
             Crawl({}, way.name);
@@ -978,11 +992,49 @@ private:
             }
             Look(caption + " > " + Last(target));
             const MenuBase* after = ActiveMenu();
+            std::vector<std::string> further = steps;
+            further.push_back(target);
+            // A film is watched once, from the first way to it, and then what its warning offers is gone through
+            // from the warning again.
+            if (after && after->Object()->Name() == kVideoSitesWarning && films.insert(target).second) {
+                WatchTheFilm(further, caption + " > " + Last(target));
+                if (!Follow(further)) {
+                    continue;
+                }
+                after = ActiveMenu();
+            }
             if (steps.size() + 1 < static_cast<std::size_t>(plan.depth) && after && after != before &&
                 !IsWayBack(target) && searched.insert(after->Object()->Name()).second) {
-                std::vector<std::string> further = steps;
-                further.push_back(target);
                 Crawl(further, caption + " > " + Last(target));
+            }
+        }
+    }
+
+    /// From the video site's warning, as a player who says yes: the film under its title, to its end, and what comes
+    /// after it: a partner's film ends on a card that thanks him, whose links he taps, each of which leaves the card as
+    /// it was. Whatever taps come next start from the town again.
+    void WatchTheFilm(const std::vector<std::string>& toTheWarning, const std::string& caption) {
+        if (!Follow(toTheWarning) || !game.CanTap(kOffToTheFilm)) {
+            return;
+        }
+        game.Tap(kOffToTheFilm);
+        WaitUntilAtRest(game);
+        const std::string film = caption + " > " + Last(kOffToTheFilm);
+        if (IsAFilmShowing()) {
+            Look(film);
+        }
+        game.WaitUntil([] { return !IsAFilmShowing(); }, "the film's end",
+                       PretendVideoSitePlayer::VIDEO_SECONDS + kFilmsEndSeconds);
+        WaitUntilAtRest(game);
+        const std::string thanks = film + " > the end";
+        Look(thanks);
+        if (MenuName() != kFilmsThanks) {
+            return;
+        }
+        for (const std::string& link : Targets()) {
+            if (!IsWayBack(link) && game.CanTap(link)) {
+                TapAndRest(game, link);
+                Look(thanks + " > " + Last(link));
             }
         }
     }
@@ -1155,6 +1207,8 @@ private:
     std::map<std::string, std::vector<Row>> rows;
     std::set<std::pair<std::string, std::size_t>> seen;
     std::set<std::string> searched;
+    /// The taps that led to a film's warning, whose film has been watched.
+    std::set<std::string> films;
     /// The players whose week is played already, whose copy each language takes up.
     std::set<std::string> weeksPlayed;
     /// Whether the player has just come back to his town from the week's events.

@@ -126,6 +126,20 @@ TEST_F(TourJourney, TakesTheWayIntoTheClubThroughTheHutsArch) {
     EXPECT_THAT(tour.untaken, testing::IsEmpty());
 }
 
+/// The billboard's films are watched as a player watches them: the video site's warning answered yes, each film to its
+/// end under its title, and the card that thanks him after it, which leaves the town as it was for the next way.
+TEST_F(TourJourney, WatchesEachOfTheBillboardsFilmsToItsThanks) {
+    EnterWorld({.level = 3});
+    const TourResult tour = TakeMorningTour("newcomer", {"Billboard", "Newsstand"});
+    const std::filesystem::path film = folder / "VideoPlayerCard";
+    EXPECT_TRUE(std::filesystem::exists(film / "001-newcomer-English-monday-morning-1024x768.png")) << "the film";
+    EXPECT_TRUE(std::filesystem::exists(folder / "PlayedVideoBillboardMenu.png")) << "the card after it";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "PlayedVideoBillboardMenu"), {}), 2)
+        << "the card of each of its two films";
+    EXPECT_THAT(tour.faults, testing::IsEmpty());
+    EXPECT_THAT(tour.untaken, testing::IsEmpty()) << "the newsstand after the films";
+}
+
 /// The stall's way starts on the player's own slots, so that an empty one leads to the picker of goods and a good
 /// chosen there to the sale's editor; the editor's button that would put them on sale is never tapped.
 TEST_F(TourJourney, TakesTheStallsWayToThePickerOfGoodsAndTheEditorOfTheSale) {
