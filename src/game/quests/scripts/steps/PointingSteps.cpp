@@ -1,5 +1,6 @@
 // Steps that point the player at one thing on the screen.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -22,8 +23,8 @@
 namespace {
 
 constexpr const char* kSpotlightTemplate = "UI/Tutorial/Spotlight";
-constexpr float kPulseBrightness = 0.75f;
-constexpr float kPulseSwing = 0.25f;
+/// At the height of its pulse the target is drawn this far toward white, and at its low in its own colours.
+constexpr float kPulseLift = 0.3f;
 constexpr float kPulseRadiansPerFrame = 0.08f;
 
 /// A step that shows an arrow at its target. The offset is in the target's units: cells, or those of the interface.
@@ -46,37 +47,38 @@ private:
     Vec3 offset;
 };
 
-/// Darkens the widgets under an object, but for its labels, and can give each its own colour back.
-class Dimmer {
+/// Lifts the widgets under an object toward white, but for its labels, and can give each its own look back. It never
+/// darkens them: what the player is shown must read at least as bright as it does on its own.
+class Highlighter {
 public:
-    void Dim(const SceneObject& object, float brightness) {
+    void Lift(const SceneObject& object, float share) {
         Restore();
         for (Widget* widget : object.GetAllInChildren<Widget>()) {
             if (!As<Label>(widget)) {
-                const Color own = widget->GetColor();
-                widget->SetColor({own.r * brightness, own.g * brightness, own.b * brightness, own.a});
-                dimmed.push_back({widget, own, widget->GetColor()});
+                const float own = widget->Lift();
+                widget->SetLift(std::max(own, share));
+                lifted.push_back({widget, own, widget->Lift()});
             }
         }
     }
 
     void Restore() {
-        for (const auto& [widget, own, shown] : std::exchange(dimmed, {})) {
-            // One that has been given another colour since keeps that.
-            if (widget && widget->GetColor().WithAlpha(1) == shown.WithAlpha(1)) {
-                widget->SetColor(own.WithAlpha(widget->Alpha()));
+        for (const auto& [widget, own, shown] : std::exchange(lifted, {})) {
+            // One that has been lifted otherwise since keeps that.
+            if (widget && widget->Lift() == shown) {
+                widget->SetLift(own);
             }
         }
     }
 
 private:
-    struct Dimmed {
+    struct Lifted {
         Ref<Widget> widget;
-        Color own;
-        Color shown;
+        float own;
+        float shown;
     };
 
-    std::vector<Dimmed> dimmed;
+    std::vector<Lifted> lifted;
 };
 
 /// Takes every tap on the screen, and passes on only one on its target.
@@ -93,13 +95,13 @@ public:
         }
         // The player must be able to answer a dialog about the connection.
         spotlightLayer->SetActive(!UIController::Instance()->FindMenuComponent<ServerErrorDialogMenu>());
-        dimmer.Dim(*target, kPulseBrightness + kPulseSwing * std::cos(colorSineAngle));
+        highlighter.Lift(*target, kPulseLift * (1 - std::cos(colorSineAngle)) / 2);
         colorSineAngle += kPulseRadiansPerFrame;
     }
 
     void OnSpotlightClick() {
         if (target && Utils::InputUtils::IsOverTarget(target)) {
-            dimmer.Restore();
+            highlighter.Restore();
             target->Send("OnClick");
             Finish();
         }
@@ -109,7 +111,7 @@ protected:
     void OnFinish() override {
         DestroyNow(spotlightLayer);
         DestroyNow(tutorialArrow);
-        dimmer.Restore();
+        highlighter.Restore();
     }
 
 private:
@@ -120,7 +122,7 @@ private:
     Ref<SceneObject> target;
     Ref<SceneObject> spotlightLayer;
     Ref<SceneObject> tutorialArrow;
-    Dimmer dimmer;
+    Highlighter highlighter;
     float colorSineAngle = 0;
 };
 
