@@ -17,13 +17,13 @@ constexpr int kMostPrompts = 100;
 constexpr const char* kButtons[] = {"SpeechMenu/Continue", "MainPanel/Play", "LevelUpMenu/Confirm",
                                     "TutorialEndMenu/Collect", "TutorialWhatsNextMenu/Jobs"};
 
-}  // namespace
-
-SceneObject* TutorialJourney::SpotlightTarget() {
+SceneObject* FindSpotlightTarget() {
     const std::vector<SceneObject*> arrows = Target("TutorialArrow").Objects();
     const bool isLit = !arrows.empty() && !Target("Spotlight").Objects().empty();
     return isLit ? arrows.front()->Get<UIFollow>()->Target() : nullptr;
 }
+
+}  // namespace
 
 void TutorialJourney::PlayTutorial() {
     PlayTutorialUpTo(ZarvoConstants::SCRIPT_FOCUS_JOBS_ID);
@@ -58,7 +58,7 @@ std::function<void()> TutorialJourney::FindAnswer() {
     if (UIController::Instance()->IsInputBlockActive()) {
         return nullptr;
     }
-    if (SceneObject* target = SpotlightTarget()) {
+    if (SceneObject* target = FindSpotlightTarget()) {
         return [this, target] { TapThrough(target); };
     }
     if (game.CanTap("ConfirmPanel/Yes")) {

@@ -23,9 +23,6 @@ protected:
     void PlayTutorialUpTo(int groupId);
     void PlayTutorialUntil(const std::function<bool()>& isThere);
 
-    /// What the tutorial's spotlight points at, or nothing while none is up.
-    static SceneObject* SpotlightTarget();
-
     /// Called whenever the tutorial has come to rest and waits for the player, before he answers.
     std::function<void()> onPrompt;
 

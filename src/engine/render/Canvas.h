@@ -32,8 +32,6 @@ struct CanvasStyle {
     int renderQueue = 3000;
     /// Only the x and y range inside this world-space rectangle shows.
     std::optional<Rect> clip;
-    /// How far the colours are drawn toward white, from 0 to 1, keeping their alpha.
-    float lift = 0;
 };
 
 /// Collects the flat, blended, unlit quads of one camera's picture. They neither test nor write depth.
@@ -55,7 +53,7 @@ public:
     /// How many pixels of the picture one world unit covers, for sharp text. 1 for a perspective camera.
     float PixelsPerUnit() const { return pixelsPerUnit; }
 
-    /// Copies the quads. Consecutive runs with the same texture, clip and lift make one draw call.
+    /// Copies the quads. Consecutive runs with the same texture and clip make one draw call.
     void Add(const CanvasStyle& style, std::span<const CanvasQuad> newQuads);
 
     const std::vector<Run>& Runs() const { return runs; }

@@ -5,7 +5,6 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -60,10 +59,6 @@ public:
     /// Draws this widget and those under it without their colours, as for something locked.
     bool IsGreyed() const { return greyed; }
     void SetGreyed(bool value) { greyed = value; }
-    /// How far this widget alone is drawn toward white, from 0 for its own colours to 1 for white: a highlight that
-    /// makes nothing darker than it is.
-    float Lift() const { return lift; }
-    void SetLift(float value) { lift = std::clamp(value, 0.0f, 1.0f); }
 
     int Depth() const { return depth; }
     void SetDepth(int value);
@@ -116,7 +111,6 @@ private:
     int depth = 0;
     Pivot pivot = Pivot::Center;
     bool greyed = false;
-    float lift = 0;
     WidgetAnchor anchor = WidgetAnchor::None;
     Insets margin;
     Insets padding;

@@ -281,8 +281,7 @@ void WidgetPainter::Add(Texture* texture, const Tile& tile, const std::array<Vec
         quad[i] = {Vec3(toWorld * Vec4(corners[i].x, corners[i].y, 0, 1)),
                    Vec2(tile.uv.x + tile.uv.width * across, tile.uv.y + tile.uv.height * down), tint};
     }
-    const float lift = entry.widget ? entry.widget->Lift() : 0;
-    canvas.Add({texture, entry.renderQueue, entry.clip, lift}, {&quad, 1});
+    canvas.Add({texture, entry.renderQueue, entry.clip}, {&quad, 1});
 }
 
 Vec2 WidgetPainter::SnappedToPixels(Vec2 point) const {

@@ -381,23 +381,6 @@ TEST_F(WidgetsTest, AMenuTakesAFewDrawCallsAndListsClip) {
     EXPECT_NE(picture.At(700, 360), Pixel::From(Color::Red()));
 }
 
-TEST_F(WidgetsTest, ALiftDrawsAWidgetTowardWhiteAndNeverDarker) {
-    Build(R"(<object name="Lit"><Sprite sprite="white" size="100" color="#CC3322"/></object>
-             <object name="Beside" at="200 0"><Sprite sprite="white" size="100" color="#CC3322"/></object>)");
-    const Pixel own = Pictures::OfScreen().At(640, 360);
-    EXPECT_EQ(own, Pixel::From(Color::FromRgb(0xCC3322)));
-    Get<Widget>("Lit").SetLift(0.5f);
-    const Image picture = Pictures::OfScreen();
-    const Pixel lifted = picture.At(640, 360);
-    EXPECT_NEAR(lifted.r, 0xCC + (0xFF - 0xCC) / 2, 2);
-    EXPECT_NEAR(lifted.g, 0x33 + (0xFF - 0x33) / 2, 2);
-    EXPECT_NEAR(lifted.b, 0x22 + (0xFF - 0x22) / 2, 2);
-    EXPECT_EQ(picture.At(840, 360), own) << "a lift is the widget's own";
-
-    Get<Widget>("Lit").SetLift(0);
-    EXPECT_EQ(Pictures::OfScreen().At(640, 360), own);
-}
-
 TEST_F(WidgetsTest, APartOnALayerOfItsOwnIsBakedByItsOwnCameraAlone) {
     Build(R"(<object name="Menu"><Sprite sprite="white" size="400" color="#0000FF"/>
                <object name="Card"><Sprite sprite="white" size="100" color="#FF0000"/></object>

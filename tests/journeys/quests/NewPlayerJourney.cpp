@@ -1,11 +1,6 @@
-#include <algorithm>
-#include <map>
-
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActor.h"
 #include "game/actors/GameActorManager.h"
@@ -246,58 +241,6 @@ TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheOrdersMapInSight) {
     };
     PlayTutorial();
     EXPECT_EQ(cards, 4) << "a pin to pick and an order to serve, twice";
-}
-
-/// What the tutorial points at leads the eye: over a whole pulse of its spotlight no widget of it but its labels is
-/// drawn in other colours than its own, and the pulse lifts it toward white; at no size is it greyed or shown as a
-/// button that waits.
-TEST_F(NewPlayerJourney, WhatTheSpotlightPointsAtIsNeverDrawnDarker) {
-    // A little more than the pulse takes to come round.
-    constexpr int kPulseFrames = 80;
-    WaitForWorld();
-    int lit = 0;
-    onPrompt = [&] {
-        SceneObject* target = SpotlightTarget();
-        if (!target) {
-            return;
-        }
-        const std::string what = target->Path();
-        std::vector<std::pair<Ref<Widget>, Color>> own;
-        for (Widget* widget : target->GetAllInChildren<Widget>()) {
-            if (!As<Label>(widget)) {
-                own.emplace_back(widget, widget->GetColor().WithAlpha(1));
-            }
-        }
-        if (own.empty()) {
-            return;
-        }
-        ++lit;
-        std::map<std::string, int> recoloured;
-        float highest = 0;
-        for (int frame = 0; frame < kPulseFrames; ++frame) {
-            game.Step();
-            for (const auto& [widget, colour] : own) {
-                if (widget) {
-                    recoloured[widget->Object()->Path()] += widget->GetColor().WithAlpha(1) != colour ? 1 : 0;
-                    highest = std::max(highest, widget->Lift());
-                }
-            }
-        }
-        for (const auto& [path, frames] : recoloured) {
-            EXPECT_EQ(frames, 0) << path << " of " << what;
-        }
-        EXPECT_GT(highest, 0.2f) << what;
-        AtEverySize([&](const std::string& size) {
-            KeepShot("spotlight-" + std::to_string(lit) + "-" + size);
-            for (const DrawOrder::Entry& entry : DrawOrder::Current()->Entries()) {
-                const bool isOwn =
-                    std::ranges::any_of(own, [&](const auto& pair) { return pair.first == entry.widget; });
-                EXPECT_FALSE(isOwn && (entry.greyed || entry.waiting)) << entry.object->Path() << " at " << size;
-            }
-        });
-    };
-    PlayTutorial();
-    EXPECT_GT(lit, 8);
 }
 
 TEST_F(NewPlayerJourney, StrayTapsAndKeysCannotDerailTheTutorial) {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActorManager.h"
@@ -16,9 +14,6 @@
 namespace {
 
 using ScriptStepsJourney = ScriptJourney;
-
-/// A spotlight's pulse comes round in about as many frames.
-constexpr int kPulseFrames = 80;
 
 const std::string kGriddle = R"(<findBuilding buildingId="200001"/>)";
 const std::string kGuest = R"(<findOrCreateActor actorId="1503" gridX="9" gridY="9"/>)";
@@ -70,21 +65,12 @@ TEST_F(ScriptStepsJourney, ASpotlightLetsOnlyItsTargetBeTappedAndGivesItsColourB
     const Color own = close->GetColor();
     Read("Look");
 
-    // Over a whole pulse the cross keeps its own colours and is drawn toward white, never darker.
-    int recoloured = 0;
-    float highest = 0;
-    for (int frame = 0; frame < kPulseFrames; ++frame) {
-        game.Step();
-        recoloured += close->GetColor() != own ? 1 : 0;
-        highest = std::max(highest, close->Lift());
-    }
-    EXPECT_EQ(recoloured, 0);
-    EXPECT_GT(highest, 0.2f);
+    game.Wait(0.5);
+    EXPECT_NE(close->GetColor(), own);
     TapThrough("FoodBuildingMenu/Close");
     EXPECT_FALSE(Scripts().IsPlayingScript());
     EXPECT_FALSE(game.Shows("FoodBuildingMenu") || game.Shows("TutorialArrow/Arrow"));
     EXPECT_EQ(close->GetColor(), own);
-    EXPECT_EQ(close->Lift(), 0);
 }
 
 TEST_F(ScriptStepsJourney, ASpotlightEndsWithItsTarget) {

@@ -20,8 +20,6 @@ struct Surface {
     Texture* texture = nullptr;
     /// The material that holds the waves, for water alone.
     const Material* water = nullptr;
-    /// Of an unlit surface: how far it is drawn toward white.
-    float lift = 0;
 };
 
 /// One pass of paint over a mesh.

@@ -34,12 +34,7 @@ DrawList::DrawList(const Viewpoint& viewpoint, Scenery& scenery) : viewpoint(vie
         drawer->Draw(canvas);
     }
     for (const Canvas::Run& run : canvas.Runs()) {
-        const Surface surface{.renderQueue = run.style.renderQueue,
-                              .blend = Shader::Blend::Transparent,
-                              .isLit = false,
-                              .testsDepth = false,
-                              .texture = run.style.texture,
-                              .lift = run.style.lift};
+        const Surface surface{run.style.renderQueue, Shader::Blend::Transparent, false, false, run.style.texture};
         items.push_back({.call = {.surface = surface, .isMesh = false, .clip = run.style.clip}, .run = &run});
     }
     CollectResting(scenery);

@@ -149,9 +149,6 @@ void Painter::PaintCamera(const DrawList& list) {
 void Painter::Prepare(const DrawList::Call& call, const Viewpoint& viewpoint) {
     const Surface& surface = call.surface;
     UseProgram(surface, viewpoint);
-    if (!surface.isLit) {
-        programInUse->Set("lift", surface.lift);
-    }
     if (surface.water) {
         DescribeWaves(*surface.water, *programInUse);
     }

@@ -52,7 +52,6 @@ uniform vec3 sky;
 uniform vec3 bounce;
 uniform vec4 wavePhases;
 uniform float waveScale;
-uniform float lift;
 
 #if LIT
 flat
@@ -110,10 +109,6 @@ void main() {
 #endif
 #if WATER
     result.rgb += Ripples() * result.a;
-#endif
-#if !LIT
-    // Toward white of the same cover: the colours are multiplied by their alpha.
-    result.rgb = mix(result.rgb, vec3(result.a), lift);
 #endif
 #endif
 }

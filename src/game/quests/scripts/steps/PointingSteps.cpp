@@ -1,6 +1,5 @@
 // Steps that point the player at one thing on the screen.
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -23,8 +22,8 @@
 namespace {
 
 constexpr const char* kSpotlightTemplate = "UI/Tutorial/Spotlight";
-/// At the height of its pulse the target is drawn this far toward white, and at its low in its own colours.
-constexpr float kPulseLift = 0.3f;
+constexpr float kPulseBrightness = 0.75f;
+constexpr float kPulseSwing = 0.25f;
 constexpr float kPulseRadiansPerFrame = 0.08f;
 
 /// A step that shows an arrow at its target. The offset is in the target's units: cells, or those of the interface.
@@ -47,38 +46,37 @@ private:
     Vec3 offset;
 };
 
-/// Lifts the widgets under an object toward white, but for its labels, and can give each its own look back. It never
-/// darkens them: what the player is shown must read at least as bright as it does on its own.
-class Highlighter {
+/// Darkens the widgets under an object, but for its labels, and can give each its own colour back.
+class Dimmer {
 public:
-    void Lift(const SceneObject& object, float share) {
+    void Dim(const SceneObject& object, float brightness) {
         Restore();
         for (Widget* widget : object.GetAllInChildren<Widget>()) {
             if (!As<Label>(widget)) {
-                const float own = widget->Lift();
-                widget->SetLift(std::max(own, share));
-                lifted.push_back({widget, own, widget->Lift()});
+                const Color own = widget->GetColor();
+                widget->SetColor({own.r * brightness, own.g * brightness, own.b * brightness, own.a});
+                dimmed.push_back({widget, own, widget->GetColor()});
             }
         }
     }
 
     void Restore() {
-        for (const auto& [widget, own, shown] : std::exchange(lifted, {})) {
-            // One that has been lifted otherwise since keeps that.
-            if (widget && widget->Lift() == shown) {
-                widget->SetLift(own);
+        for (const auto& [widget, own, shown] : std::exchange(dimmed, {})) {
+            // One that has been given another colour since keeps that.
+            if (widget && widget->GetColor().WithAlpha(1) == shown.WithAlpha(1)) {
+                widget->SetColor(own.WithAlpha(widget->Alpha()));
             }
         }
     }
 
 private:
-    struct Lifted {
+    struct Dimmed {
         Ref<Widget> widget;
-        float own;
-        float shown;
+        Color own;
+        Color shown;
     };
 
-    std::vector<Lifted> lifted;
+    std::vector<Dimmed> dimmed;
 };
 
 /// Takes every tap on the screen, and passes on only one on its target.
@@ -95,13 +93,13 @@ public:
         }
         // The player must be able to answer a dialog about the connection.
         spotlightLayer->SetActive(!UIController::Instance()->FindMenuComponent<ServerErrorDialogMenu>());
-        highlighter.Lift(*target, kPulseLift * (1 - std::cos(colorSineAngle)) / 2);
+        dimmer.Dim(*target, kPulseBrightness + kPulseSwing * std::cos(colorSineAngle));
         colorSineAngle += kPulseRadiansPerFrame;
     }
 
     void OnSpotlightClick() {
         if (target && Utils::InputUtils::IsOverTarget(target)) {
-            highlighter.Restore();
+            dimmer.Restore();
             target->Send("OnClick");
             Finish();
         }
@@ -111,7 +109,7 @@ protected:
     void OnFinish() override {
         DestroyNow(spotlightLayer);
         DestroyNow(tutorialArrow);
-        highlighter.Restore();
+        dimmer.Restore();
     }
 
 private:
@@ -122,7 +120,7 @@ private:
     Ref<SceneObject> target;
     Ref<SceneObject> spotlightLayer;
     Ref<SceneObject> tutorialArrow;
-    Highlighter highlighter;
+    Dimmer dimmer;
     float colorSineAngle = 0;
 };
 
