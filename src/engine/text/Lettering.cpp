@@ -48,6 +48,7 @@ void Lettering::SetPlainText(std::string words) {
 
 void Lettering::Forget() {
     width.reset();
+    fit.reset();
     ForgetMaterials();
 }
 
@@ -89,8 +90,25 @@ Vec2 Lettering::Size() const {
 }
 
 Lettering::Fit Lettering::Fitted() const {
-    const TextLayout layout = LayOut(Words(), Width());
-    return {.lineCount = layout.lineCount, .letterSize = layout.fontSize / kPixelsPerUnit, .isCut = layout.isCut};
+    if (!fit) {
+        const TextLayout layout = LayOut(Words(), Width());
+        fit = Fit{.lineCount = layout.lineCount,
+                  .letterSize = layout.fontSize / kPixelsPerUnit,
+                  .wordsSize = layout.size / kPixelsPerUnit,
+                  .isCut = layout.isCut};
+    }
+    return *fit;
+}
+
+std::array<Vec3, 4> Lettering::WordsCorners() const {
+    const Vec2 half = Fitted().wordsSize / 2.0f;
+    const Mat4& world = Object()->WorldMatrix();
+    std::array<Vec3, 4> corners;
+    const std::array<Vec2, 4> signs{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = Vec3(world * Vec4(at + Vec3(half * signs[i], 0), 1));
+    }
+    return corners;
 }
 
 Ptr<Material> Lettering::DefaultMaterial() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -19,11 +20,12 @@
 /// size is set smaller there.
 class Lettering : public Renderer {
 public:
-    /// How its words are set: in how many lines, how tall their letters are (the font's size) in its object's units,
-    /// and whether some were cut off for want of room.
+    /// How its words are set: in how many lines, how tall their letters are (the font's size) and how much room they
+    /// take about `at`, both in its object's units, and whether some were cut off for want of room.
     struct Fit {
         int lineCount = 0;
         float letterSize = 0;
+        Vec2 wordsSize;
         bool isCut = false;
     };
 
@@ -36,6 +38,8 @@ public:
     /// The rectangle that the template gives it.
     Vec2 OwnSize() const { return size; }
     Fit Fitted() const;
+    /// The corners of what its words take, in the world: the rectangle of their lines, centred where its own is.
+    std::array<Vec3, 4> WordsCorners() const;
 
     void DeclareFields(Fields& fields) override;
     void CollectPieces(const Quat& view, std::vector<MeshPiece>& pieces) const override;
@@ -58,6 +62,7 @@ private:
     int lines = 0;
     float least = 0;
     float widest = 0;
-    /// How wide the rectangle of the words shown is, once it has been worked out.
+    /// How wide the rectangle of the words shown is, and how they are set in it, once each has been worked out.
     mutable std::optional<float> width;
+    mutable std::optional<Fit> fit;
 };

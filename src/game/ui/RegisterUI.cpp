@@ -40,6 +40,7 @@
 #include "game/ui/widgets/UIFollow.h"
 #include "game/ui/widgets/ValueLabel.h"
 #include "game/ui/widgets/WidgetDrivers.h"
+#include "game/ui/widgets/WordsKeptClearByBadges.h"
 #include "game/world/ground/GroundManagers.h"
 
 namespace {
@@ -88,6 +89,7 @@ void RegisterControls() {
     RegisterComponent<ScrollingTextureWidget>("ScrollingTextureWidget");
     RegisterComponent<StretchToScreen>("StretchToScreen");
     RegisterComponent<UIFollow>("UIFollow");
+    RegisterComponent<WordsKeptClearByBadges>("WordsKeptClearByBadges");
     RegisterComponent<ValueLabel>("ValueLabel");
     RegisterComponent<ComingEventPanel>("ComingEventPanel");
     RegisterComponent<WidgetColorAccessor>("WidgetColorAccessor");

@@ -15,7 +15,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Lettering.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/foundation/shell/MainController.h"
@@ -29,6 +31,8 @@
 #include "game/server/records/FriendNodes.h"
 #include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/portraits/UserBadge.h"
+#include "game/ui/notifications/IngameBadgeIcon.h"
+#include "game/ui/widgets/UIFollow.h"
 #include "game/world/buildings/Building.h"
 #include "tests/support/InEachLanguage.h"
 #include "tests/support/Journey.h"
@@ -178,6 +182,36 @@ NameOnTheBoard ShownName() {
             .widening = name->Size().x / name->OwnSize().x};
 }
 
+/// Where the club's name stands on the interface, as the town's camera shows it: the rectangle round its lines.
+Rect NameOnTheInterface() {
+    const Building* arch = TownRoads::FindBuilding(kArch);
+    const Lettering* name = arch ? arch->Object()->GetInChildren<Lettering>() : nullptr;
+    if (!name) {
+        return {};
+    }
+    const Rect screen = InterfaceRoot::ScreenRect();
+    std::optional<Rect> taken;
+    for (const Vec3& corner : name->WordsCorners()) {
+        const Vec2 at = screen.Min() + screen.Size() * Vec2(Camera::Main()->WorldToViewport(corner));
+        const Rect point{at.x, at.y, 0, 0};
+        taken = taken ? taken->Union(point) : point;
+    }
+    return *taken;
+}
+
+/// What the badge's widgets paint while it is drawn, in interface units; nothing while it hides.
+std::vector<Rect> PaintedBy(const SceneObject& badge) {
+    std::vector<Rect> painted;
+    for (const Widget* widget : badge.GetAllInChildren<Widget>()) {
+        const bool paints =
+            dynamic_cast<const Sprite*>(widget) && !static_cast<const Sprite*>(widget)->SpriteName().empty();
+        if (paints && widget->IsEnabled()) {
+            painted.push_back(widget->WorldRect());
+        }
+    }
+    return painted;
+}
+
 }  // namespace
 
 /// A club's name is read from the town's view however long it is: the longest that its founder may type, and one as
@@ -207,13 +241,26 @@ TEST_F(ClubHutJourney, TheLongestClubNameReadsOnTheArchAtEverySize) {
         RestartIntoWorld();
         game.Wait(1);
         ASSERT_EQ(ArchBoard(), std::pair(longName, true));
+        // A badge over the town whose spot is on the name, as a neighbour's portrait when he stops in front of it.
+        SceneObject* badge = IngameBadgeIconManager::CreateIngameBadgeIcon(
+            Template("UI/Kit/WorldBadge"), Find(kArch)->Object()->GetInChildren<Lettering>()->Object(),
+            UIFollow::NO_ANCHOR);
+        ASSERT_NE(badge, nullptr);
         AtEverySize([&](const std::string& size) {
             const NameOnTheBoard shown = ShownName();
             EXPECT_LE(shown.lineCount, 2) << longName << " at " << size;
             EXPECT_FALSE(shown.isCut) << longName << " at " << size;
             EXPECT_GE(shown.letterPixels, kLeastShareOfAShortName * harvestTable[size]) << longName << " at " << size;
+            const Rect name = NameOnTheInterface();
+            EXPECT_GT(name.height, shown.lineCount * shown.letterPixels / InterfaceRoot::PixelsPerUnit()) << size;
+            const std::vector<Rect> painted = PaintedBy(*badge);
+            EXPECT_FALSE(painted.empty()) << "the badge steps aside, in sight, at " << size;
+            for (const Rect& piece : painted) {
+                EXPECT_FALSE(piece.Overlaps(name)) << "the badge lies on " << longName << " at " << size;
+            }
             KeepShot(fmt::format("club-arch-{}-{}", longName.size(), size));
         });
+        Destroy(badge);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/foundation/components/Markers.h"
 #include "game/foundation/utils/SceneObjectUtils.h"
 #include "game/ui/menus/Menus.h"
+#include "game/ui/widgets/WordsKeptClearByBadges.h"
 #include "game/world/cameras/CameraUtils.h"
 
 namespace {
@@ -380,6 +382,10 @@ bool UIFollow::StepAside(const InterfaceRoot* root, Rect& painted) {
         if (standing.isSpeech && standing.root == root) {
             speeches.push_back(standing.Where());
         }
+    }
+    // Words painted in the town to be read whole, as a club's name on its board, are kept clear of as a speech is.
+    if (gameCamera) {
+        std::ranges::copy(WordsKeptClearByBadges::SeenBy(*gameCamera), std::back_inserter(speeches));
     }
     std::vector<Rect> taken = speeches;
     for (const PlacedBadge& placed : BadgesOfThisFrame().rects) {

@@ -15,8 +15,9 @@ class InterfaceRoot;
 ///
 /// One over the town keeps clear of the rest of the interface: it stays whole inside the screen, sliding along an edge
 /// that it would cross, and is switched off while it would stand on or under a button of the HUD or an open menu. It
-/// steps aside, as little as it can, from a speech and from the badges placed before it in the frame, so that each one
-/// can be read and tapped; where there is no room beside them it stays where it is, or, under a speech, hides.
+/// steps aside, as little as it can, from a speech, from words painted in the town that must be read whole
+/// (`WordsKeptClearByBadges`) and from the badges placed before it in the frame, so that each one can be read and
+/// tapped; where there is no room beside them it stays where it is, or, under a speech or such words, hides.
 class UIFollow : public Component {
 public:
     /// An anchor name that no object has, so that the target itself is followed.
