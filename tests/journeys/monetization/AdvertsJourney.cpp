@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,14 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextTable.h"
+#include "engine/widgets/Label.h"
+#include "game/actors/GameActorItem.h"
+#include "game/actors/player/PlayerAvatarComponent.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/LoadLevel.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/gamedata/balance/DynamicDataLoader.h"
@@ -21,6 +28,7 @@
 #include "game/market/shop/ShopHelp.h"
 #include "game/monetization/ads/VideoAdItem.h"
 #include "game/monetization/ads/VideoAdStand.h"
+#include "game/monetization/video/VideoBillboardMenus.h"
 #include "game/monetization/video/VideoCampaigns.h"
 #include "game/monetization/video/YoutubePlayerManager.h"
 #include "game/quests/model/Quest.h"
@@ -284,13 +292,65 @@ TEST_F(BillboardJourney, AWatchedPartnerVideoEndsOnItsLinks) {
     EXPECT_TRUE(game.Shows("Get the recipe"));
     EXPECT_TRUE(game.Shows("Visit Fizzwell"));
     EXPECT_TRUE(
-        game.Shows(fmt::format("Thanks for watching, {}! Fizzwell has a recipe for you.", *Player().GetFirstName())));
+        game.Shows(fmt::format("Thanks for watching, {}!\nFizzwell has a recipe for you.", *Player().GetFirstName())));
     EXPECT_THAT(TextTable::MissedIds(), testing::IsEmpty()) << "the news's own text is no id of the tables";
     Shot("billboard-played");
     EXPECT_THAT(PretendVideoSitePlayer::Desktop().playedVideoIds, Contains("pellbrook-lemonade"));
     EXPECT_THAT(ActionsOn("Partner Billboard"), testing::ElementsAre("Entry Tap", "Watch START", "Watch FINISH"));
     game.Tap("PlayedVideoBillboardMenu/Links/00");
     EXPECT_THAT(ActionsOn("Partner Billboard"), Contains("Tap Link"));
+}
+
+namespace {
+
+/// The lines of a label as it is laid out, each without the spaces at its ends.
+std::vector<std::string> LinesOf(const Label& label) {
+    std::vector<std::u32string> lines;
+    std::optional<float> baseline;
+    for (const PlacedGlyph& glyph : label.Layout().glyphs) {
+        if (!baseline || glyph.pen.y != *baseline) {
+            baseline = glyph.pen.y;
+            lines.emplace_back();
+        }
+        lines.back() += glyph.letter;
+    }
+    std::vector<std::string> shown;
+    for (const std::u32string& line : lines) {
+        shown.push_back(Trim(EncodeUtf8(line)));
+    }
+    return shown;
+}
+
+}  // namespace
+
+/// The card that thanks for a film says its words in lines of two words or more: none is left alone on a line, for a
+/// short name, a common one or a long one, in either language and at every size.
+TEST_F(BillboardJourney, EachFilmsThanksCardLeavesNoWordAloneOnALine) {
+    EnterWorld({.level = 5});
+    game.WaitUntil([] { return DynamicDataLoader::Instance()->IsDataLoaded(); }, "the news");
+    VideoCampaignDescription* campaign = Billboard().Object()->Get<VideoBillboardBuilding>()->GetActiveCampaign();
+    ASSERT_NE(campaign, nullptr);
+    auto* avatar = Player().GetGameActorItem()->FindComponent<PlayerAvatarComponent>();
+    for (const char* language : {"English", "Spanish"}) {
+        Utils::LocalizationUtils::SetCurrentLanguage(language);
+        for (const char* name : {"Jo", "Lucia", "Bartholomew"}) {
+            ASSERT_TRUE(avatar->SetFirstName(std::string(name)));
+            for (const Ptr<VideoDescription>& video : campaign->videos) {
+                ASSERT_NE(PlayedVideoBillboardMenu::Create(campaign, video.Get()), nullptr);
+                game.WaitFor("PlayedVideoBillboardMenu/Message");
+                AtEverySize([&](const std::string& size) {
+                    const Label& message = *game.Object("PlayedVideoBillboardMenu/Message").Get<Label>();
+                    EXPECT_FALSE(message.Layout().isCut) << message.Text();
+                    for (const std::string& line : LinesOf(message)) {
+                        EXPECT_NE(line.find(' '), std::string::npos)
+                            << "\"" << line << "\" alone in \"" << message.Text() << "\" at " << size;
+                    }
+                });
+                game.PressKey(Key::Escape);
+                game.WaitUntil([this] { return !game.Shows("PlayedVideoBillboardMenu"); }, "the card gone");
+            }
+        }
+    }
 }
 
 TEST_F(BillboardJourney, AVideoStoppedHalfWayGivesTheTownBackAndStillThanksThePlayer) {
