@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Lettering.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
@@ -261,6 +262,15 @@ TEST_F(ClubHutJourney, TheLongestClubNameReadsOnTheArchAtEverySize) {
             KeepShot(fmt::format("club-arch-{}-{}", longName.size(), size));
         });
         Destroy(badge);
+        // The club's own card names it whole too, in two lines where one would not do.
+        TapBuilding(kArch);
+        game.WaitFor("MyGuild/Current/Detail/Card/Lines/Name");
+        AtEverySize([&](const std::string& size) {
+            const Label& name = *game.Object("MyGuild/Current/Detail/Card/Lines/Name").Get<Label>();
+            EXPECT_FALSE(name.Layout().isCut) << name.VisibleText() << " at " << size;
+            KeepShot(fmt::format("club-card-{}-{}", longName.size(), size));
+        });
+        game.PressKey(Key::Escape);
     }
 }
 
