@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/base/PerRun.h"
 #include "engine/templates/Fields.h"
@@ -63,32 +62,37 @@ public:
     const std::array<const SceneObject*, 3>& Panels() const { return answeredFor; }
 
     std::optional<bool> Known(const SceneObject* object) const {
-        const Answer& answer = answers[PlaceOf(object)];
-        return answer.object == object && answer.generation == generation ? std::optional(answer.isOver) : std::nullopt;
+        const auto address = reinterpret_cast<std::uintptr_t>(object);
+        const Answer& answer = answers[PlaceOf(address)];
+        if (answer.generation != generation || (answer.objectAndAnswer & ~kIsOver) != address) {
+            return std::nullopt;
+        }
+        return (answer.objectAndAnswer & kIsOver) != 0;
     }
 
     void Note(const SceneObject* object, bool isOver) {
-        answers[PlaceOf(object)] = {.object = object, .generation = generation, .isOver = isOver};
+        const auto address = reinterpret_cast<std::uintptr_t>(object);
+        answers[PlaceOf(address)] = {.objectAndAnswer = address | (isOver ? kIsOver : 0), .generation = generation};
     }
 
 private:
-    static constexpr std::size_t kPlaces = 8192;
+    /// Few enough that the answers stay in the cache, as the badges ask about all of the interface again and again.
+    static constexpr std::size_t kPlaces = 4096;
+    /// An object's address is a multiple of its alignment, which leaves its lowest bit for the answer.
+    static constexpr std::uintptr_t kIsOver = 1;
+    static_assert(alignof(SceneObject) > 1);
 
     struct Answer {
-        const SceneObject* object = nullptr;
+        std::uintptr_t objectAndAnswer = 0;
         std::uint64_t generation = 0;
-        bool isOver = false;
     };
 
-    static std::size_t PlaceOf(const SceneObject* object) {
-        const auto address = reinterpret_cast<std::uintptr_t>(object);
-        return ((address >> 4) ^ (address >> 17)) % kPlaces;
-    }
+    static std::size_t PlaceOf(std::uintptr_t address) { return ((address >> 4) ^ (address >> 16)) % kPlaces; }
 
     std::uint64_t answeredAt = 0;
     std::array<const SceneObject*, 3> answeredFor = {};
     std::uint64_t generation = 1;
-    std::vector<Answer> answers = std::vector<Answer>(kPlaces);
+    std::array<Answer, kPlaces> answers = {};
 };
 
 }  // namespace
