@@ -121,6 +121,39 @@ TEST(Json, RefusesBadDocuments) {
     EXPECT_EQ(JsonValue::TryParse("[1] \r\n\t"), JsonValue::Parse("[1]"));
 }
 
+TEST(Json, NamesTheBytePastWhereABadDocumentGoesWrong) {
+    // A token that is well formed but out of place is read whole first; a text cut short goes wrong past its end.
+    for (const auto& [text, byte] : std::vector<std::pair<std::string, int>>{
+             {"", 1},
+             {"[1,]", 4},
+             {"[1 22]", 5},
+             {R"({"a" "bc"})", 9},
+             {R"({"a":1 "b"})", 10},
+             {"[1] [", 5},
+             {"[1] 2", 5},
+             {"[tru]", 5},
+             {"[01]", 3},
+             {"[-]", 3},
+             {"[1.]", 4},
+             {"[1e400]", 6},
+             {R"(["\x"])", 4},
+             {R"("\ud800x")", 8},
+             {R"("\udc00")", 7},
+             {"\"\x01\"", 2},
+             {"\"abc", 5},
+         }) {
+        try {
+            JsonValue::Parse(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const DataError& error) {
+            EXPECT_EQ(std::string(error.what()), fmt::format("Malformed JSON at byte {}", byte)) << text;
+        }
+    }
+    EXPECT_EQ(JsonValue::Parse("\xEF\xBB\xBF [1]"), JsonValue::Parse("[1]"));
+    EXPECT_EQ(JsonValue::Parse(R"(["\ud83d\ude00", -0, 1e-400, 18446744073709551616])").ToString(),
+              "[\"\xF0\x9F\x98\x80\",0,0,1.8446744073709552e+19]");
+}
+
 TEST(Compression, RoundTripsAndRefusesDamageAndBombs) {
     const std::string plain = Repeated("soup of the day ", 8192);
     for (const auto& [compress, decompress] :
