@@ -6,6 +6,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/InterfaceRoles.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Picture.h"
@@ -13,12 +14,13 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
 
 /// The places that are left after a sheet for the meshes shown in it.
 constexpr int kQueuesForMeshes = 3;
+/// Earlier walks kept for the room in them, once nobody holds them any longer.
+constexpr std::size_t kSpareWalks = 4;
 
 /// The last walk, and what it saw. Fades, clips, squashes and anchors move in every frame without the tree changing, so
 /// a walk is good only until the next frame's layout.
@@ -28,87 +30,51 @@ struct LastWalk {
     }
 
     bool IsCurrent() const {
-        return order && walkedAt == layouts && treeRevision == SceneObject::TreeRevision() &&
+        return current && walkedAt == layouts && treeRevision == SceneObject::TreeRevision() &&
                componentRevision == Lifecycle::Instance().ComponentRevision();
     }
 
-    std::shared_ptr<const DrawOrder> Walk() {
-        order = std::make_shared<const DrawOrder>();
-        // Taken after the walk, which may itself move what it lays out.
-        walkedAt = layouts;
-        treeRevision = SceneObject::TreeRevision();
-        componentRevision = Lifecycle::Instance().ComponentRevision();
-        return order;
+    /// Puts the current walk by, to walk into again once nobody holds it and its frame has been laid out.
+    void Retire() {
+        if (current && spares.size() < kSpareWalks) {
+            spares.push_back({std::move(current), layouts});
+        }
+        current.reset();
     }
 
-    std::shared_ptr<const DrawOrder> order;
+    std::shared_ptr<DrawOrder> TakeSpare() {
+        for (auto spare = spares.begin(); spare != spares.end(); ++spare) {
+            if (spare->order.use_count() == 1 && spare->retiredAt < layouts) {
+                std::shared_ptr<DrawOrder> order = std::move(spare->order);
+                spares.erase(spare);
+                return order;
+            }
+        }
+        return nullptr;
+    }
+
+    struct Spare {
+        std::shared_ptr<DrawOrder> order;
+        /// The layout it was current in last.
+        std::uint64_t retiredAt = 0;
+    };
+
+    std::shared_ptr<DrawOrder> current;
+    std::vector<Spare> spares;
     std::uint64_t layouts = 0;
     std::uint64_t walkedAt = 0;
     std::uint64_t treeRevision = 0;
     std::uint64_t componentRevision = 0;
 };
 
-/// What a class of component is of the parts that matter here, found by casting its first instance: a cast that fails
-/// compares the names of the classes on its way, letter by letter, and the walk passes every component of the
-/// interface in every frame.
-struct Roles {
-    bool isWidget = false;
-    bool isCollider = false;
-    bool isButton = false;
-    bool isPanel = false;
-    bool isScrollView = false;
-    bool isPicture = false;
-};
-
-struct KnownRoles {
-    std::unordered_map<const ComponentClass*, Roles> ofClass;
-};
-
-const Roles& RolesOf(Component& component) {
-    auto [known, isNew] = PerRun<KnownRoles>().ofClass.try_emplace(&component.Class());
-    if (isNew) {
-        known->second = {
-            .isWidget = As<Widget>(&component) != nullptr,
-            .isCollider = As<BoxCollider>(&component) != nullptr,
-            .isButton = As<Button>(&component) != nullptr,
-            .isPanel = As<Panel>(&component) != nullptr,
-            .isScrollView = As<ScrollView>(&component) != nullptr,
-            .isPicture = As<Picture>(&component) != nullptr,
-        };
+template <class T>
+bool Take(Component* component, bool isOne, T*& slot) {
+    if (slot || !isOne) {
+        return false;
     }
-    return known->second;
+    slot = As<T>(component);
+    return true;
 }
-
-/// The enabled components of one object that matter here, found in one pass.
-struct Parts {
-    explicit Parts(const SceneObject& object) {
-        for (Component* component : object.ComponentList()) {
-            if (!component->IsEnabled()) {
-                continue;
-            }
-            const Roles& roles = RolesOf(*component);
-            if (!Take(component, roles.isWidget, widget) && !Take(component, roles.isCollider, collider) &&
-                !Take(component, roles.isButton, button) && !Take(component, roles.isPanel, panel)) {
-                Take(component, roles.isScrollView, scrollView);
-            }
-        }
-    }
-
-    template <class T>
-    static bool Take(Component* component, bool isOne, T*& slot) {
-        if (slot || !isOne) {
-            return false;
-        }
-        slot = As<T>(component);
-        return true;
-    }
-
-    Widget* widget = nullptr;
-    BoxCollider* collider = nullptr;
-    Button* button = nullptr;
-    Panel* panel = nullptr;
-    ScrollView* scrollView = nullptr;
-};
 
 void EnterButton(const Button& button, DrawOrder::Entry& entry) {
     const float scale = button.DrawnScale();
@@ -120,66 +86,274 @@ void EnterButton(const Button& button, DrawOrder::Entry& entry) {
     entry.waiting |= !button.IsInteractable();
 }
 
+/// What the walk has entered and not yet left, with what it hands down.
+struct Open {
+    std::size_t end = 0;
+    const DrawOrder::Entry* entry = nullptr;
+    /// Not an entry of the walk, but kept for those under it alone.
+    bool isHeld = false;
+};
+
 }  // namespace
 
-DrawOrder::DrawOrder() {
-    for (InterfaceRoot* root : InterfaceRoot::All()) {
-        Entry top;
-        top.root = root;
-        top.sheet = sheets.size();
-        sheets.emplace_back();
-        Visit(*root->Object(), top);
+struct DrawOrder::Stop {
+    SceneObject* object = nullptr;
+    /// The enabled parts, the first of each kind.
+    Widget* widget = nullptr;
+    BoxCollider* collider = nullptr;
+    Button* button = nullptr;
+    Panel* panel = nullptr;
+    /// Only beside a panel.
+    ScrollView* scrollView = nullptr;
+    Widget::Surroundings surroundings;
+    /// Past the last stop under this one.
+    std::size_t end = 0;
+};
+
+/// The objects of the interface in the order of the walk. While nothing is added, removed, moved in the tree, shown or
+/// hidden, and no component added, removed, enabled or disabled, the walks of the frames that follow pass the same
+/// ones, and only ask each what it is now.
+struct DrawOrder::Outline {
+    /// Whether it is still the interface as it stands.
+    bool IsFresh(const std::vector<InterfaceRoot*>& now) const {
+        if (!isWhole || treeRevision != SceneObject::TreeRevision() ||
+            componentRevision != Lifecycle::Instance().ComponentRevision() || roots != now) {
+            return false;
+        }
+        // A copy that is placed hidden is hidden without a new revision. A root's own object is walked in any case.
+        for (std::size_t first = 0; first < stops.size(); first = stops[first].end) {
+            for (std::size_t i = first + 1; i < stops[first].end; ++i) {
+                if (!stops[i].object->IsActiveSelf()) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
-    Sort();
-    CountDrawCalls();
-    AssignRenderQueues();
+
+    bool HasChangedSince() const {
+        return treeRevision != SceneObject::TreeRevision() ||
+               componentRevision != Lifecycle::Instance().ComponentRevision();
+    }
+
+    void Take(std::vector<InterfaceRoot*> now) {
+        roots = std::move(now);
+        stops.clear();
+        deepest = 0;
+        mostEntries = 0;
+        treeRevision = SceneObject::TreeRevision();
+        componentRevision = Lifecycle::Instance().ComponentRevision();
+        for (InterfaceRoot* root : roots) {
+            const SceneObject* above = root->Object()->Parent();
+            Collect(*root->Object(), above ? above->GetInParents<Widget>() : nullptr, 1, *this);
+        }
+        isWhole = true;
+    }
+
+    bool isWhole = false;
+    std::uint64_t treeRevision = 0;
+    std::uint64_t componentRevision = 0;
+    std::vector<InterfaceRoot*> roots;
+    /// Each root's stops follow those of the one before.
+    std::vector<Stop> stops;
+    std::size_t deepest = 0;
+    /// The entries that a walk can make at most.
+    std::size_t mostEntries = 0;
+};
+
+struct DrawOrder::Room {
+    /// Whether a walk is using it. A walk within a walk has a room and an outline of its own.
+    bool isInUse = false;
+    std::vector<Entry> walked;
+    /// What the objects without an entry hand down.
+    std::vector<Entry> held;
+    std::vector<Open> open;
+    std::vector<std::size_t> sheetStarts;
+    std::vector<std::size_t> sheetEnds;
+    std::vector<int> queues;
+};
+
+DrawOrder::DrawOrder() {
+    Walk();
 }
 
 std::shared_ptr<const DrawOrder> DrawOrder::Current() {
     LastWalk& last = PerRun<LastWalk>();
-    return last.IsCurrent() ? last.order : last.Walk();
+    if (last.IsCurrent()) {
+        return last.current;
+    }
+    last.Retire();
+    std::shared_ptr<DrawOrder> order = last.TakeSpare();
+    if (order) {
+        order->Walk();
+    } else {
+        order = std::make_shared<DrawOrder>();
+    }
+    // Taken after the walk, which may itself move what it lays out.
+    last.walkedAt = last.layouts;
+    last.treeRevision = SceneObject::TreeRevision();
+    last.componentRevision = Lifecycle::Instance().ComponentRevision();
+    last.current = order;
+    return order;
 }
 
 void DrawOrder::Invalidate() {
-    PerRun<LastWalk>().order.reset();
+    PerRun<LastWalk>().Retire();
 }
 
-void DrawOrder::Visit(SceneObject& object, Entry entry) {
-    const Parts parts(object);
-    entry.object = &object;
-    entry.widget = parts.widget;
-    entry.collider = parts.collider;
-    entry.scrollView = parts.panel ? parts.scrollView : nullptr;
-    if (parts.widget) {
-        parts.widget->Arrange();
+void DrawOrder::Walk() {
+    // A walk within a walk, which a hook on the way might start, leaves the shared room to the outer one.
+    Room& shared = PerRun<Room>();
+    if (shared.isInUse) {
+        Outline outline;
+        Room room;
+        Walk(outline, room);
+        return;
     }
-    if (parts.panel) {
-        EnterPanel(*parts.panel, entry);
-    }
-    if (parts.widget) {
-        entry.depth += parts.widget->Depth();
-        entry.alpha *= parts.widget->Alpha();
-        entry.greyed |= parts.widget->IsGreyed();
-    }
-    if (parts.button) {
-        EnterButton(*parts.button, entry);
-    }
-    if (entry.widget || entry.collider || entry.scrollView) {
-        entries.push_back(entry);
+    struct Using {
+        explicit Using(Room& room) : room(room) { room.isInUse = true; }
+        ~Using() { room.isInUse = false; }
+        Room& room;
+    } inUse(shared);
+    Walk(PerRun<Outline>(), shared);
+}
+
+void DrawOrder::Walk(Outline& outline, Room& room) {
+    entries.clear();
+    sheetCount = 0;
+    panels.clear();
+    if (std::vector<InterfaceRoot*> roots = InterfaceRoot::All(); !outline.IsFresh(roots)) {
+        outline.Take(std::move(roots));
     }
 
-    for (SceneObject* child : object.ChildList()) {
-        if (child->IsActiveSelf()) {
-            Visit(*child, entry);
+    std::vector<Entry>& walked = room.walked;
+    std::vector<Entry>& held = room.held;
+    std::vector<Open>& open = room.open;
+    walked.clear();
+    held.clear();
+    open.clear();
+    // An entry is handed down by its address: none of these may move during the walk.
+    walked.reserve(outline.mostEntries);
+    held.reserve(outline.deepest);
+    open.reserve(outline.deepest);
+    const auto leave = [&] {
+        const Open& left = open.back();
+        if (left.entry->scrollView && left.entry->scrollView->showsBar) {
+            Entry& bar = walked.emplace_back(*left.entry);
+            bar.isScrollBar = true;
+            bar.widget = nullptr;
+            bar.collider = nullptr;
+        }
+        if (left.isHeld) {
+            held.pop_back();
+        }
+        open.pop_back();
+    };
+    std::size_t first = 0;
+    for (InterfaceRoot* root : outline.roots) {
+        Entry top;
+        top.root = root;
+        top.sheet = AddSheet(0);
+        const std::size_t end = outline.stops[first].end;
+        for (std::size_t i = first; i < end; ++i) {
+            while (!open.empty() && open.back().end <= i) {
+                leave();
+            }
+            const Stop& stop = outline.stops[i];
+            const Entry& outer = open.empty() ? top : *open.back().entry;
+            const bool isEntry = stop.widget || stop.collider || stop.scrollView;
+            Entry& entry = isEntry ? walked.emplace_back(outer) : held.emplace_back(outer);
+            Enter(stop, entry);
+            if (stop.end > i + 1 || stop.scrollView) {
+                open.push_back({stop.end, &entry, !isEntry});
+            } else if (!isEntry) {
+                held.pop_back();
+            }
+        }
+        while (!open.empty()) {
+            leave();
+        }
+        first = end;
+    }
+    // What the walk changed itself is walked anew next time.
+    if (outline.HasChangedSince()) {
+        outline.isWhole = false;
+    }
+
+    Sort(walked, room);
+    CountDrawCalls();
+    AssignRenderQueues(room);
+}
+
+void DrawOrder::Collect(SceneObject& object, const Widget* around, std::size_t depth, Outline& outline) {
+    const std::size_t index = outline.stops.size();
+    outline.deepest = std::max(outline.deepest, depth);
+    Stop stop;
+    stop.object = &object;
+    // A search for a widget or a collider finds disabled ones too.
+    Widget* anyWidget = nullptr;
+    BoxCollider* anyCollider = nullptr;
+    ScrollView* scrollView = nullptr;
+    for (Component* component : object.ComponentList()) {
+        const InterfaceRoles& roles = InterfaceRolesOf(*component);
+        if (roles.isWidget && !anyWidget) {
+            anyWidget = As<Widget>(component);
+        }
+        if (roles.isCollider && !anyCollider) {
+            anyCollider = As<BoxCollider>(component);
+        }
+        if (!component->IsEnabled()) {
+            continue;
+        }
+        if (!Take(component, roles.isWidget, stop.widget) && !Take(component, roles.isCollider, stop.collider) &&
+            !Take(component, roles.isButton, stop.button) && !Take(component, roles.isPanel, stop.panel)) {
+            Take(component, roles.isScrollView, scrollView);
         }
     }
+    stop.scrollView = stop.panel ? scrollView : nullptr;
+    stop.surroundings = {.around = around, .collider = anyCollider};
+    outline.stops.push_back(stop);
+    // Its own entry, and one for a scroll bar.
+    outline.mostEntries += (stop.widget || stop.collider || stop.scrollView ? 1 : 0) + (stop.scrollView ? 1 : 0);
 
-    if (entry.scrollView && entry.scrollView->showsBar) {
-        entry.isScrollBar = true;
-        entry.widget = nullptr;
-        entry.collider = nullptr;
-        entries.push_back(entry);
+    const Widget* nearest = anyWidget ? anyWidget : around;
+    for (SceneObject* child : object.ChildList()) {
+        if (child->IsActiveSelf()) {
+            Collect(*child, nearest, depth + 1, outline);
+        }
     }
+    outline.stops[index].end = outline.stops.size();
+}
+
+void DrawOrder::Enter(const Stop& stop, Entry& entry) {
+    entry.object = stop.object;
+    entry.widget = stop.widget;
+    entry.collider = stop.collider;
+    entry.scrollView = stop.scrollView;
+    if (stop.widget) {
+        stop.widget->Arrange(&stop.surroundings);
+    }
+    if (stop.panel) {
+        EnterPanel(*stop.panel, entry);
+    }
+    if (stop.widget) {
+        entry.depth += stop.widget->Depth();
+        entry.alpha *= stop.widget->Alpha();
+        entry.greyed |= stop.widget->IsGreyed();
+    }
+    if (stop.button) {
+        EnterButton(*stop.button, entry);
+    }
+}
+
+std::size_t DrawOrder::AddSheet(int depth) {
+    if (sheetCount == sheets.size()) {
+        sheets.emplace_back();
+    }
+    Sheet& sheet = sheets[sheetCount];
+    sheet.depth = depth;
+    sheet.panels.clear();
+    return sheetCount++;
 }
 
 void DrawOrder::EnterPanel(Panel& panel, Entry& entry) {
@@ -187,9 +361,8 @@ void DrawOrder::EnterPanel(Panel& panel, Entry& entry) {
     const int depth = entry.panel ? std::max(panel.depth, outerDepth + panel.lift) : panel.depth;
     const bool isOutermost = !entry.panel || entry.panel->Object() == entry.root->Object();
     if (depth != outerDepth || isOutermost || panel.fixedQueue) {
-        entry.sheet = sheets.size();
+        entry.sheet = AddSheet(depth);
         entry.depth = 0;
-        sheets.push_back({depth, {}});
     }
     sheets[entry.sheet].panels.push_back(&panel);
 
@@ -205,27 +378,36 @@ void DrawOrder::EnterPanel(Panel& panel, Entry& entry) {
     panel.drawCalls = 0;
 }
 
-void DrawOrder::Sort() {
-    sheetsBackToFront.resize(sheets.size());
+void DrawOrder::Sort(std::vector<Entry>& walked, Room& room) {
+    // By depth, and in the order of the walk where that is the same. There are only a few.
+    sheetsBackToFront.resize(sheetCount);
     std::iota(sheetsBackToFront.begin(), sheetsBackToFront.end(), 0);
-    std::ranges::stable_sort(sheetsBackToFront, {}, [&](std::size_t sheet) { return sheets[sheet].depth; });
+    for (std::size_t i = 1; i < sheetsBackToFront.size(); ++i) {
+        const std::size_t sheet = sheetsBackToFront[i];
+        std::size_t place = i;
+        for (; place > 0 && sheets[sheetsBackToFront[place - 1]].depth > sheets[sheet].depth; --place) {
+            sheetsBackToFront[place] = sheetsBackToFront[place - 1];
+        }
+        sheetsBackToFront[place] = sheet;
+    }
 
     // By sheet, back to front, each in the order of the walk; then by depth within a sheet, which is mostly in order.
-    std::vector<std::size_t> firstOfSheet(sheets.size(), 0);
-    for (const Entry& entry : entries) {
+    std::vector<std::size_t>& firstOfSheet = room.sheetStarts;
+    std::vector<std::size_t>& sheetEnds = room.sheetEnds;
+    firstOfSheet.assign(sheetCount, 0);
+    sheetEnds.clear();
+    for (const Entry& entry : walked) {
         ++firstOfSheet[entry.sheet];
     }
-    std::vector<std::size_t> sheetEnds;
     std::size_t next = 0;
     for (const std::size_t sheet : sheetsBackToFront) {
         next += std::exchange(firstOfSheet[sheet], next);
         sheetEnds.push_back(next);
     }
-    std::vector<Entry> sorted(entries.size());
-    for (Entry& entry : entries) {
-        sorted[firstOfSheet[entry.sheet]++] = std::move(entry);
+    entries.resize(walked.size());
+    for (const Entry& entry : walked) {
+        entries[firstOfSheet[entry.sheet]++] = entry;
     }
-    entries = std::move(sorted);
     std::size_t start = 0;
     for (const std::size_t end : sheetEnds) {
         const auto sheet = std::ranges::subrange(entries.begin() + static_cast<std::ptrdiff_t>(start),
@@ -244,7 +426,7 @@ void DrawOrder::CountDrawCalls() {
         if (!entry.widget || !entry.panel) {
             continue;
         }
-        const Picture* picture = RolesOf(*entry.widget).isPicture ? As<Picture>(entry.widget) : nullptr;
+        const Picture* picture = InterfaceRolesOf(*entry.widget).isPicture ? As<Picture>(entry.widget) : nullptr;
         const Texture* texture = picture ? picture->GetTexture() : nullptr;
         if (entry.panel != lastPanel || texture != lastTexture) {
             ++entry.panel->drawCalls;
@@ -254,8 +436,9 @@ void DrawOrder::CountDrawCalls() {
     }
 }
 
-void DrawOrder::AssignRenderQueues() {
-    std::vector<int> queues(sheets.size(), Panel::kFirstRenderQueue);
+void DrawOrder::AssignRenderQueues(Room& room) {
+    std::vector<int>& queues = room.queues;
+    queues.assign(sheetCount, Panel::kFirstRenderQueue);
     int next = Panel::kFirstRenderQueue;
     for (const std::size_t index : sheetsBackToFront) {
         const std::vector<Panel*>& members = sheets[index].panels;

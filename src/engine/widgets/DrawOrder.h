@@ -47,6 +47,8 @@ public:
 
     /// Walks the interface, which also brings anchors and the panels' render queues up to date.
     DrawOrder();
+    DrawOrder(const DrawOrder&) = delete;
+    DrawOrder& operator=(const DrawOrder&) = delete;
 
     /// The walk of this frame, made now if there is none yet or the interface has changed since.
     static std::shared_ptr<const DrawOrder> Current();
@@ -62,15 +64,28 @@ private:
         int depth = 0;
         std::vector<Panel*> panels;
     };
+    /// One object of the interface that the walk passes, with the parts of it that matter here.
+    struct Stop;
+    /// The stops of the interface as they stand.
+    struct Outline;
+    /// What one walk works in.
+    struct Room;
 
-    void Visit(SceneObject& object, Entry entry);
+    /// Walks anew into the room of an earlier walk: nothing that walk held is kept but its capacity.
+    void Walk();
+    void Walk(Outline& outline, Room& room);
+    static void Collect(SceneObject& object, const Widget* around, std::size_t depth, Outline& outline);
+    void Enter(const Stop& stop, Entry& entry);
     void EnterPanel(Panel& panel, Entry& entry);
-    void Sort();
+    std::size_t AddSheet(int depth);
+    void Sort(std::vector<Entry>& walked, Room& room);
     void CountDrawCalls();
-    void AssignRenderQueues();
+    void AssignRenderQueues(Room& room);
 
     std::vector<Entry> entries;
+    /// The first `sheetCount` are this walk's; those after them are kept for their capacity.
     std::vector<Sheet> sheets;
+    std::size_t sheetCount = 0;
     std::vector<std::size_t> sheetsBackToFront;
     std::vector<Panel*> panels;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoles.h"
 #include "engine/widgets/Panel.h"
 
 #include <algorithm>
@@ -202,14 +203,14 @@ std::vector<ChildLayout::Place> LayoutGrid::Places(const std::vector<SceneObject
 
 std::optional<Rect> LayoutStack::Measure(const SceneObject& entry) const {
     // An entry's own widget speaks for it, so that a badge on its corner moves nothing.
-    if (const Widget* widget = entry.Get<Widget>()) {
+    if (const Widget* widget = OwnWidgetAndPanelOf(entry).widget) {
         return widget->LocalRect();
     }
     // So do the own widgets of a bare holder's children: the word under a button is wider than the button and hangs
     // below it, and would otherwise push the button out of its line.
     std::optional<Rect> ownRects;
-    for (const SceneObject* child : entry.Children()) {
-        const Widget* widget = child->IsActiveSelf() ? child->Get<Widget>() : nullptr;
+    for (const SceneObject* child : entry.ChildList()) {
+        const Widget* widget = child->IsActiveSelf() ? OwnWidgetAndPanelOf(*child).widget : nullptr;
         if (!widget) {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/DrawOrder.h"
+#include "engine/widgets/InterfaceRoles.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/KeepsWindowsClear.h"
 #include "engine/widgets/Panel.h"
@@ -41,22 +42,26 @@ AnchorRule RuleOf(WidgetAnchor anchor) {
     }
 }
 
-void IncludeWidgets(const SceneObject& object, const Mat4& toSpace, bool includeInactive, std::optional<Rect>& bounds) {
+void IncludeWidgets(const SceneObject& object, const Widget* widget, const Mat4& toSpace, bool includeInactive,
+                    std::optional<Rect>& bounds) {
     const auto include = [&](const Rect& rect) { bounds = bounds ? bounds->Union(rect) : rect; };
-    if (const Widget* widget = object.Get<Widget>(); widget && widget->IsEnabled()) {
+    if (widget && widget->IsEnabled()) {
         include(TransformRect(toSpace, widget->LocalRect()));
     }
     for (const SceneObject* child : object.ChildList()) {
-        const Panel* panel = child->Get<Panel>();
-        if ((!child->IsActiveSelf() && !includeInactive) || (panel && panel->EscapesClip())) {
+        if (!child->IsActiveSelf() && !includeInactive) {
+            continue;
+        }
+        const OwnWidgetAndPanel own = OwnWidgetAndPanelOf(*child);
+        if (own.panel && own.panel->EscapesClip()) {
             continue;
         }
         const Mat4 fromChild =
             toSpace * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
-        if (panel && panel->Clips()) {
-            include(TransformRect(fromChild, panel->LocalViewRect()));
+        if (own.panel && own.panel->Clips()) {
+            include(TransformRect(fromChild, own.panel->LocalViewRect()));
         } else {
-            IncludeWidgets(*child, fromChild, includeInactive, bounds);
+            IncludeWidgets(*child, own.widget, fromChild, includeInactive, bounds);
         }
     }
 }
@@ -176,8 +181,12 @@ void Widget::SetDepth(int value) {
 }
 
 void Widget::Arrange() {
+    Arrange(nullptr);
+}
+
+void Widget::Arrange(const Surroundings* known) {
     if (anchor != WidgetAnchor::None) {
-        FollowAnchor();
+        FollowAnchor(known);
     }
     if (shrinksToScreen) {
         ShrinkToScreen();
@@ -185,7 +194,7 @@ void Widget::Arrange() {
     if (!fitCollider || Object()->ComponentList().size() < 2) {
         return;
     }
-    if (BoxCollider* collider = Object()->Get<BoxCollider>()) {
+    if (BoxCollider* collider = known ? known->collider : Object()->Get<BoxCollider>()) {
         const Rect rect = LocalRect();
         collider->SetCenter(Vec3(rect.Center(), 0));
         collider->SetSize(Vec3(rect.Size(), 0));
@@ -223,25 +232,27 @@ void Widget::ArrangeBelow(const SceneObject& object) {
     }
 }
 
-Rect Widget::AnchorRoom() const {
-    const Rect screen = anchor == WidgetAnchor::Fill ? InterfaceRoot::ScreenRect() : InterfaceRoot::SafeRect();
+Rect Widget::AnchorRoom(const Surroundings* known) const {
+    const auto screen = [this] {
+        return anchor == WidgetAnchor::Fill ? InterfaceRoot::ScreenRect() : InterfaceRoot::SafeRect();
+    };
     const SceneObject* parent = Object()->Parent();
     if (!parent) {
-        return screen;
+        return screen();
     }
     if (anchorToScreen) {
-        return TransformRect(glm::inverse(parent->WorldMatrix()), screen);
+        return TransformRect(glm::inverse(parent->WorldMatrix()), screen());
     }
     // The objects in between are taken to be at rest, so that moving one of them moves what it holds.
-    const Widget* around = parent->GetInParents<Widget>();
+    const Widget* around = known ? known->around : parent->GetInParents<Widget>();
     if (!around) {
-        return screen;
+        return screen();
     }
     return ignorePadding ? around->LocalRect() : around->PaddedRect();
 }
 
-void Widget::FollowAnchor() {
-    const Rect room = margin.Shrink(AnchorRoom());
+void Widget::FollowAnchor(const Surroundings* known) {
+    const Rect room = margin.Shrink(AnchorRoom(known));
     if (!std::isfinite(room.x + room.y + room.width + room.height)) {
         return;
     }
@@ -328,7 +339,8 @@ void Widget::MoveBelowTheRoomsTop(float fit) {
 
 std::optional<Rect> WidgetBounds(const SceneObject& object, const SceneObject* relativeTo, bool includeInactive) {
     std::optional<Rect> bounds;
-    IncludeWidgets(object, MatrixBetween(object, relativeTo), includeInactive, bounds);
+    IncludeWidgets(object, OwnWidgetAndPanelOf(object).widget, MatrixBetween(object, relativeTo), includeInactive,
+                   bounds);
     return bounds;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+class BoxCollider;
 class Panel;
 class WidgetPainter;
 
@@ -96,8 +97,20 @@ protected:
     void Resized();
 
 private:
-    Rect AnchorRoom() const;
-    void FollowAnchor();
+    friend class DrawOrder;
+
+    /// What arranging asks of the objects around the widget, which the walk of the interface knows already.
+    struct Surroundings {
+        /// The nearest widget on the object's parent or above, enabled or not.
+        const Widget* around = nullptr;
+        /// The first collider on the object, enabled or not.
+        BoxCollider* collider = nullptr;
+    };
+
+    /// Arranges without looking for them, or looks when there are none.
+    void Arrange(const Surroundings* known);
+    Rect AnchorRoom(const Surroundings* known) const;
+    void FollowAnchor(const Surroundings* known);
     void ShrinkToScreen();
     /// Down, as far as its top would reach past the room that windows have.
     void MoveBelowTheRoomsTop(float fit);

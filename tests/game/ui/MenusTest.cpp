@@ -5,7 +5,9 @@
 #include "engine/widgets/Pointers.h"
 #include "game/quests/scripts/InputScriptDescriptions.h"
 #include "game/ui/hud/HudGameObjectGroups.h"
+#include "game/ui/menus/MenuNavigation.h"
 #include "game/ui/menus/MenuUtils.h"
+#include "game/ui/menus/Menus.h"
 #include "game/ui/menus/ScreenFade.h"
 #include "game/ui/menus/TabbedPanelMenu.h"
 #include "tests/support/MenuFixture.h"
@@ -35,6 +37,43 @@ TEST_F(MenusTest, EachMenuOpensOverTheTopOneWithTheShadeBehindIt) {
     EXPECT_EQ(ShadeDepth(), 159);
     second.Deactivate();
     EXPECT_EQ(ShadeDepth(), 119);
+}
+
+TEST_F(MenusTest, TheShadeCoversTheCrossesBehindItUntilTheirMenuIsInFrontOrClosed) {
+    MenuBase& lower = BuildMenu("Lower");
+    MenuBase& upper = BuildMenu("Upper");
+    const auto isCovered = [](const MenuBase& menu) {
+        return menu.Object()->GetInChildren<MenuCross>(Inactive::Include)->IsCovered();
+    };
+    EXPECT_TRUE(isCovered(lower));
+    EXPECT_FALSE(isCovered(upper));
+    upper.Deactivate();
+    EXPECT_FALSE(isCovered(lower));
+
+    upper.Activate();
+    EXPECT_TRUE(isCovered(lower));
+    // Closed while the shade covers it, it keeps no hidden cross for the next time it opens.
+    lower.Deactivate();
+    EXPECT_FALSE(isCovered(lower));
+    lower.Activate();
+    EXPECT_FALSE(isCovered(lower));
+    EXPECT_TRUE(isCovered(upper));
+}
+
+TEST_F(MenusTest, WhatFloatsOverTheTownIsWhatLiesOnItsPanelsNow) {
+    SceneObject& badge = Build("<object name='Icon'/>");
+    const SceneObject& icon = *badge.FindChild("Icon");
+    EXPECT_FALSE(Menus::IsOverTheTown(icon));
+    for (SceneObject* panel :
+         {Menus::IngameUIPanel(), Menus::IngameUIPanelFullyScaled(), Menus::IngameUIPanelForeground()}) {
+        ASSERT_TRUE(panel);
+        badge.SetParent(panel);
+        EXPECT_TRUE(Menus::IsOverTheTown(icon)) << panel->Name();
+        EXPECT_TRUE(Menus::IsOverTheTown(badge)) << panel->Name();
+    }
+    badge.SetParent(ui.Object());
+    EXPECT_FALSE(Menus::IsOverTheTown(icon));
+    EXPECT_FALSE(Menus::IsOverTheTown(badge));
 }
 
 TEST_F(MenusTest, ALockedMenuCanBeOnTopButIsNotStackedOn) {

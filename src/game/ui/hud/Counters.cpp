@@ -1,5 +1,6 @@
 #include "game/ui/hud/Counters.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/SceneObject.h"
@@ -173,63 +174,67 @@ void VoucherPanel::OnCreated() {
 }
 
 void VoucherPanel::OnLateFrame() {
-    SceneObject* row = Object()->FindChild("Bubble");
-    const Widget* widget = Object()->Get<Widget>();
-    if (!row || !widget) {
+    if (around.revision != UIController::CurrentRevision()) {
+        LookAround();
+    }
+    if (!around.row || !around.widget) {
         return;
     }
-    const Rect rect = widget->WorldRect();
+    const Rect rect = around.widget->WorldRect();
     const bool covered = IsUnderAMenu(rect) || IsUnderANudge(rect);
-    if (row->IsActiveSelf() == covered) {
-        row->SetActive(!covered);
+    if (around.row->IsActiveSelf() == covered) {
+        around.row->SetActive(!covered);
+    }
+}
+
+void VoucherPanel::LookAround() {
+    around = {.revision = UIController::CurrentRevision()};
+    around.row = Object()->FindChild("Bubble");
+    around.widget = Object()->Get<Widget>();
+    if (!around.row || !around.widget) {
+        return;
+    }
+    if (const UIController* controller = UIController::Instance()) {
+        const MenuBase* own = Object()->GetInParents<MenuBase>();
+        for (const MenuBase* menu : controller->ShownMenus()) {
+            if (menu == own) {
+                continue;
+            }
+            // The window and what stands out of it: the cross at its corner, a title above it.
+            const SceneObject* root = menu->Object();
+            std::vector<const SceneObject*> parts = {root};
+            for (const SceneObject* child : root->Children()) {
+                parts.push_back(child);
+            }
+            for (const SceneObject* part : parts) {
+                const Widget* shown = part->Get<Widget>();
+                if (shown && part->IsActiveInScene()) {
+                    around.windows.push_back(shown);
+                }
+            }
+        }
+    }
+    if (const MakesWayForCorners* hud = Object()->GetInParents<MakesWayForCorners>()) {
+        // The news that a button of another place gives beside itself, such as the quest button's "New quest!".
+        const HudSlot* own = Object()->GetInParents<HudSlot>();
+        for (const HudSlot* place : hud->Object()->GetAllInChildren<HudSlot>()) {
+            if (place != own) {
+                const std::vector<Panel*> panels = place->Object()->GetAllInChildren<Panel>();
+                around.nudges.insert(around.nudges.end(), panels.begin(), panels.end());
+            }
+        }
     }
 }
 
 bool VoucherPanel::IsUnderAMenu(const Rect& row) const {
-    const UIController* controller = UIController::Instance();
-    if (!controller) {
-        return false;
-    }
-    const MenuBase* own = Object()->GetInParents<MenuBase>();
-    for (const MenuBase* menu : controller->ShownMenus()) {
-        if (menu == own) {
-            continue;
-        }
-        // The window and what stands out of it: the cross at its corner, a title above it.
-        const SceneObject* root = menu->Object();
-        std::vector<const SceneObject*> parts = {root};
-        for (const SceneObject* child : root->Children()) {
-            parts.push_back(child);
-        }
-        for (const SceneObject* part : parts) {
-            const Widget* shown = part->Get<Widget>();
-            if (shown && part->IsActiveInScene() && shown->WorldRect().Overlaps(row)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return std::ranges::any_of(around.windows, [&](const Widget* window) { return window->WorldRect().Overlaps(row); });
 }
 
 bool VoucherPanel::IsUnderANudge(const Rect& row) const {
-    const MakesWayForCorners* hud = Object()->GetInParents<MakesWayForCorners>();
-    if (!hud) {
-        return false;
-    }
-    // The news that a button of another place gives beside itself, such as the quest button's "New quest!".
-    const HudSlot* own = Object()->GetInParents<HudSlot>();
-    for (const HudSlot* place : hud->Object()->GetAllInChildren<HudSlot>()) {
-        if (place == own) {
-            continue;
-        }
-        for (const Panel* panel : place->Object()->GetAllInChildren<Panel>()) {
-            const std::optional<Rect> shown = panel->EscapesClip() ? WidgetBounds(*panel->Object()) : std::nullopt;
-            if (shown && shown->Overlaps(row)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return std::ranges::any_of(around.nudges, [&](const Panel* panel) {
+        const std::optional<Rect> shown = panel->EscapesClip() ? WidgetBounds(*panel->Object()) : std::nullopt;
+        return shown && shown->Overlaps(row);
+    });
 }
 
 void VoucherPanel::OnItemAdded(Item::BaseItem* item, int /*count*/) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "game/foundation/utils/SingletonBehaviour.h"
+#include "game/ui/menus/UIController.h"
 
 // Every counter shows what the local player has, less the rewards whose icons have not yet set off.
 
@@ -11,7 +14,9 @@ class LevelDescription;
 class LoadingBar;
 class LocalPlayer;
 class LootReward;
+class Panel;
 class ValueLabel;
+class Widget;
 namespace Item {
 class BaseItem;
 class BuildableBuildingComponent;
@@ -103,11 +108,25 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// What the row may come under, found again only when the menus' trees change: only the places and sizes of these
+    /// change from one frame to the next. Each pointer is good until then, as nothing is destroyed without it.
+    struct Surroundings {
+        UIController::Revision revision;
+        SceneObject* row = nullptr;
+        const Widget* widget = nullptr;
+        /// Of the windows of the menus on the screen, and what stands out of them.
+        std::vector<const Widget*> windows;
+        /// Of the buttons of the other places.
+        std::vector<const Panel*> nudges;
+    };
+
     void OnItemAdded(Item::BaseItem* item, int count);
     void Reveal();
+    void LookAround();
     bool IsUnderAMenu(const Rect& row) const;
     bool IsUnderANudge(const Rect& row) const;
 
     Ref<LocalPlayer> player;
     Ref<Item::BuildableBuildingComponent> buildableBuildingComponent;
+    Surroundings around;
 };

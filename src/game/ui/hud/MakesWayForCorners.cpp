@@ -37,62 +37,39 @@ bool ReachesPast(const Rect& button, const Rect& frame) {
     return !isLayer && std::max({below.x, below.y, above.x, above.y}) >= kLeastOverlap;
 }
 
-/// The buttons under `holder`, down to the depth, that reach past the widget that holds them.
-void FindCorners(const SceneObject& holder, int depth, std::vector<Rect>& corners) {
+/// The buttons under `holder`, down to the depth, that may reach past the widget that holds them, each with that
+/// widget.
+void FindButtonsInFrames(const SceneObject& holder, int depth,
+                         std::vector<std::pair<const Widget*, const Widget*>>& buttonsInFrames) {
     const Widget* frame = holder.Get<Widget>();
     for (const SceneObject* child : holder.Children()) {
         if (!child->IsActiveInScene()) {
             continue;
         }
         const Widget* widget = child->Get<Widget>();
-        if (widget && frame && IsButton(*child) && ReachesPast(widget->WorldRect(), frame->WorldRect())) {
-            corners.push_back(widget->WorldRect());
+        if (widget && frame && IsButton(*child)) {
+            buttonsInFrames.emplace_back(widget, frame);
         }
         if (depth > 1) {
-            FindCorners(*child, depth - 1, corners);
+            FindButtonsInFrames(*child, depth - 1, buttonsInFrames);
         }
     }
 }
 
-std::vector<Rect> CornersOfTheMenus() {
-    std::vector<Rect> corners;
-    if (const UIController* controller = UIController::Instance()) {
-        for (const MenuBase* menu : controller->ShownMenus()) {
-            // A window that pops up carries its cross across the screen on the way to its corner.
-            if (menu->IsFadingIn()) {
-                continue;
-            }
-            FindCorners(*menu->Object(), kCornerDepth, corners);
+/// A window may stand on the menu's root, or on a board that slides in with it, one level further in.
+std::vector<const Widget*> FindWindows(const SceneObject& menu) {
+    std::vector<const SceneObject*> parts = {&menu};
+    for (const SceneObject* child : menu.Children()) {
+        parts.push_back(child);
+        for (const SceneObject* inner : child->Children()) {
+            parts.push_back(inner);
         }
     }
-    return corners;
-}
-
-/// The window of each menu that has come up, and what stands out of it at its edge, such as its title. A layer as big
-/// as the screen, which takes the taps beside a window, holds every button whole.
-std::vector<Rect> WindowsOfTheMenus() {
-    std::vector<Rect> windows;
-    const UIController* controller = UIController::Instance();
-    if (!controller) {
-        return windows;
-    }
-    for (const MenuBase* menu : controller->ShownMenus()) {
-        if (menu->IsFadingIn()) {
-            continue;
-        }
-        // A window may stand on the menu's root, or on a board that slides in with it, one level further in.
-        std::vector<const SceneObject*> parts = {menu->Object()};
-        for (const SceneObject* child : menu->Object()->Children()) {
-            parts.push_back(child);
-            for (const SceneObject* inner : child->Children()) {
-                parts.push_back(inner);
-            }
-        }
-        for (const SceneObject* part : parts) {
-            const Widget* widget = part->Get<Widget>();
-            if (widget && part->IsActiveInScene()) {
-                windows.push_back(widget->WorldRect());
-            }
+    std::vector<const Widget*> windows;
+    for (const SceneObject* part : parts) {
+        const Widget* widget = part->Get<Widget>();
+        if (widget && part->IsActiveInScene()) {
+            windows.push_back(widget);
         }
     }
     return windows;
@@ -102,28 +79,6 @@ std::vector<Rect> WindowsOfTheMenus() {
 bool IsHollow(const SceneObject& entry) {
     const std::vector<SceneObject*> inside = entry.Children();
     return !inside.empty() && std::ranges::none_of(inside, &SceneObject::IsActiveSelf);
-}
-
-/// Where the buttons of the place stand, each with what it holds: its label and its badge.
-std::vector<Rect> ButtonsOf(const SceneObject& place) {
-    std::vector<Rect> rects;
-    for (const SceneObject* child : place.Children()) {
-        if (child->IsActiveInScene() && !IsHollow(*child)) {
-            if (const std::optional<Rect> bounds = WidgetBounds(*child)) {
-                rects.push_back(*bounds);
-            }
-            // What stands out of the button on a panel of its own, as the bubble of a nudge beside it does.
-            for (const SceneObject* inner : child->Children()) {
-                const Panel* panel = inner->Get<Panel>();
-                if (panel && panel->EscapesClip() && inner->IsActiveInScene()) {
-                    if (const std::optional<Rect> bounds = WidgetBounds(*inner)) {
-                        rects.push_back(*bounds);
-                    }
-                }
-            }
-        }
-    }
-    return rects;
 }
 
 bool AnyMeets(const std::vector<Rect>& ones, const std::vector<Rect>& others) {
@@ -150,27 +105,117 @@ void MakesWayForCorners::DeclareFields(Fields& fields) {
 }
 
 void MakesWayForCorners::OnLateFrame() {
+    if (revision != UIController::CurrentRevision()) {
+        LookAround();
+    }
     const std::vector<Rect> corners = CornersOfTheMenus();
     const std::vector<Rect> windows = WindowsOfTheMenus();
     // With no menu open nothing is in the way, and the buttons need not be measured, as in most frames.
     const bool isAnyMenuOpen = !corners.empty() || !windows.empty();
-    for (const Ref<SceneObject>& place : places) {
+    for (std::size_t index = 0; index < placeParts.size(); ++index) {
+        // A shade added to a place before this one has changed what the trees hold.
+        if (revision != UIController::CurrentRevision()) {
+            LookAround();
+        }
+        PlaceParts& parts = placeParts[index];
         // Only a place on the screen can be in the way; one that its layer hides stays as it is.
-        if (!place || !place->IsActiveInScene()) {
+        if (!parts.place) {
             continue;
         }
-        const std::vector<Rect> buttons = isAnyMenuOpen ? ButtonsOf(*place) : std::vector<Rect>();
+        const std::vector<Rect> buttons = isAnyMenuOpen ? ButtonsOf(parts) : std::vector<Rect>();
         const bool isInTheWay = AnyMeets(buttons, corners) || AnyHalfUnder(buttons, windows);
-        Panel* shade = place->Get<Panel>();
-        if (isInTheWay && !shade) {
+        if (isInTheWay && !parts.shade) {
             // A panel as deep as the HUD's, which changes nothing of the order in which it is drawn.
-            shade = place->Add<Panel>();
+            parts.shade = parts.place->Add<Panel>();
         }
-        if (shade) {
+        if (parts.shade) {
             // It goes at once, as the window comes to rest over it, and comes back as quickly as a menu pops up, on
             // real time as the menus' fades are.
             const float step = Frame::RealDelta() / kFadeSeconds;
-            shade->SetAlpha(isInTheWay ? 0 : std::min(1.0f, shade->Alpha() + step));
+            parts.shade->SetAlpha(isInTheWay ? 0 : std::min(1.0f, parts.shade->Alpha() + step));
         }
     }
+}
+
+void MakesWayForCorners::LookAround() {
+    revision = UIController::CurrentRevision();
+    menuParts.clear();
+    if (const UIController* controller = UIController::Instance()) {
+        for (const MenuBase* menu : controller->ShownMenus()) {
+            MenuParts& parts = menuParts.emplace_back(MenuParts{.menu = menu, .windows = FindWindows(*menu->Object())});
+            FindButtonsInFrames(*menu->Object(), kCornerDepth, parts.buttonsInFrames);
+        }
+    }
+    placeParts.assign(places.size(), {});
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        SceneObject* place = places[index];
+        if (!place || !place->IsActiveInScene()) {
+            continue;
+        }
+        PlaceParts& parts = placeParts[index];
+        parts = {.place = place, .shade = place->Get<Panel>()};
+        for (const SceneObject* child : place->Children()) {
+            if (!child->IsActiveInScene() || IsHollow(*child)) {
+                continue;
+            }
+            parts.buttons.push_back(child);
+            for (const SceneObject* inner : child->Children()) {
+                const Panel* panel = inner->Get<Panel>();
+                if (panel && inner->IsActiveInScene()) {
+                    parts.overButtons.push_back(panel);
+                }
+            }
+        }
+    }
+}
+
+/// Where the buttons of the place stand, each with what it holds: its label and its badge.
+std::vector<Rect> MakesWayForCorners::ButtonsOf(const PlaceParts& parts) {
+    std::vector<Rect> rects;
+    for (const SceneObject* button : parts.buttons) {
+        if (const std::optional<Rect> bounds = WidgetBounds(*button)) {
+            rects.push_back(*bounds);
+        }
+    }
+    for (const Panel* panel : parts.overButtons) {
+        if (!panel->EscapesClip()) {
+            continue;
+        }
+        if (const std::optional<Rect> bounds = WidgetBounds(*panel->Object())) {
+            rects.push_back(*bounds);
+        }
+    }
+    return rects;
+}
+
+/// The buttons of each menu that has come up that reach past the widget that holds them. A window that pops up carries
+/// its cross across the screen on the way to its corner.
+std::vector<Rect> MakesWayForCorners::CornersOfTheMenus() const {
+    std::vector<Rect> corners;
+    for (const MenuParts& parts : menuParts) {
+        if (parts.menu->IsFadingIn()) {
+            continue;
+        }
+        for (const auto& [button, frame] : parts.buttonsInFrames) {
+            if (ReachesPast(button->WorldRect(), frame->WorldRect())) {
+                corners.push_back(button->WorldRect());
+            }
+        }
+    }
+    return corners;
+}
+
+/// The window of each menu that has come up, and what stands out of it at its edge, such as its title. A layer as big
+/// as the screen, which takes the taps beside a window, holds every button whole.
+std::vector<Rect> MakesWayForCorners::WindowsOfTheMenus() const {
+    std::vector<Rect> windows;
+    for (const MenuParts& parts : menuParts) {
+        if (parts.menu->IsFadingIn()) {
+            continue;
+        }
+        for (const Widget* window : parts.windows) {
+            windows.push_back(window->WorldRect());
+        }
+    }
+    return windows;
 }

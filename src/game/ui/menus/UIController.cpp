@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Frame.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Panel.h"
@@ -37,6 +38,7 @@ void UIController::OnCreated() {
 
     const std::vector<MenuBase*> found = Object()->GetAllInChildren<MenuBase>(Inactive::Include);
     menus.assign(found.begin(), found.end());
+    ++menusRevision;
     for (MenuBase* menu : found) {
         DeactivateMenu(menu);
     }
@@ -57,6 +59,7 @@ MenuBase* UIController::CreateMenu(const Template& menuTemplate) {
     SetMenuDepthOnActivate(menu);
     SetMenuStartingRenderQueue(menu);
     menus.emplace_back(menu);
+    ++menusRevision;
     if (menu->FadesBackground() && menu->IsShown()) {
         ShowBgFadePanelBehindMenu(menu);
     }
@@ -74,6 +77,7 @@ bool UIController::DestroyMenu(MenuBase* menu) {
     }
     NoteMenuAtFrameStart();
     std::erase_if(menus, [&](MenuBase* other) { return !other || other == menu; });
+    ++menusRevision;
     Destroy(menu->Object());
     return true;
 }
@@ -101,6 +105,7 @@ MenuBase* UIController::AddResidentMenu(std::string_view name) {
     }
     SceneObject* object = InstantiateInactive(resident, Object());
     object->SetName(name);
+    ++menusRevision;
     return menus.emplace_back(object->Get<MenuBase>());
 }
 
@@ -180,6 +185,16 @@ std::vector<MenuBase*> UIController::ShownMenus() const {
     return shown;
 }
 
+UIController::Revision UIController::CurrentRevision() {
+    const UIController* controller = Instance();
+    return {
+        .controller = controller,
+        .menus = controller ? controller->menusRevision : 0,
+        .tree = SceneObject::TreeRevision(),
+        .components = Lifecycle::Instance().ComponentRevision(),
+    };
+}
+
 MenuBase* UIController::GetUpperMenu(const MenuBase* menu) const {
     return GetTopMenu([&](const MenuBase& other) { return &other != menu && !other.LocksPanelDepth(); });
 }
@@ -256,13 +271,25 @@ void UIController::HideBgFadePanel() {
 
 void UIController::UpdateCoveredCrosses() {
     const bool isShaded = bgFadePanel && bgFadePanel->Object()->IsActiveInScene();
+    std::erase_if(coveredCrosses, [](const Ref<MenuCross>& cross) { return !cross || !cross->IsCovered(); });
     for (MenuBase* menu : menus) {
         if (!menu) {
             continue;
         }
         const bool isCovered = isShaded && menu->IsShown() && GetMenuDepth(menu) < bgFadePanel->Depth();
+        // Every cross is uncovered but those that this has covered, so a menu that the shade leaves free has only
+        // those to bring back. Its whole tree is a long way for nothing: the resident menus are kept, hidden.
+        if (!isCovered && std::ranges::none_of(coveredCrosses, [&](const Ref<MenuCross>& cross) {
+                return cross && cross->Object()->IsInside(menu->Object());
+            })) {
+            continue;
+        }
         for (MenuCross* cross : menu->Object()->GetAllInChildren<MenuCross>(Inactive::Include)) {
             cross->SetCovered(isCovered);
+            const auto isThis = [&](const Ref<MenuCross>& covered) { return covered == cross; };
+            if (cross->IsCovered() && std::ranges::none_of(coveredCrosses, isThis)) {
+                coveredCrosses.emplace_back(cross);
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "game/ui/menus/MenuBase.h"
 
 class InterfaceRoot;
+class MenuCross;
 
 /// Owns the menus under the interface's root, and stacks each new one over the last. There is no back stack: a menu
 /// remembers the one it was opened from.
@@ -95,6 +96,19 @@ public:
     /// The menus on the screen, in the order they were registered.
     std::vector<MenuBase*> ShownMenus() const;
 
+    /// Where the menus stand. What is found in their trees holds while it stays the same: it changes whenever a menu
+    /// is registered or let go, an object comes or goes, is shown, hidden, moved in the tree or renamed, or a
+    /// component is added, enabled, disabled or destroyed. Sizes, places and fades change without it.
+    struct Revision {
+        const UIController* controller = nullptr;
+        std::uint64_t menus = 0;
+        std::uint64_t tree = 0;
+        std::uint64_t components = 0;
+
+        bool operator==(const Revision&) const = default;
+    };
+    static Revision CurrentRevision();
+
 private:
     MenuBase* GetUpperMenu(const MenuBase* menu) const;
     MenuBase* AddResidentMenu(std::string_view name);
@@ -110,6 +124,9 @@ private:
 
     Ref<InterfaceRoot> uiRoot;
     std::vector<Ref<MenuBase>> menus;
+    std::uint64_t menusRevision = 0;
+    /// The crosses that the shade has covered, and that no other hand uncovers.
+    std::vector<Ref<MenuCross>> coveredCrosses;
     bool isLoading = false;
     /// Good only in the frame that it was noted in.
     MenuBase* menuAtFrameStart = nullptr;
