@@ -95,6 +95,10 @@ void Managed::FreeUnowned() {
     }
 }
 
+Lifeline* LifelineOf(const Managed* object) {
+    return object ? &object->GetLifeline() : nullptr;
+}
+
 void ThrowEmptyHandle() {
     throw std::logic_error("followed a handle that is empty, or whose target is gone");
 }

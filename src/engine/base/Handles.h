@@ -72,11 +72,14 @@ private:
 
 [[noreturn]] void ThrowEmptyHandle();
 
+/// The lifeline of an object, or null for none. Out of line, so that each class's handles share its one copy.
+Lifeline* LifelineOf(const Managed* object);
+
 /// The lifeline of an object that may be known only by one of its interfaces.
 template <class T>
 Lifeline* LifelineOf(T* object) {
     if constexpr (std::is_convertible_v<T*, const Managed*>) {
-        return object ? &static_cast<const Managed*>(object)->GetLifeline() : nullptr;
+        return LifelineOf(static_cast<const Managed*>(object));
     } else {
         return object ? &dynamic_cast<const Managed&>(*object).GetLifeline() : nullptr;
     }

@@ -51,6 +51,12 @@ bool Fields::Declares(Component& component, std::string_view operation) {
     return fields.call != nullptr;
 }
 
+void Fields::Append(std::string_view name, void* address, const FieldType* type) {
+    if (list) {
+        list->push_back({name, address, type});
+    }
+}
+
 void Fields::ThrowWrongArgument() {
     throw std::invalid_argument("the operation takes another kind of argument");
 }

@@ -135,9 +135,7 @@ public:
 
     template <class T>
     void Add(std::string_view name, T& field) {
-        if (list) {
-            list->push_back({name, &field, &kFieldType<T>});
-        }
+        Append(name, &field, &kFieldType<T>);
     }
 
     /// Lets messages, templates and animation events call a method by name. It takes one argument or none; an argument
@@ -156,6 +154,7 @@ private:
     explicit Fields(std::string_view wanted) : wanted(wanted) {}
 
     bool IsWanted(std::string_view name) const { return !list && name == wanted; }
+    void Append(std::string_view name, void* address, const FieldType* type);
     [[noreturn]] static void ThrowWrongArgument();
 
     template <class T>

@@ -55,6 +55,20 @@ void CompareChildren(const Description& baseDescription, const std::vector<const
 
 }  // namespace
 
+Description::~Description() = default;
+
+std::string Description::Name() const {
+    return name.value_or("");
+}
+
+void Description::SetName(OptionalText value) {
+    name = std::move(value);
+}
+
+std::string Description::GetDiffToolCategory() const {
+    return "Default";
+}
+
 std::string Description::GetUniqueName() const {
     return Name() + "_" + std::to_string(id);
 }

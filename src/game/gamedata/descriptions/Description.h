@@ -20,8 +20,10 @@ class XmlFields;
 /// manager, and names other records by DescriptionLink rather than looking them up.
 class Description : public Managed {
 public:
-    virtual std::string Name() const { return name.value_or(""); }
-    virtual void SetName(OptionalText value) { name = std::move(value); }
+    // Out of line, like the destructor, so that a subclass's file does not build its own copy of each.
+    ~Description() override;
+    virtual std::string Name() const;
+    virtual void SetName(OptionalText value);
     bool HasName() const { return name.has_value(); }
     /// "name_id".
     std::string GetUniqueName() const;
@@ -35,7 +37,7 @@ public:
     /// Lists how this differs from `otherDescription`, an older version, in rows that name `baseDescription`.
     virtual void Compare(const Description& baseDescription, const Description* otherDescription,
                          DiffToolResults& results) const;
-    virtual std::string GetDiffToolCategory() const { return "Default"; }
+    virtual std::string GetDiffToolCategory() const;
 
     /// Adds a row when the two texts differ.
     static void UpdateDiffCheck(const Description& baseDescription, std::string_view variableName,

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+ElementTable::ElementTable() = default;
+
+ElementTable::~ElementTable() = default;
+
 void ElementTable::Add(std::string_view name, const std::type_info& type, DescriptionFactory create) {
     if (IsMapped(name)) {
         throw std::logic_error("The element name \"" + std::string(name) + "\" is mapped twice");

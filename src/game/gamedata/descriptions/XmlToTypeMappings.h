@@ -13,6 +13,10 @@
 /// The rows of an element table, whatever its family.
 class ElementTable {
 public:
+    // Out of line: every family's table is a static of a template, made in each file that uses the family.
+    ElementTable();
+    ~ElementTable();
+
     /// Throws a std::logic_error when the name is taken.
     void Add(std::string_view name, const std::type_info& type, DescriptionFactory create);
 
