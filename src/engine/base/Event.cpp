@@ -9,6 +9,9 @@ struct EventBase::Listeners {
         WatchingHandle listener;
         MethodKey key;
         Call call;
+        /// A method subscribed by Subscribe(listener, method), instead of a call.
+        void* target = nullptr;
+        MethodCall method = nullptr;
 
         bool IsDead() const { return !listener.GetLifeline()->IsAlive(); }
     };
@@ -20,6 +23,17 @@ struct EventBase::Listeners {
             shared = std::make_shared<Listeners>(*shared);
         }
         return shared->entries;
+    }
+
+    static void Add(std::shared_ptr<Listeners>& shared, Entry entry) {
+        if (!entry.listener.GetLifeline()) {
+            ThrowEmptyHandle();
+        }
+        auto& entries = ForChange(shared);
+        if (entries.size() == entries.capacity()) {
+            std::erase_if(entries, [](const auto& entry) { return entry.IsDead(); });
+        }
+        entries.push_back(std::move(entry));
     }
 
     std::vector<Entry> entries;
@@ -46,14 +60,11 @@ void EventBase::UnsubscribeAll(const Managed* listener) {
 }
 
 void EventBase::Add(Lifeline* listener, const MethodKey& key, Call call) {
-    if (!listener) {
-        ThrowEmptyHandle();
-    }
-    auto& entries = Listeners::ForChange(listeners);
-    if (entries.size() == entries.capacity()) {
-        std::erase_if(entries, [](const auto& entry) { return entry.IsDead(); });
-    }
-    entries.push_back({WatchingHandle(nullptr, listener), key, std::move(call)});
+    Listeners::Add(listeners, {WatchingHandle(nullptr, listener), key, std::move(call)});
+}
+
+void EventBase::Add(Lifeline* listener, const MethodKey& key, void* target, MethodCall call) {
+    Listeners::Add(listeners, {WatchingHandle(nullptr, listener), key, {}, target, call});
 }
 
 void EventBase::Remove(const Lifeline* listener, const MethodKey& key) {
@@ -78,7 +89,11 @@ void EventBase::Raise(void* arguments) const {
     for (const Listeners::Entry& entry : standing->entries) {
         const Lifeline& listener = *entry.listener.GetLifeline();
         if (listener.WasAliveAt(began) && !listener.IsFreed()) {
-            entry.call(arguments);
+            if (entry.method) {
+                entry.method(entry.target, entry.key, arguments);
+            } else {
+                entry.call(arguments);
+            }
         }
     }
 }

@@ -19,6 +19,9 @@ protected:
     /// A pointer to a method, as bytes that can be compared.
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
     using Call = std::function<void(void* arguments)>;
+    /// Calls the method that `key` holds on `listener`. A plain function for each class and method, where a Call
+    /// would bring a wrapper class of its own.
+    using MethodCall = void (*)(void* listener, const MethodKey& key, void* arguments);
 
     EventBase();
     EventBase(const EventBase&);
@@ -34,6 +37,7 @@ protected:
     }
 
     void Add(Lifeline* listener, const MethodKey& key, Call call);
+    void Add(Lifeline* listener, const MethodKey& key, void* target, MethodCall call);
     void Remove(const Lifeline* listener, const MethodKey& key);
     void Raise(void* arguments) const;
 
@@ -52,13 +56,8 @@ public:
     template <class Listener, class Method>
         requires std::is_member_function_pointer_v<Method>
     void Subscribe(Listener* listener, Method method) {
-        Add(LifelineOf(listener), KeyOf(method), [listener, method](void* arguments) {
-            if constexpr (std::is_invocable_v<Method, Listener*, Arguments&...>) {
-                std::apply([&](Arguments&... values) { (listener->*method)(values...); }, Unpack(arguments));
-            } else {
-                (listener->*method)();
-            }
-        });
+        Add(LifelineOf(listener), KeyOf(method), const_cast<void*>(static_cast<const void*>(listener)),
+            &CallMethod<Listener, Method>);
     }
 
     /// Calls `function` for as long as `owner` lives, or until UnsubscribeAll(owner).
@@ -81,4 +80,16 @@ public:
 private:
     using Packed = std::tuple<Arguments&...>;
     static Packed& Unpack(void* arguments) { return *static_cast<Packed*>(arguments); }
+
+    template <class Listener, class Method>
+    static void CallMethod(void* target, const MethodKey& key, void* arguments) {
+        Method method = nullptr;
+        std::memcpy(&method, key.data(), sizeof(method));
+        Listener* listener = static_cast<Listener*>(target);
+        if constexpr (std::is_invocable_v<Method, Listener*, Arguments&...>) {
+            std::apply([&](Arguments&... values) { (listener->*method)(values...); }, Unpack(arguments));
+        } else {
+            (listener->*method)();
+        }
+    }
 };

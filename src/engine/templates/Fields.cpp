@@ -41,7 +41,7 @@ bool Fields::Call(Component& component, std::string_view operation, const std::a
     if (!fields.call) {
         return false;
     }
-    fields.call(component, argument);
+    fields.call(component, argument, fields.wantedMethod);
     return true;
 }
 

@@ -8,7 +8,9 @@
 //  - a std::optional of these, or a std::vector: "a, b, c", or a child element with one element for each entry.
 
 #include <any>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,14 +146,26 @@ public:
     void Operation(std::string_view name, Result (Class::*method)(Parameter...)) {
         static_assert(sizeof...(Parameter) <= 1, "an operation takes at most one argument");
         if (IsWanted(name)) {
-            call = [method]([[maybe_unused]] Component& component, [[maybe_unused]] const std::any& argument) {
-                (dynamic_cast<Class&>(component).*method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
-            };
+            static_assert(sizeof(method) == sizeof(MethodBytes));
+            std::memcpy(wantedMethod.data(), &method, sizeof(method));
+            call = &CallMethod<Class, Result, Parameter...>;
         }
     }
 
 private:
+    /// A pointer to a method, as bytes, so that one plain function for each method can call it.
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    using MethodCall = void (*)(Component& component, const std::any& argument, const MethodBytes& method);
+
     explicit Fields(std::string_view wanted) : wanted(wanted) {}
+
+    template <class Class, class Result, class... Parameter>
+    static void CallMethod([[maybe_unused]] Component& component, [[maybe_unused]] const std::any& argument,
+                           const MethodBytes& bytes) {
+        Result (Class::*method)(Parameter...) = nullptr;
+        std::memcpy(&method, bytes.data(), sizeof(method));
+        (dynamic_cast<Class&>(component).*method)(ArgumentAs<std::remove_cvref_t<Parameter>>(argument)...);
+    }
 
     bool IsWanted(std::string_view name) const { return !list && name == wanted; }
     void Append(std::string_view name, void* address, const FieldType* type);
@@ -177,5 +191,6 @@ private:
 
     std::vector<Field>* list = nullptr;
     std::string_view wanted;
-    std::function<void(Component&, const std::any&)> call;
+    MethodCall call = nullptr;
+    MethodBytes wantedMethod{};
 };
