@@ -9,7 +9,7 @@
 pellbrook_sources(test_sources tests)
 add_library(pellbrook-test-cases STATIC tests/Main.cpp ${test_sources})
 target_link_libraries(pellbrook-test-cases PUBLIC driver GTest::gtest GTest::gmock PkgConfig::Backend)
-target_precompile_headers(pellbrook-test-cases PRIVATE cmake/Precompiled.h <gtest/gtest.h> <gmock/gmock.h>)
+target_precompile_headers(pellbrook-test-cases PRIVATE cmake/Precompiled.h cmake/PrecompiledBase.h <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(pellbrook-test-cases PRIVATE $<$<CONFIG:Debug>:-O0>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 add_executable(pellbrook-tests ${PROJECT_BINARY_DIR}/Empty.cpp)

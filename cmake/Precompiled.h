@@ -1,7 +1,8 @@
 #pragma once
 
 // What nearly every file needs. Only libraries, so that no edit of ours makes it stale. A library header that a header
-// of ours includes belongs here too: the game data's descriptions bring <thread> to a thousand files.
+// of ours includes belongs here too: the game data's descriptions bring <thread> to a thousand files. The game and the
+// tests add the engine's foundations (PrecompiledBase.h), which nearly all of their files include.
 
 #include <algorithm>
 #include <any>
