@@ -109,4 +109,32 @@ TEST(Events, UnsubscribingRemovesTheLastEqualPair) {
     EXPECT_THAT(heard, ElementsAre("diner", "anything"));
 }
 
+/// Not a Managed: a listener known by it is found by its most derived object.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void Hear(int portions) = 0;
+};
+
+class Waiter : public Component, public Listener {
+public:
+    void Hear(int portions) override { heard.push_back(portions); }
+
+    std::vector<int> heard;
+};
+
+TEST(Events, AListenerKnownByAnotherOfItsBasesHearsThroughItsOverride) {
+    Waiter* waiter = SceneObject::Create("waiter")->Add<Waiter>();
+    Listener* known = waiter;
+    Event<int> bell;
+    bell.Subscribe(known, &Listener::Hear);
+    bell.Fire(3);
+    bell.Unsubscribe(known, &Listener::Hear);
+    bell.Fire(4);
+    bell.Subscribe(known, &Listener::Hear);
+    DestroyNow(waiter->Object());
+    bell.Fire(5);
+    EXPECT_THAT(waiter->heard, ElementsAre(3));
+}
+
 }  // namespace
