@@ -35,6 +35,11 @@ bool ParseField(std::string_view text, std::string& value) {
     return true;
 }
 
+bool PointReference(WatchingHandle& field, const void* typed, Managed* target) {
+    field = WatchingHandle(typed, typed ? &target->GetLifeline() : nullptr);
+    return typed != nullptr;
+}
+
 bool Fields::Call(Component& component, std::string_view operation, const std::any& argument) {
     Fields fields(operation);
     component.DeclareFields(fields);

@@ -83,13 +83,14 @@ struct FieldTraits<OperationCall> {
     static constexpr FieldType Describe() { return {.shape = FieldType::Shape::Call}; }
 };
 
+/// Points a reference at `typed`, the part of `target` that it is to hold, or at nothing when that is null.
+bool PointReference(WatchingHandle& field, const void* typed, Managed* target);
+
 template <class T>
 struct FieldTraits<Ref<T>> {
     static constexpr FieldType Describe() {
         return {.shape = FieldType::Shape::Reference, .point = [](void* field, Managed* target) {
-                    T* typed = dynamic_cast<T*>(target);
-                    *static_cast<Ref<T>*>(field) = typed;
-                    return typed != nullptr;
+                    return PointReference(*static_cast<Ref<T>*>(field), dynamic_cast<T*>(target), target);
                 }};
     }
 };
