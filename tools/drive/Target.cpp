@@ -7,7 +7,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/ScrollView.h"
@@ -17,6 +19,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bitset>
 #include <functional>
 #include <iterator>
 #include <unordered_map>
@@ -47,25 +50,27 @@ std::optional<int> AncestorsLeftOut(const SceneObject& object, const std::vector
 }
 
 /// The active objects of each name that has been looked for, in the order of a walk from the roots down. Frames run
-/// between most look-ups and change the tree, so a name is looked for again once the tree has changed since its last
-/// look-up, by a walk that only compares names. Two look-ups in one frame, as a press makes, walk once, and a name once
-/// seen keeps its place, so that the next walk allocates nothing.
+/// between most look-ups and change the tree, so once the tree has changed the first look-up walks it again, once for
+/// every name looked for so far, as a press and a glance at what has popped up ask for many names at one moment. A name
+/// looked for the first time has a walk of its own. The lists keep their room, so that a walk allocates nothing.
 class ActiveObjects {
 public:
     const std::vector<SceneObject*>& Named(std::string_view name) {
+        if (walkedAt != SceneObject::TreeRevision()) {
+            WalkForAll();
+        }
         auto named = byName.find(name);
         if (named == byName.end()) {
             named = byName.try_emplace(std::string(name)).first;
+            lengths.set(std::min(name.size(), kLongNames));
+            std::vector<SceneObject*>& objects = named->second;
+            WalkActive([&](SceneObject& object) {
+                if (object.Name() == name) {
+                    objects.push_back(&object);
+                }
+            });
         }
-        Found& found = named->second;
-        if (found.revision != SceneObject::TreeRevision()) {
-            found.objects.clear();
-            for (SceneObject* root : RootObjects()) {
-                Add(*root, name, found.objects);
-            }
-            found.revision = SceneObject::TreeRevision();
-        }
-        return found.objects;
+        return named->second;
     }
 
 private:
@@ -74,35 +79,96 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
 
-    struct Found {
-        std::optional<std::uint64_t> revision;
-        std::vector<SceneObject*> objects;
-    };
+    /// Names at least this long share the last of the lengths that were looked for.
+    static constexpr std::size_t kLongNames = 63;
 
-    static void Add(SceneObject& object, std::string_view name, std::vector<SceneObject*>& objects) {
-        if (!object.IsActiveInScene()) {
-            return;
+    void WalkForAll() {
+        for (auto& [name, objects] : byName) {
+            objects.clear();
         }
-        if (object.Name() == name) {
-            objects.push_back(&object);
-        }
-        for (SceneObject* child : object.ChildList()) {
-            Add(*child, name, objects);
+        WalkActive([this](SceneObject& object) {
+            // Most names are of a length that nobody looked for, which spares their hashing.
+            const std::string& name = object.Name();
+            if (!lengths.test(std::min(name.size(), kLongNames))) {
+                return;
+            }
+            if (const auto named = byName.find(std::string_view(name)); named != byName.end()) {
+                named->second.push_back(&object);
+            }
+        });
+        walkedAt = SceneObject::TreeRevision();
+    }
+
+    /// Every active object, from the roots down, each before its children.
+    template <class Visit>
+    void WalkActive(const Visit& visit) {
+        const std::vector<SceneObject*> roots = RootObjects();
+        pending.assign(roots.rbegin(), roots.rend());
+        while (!pending.empty()) {
+            SceneObject& object = *pending.back();
+            pending.pop_back();
+            if (!object.IsActiveInScene()) {
+                continue;
+            }
+            visit(object);
+            const std::vector<Ptr<SceneObject>>& children = object.ChildList();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                pending.push_back(child->Get());
+            }
         }
     }
 
-    std::unordered_map<std::string, Found, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName;
+    std::bitset<kLongNames + 1> lengths;
+    /// What the walk has still to visit, kept for the next walk.
+    std::vector<SceneObject*> pending;
+    std::optional<std::uint64_t> walkedAt;
 };
 
-std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
+/// Whether a label whose text is `raw` may read `line` at all: what it shows is its text less mark-up and soft hyphens,
+/// so it is never longer, and has no letter that the text lacks. Most labels fail this, which spares reading them.
+bool MayRead(std::string_view raw, std::string_view line, std::string_view letters) {
+    return raw.size() >= line.size() &&
+           std::ranges::all_of(letters, [raw](char letter) { return raw.find(letter) != std::string_view::npos; });
+}
+
+/// The labels drawn on the screen that read the line, front to back: the texts of Pointers::Texts that fit it, without
+/// reading every other label. Where each label is drawn is worked out all the same, as Pointers::Texts does, since
+/// that brings their world matrices up to date, which what comes after may depend on.
+std::vector<SceneObject*> ShowingLine(const std::string& line) {
+    std::string letters;
+    for (const char letter : line) {
+        if (std::string_view(" \t\r\n").find(letter) == std::string_view::npos &&
+            letters.find(letter) == std::string::npos) {
+            letters += letter;
+        }
+    }
+    const std::shared_ptr<const DrawOrder> walk = DrawOrder::Current();
     std::vector<SceneObject*> found;
-    const std::string line = OnOneLine(wanted);
-    for (const Pointers::Sighting& sighting : Pointers::Texts()) {
-        if (!sighting.text.empty() && OnOneLine(sighting.text) == line) {
-            found.push_back(sighting.object);
+    for (const DrawOrder::Entry& entry : walk->Entries()) {
+        const Label* label = As<Label>(entry.widget);
+        if (!label || entry.alpha <= 0 || label->Text().empty()) {
+            continue;
+        }
+        // As much of it as its clip and the screen leave.
+        Rect world = TransformRect(entry.object->WorldMatrix(), label->PrintedRect());
+        world = world.Intersection(entry.clip.value_or(world)).Intersection(InterfaceRoot::ScreenRect());
+        const Rect pixels = Rect::FromMinMax(entry.root->WorldToScreen(Vec3(world.Min(), 0)),
+                                             entry.root->WorldToScreen(Vec3(world.Max(), 0)));
+        if (pixels.IsEmpty() || !MayRead(label->Text(), line, letters)) {
+            continue;
+        }
+        const std::string text = label->VisibleText();
+        if (!text.empty() && OnOneLine(text) == line) {
+            found.push_back(entry.object);
         }
     }
     std::ranges::reverse(found);
+    return found;
+}
+
+std::vector<SceneObject*> FindByTextOrPath(const std::string& wanted) {
+    std::vector<SceneObject*> found = ShowingLine(OnOneLine(wanted));
     const std::vector<std::string> names = SplitWords(wanted, "/");
     if (names.empty()) {
         return found;
