@@ -127,6 +127,8 @@ TEST_F(DriverTest, TapsByTextPathAndPixelsButNotWhatIsCoveredOrDisabled) {
 
 TEST_F(DriverTest, FindsAtOnceWhatWasRenamedMovedOrHiddenSinceTheLastLookUp) {
     SceneObject& order = game.Object("Menu/Order");
+    // Looked for while there is none, then found once there is.
+    EXPECT_FALSE(game.Shows("Menu/Dessert"));
     order.SetName("Dessert");
     EXPECT_FALSE(game.Shows("Menu/Order"));
     EXPECT_TRUE(game.CanTap("Menu/Dessert"));
@@ -136,6 +138,19 @@ TEST_F(DriverTest, FindsAtOnceWhatWasRenamedMovedOrHiddenSinceTheLastLookUp) {
     order.SetActive(false);
     EXPECT_FALSE(game.Shows("Dessert"));
     EXPECT_FALSE(game.Shows("Order now"));
+}
+
+TEST_F(DriverTest, ATextIsFoundAsItReadsWhateverItsMarkUpSpacesAndLines) {
+    Label& caption = *game.Object("Caption").Get<Label>();
+    for (const char* text : {"Or[FF0000]der[-]\u00A0n\u00ADow", "Order\nnow", "  Order   now "}) {
+        caption.SetMarkedText(text);
+        EXPECT_TRUE(game.CanTap("Order now")) << text;
+        EXPECT_TRUE(game.Shows("Order  now")) << text;
+        EXPECT_FALSE(game.Shows("Order no")) << text;
+        EXPECT_FALSE(game.Shows("Ordernow")) << text;
+    }
+    game.Tap("Order now");
+    EXPECT_EQ(orders.size(), 1U);
 }
 
 TEST_F(DriverTest, APathTakesTheObjectThatLeavesOutFewestAncestors) {
