@@ -19,7 +19,7 @@ namespace {
 
 /// The places that are left after a sheet for the meshes shown in it.
 constexpr int kQueuesForMeshes = 3;
-/// Earlier walks kept for the room in them, once nobody holds them any longer.
+/// Earlier walks kept for the room in them, to walk into once nobody holds them any longer.
 constexpr std::size_t kSpareWalks = 4;
 
 /// The last walk, and what it saw. Fades, clips, squashes and anchors move in every frame without the tree changing, so
@@ -34,33 +34,26 @@ struct LastWalk {
                componentRevision == Lifecycle::Instance().ComponentRevision();
     }
 
-    /// Puts the current walk by, to walk into again once nobody holds it and its frame has been laid out.
+    /// Puts the current walk by, to walk into again once nobody holds it.
     void Retire() {
         if (current && spares.size() < kSpareWalks) {
-            spares.push_back({std::move(current), layouts});
+            spares.push_back(std::move(current));
         }
         current.reset();
     }
 
     std::shared_ptr<DrawOrder> TakeSpare() {
-        for (auto spare = spares.begin(); spare != spares.end(); ++spare) {
-            if (spare->order.use_count() == 1 && spare->retiredAt < layouts) {
-                std::shared_ptr<DrawOrder> order = std::move(spare->order);
-                spares.erase(spare);
-                return order;
-            }
+        const auto free = std::ranges::find_if(spares, [](const auto& spare) { return spare.use_count() == 1; });
+        if (free == spares.end()) {
+            return nullptr;
         }
-        return nullptr;
+        std::shared_ptr<DrawOrder> order = std::move(*free);
+        spares.erase(free);
+        return order;
     }
 
-    struct Spare {
-        std::shared_ptr<DrawOrder> order;
-        /// The layout it was current in last.
-        std::uint64_t retiredAt = 0;
-    };
-
     std::shared_ptr<DrawOrder> current;
-    std::vector<Spare> spares;
+    std::vector<std::shared_ptr<DrawOrder>> spares;
     std::uint64_t layouts = 0;
     std::uint64_t walkedAt = 0;
     std::uint64_t treeRevision = 0;
@@ -170,6 +163,8 @@ struct DrawOrder::Room {
     std::vector<Open> open;
     std::vector<std::size_t> sheetStarts;
     std::vector<std::size_t> sheetEnds;
+    /// The walk's entries by their places in the order.
+    std::vector<std::size_t> order;
     std::vector<int> queues;
 };
 
@@ -404,9 +399,14 @@ void DrawOrder::Sort(std::vector<Entry>& walked, Room& room) {
         next += std::exchange(firstOfSheet[sheet], next);
         sheetEnds.push_back(next);
     }
-    entries.resize(walked.size());
-    for (const Entry& entry : walked) {
-        entries[firstOfSheet[entry.sheet]++] = entry;
+    std::vector<std::size_t>& order = room.order;
+    order.resize(walked.size());
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        order[firstOfSheet[walked[i].sheet]++] = i;
+    }
+    entries.reserve(walked.size());
+    for (const std::size_t i : order) {
+        entries.push_back(walked[i]);
     }
     std::size_t start = 0;
     for (const std::size_t end : sheetEnds) {

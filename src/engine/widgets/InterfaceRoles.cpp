@@ -32,16 +32,9 @@ struct KnownRoles {
     std::unordered_map<const ComponentClass*, InterfaceRoles> ofClass;
 };
 
-}  // namespace
-
-const InterfaceRoles& InterfaceRolesOf(const Component& component) {
-    KnownRoles& known = PerRun<KnownRoles>();
-    const ComponentClass* componentClass = &component.Class();
-    const std::size_t slot = KnownRoles::SlotOf(componentClass);
-    if (known.slotClass[slot] == componentClass) {
-        return known.slotRoles[slot];
-    }
-    auto [found, isNew] = known.ofClass.try_emplace(componentClass);
+/// Casts a class's first instance met, and gives the class its slot.
+[[gnu::noinline]] const InterfaceRoles& LearnRoles(KnownRoles& known, const Component& component, std::size_t slot) {
+    auto [found, isNew] = known.ofClass.try_emplace(&component.Class());
     if (isNew) {
         found->second = {
             .isWidget = As<Widget>(&component) != nullptr,
@@ -52,9 +45,17 @@ const InterfaceRoles& InterfaceRolesOf(const Component& component) {
             .isPicture = As<Picture>(&component) != nullptr,
         };
     }
-    known.slotClass[slot] = componentClass;
+    known.slotClass[slot] = &component.Class();
     known.slotRoles[slot] = found->second;
     return found->second;
+}
+
+}  // namespace
+
+const InterfaceRoles& InterfaceRolesOf(const Component& component) {
+    KnownRoles& known = PerRun<KnownRoles>();
+    const std::size_t slot = KnownRoles::SlotOf(&component.Class());
+    return known.slotClass[slot] == &component.Class() ? known.slotRoles[slot] : LearnRoles(known, component, slot);
 }
 
 OwnWidgetAndPanel OwnWidgetAndPanelOf(const SceneObject& object) {
