@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -97,18 +98,45 @@ bool IsSeeThrough(const Entry& entry) {
     return name.find("glow") != name.npos || name.find("ray") != name.npos;
 }
 
-bool IsOpaquePicture(const Entry& entry) {
-    return IsShown(entry) && IsPicture(entry) && !IsSeeThrough(entry) && entry.alpha >= kOpaque &&
-           entry.panelAlpha >= kOpaque;
-}
+/// The nearest object, the given one or one above it, that holds a component of the class, inactive or not, as
+/// `GetInParents` finds it. Each object is asked once: the checks ask it of every pair of things on the screen.
+template <class T>
+class HolderWith {
+public:
+    const SceneObject* Of(const SceneObject& object) {
+        if (const auto known = holders.find(&object); known != holders.end()) {
+            return known->second;
+        }
+        const SceneObject* holder = object.Get<T>() ? &object : object.Parent() ? Of(*object.Parent()) : nullptr;
+        holders.emplace(&object, holder);
+        return holder;
+    }
 
+private:
+    std::unordered_map<const SceneObject*, const SceneObject*> holders;
+};
+
+/// The walk of the interface, with what the checks ask of each of its entries worked out once for the whole screen:
+/// they compare each entry with many others.
 class Screen {
 public:
     Screen() : order(DrawOrder::Current()) {
         const std::vector<Entry>& entries = order->Entries();
+        facts.resize(entries.size());
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            if (!entries[index].isScrollBar) {
-                indices.try_emplace(entries[index].object, index);
+            const Entry& entry = entries[index];
+            if (!entry.isScrollBar) {
+                indices.try_emplace(entry.object, index);
+            }
+            Facts& fact = facts[index];
+            fact.menu = menus.Of(*entry.object);
+            fact.isShown = IsShown(entry);
+            fact.isPicture = entry.widget && IsPicture(entry);
+            fact.isText = entry.widget && IsText(entry);
+            fact.isOpaquePicture = fact.isShown && fact.isPicture && !IsSeeThrough(entry) && entry.alpha >= kOpaque &&
+                                   entry.panelAlpha >= kOpaque;
+            if (fact.isOpaquePicture) {
+                opaquePictures.push_back(index);
             }
         }
     }
@@ -120,13 +148,49 @@ public:
         return found == indices.end() ? std::nullopt : std::optional(found->second);
     }
 
+    bool IsShownAt(std::size_t index) const { return facts[index].isShown; }
+    bool IsPictureAt(std::size_t index) const { return facts[index].isPicture; }
+    bool IsTextAt(std::size_t index) const { return facts[index].isText; }
+    bool IsOpaquePictureAt(std::size_t index) const { return facts[index].isOpaquePicture; }
+    /// The opaque pictures' entries, back to front.
+    const std::vector<std::size_t>& OpaquePictures() const { return opaquePictures; }
+    /// The object of the menu that holds the entry's, if any.
+    const SceneObject* MenuAt(std::size_t index) const { return facts[index].menu; }
+    const SceneObject* MenuAround(const SceneObject& object) const { return menus.Of(object); }
+    bool IsTooltip(const SceneObject& object) const { return tooltips.Of(object) != nullptr; }
+    bool IsOnTheHud(const SceneObject& object) const { return huds.Of(object) != nullptr; }
+
+    const Rect& ShownPixelsAt(std::size_t index) const {
+        std::optional<Rect>& shown = facts[index].shownPixels;
+        if (!shown) {
+            shown = ShownPixels(Entries()[index]);
+        }
+        return *shown;
+    }
+
+    const Rect& CoveredPixelsAt(std::size_t index) const;
+
+    /// Whether the entry's object, or what holds it inside its menu, is named for a reward or a prize, and is not one
+    /// of the town's bubbles.
+    bool IsRewardPictureAt(std::size_t index) const;
+
+    /// The texts on the screen, as `Pointers::Texts` reports them.
+    const std::vector<Pointers::Sighting>& Texts() const {
+        if (!texts) {
+            texts = Pointers::Texts();
+        }
+        return *texts;
+    }
+
+    /// Whether a number alone shows on the object's label.
+    bool ShowsANumber(const SceneObject* object) const;
+
     /// Whether an opaque picture drawn between the two, not under the one behind, covers that part of the screen.
     bool IsHiddenBetween(std::size_t behind, std::size_t front, const Rect& pixels) const {
         const SceneObject& back = *Entries()[behind].object;
-        for (std::size_t index = behind + 1; index < front; ++index) {
-            const Entry& entry = Entries()[index];
-            if (IsOpaquePicture(entry) && AreApart(back, *entry.object) &&
-                ShownPixels(entry).Intersection(pixels) == pixels) {
+        for (auto at = std::ranges::upper_bound(opaquePictures, behind); at != opaquePictures.end() && *at < front;
+             ++at) {
+            if (ShownPixelsAt(*at).Intersection(pixels) == pixels && AreApart(back, *Entries()[*at].object)) {
                 return true;
             }
         }
@@ -134,14 +198,27 @@ public:
     }
 
 private:
+    struct Facts {
+        const SceneObject* menu = nullptr;
+        bool isShown = false;
+        bool isPicture = false;
+        bool isText = false;
+        bool isOpaquePicture = false;
+        std::optional<Rect> shownPixels;
+        std::optional<Rect> coveredPixels;
+        std::optional<bool> isReward;
+    };
+
     std::shared_ptr<const DrawOrder> order;
     std::unordered_map<const SceneObject*, std::size_t> indices;
+    mutable std::vector<Facts> facts;
+    std::vector<std::size_t> opaquePictures;
+    mutable HolderWith<MenuBase> menus;
+    mutable HolderWith<ToolTipBase> tooltips;
+    mutable HolderWith<HudGameObjectGroups> huds;
+    mutable std::optional<std::vector<Pointers::Sighting>> texts;
+    mutable std::unordered_map<const SceneObject*, bool> numbers;
 };
-
-const SceneObject* MenuAround(const SceneObject& object) {
-    const MenuBase* menu = object.GetInParents<MenuBase>();
-    return menu ? menu->Object() : nullptr;
-}
 
 /// The bubbles over the town's buildings and the rewards that fly from them, which follow the camera, and which
 /// anything may pass in front of: what the town's own panels hold.
@@ -172,8 +249,7 @@ struct Thing {
 };
 
 bool IsBare(const Screen& screen, std::size_t index) {
-    const Entry& entry = screen.Entries()[index];
-    return !IsPicture(entry) && !IsText(entry);
+    return !screen.IsPictureAt(index) && !screen.IsTextAt(index);
 }
 
 bool IsLayerOrList(const Pointers::Sighting& sighting) {
@@ -185,8 +261,8 @@ bool IsLayerOrList(const Pointers::Sighting& sighting) {
 /// A button of the HUD that an open menu keeps from being pressed: it is still there to see, and what a menu puts on it
 /// looks as if it were its own. A tap target that a label does not report has no text.
 bool IsHudButtonUnderAMenu(const Screen& screen, const Pointers::Sighting& sighting, std::size_t index) {
-    return sighting.text.empty() && !sighting.isTappable && !MenuAround(*sighting.object) &&
-           IsShown(screen.Entries()[index]);
+    return sighting.text.empty() && !sighting.isTappable && !screen.MenuAround(*sighting.object) &&
+           screen.IsShownAt(index);
 }
 
 /// The tappable things and the texts, each with where it is drawn, but for the town's bubbles.
@@ -212,6 +288,9 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
         for (std::size_t two = one + 1; two < things.size(); ++two) {
             const Thing* behind = &things[one];
             const Thing* front = &things[two];
+            if (!OverlapsBy(behind->pixels, front->pixels, least)) {
+                continue;
+            }
             if (behind->index > front->index) {
                 std::swap(behind, front);
             }
@@ -219,11 +298,11 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
             // button; a text may be its caption either way round.
             const bool isOnFace = (behind->isBare && !front->isBare) || (behind->isText && front->isBare);
             // A menu opened over another covers it, as it should; over the HUD, it must keep clear.
-            const SceneObject* backMenu = MenuAround(*behind->object);
-            const SceneObject* frontMenu = MenuAround(*front->object);
+            const SceneObject* backMenu = screen.MenuAt(behind->index);
+            const SceneObject* frontMenu = screen.MenuAt(front->index);
             const bool isMenuOverMenu = backMenu && frontMenu && backMenu != frontMenu;
             if (behind->object == front->object || isOnFace || isMenuOverMenu ||
-                !AreApart(*behind->object, *front->object) || !OverlapsBy(behind->pixels, front->pixels, least)) {
+                !AreApart(*behind->object, *front->object)) {
                 continue;
             }
             const Rect both = behind->pixels.Intersection(front->pixels);
@@ -235,14 +314,19 @@ void FindOverlaps(const Screen& screen, std::vector<Unfinished>& found) {
 }
 
 bool HasContent(const Screen& screen, const SceneObject& view) {
-    return std::ranges::any_of(screen.Entries(), [&](const Entry& entry) {
-        return entry.object != &view && entry.object->IsInside(&view) && IsShown(entry) &&
-               (IsPicture(entry) || IsText(entry)) && !ShownPixels(entry).IsEmpty();
-    });
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (screen.IsShownAt(index) && (screen.IsPictureAt(index) || screen.IsTextAt(index)) && entry.object != &view &&
+            entry.object->IsInside(&view) && !screen.ShownPixelsAt(index).IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
-bool SaysWhy(const Rect& window) {
-    return std::ranges::any_of(Pointers::Texts(),
+bool SaysWhy(const Screen& screen, const Rect& window) {
+    return std::ranges::any_of(screen.Texts(),
                                [&](const Pointers::Sighting& text) { return window.Contains(text.pixels.Center()); });
 }
 
@@ -252,7 +336,7 @@ void FindEmptyLists(const Screen& screen, std::vector<Unfinished>& found) {
             continue;
         }
         const Rect window = ToPixels(entry, entry.clip->Intersection(InterfaceRoot::ScreenRect()));
-        if (Area(window) > 0 && !HasContent(screen, *entry.object) && !SaysWhy(window)) {
+        if (Area(window) > 0 && !HasContent(screen, *entry.object) && !SaysWhy(screen, window)) {
             const SceneObject* holder = entry.object->Parent();
             found.push_back(
                 {Unfinished::Kind::EmptyPanel, entry.object->Path(), "", holder ? holder->Path() : std::string()});
@@ -297,9 +381,11 @@ bool IsInCarousel(const SceneObject& object) {
 
 void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
     const float least = kLeastCut * PixelsPerUnit();
-    for (const Entry& entry : screen.Entries()) {
-        if (!IsShown(entry) || !(IsPicture(entry) || IsText(entry)) || IsTownBubble(*entry.object) ||
-            IsPassingBanner(*entry.object)) {
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (!screen.IsShownAt(index) || !(screen.IsPictureAt(index) || screen.IsTextAt(index)) ||
+            IsTownBubble(*entry.object) || IsPassingBanner(*entry.object)) {
             continue;
         }
         const Rect whole = PaintedRect(entry);
@@ -326,22 +412,13 @@ void FindCuts(const Screen& screen, std::vector<Unfinished>& found) {
                 found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "",
                                  panel ? panel->Path() : std::string(kScreen)});
             }
-        } else if (IsText(entry) && !IsInCarousel(*entry.object) &&
+        } else if (screen.IsTextAt(index) && !IsInCarousel(*entry.object) &&
                    (Area(whole) - Area(onScreen)) * PixelsPerUnit() * PixelsPerUnit() >= least * least) {
             // Only a text counts at the screen's edge: a picture there may run off it on purpose, and so may the
             // pages of a carousel as wide as the screen, as they run under its own edges.
             found.push_back({Unfinished::Kind::CutByEdge, entry.object->Path(), "", kScreen});
         }
     }
-}
-
-bool IsOnTheHud(const SceneObject& object) {
-    return object.GetInParents<HudGameObjectGroups>() != nullptr;
-}
-
-/// A tooltip, which the player holds up in front of everything for a moment, the HUD included.
-bool IsTooltip(const SceneObject& object) {
-    return object.GetInParents<ToolTipBase>() != nullptr;
 }
 
 /// A text or a picture of the HUD that a menu's window covers in part: a button half under a window, its caption cut
@@ -352,18 +429,20 @@ void FindHudCutByMenus(const Screen& screen, std::vector<Unfinished>& found) {
     const std::vector<Entry>& entries = screen.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& hud = entries[index];
-        if (!IsShown(hud) || !(IsPicture(hud) || IsText(hud)) || !IsOnTheHud(*hud.object)) {
+        if (!screen.IsShownAt(index) || !(screen.IsPictureAt(index) || screen.IsTextAt(index)) ||
+            !screen.IsOnTheHud(*hud.object)) {
             continue;
         }
-        const Rect shown = ShownPixels(hud);
+        const Rect shown = screen.ShownPixelsAt(index);
         const Entry* cut = nullptr;
         bool isHidden = Area(shown) <= 0;
-        for (std::size_t over = index + 1; over < entries.size() && !isHidden; ++over) {
-            const Entry& cover = entries[over];
-            if (!IsOpaquePicture(cover) || !MenuAround(*cover.object) || IsTooltip(*cover.object)) {
+        const std::vector<std::size_t>& covers = screen.OpaquePictures();
+        for (auto over = std::ranges::upper_bound(covers, index); over != covers.end() && !isHidden; ++over) {
+            const Entry& cover = entries[*over];
+            if (!screen.MenuAt(*over) || screen.IsTooltip(*cover.object)) {
                 continue;
             }
-            const Rect both = ShownPixels(cover).Intersection(shown);
+            const Rect both = screen.ShownPixelsAt(*over).Intersection(shown);
             isHidden = both == shown;
             if (!cut && OverlapsBy(both, shown, least)) {
                 cut = &cover;
@@ -389,12 +468,20 @@ bool IsRewardPicture(const SceneObject& object) {
     return false;
 }
 
+bool Screen::IsRewardPictureAt(std::size_t index) const {
+    std::optional<bool>& isReward = facts[index].isReward;
+    if (!isReward) {
+        isReward = IsRewardPicture(*Entries()[index].object);
+    }
+    return *isReward;
+}
+
 /// Whether the reward stands behind its menu's plane and farther from the viewer than what covers it, as a prize on a
 /// ring that turns round its box does while it passes behind: it comes round again. A flat menu keeps its pictures on
 /// its plane, and only figures stand out of it, towards the viewer.
-bool PassesBehind(const SceneObject& reward, const SceneObject& cover) {
+bool PassesBehind(const Screen& screen, const SceneObject& reward, const SceneObject& cover) {
     constexpr float kLeastDepth = 1;
-    const SceneObject* menu = MenuAround(reward);
+    const SceneObject* menu = screen.MenuAround(reward);
     const float plane = menu ? menu->Position().z : 0;
     const float depth = reward.Position().z;
     return depth > plane + kLeastDepth && depth > cover.Position().z + kLeastDepth;
@@ -404,17 +491,18 @@ void FindHiddenRewards(const Screen& screen, std::vector<Unfinished>& found) {
     const std::vector<Entry>& entries = screen.Entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& reward = entries[index];
-        if (!IsShown(reward) || !IsPicture(reward) || !IsRewardPicture(*reward.object)) {
+        if (!screen.IsShownAt(index) || !screen.IsPictureAt(index) || !screen.IsRewardPictureAt(index)) {
             continue;
         }
-        const Rect shown = ShownPixels(reward);
-        for (std::size_t over = index + 1; over < entries.size() && Area(shown) > 0; ++over) {
-            const Entry& cover = entries[over];
+        const Rect shown = screen.ShownPixelsAt(index);
+        const std::vector<std::size_t>& covers = screen.OpaquePictures();
+        for (auto over = std::ranges::upper_bound(covers, index); over != covers.end() && Area(shown) > 0; ++over) {
+            const Entry& cover = entries[*over];
             // Another menu in front hides the whole of this one, which is no fault of the reward's.
-            if (IsOpaquePicture(cover) && MenuAround(*cover.object) == MenuAround(*reward.object) &&
-                AreApart(*reward.object, *cover.object) && !IsRewardPicture(*cover.object) &&
-                !PassesBehind(*reward.object, *cover.object) &&
-                Area(ShownPixels(cover).Intersection(shown)) >= kHiddenShare * Area(shown)) {
+            if (screen.MenuAt(*over) == screen.MenuAt(index) &&
+                Area(screen.ShownPixelsAt(*over).Intersection(shown)) >= kHiddenShare * Area(shown) &&
+                AreApart(*reward.object, *cover.object) && !screen.IsRewardPictureAt(*over) &&
+                !PassesBehind(screen, *reward.object, *cover.object)) {
                 found.push_back({Unfinished::Kind::HiddenReward, reward.object->Path(), "", cover.object->Path()});
                 break;
             }
@@ -437,9 +525,8 @@ bool IsEmojiPicture(const Entry& entry) {
 bool IsOnItsOwnOverlay(const Screen& screen, std::size_t other, std::size_t text, const SceneObject& holder,
                        const Rect& written) {
     for (std::size_t index = other + 1; index < text; ++index) {
-        const Entry& entry = screen.Entries()[index];
-        if (IsShown(entry) && IsPicture(entry) && entry.object->IsInside(&holder) &&
-            ShownPixels(entry).Intersection(written) == written) {
+        if (screen.IsShownAt(index) && screen.IsPictureAt(index) && screen.Entries()[index].object->IsInside(&holder) &&
+            screen.ShownPixelsAt(index).Intersection(written) == written) {
             return true;
         }
     }
@@ -469,6 +556,14 @@ Rect CoveredPixels(const Entry& entry) {
     return ToPixels(entry, unturned);
 }
 
+const Rect& Screen::CoveredPixelsAt(std::size_t index) const {
+    std::optional<Rect>& covered = facts[index].coveredPixels;
+    if (!covered) {
+        covered = CoveredPixels(Entries()[index]);
+    }
+    return *covered;
+}
+
 /// A bar, a banner or a card this many times the size of a text's letters, and round the whole of them, is a ground
 /// to write on.
 constexpr float kGroundToLetters = 4;
@@ -476,9 +571,10 @@ constexpr float kGroundToLetters = 4;
 /// Where what holds the text is drawn: the text and everything beside it in its holder, in pixels.
 Rect HolderPixels(const Screen& screen, const SceneObject& holder) {
     Rect whole;
-    for (const Entry& entry : screen.Entries()) {
-        if (IsShown(entry) && entry.object->IsInside(&holder)) {
-            const Rect pixels = ShownPixels(entry);
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (screen.IsShownAt(index) && entries[index].object->IsInside(&holder)) {
+            const Rect& pixels = screen.ShownPixelsAt(index);
             whole = whole.IsEmpty()
                         ? pixels
                         : Rect::FromMinMax(glm::min(whole.Min(), pixels.Min()), glm::max(whole.Max(), pixels.Max()));
@@ -519,21 +615,24 @@ void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& fou
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const Entry& text = entries[index];
         const SceneObject* holder = text.object->Parent();
-        if (!IsShown(text) || !IsText(text) || !holder || IsTownBubble(*text.object) || IsPassingBanner(*text.object) ||
-            IsTooltip(*text.object)) {
+        if (!screen.IsShownAt(index) || !screen.IsTextAt(index) || !holder || IsTownBubble(*text.object) ||
+            IsPassingBanner(*text.object) || screen.IsTooltip(*text.object)) {
             continue;
         }
-        const Rect letters = ShownPixels(text);
+        const Rect letters = screen.ShownPixelsAt(index);
         if (Area(letters) <= 0) {
             continue;
         }
-        const SceneObject* menu = MenuAround(*text.object);
+        const SceneObject* menu = screen.MenuAt(index);
         std::optional<Rect> holderPixels;
-        for (std::size_t under = 0; under < index; ++under) {
+        for (const std::size_t under : screen.OpaquePictures()) {
+            if (under >= index) {
+                break;
+            }
             const Entry& picture = entries[under];
-            if (!IsOpaquePicture(picture) || MenuAround(*picture.object) != menu || picture.object->IsInside(holder) ||
-                text.object->IsInside(picture.object) ||
-                Area(CoveredPixels(picture).Intersection(letters)) < kWrittenOnShare * Area(letters)) {
+            if (screen.MenuAt(under) != menu ||
+                Area(screen.CoveredPixelsAt(under).Intersection(letters)) < kWrittenOnShare * Area(letters) ||
+                picture.object->IsInside(holder) || text.object->IsInside(picture.object)) {
                 continue;
             }
             if (!holderPixels) {
@@ -542,7 +641,7 @@ void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& fou
             // A text wholly on a bar or a card far larger than its letters is written on it, as a page's name on its
             // menu's title bar is, where on a thing drawn as an emoji, a box or a coin, it is not; and its own picture
             // in front of the other may hide the other where the text is, as a star on a bar does.
-            const Rect pixels = CoveredPixels(picture);
+            const Rect pixels = screen.CoveredPixelsAt(under);
             const Rect written = pixels.Intersection(letters);
             const bool isGround =
                 pixels.Intersection(*holderPixels) == *holderPixels || FillsWhatHoldsBoth(picture, *text.object) ||
@@ -557,9 +656,16 @@ void FindTextsOnOtherPictures(const Screen& screen, std::vector<Unfinished>& fou
     }
 }
 
-bool ShowsANumber(const SceneObject* object) {
+bool Screen::ShowsANumber(const SceneObject* object) const {
     const Label* label = object ? object->Get<Label>() : nullptr;
-    return label && object->IsActiveInScene() && IsLoneNumber(label->VisibleText());
+    if (!label || !object->IsActiveInScene()) {
+        return false;
+    }
+    const auto [known, isNew] = numbers.try_emplace(object, false);
+    if (isNew) {
+        known->second = IsLoneNumber(label->VisibleText());
+    }
+    return known->second;
 }
 
 /// A badge's number, which shows only while there is something to tell, as a button's news.
@@ -584,9 +690,11 @@ std::string PathWithin(const SceneObject& entry, const SceneObject& label) {
 /// The parts of what holds a count that the screen shows something of, by their names: the count's neighbours.
 std::set<std::string> ShownBeside(const Screen& screen, const SceneObject& holder) {
     std::set<std::string> shown;
-    for (const Entry& each : screen.Entries()) {
-        if (!IsShown(each) || !(IsPicture(each) || IsText(each)) || each.object == &holder ||
-            !each.object->IsInside(&holder)) {
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& each = entries[index];
+        if (!screen.IsShownAt(index) || !(screen.IsPictureAt(index) || screen.IsTextAt(index)) ||
+            each.object == &holder || !each.object->IsInside(&holder)) {
             continue;
         }
         const SceneObject* part = each.object;
@@ -603,9 +711,14 @@ std::set<std::string> ShownBeside(const Screen& screen, const SceneObject& holde
 /// count's place that the others do not, as a sticker that never runs out shows its sign, tells it in another way.
 void FindMissingCounts(const Screen& screen, std::vector<Unfinished>& found) {
     constexpr int kLeastShowing = 2;
-    std::set<std::pair<const SceneObject*, std::string>> judged;
-    for (const Entry& shown : screen.Entries()) {
-        if (!IsShown(shown) || !IsText(shown) || !ShowsANumber(shown.object) || IsTownBubble(*shown.object)) {
+    // Each row and place of a count is judged once, for the first count there; a row of too few entries with a count
+    // there sends every count at that place on up to the row above.
+    std::map<std::pair<const SceneObject*, std::string>, bool> goesUp;
+    const std::vector<Entry>& entries = screen.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Entry& shown = entries[index];
+        if (!screen.IsShownAt(index) || !screen.IsTextAt(index) || !screen.ShowsANumber(shown.object) ||
+            IsTownBubble(*shown.object)) {
             continue;
         }
         // The entry is the first holder of the count whose siblings have a count of their own at the same place.
@@ -613,6 +726,13 @@ void FindMissingCounts(const Screen& screen, std::vector<Unfinished>& found) {
             const SceneObject& row = *entry->Parent();
             const std::string within = PathWithin(*entry, *shown.object);
             if (IsInABadge(*shown.object, row)) {
+                break;
+            }
+            const auto [judged, isNew] = goesUp.try_emplace({&row, within}, false);
+            if (!isNew) {
+                if (judged->second) {
+                    continue;
+                }
                 break;
             }
             std::vector<const SceneObject*> showing;
@@ -626,16 +746,17 @@ void FindMissingCounts(const Screen& screen, std::vector<Unfinished>& found) {
                 // A count put away itself, not with a part of the entry that shows another state.
                 const bool isPutAway =
                     count->Parent()->IsActiveInScene() && (!count->IsActiveSelf() || label->Text().empty());
-                if (ShowsANumber(count) && screen.IndexOf(count)) {
+                if (screen.ShowsANumber(count) && screen.IndexOf(count)) {
                     showing.push_back(sibling);
                 } else if (isPutAway) {
                     hiding.push_back(sibling);
                 }
             }
             if (showing.size() + hiding.size() <= kLeastShowing) {
+                judged->second = true;
                 continue;
             }
-            if (judged.emplace(&row, within).second && showing.size() >= kLeastShowing) {
+            if (showing.size() >= kLeastShowing) {
                 std::set<std::string> shownByOthers;
                 for (const SceneObject* sibling : showing) {
                     std::ranges::copy(ShownBeside(screen, *sibling->FindChild(within)->Parent()),
