@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,61 @@ std::string Encode(const Image& image, Save save) {
     return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
 }
 
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>(value >> shift & 0xFF));
+    }
+}
+
+void AppendChunk(std::string& bytes, std::string_view type, std::string_view data) {
+    AppendBigEndian(bytes, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = bytes.size();
+    bytes.append(type).append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + typeAt);
+    AppendBigEndian(bytes, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(bytes.size() - typeAt))));
+}
+
+/// The rows deflated as they stand, each after the byte that says it is not filtered. A screenshot's flat grounds pack
+/// as small so as with a filter chosen for each row, in a third of the time: a few hundredths of a second for a
+/// picture of the whole screen rather than a tenth or more.
+std::optional<std::string> DeflatedRows(const Image& image) {
+    // The lowest level that packs a screenshot no larger than filtered rows at zlib's usual level do.
+    constexpr int kLevel = 4;
+    constexpr int kWindowBits = 15;
+    constexpr int kMemoryLevel = 8;
+    constexpr std::size_t kChunkBytes = 1 << 16;
+    z_stream stream{};
+    if (deflateInit2(&stream, kLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+        return std::nullopt;
+    }
+    std::string packed;
+    std::string chunk(kChunkBytes, '\0');
+    const auto deflateAll = [&](const void* data, std::size_t size, int flush) {
+        stream.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+        stream.avail_in = static_cast<uInt>(size);
+        int status = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+            stream.avail_out = static_cast<uInt>(chunk.size());
+            status = deflate(&stream, flush);
+            if (status == Z_STREAM_ERROR) {
+                return false;
+            }
+            packed.append(chunk.data(), chunk.size() - stream.avail_out);
+        } while (stream.avail_out == 0 || stream.avail_in > 0);
+        return flush != Z_FINISH || status == Z_STREAM_END;
+    };
+    constexpr std::uint8_t kUnfiltered = 0;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * sizeof(Pixel);
+    bool isWhole = true;
+    for (int y = 0; y < image.Height() && isWhole; ++y) {
+        isWhole = deflateAll(&kUnfiltered, 1, Z_NO_FLUSH) && deflateAll(&image.At(0, y), rowBytes, Z_NO_FLUSH);
+    }
+    isWhole = isWhole && deflateAll(nullptr, 0, Z_FINISH);
+    deflateEnd(&stream);
+    return isWhole ? std::optional(std::move(packed)) : std::nullopt;
+}
+
 /// Colours are weighted by their alpha, so that invisible pixels leave no dark fringe.
 Pixel AverageOver(const Image& image, Vec2 from, Vec2 to) {
     Vec4 sum;
@@ -128,7 +184,27 @@ std::optional<Image> Image::Load(const std::filesystem::path& file) {
 }
 
 std::string Image::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+    if (IsEmpty()) {
+        return {};
+    }
+    const std::optional<std::string> rows = DeflatedRows(*this);
+    if (!rows) {
+        return {};
+    }
+    // Eight bits a channel of red, green, blue and alpha; deflated; rows filtered in the one way PNG knows; not
+    // interlaced.
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+    constexpr std::string_view kFormat("\x08\x06\x00\x00\x00", 5);
+    std::string header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(height));
+    header.append(kFormat);
+    std::string bytes(kSignature);
+    bytes.reserve(rows->size() + kSignature.size() + 64);
+    AppendChunk(bytes, "IHDR", header);
+    AppendChunk(bytes, "IDAT", *rows);
+    AppendChunk(bytes, "IEND", "");
+    return bytes;
 }
 
 std::string Image::EncodeJpeg(int quality) const {

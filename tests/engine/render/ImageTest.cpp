@@ -20,6 +20,23 @@ TEST(Image, SurvivesPngExactlyAndJpegClosely) {
     EXPECT_EQ(Image::Decode(image.EncodePng()), image);
 }
 
+TEST(Image, SurvivesPngExactlyWhenItPacksIntoMuchMoreThanABuffer) {
+    // Noise packs into about as many bytes as it has, a quarter of a megabyte here.
+    Image noise(320, 200);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < noise.Height(); ++y) {
+        for (int x = 0; x < noise.Width(); ++x) {
+            seed = seed * 1664525 + 1013904223;
+            noise.At(x, y) = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                              static_cast<std::uint8_t>(seed >> 8), static_cast<std::uint8_t>(seed >> 4)};
+        }
+    }
+    const std::string png = noise.EncodePng();
+    EXPECT_GT(png.size(), 250'000u);
+    EXPECT_EQ(Image::Decode(png), noise);
+    EXPECT_EQ(Image::Decode(Image(1, 1, kOrange).EncodePng()), Image(1, 1, kOrange));
+}
+
 TEST(Image, RefusesDamagedAndOversizedFiles) {
     const std::string png = Image(4, 4, kOrange).EncodePng();
     for (const std::string& bytes :
