@@ -3,7 +3,10 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Clock.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -20,6 +23,7 @@
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -45,31 +49,44 @@ bool IsOnTheScreen(const Managed& target) {
     return InterfaceRoot::Of(*object) || (camera && camera->Object() == object);
 }
 
-std::vector<ClipPlayer*> ClipPlayersOnTheScreen() {
-    std::vector<ClipPlayer*> players;
-    for (const InterfaceRoot* root : InterfaceRoot::All()) {
-        std::ranges::copy(root->Object()->GetAllInChildren<ClipPlayer>(), std::back_inserter(players));
+/// The components of a class on the active objects of the interface. The wait for stillness asks in every frame, and
+/// they are searched for anew only once an object has come, gone, moved, been shown or hidden, or a component come,
+/// gone, been enabled or disabled since the last search.
+template <class T>
+const std::vector<T*>& OnTheScreen() {
+    struct Found {
+        std::uint64_t treeRevision = 0;
+        std::uint64_t componentRevision = 0;
+        std::vector<T*> all;
+    };
+    Found& found = PerRun<Found>();
+    const std::uint64_t tree = SceneObject::TreeRevision();
+    const std::uint64_t components = Lifecycle::Instance().ComponentRevision();
+    if (found.treeRevision != tree || found.componentRevision != components) {
+        found.all.clear();
+        for (const InterfaceRoot* root : InterfaceRoot::All()) {
+            std::ranges::copy(root->Object()->GetAllInChildren<T>(), std::back_inserter(found.all));
+        }
+        found.treeRevision = tree;
+        found.componentRevision = components;
     }
-    return players;
+    return found.all;
+}
+
+const std::vector<ClipPlayer*>& ClipPlayersOnTheScreen() {
+    return OnTheScreen<ClipPlayer>();
 }
 
 /// A portrait that the server is asked for comes up a moment after its badge's empty frame.
 bool IsAnyPortraitComing() {
-    for (const InterfaceRoot* root : InterfaceRoot::All()) {
-        for (UserBadge* badge : root->Object()->GetAllInChildren<UserBadge>()) {
-            if (badge->IsAwaitingPortrait()) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return std::ranges::any_of(OnTheScreen<UserBadge>(), [](UserBadge* badge) { return badge->IsAwaitingPortrait(); });
 }
 
 bool IsStill() {
     if (IsAnyPortraitComing()) {
         return false;
     }
-    const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
+    const std::vector<ClipPlayer*>& players = ClipPlayersOnTheScreen();
     // A tooltip that is read for a few seconds before it fades is at rest meanwhile; a prize that follows another a
     // moment later is not.
     constexpr float kSoonSeconds = 1;
@@ -99,7 +116,7 @@ bool HasABoxToOpen() {
 }
 
 ClipPlayer* BoxOpening() {
-    const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
+    const std::vector<ClipPlayer*>& players = ClipPlayersOnTheScreen();
     const auto opening = std::ranges::find_if(players, [](const ClipPlayer* player) {
         return player->IsPlayingToAnEnd() && IsOpening(player->CurrentClipName());
     });
@@ -144,7 +161,9 @@ void WaitUntilStill(Driver& game) {
     if (PrizeTentMenu* tent = Menus::prizeTentMenu; tent && tent->Object()->IsActiveInScene()) {
         tent->ShowWheelAtRest();
     }
-    for (ClipPlayer* player : ClipPlayersOnTheScreen()) {
+    // What shows at rest may itself change the tree, so the players are taken as they stand first.
+    const std::vector<ClipPlayer*> players = ClipPlayersOnTheScreen();
+    for (ClipPlayer* player : players) {
         if (player->IsPlayingForEver()) {
             player->ShowAtRest();
         }
