@@ -49,26 +49,37 @@ bool IsOnTheScreen(const Managed& target) {
     return InterfaceRoot::Of(*object) || (camera && camera->Object() == object);
 }
 
-/// The components of a class on the active objects of the interface. The wait for stillness asks in every frame, and
-/// they are searched for anew only once an object has come, gone, moved, been shown or hidden, or a component come,
-/// gone, been enabled or disabled since the last search.
+/// Where the scene stood when it was last searched: a search finds the same again until an object has come, gone,
+/// moved, been shown, hidden or renamed, or a component has come, gone, been enabled or disabled.
+struct SearchedAt {
+    std::uint64_t treeRevision = 0;
+    std::uint64_t componentRevision = 0;
+
+    /// Whether the scene has changed since, and if so notes that it is searched now.
+    bool IsPassed() {
+        const SearchedAt now{SceneObject::TreeRevision(), Lifecycle::Instance().ComponentRevision()};
+        if (now.treeRevision == treeRevision && now.componentRevision == componentRevision) {
+            return false;
+        }
+        *this = now;
+        return true;
+    }
+};
+
+/// The components of a class on the active objects of the interface, which the wait for stillness asks for in every
+/// frame.
 template <class T>
 const std::vector<T*>& OnTheScreen() {
     struct Found {
-        std::uint64_t treeRevision = 0;
-        std::uint64_t componentRevision = 0;
+        SearchedAt at;
         std::vector<T*> all;
     };
     Found& found = PerRun<Found>();
-    const std::uint64_t tree = SceneObject::TreeRevision();
-    const std::uint64_t components = Lifecycle::Instance().ComponentRevision();
-    if (found.treeRevision != tree || found.componentRevision != components) {
+    if (found.at.IsPassed()) {
         found.all.clear();
         for (const InterfaceRoot* root : InterfaceRoot::All()) {
             std::ranges::copy(root->Object()->GetAllInChildren<T>(), std::back_inserter(found.all));
         }
-        found.treeRevision = tree;
-        found.componentRevision = components;
     }
     return found.all;
 }
@@ -126,7 +137,15 @@ ClipPlayer* BoxOpening() {
 }  // namespace
 
 bool IsAFilmShowing() {
-    return !FindAllInScene<PretendVideoCard>().empty();
+    struct Found {
+        SearchedAt at;
+        bool isShowing = false;
+    };
+    Found& found = PerRun<Found>();
+    if (found.at.IsPassed()) {
+        found.isShowing = !FindAllInScene<PretendVideoCard>().empty();
+    }
+    return found.isShowing;
 }
 
 void WaitUntilAtRest(Driver& game) {
