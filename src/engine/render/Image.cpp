@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -127,20 +128,66 @@ std::optional<std::string> DeflatedRows(const Image& image) {
     return isWhole ? std::optional(std::move(packed)) : std::nullopt;
 }
 
-/// Colours are weighted by their alpha, so that invisible pixels leave no dark fringe.
-Pixel AverageOver(const Image& image, Vec2 from, Vec2 to) {
-    Vec4 sum;
-    float area = 0;
-    for (int y = std::max(0, FloorToInt(from.y)); y < std::min(image.Height(), CeilToInt(to.y)); ++y) {
-        const float rowShare = std::min(to.y, y + 1.0f) - std::max(from.y, static_cast<float>(y));
-        for (int x = std::max(0, FloorToInt(from.x)); x < std::min(image.Width(), CeilToInt(to.x)); ++x) {
-            const float share = rowShare * (std::min(to.x, x + 1.0f) - std::max(from.x, static_cast<float>(x)));
-            const Color color = image.At(x, y).ToColor();
-            sum += Vec4(color.r, color.g, color.b, 1) * (color.a * share);
-            area += share;
+/// What of each old pixel along one side a new pixel takes in: from the first, a share of each.
+struct Window {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+/// The windows of the new pixels along a side, each `reach` to either side of its centre in old pixels.
+std::vector<Window> WindowsAlong(int oldSize, int newSize, float step, float reach) {
+    std::vector<Window> windows(newSize);
+    for (int at = 0; at < newSize; ++at) {
+        const float center = (static_cast<float>(at) + 0.5f) * step;
+        const float from = center - reach;
+        const float to = center + reach;
+        Window& window = windows[at];
+        window.first = std::max(0, FloorToInt(from));
+        for (int old = window.first; old < std::min(oldSize, CeilToInt(to)); ++old) {
+            window.shares.push_back(std::min(to, old + 1.0f) - std::max(from, static_cast<float>(old)));
         }
     }
-    return sum.w > 0 ? Pixel::From({sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, sum.w / area}) : Pixel();
+    return windows;
+}
+
+/// Each byte of a channel as Color has it.
+const std::array<float, 256>& ChannelValues() {
+    static const std::array<float, 256> values = [] {
+        std::array<float, 256> made{};
+        for (std::size_t value = 0; value < made.size(); ++value) {
+            made[value] = static_cast<float>(value) / kFull;
+        }
+        return made;
+    }();
+    return values;
+}
+
+/// Colours are weighted by their alpha, so that invisible pixels leave no dark fringe.
+Pixel AverageOver(const Image& image, const Window& across, const Window& down) {
+    if (across.shares.empty()) {
+        return Pixel();
+    }
+    const std::array<float, 256>& channel = ChannelValues();
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+    float weight = 0;
+    float area = 0;
+    for (std::size_t row = 0; row < down.shares.size(); ++row) {
+        const float rowShare = down.shares[row];
+        const Pixel* pixel = &image.At(across.first, down.first + static_cast<int>(row));
+        for (const float columnShare : across.shares) {
+            const float share = rowShare * columnShare;
+            const float pixelWeight = channel[pixel->a] * share;
+            red += channel[pixel->r] * pixelWeight;
+            green += channel[pixel->g] * pixelWeight;
+            blue += channel[pixel->b] * pixelWeight;
+            weight += pixelWeight;
+            area += share;
+            ++pixel;
+        }
+    }
+    return weight > 0 ? Pixel::From({red / weight, green / weight, blue / weight, weight / area}) : Pixel();
 }
 
 }  // namespace
@@ -246,10 +293,11 @@ Image Image::Resized(int newWidth, int newHeight) const {
     const Vec2 step = Vec2(width, height) / Vec2(newWidth, newHeight);
     // A window of at least one old pixel makes enlarging bilinear.
     const Vec2 reach = glm::max(step, Vec2(1)) * 0.5f;
+    const std::vector<Window> columns = WindowsAlong(width, newWidth, step.x, reach.x);
+    const std::vector<Window> rows = WindowsAlong(height, newHeight, step.y, reach.y);
     for (int y = 0; y < newHeight; ++y) {
         for (int x = 0; x < newWidth; ++x) {
-            const Vec2 center = (Vec2(x, y) + 0.5f) * step;
-            resized.At(x, y) = AverageOver(*this, center - reach, center + reach);
+            resized.At(x, y) = AverageOver(*this, columns[x], rows[y]);
         }
     }
     return resized;

@@ -55,6 +55,24 @@ TEST(Image, PastingClipsAndShrinkingLeavesNoDarkFringe) {
     EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{250, 150, 50, 128}));
 }
 
+TEST(Image, EachNewPixelAveragesWhatItCoversOfTheOldOnes) {
+    constexpr Pixel kRed{255, 0, 0, 255};
+    constexpr Pixel kGreen{0, 255, 0, 255};
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    Image three(3, 2, kRed);
+    three.At(1, 0) = three.At(1, 1) = kGreen;
+    three.At(2, 0) = three.At(2, 1) = kBlue;
+    // Shrunk, each new pixel covers one old pixel whole and half of the middle one, on both rows.
+    const Image two = three.Resized(2, 1);
+    EXPECT_EQ(two.At(0, 0), (Pixel{170, 85, 0, 255}));
+    EXPECT_EQ(two.At(1, 0), (Pixel{0, 85, 170, 255}));
+    // Grown, a new pixel's window is an old pixel wide: the second of four covers three quarters of red.
+    const Image four = three.Cropped(0, 0, 2, 1).Resized(4, 1);
+    EXPECT_EQ(four.At(0, 0), kRed);
+    EXPECT_EQ(four.At(1, 0), (Pixel{191, 64, 0, 255}));
+    EXPECT_EQ(four.At(3, 0), kGreen);
+}
+
 TEST(Image, APlainPictureGrowsAsAnyOtherOfOneColourDoes) {
     for (const Pixel pixel : {kOrange, Pixel{20, 200, 90, 1}, Pixel{247, 154, 142, 0}}) {
         const Image grown = Image(1, 1, pixel).Resized(40, 30);
