@@ -6,12 +6,14 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/PerRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -25,6 +27,8 @@
 #include "game/ui/widgets/WordsKeptClearByBadges.h"
 #include "game/world/cameras/CameraUtils.h"
 
+enum class PaintKind : std::uint8_t { None, Sprite, Label, Picture };
+
 namespace {
 
 /// How far outside the screen, as a share of it, a target still counts as in view.
@@ -37,22 +41,47 @@ bool IsInView(Vec3 viewportPoint, const Camera& camera) {
     return isWithin(viewportPoint.x) && isWithin(viewportPoint.y) && isInFront;
 }
 
+/// The revisions of the tree and of the components: what follows from them alone is kept until either moves.
+struct Revisions {
+    std::uint64_t tree = 0;
+    std::uint64_t components = 0;
+
+    static Revisions Now() { return {SceneObject::TreeRevision(), Lifecycle::Instance().ComponentRevision()}; }
+    bool operator==(const Revisions&) const = default;
+};
+
+/// What kind of widget it is of those that can put something on the screen, found once: a cast that fails compares
+/// the names of the classes on its way, and every badge asks in every frame.
+PaintKind KindOf(const Widget& widget) {
+    if (dynamic_cast<const Sprite*>(&widget)) {
+        return PaintKind::Sprite;
+    }
+    if (dynamic_cast<const Label*>(&widget)) {
+        return PaintKind::Label;
+    }
+    return dynamic_cast<const Picture*>(&widget) ? PaintKind::Picture : PaintKind::None;
+}
+
 /// A widget that puts something on the screen: a picture, or a text.
-bool Paints(const Widget& widget) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
-        return !sprite->SpriteName().empty();
+bool Paints(const Widget& widget, PaintKind kind) {
+    switch (kind) {
+        case PaintKind::Sprite:
+            return !static_cast<const Sprite&>(widget).SpriteName().empty();
+        case PaintKind::Label:
+            return !static_cast<const Label&>(widget).Text().empty();
+        case PaintKind::Picture:
+            return true;
+        case PaintKind::None:
+            break;
     }
-    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
-        return !label->Text().empty();
-    }
-    return dynamic_cast<const Picture*>(&widget) != nullptr;
+    return false;
 }
 
 /// What a widget puts on the screen, in its interface's units: a text's letters, which may take less room than its
 /// box, or the whole of anything else.
-Rect DrawnRect(const Widget& widget) {
-    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
-        return TransformRect(widget.Object()->WorldMatrix(), label->PrintedRect());
+Rect DrawnRect(const Widget& widget, PaintKind kind) {
+    if (kind == PaintKind::Label) {
+        return TransformRect(widget.Object()->WorldMatrix(), static_cast<const Label&>(widget).PrintedRect());
     }
     return widget.WorldRect();
 }
@@ -62,11 +91,46 @@ bool IsInASpeech(const SceneObject& object) {
     return object.GetInParents<KeptClearByBadges>() != nullptr;
 }
 
+/// Where an object of the interface hangs, and what its widget is, for the badges: all of it follows from the tree and
+/// the components alone.
+struct Whereabouts {
+    const Widget* widget = nullptr;
+    PaintKind kind = PaintKind::None;
+    bool isOverTheTown = false;
+    /// Asked only over the town.
+    bool isInASpeech = false;
+};
+
+/// The whereabouts of what the walks of the interface pass, kept while the tree and the components stay as they are,
+/// as the walk passes the same objects in every frame.
+struct KnownWhereabouts {
+    Revisions at;
+    std::unordered_map<const SceneObject*, Whereabouts> of;
+};
+
+const Whereabouts& WhereaboutsOf(const SceneObject& object, const Widget& widget) {
+    KnownWhereabouts& known = PerRun<KnownWhereabouts>();
+    if (known.at != Revisions::Now()) {
+        known.at = Revisions::Now();
+        known.of.clear();
+    }
+    auto [found, isNew] = known.of.try_emplace(&object);
+    Whereabouts& whereabouts = found->second;
+    if (isNew || whereabouts.widget != &widget) {
+        whereabouts.widget = &widget;
+        whereabouts.kind = KindOf(widget);
+        whereabouts.isOverTheTown = Menus::IsOverTheTown(object);
+        whereabouts.isInASpeech = whereabouts.isOverTheTown && IsInASpeech(object);
+    }
+    return whereabouts;
+}
+
 /// Something of an interface that a badge keeps clear of. Its place is asked for when it is needed, as a speech that
 /// follows its actor moves after the walk.
 struct Standing {
     const InterfaceRoot* root = nullptr;
     const Widget* widget = nullptr;
+    PaintKind kind = PaintKind::None;
     std::optional<Rect> clip;
     /// A speech, which a badge steps aside from; the HUD and the menus hide it.
     bool isSpeech = false;
@@ -74,7 +138,7 @@ struct Standing {
     bool takesTaps = false;
 
     Rect Where() const {
-        const Rect rect = takesTaps ? widget->WorldRect() : DrawnRect(*widget);
+        const Rect rect = takesTaps ? widget->WorldRect() : DrawnRect(*widget, kind);
         return clip ? rect.Intersection(*clip) : rect;
     }
 };
@@ -110,13 +174,15 @@ const std::vector<Standing>& KeepClearRects() {
             continue;
         }
         // A speech's tap catcher lies over the whole town, and only what it draws is read.
-        const bool isOverTheTown = Menus::IsOverTheTown(*entry.object);
-        const bool isSpeech = isOverTheTown && IsInASpeech(*entry.object);
+        const Whereabouts& whereabouts = WhereaboutsOf(*entry.object, *entry.widget);
+        const bool isSpeech = whereabouts.isInASpeech;
+        // A text is looked up in the table only when it counts, as the lookup marks its layout stale.
         const bool counts =
-            isSpeech ? Paints(*entry.widget) : !isOverTheTown && (entry.collider || Paints(*entry.widget));
+            isSpeech ? Paints(*entry.widget, whereabouts.kind)
+                     : !whereabouts.isOverTheTown && (entry.collider || Paints(*entry.widget, whereabouts.kind));
         if (counts) {
-            kept.standings.push_back(
-                {entry.root, entry.widget, entry.clip, isSpeech, !isSpeech && entry.collider != nullptr});
+            kept.standings.push_back({entry.root, entry.widget, whereabouts.kind, entry.clip, isSpeech,
+                                      !isSpeech && entry.collider != nullptr});
         }
     }
     return kept.standings;
@@ -285,7 +351,7 @@ void UIFollow::Place(bool force) {
         aimedAt = screen.Min() + screen.Size() * Vec2(seen);
         MoveTo(aimedAt);
         // Over the town the HUD and the menus pass in front of it.
-        if (keepsClear && Menus::IsOverTheTown(*Object())) {
+        if (keepsClear && OwnBuild().isOverTheTown) {
             isClear = KeepClear();
         }
     }
@@ -300,7 +366,7 @@ void UIFollow::Place(bool force) {
         AimTail();
     }
     // A badge whose content is switched off takes no tap meant for what lies under it.
-    if (BoxCollider* collider = Object()->Get<BoxCollider>(); collider && collider->IsEnabled() != (show && !isBlank)) {
+    if (BoxCollider* collider = OwnBuild().collider; collider && collider->IsEnabled() != (show && !isBlank)) {
         collider->SetEnabled(show && !isBlank);
     }
 }
@@ -313,11 +379,30 @@ void UIFollow::MoveTo(Vec2 world) {
     }
 }
 
-std::optional<Rect> UIFollow::PaintedRect() const {
-    std::optional<Rect> painted;
+const UIFollow::Build& UIFollow::OwnBuild() {
+    const Revisions now = Revisions::Now();
+    if (build.treeRevision == now.tree && build.componentRevision == now.components) {
+        return build;
+    }
+    build.treeRevision = now.tree;
+    build.componentRevision = now.components;
+    build.root = InterfaceRoot::Of(*Object());
+    build.isOverTheTown = Menus::IsOverTheTown(*Object());
+    build.collider = Object()->Get<BoxCollider>();
+    build.widgets.clear();
     for (const Widget* widget : Object()->GetAllInChildren<Widget>()) {
-        if (Paints(*widget)) {
-            const Rect rect = DrawnRect(*widget);
+        if (const PaintKind kind = KindOf(*widget); kind != PaintKind::None) {
+            build.widgets.push_back({widget, kind});
+        }
+    }
+    return build;
+}
+
+std::optional<Rect> UIFollow::PaintedRect() {
+    std::optional<Rect> painted;
+    for (const OwnWidget& own : OwnBuild().widgets) {
+        if (Paints(*own.widget, own.kind)) {
+            const Rect rect = DrawnRect(*own.widget, own.kind);
             painted = painted ? painted->Union(rect) : rect;
         }
     }
@@ -343,7 +428,7 @@ bool UIFollow::KeepClear() {
     if (shift.x != 0 || shift.y != 0) {
         MoveBy(shift, *painted);
     }
-    const InterfaceRoot* root = InterfaceRoot::Of(*Object());
+    const InterfaceRoot* root = OwnBuild().root;
     if (!StepAside(root, *painted)) {
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,12 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+class BoxCollider;
 class Camera;
 class InterfaceRoot;
+class Widget;
+/// What a widget puts on the screen, if anything: a picture or a text.
+enum class PaintKind : std::uint8_t;
 
 /// Keeps an object of the interface over one of the world. Well outside the screen its widgets are switched off.
 ///
@@ -49,13 +54,30 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// A widget of its own that can put something on the screen, and how.
+    struct OwnWidget {
+        const Widget* widget = nullptr;
+        PaintKind kind{};
+    };
+    /// What it is made of and where it hangs, which only a change to the tree or to a component can change.
+    struct Build {
+        std::uint64_t treeRevision = 0;
+        std::uint64_t componentRevision = 0;
+        const InterfaceRoot* root = nullptr;
+        bool isOverTheTown = false;
+        BoxCollider* collider = nullptr;
+        std::vector<OwnWidget> widgets;
+    };
+
+    /// Found anew once the tree or a component has changed since it was last asked for.
+    const Build& OwnBuild();
     void ResolveTarget();
     void Place(bool force);
     void MoveTo(Vec2 world);
     /// Moves it, and the rect it paints with it.
     void MoveBy(Vec2 move, Rect& painted);
     /// What its widgets draw, in interface units.
-    std::optional<Rect> PaintedRect() const;
+    std::optional<Rect> PaintedRect();
     /// Keeps it inside the screen; false while the HUD or a menu stands over it.
     bool KeepClear();
     void SetVisible(bool value);
@@ -91,6 +113,7 @@ private:
     bool keepsInSight = false;
     /// A badge over the town that draws nothing, its content switched off.
     bool isBlank = false;
+    Build build;
 };
 
 /// Marks what over the town must be read whole, as a speech: the badges keep clear of it as of the HUD.
