@@ -126,13 +126,6 @@ OwningHandle::~OwningHandle() {
     }
 }
 
-void* OwningHandle::Follow() const {
-    if (!line || line->IsFreed()) {
-        ThrowEmptyHandle();
-    }
-    return target;
-}
-
 WatchingHandle::WatchingHandle(const void* object, Lifeline* lifeline)
     : target(const_cast<void*>(object)), line(lifeline) {
     if (line) {
@@ -155,15 +148,4 @@ WatchingHandle::~WatchingHandle() {
     if (line) {
         line->RemoveWatcher();
     }
-}
-
-void* WatchingHandle::Living() const {
-    return line && line->IsAlive() ? target : nullptr;
-}
-
-void* WatchingHandle::Follow() const {
-    if (!line || line->IsFreed()) {
-        ThrowEmptyHandle();
-    }
-    return target;
 }

@@ -96,7 +96,12 @@ public:
     ~OwningHandle();
 
 protected:
-    void* Follow() const;
+    void* Follow() const {
+        if (!line || line->IsFreed()) {
+            ThrowEmptyHandle();
+        }
+        return target;
+    }
 
     void* target = nullptr;
     Lifeline* line = nullptr;
@@ -117,8 +122,13 @@ public:
     const Lifeline* GetLifeline() const { return line; }
 
 protected:
-    void* Living() const;
-    void* Follow() const;
+    void* Living() const { return line && line->IsAlive() ? target : nullptr; }
+    void* Follow() const {
+        if (!line || line->IsFreed()) {
+            ThrowEmptyHandle();
+        }
+        return target;
+    }
 
     void* target = nullptr;
     Lifeline* line = nullptr;

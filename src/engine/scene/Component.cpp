@@ -1,7 +1,24 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "engine/scene/Lifecycle.h"
 #include "engine/tasks/TaskRun.h"
+
+std::uint32_t SearchMemo::NewKind() {
+    static std::atomic<std::uint32_t> kinds = 0;
+    return kinds.fetch_add(1, std::memory_order_relaxed);
+}
+
+void SearchMemo::Grow(std::uint32_t kind) {
+    const std::uint32_t grown = std::max(kind + 1, size * 2);
+    auto* larger = new Entry[grown];
+    std::copy(entries, entries + size, larger);
+    delete[] entries;
+    entries = larger;
+    size = grown;
+}
 
 Component::Component() = default;
 Component::~Component() = default;

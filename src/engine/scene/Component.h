@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,12 +13,43 @@ class Component;
 class Fields;
 class SceneObject;
 
-/// What the engine knows of a component class: how to make one, and which per-frame hooks it has.
+/// What searches for components by their class have found out about one class of component: for each class, base or
+/// interface looked for, whether this class is one, and where in its component that part lies. The answer never
+/// changes, so a search casts each class to each kind once: a cast that fails compares the classes' names letter by
+/// letter, and a search tries every component on its way. Kept for the whole process, on the main thread.
+class SearchMemo {
+public:
+    enum class Answer : std::uint8_t { Unknown, No, Yes };
+    struct Entry {
+        std::ptrdiff_t offset = 0;
+        Answer answer = Answer::Unknown;
+    };
+
+    /// A number for a new kind of thing looked for.
+    static std::uint32_t NewKind();
+
+    Entry& For(std::uint32_t kind) {
+        if (kind >= size) {
+            Grow(kind);
+        }
+        return entries[kind];
+    }
+
+private:
+    void Grow(std::uint32_t kind);
+
+    Entry* entries = nullptr;
+    std::uint32_t size = 0;
+};
+
+/// What the engine knows of a component class: how to make one, and which per-frame hooks it has. What `create` makes
+/// is of exactly this class.
 struct ComponentClass {
     Ptr<Component> (*create)();
     bool hasFixedStep;
     bool hasFrame;
     bool hasLateFrame;
+    SearchMemo* searches;
 };
 
 /// A piece of behaviour on a scene object. What a subclass may rely on:
@@ -95,12 +127,13 @@ template <class T>
 const ComponentClass& ComponentClassOf() {
     // A hook's address has the base's type only when no class on the way overrides it.
     using Inherited = void (Component::*)();
+    static constinit SearchMemo searches;
     static constexpr ComponentClass kClass = {
         .create = []() -> Ptr<Component> { return Make<T>(); },
         .hasFixedStep = !requires {requires std::same_as<decltype(&T::OnFixedStep), Inherited>;
 }
 , .hasFrame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
-  .hasLateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
+  .hasLateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }, .searches = &searches,
 }
 ;
 return kClass;

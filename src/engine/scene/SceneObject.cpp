@@ -1,13 +1,13 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <glm/matrix.hpp>
+#include <span>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
-#include "engine/base/PerRun.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Shield.h"
 #include "engine/templates/Fields.h"
@@ -22,21 +22,6 @@ Vec3 DivideWherePossible(Vec3 value, const Vec3& divisor) {
     }
     return value;
 }
-
-/// The component classes that a search has found not to be what it looks for, each with the cast that it tried. A
-/// cast that fails compares the names of the classes on its way, letter by letter, and a search tries every component
-/// that it passes; a class that is not a T once never is.
-struct Misses {
-    using Miss = std::pair<const ComponentClass*, std::uintptr_t>;
-
-    struct Hash {
-        std::size_t operator()(const Miss& miss) const {
-            return std::hash<const void*>()(miss.first) ^ (std::hash<std::uintptr_t>()(miss.second) << 1);
-        }
-    };
-
-    std::unordered_set<Miss, Hash> misses;
-};
 
 }  // namespace
 
@@ -292,16 +277,19 @@ Component* SceneObject::Add(const ComponentClass& componentClass) {
     return component;
 }
 
-void* SceneObject::Search(Caster cast, Reach reach, Inactive inactive, std::vector<void*>* all) const {
-    auto& misses = PerRun<Misses>().misses;
+void* SceneObject::Search(Seeker seeker, Reach reach, Inactive inactive, std::vector<void*>* all) const {
+    using Answer = SearchMemo::Answer;
     for (Component* component : components) {
-        const Misses::Miss miss(&component->Class(), reinterpret_cast<std::uintptr_t>(cast));
-        if (misses.contains(miss)) {
+        SearchMemo::Entry& known = component->Class().searches->For(seeker.kind);
+        if (known.answer == Answer::No) {
             continue;
         }
-        void* found = cast(component);
-        if (!found) {
-            misses.insert(miss);
+        char* const start = reinterpret_cast<char*>(component);
+        void* found = start + known.offset;
+        if (known.answer == Answer::Unknown) {
+            found = seeker.cast(component);
+            known.answer = found ? Answer::Yes : Answer::No;
+            known.offset = found ? static_cast<char*>(found) - start : 0;
         }
         if (found && !all) {
             return found;
@@ -316,12 +304,12 @@ void* SceneObject::Search(Caster cast, Reach reach, Inactive inactive, std::vect
         while (next && inactive == Inactive::Skip && !next->activeInScene) {
             next = next->parent;
         }
-        return next ? next->Search(cast, reach, inactive, all) : nullptr;
+        return next ? next->Search(seeker, reach, inactive, all) : nullptr;
     }
     if (reach == Reach::Descendants) {
         for (const SceneObject* child : children) {
             const bool counts = inactive == Inactive::Include || child->activeSelf;
-            if (void* found = counts ? child->Search(cast, reach, inactive, all) : nullptr) {
+            if (void* found = counts ? child->Search(seeker, reach, inactive, all) : nullptr) {
                 return found;
             }
         }
@@ -330,8 +318,23 @@ void* SceneObject::Search(Caster cast, Reach reach, Inactive inactive, std::vect
 }
 
 bool SceneObject::Send(std::string_view operation, const std::any& argument) {
+    // The components as they were when the message went out, since a receiver may add or destroy some: one that it adds
+    // does not hear of it, and one that it destroys is skipped. An object has few, and the copy of so few stays off the
+    // heap.
+    constexpr std::size_t kFew = 16;
+    std::array<Component*, kFew> few;
+    std::vector<Component*> many;
+    std::span<Component* const> receivers;
+    if (components.size() <= kFew) {
+        std::copy(components.begin(), components.end(), few.begin());
+        receivers = {few.data(), components.size()};
+    } else {
+        many.assign(components.begin(), components.end());
+        receivers = many;
+    }
+
     bool received = false;
-    for (Component* component : std::vector<Component*>(components.begin(), components.end())) {
+    for (Component* component : receivers) {
         if (component->IsAlive()) {
             Shielded(operation, this, [&] { received |= Fields::Call(*component, operation, argument); });
         }

@@ -104,7 +104,7 @@ public:
 
     template <class T>
     T* Get() const {
-        return static_cast<T*>(Search(Cast<T>, Reach::Self, Inactive::Include, nullptr));
+        return static_cast<T*>(Search(SeekerFor<T>(), Reach::Self, Inactive::Include, nullptr));
     }
     template <class T>
     T* GetOrAdd() {
@@ -113,11 +113,11 @@ public:
     }
     template <class T>
     T* GetInParents(Inactive inactive = Inactive::Include) const {
-        return static_cast<T*>(Search(Cast<T>, Reach::Ancestors, inactive, nullptr));
+        return static_cast<T*>(Search(SeekerFor<T>(), Reach::Ancestors, inactive, nullptr));
     }
     template <class T>
     T* GetInChildren(Inactive inactive = Inactive::Skip) const {
-        return static_cast<T*>(Search(Cast<T>, Reach::Descendants, inactive, nullptr));
+        return static_cast<T*>(Search(SeekerFor<T>(), Reach::Descendants, inactive, nullptr));
     }
     template <class T>
     std::vector<T*> GetAll() const {
@@ -148,21 +148,32 @@ private:
     enum class Reach { Self, Ancestors, Descendants };
     using Caster = void* (*)(Component*);
 
+    /// What a search looks for: the cast to it, and its number among the kinds that searches remember (SearchMemo).
+    struct Seeker {
+        Caster cast;
+        std::uint32_t kind;
+    };
+
     template <class T>
     static void* Cast(Component* component) {
         return dynamic_cast<T*>(component);
     }
     template <class T>
+    static Seeker SeekerFor() {
+        static const std::uint32_t kind = SearchMemo::NewKind();
+        return {Cast<T>, kind};
+    }
+    template <class T>
     std::vector<T*> SearchAll(Reach reach, Inactive inactive) const {
         std::vector<void*> found;
-        Search(Cast<T>, reach, inactive, &found);
+        Search(SeekerFor<T>(), reach, inactive, &found);
         std::vector<T*> typed(found.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             typed[i] = static_cast<T*>(found[i]);
         }
         return typed;
     }
-    void* Search(Caster cast, Reach reach, Inactive inactive, std::vector<void*>* all) const;
+    void* Search(Seeker seeker, Reach reach, Inactive inactive, std::vector<void*>* all) const;
     void InvalidateWorld();
 
     std::string name;

@@ -51,6 +51,21 @@ private:
     }
 };
 
+/// Hears "Bump" as a witness does, and meanwhile adds a witness to its object and destroys its victim.
+class Meddler : public Component {
+public:
+    void DeclareFields(Fields& fields) override { fields.Operation("Bump", &Meddler::Bump); }
+
+    Ref<Component> victim;
+
+private:
+    void Bump(int* count) {
+        ++*count;
+        DestroyNow(victim.Get());
+        Object()->Add<Witness>();
+    }
+};
+
 class SceneTest : public testing::Test {
 protected:
     void SetUp() override { RegisterComponent<Witness>("Witness"); }
@@ -119,6 +134,22 @@ TEST_F(SceneTest, MessagesReachDisabledComponentsAndMayChangeTheirArgument) {
     EXPECT_TRUE(family->Send("Bump", &count));
     EXPECT_FALSE(family->Send("Nobody"));
     EXPECT_EQ(count, 2);
+}
+
+TEST_F(SceneTest, AMessageSkipsTheComponentsThatAReceiverDestroysAndMissesThoseItAdds) {
+    // Few components, and more than a message keeps off the heap.
+    for (const int witnesses : {3, 40}) {
+        SceneObject* object = SceneObject::Create("crowd");
+        auto* meddler = object->Add<Meddler>();
+        for (int i = 0; i < witnesses; ++i) {
+            object->Add<Witness>();
+        }
+        meddler->victim = object->ComponentList()[2];
+        int count = 0;
+        EXPECT_TRUE(object->Send("Bump", &count));
+        EXPECT_EQ(count, witnesses) << witnesses;
+        EXPECT_EQ(object->ComponentList().size(), witnesses + 1U);
+    }
 }
 
 TEST_F(SceneTest, ReparentingKeepsLocalOrWorldValues) {

@@ -73,6 +73,13 @@ TEST_F(SearchTest, AClassThatOneSearchMissedIsStillFoundByAnotherAndItsSubclasse
     EXPECT_EQ(kitchen->GetInChildren<Soup>()->Object(), pot);
     EXPECT_EQ(pot->Get<Spoon>()->Object(), pot);
     EXPECT_EQ(dynamic_cast<Component*>(pot->Get<Edible>()), pot->Get<Soup>());
+    // Later searches answer from what the first one found out: the same part of the same component, which for an
+    // interface that is not the first base lies further in.
+    for (int search = 0; search < 2; ++search) {
+        EXPECT_EQ(pot->Get<Edible>(), static_cast<Edible*>(pot->Get<Soup>()));
+        EXPECT_EQ(lid->GetInParents<Edible>(), static_cast<Edible*>(lid->Get<Dish>()));
+        EXPECT_EQ(pot->Get<Spoon>(), pot->GetAll<Component>().back());
+    }
     lid->Add<Soup>();
     EXPECT_EQ(lid->GetInParents<Soup>()->Object(), lid);
     EXPECT_THAT(Names(kitchen->GetAllInChildren<Soup>()), ElementsAre("pot", "lid"));
