@@ -23,6 +23,19 @@ Vec3 DivideWherePossible(Vec3 value, const Vec3& divisor) {
     return value;
 }
 
+// Apart from WorldMatrix, which is asked for far more often than it has to be worked out, and so without the frame for
+// these matrices when it has not.
+[[gnu::noinline]] void ComposeWorld(Mat4& world, const Mat4* parentWorld, const Vec3& position, const Quat& rotation,
+                                    const Vec3& scale) {
+    const Mat4 local = ComposeMatrix(position, rotation, scale);
+    world = parentWorld ? *parentWorld * local : local;
+}
+
+// Apart from Search, so that a search that keeps nothing needs no place for what it found.
+[[gnu::noinline]] void Collect(std::vector<void*>& all, void* found) {
+    all.push_back(found);
+}
+
 }  // namespace
 
 SceneObject* SceneObject::Create(std::string_view name, SceneObject* parent) {
@@ -239,8 +252,7 @@ void SceneObject::RotateAround(const Vec3& point, const Vec3& axis, float degree
 
 const Mat4& SceneObject::WorldMatrix() const {
     if (worldIsStale) {
-        const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
-        worldMatrix = parent ? parent->WorldMatrix() * local : local;
+        ComposeWorld(worldMatrix, parent ? &parent->WorldMatrix() : nullptr, localPosition, localRotation, localScale);
         worldIsStale = false;
         ++transformRevision;
     }
@@ -295,7 +307,7 @@ void* SceneObject::Search(Seeker seeker, Reach reach, Inactive inactive, std::ve
             return found;
         }
         if (found) {
-            all->push_back(found);
+            Collect(*all, found);
         }
     }
 

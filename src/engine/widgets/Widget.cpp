@@ -345,7 +345,17 @@ std::optional<Rect> WidgetBounds(const SceneObject& object, const SceneObject* r
 }
 
 Rect TransformRect(const Mat4& matrix, const Rect& rect) {
-    const Vec2 middle(matrix * Vec4(rect.Center(), 0, 1));
-    const Vec2 half = (glm::abs(Vec2(matrix[0])) * rect.width + glm::abs(Vec2(matrix[1])) * rect.height) / 2.0f;
-    return Rect::FromMinMax(middle - half, middle + half);
+    // Axis by axis, in the very steps of the matrix's product with the middle, (x, y, 0, 1), and of the sum of the
+    // edges' lengths along it: the same numbers to the last bit, without a matrix or a vector on the stack.
+    const float centerX = rect.x + rect.width / 2;
+    const float centerY = rect.y + rect.height / 2;
+    const Vec4& across = matrix[0];
+    const Vec4& up = matrix[1];
+    const Vec4& deep = matrix[2];
+    const Vec4& shift = matrix[3];
+    const float middleX = (across.x * centerX + up.x * centerY) + (deep.x * 0.0f + shift.x);
+    const float middleY = (across.y * centerX + up.y * centerY) + (deep.y * 0.0f + shift.y);
+    const float halfX = (glm::abs(across.x) * rect.width + glm::abs(up.x) * rect.height) / 2.0f;
+    const float halfY = (glm::abs(across.y) * rect.width + glm::abs(up.y) * rect.height) / 2.0f;
+    return Rect::FromMinMax(Vec2(middleX - halfX, middleY - halfY), Vec2(middleX + halfX, middleY + halfY));
 }

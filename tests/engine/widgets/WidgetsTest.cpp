@@ -17,11 +17,38 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 constexpr int kUntilAtRest = 180;
 
 using WidgetsTest = InterfaceFixture;
+
+TEST(TransformRect, GivesTheBoundsOfTheMatrixsProductToTheLastBit) {
+    const auto bits = [](const Rect& rect) {
+        return std::array{std::bit_cast<std::uint32_t>(rect.x), std::bit_cast<std::uint32_t>(rect.y),
+                          std::bit_cast<std::uint32_t>(rect.width), std::bit_cast<std::uint32_t>(rect.height)};
+    };
+    // Turned, mirrored, squashed flat, and moved to a negative zero.
+    const Mat4 matrices[] = {
+        ComposeMatrix({3.25f, -7.5f, 1}, FromEuler({0, 0, 33}), {1.1f, 0.7f, 1}),
+        ComposeMatrix({-0.0f, 0.1f, 0}, FromEuler({10, 20, 250}), {-2, 0.3f, 5}),
+        ComposeMatrix({1e4f, -0.0f, 2}, FromEuler({0, 180, 90}), {0, 1, 1}),
+        ComposeMatrix({0, 0, 0}, Quat(1, 0, 0, 0), {1, 1, 1}) *
+            ComposeMatrix({0.3f, 0.6f, 0}, FromEuler({0, 0, 1}), {3, 3, 1}),
+    };
+    const Rect rects[] = {{0, 0, 10, 4}, {-3.3f, 7.1f, 0.01f, 123.4f}, {-0.0f, -0.0f, 0, 0}};
+    for (const Mat4& matrix : matrices) {
+        for (const Rect& rect : rects) {
+            const Vec2 middle(matrix * Vec4(rect.Center(), 0, 1));
+            const Vec2 half = (glm::abs(Vec2(matrix[0])) * rect.width + glm::abs(Vec2(matrix[1])) * rect.height) / 2.0f;
+            EXPECT_EQ(bits(TransformRect(matrix, rect)), bits(Rect::FromMinMax(middle - half, middle + half)));
+        }
+    }
+}
 
 TEST_F(WidgetsTest, AnchorsFollowTheScreenAndKeepOffsets) {
     Build(R"(<object name="Corner" at="-5 0"><Widget size="100 40" anchor="topRight" margin="10" padding="4"/>
