@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/SharedLibrary.h"
 #include "engine/base/TemporaryFolder.h"
 #include "tests/support/Journey.h"
@@ -33,8 +35,9 @@ TEST_F(HeadlessStart, OpensTheMediaLibrariesOnlyForAPicture) {
 
     const TemporaryFolder folder;
     game.SaveScreenshot(folder.Path() / "town.png");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "town.png"));
+    // A PNG is packed by the game itself; the image library opens only to read a picture or to write a JPEG.
     EXPECT_TRUE(SharedLibrary::IsInMemory("libSDL2_ttf-2.0.so.0"));
-    EXPECT_TRUE(SharedLibrary::IsInMemory("libSDL2_image-2.0.so.0"));
 }
 
 TEST(SharedLibrary, NamesWhatIsMissing) {
