@@ -2,10 +2,16 @@
 
 #include "engine/base/Text.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,6 +27,17 @@ bool IsInvisible(char32_t character) {
     const auto category = u_charType(static_cast<UChar32>(character));
     return Has(character, UCHAR_WHITE_SPACE) || Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
            Has(character, UCHAR_VARIATION_SELECTOR) || category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
+}
+
+/// Whether the units [start, end) hold a character that shows: a selector, joiner or tag shows nothing alone, but is
+/// part of what its letter or emoji shows.
+bool ShowsSomething(const icu::UnicodeString& units, int32_t start, int32_t end) {
+    for (int32_t index = start; index < end; index = units.moveIndex32(index, 1)) {
+        if (!IsInvisible(static_cast<char32_t>(units.char32At(index)))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// A pictograph drawn as an emoji: one that is shown so by default, one asked for in emoji style, and the
@@ -92,8 +109,34 @@ std::string RemoveEmoji(std::string_view s) {
 }
 
 std::string TrimInvisible(std::string_view text) {
-    const std::u32string characters = DecodeUtf8(text);
-    const auto first = std::ranges::find_if_not(characters, IsInvisible);
-    const auto last = std::find_if_not(characters.rbegin(), std::make_reverse_iterator(first), IsInvisible).base();
-    return EncodeUtf8(std::u32string_view(first, last));
+    const icu::UnicodeString units =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::string kept;
+    if (units.isEmpty()) {
+        return kept;
+    }
+    // A text that starts and ends with something visible keeps all of it, and most texts do.
+    if (!IsInvisible(static_cast<char32_t>(units.char32At(0))) &&
+        !IsInvisible(static_cast<char32_t>(units.char32At(units.length() - 1)))) {
+        return units.toUTF8String(kept);
+    }
+    // The ends go by whole characters as a reader sees them, so that the selector of "❤️", the tags of a flag or the
+    // joiner of a half form stay with what they belong to.
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("Typed text cannot be broken into characters: ") + u_errorName(status));
+    }
+    clusters->setText(units);
+    int32_t first = -1;
+    int32_t last = 0;
+    for (int32_t start = clusters->first(), end = clusters->next(); end != icu::BreakIterator::DONE;
+         start = end, end = clusters->next()) {
+        if (ShowsSomething(units, start, end)) {
+            first = first < 0 ? start : first;
+            last = end;
+        }
+    }
+    return first < 0 ? kept : units.tempSubStringBetween(first, last).toUTF8String(kept);
 }

@@ -250,10 +250,26 @@ TEST_F(ClubFunctions, AChatLineSentStraightToTheServerIsKeptAsTheGameWouldSendIt
                                            {"message", JsonValue::Object({{"text", text}, {"type", 1}})}}));
     };
     EXPECT_EQ(publish("\u200B\u3000")["error"]["errorCode"].AsInt(), 5);
-    publish("\uFEFF\u00A0Who has lemons?\u3000\u0085 ");
+    EXPECT_EQ(publish("\u200D\uFE0F")["error"]["errorCode"].AsInt(), 5) << "a joiner and a selector alone";
+    // What belongs to the last letter or emoji stays with it.
+    const std::pair<const char*, const char*> lines[] = {
+        {"\uFEFF\u00A0Who has lemons?\u3000\u0085 ", "Who has lemons?"},
+        {"I \u2764\uFE0F", "I \u2764\uFE0F"},
+        {"\u3000Go England \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F\u200B",
+         "Go England \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
+        {"\u0915\u094D\u200D", "\u0915\u094D\u200D"},
+        {"\U0001F9B9\U0001F3FF\u200D\u2642\uFE0F ", "\U0001F9B9\U0001F3FF\u200D\u2642\uFE0F"},
+        {"Hi \u200D", "Hi"},
+    };
+    for (const auto& [typed, kept] : lines) {
+        EXPECT_EQ(publish(typed)["error"]["errorCode"].AsInt(), 0) << typed;
+    }
     const JsonValue read = ada.Post(
         "ProcessChatRequest", JsonValue::Object({{"method", "Poll"}, {"after", JsonValue::Object({{channel, 0}})}}));
     const JsonValue& messages = read["channels"][channel]["messages"];
-    ASSERT_EQ(messages.Size(), 1);
-    EXPECT_EQ(messages[0]["message"]["text"], "Who has lemons?");
+    ASSERT_EQ(messages.Size(), static_cast<int>(std::size(lines)));
+    for (std::size_t line = 0; line < std::size(lines); ++line) {
+        EXPECT_EQ(messages[static_cast<int>(line)]["message"]["text"].AsString(), lines[line].second)
+            << lines[line].first;
+    }
 }

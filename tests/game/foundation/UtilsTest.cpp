@@ -116,6 +116,7 @@ TEST(StringUtilsTest, WorksOnCharactersRatherThanBytes) {
         {"👩‍🍳\u200D", ""},         // what is left once the emoji are out
         {"\u3164\u115F", ""},              // fillers that show as nothing
         {"\u200Bक्\u200Dष", "क्\u200Dष"},    // a joiner within a word stays
+        {"\u00A0क्\u200D", "क्\u200D"},      // and a half form's at its end
     };
     for (const auto& [typed, name] : names) {
         EXPECT_EQ(StringUtils::CleanTypedName(typed), name) << typed;
