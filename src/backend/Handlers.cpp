@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/base/Clock.h"
@@ -13,7 +14,7 @@ namespace {
 struct ServiceEntry {
     std::string httpMethod;
     std::string pathStart;
-    Service service;
+    ServiceReader read;
 };
 
 struct Tables {
@@ -210,7 +211,14 @@ void AddReaction(std::string command, Reaction reaction) {
 }
 
 void AddService(std::string httpMethod, std::string pathStart, Service service) {
-    Registered().services.push_back({std::move(httpMethod), std::move(pathStart), std::move(service)});
+    auto shared = std::make_shared<const Service>(std::move(service));
+    AddReadingService(std::move(httpMethod), std::move(pathStart), [shared](const HttpRequest& request) {
+        return ServiceWork{.inStore = [shared, &request](Store& store) { return (*shared)(store, request); }};
+    });
+}
+
+void AddReadingService(std::string httpMethod, std::string pathStart, ServiceReader read) {
+    Registered().services.push_back({std::move(httpMethod), std::move(pathStart), std::move(read)});
 }
 
 void AddSeed(std::function<void(Store&)> seed) {
@@ -252,7 +260,7 @@ std::vector<std::pair<std::string, std::string>> AllServices() {
     return paths;
 }
 
-const Service* FindService(const HttpRequest& request) {
+const ServiceReader* FindService(const HttpRequest& request) {
     const ServiceEntry* best = nullptr;
     for (const ServiceEntry& entry : Registered().services) {
         const bool fits = entry.httpMethod == request.method && request.url.starts_with(entry.pathStart);
@@ -260,7 +268,7 @@ const Service* FindService(const HttpRequest& request) {
             best = &entry;
         }
     }
-    return best ? &best->service : nullptr;
+    return best ? &best->read : nullptr;
 }
 
 void RunReactions(Call& call, const JsonValue& command) {

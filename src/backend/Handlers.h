@@ -74,6 +74,7 @@ class Refusal : public std::runtime_error {
 public:
     Refusal(int errorCode, const std::string& reason, int serviceCode = kGameService);
 
+    int ErrorCode() const { return errorCode; }
     /// A ServerErrorNode.
     JsonValue Record() const;
     HttpResponse Response() const;
@@ -183,6 +184,15 @@ struct Function {
 using Reaction = std::function<void(Call&, const JsonValue& command)>;
 /// The request's address is only its path and query. A status of 0 stands for 200.
 using Service = std::function<HttpResponse(Store&, const HttpRequest&)>;
+/// What a service makes of a request on the thread that took it, before the server's one writer sees it: its work in
+/// the store, or, for a request that it cannot use, its answer at once. The request outlives the work.
+struct ServiceWork {
+    /// None when the request is answered at once.
+    std::function<HttpResponse(Store&)> inStore;
+    HttpResponse answer;
+};
+/// Reads and checks the request without the store. A status of 0 stands for 200.
+using ServiceReader = std::function<ServiceWork(const HttpRequest&)>;
 
 /// `method` is empty for a function that has only one operation.
 void AddFunction(std::string name, std::string method, Access access, std::function<JsonValue(Call&)> handle);
@@ -190,6 +200,9 @@ void AddFunction(std::string name, std::string method, Access access, std::funct
 void AddReaction(std::string command, Reaction reaction);
 /// Serves the paths that start so, on any of the stand-in's hosts. It checks its own keys.
 void AddService(std::string httpMethod, std::string pathStart, Service service);
+/// The same for a service that reads its body first: every other caller waits while the writer works, so it gets only
+/// what the service can use, parsed and within its bounds.
+void AddReadingService(std::string httpMethod, std::string pathStart, ServiceReader read);
 /// Runs whenever a database is opened, so it adds only what is missing.
 void AddSeed(std::function<void(Store&)> seed);
 /// Runs before each function that a known player calls, in its transaction, for what lives on the server's own clock
@@ -204,7 +217,7 @@ std::vector<std::pair<std::string, std::string>> AllFunctions();
 std::vector<std::string> AllReactions();
 /// The HTTP method and the path's start of each service, in the order they were added.
 std::vector<std::pair<std::string, std::string>> AllServices();
-const Service* FindService(const HttpRequest& request);
+const ServiceReader* FindService(const HttpRequest& request);
 void RunReactions(Call& call, const JsonValue& command);
 void RunSeeds(Store& store);
 void RunClockWork(Call& call);

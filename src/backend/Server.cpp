@@ -111,6 +111,17 @@ void RequireReadableRecord(const Snapshot& snapshot) {
     }
 }
 
+/// A refusal of a session that has ended, or of a token that names none.
+bool IsEndedSession(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Refusal& refusal) {
+        return refusal.ErrorCode() == Errors::kInvalidSession || refusal.ErrorCode() == Errors::kInvalidSessionToken;
+    } catch (...) {
+        return false;
+    }
+}
+
 HttpResponse Succeeded(HttpResponse response) {
     response.status = response.status == 0 ? kOk : response.status;
     return response;
@@ -240,14 +251,20 @@ void Server::Route(const Request& request, const Reply& reply) {
     if (request->method == "GET" && name == StandInPaths::kSettings) {
         return reply(Succeeded(JsonResponse(JsonValue::Object({{"apiKey", apiKey}}))));
     }
-    if (const Service* service = FindService(*request)) {
+    if (const ServiceReader* service = FindService(*request)) {
         try {
-            Admit(*request, false);
+            Admit(*request);
         } catch (const Refusal&) {
             return reply(Unavailable(*request));
         }
+        // Read here, so that the writer gets only what the service can use.
+        ServiceWork read = (*service)(*request);
+        if (!read.inStore) {
+            return reply(Succeeded(std::move(read.answer)));
+        }
         const auto response = std::make_shared<HttpResponse>();
-        return Hand({.work = [service, request, response](Store& store) { *response = (*service)(store, *request); },
+        return Hand({.work = [inStore = std::move(read.inStore), request,
+                              response](Store& store) { *response = inStore(store); },
                      .done = Done(request, reply, [response] { return std::move(*response); }),
                      .bytes = BytesOf(*request)});
     }
@@ -257,7 +274,7 @@ void Server::Route(const Request& request, const Reply& reply) {
     if (!SecretsEqual(FindHeader(request->headers, "X-API-Key").value_or(""), apiKey)) {
         throw Refusal(Errors::kWrongApiKey, "The API key is wrong", kPlatformService);
     }
-    Admit(*request, IsStandInRequest(name));
+    Admit(*request);
     if (IsStandInRequest(name)) {
         return TakeStandInRequest(request, name, reply);
     }
@@ -275,22 +292,29 @@ void Server::CallFunction(const Request& request, const std::string& name, std::
     auto answer = std::make_shared<FunctionAnswer>();
     Hand({.work = [request, name, parameters = std::move(parameters), start, answer](
                       Store& store) { *answer = Backend::CallFunction(store, name, *request, *parameters, *start); },
-          .done = Done(request, reply,
-                       [this, answer] {
-                           NoteCheckedSession(answer->session);
-                           HttpResponse response = JsonResponse(JsonValue::Object());
-                           response.body = AnswerText(std::move(*answer));
-                           return response;
-                       }),
+          .done =
+              [this, request,
+               done = Done(request, reply,
+                           [this, answer] {
+                               NoteCheckedSession(answer->session);
+                               HttpResponse response = JsonResponse(JsonValue::Object());
+                               response.body = AnswerText(std::move(*answer));
+                               return response;
+                           })](const std::exception_ptr& failure) {
+                  if (failure && IsEndedSession(failure)) {
+                      ForgetSession(*request);
+                  }
+                  done(failure);
+              },
           .bytes = BytesOf(*request)});
 }
 
-void Server::Admit(const HttpRequest& request, bool isGamesOwnState) {
+void Server::Admit(const HttpRequest& request) {
     const std::size_t waiting = waitingBytes.load();
     if (waiting + BytesOf(request) > backlog.most) {
         throw Refusal(Errors::kUnavailable, "The server is busy: try again in a moment", kPlatformService);
     }
-    if (waiting < backlog.behind || isGamesOwnState) {
+    if (waiting < backlog.behind) {
         return;
     }
     const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
@@ -317,11 +341,36 @@ void Server::NoteCheckedSession(const std::optional<std::pair<std::string, std::
     if (!session) {
         return;
     }
+    const auto& [token, player] = *session;
     const std::lock_guard lock(allowancesMutex);
-    if (checkedSessions.size() >= kMostAllowances && !checkedSessions.contains(session->first)) {
+    if (checkedSessions.size() >= kMostAllowances && !checkedSessions.contains(token)) {
         checkedSessions.clear();
+        sessionsOfPlayers.clear();
     }
-    checkedSessions[session->first] = session->second;
+    // A player has one session: a log-in has ended the one before, whose token now counts for nothing.
+    std::string& current = sessionsOfPlayers[player];
+    if (current != token) {
+        checkedSessions.erase(current);
+        current = token;
+    }
+    checkedSessions[token] = player;
+}
+
+void Server::ForgetSession(const HttpRequest& request) {
+    const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
+    if (!token) {
+        return;
+    }
+    const std::lock_guard lock(allowancesMutex);
+    const auto found = checkedSessions.find(*token);
+    if (found == checkedSessions.end()) {
+        return;
+    }
+    if (const auto current = sessionsOfPlayers.find(found->second);
+        current != sessionsOfPlayers.end() && current->second == *token) {
+        sessionsOfPlayers.erase(current);
+    }
+    checkedSessions.erase(found);
 }
 
 std::shared_ptr<const Server::NewPlayer> Server::NewPlayerOf(const std::string& installation) {
@@ -362,7 +411,10 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
                       {run, sequence, Clock::UtcNow().EpochMilliseconds()});
               },
           .done = Done(request, reply,
-                       [this, run, sequence, isDropped] {
+                       [this, request, run, sequence, isDropped] {
+                           if (*isDropped) {
+                               ForgetSession(*request);
+                           }
                            const std::lock_guard lock(marksMutex);
                            std::int64_t& mark = marks[run];
                            mark = std::max(mark, sequence);

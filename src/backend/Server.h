@@ -99,10 +99,13 @@ private:
     void Route(const Request& request, const Reply& reply);
     /// Refuses, with an error that the game sends the request again after, what the writer has no room for, and while
     /// it is behind, what a session asks more often than a game does. A request whose token no answer has vouched for
-    /// yet, or that has none, is counted with the others from its address.
-    void Admit(const HttpRequest& request, bool isGamesOwnState);
+    /// yet, or that has none, is counted with the others from its address. The game's own checkpoints and new player
+    /// too: a game makes one of those for each of its batches at most.
+    void Admit(const HttpRequest& request);
     /// A token, and its player, that the store has found live or has just given out.
     void NoteCheckedSession(const std::optional<std::pair<std::string, std::string>>& session);
+    /// The request's token, which the store has found ended, or names nobody, no longer draws on its player's share.
+    void ForgetSession(const HttpRequest& request);
     void CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
                       const Reply& reply);
     void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
@@ -150,8 +153,9 @@ private:
     };
     std::mutex allowancesMutex;
     std::unordered_map<std::string, Allowance> allowances;
-    /// The player of each session token that an answer has vouched for.
+    /// The player of each session token that an answer has vouched for, and each player's, which ended the one before.
     std::unordered_map<std::string, std::string> checkedSessions;
+    std::unordered_map<std::string, std::string> sessionsOfPlayers;
 
     std::mutex finishingMutex;
     std::condition_variable finishingCame;

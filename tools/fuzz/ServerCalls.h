@@ -102,8 +102,8 @@ inline JsonValue SocialNetworkIdentity(Backend::Store& store, const std::string&
     constexpr std::int64_t kTokenLifetime = std::int64_t{24} * 60 * 60 * 1000;
     const std::string userId = "network" + run;
     Backend::SocialNetwork::PutUser(store, {.id = userId, .profile = JsonValue::Object({{"name", "Ada"}})});
-    const std::string token =
-        Backend::SocialNetwork::IssueToken(store, userId, Clock::UtcNow().EpochMilliseconds() + kTokenLifetime);
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    const std::string token = Backend::SocialNetwork::IssueToken(store, userId, now + kTokenLifetime, now);
     return JsonValue::Object({{"facebookId", userId}, {"accessToken", token}});
 }
 

@@ -46,7 +46,7 @@ Visitor Settle(Store& store, const std::string& run, const std::string& bystande
     SocialNetwork::PutUser(store, {.id = networkId, .profile = JsonValue::Object({{"name", "Ada " + run}})});
     SocialNetwork::AddFriendship(store, networkId, "network-" + bystanderId);
     const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
-    const std::string networkToken = SocialNetwork::IssueToken(store, networkId, now + kTokenLifetime);
+    const std::string networkToken = SocialNetwork::IssueToken(store, networkId, now + kTokenLifetime, now);
     return {.installation = "device" + run,
             .token = player.IssueToken(),
             .body = JsonValue::Object({{"run", run},

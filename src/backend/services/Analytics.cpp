@@ -1,5 +1,7 @@
 #include "backend/services/Analytics.h"
 
+#include <memory>
+
 #include "backend/Handlers.h"
 #include "backend/services/Reports.h"
 #include "backend/store/Player.h"
@@ -17,19 +19,22 @@ std::string MessageFile(Store& store) {
     return published.empty() ? R"({"messages":[]})" : published.back();
 }
 
-HttpResponse Collect(Store& store, const HttpRequest& request) {
-    JsonValue event = JsonValue::TryParse(request.body).value_or(JsonValue());
-    if (!event.Has("eventName")) {
-        return EmptyResponse(kBadRequest);
+/// The event is read before the writer sees it.
+ServiceWork Collect(const HttpRequest& request) {
+    auto event = std::make_shared<JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
+    if (!event->Has("eventName")) {
+        return {.answer = EmptyResponse(kBadRequest)};
     }
-    const std::string analyticsId = event["userID"].AsString();
-    if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
-        event.Set("userID", kept);
-        KeepReport(store, kAnalyticsReports, event.ToString());
-    } else {
-        KeepReport(store, kAnalyticsReports, request.body);
-    }
-    return {};
+    return {.inStore = [event, &request](Store& store) {
+        const std::string analyticsId = (*event)["userID"].AsString();
+        if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
+            event->Set("userID", kept);
+            KeepReport(store, kAnalyticsReports, event->ToString());
+        } else {
+            KeepReport(store, kAnalyticsReports, request.body);
+        }
+        return HttpResponse{};
+    }};
 }
 
 /// Events that an older game kept under its installation id, before the collector stopped keeping them so. Once.
@@ -74,7 +79,7 @@ void PublishInAppMessage(Store& store, std::string_view title, std::string_view 
 }
 
 void RegisterAnalytics() {
-    AddService("POST", "/qb-bouncer", Collect);
+    AddReadingService("POST", "/qb-bouncer", Collect);
     AddService("GET", "/zarvo/prod/v1/", ServeMessages);
     AddSeed(RenameStoredEvents);
 }

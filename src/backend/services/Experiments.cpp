@@ -1,6 +1,7 @@
 #include "backend/services/Experiments.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "backend/Handlers.h"
 #include "backend/services/Analytics.h"
@@ -62,17 +63,19 @@ void RenameStoredPlayers(Store& store) {
     store.Put("server", kRenamed, true);
 }
 
-Service Serve(Operation operation) {
-    return [operation](Store& store, const HttpRequest& request) {
-        const JsonValue body = JsonValue::TryParse(request.body).value_or(JsonValue());
-        const std::string analyticsId = AnalyticsIdToKeep(store, body["analyticsId"].AsString());
+/// The body is read before the writer sees it.
+ServiceReader Serve(Operation operation) {
+    return [operation](const HttpRequest& request) {
+        auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
         if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
-            return JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}));
+            return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}))};
         }
-        if (analyticsId.empty()) {
-            return JsonResponse(JsonValue::Object({{"error", "The analytics id is missing"}}));
+        if ((*body)["analyticsId"].AsString().empty()) {
+            return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", "The analytics id is missing"}}))};
         }
-        return JsonResponse(operation(store, analyticsId, body));
+        return ServiceWork{.inStore = [operation, body](Store& store) {
+            return JsonResponse(operation(store, AnalyticsIdToKeep(store, (*body)["analyticsId"].AsString()), *body));
+        }};
     };
 }
 
@@ -83,8 +86,8 @@ void RunExperiment(Store& store, std::string_view experiment, const std::vector<
 }
 
 void RegisterExperiments() {
-    AddService("POST", "/SelectSegments", Serve(SelectSegments));
-    AddService("POST", "/UpdateAttributes", Serve(UpdateAttributes));
+    AddReadingService("POST", "/SelectSegments", Serve(SelectSegments));
+    AddReadingService("POST", "/UpdateAttributes", Serve(UpdateAttributes));
     AddSeed(RenameStoredPlayers);
     AddSeed([](Store& store) {
         if (store.Get(kVariantsByExperiment, "cookingHint").IsNull()) {

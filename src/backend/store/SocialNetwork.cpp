@@ -4,7 +4,6 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace Backend::SocialNetwork {
@@ -86,10 +85,16 @@ std::vector<std::string> GrantsOf(Store& store, std::string_view userId) {
 
 void Grant(Store& store, std::string_view userId, const std::vector<std::string>& permissions) {
     std::vector<std::string> granted = GrantsOf(store, userId);
+    std::unordered_set<std::string> known(granted.begin(), granted.end());
+    const std::size_t before = granted.size();
     for (const std::string& permission : permissions) {
-        if (std::ranges::find(granted, permission) == granted.end()) {
+        if (known.insert(permission).second) {
             granted.push_back(permission);
         }
+    }
+    // Most log-ins ask for what he granted before.
+    if (granted.size() == before && store.Get(kGrants, userId).IsArray()) {
+        return;
     }
     JsonValue stored = JsonValue::Array();
     for (const std::string& permission : granted) {
@@ -113,10 +118,22 @@ bool HasSecret(Store& store, std::string_view userId) {
     return store.Get(kSecrets, userId).IsString();
 }
 
-std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt) {
+std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt, std::int64_t now) {
     std::string token = ToHex(Random::SecureBytes(kTokenBytes));
     store.Run("INSERT INTO social_tokens VALUES (?, ?, ?)", {DigestOf(token), userId, expiresAt});
+    // Each log-in gives one: those of his phones that have logged in last are all that he needs.
+    store.Run(
+        "DELETE FROM social_tokens WHERE user = ?1 AND (expires <= ?2 OR rowid NOT IN (SELECT rowid FROM "
+        "social_tokens WHERE user = ?1 AND expires > ?2 ORDER BY rowid DESC LIMIT ?3))",
+        {userId, now, kLiveTokens});
     return token;
+}
+
+void DropSpentTokens(Store& store, std::int64_t now) {
+    store.Run(
+        "DELETE FROM social_tokens WHERE expires <= ?1 OR rowid IN (SELECT rowid FROM (SELECT rowid, row_number() "
+        "OVER (PARTITION BY user ORDER BY rowid DESC) AS newer FROM social_tokens) WHERE newer > ?2)",
+        {now, kLiveTokens});
 }
 
 std::optional<std::string> UserOfToken(Store& store, std::string_view token, std::int64_t now) {

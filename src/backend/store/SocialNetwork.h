@@ -54,8 +54,14 @@ std::string IssueSecret(Store& store, std::string_view userId);
 bool IsSecretOf(Store& store, std::string_view userId, std::string_view secret);
 bool HasSecret(Store& store, std::string_view userId);
 
+/// The live tokens that a user keeps at most: one for each of his phones.
+inline constexpr int kLiveTokens = 5;
+
 /// A new token from a cryptographic source, of which only a digest is kept. Valid until `expiresAt` (milliseconds).
-std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt);
+/// Of the user's others, those that have expired by `now` go, and all but the newest kLiveTokens - 1.
+std::string IssueToken(Store& store, std::string_view userId, std::int64_t expiresAt, std::int64_t now);
+/// Of every user's tokens, the expired ones, and those that a newer kLiveTokens would have pushed out.
+void DropSpentTokens(Store& store, std::int64_t now);
 /// Whom the token names, while it is valid at `now`.
 std::optional<std::string> UserOfToken(Store& store, std::string_view token, std::int64_t now);
 void RevokeTokens(Store& store, std::string_view userId);

@@ -65,6 +65,7 @@ constexpr const char* kTables = R"(
     -- the last then.
     CREATE TABLE IF NOT EXISTS social_users (id PRIMARY KEY, profile, everyone DEFAULT 0);
     CREATE TABLE IF NOT EXISTS social_tokens (digest PRIMARY KEY, user, expires);
+    CREATE INDEX IF NOT EXISTS social_tokens_by_user ON social_tokens (user);
     CREATE TABLE IF NOT EXISTS social_friends (user, friend, since DEFAULT 0, PRIMARY KEY (user, friend));
     CREATE TABLE IF NOT EXISTS social_pictures (user PRIMARY KEY, content_type, bytes);
     CREATE TABLE IF NOT EXISTS social_app_requests (id INTEGER PRIMARY KEY, sender, recipient, body, created);

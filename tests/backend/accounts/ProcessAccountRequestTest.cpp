@@ -28,8 +28,8 @@ protected:
           bob(Player::Create(store, "bob-phone", {"{}", JsonValue::Object({{"level", 1}})})) {
         SocialNetwork::PutUser(store, {"fb-ada", JsonValue::Object({{"name", "Ada"}})});
         SocialNetwork::PutUser(store, {"fb-new", JsonValue::Object({{"name", "Cy"}})});
-        adaToken = SocialNetwork::IssueToken(store, "fb-ada", kLater);
-        newToken = SocialNetwork::IssueToken(store, "fb-new", kLater);
+        adaToken = SocialNetwork::IssueToken(store, "fb-ada", kLater, 0);
+        newToken = SocialNetwork::IssueToken(store, "fb-new", kLater, 0);
         PlatformLinks::Link(store, {"facebook", "fb-ada", ada.Id(), JsonValue::Object()});
     }
 

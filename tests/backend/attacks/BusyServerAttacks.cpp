@@ -9,8 +9,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "backend/StandInPaths.h"
 #include "backend/store/Store.h"
 #include "tests/backend/GameCall.h"
 #include "tests/backend/HeldWriter.h"
@@ -40,6 +42,20 @@ public:
             ++answered;
         });
         return index;
+    }
+
+    /// Whether that one's answer comes within a few seconds.
+    bool Comes(std::size_t index) {
+        for (int wait = 0; wait < 100; ++wait) {
+            {
+                const std::lock_guard lock(mutex);
+                if (answers[index].status != 0) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
 
     /// Once all have come.
@@ -78,6 +94,24 @@ HttpRequest VisitOfAda(Attacks& on, const std::string& token) {
     return GameCall("ProcessUserRequest",
                     JsonValue::Object({{"method", "GetPlayerItems"}, {"otherUserId", on.ada.userId}}).ToString(),
                     on.server.ApiKey(), on.eve.installation, token);
+}
+
+/// One of the stand-in's own requests of Eve's game, as a game in another process sends it.
+HttpRequest EvesStandInRequest(Attacks& on, std::string_view name, int sequence, const std::string& token = "") {
+    JsonValue body = JsonValue::Object({{"run", "eve's run"},
+                                        {"sequence", sequence},
+                                        {"record", R"({"items": []})"},
+                                        {"publicInfo", JsonValue::Object({{"level", 5}})}});
+    if (!token.empty()) {
+        body.Set("sessionId", on.eve.sessionId);
+        body.Set("batches", JsonValue::Array());
+    }
+    return GameCall(std::string(name), body.ToString(), on.server.ApiKey(), on.eve.installation, token);
+}
+
+/// How many of them the server told to come again later.
+std::int64_t ToldToComeAgain(const std::vector<Answer>& answers) {
+    return std::ranges::count(answers, "error 3", RefusalOf);
 }
 
 /// Those who signed up, not the neighbours who send gifts there.
@@ -130,6 +164,97 @@ const Attack kBusyServerAttacks[] = {
              return answers[login];
          },
      .refusal = "status 503"},
+    // Any caller who had the key that every game is told could send them as fast as he liked.
+    {.name = "NewPlayersOfTheStandInWhileTheWriterIsBehind",
+     .attempt =
+         [](Attacks& on) {
+             Beside beside(on.server);
+             {
+                 HeldWriter writer(on.server);
+                 beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
+                 for (int sequence = 1; sequence <= 40; ++sequence) {
+                     beside.Send(EvesStandInRequest(on, Backend::StandInPaths::kNewPlayer, sequence));
+                 }
+             }
+             const std::vector<Answer> answers = beside.Answers();
+             EXPECT_GE(ToldToComeAgain(answers), 15);
+             return answers.back();
+         },
+     .refusal = "error 3"},
+    {.name = "CheckpointsOfTheStandInWhileTheWriterIsBehind",
+     .attempt =
+         [](Attacks& on) {
+             Beside beside(on.server);
+             {
+                 HeldWriter writer(on.server);
+                 beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
+                 for (int sequence = 1; sequence <= 40; ++sequence) {
+                     beside.Send(EvesStandInRequest(on, Backend::StandInPaths::kCheckpoint, sequence, on.eve.token));
+                 }
+             }
+             const std::vector<Answer> answers = beside.Answers();
+             EXPECT_GE(ToldToComeAgain(answers), 15);
+             return answers.back();
+         },
+     .refusal = "error 3"},
+    // The token of a session that a log-in has ended still counted as its player's, and used up his share.
+    {.name = "AnEndedSessionWhileTheWriterIsBehind",
+     .attempt =
+         [](Attacks& on) {
+             // Her game logs in again by its installation, as after a reinstall, and ends the session before.
+             const std::string ended = std::exchange(on.eve.token, "");
+             on.eve.LogIn();
+             EXPECT_NE(on.eve.token, ended);
+             Beside beside(on.server);
+             std::vector<std::size_t> current;
+             {
+                 HeldWriter writer(on.server);
+                 beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
+                 for (int index = 0; index < 40; ++index) {
+                     beside.Send(VisitOfAda(on, ended));
+                 }
+                 for (int index = 0; index < 5; ++index) {
+                     current.push_back(beside.Send(VisitOfAda(on, on.eve.token)));
+                 }
+             }
+             const std::vector<Answer> answers = beside.Answers();
+             EXPECT_GE(ToldToComeAgain(answers), 15) << "the ended one is counted with her address";
+             for (const std::size_t index : current) {
+                 EXPECT_EQ(RefusalOf(answers[index]), "accepted") << index;
+             }
+             return answers[current.back()];
+         },
+     .refusal = "accepted"},
+    // The services read their bodies on the writer's thread, so that one long list held up every other caller.
+    {.name = "ServiceBodiesPastTheirBoundsWhileTheWriterIsHeld",
+     .attempt =
+         [](Attacks& on) {
+             Beside beside(on.server);
+             HeldWriter writer(on.server);
+             HttpRequest login = HttpRequest::Post(
+                 "/graph/Login",
+                 JsonValue::Object({{"userId", on.eve.networkId},
+                                    {"secret", on.eve.networkSecret},
+                                    {"permissions", JsonValue::Array(std::vector<JsonValue>(3000, "user_friends"))}})
+                     .ToString());
+             login.SetHeader("X-API-Key", on.server.ApiKey());
+             HttpRequest score = HttpRequest::Post(
+                 "/games/SubmitScore",
+                 JsonValue::Object(
+                     {{"token", on.eve.gamesToken}, {"leaderboardId", std::string(1024, 'b')}, {"score", 12}})
+                     .ToString());
+             score.SetHeader("X-API-Key", on.server.ApiKey());
+             const std::size_t first = beside.Send(std::move(login));
+             const std::size_t second = beside.Send(std::move(score));
+             EXPECT_TRUE(beside.Comes(first) && beside.Comes(second)) << "answered while the writer is busy";
+             writer.LetGo();
+             const std::vector<Answer> answers = beside.Answers();
+             EXPECT_EQ(answers[second].status, 413);
+             EXPECT_EQ(RefusalOf(answers[second]), "refused");
+             EXPECT_EQ(answers[first].status, 413);
+             return answers[first];
+         },
+     .refusal = "GraphMethodException"},
 };
 
 }  // namespace

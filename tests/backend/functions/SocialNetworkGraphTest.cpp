@@ -94,7 +94,7 @@ TEST(NetworkUsersOfAnOlderDatabase, KeepTheirFriendsAndLoseTheRowsThatFollowFrom
             for (const char* id : {"neighbour", "ada", "ben", "gift giver"}) {
                 older.Run("INSERT INTO social_users VALUES (?, '{}')", {id});
             }
-            Backend::SocialNetwork::IssueToken(older, "ada", 1);
+            Backend::SocialNetwork::IssueToken(older, "ada", 1, 0);
             Backend::SocialNetwork::IssueSecret(older, "ben");
             for (const auto& [one, other] :
                  {std::pair("ada", "neighbour"), {"ben", "neighbour"}, {"ben", "ada"}, {"gift giver", "ada"}}) {

@@ -188,10 +188,10 @@ TEST_F(ServerRecords, KeepsTheSocialNetworksUsersTokensFriendsPicturesAndRequest
     EXPECT_EQ(SocialNetwork::FindUser(store, "u1")->profile["name"], "Ada L");
     EXPECT_FALSE(SocialNetwork::FindUser(store, "u2"));
 
-    const std::string token = SocialNetwork::IssueToken(store, "u1", 1000);
+    const std::string token = SocialNetwork::IssueToken(store, "u1", 1000, 0);
     EXPECT_EQ(SocialNetwork::UserOfToken(store, token, 999), "u1");
     EXPECT_FALSE(SocialNetwork::UserOfToken(store, token, 1000)) << "expired";
-    EXPECT_NE(SocialNetwork::IssueToken(store, "u1", 1000), token);
+    EXPECT_NE(SocialNetwork::IssueToken(store, "u1", 1000, 0), token);
     EXPECT_EQ(Files::Read(file.string() + "-wal").value_or("").find(token), std::string::npos);
 
     SocialNetwork::AddFriendship(store, "u1", "u2");

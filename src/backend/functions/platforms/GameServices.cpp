@@ -1,8 +1,13 @@
 #include "backend/functions/platforms/GameServices.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
+#include <tuple>
 
 #include "backend/Handlers.h"
 #include "backend/functions/platforms/Newcomers.h"
@@ -22,6 +27,7 @@ constexpr const char* kPathStart = "/games/";
 constexpr const char* kServerSettings = "server";
 constexpr const char* kPlayersSoFar = "gameServicesPlayersSoFar";
 constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
 constexpr int kTooMany = 429;
 constexpr int kSecretBytes = 24;
 constexpr int kIdBytes = 8;
@@ -30,7 +36,19 @@ constexpr int kMostFriends = 200;
 constexpr int kMostScores = 100;
 constexpr std::size_t kLongestName = 64;
 /// Far more than the friends a game asks about at once.
-constexpr int kMostPlayers = 1000;
+constexpr std::size_t kMostPlayers = 1000;
+/// A thousand players' ids, as the longest that a game sends.
+constexpr std::size_t kLongestBody = std::size_t{64} << 10;
+/// The game keeps a few scores and a few dozen achievements, each under an id of the game data's.
+constexpr std::size_t kLongestId = 64;
+constexpr std::size_t kMostBoards = 10;
+constexpr std::size_t kMostAchievements = 100;
+/// The sessions and the codes of his that a player keeps at most: one of each for every phone that signed in as him
+/// last. Each sign-in gives one of each, and so does every return of the game from the background.
+constexpr std::size_t kLiveSessions = 5;
+constexpr std::size_t kLiveCodes = 5;
+/// Once, for a database from before the players' sessions and codes were so few.
+constexpr const char* kCredentialsListed = "gameServicesCredentialsListed";
 constexpr std::array kNames = {"Robin Ash", "Sam Quill", "Alex Fern", "Jo Birch", "Kit Marsh", "Lee Thorn"};
 
 /// What the caller asked, and who he is once signed in.
@@ -62,11 +80,75 @@ JsonValue Profile(Store& store, const std::string& id) {
     return JsonValue::Object({{"id", id}, {"name", player["name"]}});
 }
 
+/// Adds the digest of a new credential of the player's, a session's or a code's, to his list of them under `field`,
+/// and removes what falls out of it from the store: the oldest past `most`, and those that are spent.
+void KeepNewest(Store& store, const std::string& playerId, const char* field, const char* collection,
+                const std::string& digest, std::size_t most, const std::function<bool(const JsonValue&)>& isSpent) {
+    JsonValue player = store.Get(kPlayers, playerId);
+    std::vector<std::string> kept;
+    for (const JsonValue& earlier : player[field].Items()) {
+        if (earlier.IsString()) {
+            kept.push_back(earlier.AsString());
+        }
+    }
+    kept.push_back(digest);
+    const std::size_t dropped = kept.size() > most ? kept.size() - most : 0;
+    JsonValue list = JsonValue::Array();
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        if (index >= dropped && (kept[index] == digest || !isSpent(store.Get(collection, kept[index])))) {
+            list.Add(kept[index]);
+        } else {
+            store.Remove(collection, kept[index]);
+        }
+    }
+    player.Set(field, std::move(list));
+    store.Put(kPlayers, playerId, player);
+}
+
+bool IsSpentCode(const JsonValue& code, std::int64_t now) {
+    return code.IsNull() || (now - code["issued"].AsInt64()) / 1000.0 > kCodeLifeSeconds;
+}
+
 std::string IssueCode(Store& store, const std::string& playerId) {
     std::string code = ToHex(Random::SecureBytes(kSecretBytes));
-    store.Put(kCodes, DigestOf(code),
-              JsonValue::Object({{"playerId", playerId}, {"issued", Clock::UtcNow().EpochMilliseconds()}}));
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    store.Put(kCodes, DigestOf(code), JsonValue::Object({{"playerId", playerId}, {"issued", now}}));
+    KeepNewest(store, playerId, "codes", kCodes, DigestOf(code), kLiveCodes,
+               [now](const JsonValue& earlier) { return IsSpentCode(earlier, now); });
     return code;
+}
+
+std::string IssueSession(Store& store, const std::string& playerId) {
+    std::string token = ToHex(Random::SecureBytes(kSecretBytes));
+    store.Put(kSessions, DigestOf(token), JsonValue::Object({{"playerId", playerId}}));
+    KeepNewest(store, playerId, "sessions", kSessions, DigestOf(token), kLiveSessions,
+               [](const JsonValue& earlier) { return earlier.IsNull(); });
+    return token;
+}
+
+/// An id of the game data's, such as a board's or an achievement's.
+std::string IdIn(const JsonValue& body, const char* field, const char* what) {
+    const std::string id = body[field].AsString();
+    if (id.empty()) {
+        throw Refused{kBadRequest, std::string("No ") + what};
+    }
+    if (id.size() > kLongestId) {
+        throw Refused{kTooLarge, fmt::format("The id of {} is {} bytes at most", what, kLongestId)};
+    }
+    return id;
+}
+
+/// The player's list under `field` with `id` in it, unless it is full without it.
+std::optional<JsonValue> ListedWith(const JsonValue& list, const std::string& id, std::size_t most) {
+    JsonValue listed = list.IsArray() ? list : JsonValue::Array();
+    if (std::ranges::count(listed.Items(), JsonValue(id)) > 0) {
+        return listed;
+    }
+    if (listed.Items().size() >= most) {
+        return std::nullopt;
+    }
+    listed.Add(id);
+    return listed;
 }
 
 /// Counted as they come, so that a new one's name reads none of the others.
@@ -92,9 +174,6 @@ JsonValue SignIn(Question& question) {
     if (playerId.empty()) {
         // Everybody's list of friends and every page of scores shows it.
         const std::string name = question.body["name"].AsString();
-        if (name.size() > kLongestName) {
-            throw Refusal(Errors::kBadParameter, "A player's name is a short text");
-        }
         const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
         if (const std::optional<std::string> why = Newcomers::WhyNoMore(store, question.address, now)) {
             throw Refused{kTooMany, *why};
@@ -114,8 +193,7 @@ JsonValue SignIn(Question& question) {
             throw Refusal(Errors::kNotAllowed, "Only the game that holds his secret signs him in");
         }
     }
-    std::string token = ToHex(Random::SecureBytes(kSecretBytes));
-    store.Put(kSessions, DigestOf(token), JsonValue::Object({{"playerId", playerId}}));
+    const std::string token = IssueSession(store, playerId);
     JsonValue answer = JsonValue::Object(
         {{"player", Profile(store, playerId)}, {"token", token}, {"authCode", IssueCode(store, playerId)}});
     if (!secret.empty()) {
@@ -141,9 +219,6 @@ JsonValue Friends(Question& question) {
 
 JsonValue Players(Question& question) {
     SignedIn(question);
-    if (question.body["ids"].Size() > kMostPlayers) {
-        throw Refusal(Errors::kTooLarge, "Too many players at once");
-    }
     JsonValue players = JsonValue::Array();
     for (const JsonValue& id : question.body["ids"].Items()) {
         if (JsonValue profile = Profile(question.store, id.AsString()); !profile.IsNull()) {
@@ -155,13 +230,19 @@ JsonValue Players(Question& question) {
 
 JsonValue SubmitScore(Question& question) {
     const std::string& me = SignedIn(question);
-    const std::string board = question.body["leaderboardId"].AsString();
+    const std::string board = IdIn(question.body, "leaderboardId", "a leaderboard");
     const std::int64_t score = Fields(question.body).Long("score");
-    if (board.empty()) {
-        throw Refusal(Errors::kBadRequest, "No leaderboard");
-    }
     const std::string key = board + "/" + me;
     const JsonValue earlier = question.store.Get(kScores, key);
+    if (earlier.IsNull()) {
+        JsonValue player = question.store.Get(kPlayers, me);
+        std::optional<JsonValue> boards = ListedWith(player["boards"], board, kMostBoards);
+        if (!boards) {
+            throw Refused{kBadRequest, fmt::format("A player has scores on {} leaderboards at most", kMostBoards)};
+        }
+        player.Set("boards", std::move(*boards));
+        question.store.Put(kPlayers, me, player);
+    }
     if (earlier.IsNull() || earlier["value"].AsInt64() < score) {
         question.store.Put(kScores, key,
                            JsonValue::Object({{"leaderboardId", board}, {"playerId", me}, {"value", score}}));
@@ -207,14 +288,14 @@ JsonValue Achievements(Question& question) {
 
 JsonValue ReportAchievement(Question& question) {
     const std::string& me = SignedIn(question);
-    const std::string id = question.body["id"].AsString();
+    const std::string id = IdIn(question.body, "id", "an achievement");
     const double percent = std::clamp(question.body["percent"].AsDouble(), 0.0, 100.0);
-    if (id.empty()) {
-        throw Refusal(Errors::kBadRequest, "No achievement");
-    }
     JsonValue stored = question.store.Get(kAchievements, me);
     if (!stored.IsObject()) {
         stored = JsonValue::Object();
+    }
+    if (!stored.Has(id) && stored.Members().size() >= kMostAchievements) {
+        throw Refused{kBadRequest, fmt::format("A player has {} achievements at most", kMostAchievements)};
     }
     // The services never take progress back.
     if (stored[id].AsDouble() < percent) {
@@ -238,28 +319,33 @@ const std::map<std::string, Operation, std::less<>>& Operations() {
     return operations;
 }
 
-HttpResponse Serve(Store& store, const HttpRequest& request) {
-    const std::string_view path = std::string_view(request.url).substr(std::string_view(kPathStart).size());
-    const auto operation = Operations().find(path.substr(0, path.find('?')));
-    if (operation == Operations().end()) {
-        return EmptyResponse(404);
+/// What an operation's body may hold, checked before the writer sees it.
+void CheckBody(std::string_view operation, const JsonValue& body) {
+    if (operation == "SignIn" && body["name"].AsString().size() > kLongestName) {
+        throw Refused{kTooLarge, fmt::format("A player's name is {} bytes at most", kLongestName)};
     }
-    // None of them takes what is not one object, nor makes anybody of it.
-    const JsonValue body = JsonValue::TryParse(request.body).value_or(nullptr);
-    if (!body.IsObject()) {
-        return JsonResponse(JsonValue::Object({{"error", "The body is not a JSON object"}}), kBadRequest);
+    if (operation == "Players" && body["ids"].Items().size() > kMostPlayers) {
+        throw Refused{kTooLarge, fmt::format("An ask names {} players at most", kMostPlayers)};
     }
-    Question question{.store = store, .body = body, .playerId = std::nullopt, .address = request.peer};
+    if (operation == "SubmitScore" || operation == "Scores") {
+        if (body["leaderboardId"].AsString().size() > kLongestId) {
+            throw Refused{kTooLarge, fmt::format("The id of a leaderboard is {} bytes at most", kLongestId)};
+        }
+    }
+    if (operation == "ReportAchievement" && body["id"].AsString().size() > kLongestId) {
+        throw Refused{kTooLarge, fmt::format("The id of an achievement is {} bytes at most", kLongestId)};
+    }
+}
+
+HttpResponse Answer(Store& store, Operation operation, const JsonValue& body, const std::string& address) {
+    Question question{.store = store, .body = body, .playerId = std::nullopt, .address = address};
     const std::string token = body["token"].AsString();
     if (!token.empty()) {
         question.playerId = store.Get(kSessions, DigestOf(token))["playerId"].AsOptionalString();
     }
-    if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
-        return JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}));
-    }
     try {
         // Each operation refuses before it changes anything.
-        return JsonResponse(operation->second(question));
+        return JsonResponse(operation(question));
     } catch (const Refusal& refusal) {
         return JsonResponse(JsonValue::Object({{"error", refusal.what()}}));
     } catch (const Refused& refused) {
@@ -267,10 +353,89 @@ HttpResponse Serve(Store& store, const HttpRequest& request) {
     }
 }
 
+ServiceWork Read(const HttpRequest& request) {
+    std::string_view path = std::string_view(request.url).substr(std::string_view(kPathStart).size());
+    path = path.substr(0, path.find('?'));
+    const auto operation = Operations().find(path);
+    if (operation == Operations().end()) {
+        return {.answer = EmptyResponse(404)};
+    }
+    // None of them takes what is not one object, nor makes anybody of it.
+    auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(nullptr));
+    if (!body->IsObject()) {
+        return {.answer = JsonResponse(JsonValue::Object({{"error", "The body is not a JSON object"}}), kBadRequest)};
+    }
+    if (request.body.size() > kLongestBody) {
+        return {.answer = JsonResponse(
+                    JsonValue::Object({{"error", fmt::format("The body is {} KiB at most", kLongestBody >> 10)}}),
+                    kTooLarge)};
+    }
+    if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
+        return {.answer = JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}))};
+    }
+    try {
+        CheckBody(path, *body);
+    } catch (const Refused& refused) {
+        return {.answer = JsonResponse(JsonValue::Object({{"error", refused.reason}}), refused.status)};
+    }
+    return {.inStore = [run = operation->second, body, &request](Store& store) {
+        return Answer(store, run, *body, request.peer);
+    }};
+}
+
+/// A database from before: each player's sessions and codes, the newest first, and the boards he has scores on.
+void ListCredentials(Store& store) {
+    if (store.Get(kServerSettings, kCredentialsListed).AsBool()) {
+        return;
+    }
+    std::map<std::string, JsonValue> players;
+    const auto playerOf = [&](const std::string& id) -> JsonValue& {
+        auto [found, isNew] = players.try_emplace(id);
+        if (isNew) {
+            found->second = store.Get(kPlayers, id);
+        }
+        return found->second;
+    };
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    for (const auto& [collection, field, most] :
+         {std::tuple(kSessions, "sessions", kLiveSessions), std::tuple(kCodes, "codes", kLiveCodes)}) {
+        // Newest first, as they came.
+        for (const Store::Row& row :
+             store.Run("SELECT key, body FROM documents WHERE collection = ? ORDER BY rowid DESC", {collection})) {
+            const std::string digest = row[0].AsString();
+            const JsonValue credential = Store::Parse(row[1]);
+            JsonValue& player = playerOf(credential["playerId"].AsString());
+            const bool isSpent = collection == kCodes && IsSpentCode(credential, now);
+            if (player.IsNull() || isSpent || player[field].Items().size() >= most) {
+                store.Remove(collection, digest);
+                continue;
+            }
+            JsonValue list = player[field].IsArray() ? player[field] : JsonValue::Array();
+            list.EditItems().insert(list.EditItems().begin(), digest);
+            player.Set(field, std::move(list));
+        }
+    }
+    for (const auto& [key, score] : store.List(kScores)) {
+        JsonValue& player = playerOf(score["playerId"].AsString());
+        if (!player.IsNull()) {
+            JsonValue boards = player["boards"].IsArray() ? player["boards"] : JsonValue::Array();
+            boards.Add(score["leaderboardId"]);
+            player.Set("boards", std::move(boards));
+        }
+    }
+    for (const auto& [id, player] : players) {
+        if (!player.IsNull()) {
+            store.Put(kPlayers, id, player);
+        }
+    }
+    store.Put(kServerSettings, kCredentialsListed, true);
+}
+
 }  // namespace
 
 void RegisterGameServices() {
-    AddService("POST", kPathStart, Serve);
+    AddReadingService("POST", kPathStart, Read);
+    AddSeed(ListCredentials);
 }
 
 std::optional<GameServicesPlayer> RedeemGameServicesCode(Store& store, std::string_view code) {

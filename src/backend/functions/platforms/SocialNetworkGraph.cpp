@@ -1,9 +1,12 @@
 #include "backend/functions/platforms/SocialNetworkGraph.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -30,6 +33,21 @@ constexpr int kMostFriends = 5000;
 constexpr std::size_t kLongestRequestText = 4096;
 /// Far more than the friends whose pictures, or the gifts, a game asks for at once.
 constexpr std::size_t kMostIds = 1000;
+/// What a body may hold: a thousand ids, or a request's texts. A post may carry a photo of the town, which the network
+/// keeps nothing of, in as much as any request may.
+constexpr std::size_t kLongestBody = std::size_t{64} << 10;
+constexpr std::size_t kLongestPost = std::size_t{4} << 20;
+/// A thousand ids of the network's and the fields asked of them.
+constexpr std::size_t kLongestQuery = std::size_t{32} << 10;
+constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
+/// What the network lets a game ask for, spelt as the game spells it.
+constexpr std::array<std::string_view, 7> kPermissions = {
+    "email", "public_profile", "publish_actions", "user_friends", "user_likes", "user_birthday", "user_gender"};
+/// Each at most twice: a game asks for two.
+constexpr std::size_t kMostPermissionsAsked = 2 * kPermissions.size();
+/// Of a permission that the network does not have, as much as its refusal shows.
+constexpr std::size_t kLongestScopeShown = 40;
 constexpr std::array kFirstNames = {"Maple", "Rowan", "Hazel", "Linden", "Juniper", "Alder", "Briar", "Sorrel"};
 constexpr std::array kLastNames = {"Brook", "Field", "Hill", "Wood", "Stone", "Meadow"};
 
@@ -104,6 +122,34 @@ void ProveUser(Store& store, const std::string& userId, const JsonValue& body, s
     newSecret = SocialNetwork::IssueSecret(store, userId);
 }
 
+/// The permissions that a log-in asks for: none, or a short list of those that the network has.
+std::vector<std::string> AskedPermissions(const JsonValue& body) {
+    const JsonValue& asked = body["permissions"];
+    if (asked.IsNull()) {
+        return {};
+    }
+    if (!asked.IsArray()) {
+        throw GraphError{kBadRequest, "OAuthException", "The permissions are a list of their names"};
+    }
+    if (asked.Items().size() > kMostPermissionsAsked) {
+        throw GraphError{kTooLarge, "GraphMethodException",
+                         fmt::format("A log-in asks for {} permissions at most", kMostPermissionsAsked)};
+    }
+    std::vector<std::string> permissions;
+    for (const JsonValue& permission : asked.Items()) {
+        if (!permission.IsString() || std::ranges::find(kPermissions, permission.AsString()) == kPermissions.end()) {
+            throw GraphError{kBadRequest, "OAuthException",
+                             "Invalid scope: " + permission.ToString().substr(0, kLongestScopeShown)};
+        }
+        permissions.push_back(permission.AsString());
+    }
+    return permissions;
+}
+
+void CheckLogIn(const JsonValue& body) {
+    AskedPermissions(body);
+}
+
 JsonValue LogIn(Store& store, const JsonValue& body, const std::string& address) {
     std::string userId = body["userId"].AsString();
     std::string secret;
@@ -112,19 +158,14 @@ JsonValue LogIn(Store& store, const JsonValue& body, const std::string& address)
     } else {
         ProveUser(store, userId, body, secret);
     }
-    const std::int64_t expiresAt = NowMilliseconds() + kTokenLifeMilliseconds;
-    std::vector<std::string> asked;
-    for (const JsonValue& permission : body["permissions"].Items()) {
-        if (permission.IsString()) {
-            asked.push_back(permission.AsString());
-        }
-    }
-    SocialNetwork::Grant(store, userId, asked);
+    const std::int64_t now = NowMilliseconds();
+    const std::int64_t expiresAt = now + kTokenLifeMilliseconds;
+    SocialNetwork::Grant(store, userId, AskedPermissions(body));
     JsonValue permissions = JsonValue::Array();
     for (const std::string& permission : SocialNetwork::GrantsOf(store, userId)) {
         permissions.Add(permission);
     }
-    const std::string token = SocialNetwork::IssueToken(store, userId, expiresAt);
+    const std::string token = SocialNetwork::IssueToken(store, userId, expiresAt, now);
     JsonValue answer = JsonValue::Object({{"user_id", userId},
                                           {"access_token", token},
                                           {"expiration_timestamp", expiresAt / kMillisecondsPerSecond},
@@ -274,6 +315,13 @@ JsonValue Post(const std::string& me, const Query& query) {
     throw GraphError{400, "GraphMethodException", "Unsupported post request"};
 }
 
+void CheckCall(const JsonValue& body) {
+    if (body["query"].AsString().size() > kLongestQuery) {
+        throw GraphError{kTooLarge, "GraphMethodException",
+                         fmt::format("A query is {} KiB at most", kLongestQuery >> 10)};
+    }
+}
+
 JsonValue Call(Store& store, const JsonValue& body, const std::string& /*address*/) {
     const std::string me = Caller(store, body);
     const Query query = ParseQuery(body["query"].AsString());
@@ -296,13 +344,18 @@ const JsonValue& RequestText(const JsonValue& body, const char* field) {
     return text;
 }
 
+void CheckAppRequest(const JsonValue& body) {
+    RequestText(body, "message");
+    RequestText(body, "data");
+    if (body["to"].Items().size() > kMostIds) {
+        throw GraphError{400, "GraphMethodException", "Too many recipients at once"};
+    }
+}
+
 JsonValue SendAppRequest(Store& store, const JsonValue& body, const std::string& /*address*/) {
     const std::string me = Caller(store, body);
     const JsonValue& message = RequestText(body, "message");
     const JsonValue& data = RequestText(body, "data");
-    if (body["to"].Items().size() > kMostIds) {
-        throw GraphError{400, "GraphMethodException", "Too many recipients at once"};
-    }
     JsonValue to = JsonValue::Array();
     std::unordered_set<std::string> named;
     std::string firstId;
@@ -340,42 +393,71 @@ HttpResponse Picture(Store& store, std::string_view userId) {
     return response;
 }
 
-/// With the body of the request, and the address of its caller.
-using Operation = JsonValue (*)(Store&, const JsonValue&, const std::string&);
+HttpResponse ErrorResponse(const GraphError& error) {
+    return JsonResponse(
+        JsonValue::Object(
+            {{"error", JsonValue::Object({{"message", error.message}, {"type", error.type}, {"code", error.status}})}}),
+        error.status);
+}
 
-HttpResponse Serve(Store& store, const HttpRequest& request) {
+struct Operation {
+    /// Refuses, before the writer sees it, a body that the operation cannot use. None when it can use any.
+    void (*check)(const JsonValue& body);
+    /// With the body of the request, and the address of its caller.
+    JsonValue (*run)(Store&, const JsonValue&, const std::string&);
+    std::size_t longestBody = kLongestBody;
+};
+
+ServiceWork Read(const HttpRequest& request) {
     std::string_view path = std::string_view(request.url).substr(std::string_view(kPathStart).size());
     path = path.substr(0, path.find('?'));
     if (path.ends_with("/picture")) {
-        return Picture(store, path.substr(0, path.size() - std::string_view("/picture").size()));
+        return {.inStore = [userId = std::string(path.substr(0, path.size() - std::string_view("/picture").size()))](
+                               Store& store) { return Picture(store, userId); }};
     }
     static const std::map<std::string, Operation, std::less<>> operations = {
-        {"Login", LogIn}, {"Call", Call}, {"AppRequest", SendAppRequest}, {"AppEvent", LogAppEvent}};
-    const auto operation = operations.find(path);
-    if (operation == operations.end()) {
-        return EmptyResponse(404);
+        {"Login", {.check = CheckLogIn, .run = LogIn}},
+        {"Call", {.check = CheckCall, .run = Call, .longestBody = kLongestPost}},
+        {"AppRequest", {.check = CheckAppRequest, .run = SendAppRequest}},
+        {"AppEvent", {.check = nullptr, .run = LogAppEvent}}};
+    const auto found = operations.find(path);
+    if (found == operations.end()) {
+        return {.answer = EmptyResponse(404)};
     }
+    const Operation& operation = found->second;
     try {
-        // Each operation refuses before it changes anything, and none takes what is not one object.
-        const JsonValue body = JsonValue::TryParse(request.body).value_or(nullptr);
-        if (!body.IsObject()) {
-            throw GraphError{400, "GraphMethodException", "The body is not a JSON object"};
+        // None takes what is not one object, and each refuses before it changes anything.
+        auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(nullptr));
+        if (!body->IsObject()) {
+            throw GraphError{kBadRequest, "GraphMethodException", "The body is not a JSON object"};
         }
-        return JsonResponse(operation->second(store, body, request.peer));
+        if (request.body.size() > operation.longestBody) {
+            throw GraphError{
+                kTooLarge, "GraphMethodException",
+                fmt::format("The body is longer than the network takes: {} KiB at most", operation.longestBody >> 10)};
+        }
+        if (operation.check) {
+            operation.check(*body);
+        }
+        return {.inStore = [run = operation.run, body, &request](Store& store) {
+            try {
+                return JsonResponse(run(store, *body, request.peer));
+            } catch (const GraphError& error) {
+                return ErrorResponse(error);
+            }
+        }};
     } catch (const GraphError& error) {
-        return JsonResponse(
-            JsonValue::Object(
-                {{"error",
-                  JsonValue::Object({{"message", error.message}, {"type", error.type}, {"code", error.status}})}}),
-            error.status);
+        return {.answer = ErrorResponse(error)};
     }
 }
 
 }  // namespace
 
 void RegisterSocialNetworkGraph() {
-    AddService("POST", kPathStart, Serve);
-    AddService("GET", kPathStart, Serve);
+    AddReadingService("POST", kPathStart, Read);
+    AddReadingService("GET", kPathStart, Read);
+    // What piled up before a user's log-ins pushed out his older tokens.
+    AddSeed([](Store& store) { SocialNetwork::DropSpentTokens(store, NowMilliseconds()); });
 }
 
 }  // namespace Backend
