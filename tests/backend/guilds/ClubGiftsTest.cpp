@@ -138,6 +138,43 @@ TEST_F(ClubGifts, ANewRequestWaitsForTheCooldownSinceTheLast) {
     Clock::Reset();
 }
 
+// The game resets the gift when it first sees its player in a club that took him on his application, and restarts the
+// cooldown then, as the server does: once for that join, however often the reset comes.
+TEST_F(ClubGifts, AJoinByApplicationRestartsTheCooldownOnceFromTheReset) {
+    const JsonValue askForFun = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}});
+    const JsonValue reset = JsonValue::Object({{"method", "ResetGuildGiftAfterApply"}});
+    const DateTime asked = DateTime::FromEpochMilliseconds(1'748'865'600'000);
+    Clock::Freeze(asked);
+    dot.Journal(askForFun);
+    dot.Club("LeaveGuild");
+    const JsonValue club = JsonValue::Object({{"name", "Waffle Wagon"},
+                                              {"membershipType", "APPLY"},
+                                              {"playstyle", "RELAXED"},
+                                              {"logo", 1},
+                                              {"logoBg", 1},
+                                              {"langId", "en"}});
+    const std::string wagon =
+        cy.Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
+
+    Clock::Freeze(asked.AddSeconds(3 * 3600));
+    dot.Club("ApplyToGuild", JsonValue::Object({{"guildId", wagon}}));
+    EXPECT_FALSE(cy.Club("AcceptApplication", JsonValue::Object({{"otherUserId", dot.id}})).Has("error"));
+    EXPECT_FALSE(dot.Journal(reset).Has("error"));
+    const struct {
+        const char* when;
+        double after;
+        int error;
+    } asks[] = {{"when the request's cooldown would be over", 4 * 3600 - 240, 2007},
+                {"when the reset's is, though more resets came since", 7 * 3600 - 240, 0}};
+    for (const auto& ask : asks) {
+        Clock::Freeze(asked.AddSeconds(ask.after - 1800));
+        dot.Journal(reset);
+        Clock::Freeze(asked.AddSeconds(ask.after));
+        EXPECT_EQ(dot.Journal(askForFun)["error"]["errorCode"].AsInt(), ask.error) << ask.when;
+    }
+    Clock::Reset();
+}
+
 TEST_F(ClubGifts, ACountThatIsNoWholeNumberIsRefusedAndGivesNothing) {
     ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
     for (const JsonValue& count :

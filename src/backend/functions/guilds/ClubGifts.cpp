@@ -19,6 +19,8 @@ namespace Backend::ClubGifts {
 namespace {
 
 constexpr const char* kCollection = "club_gifts";
+/// The club that a member joined by an application of his, under his id, until his game has reset his gift for it.
+constexpr const char* kResetsDue = "club_gift_resets";
 constexpr const char* kMessage = "GuildGiftHelpMessageNode";
 constexpr std::string_view kCashSuffix = "ForCash";
 // The help answer's method codes of the two gifts, and the game's reasons for refusing one.
@@ -86,6 +88,11 @@ std::int64_t CooldownMilliseconds() {
         return span ? static_cast<std::int64_t>(span->TotalMilliseconds()) : std::int64_t{0};
     }();
     return milliseconds;
+}
+
+/// The moment that the cooldown runs from: the request's start, or the reset that restarted it since.
+std::int64_t CooldownStart(const JsonValue& request) {
+    return std::max(request["startTime"].AsInt64(), request["cooldownStartTime"].AsInt64());
 }
 
 bool IsOpen(const JsonValue& request, std::int64_t now) {
@@ -199,7 +206,7 @@ constexpr std::int64_t kCooldownLeeway = 5 * 60'000;
 /// A new request comes only once the cooldown since the last one is over, for a player as for a neighbour.
 void OnRequest(Call& call, const JsonValue& command) {
     const int itemId = Fields(command).Int("itemId");
-    const std::int64_t asked = call.store.Get(kCollection, call.Caller().Id())["startTime"].AsInt64();
+    const std::int64_t asked = CooldownStart(call.store.Get(kCollection, call.Caller().Id()));
     Require(asked <= 0 || call.Now() + kCooldownLeeway >= asked + CooldownMilliseconds(), Errors::kClubGiftCooldown,
             "The cooldown since the last club gift request is not over");
     OpenRequest(call.store, call.Caller(), itemId, call.Now());
@@ -216,12 +223,26 @@ void OnClaim(Call& call, const JsonValue& /*command*/) {
         [&](const JsonValue& message) { return message["_t"] == JsonValue(kMessage) && message["itemId"] == itemId; });
 }
 
+/// The game resets its player's gift when it first sees him in a club that took him on his application: the request
+/// window closes and the cooldown starts again from now. That happens once for each such join; a reset that none came
+/// before changes nothing, since a game that sends it again after a reload must not be refused for ever.
 void OnResetAfterApply(Call& call, const JsonValue& /*command*/) {
-    JsonValue request = call.store.Get(kCollection, call.Caller().Id());
-    if (request.IsObject()) {
-        request.Set("startTime", 0);
-        call.store.Put(kCollection, call.Caller().Id(), request);
+    const std::string& self = call.Caller().Id();
+    const std::optional<ClubMember> club = Clubs::MembershipOf(call.store, self);
+    const JsonValue due = call.store.Get(kResetsDue, self);
+    if (!due.IsNull()) {
+        call.store.Remove(kResetsDue, self);
     }
+    if (!club || due != JsonValue(club->clubId)) {
+        return;
+    }
+    JsonValue request = call.store.Get(kCollection, self);
+    if (!request.IsObject()) {
+        request = JsonValue::Object();
+    }
+    request.Set("startTime", 0);
+    request.Set("cooldownStartTime", call.Now());
+    call.store.Put(kCollection, self, request);
 }
 
 }  // namespace
@@ -260,7 +281,7 @@ void AskAndGive(NeighbourHour& hour) {
         NeighbourLines::Say(hour.store, hour.neighbour, NeighbourLines::Kind::Thanks, hour.random, hour.now);
     }
     GiveToOne(hour, club->clubId);
-    const std::int64_t asked = request["startTime"].AsInt64();
+    const std::int64_t asked = CooldownStart(request);
     const bool mayAsk = !IsOpen(request, now) && now >= asked + CooldownMilliseconds();
     if (mayAsk && hour.random.Range(0, 1000) < kAsksPerMille) {
         const int itemId = PickGiftable(hour.random);
@@ -269,6 +290,10 @@ void AskAndGive(NeighbourHour& hour) {
             NeighbourLines::Say(hour.store, hour.neighbour, NeighbourLines::Kind::AskForHelp, hour.random, hour.now);
         }
     }
+}
+
+void JoinedByApplication(Store& store, const std::string& userId, const std::string& clubId) {
+    store.Put(kResetsDue, userId, clubId);
 }
 
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText) {

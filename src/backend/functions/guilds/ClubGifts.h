@@ -21,6 +21,10 @@ namespace ClubGifts {
 /// needs and no more than his own share; the units go to the owner as a message.
 JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succeeded);
 
+/// The player has joined the club because it took him on his application: his game resets his gift once for it, as
+/// "ResetGuildGiftAfterApply", which restarts the cooldown then.
+void JoinedByApplication(Store& store, const std::string& userId, const std::string& clubId);
+
 /// The request's ingredient, start and units received, and what the caller gave to it, for a player in a club.
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText);
 

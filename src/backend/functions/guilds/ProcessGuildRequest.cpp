@@ -219,6 +219,7 @@ JsonValue AcceptApplication(Call& call) {
     const Club club = *Clubs::Find(call.store, own.clubId);
     RequireRoom(call.store, club);
     Clubs::AddMember(call.store, club.id, applicant, ClubRanks::kMember, call.Now());
+    ClubGifts::JoinedByApplication(call.store, applicant, club.id);
     SendMessage(call.store, applicant, "GuildAcceptMessageNode", club);
     return GuildAnswer(call.store, club.id);
 }
