@@ -35,10 +35,10 @@ struct Cook : ServerCook {
     }
 };
 
-/// An hour before the window of the run opens, for as long as the test runs.
-struct BeforeTheWindow {
-    BeforeTheWindow() { Clock::Freeze(DateTime::FromEpochMilliseconds(kStart - 3'600'000)); }
-    ~BeforeTheWindow() { Clock::Reset(); }
+/// An hour after the window of the run opened, for as long as the test runs.
+struct InTheWindow {
+    InTheWindow() { Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + 3'600'000)); }
+    ~InTheWindow() { Clock::Reset(); }
 };
 
 class ClubEventStandings : public testing::Test {
@@ -52,7 +52,20 @@ protected:
         bob.Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
     }
 
-    BeforeTheWindow clock;
+    /// The club's points in the run of that start, once its members' newest checkpoints are in.
+    std::int64_t PointsIn(std::int64_t startTime) {
+        ada.Club("GetPlayerGuildInfo");
+        const JsonValue top =
+            ada.Club("GetTopEventGuilds", JsonValue::Object({{"eventId", kEventId}, {"startTime", startTime}}));
+        for (const JsonValue& club : top["guilds"].Items()) {
+            if (club["guildId"].AsString() == clubId) {
+                return club["points"].AsInt64();
+            }
+        }
+        return 0;
+    }
+
+    InTheWindow clock;
     Backend::Server server{Files::DataFolder() / "backend.sqlite"};
     Cook ada{server, "ada's phone"};
     Cook bob{server, "bob's phone"};
@@ -72,7 +85,7 @@ TEST_F(ClubEventStandings, AClubScoresWhatItsMembersCheckpointsHoldAndEntersItsG
     bob.Plays(150, 2);
     EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 350) << "the members' sum";
     group = ada.Club("GetGuildGroup");
-    // The neighbours' club served no orders of a run whose window they never saw open.
+    // The neighbours' club has served no orders: none of their hours has passed since the server began.
     ASSERT_EQ(group["guilds"].Items().size(), 1u);
     EXPECT_EQ(group["guilds"][0]["id"].AsString(), clubId);
     EXPECT_EQ(group["guilds"][0]["points"].AsInt(), 350);
@@ -138,7 +151,7 @@ TEST_F(ClubEventStandings, ThePlayersInfoCarriesTheirScoreInTheirClubsRun) {
 }
 
 TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScoreTheOrdersTheyServeInTheWindow) {
-    // Into the window, on calls that set the neighbours' towns going every hour.
+    // On through the window, on calls that set the neighbours' towns going every hour.
     for (int hour = 0; hour < 6; ++hour) {
         Clock::Advance(TimeSpan::FromSeconds(3600));
         for (int call = 0; call < 30; ++call) {
@@ -167,7 +180,7 @@ TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScor
     const JsonValue& tamsin = info["friends"][0];
     EXPECT_EQ(tamsin["guildEventId"].AsInt(), kEventId);
     EXPECT_EQ(tamsin["guildEventStartTime"].AsInt64(), kStart);
-    EXPECT_EQ(tamsin["guildEventOrders"].AsInt(), 5) << "the neighbours serve an order of the club's each hour";
+    EXPECT_EQ(tamsin["guildEventOrders"].AsInt(), 6) << "the neighbours serve an order of the club's each hour";
     EXPECT_EQ(tamsin["guildEventPoints"].AsInt(), tamsin["guildEventOrders"].AsInt() * 60) << "what they served";
 
     // Nobody calls for three days: at the next calls the neighbours catch up on the window's hours that they missed,
@@ -183,9 +196,10 @@ TEST_F(ClubEventStandings, TheNeighboursOpenClubTakesAPlayerAndItsNeighboursScor
     const JsonValue later =
         cy.Post("ProcessUserRequest",
                 JsonValue::Object({{"method", "GetPlayersInfo"}, {"userIds", JsonValue::Array({"townTamsin"})}}));
-    EXPECT_EQ(later["friends"][0]["guildEventOrders"].AsInt(), 45) << "every hour of the window of 45 hours";
+    EXPECT_EQ(later["friends"][0]["guildEventOrders"].AsInt(), 44)
+        << "every hour of the window of 45 hours, less the one before the server began";
     const std::int64_t points = cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt64();
-    EXPECT_EQ(points, 100 + 6 * 45 * 60) << "cy's and the six neighbours'";
+    EXPECT_EQ(points, 100 + 6 * 44 * 60) << "cy's and the six neighbours'";
     Clock::Advance(TimeSpan::FromSeconds(24 * 3600));
     callAWhile();
     EXPECT_EQ(cy.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt64(), points);
@@ -242,8 +256,11 @@ TEST_F(ClubEventStandings, ARunThatTheCalendarDoesNotHaveChangesNothing) {
         const char* what;
         std::int64_t startTime;
     } unknown[] = {{"a run of 2100", kIn2100},
+                   {"the run a week on", kStart + kWeek},
                    {"a run two weeks on", kStart + 2 * kWeek},
                    {"a run an hour after the window opens", kStart + 3'600'000},
+                   {"a run a minute before the window opens", kStart - 60'000},
+                   {"the run before last", kStart - 2 * kWeek},
                    {"a run a year ago", kStart - 52 * kWeek}};
     for (const auto& run : unknown) {
         bob.Plays(900, 9, kEventId, run.startTime);
@@ -266,6 +283,44 @@ TEST_F(ClubEventStandings, ARunThatTheCalendarDoesNotHaveChangesNothing) {
             {{"batch", JsonValue::Array({JsonValue::Object({{"method", "EndGuildEvent"}, {"eventId", kEventId}})})}}));
     Clock::Advance(TimeSpan::FromSeconds(600));
     EXPECT_EQ(ada.SnapshotError(), 0);
+}
+
+// A game scores in the run whose window is open, in the coming one once its clock, a minute ahead at most, has it open,
+// and in the last one to close until the club's standings in it are final, since a member who comes back after the
+// window sees the end of the run he played only then. No other run takes points, nor becomes the club's newest.
+TEST_F(ClubEventStandings, ACheckpointScoresInTheOpenRunTheComingOneAsItOpensAndTheLastClosedUntilItIsFinal) {
+    constexpr std::int64_t kWeek = 7 * 24 * 3'600'000LL;
+    constexpr std::int64_t kLastWeek = kStart - kWeek;
+    constexpr std::int64_t kNextWeek = kStart + kWeek;
+    const JsonValue end = JsonValue::Object(
+        {{"batch", JsonValue::Array({JsonValue::Object({{"method", "EndGuildEvent"}, {"eventId", kEventId}})})}});
+
+    bob.Plays(5, 1, kEventId, kLastWeek);
+    EXPECT_EQ(PointsIn(kLastWeek), 5) << "nobody in the club has seen last week's run end";
+    ada.Plays(100, 2);
+    EXPECT_EQ(PointsIn(kStart), 100);
+    EXPECT_EQ(bob.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 100) << "the open run is the club's newest";
+
+    ada.Post("ProcessValidationBatch", end);
+    bob.Plays(7, 2, kEventId, kLastWeek);
+    EXPECT_EQ(PointsIn(kLastWeek), 7) << "the standings are not final yet";
+    Clock::Advance(TimeSpan::FromSeconds(450));
+    bob.Plays(9, 3, kEventId, kLastWeek);
+    EXPECT_EQ(PointsIn(kLastWeek), 7) << "they are";
+    EXPECT_EQ(ada.Club("GetPlayerGuildInfo")["guild"]["points"].AsInt(), 100);
+
+    const struct {
+        const char* when;
+        std::int64_t at;
+        std::int64_t points;
+    } coming[] = {{"two minutes before next week's run opens", kNextWeek - 120'000, 0},
+                  {"half a minute before it opens", kNextWeek - 30'000, 3}};
+    for (const auto& moment : coming) {
+        Clock::Freeze(DateTime::FromEpochMilliseconds(moment.at));
+        bob.Plays(3, 1, kEventId, kNextWeek);
+        EXPECT_EQ(PointsIn(kNextWeek), moment.points) << moment.when;
+    }
+    EXPECT_EQ(PointsIn(kStart), 100) << "this week's run closed, and nobody has ended it";
 }
 
 // The neighbours' club tells one story: its points are what its members' infos say they scored, hour after hour, while

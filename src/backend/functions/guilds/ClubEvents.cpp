@@ -32,6 +32,10 @@ constexpr int kGroupSize = 10;
 constexpr std::int64_t kClockLeeway = 60'000;
 constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
 constexpr std::int64_t kMillisecondsPerWeek = 7 * 24 * kMillisecondsPerHour;
+/// How long after a member closed a club's run its group's standings are final: longer than a client waits before its
+/// first ask for them (a poll period and up to a minute), shorter than its second. The members' last checkpoints come
+/// meanwhile.
+constexpr std::int64_t kFreezeMilliseconds = 450'000;
 /// What a neighbour's club order is worth.
 constexpr std::int64_t kNeighbourOrderPoints = 60;
 /// Of the orders that his town serves in an hour, so many are his club's while its event's window is open.
@@ -252,11 +256,10 @@ std::optional<MemberScore> ScoreOfRecord(const JsonValue& record) {
 }
 
 void FoldIn(Store& store, const std::string& userId, const JsonValue& record, std::int64_t now) {
-    // A record may name any run; only one that the calendar has can be scored, or become the club's newest.
+    // A record may name any run; only one that a game may still be scoring in counts, or becomes the club's newest.
     const std::optional<MemberScore> score = ScoreOfRecord(record);
-    const bool isKnown = score && IsOnTheCalendar(score->run, now);
-    const std::optional<Club> club = isKnown ? Guilds::ClubOf(store, userId) : std::nullopt;
-    if (!club) {
+    const std::optional<Club> club = score ? Guilds::ClubOf(store, userId) : std::nullopt;
+    if (!club || !MayScore(store, club->id, score->run, now)) {
         return;
     }
     const std::optional<EventScore> kept = EventScores::Find(store, score->run.Key(), userId);
@@ -379,14 +382,21 @@ bool HasClosed(const Run& run, std::int64_t now) {
     return !window || now + kClockLeeway >= run.startTime + window->milliseconds;
 }
 
-bool IsOnTheCalendar(const Run& run, std::int64_t now) {
+bool MayScore(Store& store, const std::string& clubId, const Run& run, std::int64_t now) {
     const Window* window = WindowOf(run.eventId);
     if (!window || window->StartBefore(run.startTime) != run.startTime) {
         return false;
     }
-    // The game shows a run coming before its window opens, and keeps its item a while after it has closed.
-    const std::int64_t latest = window->StartBefore(now + kClockLeeway);
-    return run.startTime >= latest - kMillisecondsPerWeek && run.startTime <= latest + kMillisecondsPerWeek;
+    // A game makes the run's item once its window is open by its own clock, which may run a minute ahead.
+    if (run.startTime > now + kClockLeeway) {
+        return false;
+    }
+    if (now < run.startTime + window->milliseconds) {
+        return true;
+    }
+    // A closed run keeps its members' items until each of them has seen it end, but none older than the last.
+    const std::optional<Run> last = LastClosedRun(run.eventId, now);
+    return last && last->startTime == run.startTime && !StandingsAreFinal(store, clubId, run, now);
 }
 
 std::optional<Run> LastClosedRun(int eventId, std::int64_t now) {
@@ -411,6 +421,11 @@ void MarkEnded(Store& store, const std::string& clubId, const Run& run, std::int
 std::optional<std::int64_t> EndedAt(Store& store, const std::string& clubId, const Run& run) {
     const JsonValue ended = store.Get(kEnded, run.Key() + "/" + clubId);
     return ended.IsObject() ? std::optional(ended["at"].AsInt64()) : std::nullopt;
+}
+
+bool StandingsAreFinal(Store& store, const std::string& clubId, const Run& run, std::int64_t now) {
+    const std::optional<std::int64_t> ended = EndedAt(store, clubId, run);
+    return ended && now >= *ended + kFreezeMilliseconds;
 }
 
 JsonValue FrozenStandings(Store& store, const Club& own, const Run& run) {

@@ -37,8 +37,8 @@ struct MemberScore {
 };
 std::optional<MemberScore> ScoreOfRecord(const JsonValue& record);
 
-/// Keeps what the record holds of the player's score, for his club of now, in a run that the calendar has; the score
-/// of any other run changes nothing.
+/// Keeps what the record holds of the player's score, for his club of now, in a run that he may still score in
+/// (MayScore); the score of any other run changes nothing.
 void FoldIn(Store& store, const std::string& userId, const JsonValue& record, std::int64_t now);
 /// Folds in every member's newest checkpoint.
 void FoldInClub(Store& store, const std::string& clubId, std::int64_t now);
@@ -75,15 +75,19 @@ std::vector<Club> Group(Store& store, const Club& own, const Run& run);
 /// Whether the run's window, as the game data time it, has closed at `now`, give or take the minute that a game's clock
 /// may run ahead; a run of an event that the game data do not time is taken to have.
 bool HasClosed(const Run& run, std::int64_t now);
-/// Whether the calendar of the game data has the run: an opening of its event's window, the latest by `now`, the one
-/// before or the one to come.
-bool IsOnTheCalendar(const Run& run, std::int64_t now);
+/// Whether a member's checkpoint may still score in the run for the club at `now`. The run must start at an opening of
+/// its event's window, as the game data time it, and be the one open now (also in the minute before it opens, by which
+/// a game's clock may run ahead), or the last one to have closed, while the club's standings in it are not final.
+bool MayScore(Store& store, const std::string& clubId, const Run& run, std::int64_t now);
 /// The latest run of the event whose window has closed by `now`; none for an event that the game data do not time.
 std::optional<Run> LastClosedRun(int eventId, std::int64_t now);
 /// The run has ended for the club: one of its members has closed it.
 void MarkEnded(Store& store, const std::string& clubId, const Run& run, std::int64_t now);
 /// When that was; none before.
 std::optional<std::int64_t> EndedAt(Store& store, const std::string& clubId, const Run& run);
+/// The club's standings in the run are final: a while has passed since one of its members closed it, and they freeze
+/// the first time they are asked for.
+bool StandingsAreFinal(Store& store, const std::string& clubId, const Run& run, std::int64_t now);
 
 /// The frozen standings of the club's group, made the first time they are asked for, when the clubs' leagues,
 /// league experience and medals move once. Null when the club was in no group.

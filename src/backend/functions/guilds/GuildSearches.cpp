@@ -22,9 +22,6 @@ constexpr const char* kFunction = "ProcessGuildRequest";
 constexpr int kMaxResults = 50;
 constexpr int kRandomResults = 20;
 constexpr std::size_t kMaxSearchBytes = 200;
-/// How long after a member closed a club's run its group's standings are frozen: longer than a client waits before
-/// its first ask (a poll period and up to a minute), shorter than its second.
-constexpr std::int64_t kFreezeMilliseconds = 450'000;
 
 /// The language asked for, or any when there is none.
 bool Speaks(const Club& club, const Call& call) {
@@ -149,7 +146,7 @@ JsonValue GetGuildGroupSnapshot(Call& call) {
     if (ClubEvents::ClubPoints(call.store, own.id, run) <= 0 && !ended) {
         throw Refusal(Errors::kGroupNotFound, "The club played no such club event");
     }
-    if (!ended || call.Now() < *ended + kFreezeMilliseconds) {
+    if (!ClubEvents::StandingsAreFinal(call.store, own.id, run, call.Now())) {
         throw Refusal(Errors::kSnapshotNotReady, "The standings of that club event are not final yet");
     }
     const JsonValue standings = ClubEvents::FrozenStandings(call.store, own, run);
