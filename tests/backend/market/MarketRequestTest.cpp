@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <string>
-#include <tuple>
 
 #include "backend/Handlers.h"
+#include "backend/store/Accounts.h"
 #include "backend/store/MarketSales.h"
+#include "backend/store/SocialNetwork.h"
 
 using namespace Backend;
 using testing::SizeIs;
@@ -149,17 +150,41 @@ TEST_F(MarketRequestTest, FriendsAndWorldMarketsNameTheirSellers) {
     EXPECT_EQ(world[0]["friendNode"]["userId"], seller.Id());
 }
 
-TEST_F(MarketRequestTest, AStallGainsSlotsOfEachKindUpToItsMostAndNoneOfTheOtherKind) {
-    constexpr int kMostOfAKind = 10;
-    for (const auto& [method, kind, other] : {std::tuple{"AddPremiumSlot", "premiumSlots", "friendSlots"},
-                                              std::tuple{"AddFriendSlot", "friendSlots", "premiumSlots"}}) {
-        const Player stall = Player::Create(store, std::string("stall-") + method, {"{}", JsonValue::Object()});
-        for (int slot = 1; slot <= kMostOfAKind; ++slot) {
-            EXPECT_EQ(Send(method, stall)["market"][kind], slot) << method;
-        }
-        EXPECT_EQ(Refusal(method, stall, JsonValue::Object()), Errors::kNotAllowed) << method << " past its most";
-        const JsonValue market = Send("GetOrCreatePlayerMarket", stall)["market"];
-        EXPECT_EQ(market[kind], kMostOfAKind) << method;
-        EXPECT_EQ(market[other], 0) << method;
+TEST_F(MarketRequestTest, AStallGainsPremiumSlotsUpToItsMostAndNoFriendsSlotWithThem) {
+    constexpr int kMostPremiumSlots = 10;
+    for (int slot = 1; slot <= kMostPremiumSlots; ++slot) {
+        EXPECT_EQ(Send("AddPremiumSlot", seller)["market"]["premiumSlots"], slot);
     }
+    EXPECT_EQ(Refusal("AddPremiumSlot", seller, JsonValue::Object()), Errors::kNotAllowed) << "past its most";
+    const JsonValue market = Send("GetOrCreatePlayerMarket", seller)["market"];
+    EXPECT_EQ(market["premiumSlots"], kMostPremiumSlots);
+    EXPECT_EQ(market["friendSlots"], 0);
+}
+
+// As the game asks: five friends on the social network for each friends' slot and the new one, up to the three slots
+// of the game data. A player with no identity on the network has no friends there.
+TEST_F(MarketRequestTest, AFriendsSlotNeedsFiveFriendsOnTheNetworkForItAndEachBeforeItUpToTheMost) {
+    EXPECT_EQ(Refusal("AddFriendSlot", seller, JsonValue::Object()), Errors::kNotAllowed) << "not on the network";
+    SocialNetwork::PutSignedUpUser(store, {.id = "seller's", .profile = JsonValue::Object()});
+    PlatformLinks::Link(store, {.platform = "facebook", .platformId = "seller's", .userId = seller.Id()});
+    int friends = 0;
+    const auto haveFriends = [&](int count) {
+        for (; friends < count; ++friends) {
+            SocialNetwork::PutSignedUpUser(store,
+                                           {.id = "friend " + std::to_string(friends), .profile = JsonValue::Object()});
+        }
+    };
+    const struct {
+        int friends;
+        int slotsAfter;
+    } steps[] = {{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {14, 2}, {15, 3}, {40, 3}};
+    int slots = 0;
+    for (const auto& step : steps) {
+        haveFriends(step.friends);
+        const int error = Refusal("AddFriendSlot", seller, JsonValue::Object());
+        EXPECT_EQ(error, step.slotsAfter > slots ? 0 : Errors::kNotAllowed) << step.friends << " friends";
+        slots = Send("GetOrCreatePlayerMarket", seller)["market"]["friendSlots"].AsInt();
+        EXPECT_EQ(slots, step.slotsAfter) << step.friends << " friends";
+    }
+    EXPECT_EQ(Send("GetOrCreatePlayerMarket", seller)["market"]["premiumSlots"], 0);
 }

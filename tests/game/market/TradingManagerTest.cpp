@@ -199,6 +199,23 @@ TEST_F(TradingManagerTest, APremiumSlotWithoutAListedCostCannotBeAdded) {
     EXPECT_EQ(market->GetCurrentPremiumSlotCost(), nullptr);
 }
 
+// Each friends' slot asks for five more friends than the last, 5, 10 and 15, and the game data allow three.
+TEST_F(TradingManagerTest, AFriendsSlotNeedsFiveFriendsForItAndForEachBeforeItUpToTheMostSlots) {
+    const struct {
+        int slots;
+        int friends;
+        bool allowed;
+    } cases[] = {{0, 0, false},  {0, 4, false}, {0, 5, true},   {1, 5, false},  {1, 9, false},    {1, 10, true},
+                 {2, 14, false}, {2, 15, true}, {3, 19, false}, {3, 20, false}, {3, 1000, false}, {2, 1000, true}};
+    MarketView& view = market->playerMarketView();
+    ASSERT_EQ(market->marketSettingsDescription().maxFriendSlots, 3);
+    for (const auto& at : cases) {
+        view.friendSlots = at.slots;
+        EXPECT_EQ(market->CanAddFriendSlot(at.friends), at.allowed)
+            << at.slots << " slots, " << at.friends << " friends";
+    }
+}
+
 TEST_F(TradingManagerTest, CharactersBuyTheOwnIngredientSalesWhoseWaitIsOver) {
     const std::int64_t now = NowUtc().EpochMilliseconds();
     market->GetPlayerSales(/*ignoreError=*/true);

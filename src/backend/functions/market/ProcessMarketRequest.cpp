@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/Handlers.h"
 #include "backend/functions/market/MarketNeighbours.h"
 #include "backend/neighbours/NeighbourDeeds.h"
+#include "backend/store/Accounts.h"
 #include "backend/store/MarketSales.h"
+#include "backend/store/SocialNetwork.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/base/Xml.h"
 
 namespace Backend {
 namespace {
@@ -22,6 +29,8 @@ constexpr const char* kWorld = "marketWorld";
 constexpr int kInitialFreeSlots = 3;
 constexpr int kMostPremiumSlots = 10;
 constexpr int kMostFriendSlots = 10;
+/// Each friends' slot asks for five more friends on the social network than the one before: 5, 10, 15.
+constexpr int kFriendsPerFriendSlot = 5;
 /// The largest goods and price of one sale, well above anything the game data allow.
 constexpr int kMostItems = 10000;
 constexpr int kHighestPrice = 10000000;
@@ -278,8 +287,33 @@ JsonValue AddPremiumSlot(Call& call) {
     return AddSlot(call, &Slots::premiumSlots, kMostPremiumSlots, "The stall has all its premium slots");
 }
 
+/// As many friends' slots as the market's game data let a stall unlock.
+int MostFriendSlots() {
+    static const int most = [] {
+        const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/market/market.xml").value_or(""));
+        const XmlElement settings = root ? root.Child("marketSettings") : XmlElement();
+        const XmlElement shared = settings ? settings.Child("sharedSettings") : XmlElement();
+        const int read = shared ? ParseInt(shared.AttributeOr("maxFriendSlots", "0")).value_or(0) : 0;
+        return std::clamp(read, 0, kMostFriendSlots);
+    }();
+    return most;
+}
+
+/// The caller's friends on the social network, up to `most`: none without an identity of his there.
+std::int64_t NetworkFriendsOf(Store& store, const std::string& userId, std::int64_t most) {
+    const std::optional<PlatformLink> link = PlatformLinks::OfPlayer(store, userId, "facebook");
+    return link ? std::ssize(SocialNetwork::FriendsOf(store, link->platformId, most)) : 0;
+}
+
+/// As the game asks: the stall has fewer friends' slots than the game data allow, and the player five friends on the
+/// social network for each of them and the new one.
 JsonValue AddFriendSlot(Call& call) {
-    return AddSlot(call, &Slots::friendSlots, kMostFriendSlots, "The stall has all its friends' slots");
+    const int friendSlots = SlotsOf(call.Caller()).friendSlots;
+    Require(friendSlots < MostFriendSlots(), Errors::kNotAllowed, "The stall has all its friends' slots");
+    const std::int64_t needed = kFriendsPerFriendSlot * (friendSlots + std::int64_t{1});
+    Require(NetworkFriendsOf(call.store, call.Caller().Id(), needed) >= needed, Errors::kNotAllowed,
+            fmt::format("Another friends' slot needs {} friends on the social network", needed));
+    return AddSlot(call, &Slots::friendSlots, MostFriendSlots(), "The stall has all its friends' slots");
 }
 
 }  // namespace
