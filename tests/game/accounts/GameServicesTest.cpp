@@ -83,7 +83,7 @@ TEST_F(GameServices, TheFirstLaunchAsksWhoSignsInAndLaterOnesSignInSilently) {
     EXPECT_THAT(heard, ElementsAre(true)) << "two attempts, one handler";
     EXPECT_EQ(*manager->localGameUser->name, "Robin Ash");
     EXPECT_EQ(manager->localGameUser->uid, *services.RememberedPlayer());
-    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(manager), "Google Play");
+    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(manager), "the game services");
 
     Prefs::SetValue(BasePrefName::GameLaunchCount, 2);
     auto later = SocialPlatformManager::Create<GooglePlayGameServicesSocialPlatformManager>();

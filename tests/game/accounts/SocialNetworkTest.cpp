@@ -213,7 +213,7 @@ TEST_F(SocialNetwork, TheManagerLoadsThePlayerFriendsAndTheGiftsThatNameAnItem) 
     manager->Authenticate();
     RunFor(0.3f);
     ASSERT_TRUE(manager->ready());
-    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(manager), "Facebook");
+    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(manager), "the social network");
     EXPECT_THAT(manager->GetFriendIds(), ElementsAre(friendId));
     EXPECT_FALSE(manager->localGameUser->friends.front()->profileImageUrl) << "a silhouette is no picture";
     EXPECT_FALSE(manager->localGameUser->profileImageUrl) << "nor is it of the player himself";

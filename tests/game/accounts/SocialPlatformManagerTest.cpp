@@ -289,7 +289,7 @@ TEST_F(Platforms, GameCenterAndAppleSignInSayAtOnceThatTheyAreNotHere) {
     EXPECT_EQ(Prefs::GetString(BasePrefName::AppleSignInId), "apple-1");
     apple->Logout();
     EXPECT_FALSE(Prefs::HasKey(BasePrefName::AppleSignInId));
-    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(apple), "Sign In With Apple");
+    EXPECT_EQ(*Utils::SocialPlatformNameUtils::GetPlatformName(apple), "the phone's sign-in");
 }
 
 TEST_F(Platforms, ThePlayersPlatformIdIsTheOneOfTheCurrentPlatform) {

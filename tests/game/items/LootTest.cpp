@@ -165,7 +165,7 @@ TEST_F(Loot, EveryKindHasANameAndIcons) {
         {Make<LootExpReward>(25), "25 XP", "XP"},
         {Make<LootPromoCashReward>(3), "3 Gems", "Gems"},
         {Make<LootItemReward>(Kind(145002), 1), "Gold Voucher", "Gold Voucher"},
-        {Make<LootItemReward>(Kind(145002), 2), "2 x Gold Voucher", "Gold Voucher"},
+        {Make<LootItemReward>(Kind(145002), 2), "2 × Gold Voucher", "Gold Voucher"},
         {Make<LootMultiplierReward>(2), "Free Spin", "Free Spin"},
     };
     for (const auto& [reward, name, bareName] : cases) {

@@ -54,8 +54,8 @@ TEST_F(AccountsJourney, ATownWithoutBackupIsRemindedOnceAndYesOpensTheLogInWithI
     EXPECT_TRUE(game.Shows("Your town is not backed up yet. Connect it, and it is never lost, even on a new phone."));
     EXPECT_TRUE(game.Shows("Not connected"));
     // Both lines are not connected, and each names its service.
-    EXPECT_EQ(game.TextOf("GameLoginMenu/Services/Entry/Words/Service"), "Google Play");
-    EXPECT_EQ(game.TextOf("GameLoginMenu/Network/Entry/Words/Service"), "Facebook");
+    EXPECT_EQ(game.TextOf("GameLoginMenu/Services/Entry/Words/Service"), "The game services");
+    EXPECT_EQ(game.TextOf("GameLoginMenu/Network/Entry/Words/Service"), "The social network");
     if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
         game.Wait(1);
         game.SaveScreenshot(std::string(folder) + "/backup-menu.png");
@@ -135,7 +135,7 @@ TEST_F(AccountsJourney, ConnectingTheSocialNetworkLinksTheTownAndPaysItsRewardOn
         MainController::Instance()->GetFacebookSocialPlatformManager()->localGameUser->name.value_or("");
     EXPECT_TRUE(game.Shows("Connected as " + name)) << "the entry shows who is connected";
     EXPECT_EQ(game.TextOf("GameLoginMenu/Status/Ok/Text"),
-              "Your town is saved with Facebook. Log in on any device to play it there.")
+              "Your town is saved with the social network. Log in on any device to play it there.")
         << "the social network holds the town, not the game services";
 
     game.Tap("GameLoginMenu/Close");

@@ -1,5 +1,6 @@
 #include "game/accounts/menus/GameLoginMenu.h"
 
+#include "engine/base/Text.h"
 #include "engine/tasks/Task.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -24,6 +25,15 @@ namespace {
 const std::vector<FacebookPermissionType> kRequiredReadPermissions = {FacebookPermissionType::public_profile,
                                                                       FacebookPermissionType::user_friends};
 constexpr float kGooglePlayRefreshDelay = 0.5F;
+
+/// The name is written to stand inside a sentence ("saved with the game services"); a caption starts with a capital.
+std::string AsCaption(const std::string& name) {
+    const std::u32string letters = DecodeUtf8(name);
+    if (letters.empty()) {
+        return name;
+    }
+    return ToUpper(EncodeUtf8(letters.substr(0, 1))) + EncodeUtf8(std::u32string_view(letters).substr(1));
+}
 
 Ref<GameLoginMenu>& OpenMenu() {
     static Ref<GameLoginMenu> open;
@@ -199,7 +209,7 @@ void GameLoginMenuSocialPlatformBaseEntry::ShowService(const SocialPlatformManag
     const std::optional<std::string> name = Utils::SocialPlatformNameUtils::GetPlatformName(platform);
     serviceLabel->Object()->SetActive(name.has_value());
     if (name) {
-        serviceLabel->SetPlainText(*name);
+        serviceLabel->SetPlainText(AsCaption(*name));
     }
 }
 
