@@ -107,13 +107,26 @@ TEST_F(AchievementsJourney, OrdersServedUpToATargetWinAMedalThatIsCollectedAndKe
     game.Wait(0.6);
     game.Tap("AchievementNotification");
     game.WaitFor("AchievementMenu", 2);
+    EXPECT_EQ(game.TextOf("AchievementMenu/TitleBar/Title"), "Trophy Hall");
     EXPECT_EQ(game.TextOf("AchievementMenu/Score/Label"), "1/24");
+    // The goal is reached and its reward waits: the hall says how it is had.
+    EXPECT_TRUE(game.Shows("Reach a goal to win its medal, then tap Collect for its reward."));
+    EXPECT_TRUE(game.Shows("AchievementMenu/000/Normal/Collect"));
+    EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Collected"), "0 of 3 collected");
+    EXPECT_FALSE(game.Shows("AchievementMenu/000/Normal/Medals/Slot1/Won"));
+    ExpectWholeAtEverySize("the hall with a reward to collect");
+    KeepShot("trophy-hall-to-collect");
     const int coins = Player().Coins();
     game.Tap("AchievementMenu/000/Normal/Collect");
     game.WaitUntil([] { return Player().GetPendingLootRewards().empty(); }, "the reward to fly", 5);
     EXPECT_EQ(Player().Coins(), coins + 50);
-    EXPECT_TRUE(game.Shows("AchievementMenu/000/Normal/Medals/Slot1/Won"));
+    // Collected: the medal shines with its tick, and the entry counts it.
+    EXPECT_TRUE(game.Shows("AchievementMenu/000/Normal/Medals/Slot1/Won/Collected"));
     EXPECT_FALSE(game.Shows("AchievementMenu/000/Normal/Medals/Slot2/Won"));
+    EXPECT_FALSE(game.Shows("AchievementMenu/000/Normal/Collect"));
+    EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Collected"), "1 of 3 collected");
+    ExpectWholeAtEverySize("the hall with a reward collected");
+    KeepShot("trophy-hall-collected");
     EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Name"), "Crowd Pleaser");
     EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Progress/Label"), "5/25");
     const std::vector<std::string> collected = TakeAchievementCommands(kOrderUp);
@@ -131,6 +144,8 @@ TEST_F(AchievementsJourney, OrdersServedUpToATargetWinAMedalThatIsCollectedAndKe
     game.Tap("TrophyHall");
     game.WaitFor("AchievementMenu", 2);
     EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Name"), "Crowd Pleaser");
+    EXPECT_EQ(game.TextOf("AchievementMenu/000/Normal/Collected"), "1 of 3 collected")
+        << "the collected reward is kept";
 }
 
 TEST_F(AchievementsJourney, AtLevelTwoMarigoldPointsOutTheLotThatLevelThreeOpens) {

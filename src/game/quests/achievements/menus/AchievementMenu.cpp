@@ -179,6 +179,7 @@ void AchievementEntryContent::DeclareFields(Fields& fields) {
     fields.Add("collectRewardButton", collectRewardButton);
     fields.Add("medals", medals);
     fields.Add("greyMedals", greyMedals);
+    fields.Add("collectedLabel", collectedLabel);
 }
 
 void AchievementEntryContent::Refresh(Achievement* activeAchievement, const AchievementTiers& tiers) {
@@ -205,6 +206,13 @@ void AchievementEntryContent::Refresh(Achievement* activeAchievement, const Achi
 }
 
 void AchievementEntryContent::RefreshMedals(const AchievementTiers& tiers) {
+    if (collectedLabel) {
+        Texts::SetTempReplacementText("count", std::ranges::count_if(tiers, [](const Ptr<Achievement>& tier) {
+                                          return tier->IsRewardCollected();
+                                      }));
+        Texts::SetTempReplacementText("total", std::ssize(tiers));
+        collectedLabel->SetText(Texts::Get("AchievementCollectedCount"));
+    }
     for (int index = 0; index < std::ssize(medals); ++index) {
         if (index < std::ssize(tiers)) {
             SetMedal(index, tiers[index]->IsRewardCollected());

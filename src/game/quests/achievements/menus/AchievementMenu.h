@@ -70,7 +70,8 @@ private:
 class AchievementEntryContent : public MenuElement {
 public:
     void Refresh(Achievement* activeAchievement, const AchievementTiers& tiers);
-    /// A gold medal for each tier collected, a grey one for each that is not, and none where there is no tier.
+    /// A gold medal for each tier collected, a grey one for each that is not, and none where there is no tier; and how
+    /// many of the rewards are collected.
     void RefreshMedals(const AchievementTiers& tiers);
     void SetMedal(int index, bool enable);
 
@@ -86,6 +87,7 @@ private:
     Ref<SceneObject> collectRewardButton;
     std::vector<Ref<SceneObject>> medals;
     std::vector<Ref<SceneObject>> greyMedals;
+    Ref<Label> collectedLabel;
 };
 
 namespace Menus {
