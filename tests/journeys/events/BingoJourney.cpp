@@ -146,6 +146,12 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     EXPECT_EQ(commands[0]["method"].AsString(), "StartBingoEvent");
     EXPECT_EQ(commands[0]["eventId"].AsInt(), kEventId);
     EXPECT_EQ(commands[0]["predefinedBoardId"].AsInt(), kFirstBoardId);
+    // No rank before the standings let him in, and the board says what that takes; the milestones say what they are.
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Leaderboard/Label"), "Rank: ?");
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/RankReason"), "100 more points to join");
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Progress/Milestones/Word"), "Milestones");
+    EXPECT_EQ(game.TextOf("BingoEventMenu/Active/Progress/Milestones/Label"), "0");
+    ExpectWholeAtEverySize("the first board");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     EXPECT_TRUE(game.Shows("event_active"));
@@ -475,6 +481,10 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     EXPECT_THAT(groups.back().ResponseJson()["scores"].ToString(), testing::HasSubstr("townPosy"));
     ExpectFinished();
     game.PressKey(Key::Escape);
+    WaitUntilAtRest();
+    // In the standings, the board shows his place and no more reason to wait for one.
+    EXPECT_THAT(game.TextOf("BingoEventMenu/Active/Leaderboard/Label"), testing::MatchesRegex("Rank: [0-9]+"));
+    EXPECT_FALSE(game.Shows("BingoEventMenu/Active/RankReason"));
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
 

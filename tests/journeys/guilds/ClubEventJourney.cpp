@@ -652,6 +652,9 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     JoinAClub();
     StartTheEvent();
     OpenTheBoard();
+    // The board's rank waits for the standings, and says what they still want.
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Orders/Leaderboard/Label"), "Rank: ?");
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Orders/RankReason"), "300 more points to join");
     game.Tap("GuildEventBoardMenu/Active/Orders/Leaderboard");
     game.WaitFor("EventGroup/Active/Clubs/Unavailable/Label");
     WaitUntilAtRest();
@@ -706,6 +709,8 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     if (!game.Shows("GuildEventBoardMenu")) {
         OpenTheBoard();
     }
+    EXPECT_EQ(game.TextOf("GuildEventBoardMenu/Active/Orders/Leaderboard/Label"), "Rank: 1");
+    EXPECT_FALSE(game.Shows("GuildEventBoardMenu/Active/Orders/RankReason"));
     game.Tap("Grid/03/Content/Serve");
     WaitUntilAtRest();
     if (game.Shows("GuildEventMysteryBoxMenu")) {

@@ -69,6 +69,7 @@ void BingoEventActivePanel::DeclareFields(Fields& fields) {
     fields.Add("titleLabel", titleLabel);
     fields.Add("timeLabel", timeLabel);
     fields.Add("rankLabel", rankLabel);
+    fields.Add("rankReasonLabel", rankReasonLabel);
     fields.Add("eventIconContainer", eventIconContainer);
     fields.Add("pointsLabel", pointsLabel);
     fields.Add("progressBar", progressBar);
@@ -124,6 +125,7 @@ void BingoEventActivePanel::OnStarted() {
     RefreshBoosts();
     RefreshExpireTime();
     if (manager->leaderboardCache) {
+        manager->leaderboardCache->RefreshedEvent.Subscribe(this, &BingoEventActivePanel::OnLeaderboardRefreshed);
         manager->leaderboardCache->Refresh();
     }
     RefreshRankLabel();
@@ -138,6 +140,9 @@ void BingoEventActivePanel::OnDisabled() {
     }
     if (BingoEventManager* manager = BingoEventManager::Instance()) {
         manager->getLeaderboardEvent.UnsubscribeAll(this);
+        if (manager->leaderboardCache) {
+            manager->leaderboardCache->RefreshedEvent.UnsubscribeAll(this);
+        }
     }
     if (LocalPlayer* player = MainController::GetLocalPlayer()) {
         player->LootRewardAppliedEvent.UnsubscribeAll(this);
@@ -241,6 +246,35 @@ void BingoEventActivePanel::RefreshRankLabel() {
     const int rank = manager && manager->leaderboardCache ? manager->leaderboardCache->GetPlayerRank() : 0;
     Utils::LocalizationUtils::SetTempReplacementText("rank", rank < 1 ? std::string("?") : std::to_string(rank));
     MenuUtils::SetText(rankLabel, Utils::LocalizationUtils::Get("GuildEventLeaderboardButtonRank"));
+    RefreshRankReason(rank);
+}
+
+void BingoEventActivePanel::RefreshRankReason(int rank) {
+    if (!rankReasonLabel) {
+        return;
+    }
+    rankReasonLabel->Object()->SetActive(rank < 1);
+    if (rank >= 1) {
+        return;
+    }
+    const BingoEventItem* item = bingoEventItem();
+    const BingoEventManager* manager = BingoEventManager::Instance();
+    const BingoEventLeaderboardCache* cache = manager ? manager->leaderboardCache.Get() : nullptr;
+    if (item && !item->IsEligibleForLeaderboard()) {
+        Utils::LocalizationUtils::SetTempReplacementText(
+            "points", item->bingoEventItemDescription()->leaderboardPointsThreshold - item->GetCumulativePoints());
+        rankReasonLabel->SetText(Utils::LocalizationUtils::Get("EventRankNeedsPoints"));
+    } else if (cache && cache->IsRefreshing()) {
+        rankReasonLabel->SetText(Utils::LocalizationUtils::Get("EventRankLookingUp"));
+    } else {
+        rankReasonLabel->SetText(Utils::LocalizationUtils::Get("EventRankMatchingUp"));
+    }
+}
+
+void BingoEventActivePanel::OnPointsUpdated() {
+    RefreshPoints(true);
+    // The points that bring the player into the standings end the wait for them.
+    RefreshRankLabel();
 }
 
 void BingoEventActivePanel::RefreshSpeedyBingo() {

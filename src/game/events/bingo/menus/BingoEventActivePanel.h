@@ -63,12 +63,16 @@ private:
     void RefreshMilestoneLabel();
     void RefreshExpireTime();
     void RefreshRankLabel();
+    /// Why the player has no rank yet, while he has none.
+    void RefreshRankReason(int rank);
     void RefreshBoostTimeLeft();
     void OnOrderCompleted(BingoEventOrderIngredient* order, LootRewards* rewards);
     void OnOrderReplaced(BingoEventOrderIngredient* oldOrder, BingoEventOrderIngredient* newOrder);
     void OnLootRewardApplied(LootReward* reward);
-    void OnPointsUpdated() { RefreshPoints(true); }
+    void OnPointsUpdated();
     void OnGetLeaderboard(BingoGroupResponseNode* /*answer*/) { RefreshRankLabel(); }
+    /// The group's answer reaches the panel before the cache has kept it; the cache tells once it has.
+    void OnLeaderboardRefreshed() { RefreshRankLabel(); }
     BingoEventOrderEntry* CreateOrderEntry(BingoEventOrderIngredient* order, int index);
     void StartBoardAppearAnimation();
 
@@ -80,6 +84,7 @@ private:
     Ref<Label> titleLabel;
     Ref<Label> timeLabel;
     Ref<Label> rankLabel;
+    Ref<Label> rankReasonLabel;
     Ref<SceneObject> eventIconContainer;
     Ref<Label> pointsLabel;
     Ref<LoadingBar> progressBar;

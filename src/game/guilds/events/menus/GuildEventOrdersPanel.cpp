@@ -141,6 +141,7 @@ void GuildEventOrdersPanel::DeclareFields(Fields& fields) {
     fields.Add("draggablePanel", draggablePanel);
     fields.Add("infoLabel", infoLabel);
     fields.Add("rankLabel", rankLabel);
+    fields.Add("rankReasonLabel", rankReasonLabel);
     fields.Add("leaderboardButton", leaderboardButton);
     fields.Add("flyIconTarget", flyIconTarget);
     fields.Operation("OnLeaderboardButtonClick", &GuildEventOrdersPanel::OnLeaderboardButtonClick);
@@ -223,8 +224,30 @@ void GuildEventOrdersPanel::RefreshLeaderboardButtonAndInfo() {
         const int rank = cache ? cache->GetPlayerGuildRank() : 0;
         Texts::SetTempReplacementText("rank", rank < 1 ? std::string("?") : std::to_string(rank));
         rankLabel->SetText(Texts::Get("GuildEventLeaderboardButtonRank"));
+        RefreshRankReason(rank);
     }
     RefreshInfoLabel();
+}
+
+void GuildEventOrdersPanel::RefreshRankReason(int rank) {
+    if (!rankReasonLabel) {
+        return;
+    }
+    rankReasonLabel->Object()->SetActive(rank < 1);
+    if (rank >= 1) {
+        return;
+    }
+    const GuildEventManager* events = Events();
+    const GuildEventLeaderboardGroupCache* cache = events ? events->leaderboardGroupCache() : nullptr;
+    const int pointsLeft = events ? events->GetEligibleForLeaderboardPointsLeft() : 0;
+    if (pointsLeft >= 1) {
+        Texts::SetTempReplacementText("points", pointsLeft);
+        rankReasonLabel->SetText(Texts::Get("EventRankNeedsPoints"));
+    } else if (cache && cache->IsRefreshing()) {
+        rankReasonLabel->SetText(Texts::Get("EventRankLookingUp"));
+    } else {
+        rankReasonLabel->SetText(Texts::Get("EventRankMatchingUp"));
+    }
 }
 
 void GuildEventOrdersPanel::RefreshInfoLabel() {

@@ -74,6 +74,8 @@ private:
     void Refresh();
     void RefreshLeaderboardButtonAndInfo();
     void RefreshInfoLabel();
+    /// Why the club has no rank yet, while it has none.
+    void RefreshRankReason(int rank);
     void OnGuildInfo(ServerErrorNode* error);
     void CreateEntries();
     BaseOrderEntry* CreateEntry(GuildEventOrderItem& order);
@@ -91,6 +93,7 @@ private:
     Ref<ScrollView> draggablePanel;
     Ref<Label> infoLabel;
     Ref<Label> rankLabel;
+    Ref<Label> rankReasonLabel;
     Ref<SceneObject> leaderboardButton;
     Ref<SceneObject> flyIconTarget;
     std::optional<Vec2> scrollPosition;
