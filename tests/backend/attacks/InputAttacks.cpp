@@ -123,6 +123,18 @@ const Attack kInputAttacks[] = {
                                 JsonValue::Object({{"amount", 1'000'000'000}}));
          },
      .refusal = "error 7"},
+    {.name = "AnAskForNoneOrFewerRandomPlayers",
+     .attempt =
+         [](Attacks& on) {
+             Answer answer;
+             for (const int amount : {0, INT_MIN, -1}) {
+                 answer =
+                     on.eve.Call("ProcessUserRequest", "GetRandomPlayersInfo", JsonValue::Object({{"amount", amount}}));
+                 EXPECT_EQ(RefusalOf(answer), "error 5") << amount;
+             }
+             return answer;
+         },
+     .refusal = "error 5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, Attacks, testing::ValuesIn(kInputAttacks), NameOfAttack);

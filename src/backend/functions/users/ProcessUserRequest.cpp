@@ -138,6 +138,7 @@ JsonValue FriendsAnswer(Call& call, const std::vector<Player>& players) {
 
 JsonValue GetRandomPlayersInfo(Call& call) {
     const int amount = call.Int("amount");
+    Require(amount > 0, Errors::kBadParameter, "An ask for random players asks for one or more");
     Require(amount <= static_cast<int>(kMostNamedPlayers), Errors::kTooLarge, "Too many players at once");
     return FriendsAnswer(call, RandomPlayers(call, amount));
 }
