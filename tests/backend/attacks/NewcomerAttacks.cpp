@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/store/Store.h"
+#include "engine/base/Clock.h"
 #include "tests/backend/attacks/Attacks.h"
 
 namespace {
@@ -53,7 +54,68 @@ Answer SendEachNoObject(Attacks& on, const std::string& path, std::int64_t (*cou
     return answer;
 }
 
+/// A new user's network log-in, handed to the server as the listener hands one that came from that address: the
+/// loopback that the tests reach the listener by is one address, and IPv6 gives it no network of its own.
+Answer NetworkLogInFrom(AdaAndEve& on, const std::string& address) {
+    HttpRequest request = HttpRequest::Post("/graph/Login", R"({"userId": ""})");
+    request.SetHeader("X-API-Key", on.server.ApiKey());
+    request.peer = address;
+    const HttpResponse response = on.server.Answer(request);
+    return {.status = response.status, .body = JsonValue::TryParse(response.body).value_or(JsonValue())};
+}
+
+/// As many as are made, from one address after another of that list, before one is refused: the refusal.
+Answer LogInsUntilRefused(Attacks& on, const std::vector<std::string>& addresses, int& made) {
+    made = 0;
+    for (const std::string& address : addresses) {
+        const Answer answer = NetworkLogInFrom(on, address);
+        if (RefusalOf(answer) != "accepted") {
+            return answer;
+        }
+        ++made;
+    }
+    return {};
+}
+
+/// Every address of one household's /64 that it likes, the host's half of each different.
+std::vector<std::string> AddressesOfOneNetwork(int count) {
+    std::vector<std::string> addresses;
+    for (int index = 0; index < count; ++index) {
+        addresses.push_back(
+            fmt::format("2001:db8:5:7:{:x}:{:x}:{:x}:{:x}", index * 4099 % 65536, index, index * 31, 65535 - index));
+    }
+    return addresses;
+}
+
 const Attack kNewcomerAttacks[] = {
+    {.name = "MoreNetworkUsersFromTheAddressesOfOneIPv6NetworkThanItsHourlyShare",
+     .attempt =
+         [](Attacks& on) {
+             int made = 0;
+             const Answer refused = LogInsUntilRefused(on, AddressesOfOneNetwork(40), made);
+             EXPECT_EQ(made, 30) << "a household's /64 has one address's share";
+             EXPECT_EQ(refused.status, 429);
+             EXPECT_EQ(RefusalOf(NetworkLogInFrom(on, "2001:db8:5:8::1")), "accepted") << "the next /64 has its own";
+             return refused;
+         },
+     .refusal = "OAuthException"},
+    {.name = "MoreNetworkUsersFromOneIPv4AddressSeenAlsoThroughIPv6ThanItsHourlyShare",
+     .attempt =
+         [](Attacks& on) {
+             // A listener on both kinds of address sees an IPv4 caller as "::ffff:" and his address, all of which lie
+             // in one /64: each is counted as the IPv4 address it is.
+             std::vector<std::string> addresses;
+             for (int index = 0; index < 40; ++index) {
+                 addresses.push_back(index % 2 == 0 ? "192.0.2.7" : "::ffff:192.0.2.7");
+             }
+             int made = 0;
+             const Answer refused = LogInsUntilRefused(on, addresses, made);
+             EXPECT_EQ(made, 30);
+             EXPECT_EQ(RefusalOf(NetworkLogInFrom(on, "::ffff:192.0.2.8")), "accepted") << "another IPv4 address";
+             EXPECT_EQ(RefusalOf(NetworkLogInFrom(on, "192.0.2.9")), "accepted");
+             return refused;
+         },
+     .refusal = "OAuthException"},
     {.name = "MoreNetworkUsersFromOneAddressThanItsHourlyShare",
      .attempt =
          [](Attacks& on) {
@@ -89,3 +151,27 @@ const Attack kNewcomerAttacks[] = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, Attacks, testing::ValuesIn(kNewcomerAttacks), NameOfAttack);
+
+namespace {
+
+/// The hour's share comes back one by one, as each of the hour's newcomers turns an hour old, and not a moment sooner.
+TEST_F(AdaAndEve, TheHoursShareOfNewcomersComesBackAsEachTurnsAnHourOld) {
+    const std::string address = "198.51.100.4";
+    for (int made = 0; made < 30; ++made) {
+        ASSERT_EQ(RefusalOf(NetworkLogInFrom(*this, address)), "accepted") << made;
+        Clock::Advance(TimeSpan::FromMinutes(1));
+    }
+    const auto refusal = [&] { return NetworkLogInFrom(*this, address).body["error"]["message"].AsString(); };
+    EXPECT_THAT(refusal(), testing::HasSubstr("try again in 30 minutes"));
+    // The first was made 30 minutes ago.
+    Clock::Advance(TimeSpan::FromMinutes(30) - TimeSpan::FromMilliseconds(1));
+    EXPECT_THAT(refusal(), testing::EndsWith("try again in 1 minute")) << "a millisecond before its hour is over";
+    Clock::Advance(TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(RefusalOf(NetworkLogInFrom(*this, address)), "accepted") << "the first's hour is over";
+    EXPECT_THAT(refusal(), testing::EndsWith("try again in 1 minute"));
+    Clock::Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(RefusalOf(NetworkLogInFrom(*this, address)), "accepted") << "so is the second's";
+    EXPECT_EQ(RefusalOf(NetworkLogInFrom(*this, address)), "OAuthException");
+}
+
+}  // namespace

@@ -1,8 +1,12 @@
 #include "backend/functions/platforms/Newcomers.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "backend/store/Store.h"
@@ -17,10 +21,33 @@ constexpr const char* kSetting = "newcomersAnHour";
 /// When each of the last hour's newcomers was made, by the address of the callers they were made for.
 constexpr const char* kMade = "newcomers";
 
+/// The bytes of an IPv6 address that one network's prefix holds: a household, or a machine, gets a /64 and takes any
+/// address of it that it likes, so its callers share one allowance.
+constexpr std::size_t kPrefixBytes = 8;
+/// Where an IPv4 address seen through an IPv6 socket ("::ffff:192.0.2.1") keeps its own four bytes.
+constexpr std::size_t kMappedIpv4At = 12;
+
+/// What the callers of that address are counted under: an IPv4 address is its own, an IPv6 address counts as its
+/// /64, and anything else (a caller that came by no network) as it stands.
+std::string CountedAs(const std::string& address) {
+    in6_addr bytes = {};
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) {
+        return address;
+    }
+    std::array<char, INET6_ADDRSTRLEN> text = {};
+    if (IN6_IS_ADDR_V4MAPPED(&bytes)) {
+        in_addr ipv4 = {};
+        std::memcpy(&ipv4, bytes.s6_addr + kMappedIpv4At, sizeof(ipv4));
+        return inet_ntop(AF_INET, &ipv4, text.data(), text.size()) ? std::string(text.data()) : address;
+    }
+    std::fill(std::begin(bytes.s6_addr) + kPrefixBytes, std::end(bytes.s6_addr), 0);
+    return inet_ntop(AF_INET6, &bytes, text.data(), text.size()) ? std::string(text.data()) + "/64" : address;
+}
+
 /// Those of the last hour, oldest first.
-JsonValue MadeWithinTheHour(Store& store, const std::string& address, std::int64_t now) {
+JsonValue MadeWithinTheHour(Store& store, const std::string& counted, std::int64_t now) {
     JsonValue recent = JsonValue::Array();
-    const JsonValue stored = store.Get(kMade, address);
+    const JsonValue stored = store.Get(kMade, counted);
     for (const JsonValue& made : stored.Items()) {
         if (made.IsInteger() && now - made.AsInt64() < kHourMilliseconds) {
             recent.Add(made);
@@ -42,18 +69,19 @@ void SetAnHour(Store& store, int newcomers) {
 
 std::optional<std::string> WhyNoMore(Store& store, const std::string& address, std::int64_t now) {
     const int most = AnHour(store);
-    const JsonValue recent = MadeWithinTheHour(store, address, now);
+    const JsonValue recent = MadeWithinTheHour(store, CountedAs(address), now);
     if (static_cast<int>(recent.Items().size()) < most) {
         return std::nullopt;
     }
     const std::int64_t oldest = recent.Items().empty() ? now : recent.Items().front().AsInt64();
     const std::int64_t minutes = std::max<std::int64_t>(1, (oldest + kHourMilliseconds - now + 59'999) / 60'000);
-    return fmt::format("No more than {} new users an hour are made from one address: try again in {} minutes", most,
-                       minutes);
+    return fmt::format("No more than {} new users an hour are made from one address or IPv6 /64: try again in {} {}",
+                       most, minutes, minutes == 1 ? "minute" : "minutes");
 }
 
 void Count(Store& store, const std::string& address, std::int64_t now) {
-    const JsonValue recent = MadeWithinTheHour(store, address, now);
+    const std::string counted = CountedAs(address);
+    const JsonValue recent = MadeWithinTheHour(store, counted, now);
     const std::vector<JsonValue>& times = recent.Items();
     // No more than the bound are ever needed to tell when the next may come.
     const std::size_t kept = static_cast<std::size_t>(std::max(AnHour(store), 1));
@@ -62,7 +90,7 @@ void Count(Store& store, const std::string& address, std::int64_t now) {
         trimmed.Add(times[index]);
     }
     trimmed.Add(now);
-    store.Put(kMade, address, trimmed);
+    store.Put(kMade, counted, trimmed);
 }
 
 }  // namespace Backend::Newcomers

@@ -9,7 +9,8 @@ namespace Backend {
 class Store;
 
 /// How many users of the social network and players of the game services the stand-ins make for the callers of one
-/// address, so that nobody fills the store with them: a game makes one of each when its player first signs in.
+/// address, so that nobody fills the store with them: a game makes one of each when its player first signs in. The
+/// callers of one IPv6 /64 count as those of one address, since whoever has one may call from any address of it.
 namespace Newcomers {
 
 /// A setting of the server's, which the database keeps: 30 unless it is set.
