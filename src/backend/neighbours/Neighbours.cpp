@@ -117,8 +117,9 @@ JsonValue GrowUp(Store& store, const Neighbour& listed, const JsonValue& grown, 
     return JsonValue::Object({{"level", level}, {"town", town}, {"levelUpAt", levelUpAt}});
 }
 
-/// Writes the town down as his newest checkpoint. What friends left on the last one he has collected.
-void Lay(Store& store, const Neighbour& listed, const JsonValue& grown, DateTime now) {
+/// Writes the town down as his newest checkpoint, and that he has lived his hours up to `livedTo`. What friends left
+/// on the last one he has collected.
+void Lay(Store& store, const Neighbour& listed, const JsonValue& grown, DateTime now, DateTime livedTo) {
     const Neighbour neighbour = Grown(listed, grown);
     std::optional<JsonValue> town = WrittenTown(neighbour.town);
     if (!town) {
@@ -137,6 +138,7 @@ void Lay(Store& store, const Neighbour& listed, const JsonValue& grown, DateTime
                                  {"town", listed.town},
                                  {"gameActor", listed.gameActor},
                                  {"laidAt", now.EpochMilliseconds()},
+                                 {"livedTo", livedTo.EpochMilliseconds()},
                                  {"grown", grown}}));
 }
 
@@ -162,23 +164,38 @@ int ServedInAnHour(const std::string& town) {
     return byTown[town] = written ? NeighbourOrders::ServedInAnHour((*written)["record"]) : 0;
 }
 
-/// He lives each hour since his town was last set going, up to a week, whether anybody called meanwhile or not: he
-/// grows, sets his town going again, and does what he does in his own hours, each at its own moment.
+/// The moment of the last hour that he has lived. His hours follow each other an hour apart, however late after it his
+/// town is set going again, so that the minutes by which it comes late add up to hours of his own and none is lost: a
+/// club event's window of 45 hours holds 45 of them. A town laid out before they were kept had lived up to then.
+DateTime LivedTo(const JsonValue& laid) {
+    const JsonValue& lived = laid["livedTo"];
+    return DateTime::FromEpochMilliseconds(lived.IsInteger() ? lived.AsInt64() : laid["laidAt"].AsInt64());
+}
+
+/// Whole hours of his are due.
+bool IsAnHourDue(const JsonValue& laid, DateTime now) {
+    return (now - LivedTo(laid)).TotalSeconds() >= kTownSeconds;
+}
+
+/// He lives each hour since the last he lived, up to a week, whether anybody called meanwhile or not: he grows, sets
+/// his town going again, and does what he does in his own hours, each at its own moment.
 void LiveTheHoursSince(Store& store, const std::string& userId, const JsonValue& laid, DateTime now) {
     const Neighbour listed = FromLaid(userId, laid);
     const std::vector<std::string> neighbours = NeighbourIds(store);
-    const auto laidAt = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
-    const auto hours = std::clamp<std::int64_t>(static_cast<std::int64_t>((now - laidAt).TotalSeconds() / kTownSeconds),
-                                                1, kMostHoursCaughtUp);
+    DateTime since = LivedTo(laid);
+    const auto due = static_cast<std::int64_t>((now - since).TotalSeconds() / kTownSeconds);
+    if (due > kMostHoursCaughtUp) {
+        since = since.AddSeconds(kTownSeconds * static_cast<double>(due - kMostHoursCaughtUp));
+    }
+    const std::int64_t hours = std::min(due, kMostHoursCaughtUp);
     std::vector<std::pair<DateTime, JsonValue>> grownAt;
     JsonValue grown = laid["grown"];
-    for (std::int64_t left = hours - 1; left >= 0; --left) {
-        const DateTime moment = now.AddSeconds(-kTownSeconds * static_cast<double>(left));
+    for (std::int64_t hour = 1; hour <= hours; ++hour) {
+        const DateTime moment = since.AddSeconds(kTownSeconds * static_cast<double>(hour));
         grown = GrowUp(store, listed, grown, moment);
         grownAt.emplace_back(moment, grown);
     }
-    Lay(store, listed, grown, now);
-    DateTime since = hours == kMostHoursCaughtUp ? now.AddSeconds(-kTownSeconds * static_cast<double>(hours)) : laidAt;
+    Lay(store, listed, grown, now, grownAt.empty() ? since : grownAt.back().first);
     for (const auto& [moment, grownThen] : grownAt) {
         const int served = ServedInAnHour(Grown(listed, grownThen).town);
         for (const NamedHourWork& work : NeighbourHourWorks()) {
@@ -199,7 +216,7 @@ void SeedNeighbours(Store& store) {
         const JsonValue laid = store.Get(kTowns, neighbour.userId);
         if (laid["version"].AsInt() != kLayVersion || laid["town"].AsString() != neighbour.town ||
             laid["gameActor"] != neighbour.gameActor) {
-            Lay(store, neighbour, JsonValue(), now);
+            Lay(store, neighbour, JsonValue(), now, now);
         }
     }
 }
@@ -269,8 +286,7 @@ void CatchUpOn(Store& store, const std::vector<std::string>& userIds) {
     const DateTime now = Clock::UtcNow();
     for (const std::string& userId : userIds) {
         const JsonValue laid = store.Get(kTowns, userId);
-        const auto laidAt = DateTime::FromEpochMilliseconds(laid["laidAt"].AsInt64());
-        if (laid.IsObject() && (now - laidAt).TotalSeconds() >= kTownSeconds) {
+        if (laid.IsObject() && IsAnHourDue(laid, now)) {
             LiveTheHoursSince(store, userId, laid, now);
         }
     }

@@ -19,8 +19,8 @@ class Store;
 ///  - Every few minutes of a player's play, one of them takes a turn for him (NeighbourDeeds.h).
 void RegisterNeighbours();
 
-/// Those of the players named who are neighbours and have not set their towns going for an hour or more live the hours
-/// since now, as they would at the next calls: so an event that ends finds their hours in it played.
+/// Those of the players named who are neighbours and have lived none of their hours for an hour or more live every
+/// hour up to now, as they would at the next calls: so an event that ends finds all their hours in it played.
 void CatchUpOn(Store& store, const std::vector<std::string>& userIds);
 
 /// Their chance follows from it. Until it is set, the neighbours of every database do the same.

@@ -11,6 +11,7 @@
 #include "backend/functions/market/MarketNeighbours.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourHelp.h"
+#include "backend/neighbours/NeighbourOrders.h"
 #include "backend/neighbours/NeighbourTowns.h"
 #include "backend/neighbours/Neighbours.h"
 #include "backend/store/MarketSales.h"
@@ -308,13 +309,17 @@ TEST_F(NeighboursOnTheServer, LevelUpOverTheDaysAndTheirTownsGrowWithThem) {
     const int afterAWeek = LevelOf(server, "townPosy").first;
     EXPECT_GE(afterAWeek, 5) << "a level in three days at most, up to level 6";
     EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(afterAWeek, afterAWeek));
-    for (int level = afterAWeek; level < 7;) {
+    // Levels 5 and 6 take under four and five days, a day of it for the minute of the day that each comes at, and
+    // each waits for the next of her hours: a town that stops growing fails after ten, where waiting for level 7
+    // would wait for ever.
+    constexpr int kMostDaysToLevel7 = 10;
+    for (int level = afterAWeek, day = 0; level < 7 && day < kMostDaysToLevel7; ++day) {
         LiveOn(server, token, 1);
         const int grown = LevelOf(server, "townPosy").first;
         EXPECT_LE(grown, level + 1) << "a level takes a day or more";
         level = grown;
     }
-    EXPECT_EQ(LevelOf(server, "townPosy"), std::pair(7, 7));
+    ASSERT_EQ(LevelOf(server, "townPosy"), std::pair(7, 7)) << "she has stopped growing";
     EXPECT_EQ(LevelOf(server, "townHector"), std::pair(20, 20)) << "the last level is the last";
     // From level 6 on she keeps the town of her own play that the game played to level 6.
     const std::optional<JsonValue> grown = Backend::WrittenTown("town-06-11");
@@ -327,6 +332,44 @@ TEST_F(NeighboursOnTheServer, LevelUpOverTheDaysAndTheirTownsGrowWithThem) {
     LiveOn(server, token, 0.05);
     Backend::Server again(Files::DataFolder() / "server.sqlite");
     EXPECT_EQ(LevelOf(again, "townPosy"), std::pair(7, 7));
+}
+
+// However late after an hour of his a neighbour's town comes up, he lives each of his hours once, an hour apart, and
+// the minutes by which every call came late add up to hours of his: a club event's window holds all its hours.
+TEST_F(NeighboursOnTheServer, LiveEachOfTheirHoursOnceHoweverLateTheirTownsComeUp) {
+    Backend::Server server(Files::DataFolder() / "server.sqlite");
+    const std::string token = AddPlayer(server, "ada");
+    const std::int64_t seeded = Clock::UtcNow().EpochMilliseconds();
+    constexpr std::int64_t kHour = 3'600'000;
+    constexpr int kComings = 12;
+    for (int coming = 0; coming < kComings; ++coming) {
+        LiveOn(server, token, 1.5 / 24);
+    }
+    constexpr std::int64_t kHours = kComings * 3 / 2;
+    server.WithStore([&](Store& store) {
+        for (const Backend::Neighbour& neighbour : Backend::ListNeighbours()) {
+            // Nobody levels up within a day, so each hour serves what his town as it was listed serves.
+            const std::int64_t anHour =
+                Backend::NeighbourOrders::ServedInAnHour((*Backend::WrittenTown(neighbour.town))["record"]);
+            EXPECT_EQ(Backend::NeighbourOrders::ServedBetween(store, neighbour.userId, seeded, seeded + kHours * kHour),
+                      kHours * anHour)
+                << neighbour.userId;
+        }
+    });
+    // After ten days in which nobody called, the last week's hours, each once, of one at the last level, whose town
+    // no longer grows.
+    LiveOn(server, token, 10);
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    constexpr std::int64_t kWeek = 7 * 24;
+    const auto last = std::ranges::max(Backend::ListNeighbours(), {}, &Backend::Neighbour::level);
+    ASSERT_EQ(last.level, Backend::LastLevel());
+    const std::int64_t anHour = Backend::NeighbourOrders::ServedInAnHour((*Backend::WrittenTown(last.town))["record"]);
+    server.WithStore([&](Store& store) {
+        EXPECT_EQ(Backend::NeighbourOrders::ServedBetween(store, last.userId, now - kWeek * kHour, now),
+                  kWeek * anHour);
+        EXPECT_EQ(Backend::NeighbourOrders::ServedBetween(store, last.userId, 0, now - kWeek * kHour), 0)
+            << "the three days before it are not lived";
+    });
 }
 
 TEST_F(NeighboursOnTheServer, TheirStallsSellToTheTownsCharactersAndPutUpNewGoodsOverTheHours) {

@@ -234,10 +234,11 @@ TEST_F(NeighboursWhileNobodyWatchesJourney, HerClubsNeighboursLiveTheDaysBetween
         EXPECT_GT(days[day].requests, 0) << "their gift requests, day " << day + 1;
         EXPECT_EQ(days[day].eventPoints, days[day].eventOrders * kClubOrderPoints) << "what they served, day " << day;
         std::printf(
-            "Day %zu: %d neighbour lines, %d requests, %d neighbours with %lld club event orders so far; %d "
-            "help on the visit\n",
+            "Day %zu: %d neighbour lines, %d requests, %d neighbours with %lld club event orders so far (%lld to %lld "
+            "each); %d help on the visit\n",
             day + 1, days[day].lines, days[day].requests, days[day].scorers,
-            static_cast<long long>(days[day].eventOrders), help[day + 1]);
+            static_cast<long long>(days[day].eventOrders), static_cast<long long>(days[day].fewestOrders),
+            static_cast<long long>(days[day].mostOrders), help[day + 1]);
     }
     // By Tuesday morning those whose towns have come up since have served the window's hours since it opened on
     // Monday at noon, an order of the club's an hour each; when her game ends it on Wednesday, every one of them has
@@ -246,6 +247,6 @@ TEST_F(NeighboursWhileNobodyWatchesJourney, HerClubsNeighboursLiveTheDaysBetween
     EXPECT_GE(days[0].fewestOrders, 20);
     EXPECT_LE(days[0].mostOrders, 23);
     EXPECT_EQ(days[1].scorers, neighbours);
-    EXPECT_GE(days[1].fewestOrders, kWindowHours - 1);
-    EXPECT_LE(days[1].mostOrders, kWindowHours);
+    EXPECT_EQ(days[1].fewestOrders, kWindowHours) << "an hour of the window lost between two of their catch-ups";
+    EXPECT_EQ(days[1].mostOrders, kWindowHours);
 }
