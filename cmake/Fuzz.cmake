@@ -6,6 +6,8 @@
 set(PELLBROOK_FUZZ_SECONDS 5 CACHE STRING "How long each fuzz target runs as a test")
 # A target whose input is a kind of the game's own files starts from those files too, as they are now.
 set(fuzz_game_files_Descriptions assets/data assets/backend/news)
+# A target that reads its input with a library of its own besides the game.
+set(fuzz_libraries_Json nlohmann_json::nlohmann_json)
 
 # The cheapest coverage that guides the fuzzer, in the libraries that the targets link, whose objects the tests share.
 # The tests' own code and the driver's are no fuzzer's business, and run faster and build sooner without it.
@@ -22,7 +24,7 @@ foreach(source ${fuzz_sources})
     add_executable(fuzz-${name} ${source})
     target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(fuzz-${name} PRIVATE app)
+    target_link_libraries(fuzz-${name} PRIVATE app ${fuzz_libraries_${name}})
     if(NOT PELLBROOK_FUZZ)
         set_target_properties(fuzz-${name} PROPERTIES EXCLUDE_FROM_ALL ON)
         continue()

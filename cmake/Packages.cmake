@@ -9,6 +9,6 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Backend REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
 
-foreach(package Threads BZip2 fmt spdlog glm nlohmann_json date CLI11 GTest benchmark)
+foreach(package Threads BZip2 fmt spdlog glm nlohmann_json simdjson date CLI11 GTest benchmark)
     find_package(${package} REQUIRED)
 endforeach()

@@ -9,7 +9,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Xml.h"
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 namespace {
@@ -121,37 +123,52 @@ TEST(Json, RefusesBadDocuments) {
     EXPECT_EQ(JsonValue::TryParse("[1] \r\n\t"), JsonValue::Parse("[1]"));
 }
 
-TEST(Json, NamesTheBytePastWhereABadDocumentGoesWrong) {
-    // A token that is well formed but out of place is read whole first; a text cut short goes wrong past its end.
-    for (const auto& [text, byte] : std::vector<std::pair<std::string, int>>{
-             {"", 1},
-             {"[1,]", 4},
-             {"[1 22]", 5},
-             {R"({"a" "bc"})", 9},
-             {R"({"a":1 "b"})", 10},
-             {"[1] [", 5},
-             {"[1] 2", 5},
-             {"[tru]", 5},
-             {"[01]", 3},
-             {"[-]", 3},
-             {"[1.]", 4},
-             {"[1e400]", 6},
-             {R"(["\x"])", 4},
-             {R"("\ud800x")", 8},
-             {R"("\udc00")", 7},
-             {"\"\x01\"", 2},
-             {"\"abc", 5},
+TEST(Json, SaysWhatIsWrongWithABadDocument) {
+    for (const auto& [text, fault] : std::vector<std::pair<std::string, std::string>>{
+             {"", "no JSON found"},
+             {"[1,]", "improper structure"},
+             {"[1 22]", "improper structure"},
+             {R"({"a" "bc"})", "improper structure"},
+             {"[1] 2", "improper structure"},
+             {"[tru]", "atom starting with the letter 't'"},
+             {"[01]", "parsing a number"},
+             {"[1.]", "parsing a number"},
+             {R"(["\x"])", "parsing a string"},
+             {"\"\x01\"", "unescaped characters"},
+             {"\"abc", "never closed"},
          }) {
-        try {
-            JsonValue::Parse(text);
-            ADD_FAILURE() << text << " was read";
-        } catch (const DataError& error) {
-            EXPECT_EQ(std::string(error.what()), fmt::format("Malformed JSON at byte {}", byte)) << text;
-        }
+        EXPECT_THAT([&] { JsonValue::Parse(text); },
+                    ThrowsMessage<DataError>(AllOf(StartsWith("Malformed JSON: "), HasSubstr(fault))))
+            << text;
     }
+}
+
+TEST(Json, ReadsTheEdgesOfNumbersAndEscapesAsItMeansTo) {
     EXPECT_EQ(JsonValue::Parse("\xEF\xBB\xBF [1]"), JsonValue::Parse("[1]"));
-    EXPECT_EQ(JsonValue::Parse(R"(["\ud83d\ude00", -0, 1e-400, 18446744073709551616])").ToString(),
-              "[\"\xF0\x9F\x98\x80\",0,0,1.8446744073709552e+19]");
+    EXPECT_EQ(JsonValue::Parse(R"(["\ud83d\ude00", -0, 1e-400, 9223372036854775807, 18446744073709551615])").ToString(),
+              "[\"\xF0\x9F\x98\x80\",0,0,9223372036854775807,1.8446744073709552e+19]");
+    EXPECT_EQ(JsonValue::Parse("18446744073709551615").GetKind(), JsonValue::Kind::Real);
+    // No record holds an integer beyond 64 bits, nor does the game write one; nor does any hold a lone half of a
+    // surrogate pair or a real beyond a double.
+    for (const std::string text : {"[18446744073709551616]", "-9223372036854775809", "[1e400]", "-1e309",
+                                   R"("\ud800x")", R"("\udc00")", R"(["\ud800\u0041"])"}) {
+        EXPECT_THAT([&] { JsonValue::Parse(text); }, ThrowsMessage<DataError>(StartsWith("Malformed JSON: "))) << text;
+    }
+}
+
+TEST(Json, KeepsItsDepthLimitAndItsValuesAfterALargeDocument) {
+    const auto nested = [](int depth) { return Repeated("[", depth) + Repeated("]", depth); };
+    const JsonValue before = JsonValue::Parse(R"({"chef":"Ada \u00e9"})");
+    // More than a reader keeps room for between documents.
+    const std::string large = "[" + Repeated("\"lemon tart\",", 200000) + "0]";
+    EXPECT_EQ(JsonValue::Parse(large).Size(), 200001);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(JsonValue::Parse(nested(200))[0][0].Size(), 1);
+        EXPECT_THAT([&] { JsonValue::Parse(nested(201)); }, ThrowsMessage<DataError>("JSON is nested too deeply"));
+        EXPECT_THAT([&] { JsonValue::Parse(R"({"a":)" + nested(200) + "}"); },
+                    ThrowsMessage<DataError>("JSON is nested too deeply"));
+    }
+    EXPECT_EQ(before["chef"].AsString(), "Ada \u00e9");
 }
 
 TEST(Compression, RoundTripsAndRefusesDamageAndBombs) {
