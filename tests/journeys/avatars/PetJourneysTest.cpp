@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/widgets/Label.h"
@@ -217,6 +218,32 @@ TEST_F(PetJourney, ACloseFriendGetsANewCoatAndABiggerHouseAndKeepsThemAfterARest
     EXPECT_EQ(Pet().Name(), "Rex");
     EXPECT_EQ(Pet().BondLevel(), 3);
     EXPECT_EQ(Pet().GetEquippedItem(ItemCategory::FurColor)->id, kBiscuit);
+}
+
+/// The heart's bar fills toward the next bond level. A second bar shows the way to the next house only while that
+/// waits for more than the next level; once the next level moves him, the heart's bar alone is the way there.
+TEST_F(PetJourney, TheKennelShowsOneBarForEachGoal) {
+    EnterWorld({.level = 5, .coins = 3000, .prepare = [](LocalPlayer& player) { WithPup(player); }});
+    struct Case {
+        int bondLevel;
+        bool isTheMoveBarShown;
+        bool canMove;
+    };
+    for (const Case row : {Case{1, true, false}, Case{2, false, false}, Case{3, false, true}}) {
+        SCOPED_TRACE(row.bondLevel);
+        Pet().SetBondLevel(row.bondLevel);
+        game.Tap(House()->Object());
+        game.WaitFor("PetActivationMenu", 1);
+        WaitUntilAtRest();
+        EXPECT_TRUE(game.Shows("PetActivationMenu/Bond/Bar"));
+        EXPECT_EQ(game.Shows("PetActivationMenu/Progress/Bar"), row.isTheMoveBarShown);
+        EXPECT_EQ(game.Shows("PetActivationMenu/Progress/Label"), !row.canMove);
+        EXPECT_EQ(game.Shows("PetActivationMenu/Upgrade/Button"), row.canMove);
+        Shot("pet-house-bond-" + std::to_string(row.bondLevel));
+        ExpectWholeAtEverySize("the kennel at bond level " + std::to_string(row.bondLevel));
+        game.PressKey(Key::Escape);
+        game.WaitUntilGone("PetActivationMenu", 1);
+    }
 }
 
 TEST_F(PetJourney, AStashedPetComesBackUnderItsOwnName) {

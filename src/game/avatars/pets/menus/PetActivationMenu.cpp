@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
 #include "game/avatars/pets/PetHouseBuildingComponent.h"
 #include "game/avatars/pets/PetHouseDescription.h"
@@ -41,6 +42,11 @@ void PetActivationMenu::ShowPet() {
     PetHouseBuildingComponent& petHouse = PetHouse();
     bondLevelBar->SetProgress(petHouse.GetBondLevelProgress());
     bondLevelLabel->SetText(std::to_string(petHouse.BondLevel()));
+    // Where the move waits only for the next bond level, the heart's bar is the way to it, and a second bar, filled in
+    // whole levels, would give the one goal two different measures.
+    if (ProgressBar* toTheMove = RestockBar()) {
+        MenuUtils::SetActive(toTheMove->Object(), !IsNextHouseTheNextBondLevel());
+    }
     RefreshColorEntry();
     petNameInput->SetPetHouseComponent(&petHouse);
     petHouse.ItemEquippedEvent.Subscribe(this, &PetActivationMenu::RefreshIcon);
@@ -55,6 +61,11 @@ float PetActivationMenu::GetUpgradeProgress() const {
         return 1;
     }
     return static_cast<float>(PetHouse().BondLevel() - level.bondLevelRequired) / static_cast<float>(span);
+}
+
+bool PetActivationMenu::IsNextHouseTheNextBondLevel() const {
+    const PetHouseDescription* next = PetHouse().petHouseDescription->GetNextPetHouseDescription();
+    return next && next->bondLevelRequired <= PetHouse().BondLevel() + 1;
 }
 
 std::string PetActivationMenu::GetUpgradeProgressText() const {

@@ -26,6 +26,8 @@ protected:
 private:
     PetHouseBuildingComponent& PetHouse() const;
     void ShowPet();
+    /// Whether the next house waits for no more than the bond level that the heart's bar fills toward.
+    bool IsNextHouseTheNextBondLevel() const;
     void RefreshColorEntry();
     void RefreshIcon();
     void OnNameUpdated();

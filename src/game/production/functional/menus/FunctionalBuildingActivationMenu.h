@@ -48,6 +48,8 @@ protected:
     virtual void CreateFunctionalBuildingIcon(FunctionalBuildingDescription* levelDescription);
 
     void Stock();
+    /// The bar of the way to the upgrade, which the group of the restock bar holds.
+    ProgressBar* RestockBar() const { return restockBar.Get(); }
 
     Ptr<FunctionalBuildingComponent> functionalBuildingComponent;
     Ref<Building> building;
