@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/LocalBackend.h"
 #include "engine/base/Clock.h"
@@ -10,6 +11,7 @@
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventItem.h"
 #include "game/items/LocalPlayer.h"
+#include "tests/support/InEachLanguage.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Townsfolk.h"
 
@@ -30,6 +32,8 @@ constexpr double kLastMinutes = 10 * 60;
 
 class CommunityEventJourney : public Journey {
 protected:
+    explicit CommunityEventJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
+
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
             game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
@@ -68,6 +72,23 @@ protected:
     }
 
     static CommunityEventItem* Item() { return Player().FindItemWithType<CommunityEventItem>(); }
+
+    /// Opens the board, and gives the first order once.
+    void GiveOnce() {
+        game.Tap("CommunityEventBuilding");
+        WaitUntilAtRest();
+        ContinueSpeeches();
+        game.WaitFor(kFirstGift);
+        WaitUntilAtRest();
+        game.Tap(kFirstGift);
+        CloseWhatFollows();
+        if (game.Shows("CommunityEventActiveMenu")) {
+            game.PressKey(Key::Escape);
+            WaitUntilAtRest();
+        }
+    }
+
+    static constexpr const char* kFirstGift = "CommunityEventActiveMenu/Orders/000/Content/Unlocked/Contribute";
 
     /// The town's score in each answer of the server to a scores request, oldest first.
     std::vector<std::int64_t> TownScores() const {
@@ -178,5 +199,43 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     EXPECT_THAT(TakeMethods(), Not(Contains("ClaimCommunityEventGlobalRewards")));
     EXPECT_FALSE(game.Shows("CommunityEventBuilding"));
 }
+
+/// A player who gave to the larder but never won its badge shares none of the town's rewards: its closing card tells
+/// him so, and offers nothing to collect, only to close it.
+class LarderWithoutTheBadgeJourney : public InEachLanguage<CommunityEventJourney> {};
+
+TEST_P(LarderWithoutTheBadgeJourney, TheClosingCardOfAPlayerWhoWonNothingOnlyCloses) {
+    EnterWorld({.level = 8,
+                .items = {{41001, 40}, {41002, 40}, {42011, 12}, {42012, 12}},
+                .prepare = [](LocalPlayer& player) { player.RemoveItem(kStartTutorial, 1); }});
+    game.Skip(kToTheStart);
+    game.Wait(1);
+    GiveOnce();
+    ASSERT_NE(Item(), nullptr);
+    ASSERT_GT(Item()->GetCumulativePoints(), 0);
+    ASSERT_FALSE(Item()->HasReachedBadgePoints());
+
+    const int coins = Player().Coins();
+    game.Skip(kToTheEnd);
+    game.WaitFor("CommunityEventEndMenu/Fail/Ok", 20);
+    WaitUntilAtRest();
+    EXPECT_EQ(
+        game.TextOf("CommunityEventEndMenu/Fail/Label"),
+        Said("The Town Larder is over. Win the badge next time to share the town's rewards!",
+             "La Despensa del Pueblo ha terminado. ¡Gana la insignia la próxima vez para compartir los premios!"));
+    EXPECT_EQ(game.TextOf("CommunityEventEndMenu/Fail/Ok/Label"), Said("OK", "Vale"));
+    EXPECT_FALSE(game.Shows("CommunityEventEndMenu/Collect")) << "there is nothing to collect";
+    EXPECT_FALSE(game.Shows(Said("Collect", "Recoger")));
+    KeepShot("community-end-nothing-won-" + GetParam());
+    ExpectWholeAtEverySize("the larder's closing card for a player who won nothing");
+
+    game.Tap("CommunityEventEndMenu/Fail/Ok");
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("CommunityEventEndMenu"));
+    EXPECT_EQ(Item(), nullptr);
+    EXPECT_EQ(Player().Coins(), coins);
+}
+
+PLAY_IN_EACH_LANGUAGE(LarderWithoutTheBadgeJourney);
 
 }  // namespace

@@ -184,6 +184,8 @@ TEST_F(CommunityEventCalendar, AnExpiredEventOpensTheEndMenuUnlessThePlayerNever
         int badgePoints;
         int points;
         bool endMenu;
+        /// What closes the card: the town reached no reward, and so there is nothing to collect.
+        const char* close = "CommunityEventEndMenu/Fail/Ok";
     };
     AddQueue();
     for (const Case row : {Case{50, 0, false}, Case{0, 0, true}, Case{50, 10, true}}) {
@@ -197,7 +199,7 @@ TEST_F(CommunityEventCalendar, AnExpiredEventOpensTheEndMenuUnlessThePlayerNever
         EXPECT_EQ(player.FindItemWithType<CommunityEventItem>() != nullptr, row.endMenu);
         if (row.endMenu) {
             EXPECT_THAT(journal.TakeMethods(), IsEmpty());
-            Tap("CommunityEventEndMenu/Collect");
+            Tap(row.close);
             Run(1);
         }
         EXPECT_THAT(journal.TakeMethods(), ElementsAre("ClaimCommunityEventGlobalRewards"));

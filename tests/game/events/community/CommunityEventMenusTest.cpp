@@ -63,7 +63,7 @@ TEST_F(CommunityEventMenus, TheEndShowsTheTownsRewardsWithTheBadgeAndCollectingP
     // 9000 passes the first two global levels: 200 and 400 coins merged, and 50 experience.
     ASSERT_TRUE(IsShown("CommunityEventEndMenu/Success/Tray/Rewards/001"));
     EXPECT_FALSE(IsShown("CommunityEventEndMenu/Success/Tray/Rewards/002"));
-    Tap("CommunityEventEndMenu/Collect");
+    Tap("CommunityEventEndMenu/Success/Collect");
     Run(1);
     EXPECT_EQ(player.Coins(), coins + 600);
     EXPECT_EQ(manager->activeCommunityEventItem, nullptr);
@@ -80,7 +80,8 @@ TEST_F(CommunityEventMenus, AFailedAnswerShowsTheFailureAndCollectingEndsTheEven
     Run();
     EXPECT_TRUE(IsShown("CommunityEventEndMenu/Fail/Label"));
     EXPECT_FALSE(IsShown("CommunityEventEndMenu/Success"));
-    Tap("CommunityEventEndMenu/Collect");
+    EXPECT_FALSE(IsShown("CommunityEventEndMenu/Success/Collect")) << "nothing to collect";
+    Tap("CommunityEventEndMenu/Fail/Ok");
     Run(1);
     EXPECT_EQ(player.Coins(), coins);
     EXPECT_THAT(journal.TakeMethods(), ElementsAre("ClaimCommunityEventGlobalRewards"));
