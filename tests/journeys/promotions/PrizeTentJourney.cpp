@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Overlap.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/settings/Prefs.h"
 #include "game/items/LocalPlayer.h"
@@ -169,6 +171,37 @@ TEST_F(PrizeTentJourney, TheWheelsPrizesKeepOffTheBoxAndOffEachOtherAtEverySize)
         WaitUntilAtRest();
     }
     Screen::SetSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
+/// The offer chosen in the list stands in the glow of a chosen card, a band round its tint that no hairline could be;
+/// the others wear none.
+TEST_F(PrizeTentJourney, TheChosenBoxGlowsRoundItsTintAndTheOthersDoNot) {
+    // The least band of glow that shows on each side of the tint.
+    constexpr float kBand = 9;
+    EnterWorld({.level = 6, .coins = 2000});
+    game.Tap("PrizeTentBuilding");
+    game.WaitFor("PrizeTentMenu/Content/Open", 3);
+    game.Tap("Baker's Box");
+    WaitUntilStill(game);
+    KeepShot("promo-tent-chosen");
+    SceneObject& menuObject = game.Object("PrizeTentMenu");
+    const PrizeTentMysteryBoxEntry* chosen = menuObject.GetInChildren<PrizeTentMenu>()->SelectedEntry();
+    ASSERT_NE(chosen, nullptr);
+    const std::vector<PrizeTentMysteryBoxEntry*> entries = menuObject.GetAllInChildren<PrizeTentMysteryBoxEntry>();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const PrizeTentMysteryBoxEntry* entry : entries) {
+        const SceneObject& mark = *entry->Object()->FindChild("Selected");
+        ASSERT_EQ(mark.IsActiveInScene(), entry == chosen) << entry->Object()->Path();
+    }
+    const SceneObject& mark = *chosen->Object()->FindChild("Selected");
+    EXPECT_EQ(mark.GetInChildren<Sprite>()->SpriteName(), "selected_card");
+    const Rect glow = *WidgetBounds(mark);
+    const Rect tint = *WidgetBounds(*chosen->Object()->FindChild("Tint"));
+    EXPECT_GE(tint.x - glow.x, kBand);
+    EXPECT_GE(tint.y - glow.y, kBand);
+    EXPECT_GE(glow.Max().x - tint.Max().x, kBand);
+    EXPECT_GE(glow.Max().y - tint.Max().y, kBand);
+    ExpectNoLayoutFault("the chosen box");
 }
 
 TEST_F(PrizeTentJourney, ALockedTentSaysWhenItOpens) {
