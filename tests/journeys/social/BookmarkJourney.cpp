@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "backend/store/Clubs.h"
 #include "backend/store/Player.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "game/accounts/platforms/SocialPlatformManager.h"
 #include "game/accounts/socialnetwork/FacebookAccess.h"
@@ -16,6 +17,7 @@
 #include "game/guilds/GuildManager.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/friends/FriendVisitMenu.h"
+#include "game/social/friends/bookmarks/BookmarkFriendEntry.h"
 #include "game/social/relationships/RelationshipItem.h"
 #include "sdk/gameservices/PretendGameServices.h"
 #include "tests/support/InEachLanguage.h"
@@ -154,6 +156,21 @@ TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthers
     game.WaitFor("Search/Found/BookmarkEntry");
     EXPECT_EQ(game.TextOf("Search/Found/BookmarkEntry/FirstName"), "Mei");
     Shot("bookmark-found");
+    // She is drawn as the players in the list beside her are: her picture, and the number on her level's badge.
+    const auto drawn = [](const SceneObject& entry, const char* part) {
+        const SceneObject& shown = *entry.FindChild(part);
+        const Label* label = shown.Get<Label>();
+        return label ? TransformRect(shown.WorldMatrix(), label->PrintedRect()) : shown.Get<Widget>()->WorldRect();
+    };
+    const SceneObject& found = game.Object("Search/Found/BookmarkEntry");
+    const SceneObject* listed = nullptr;
+    for (const BookmarkFriendEntry* entry : game.Object("Bookmarked").GetAllInChildren<BookmarkFriendEntry>()) {
+        listed = entry->Object()->FindChild("Face/Level/Number") ? entry->Object() : listed;
+    }
+    ASSERT_NE(listed, nullptr);
+    for (const char* part : {"Face/Portrait", "Face/Level/Number"}) {
+        EXPECT_NEAR(drawn(found, part).height, drawn(*listed, part).height, 0.5f) << part;
+    }
     game.Tap("Search/Found/BookmarkEntry/Add");
     game.WaitFor("AddRelationshipConfirmMenu");
     Shot("bookmark-confirm");
