@@ -162,10 +162,23 @@ protected:
             EXPECT_THAT(Covering::OverlappingPairs(buttons), testing::IsEmpty())
                 << when << " at " << width << "x" << height;
             EXPECT_THAT(MeetingLabelBoxes(buttons), testing::IsEmpty()) << when << " at " << width << "x" << height;
+            ExpectTheStayingButtonsInTheRightColumn(fmt::format("{} at {}x{}", when, width, height));
             if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
                 game.SaveScreenshot(
                     fmt::format("{}/hud-{}-{}-{}x{}.png", folder, Options().language, when, width, height));
             }
+        }
+    }
+
+    /// The market and the club keep their places at the screen's right, above Build, whatever comes and goes in the
+    /// column with them.
+    void ExpectTheStayingButtonsInTheRightColumn(const std::string& when) {
+        const auto middleOf = [this](const char* button) {
+            return game.Object(button).Get<Widget>()->WorldRect().Center().x;
+        };
+        for (const char* staying : {"MarketButton", "ChatButton"}) {
+            ASSERT_TRUE(game.Shows(staying)) << staying << ", " << when;
+            EXPECT_NEAR(middleOf(staying), middleOf("BuildButton"), 0.5f) << staying << ", " << when;
         }
     }
 
