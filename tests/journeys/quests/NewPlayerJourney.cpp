@@ -182,8 +182,9 @@ TEST_F(NewPlayerJourney, MarigoldsCardLeavesTheFacesInTheTownInSight) {
     EXPECT_GT(speeches, 3);
 }
 
-/// In the thoughts menu her small card stands aside from the cook in its middle, whose face stays in sight.
-TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheCooksFaceInTheThoughtsMenuInSight) {
+/// In the thoughts menu her small card stands aside from the cook in its middle, whose face stays in sight, and off
+/// every slot, locked ones included, and every card of the tray.
+TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheCooksFaceAndEverySlotInTheThoughtsMenuInSight) {
     WaitForWorld();
     // The glow stands behind the cook, whose face fills the middle third of it.
     constexpr const char* kGlow = "ThoughtsMenu/Window/Sky/Glow";
@@ -195,11 +196,22 @@ TEST_F(NewPlayerJourney, MarigoldsSmallCardLeavesTheCooksFaceInTheThoughtsMenuIn
         ++cards;
         const std::string words = game.TextOf("SmallSpeechPanel/Text");
         AtEverySize([&](const std::string& size) {
+            KeepShot("thoughts-card-" + std::to_string(cards) + "-" + size);
             const Rect card = game.Object("SmallSpeechPanel").Get<Widget>()->WorldRect();
             const Rect glow = game.Object(kGlow).Get<Widget>()->WorldRect();
             const Vec2 face = glow.Size() / 3.0f;
             EXPECT_FALSE(card.Overlaps(Rect{glow.x + face.x, glow.y + face.y, face.x, face.y}))
                 << "at " << size << ": " << words;
+            std::vector<SceneObject*> inSight = game.Object("ThoughtsMenu/Window/Sky/Slots").Children();
+            for (SceneObject* thought : game.Object("ThoughtsMenu/Thoughts/View/Grid").Children()) {
+                inSight.push_back(thought);
+            }
+            for (SceneObject* shown : inSight) {
+                if (shown->IsActiveInScene()) {
+                    EXPECT_FALSE(Covering::Overlap(game, "SmallSpeechPanel", shown))
+                        << shown->Path() << " at " << size << ": " << words;
+                }
+            }
         });
     };
     PlayTutorial();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActorManager.h"
@@ -55,22 +58,40 @@ TEST_F(ScriptStepsJourney, AWaitLastsWhileItsRequirementsHold) {
     EXPECT_FALSE(Scripts().IsPlayingScript());
 }
 
-TEST_F(ScriptStepsJourney, ASpotlightLetsOnlyItsTargetBeTappedAndGivesItsColourBack) {
+/// The spotlit button swells and shrinks back at its own colours, so that it looks the one thing to tap rather than
+/// one that cannot be tapped, and once tapped it is its own size again.
+TEST_F(ScriptStepsJourney, ASpotlightLetsOnlyItsTargetBeTappedAndPulsesItAtItsOwnColours) {
     Play(Spotlight(kGriddle) + Say("Look") + Spotlight("<findCloseButtonInFoodBuildingMenu/>"));
     game.WaitFor("TutorialArrow/Arrow");
     TapThrough("SettingsButton");
     EXPECT_FALSE(game.Shows("SettingsMenu"));
     TapThrough("PancakeGriddle");
-    const Ref<Widget> close = game.Object("FoodBuildingMenu/Close").Get<Widget>();
-    const Color own = close->GetColor();
+    const Ref<SceneObject> close = &game.Object("FoodBuildingMenu/Close");
+    const auto colours = [&close] {
+        std::vector<Color> all;
+        for (const Widget* widget : close->GetAllInChildren<Widget>()) {
+            all.push_back(widget->GetColor());
+        }
+        return all;
+    };
+    const std::vector<Color> own = colours();
+    const Vec3 ownScale = close->LocalScale();
     Read("Look");
 
-    game.Wait(0.5);
-    EXPECT_NE(close->GetColor(), own);
+    // Over a whole swell and back.
+    constexpr int kFrames = 100;
+    float largest = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game.Step();
+        ASSERT_EQ(colours(), own) << "at frame " << frame;
+        largest = std::max(largest, close->LocalScale().x / ownScale.x);
+    }
+    EXPECT_GT(largest, 1.05f) << "it swells";
     TapThrough("FoodBuildingMenu/Close");
     EXPECT_FALSE(Scripts().IsPlayingScript());
     EXPECT_FALSE(game.Shows("FoodBuildingMenu") || game.Shows("TutorialArrow/Arrow"));
-    EXPECT_EQ(close->GetColor(), own);
+    EXPECT_EQ(close->LocalScale(), ownScale);
+    EXPECT_EQ(colours(), own);
 }
 
 TEST_F(ScriptStepsJourney, ASpotlightEndsWithItsTarget) {

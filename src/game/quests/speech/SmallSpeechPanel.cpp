@@ -16,6 +16,18 @@ struct ShownPanel {
     Ref<SmallSpeechPanel> instance;
 };
 
+const char* TemplateOf(SmallSpeechShape shape) {
+    switch (shape) {
+        case SmallSpeechShape::Upright:
+            return SmallSpeechPanel::UPRIGHT_PANEL_PREFAB;
+        case SmallSpeechShape::Compact:
+            return SmallSpeechPanel::COMPACT_PANEL_PREFAB;
+        case SmallSpeechShape::Wide:
+            break;
+    }
+    return SmallSpeechPanel::PANEL_PREAFB;
+}
+
 }  // namespace
 
 SmallSpeechPanel* SmallSpeechPanel::Instance() {
@@ -26,11 +38,11 @@ SmallSpeechPanel* SmallSpeechPanel::Create(const std::string& userId, const std:
                                            bool blocking, const std::string& portraitTexture,
                                            bool hideContinueIndicator) {
     // A card of the other shape makes way for the new one.
-    if (Instance() && Instance()->IsUpright() != placing.upright) {
+    if (Instance() && Instance()->Shape() != placing.shape) {
         Instance()->Remove();
     }
     if (!Instance()) {
-        Menus::CreateIngameUI(placing.upright ? UPRIGHT_PANEL_PREFAB : PANEL_PREAFB);
+        Menus::CreateIngameUI(TemplateOf(placing.shape));
     }
     SmallSpeechPanel* panel = Instance();
     if (panel) {
@@ -62,7 +74,7 @@ void SmallSpeechPanel::DeclareFields(Fields& fields) {
     fields.Add("continueIndicator", continueIndicator);
     fields.Add("bgCollider", bgCollider);
     fields.Add("fadeInDuration", fadeInDuration);
-    fields.Add("upright", upright);
+    fields.Add("shape", shape);
     fields.Operation("OnClick", &SmallSpeechPanel::Remove);
 }
 

@@ -105,17 +105,17 @@ TEST_F(SpeechMenuTest, TheSmallPanelIsReusedAndATapRemovesItOnce) {
     EXPECT_EQ(removals, 1) << "with no panel there is nothing to remove";
 }
 
-TEST_F(SpeechMenuTest, AnUprightSmallPanelTakesThePlaceOfTheWideOne) {
+TEST_F(SpeechMenuTest, ASmallPanelOfAnotherShapeTakesThePlaceOfTheOneShown) {
     int removals = 0;
     SmallSpeechPanel* wide = SmallSpeechPanel::Create("", "Here.", {}, true, "", false);
     ASSERT_TRUE(wide);
     wide->RemoveEvent.Subscribe(Menus::speechMenu.Get(), [&removals] { ++removals; });
     const Vec2 wideSize = wide->Object()->Get<Widget>()->Size();
-    SmallSpeechPanel* upright =
-        SmallSpeechPanel::Create("", "Beside the dishes.", {.x = 300, .y = 40, .upright = true}, true, "", false);
+    SmallSpeechPanel* upright = SmallSpeechPanel::Create(
+        "", "Beside the dishes.", {.x = 300, .y = 40, .shape = SmallSpeechShape::Upright}, true, "", false);
     ASSERT_TRUE(upright);
     EXPECT_EQ(removals, 1) << "the wide card goes, and whoever waited on it hears so";
-    EXPECT_TRUE(upright->IsUpright());
+    EXPECT_EQ(upright->Shape(), SmallSpeechShape::Upright);
     EXPECT_EQ(SmallSpeechPanel::Instance(), upright);
     Run(1);
     const Vec2 size = upright->Object()->Get<Widget>()->Size();
@@ -123,7 +123,17 @@ TEST_F(SpeechMenuTest, AnUprightSmallPanelTakesThePlaceOfTheWideOne) {
     EXPECT_LT(size.x, wideSize.x);
     EXPECT_EQ(Vec2(upright->Object()->LocalPosition()), Vec2(300, 40));
     EXPECT_EQ(TextOf("SmallSpeechPanel/Text"), "Beside the dishes.");
-    EXPECT_FALSE(SmallSpeechPanel::Create("", "Back.", {}, true, "", false)->IsUpright());
+
+    SmallSpeechPanel* compact = SmallSpeechPanel::Create(
+        "", "In the corner.", {.x = 270, .y = -236, .shape = SmallSpeechShape::Compact}, true, "", false);
+    ASSERT_TRUE(compact);
+    EXPECT_EQ(compact->Shape(), SmallSpeechShape::Compact);
+    Run(1);
+    const Vec2 compactSize = compact->Object()->Get<Widget>()->Size();
+    EXPECT_LT(compactSize.x, wideSize.x);
+    EXPECT_LT(compactSize.y, size.y);
+    EXPECT_EQ(TextOf("SmallSpeechPanel/Text"), "In the corner.");
+    EXPECT_EQ(SmallSpeechPanel::Create("", "Back.", {}, true, "", false)->Shape(), SmallSpeechShape::Wide);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Steps that point the player at one thing on the screen.
 
-#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "engine/animation/Tween.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Pointers.h"
+#include "engine/widgets/Widget.h"
 #include "game/foundation/utils/InputUtils.h"
 #include "game/gamedata/descriptions/XmlFields.h"
 #include "game/quests/finders/FindGameObjectDescription.h"
@@ -22,9 +22,10 @@
 namespace {
 
 constexpr const char* kSpotlightTemplate = "UI/Tutorial/Spotlight";
-constexpr float kPulseBrightness = 0.75f;
-constexpr float kPulseSwing = 0.25f;
-constexpr float kPulseRadiansPerFrame = 0.08f;
+/// A spotlit button swells this much larger and back, and so stands out from the rest at its own colours: darkened,
+/// the one thing to tap would look the one thing that cannot be tapped.
+constexpr float kPulseGrowth = 1.08f;
+constexpr float kPulseHalfSeconds = 0.65f;
 
 /// A step that shows an arrow at its target. The offset is in the target's units: cells, or those of the interface.
 class ArrowScriptDescription : public ScriptDescription {
@@ -46,37 +47,36 @@ private:
     Vec3 offset;
 };
 
-/// Darkens the widgets under an object, but for its labels, and can give each its own colour back.
-class Dimmer {
+/// Makes an object of the interface swell and shrink back, and gives it back its own size. A building in the world
+/// has its arrow, and keeps its size.
+class Pulse {
 public:
-    void Dim(const SceneObject& object, float brightness) {
-        Restore();
-        for (Widget* widget : object.GetAllInChildren<Widget>()) {
-            if (!As<Label>(widget)) {
-                const Color own = widget->GetColor();
-                widget->SetColor({own.r * brightness, own.g * brightness, own.b * brightness, own.a});
-                dimmed.push_back({widget, own, widget->GetColor()});
-            }
+    /// Starts over when something else has scaled the object meanwhile, once that is over.
+    void Keep(SceneObject& object) {
+        if (tween.IsRunning() || Tweens::IsTweening(&object) || !object.GetInChildren<Widget>()) {
+            return;
         }
+        pulsing = &object;
+        ownScale = object.LocalScale();
+        tween = Tweens::Scale(&object, ownScale, ownScale * kPulseGrowth, kPulseHalfSeconds)
+                    .With(Ease::InOutSine)
+                    .Loop(Looping::BackAndForth);
     }
 
-    void Restore() {
-        for (const auto& [widget, own, shown] : std::exchange(dimmed, {})) {
-            // One that has been given another colour since keeps that.
-            if (widget && widget->GetColor().WithAlpha(1) == shown.WithAlpha(1)) {
-                widget->SetColor(own.WithAlpha(widget->Alpha()));
-            }
+    /// What has scaled the object since, and so ended the pulse, keeps the object's scale.
+    void Stop() {
+        if (pulsing && tween.IsRunning()) {
+            tween.Kill();
+            pulsing->SetLocalScale(ownScale);
         }
+        tween = {};
+        pulsing = {};
     }
 
 private:
-    struct Dimmed {
-        Ref<Widget> widget;
-        Color own;
-        Color shown;
-    };
-
-    std::vector<Dimmed> dimmed;
+    Ref<SceneObject> pulsing;
+    Vec3 ownScale{1, 1, 1};
+    Tween tween;
 };
 
 /// Takes every tap on the screen, and passes on only one on its target.
@@ -93,13 +93,12 @@ public:
         }
         // The player must be able to answer a dialog about the connection.
         spotlightLayer->SetActive(!UIController::Instance()->FindMenuComponent<ServerErrorDialogMenu>());
-        dimmer.Dim(*target, kPulseBrightness + kPulseSwing * std::cos(colorSineAngle));
-        colorSineAngle += kPulseRadiansPerFrame;
+        pulse.Keep(*target);
     }
 
     void OnSpotlightClick() {
         if (target && Utils::InputUtils::IsOverTarget(target)) {
-            dimmer.Restore();
+            pulse.Stop();
             target->Send("OnClick");
             Finish();
         }
@@ -109,7 +108,7 @@ protected:
     void OnFinish() override {
         DestroyNow(spotlightLayer);
         DestroyNow(tutorialArrow);
-        dimmer.Restore();
+        pulse.Stop();
     }
 
 private:
@@ -120,8 +119,7 @@ private:
     Ref<SceneObject> target;
     Ref<SceneObject> spotlightLayer;
     Ref<SceneObject> tutorialArrow;
-    Dimmer dimmer;
-    float colorSineAngle = 0;
+    Pulse pulse;
 };
 
 /// Tells its spotlight of the taps on the layer.

@@ -80,7 +80,7 @@ public:
         fields.Attribute("npcId", npcId);
         fields.Attribute("x", placing.x);
         fields.Attribute("y", placing.y);
-        fields.Attribute("upright", placing.upright);
+        fields.Attribute("shape", placing.shape);
         fields.Attribute("blocking", blocking);
         fields.Attribute("portraitTexture", portraitTexture);
         fields.Attribute("hideContinueIndicator", hideContinueIndicator);
