@@ -73,27 +73,14 @@ bool Same(const JsonValue& ours, const Library& theirs) {
     return false;
 }
 
-int Depth(const Library& value) {
+/// What the other library came across while reading, even in a value that a repeated key then replaced.
+struct Passed {
     int deepest = 0;
-    if (value.is_structured()) {
-        for (const Library& inner : value) {
-            deepest = std::max(deepest, Depth(inner));
-        }
-        return deepest + 1;
-    }
-    return 0;
-}
+    /// A real read from an integer too long for 64 bits.
+    bool hugeInteger = false;
+};
 
-/// A real that the library read from an integer too long for 64 bits.
-bool HoldsHugeInteger(const Library& value) {
-    if (value.is_structured()) {
-        for (const Library& inner : value) {
-            if (HoldsHugeInteger(inner)) {
-                return true;
-            }
-        }
-        return false;
-    }
+bool IsHugeInteger(const Library& value) {
     return value.is_number_float() && std::abs(value.get<double>()) >= 0x1p63 &&
            value.get<double>() == std::trunc(value.get<double>());
 }
@@ -105,7 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<JsonValue> ours = JsonValue::TryParse(text);
     // No JSON text holds a raw NUL byte, and the other library ends the text at one.
     const bool holdsNul = text.find('\0') != std::string_view::npos;
-    const Library theirs = holdsNul ? Library(Library::value_t::discarded) : Library::parse(text, nullptr, false);
+    Passed passed;
+    const Library::parser_callback_t watch = [&passed](int depth, Library::parse_event_t event, Library& value) {
+        if (event == Library::parse_event_t::object_start || event == Library::parse_event_t::array_start) {
+            passed.deepest = std::max(passed.deepest, depth + 1);
+        }
+        passed.hugeInteger = passed.hugeInteger || (event == Library::parse_event_t::value && IsHugeInteger(value));
+        return true;
+    };
+    const Library theirs = holdsNul ? Library(Library::value_t::discarded) : Library::parse(text, watch, false);
     if (ours && holdsNul) {
         std::abort();
     }
@@ -116,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ours && theirs.is_discarded() && ToValidUtf8(text) == text) {
         std::abort();
     }
-    if (!ours && !theirs.is_discarded() && Depth(theirs) <= kMaxDepth && !HoldsHugeInteger(theirs)) {
+    if (!ours && !theirs.is_discarded() && passed.deepest <= kMaxDepth && !passed.hugeInteger) {
         std::abort();
     }
     if (ours && JsonValue::Parse(ours->ToString()) != *ours) {
