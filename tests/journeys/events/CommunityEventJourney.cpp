@@ -226,8 +226,9 @@ TEST_P(LarderWithoutTheBadgeJourney, TheClosingCardOfAPlayerWhoWonNothingOnlyClo
     EXPECT_EQ(game.TextOf("CommunityEventEndMenu/Fail/Ok/Label"), Said("OK", "Vale"));
     EXPECT_FALSE(game.Shows("CommunityEventEndMenu/Collect")) << "there is nothing to collect";
     EXPECT_FALSE(game.Shows(Said("Collect", "Recoger")));
-    KeepShot("community-end-nothing-won-" + GetParam());
-    ExpectWholeAtEverySize("the larder's closing card for a player who won nothing");
+    ExpectWholeAtEverySize("the larder's closing card for a player who won nothing", [this](const std::string& size) {
+        KeepShot("community-end-nothing-won-" + GetParam() + "-" + size);
+    });
 
     game.Tap("CommunityEventEndMenu/Fail/Ok");
     WaitUntilAtRest();
