@@ -1,7 +1,5 @@
 #include "game/guilds/events/GuildEventLeaderboardGroupCache.h"
 
-#include "engine/base/TimeSpan.h"
-#include "game/foundation/time/DateTimeManager.h"
 #include "game/guilds/GuildManager.h"
 #include "game/guilds/events/GuildEventDescriptions.h"
 #include "game/guilds/events/GuildEventManager.h"
@@ -12,8 +10,9 @@
 
 namespace {
 
-double SecondsSince(DateTime time) {
-    return (NowUtc() - time).TotalSeconds();
+const GuildEventDescription* TopGuildsEvent(DateTime& startTime) {
+    const GuildEventManager* events = GuildEventManager::Instance();
+    return events ? events->GetTopGuildsEventDescription(startTime) : nullptr;
 }
 
 }  // namespace
@@ -24,24 +23,17 @@ void GuildEventLeaderboardGroupCache::OnDestroyed() {
     }
 }
 
-bool GuildEventLeaderboardGroupCache::CanRefresh() const {
-    if (isRefreshing) {
-        return true;
-    }
+bool GuildEventLeaderboardGroupCache::IsPlayerEligible() const {
     const GuildManager* guilds = GuildManager::Instance();
     const GuildEventManager* events = GuildEventManager::Instance();
-    if (!guilds || !guilds->IsPlayerInGuild() || !events || !events->IsPlayerGuildEligibleForLeaderboard()) {
-        return false;
-    }
-    return SecondsSince(lastRefreshTime) >= ServerSettings().pollGuildGroupDuration;
+    return guilds && guilds->IsPlayerInGuild() && events && events->IsPlayerGuildEligibleForLeaderboard();
 }
 
-void GuildEventLeaderboardGroupCache::Refresh() {
-    if (isRefreshing || !CanRefresh()) {
-        return;
-    }
-    lastRefreshTime = NowUtc();
-    isRefreshing = true;
+int GuildEventLeaderboardGroupCache::PollSeconds() const {
+    return ServerSettings().pollGuildGroupDuration;
+}
+
+void GuildEventLeaderboardGroupCache::SendRequest() {
     GuildManager* guilds = GuildManager::Instance();
     guilds->getGuildGroupEvent.Subscribe(this, &GuildEventLeaderboardGroupCache::OnGuildGroup);
     guilds->GetGuildGroup();
@@ -51,25 +43,23 @@ void GuildEventLeaderboardGroupCache::OnGuildGroup(GuildGroupResponseNode* answe
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->getGuildGroupEvent.UnsubscribeAll(this);
     }
-    isRefreshing = false;
-    guildsResponseNode = answer;
     GuildEventManager::SetGuildGroupId(answer && answer->guildGroupId ? *answer->guildGroupId : "");
-    RefreshedEvent.Fire();
+    OnAnswer(answer);
 }
 
-void GuildEventLeaderboardGroupCache::Reset() {
-    guildsResponseNode = nullptr;
-    lastRefreshTime = DateTime::Min();
+GuildGroupResponseNode* GuildEventLeaderboardGroupCache::GuildsResponseNode() const {
+    return As<GuildGroupResponseNode>(LastAnswer());
 }
 
 int GuildEventLeaderboardGroupCache::GetPlayerGuildRank() const {
+    const GuildGroupResponseNode* answer = GuildsResponseNode();
     const GuildManager* guilds = GuildManager::Instance();
-    if (!guildsResponseNode || guildsResponseNode->error || !guilds || !guilds->PlayerGuild()) {
+    if (!answer || answer->error || !guilds || !guilds->PlayerGuild()) {
         return 0;
     }
     const std::string& own = guilds->PlayerGuild()->guildId;
     int rank = 0;
-    for (const GuildSummaryNode* guild : guildsResponseNode->guilds) {
+    for (const GuildSummaryNode* guild : answer->guilds) {
         ++rank;
         if (guild && guild->id && *guild->id == own) {
             return rank;
@@ -79,14 +69,16 @@ int GuildEventLeaderboardGroupCache::GetPlayerGuildRank() const {
 }
 
 int GuildEventLeaderboardGroupCache::GetGuildCount() const {
-    return guildsResponseNode ? static_cast<int>(guildsResponseNode->guilds.size()) : 0;
+    const GuildGroupResponseNode* answer = GuildsResponseNode();
+    return answer ? static_cast<int>(answer->guilds.size()) : 0;
 }
 
 std::optional<std::vector<Ptr<GuildSummary>>> GuildEventLeaderboardGroupCache::CreateGuilds() const {
-    if (!guildsResponseNode) {
+    const GuildGroupResponseNode* answer = GuildsResponseNode();
+    if (!answer) {
         return std::nullopt;
     }
-    return GuildSummary::CreateGuildListFromGuildNodes(guildsResponseNode->guilds);
+    return GuildSummary::CreateGuildListFromGuildNodes(answer->guilds);
 }
 
 void GuildEventTopGuildsCache::OnDestroyed() {
@@ -95,23 +87,19 @@ void GuildEventTopGuildsCache::OnDestroyed() {
     }
 }
 
-bool GuildEventTopGuildsCache::CanRefresh() const {
-    return isRefreshing || SecondsSince(lastRefreshTime) >= ServerSettings().pollGuildEventTopGuildsDuration;
+bool GuildEventTopGuildsCache::IsPlayerEligible() const {
+    DateTime startTime;
+    return GuildManager::Instance() && TopGuildsEvent(startTime);
 }
 
-void GuildEventTopGuildsCache::Refresh() {
-    if (isRefreshing || !CanRefresh()) {
-        return;
-    }
-    GuildManager* guilds = GuildManager::Instance();
-    const GuildEventManager* events = GuildEventManager::Instance();
+int GuildEventTopGuildsCache::PollSeconds() const {
+    return ServerSettings().pollGuildEventTopGuildsDuration;
+}
+
+void GuildEventTopGuildsCache::SendRequest() {
     DateTime startTime;
-    GuildEventDescription* event = events ? events->GetTopGuildsEventDescription(startTime) : nullptr;
-    if (!guilds || !event) {
-        return;
-    }
-    lastRefreshTime = NowUtc();
-    isRefreshing = true;
+    const GuildEventDescription* event = TopGuildsEvent(startTime);
+    GuildManager* guilds = GuildManager::Instance();
     guilds->getGuildEventTopGuildsEvent.Subscribe(this, &GuildEventTopGuildsCache::OnTopGuilds);
     guilds->GetGuildEventTopGuilds(event->id, startTime);
 }
@@ -120,19 +108,13 @@ void GuildEventTopGuildsCache::OnTopGuilds(GuildEventTopGuildsResponseNode* answ
     if (GuildManager* guilds = GuildManager::Instance()) {
         guilds->getGuildEventTopGuildsEvent.UnsubscribeAll(this);
     }
-    isRefreshing = false;
-    topGuildsResponseNode = answer;
-    RefreshedEvent.Fire();
-}
-
-void GuildEventTopGuildsCache::Reset() {
-    topGuildsResponseNode = nullptr;
-    lastRefreshTime = DateTime::Min();
+    OnAnswer(answer);
 }
 
 std::optional<std::vector<Ptr<TopGuildNode>>> GuildEventTopGuildsCache::CreateTopGuilds() const {
-    if (!topGuildsResponseNode) {
+    const auto* answer = As<GuildEventTopGuildsResponseNode>(LastAnswer());
+    if (!answer) {
         return std::nullopt;
     }
-    return std::vector<Ptr<TopGuildNode>>(topGuildsResponseNode->guilds.begin(), topGuildsResponseNode->guilds.end());
+    return std::vector<Ptr<TopGuildNode>>(answer->guilds.begin(), answer->guilds.end());
 }
