@@ -1,5 +1,7 @@
 #include "backend/services/Analytics.h"
 
+#include <fmt/core.h>
+
 #include <memory>
 
 #include "backend/Handlers.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr const char* kMessageFiles = "inAppMessages";
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+/// An event is a name and a few dozen parameters, a kilobyte or two.
+constexpr std::size_t kLongestEvent = std::size_t{64} << 10;
+constexpr ReportsKept kEventsKept = {.most = 200, .bytes = std::size_t{4} << 20};
 
 std::string MessageFile(Store& store) {
     const std::vector<std::string> published = KeptReports(store, kMessageFiles);
@@ -21,6 +27,11 @@ std::string MessageFile(Store& store) {
 
 /// The event is read before the writer sees it.
 ServiceWork Collect(const HttpRequest& request) {
+    if (request.body.size() > kLongestEvent) {
+        return {.answer = JsonResponse(
+                    JsonValue::Object({{"error", fmt::format("An event is {} KiB at most", kLongestEvent >> 10)}}),
+                    kTooLarge)};
+    }
     auto event = std::make_shared<JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
     if (!event->Has("eventName")) {
         return {.answer = EmptyResponse(kBadRequest)};
@@ -29,9 +40,9 @@ ServiceWork Collect(const HttpRequest& request) {
         const std::string analyticsId = (*event)["userID"].AsString();
         if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
             event->Set("userID", kept);
-            KeepReport(store, kAnalyticsReports, event->ToString());
+            KeepReport(store, kAnalyticsReports, event->ToString(), kEventsKept);
         } else {
-            KeepReport(store, kAnalyticsReports, request.body);
+            KeepReport(store, kAnalyticsReports, request.body, kEventsKept);
         }
         return HttpResponse{};
     }};
@@ -48,7 +59,9 @@ void RenameStoredEvents(Store& store) {
         const std::string analyticsId = event["userID"].AsString();
         if (const std::string kept = AnalyticsIdToKeep(store, analyticsId); kept != analyticsId) {
             event.Set("userID", kept);
-            store.Run("UPDATE reports SET body = ? WHERE id = ?", {event.ToString(), row[0]});
+            const std::string renamed = event.ToString();
+            store.Run("UPDATE reports SET body = ?, bytes = ? WHERE id = ?",
+                      {renamed, static_cast<std::int64_t>(renamed.size()), row[0]});
         }
     }
     store.Put("server", kRenamed, true);

@@ -1,7 +1,10 @@
 #include "backend/services/Experiments.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "backend/Handlers.h"
 #include "backend/services/Analytics.h"
@@ -13,6 +16,16 @@ namespace {
 constexpr const char* kVariantsByExperiment = "experiments";
 constexpr const char* kSegmentsByAnalyticsId = "segments";
 constexpr const char* kAttributesByAnalyticsId = "userAttributes";
+constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
+/// A question is an id and a player's attributes.
+constexpr std::size_t kLongestBody = std::size_t{32} << 10;
+/// The game's analytics id is a GUID, or its player's user id; an older game's was its installation id.
+constexpr std::size_t kLongestAnalyticsId = 64;
+/// What the service keeps of a player, as the dashboard's segments read it: a few dozen short attributes.
+constexpr std::size_t kMostAttributes = 50;
+constexpr std::size_t kLongestAttributeName = 64;
+constexpr std::size_t kLongestAttributeText = 256;
 
 using Operation = JsonValue (*)(Store&, const std::string& analyticsId, const JsonValue& request);
 
@@ -63,15 +76,59 @@ void RenameStoredPlayers(Store& store) {
     store.Put("server", kRenamed, true);
 }
 
-/// The body is read before the writer sees it.
+/// Thrown for a question that the service does not take, with its status.
+struct Refused {
+    int status;
+    std::string error;
+};
+
+/// What one player's attributes may be: a text, a number or a flag under each of a few short names.
+void CheckAttributes(const JsonValue& attributes) {
+    if (!attributes.IsObject()) {
+        throw Refused{kBadRequest, "The attributes are an object of names and values"};
+    }
+    if (attributes.Members().size() > kMostAttributes) {
+        throw Refused{kTooLarge, fmt::format("A player has {} attributes at most", kMostAttributes)};
+    }
+    for (const auto& [name, value] : attributes.Members()) {
+        if (name.size() > kLongestAttributeName) {
+            throw Refused{kTooLarge, fmt::format("An attribute's name is {} bytes at most", kLongestAttributeName)};
+        }
+        if (!value.IsString() && !value.IsNumber() && !value.IsBool()) {
+            throw Refused{kBadRequest, "An attribute is a text, a number or a flag"};
+        }
+        if (value.IsString() && value.AsString().size() > kLongestAttributeText) {
+            throw Refused{kTooLarge, fmt::format("An attribute's text is {} bytes at most", kLongestAttributeText)};
+        }
+    }
+}
+
+/// The body is read, and held to its bounds, before the writer sees it.
 ServiceReader Serve(Operation operation) {
     return [operation](const HttpRequest& request) {
-        auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
         if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
             return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}))};
         }
-        if ((*body)["analyticsId"].AsString().empty()) {
+        if (request.body.size() > kLongestBody) {
+            return ServiceWork{
+                .answer = JsonResponse(
+                    JsonValue::Object({{"error", fmt::format("A question is {} KiB at most", kLongestBody >> 10)}}),
+                    kTooLarge)};
+        }
+        auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
+        const std::string analyticsId = (*body)["analyticsId"].AsString();
+        if (analyticsId.empty()) {
             return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", "The analytics id is missing"}}))};
+        }
+        try {
+            if (analyticsId.size() > kLongestAnalyticsId) {
+                throw Refused{kTooLarge, fmt::format("An analytics id is {} bytes at most", kLongestAnalyticsId)};
+            }
+            if (operation == UpdateAttributes) {
+                CheckAttributes((*body)["attributes"]);
+            }
+        } catch (const Refused& refused) {
+            return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", refused.error}}), refused.status)};
         }
         return ServiceWork{.inStore = [operation, body](Store& store) {
             return JsonResponse(operation(store, AnalyticsIdToKeep(store, (*body)["analyticsId"].AsString()), *body));

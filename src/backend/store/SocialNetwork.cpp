@@ -185,10 +185,21 @@ bool HasPicture(Store& store, std::string_view userId) {
 }
 
 std::int64_t AddAppRequest(Store& store, const AppRequest& request) {
-    return store
-        .One("INSERT INTO social_app_requests (sender, recipient, body, created) VALUES (?, ?, ?, ?) RETURNING id",
-             {request.sender, request.recipient, request.body.ToString(), request.created})
-        .AsInt64();
+    const std::int64_t id =
+        store
+            .One("INSERT INTO social_app_requests (sender, recipient, body, created) VALUES (?, ?, ?, ?) RETURNING id",
+                 {request.sender, request.recipient, request.body.ToString(), request.created})
+            .AsInt64();
+    // Whatever a sender keeps sending pushes out only his own, and the others' only past the recipient's bound.
+    store.Run(
+        "DELETE FROM social_app_requests WHERE recipient = ?1 AND sender = ?2 AND id <= (SELECT id FROM "
+        "social_app_requests WHERE recipient = ?1 AND sender = ?2 ORDER BY id DESC LIMIT 1 OFFSET ?3)",
+        {request.recipient, request.sender, kAppRequestsKeptOfASender});
+    store.Run(
+        "DELETE FROM social_app_requests WHERE recipient = ?1 AND id <= (SELECT id FROM social_app_requests WHERE "
+        "recipient = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {request.recipient, kAppRequestsKept});
+    return id;
 }
 
 std::vector<AppRequest> AppRequestsTo(Store& store, std::string_view recipient) {

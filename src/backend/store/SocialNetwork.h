@@ -84,7 +84,12 @@ std::optional<Picture> PictureOf(Store& store, std::string_view userId);
 /// Without reading it: a list of friends tells it of thousands.
 bool HasPicture(Store& store, std::string_view userId);
 
-/// Its id.
+/// What a recipient keeps of the requests sent to him: the newest of them, and of each sender's. A friend sends him a
+/// gift a day at most, and he claims them all at once when the game next shows them.
+inline constexpr int kAppRequestsKept = 500;
+inline constexpr int kAppRequestsKeptOfASender = 50;
+
+/// Its id. Past what the recipient keeps, his oldest go.
 std::int64_t AddAppRequest(Store& store, const AppRequest& request);
 /// Oldest first.
 std::vector<AppRequest> AppRequestsTo(Store& store, std::string_view recipient);

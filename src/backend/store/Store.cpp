@@ -33,7 +33,8 @@ constexpr int kFileChunkBytes = 4 << 20;
 constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS documents (collection, key, body, PRIMARY KEY (collection, key));
     CREATE TABLE IF NOT EXISTS downloads (path PRIMARY KEY, bytes);
-    CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, kind, body);
+    -- The bytes of a report's body, which its kind is bounded by, are read from the index without the bodies.
+    CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, kind, body, bytes);
     CREATE TABLE IF NOT EXISTS players (
         id PRIMARY KEY, installation UNIQUE, session DEFAULT 0, account, messages DEFAULT '[]', has_news DEFAULT 0);
     -- A token is good for one session of its player, the one in its row while that is his current one, and only while
@@ -70,6 +71,7 @@ constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS social_pictures (user PRIMARY KEY, content_type, bytes);
     CREATE TABLE IF NOT EXISTS social_app_requests (id INTEGER PRIMARY KEY, sender, recipient, body, created);
     CREATE INDEX IF NOT EXISTS social_app_requests_by_recipient ON social_app_requests (recipient);
+    CREATE INDEX IF NOT EXISTS social_app_requests_by_sender ON social_app_requests (recipient, sender);
 
     CREATE TABLE IF NOT EXISTS sales (id INTEGER PRIMARY KEY AUTOINCREMENT, seller, slot, body, buyer, created);
     CREATE INDEX IF NOT EXISTS sales_by_seller ON sales (seller, slot);
@@ -127,6 +129,12 @@ constexpr const char* kFriendsOfEverybody = R"(
     UPDATE social_friends SET since = coalesce((
         SELECT max(one.rowid, other.rowid) FROM social_users AS one, social_users AS other
         WHERE one.id = social_friends.user AND other.id = social_friends.friend), 0);
+)";
+
+/// A database from before the reports were bounded by their bytes.
+constexpr const char* kBytesOfReports = R"(
+    ALTER TABLE reports ADD COLUMN bytes;
+    UPDATE reports SET bytes = length(CAST(body AS BLOB));
 )";
 
 /// SQLite would make it readable by everybody. Its companion files take the same rights.
@@ -334,6 +342,10 @@ void Store::CreateTables() {
     if (One("SELECT count(*) FROM pragma_table_info('social_users') WHERE name = 'everyone'").AsInt() == 0) {
         Check(sqlite3_exec(database.get(), kFriendsOfEverybody, nullptr, nullptr, nullptr));
     }
+    if (One("SELECT count(*) FROM pragma_table_info('reports') WHERE name = 'bytes'").AsInt() == 0) {
+        Check(sqlite3_exec(database.get(), kBytesOfReports, nullptr, nullptr, nullptr));
+    }
+    Run("CREATE INDEX IF NOT EXISTS reports_by_kind ON reports (kind, id, bytes)");
 }
 
 void Store::Transact(const std::function<void()>& work) {

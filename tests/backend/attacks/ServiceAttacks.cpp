@@ -218,6 +218,35 @@ const Attack kServiceAttacks[] = {
              return answer;
          },
      .refusal = "accepted"},
+    // Each call was bounded, but they piled up for their recipient for as long as she left them.
+    {.name = "AppRequestsPilingUpForOneRecipient",
+     .prepare =
+         [](Attacks& on) {
+             on.server.WithStore([&](Backend::Store& store) {
+                 Backend::SocialNetwork::AddAppRequest(
+                     store, {.sender = "a friend of ada's",
+                             .recipient = on.ada.networkId,
+                             .body = JsonValue::Object({{"message", "For you"}, {"data", "1"}})});
+             });
+         },
+     .attempt =
+         [](Attacks& on) {
+             Answer answer;
+             for (int sent = 0; sent < Backend::SocialNetwork::kAppRequestsKeptOfASender + 10; ++sent) {
+                 answer = on.eve.Graph("AppRequest", JsonValue::Object({{"to", JsonValue::Array({on.ada.networkId})},
+                                                                        {"message", std::string(4096, 'm')},
+                                                                        {"data", std::to_string(sent)}}));
+                 EXPECT_EQ(answer.body["to"].Items().size(), 1U);
+             }
+             std::vector<Backend::SocialNetwork::AppRequest> kept;
+             on.server.WithStore(
+                 [&](Backend::Store& store) { kept = Backend::SocialNetwork::AppRequestsTo(store, on.ada.networkId); });
+             EXPECT_EQ(kept.size(), Backend::SocialNetwork::kAppRequestsKeptOfASender + 1U);
+             EXPECT_EQ(kept.front().sender, "a friend of ada's") << "another's gift stays";
+             EXPECT_EQ(kept.back().body["data"], std::to_string(Backend::SocialNetwork::kAppRequestsKeptOfASender + 9));
+             return answer;
+         },
+     .refusal = "accepted"},
 };
 
 }  // namespace

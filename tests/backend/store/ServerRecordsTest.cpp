@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "backend/services/Reports.h"
 #include "backend/store/Accounts.h"
 #include "backend/store/ChatHistory.h"
 #include "backend/store/Clubs.h"
@@ -71,6 +72,29 @@ TEST_F(ServerRecords, MovesTheMessagesOfAnOlderDatabaseIntoTheirQueue) {
     EXPECT_EQ(players[1].Messages(), JsonValue::Parse(R"([{"n": 1}, {"n": 2}])"));
     const Store again(file);
     EXPECT_EQ(players[1].Messages().Size(), 2) << "moved once";
+}
+
+/// The newest of a kind stay, within its count and its bytes; an older database learns the bytes of those it has.
+TEST_F(ServerRecords, KeepsTheNewestReportsOfAKindWithinItsCountAndItsBytes) {
+    constexpr ReportsKept kKept = {.most = 4, .bytes = 100};
+    for (const std::string& body : {"first", "second", "third"}) {
+        KeepReport(store, "log", body, kKept);
+    }
+    KeepReport(store, "crash", std::string(90, 'c'), kKept);
+    EXPECT_THAT(KeptReports(store, "log"), ElementsAre("first", "second", "third"));
+    KeepReport(store, "log", std::string(90, 'x'), kKept);
+    EXPECT_THAT(KeptReports(store, "log"), ElementsAre("third", std::string(90, 'x'))) << "by their bytes";
+    for (const std::string& body : {"a", "b", "c", "d"}) {
+        KeepReport(store, "log", body, kKept);
+    }
+    EXPECT_THAT(KeptReports(store, "log"), ElementsAre("a", "b", "c", "d")) << "by their count";
+    EXPECT_EQ(ReportBytes(store, "crash"), 90U) << "each kind by itself";
+
+    store.Run("DROP INDEX reports_by_kind");
+    store.Run("ALTER TABLE reports DROP COLUMN bytes");
+    const Store reopened(file);
+    EXPECT_EQ(ReportBytes(store, "log"), 4U);
+    EXPECT_EQ(ReportBytes(store, "crash"), 90U);
 }
 
 TEST_F(ServerRecords, KeepsATownPackedAndReadsOneStoredAsTextOrFallsBackFromADamagedOne) {
@@ -208,6 +232,34 @@ TEST_F(ServerRecords, KeepsTheSocialNetworksUsersTokensFriendsPicturesAndRequest
     EXPECT_FALSE(SocialNetwork::DeleteAppRequest(store, request, "u1")) << "only its recipient";
     EXPECT_TRUE(SocialNetwork::DeleteAppRequest(store, request, "u3"));
     EXPECT_TRUE(SocialNetwork::AppRequestsTo(store, "u3").empty());
+}
+
+/// Past what a recipient keeps, his oldest go: first those of the sender who keeps sending, then anybody's.
+TEST_F(ServerRecords, KeepsTheNewestAppRequestsOfARecipientAndOfEachOfHisSenders) {
+    const auto send = [this](const std::string& sender, const std::string& recipient) {
+        return SocialNetwork::AddAppRequest(store, {.sender = sender, .recipient = recipient});
+    };
+    const std::int64_t first = send("a friend", "u3");
+    send("a friend", "u4");
+    for (int index = 0; index < SocialNetwork::kAppRequestsKeptOfASender + 5; ++index) {
+        send("a sender", "u3");
+    }
+    std::vector<SocialNetwork::AppRequest> kept = SocialNetwork::AppRequestsTo(store, "u3");
+    ASSERT_EQ(kept.size(), SocialNetwork::kAppRequestsKeptOfASender + 1U);
+    EXPECT_EQ(kept.front().id, first) << "another sender's stays";
+
+    constexpr int kSenders = SocialNetwork::kAppRequestsKept / SocialNetwork::kAppRequestsKeptOfASender;
+    std::int64_t newest = 0;
+    for (int sender = 0; sender < kSenders; ++sender) {
+        for (int index = 0; index < SocialNetwork::kAppRequestsKeptOfASender; ++index) {
+            newest = send("sender " + std::to_string(sender), "u3");
+        }
+    }
+    kept = SocialNetwork::AppRequestsTo(store, "u3");
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(SocialNetwork::kAppRequestsKept));
+    EXPECT_EQ(kept.back().id, newest);
+    EXPECT_EQ(kept.front().sender, "sender 0");
+    EXPECT_EQ(SocialNetwork::AppRequestsTo(store, "u4").size(), 1U) << "nobody else's";
 }
 
 TEST_F(ServerRecords, SellsASaleOnceAndNeverToItsSeller) {
