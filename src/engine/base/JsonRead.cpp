@@ -33,13 +33,44 @@ dom::parser& ThreadParser() {
     return parser;
 }
 
-JsonValue ToValue(dom::element element);
+JsonValue ToArray(dom::array array);
+JsonValue ToObject(dom::object object);
+
+/// Hands what the element holds to `make`, so that an item can be made in its place in its list rather than moved
+/// there.
+template <class Make>
+decltype(auto) Convert(dom::element element, Make&& make) {
+    switch (element.type()) {
+        case dom::element_type::ARRAY:
+            return make(ToArray(element.get_array().value_unsafe()));
+        case dom::element_type::OBJECT:
+            return make(ToObject(element.get_object().value_unsafe()));
+        case dom::element_type::INT64:
+            return make(element.get_int64().value_unsafe());
+        case dom::element_type::UINT64:
+            // Only past the largest signed integer, which a value keeps as a real.
+            return make(static_cast<double>(element.get_uint64().value_unsafe()));
+        case dom::element_type::DOUBLE:
+            return make(element.get_double().value_unsafe());
+        case dom::element_type::STRING:
+            return make(element.get_string().value_unsafe());
+        case dom::element_type::BOOL:
+            return make(element.get_bool().value_unsafe());
+        case dom::element_type::NULL_VALUE:
+            break;
+    }
+    return make(nullptr);
+}
+
+JsonValue ToValue(dom::element element) {
+    return Convert(element, [](auto&& held) { return JsonValue(std::forward<decltype(held)>(held)); });
+}
 
 JsonValue ToArray(dom::array array) {
     std::vector<JsonValue> items;
     items.reserve(array.size());
     for (const dom::element item : array) {
-        items.push_back(ToValue(item));
+        Convert(item, [&items](auto&& held) { items.emplace_back(std::forward<decltype(held)>(held)); });
     }
     return JsonValue::Array(std::move(items));
 }
@@ -76,29 +107,6 @@ JsonValue ToObject(dom::object object) {
         }
     }
     return JsonValue::Object(std::move(members));
-}
-
-JsonValue ToValue(dom::element element) {
-    switch (element.type()) {
-        case dom::element_type::ARRAY:
-            return ToArray(element.get_array().value_unsafe());
-        case dom::element_type::OBJECT:
-            return ToObject(element.get_object().value_unsafe());
-        case dom::element_type::INT64:
-            return element.get_int64().value_unsafe();
-        case dom::element_type::UINT64:
-            // Only past the largest signed integer, which a value keeps as a real.
-            return static_cast<double>(element.get_uint64().value_unsafe());
-        case dom::element_type::DOUBLE:
-            return element.get_double().value_unsafe();
-        case dom::element_type::STRING:
-            return element.get_string().value_unsafe();
-        case dom::element_type::BOOL:
-            return element.get_bool().value_unsafe();
-        case dom::element_type::NULL_VALUE:
-            break;
-    }
-    return {};
 }
 
 [[noreturn]] void Refuse(simdjson::error_code error) {
