@@ -1,5 +1,7 @@
 #include "backend/Server.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
@@ -8,6 +10,7 @@
 #include "backend/FunctionCalls.h"
 #include "backend/Handlers.h"
 #include "backend/StandInPaths.h"
+#include "backend/functions/platforms/Newcomers.h"
 #include "backend/neighbours/Neighbours.h"
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
@@ -29,8 +32,10 @@ constexpr auto kStandInPatience = std::chrono::seconds(5);
 /// A game that has not been heard of for this long has surely ended.
 constexpr std::int64_t kStandInRunsKeptMilliseconds = std::int64_t{7} * 24 * 60 * 60 * 1000;
 /// New players that nobody has logged in as yet, and the size of each: a new player's record is a few kilobytes, and
-/// anybody who has the key may send one. A game that logs in again sends its own once more.
+/// anybody who has the key may send one. A game that logs in again sends its own once more. The games of one address
+/// send as many an hour at most as the newcomers that the stand-ins make for it.
 constexpr std::size_t kNewPlayersKept = 256;
+constexpr std::int64_t kNewPlayerAllowanceMilliseconds = std::int64_t{60} * 60 * 1000;
 constexpr std::size_t kMaxNewPlayerBytes = std::size_t{256} << 10;
 /// What others see of a player goes into every friend bar that lists him, hundreds at once: a game's is a few
 /// kilobytes, his name, level and looks.
@@ -72,6 +77,12 @@ HttpResponse Unavailable(const HttpRequest& request) {
 
 std::string DigestOfInstallation(std::string_view installationId) {
     return ToHex(Sha256("installation " + std::string(installationId)));
+}
+
+/// Whom the game's own new player is counted as: the callers of one address together, as the newcomers that the
+/// stand-ins make for them are.
+std::string CallerOf(const HttpRequest& request) {
+    return "address " + Newcomers::CountedAs(request.peer);
 }
 
 std::string InstallationOf(const HttpRequest& request) {
@@ -377,7 +388,8 @@ std::shared_ptr<const Server::NewPlayer> Server::NewPlayerOf(const std::string& 
     static const auto kNone = std::make_shared<const NewPlayer>();
     const std::lock_guard inbox(inboxMutex);
     const auto found = newPlayers.find(installation);
-    const std::shared_ptr<const NewPlayer>& newPlayer = found == newPlayers.end() ? anyNewPlayer : found->second;
+    const std::shared_ptr<const NewPlayer>& newPlayer =
+        found == newPlayers.end() ? anyNewPlayer : found->second.newPlayer;
     return newPlayer ? newPlayer : kNone;
 }
 
@@ -387,8 +399,9 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
         throw Refusal(Errors::kBadParameter, "\"run\" or \"sequence\" is missing or of the wrong kind");
     }
     const std::string installation = InstallationOf(*request);
+    std::shared_ptr<const NewPlayer> newPlayer;
     if (name == StandInPaths::kNewPlayer) {
-        TakeNewPlayer(installation, body);
+        newPlayer = ReadNewPlayer(body);
     }
     // Read, checked and packed here: a town is tens of kilobytes, and the writer has others to write meanwhile.
     std::shared_ptr<const SentCheckpoint> checkpoint;
@@ -397,12 +410,22 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
     }
     const std::string run = body["run"].AsString();
     const std::int64_t sequence = body["sequence"].AsInt64();
-    // A dropped checkpoint still lets the requests that came after it go on, but its game is told.
+    // A dropped checkpoint, or a new player past his caller's allowance, still lets the requests that came after it go
+    // on, so that a game whose player is known logs in, but its game is told.
     auto isDropped = std::make_shared<bool>(false);
+    auto refusal = std::make_shared<std::optional<Refusal>>();
     Hand({.work =
-              [checkpoint, run, sequence, isDropped](Store& store) {
+              [this, checkpoint, newPlayer, installation, caller = CallerOf(*request), run, sequence, isDropped,
+               refusal](Store& store) {
                   if (checkpoint) {
                       *isDropped = !TakeCheckpoint(store, *checkpoint);
+                  }
+                  if (newPlayer) {
+                      try {
+                          TakeNewPlayer(installation, caller, newPlayer, Newcomers::AnHour(store));
+                      } catch (const Refusal& refused) {
+                          *refusal = refused;
+                      }
                   }
                   // In its own row, which a replacement would move to the end, writing the index too.
                   store.Run(
@@ -411,7 +434,7 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
                       {run, sequence, Clock::UtcNow().EpochMilliseconds()});
               },
           .done = Done(request, reply,
-                       [this, request, run, sequence, isDropped] {
+                       [this, request, run, sequence, isDropped, refusal] {
                            if (*isDropped) {
                                ForgetSession(*request);
                            }
@@ -419,6 +442,9 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
                            std::int64_t& mark = marks[run];
                            mark = std::max(mark, sequence);
                            GoOnAfter(run);
+                           if (*refusal) {
+                               return (*refusal)->Response();
+                           }
                            return *isDropped ? Refusal(Errors::kInvalidSession,
                                                        "The session has ended: the checkpoint is dropped")
                                                    .Response()
@@ -427,18 +453,53 @@ void Server::TakeStandInRequest(const Request& request, const std::string& name,
           .bytes = BytesOf(*request)});
 }
 
-void Server::TakeNewPlayer(const std::string& installation, const JsonValue& body) {
+std::shared_ptr<const Server::NewPlayer> Server::ReadNewPlayer(const JsonValue& body) {
     Snapshot snapshot = SnapshotOf(body);
     if (snapshot.record.size() + snapshot.publicInfo.ToString().size() > kMaxNewPlayerBytes) {
         throw Refusal(Errors::kTooLarge, "A new player's record is far too large");
     }
     RequireReadableRecord(snapshot);
-    auto kept = std::make_shared<const NewPlayer>(std::move(snapshot));
+    return std::make_shared<const NewPlayer>(std::move(snapshot));
+}
+
+void Server::TakeNewPlayer(const std::string& installation, const std::string& caller,
+                           std::shared_ptr<const NewPlayer> newPlayer, int allowance) {
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+    const auto isRecent = [now](const KeptNewPlayer& kept) {
+        return !kept.caller.empty() && now - kept.taken < kNewPlayerAllowanceMilliseconds;
+    };
     const std::lock_guard inbox(inboxMutex);
-    if (newPlayers.size() >= kNewPlayersKept && !newPlayers.contains(installation)) {
-        newPlayers.erase(newPlayers.begin());
+    // A game that logs in again sends its own once more.
+    if (const auto found = newPlayers.find(installation); found != newPlayers.end()) {
+        found->second = {.newPlayer = std::move(newPlayer), .caller = caller, .taken = now};
+        return;
     }
-    newPlayers[installation] = std::move(kept);
+    std::size_t sent = 0;
+    std::size_t recentOfCaller = 0;
+    auto oldest = newPlayers.end();
+    for (auto kept = newPlayers.begin(); kept != newPlayers.end(); ++kept) {
+        if (kept->second.caller.empty()) {
+            continue;
+        }
+        ++sent;
+        recentOfCaller += kept->second.caller == caller && isRecent(kept->second) ? 1 : 0;
+        if (oldest == newPlayers.end() || kept->second.taken < oldest->second.taken) {
+            oldest = kept;
+        }
+    }
+    if (recentOfCaller >= static_cast<std::size_t>(std::max(allowance, 0))) {
+        throw Refusal(
+            Errors::kNotAllowed,
+            fmt::format("No more than {} new players an hour are kept for the games of one address", allowance));
+    }
+    // Only one that counts for nobody's hour any more makes room: those that do are each within a caller's share.
+    if (sent >= kNewPlayersKept) {
+        if (isRecent(oldest->second)) {
+            throw Refusal(Errors::kNotAllowed, "The server keeps no more new players this hour: try again later");
+        }
+        newPlayers.erase(oldest);
+    }
+    newPlayers[installation] = {.newPlayer = std::move(newPlayer), .caller = caller, .taken = now};
 }
 
 Server::SentCheckpoint Server::ReadCheckpoint(const HttpRequest& request, const JsonValue& body) {
@@ -572,7 +633,7 @@ void Server::SetNewPlayer(const std::string& installationId, Snapshot snapshot) 
     if (installationId.empty()) {
         anyNewPlayer = std::move(kept);
     } else {
-        newPlayers[DigestOfInstallation(installationId)] = std::move(kept);
+        newPlayers[DigestOfInstallation(installationId)] = {.newPlayer = std::move(kept)};
     }
 }
 

@@ -109,7 +109,13 @@ private:
     void CallFunction(const Request& request, const std::string& name, std::shared_ptr<const JsonValue> parameters,
                       const Reply& reply);
     void TakeStandInRequest(const Request& request, const std::string& name, const Reply& reply);
-    void TakeNewPlayer(const std::string& installation, const JsonValue& body);
+    /// Read and checked by the thread that took it.
+    static std::shared_ptr<const NewPlayer> ReadNewPlayer(const JsonValue& body);
+    /// Keeps the new player that a game of that installation has sent, from callers counted as `caller`, who may have
+    /// `allowance` of them an hour. Refuses one past that, and one that finds the table full of those that came within
+    /// the hour, so that nobody pushes out the new player of a game whose caller is within his allowance.
+    void TakeNewPlayer(const std::string& installation, const std::string& caller,
+                       std::shared_ptr<const NewPlayer> newPlayer, int allowance);
     static SentCheckpoint ReadCheckpoint(const HttpRequest& request, const JsonValue& body);
     /// False when the checkpoint is dropped, as one of a session that has ended is.
     static bool TakeCheckpoint(Store& store, const SentCheckpoint& checkpoint);
@@ -177,8 +183,15 @@ private:
     /// Never held while the disk is in use, so that the main thread does not wait for it.
     std::mutex inboxMutex;
     std::deque<Checkpoint> checkpoints;
+    struct KeptNewPlayer {
+        std::shared_ptr<const NewPlayer> newPlayer;
+        /// Whom a game that sent it was counted as, and when it came (milliseconds). Empty, and 0, for one that this
+        /// process gave, which nothing pushes out.
+        std::string caller;
+        std::int64_t taken = 0;
+    };
     /// By the digest of the installation id.
-    std::map<std::string, std::shared_ptr<const NewPlayer>> newPlayers;
+    std::map<std::string, KeptNewPlayer> newPlayers;
     std::shared_ptr<const NewPlayer> anyNewPlayer;
     bool isWriting = false;
 

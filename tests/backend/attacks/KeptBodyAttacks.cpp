@@ -1,5 +1,6 @@
 // What the remote log, the crash-log upload, the analytics collector and the A/B service keep of what a caller sends
-// them: no more than a game would have them keep, however many and however long the bodies.
+// them, and the new players that games send: no more than a game would have them keep, however many and however
+// long the bodies.
 
 #include <gmock/gmock.h>
 
@@ -8,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "backend/StandInPaths.h"
 #include "backend/services/Reports.h"
+#include "backend/store/Player.h"
 #include "backend/store/Store.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Digest.h"
+#include "tests/backend/GameCall.h"
 #include "tests/backend/attacks/Attacks.h"
 
 namespace {
@@ -17,6 +24,13 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::size_t kKiB = 1024;
+
+/// Straight to the server, as from a caller of that address.
+Answer FromAddress(Attacks& on, HttpRequest request, const std::string& address) {
+    request.peer = address;
+    const HttpResponse response = on.server.Answer(request);
+    return {.status = response.status, .body = JsonValue::TryParse(response.body).value_or(JsonValue())};
+}
 
 /// `count` reports of `bytes` each to that path, each telling its place; the last one's answer.
 Answer Post(Attacks& on, const std::string& path, int count, std::size_t bytes) {
@@ -89,6 +103,26 @@ JsonValue Attributes(int count, std::size_t nameBytes, JsonValue value) {
     return attributes;
 }
 
+/// A game's new player, as the game that installed it sends it before its first log-in.
+HttpRequest NewPlayerOf(Attacks& on, const std::string& installation, int coins) {
+    const JsonValue body =
+        JsonValue::Object({{"run", installation + "'s run"},
+                           {"sequence", 1},
+                           {"record", JsonValue::Object({{"items", JsonValue::Array()}, {"coins", coins}}).ToString()},
+                           {"publicInfo", JsonValue::Object({{"level", 1}})}});
+    return GameCall(std::string(Backend::StandInPaths::kNewPlayer), body.ToString(), on.server.ApiKey(), installation);
+}
+
+/// An installation whose digest comes before nearly every other one's, where the table of new players once made room.
+std::string FirstInTheTable(const std::string& name) {
+    for (int index = 0;; ++index) {
+        const std::string installation = fmt::format("{} {}", name, index);
+        if (ToHex(Sha256("installation " + installation)).starts_with("00")) {
+            return installation;
+        }
+    }
+}
+
 const Attack kKeptBodyAttacks[] = {
     // Each of the 200 kept of each kind could be 4 MiB.
     {.name = "LogRecordsPastWhatTheRemoteLogKeeps",
@@ -153,6 +187,46 @@ const Attack kKeptBodyAttacks[] = {
              return answer;
          },
      .refusal = "accepted"},
+    // A flood of them pushed out the new player that another game had sent, which then started from nothing.
+    {.name = "NewPlayersPastTheirCallersHourlyShare",
+     .attempt =
+         [](Attacks& on) {
+             // Ada's new tablet on the home network, where Eve is too, and her from as many other networks as she
+             // likes.
+             const std::string tablet = FirstInTheTable("ada's tablet");
+             EXPECT_EQ(RefusalOf(FromAddress(on, NewPlayerOf(on, tablet, 7), "127.0.0.1")), "accepted");
+             Answer refused;
+             int taken = 0;
+             for (int index = 0; index < 300; ++index) {
+                 const Answer answer = FromAddress(on, NewPlayerOf(on, fmt::format("eve's {}", index), 1), "127.0.0.1");
+                 taken += RefusalOf(answer) == "accepted" ? 1 : 0;
+                 refused = RefusalOf(answer) == "accepted" ? refused : answer;
+             }
+             EXPECT_EQ(taken, 29) << "her share of the network's";
+             EXPECT_THAT(refused.body["error"]["message"].AsString(), HasSubstr("30 new players an hour"));
+             // Each of her networks is an IPv6 /64, any address of which is hers.
+             for (int network = 0; network < 10; ++network) {
+                 for (int index = 0; index < 30; ++index) {
+                     FromAddress(on, NewPlayerOf(on, fmt::format("eve's {} on {}", index, network), 1),
+                                 fmt::format("2001:db8:0:{}::{:x}", network, index + 1));
+                 }
+             }
+             EXPECT_THAT(FromAddress(on, NewPlayerOf(on, "eve's on her first network", 1), "2001:db8:0:0:1::1")
+                             .body["error"]["message"]
+                             .AsString(),
+                         HasSubstr("30 new players an hour"));
+             const Answer full = FromAddress(on, NewPlayerOf(on, "one more of eve's", 1), "198.51.100.7");
+             EXPECT_THAT(full.body["error"]["message"].AsString(), HasSubstr("no more new players this hour"));
+
+             Phone adasTablet(on, tablet);
+             EXPECT_EQ(adasTablet.LogIn()["coins"], 7) << "her own town, not the one that any game starts from";
+             // Once the hour is over, the oldest make room.
+             Clock::Freeze(Clock::UtcNow().AddSeconds(61 * 60));
+             EXPECT_EQ(RefusalOf(FromAddress(on, NewPlayerOf(on, "one more of eve's", 1), "198.51.100.7")), "accepted");
+             Clock::Freeze(Clock::UtcNow().AddSeconds(-61 * 60));
+             return refused;
+         },
+     .refusal = "error 6"},
 };
 
 }  // namespace

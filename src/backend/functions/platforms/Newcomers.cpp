@@ -27,8 +27,20 @@ constexpr std::size_t kPrefixBytes = 8;
 /// Where an IPv4 address seen through an IPv6 socket ("::ffff:192.0.2.1") keeps its own four bytes.
 constexpr std::size_t kMappedIpv4At = 12;
 
-/// What the callers of that address are counted under: an IPv4 address is its own, an IPv6 address counts as its
-/// /64, and anything else (a caller that came by no network) as it stands.
+/// Those of the last hour, oldest first.
+JsonValue MadeWithinTheHour(Store& store, const std::string& counted, std::int64_t now) {
+    JsonValue recent = JsonValue::Array();
+    const JsonValue stored = store.Get(kMade, counted);
+    for (const JsonValue& made : stored.Items()) {
+        if (made.IsInteger() && now - made.AsInt64() < kHourMilliseconds) {
+            recent.Add(made);
+        }
+    }
+    return recent;
+}
+
+}  // namespace
+
 std::string CountedAs(const std::string& address) {
     in6_addr bytes = {};
     if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) {
@@ -43,20 +55,6 @@ std::string CountedAs(const std::string& address) {
     std::fill(std::begin(bytes.s6_addr) + kPrefixBytes, std::end(bytes.s6_addr), 0);
     return inet_ntop(AF_INET6, &bytes, text.data(), text.size()) ? std::string(text.data()) + "/64" : address;
 }
-
-/// Those of the last hour, oldest first.
-JsonValue MadeWithinTheHour(Store& store, const std::string& counted, std::int64_t now) {
-    JsonValue recent = JsonValue::Array();
-    const JsonValue stored = store.Get(kMade, counted);
-    for (const JsonValue& made : stored.Items()) {
-        if (made.IsInteger() && now - made.AsInt64() < kHourMilliseconds) {
-            recent.Add(made);
-        }
-    }
-    return recent;
-}
-
-}  // namespace
 
 int AnHour(Store& store) {
     const JsonValue setting = store.Get(kServerSettings, kSetting);

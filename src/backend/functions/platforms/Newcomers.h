@@ -13,6 +13,10 @@ class Store;
 /// callers of one IPv6 /64 count as those of one address, since whoever has one may call from any address of it.
 namespace Newcomers {
 
+/// What the callers of that address are counted under: an IPv4 address is its own, an IPv6 address counts as its
+/// /64, and anything else (a caller that came by no network) as it stands.
+std::string CountedAs(const std::string& address);
+
 /// A setting of the server's, which the database keeps: 30 unless it is set.
 int AnHour(Store& store);
 void SetAnHour(Store& store, int newcomers);
