@@ -14,6 +14,7 @@
 #include "game/production/ingredients/IngredientItemDescription.h"
 #include "game/server/records/GuildEventNodes.h"
 #include "game/server/records/RandomRewardNodes.h"
+#include "game/server/saves/BinaryStream.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace {
@@ -192,6 +193,24 @@ TEST_F(ClubEvent, AnOrderPaysItsPointsAndMasteryAndServesOnlyWithItsIngredients)
     EXPECT_EQ(player.guildEventData->orders, 1);
     EXPECT_FALSE(player.OwnsItem(normal.Get()));
     EXPECT_THAT(journal.TakeMethods(), testing::Contains("CompleteGuildEventOrder"));
+}
+
+TEST_F(ClubEvent, AnOrdersBinaryRecordReadsBackWithItsLinesAndTheWaitOfATurnedDownOne) {
+    const Ptr<GuildEventOrderItem> order = Order({{kPancakes, 3}, {kLemonade, 1}});
+    order->discardAppointment->Start(NowUtc(), 90);
+    BinaryWriter writer;
+    order->WriteSaveData(writer);
+
+    const Ptr<GuildEventOrderItem> read =
+        GameData::Find<GuildEventOrderItemDescription>(kOrdersId)->CreateGuildEventOrderItem();
+    BinaryReader reader(writer.Bytes());
+    read->ReadSaveData(reader);
+    EXPECT_TRUE(reader.IsAtEnd());
+    ASSERT_EQ(read->OrderIngredients().size(), 2u);
+    EXPECT_EQ(read->OrderIngredients()[0]->count, 3);
+    EXPECT_EQ(read->OrderIngredients()[1]->ingredientItemDescription->id, kLemonade);
+    EXPECT_TRUE(read->IsDiscarded());
+    EXPECT_NEAR(read->GetDiscardTimeLeft(NowUtc()), 90, 1);
 }
 
 TEST_F(ClubEvent, ACandidateUnitMustLeaveRoomToReachTheBandWithTheUnitsLeft) {

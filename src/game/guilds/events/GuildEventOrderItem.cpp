@@ -330,15 +330,3 @@ void GuildEventOrderItem::ReadOrderItemNode(const OrderItemNode& record) {
     menuOrder = node.menuOrder;
     predefinedOrderId = node.predefinedOrderId;
 }
-
-void GuildEventOrderItem::WriteSaveDataImpl(BinaryWriter& writer) {
-    MenuOrderItem::WriteSaveDataImpl(writer);
-    SerializerUtils::WriteDummySerializerHeader(writer);
-    discardAppointment->WriteSaveData(writer);
-}
-
-void GuildEventOrderItem::ReadSaveDataImpl(BinaryReader& reader) {
-    MenuOrderItem::ReadSaveDataImpl(reader);
-    SerializerUtils::ReadDummySerializerHeader(reader);
-    discardAppointment->ReadSaveData(reader);
-}

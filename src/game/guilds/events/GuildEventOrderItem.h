@@ -127,8 +127,6 @@ protected:
     Ptr<OrderIngredient> CreateOrderIngredient(IngredientItemDescription* ingredient, int count) override;
     Ptr<OrderItemNode> WriteOrderItemNode() override;
     void ReadOrderItemNode(const OrderItemNode& record) override;
-    void WriteSaveDataImpl(BinaryWriter& writer) override;
-    void ReadSaveDataImpl(BinaryReader& reader) override;
 
 private:
     void RemoveFromOwner();

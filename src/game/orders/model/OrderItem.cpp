@@ -190,3 +190,15 @@ bool MenuOrderItem::IsDiscardFinished(DateTime now) const {
 double MenuOrderItem::GetDiscardTimeLeft(DateTime now) const {
     return discardAppointment->GetTimeLeft(now);
 }
+
+void MenuOrderItem::WriteSaveDataImpl(BinaryWriter& writer) {
+    OrderItem::WriteSaveDataImpl(writer);
+    SerializerUtils::WriteDummySerializerHeader(writer);
+    discardAppointment->WriteSaveData(writer);
+}
+
+void MenuOrderItem::ReadSaveDataImpl(BinaryReader& reader) {
+    OrderItem::ReadSaveDataImpl(reader);
+    SerializerUtils::ReadDummySerializerHeader(reader);
+    discardAppointment->ReadSaveData(reader);
+}

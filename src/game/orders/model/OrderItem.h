@@ -112,4 +112,8 @@ public:
 
 protected:
     using OrderItem::OrderItem;
+
+    /// The order's own record, then its wait for a new order.
+    void WriteSaveDataImpl(BinaryWriter& writer) override;
+    void ReadSaveDataImpl(BinaryReader& reader) override;
 };

@@ -194,18 +194,6 @@ void RestaurantOrderItem::ReadOrderItemNode(const OrderItemNode& record) {
     }
 }
 
-void RestaurantOrderItem::WriteSaveDataImpl(BinaryWriter& writer) {
-    MenuOrderItem::WriteSaveDataImpl(writer);
-    SerializerUtils::WriteDummySerializerHeader(writer);
-    discardAppointment->WriteSaveData(writer);
-}
-
-void RestaurantOrderItem::ReadSaveDataImpl(BinaryReader& reader) {
-    MenuOrderItem::ReadSaveDataImpl(reader);
-    SerializerUtils::ReadDummySerializerHeader(reader);
-    discardAppointment->ReadSaveData(reader);
-}
-
 void RestaurantClassicOrderItem::SetPredefinedOrder(const OrderItemPredefinedOrderDescription& predefinedOrder) {
     for (const PredefinedOrderIngredientDescription* line : predefinedOrder.ingredients) {
         if (IngredientItemDescription* ingredient = line->ingredientItemDescription) {
