@@ -79,8 +79,8 @@ std::string DigestOfInstallation(std::string_view installationId) {
     return ToHex(Sha256("installation " + std::string(installationId)));
 }
 
-/// Whom the game's own new player is counted as: the callers of one address together, as the newcomers that the
-/// stand-ins make for them are.
+/// Whom the game's own new player, and a request that no session vouches for while the writer is behind, are counted
+/// as: the callers of one address, or of one IPv6 /64, together, as the newcomers that the stand-ins make for them are.
 std::string CallerOf(const HttpRequest& request) {
     return "address " + Newcomers::CountedAs(request.peer);
 }
@@ -331,9 +331,10 @@ void Server::Admit(const HttpRequest& request) {
     const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
     const auto now = std::chrono::steady_clock::now();
     const std::lock_guard lock(allowancesMutex);
-    // A token that no answer has vouched for counts for nothing: each made-up one would bring an allowance of its own.
+    // A token that no answer has vouched for counts for nothing: each made-up one would bring an allowance of its own,
+    // and so would each address of one IPv6 /64.
     const auto session = token ? checkedSessions.find(*token) : checkedSessions.end();
-    const std::string key = session != checkedSessions.end() ? "player " + session->second : "address " + request.peer;
+    const std::string key = session != checkedSessions.end() ? "player " + session->second : CallerOf(request);
     if (allowances.size() >= kMostAllowances && !allowances.contains(key)) {
         allowances.clear();
     }

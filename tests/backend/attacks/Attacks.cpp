@@ -49,6 +49,15 @@ std::string RefusalOf(const Answer& answer) {
     return "accepted";
 }
 
+std::vector<std::string> AddressesOfOneNetwork(int count) {
+    std::vector<std::string> addresses;
+    for (int index = 0; index < count; ++index) {
+        addresses.push_back(
+            fmt::format("2001:db8:5:7:{:x}:{:x}:{:x}:{:x}", index * 4099 % 65536, index, index * 31, 65535 - index));
+    }
+    return addresses;
+}
+
 std::string NameOfAttack(const testing::TestParamInfo<Attack>& info) {
     return info.param.name;
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/HttpListener.h"
 #include "backend/Server.h"
@@ -42,6 +43,10 @@ struct Answer {
 /// for the game services' error; otherwise "status 404" for an HTTP status that is not 200; and "accepted" when nothing
 /// refuses.
 std::string RefusalOf(const Answer& answer);
+
+/// As many addresses of one household's IPv6 /64 (2001:db8:5:7::/64), each a different one that it may take, as the
+/// server would see them in a request's `peer`.
+std::vector<std::string> AddressesOfOneNetwork(int count);
 
 /// One game on one installation, as the server sees it over the wire.
 class Phone {

@@ -20,7 +20,8 @@
 
 namespace {
 
-/// Requests handed to the server beside the listener, as from the phones' address, that do not wait for each other.
+/// Requests handed to the server beside the listener, as from the phones' address unless one names another, that do
+/// not wait for each other.
 class Beside {
 public:
     explicit Beside(Backend::Server& server) : server(server) {}
@@ -29,7 +30,9 @@ public:
 
     /// Its answer's place among the answers.
     std::size_t Send(HttpRequest request) {
-        request.peer = "127.0.0.1";
+        if (request.peer.empty()) {
+            request.peer = "127.0.0.1";
+        }
         const std::size_t index = [this] {
             const std::lock_guard lock(mutex);
             answers.emplace_back();
@@ -96,6 +99,24 @@ HttpRequest VisitOfAda(Attacks& on, const std::string& token) {
                     on.server.ApiKey(), on.eve.installation, token);
 }
 
+/// While the writer is behind her own large batch, a visit with a made-up token from each of those addresses: the
+/// answers, her batch's first.
+std::vector<Answer> MadeUpTokensFrom(Attacks& on, const std::vector<std::string>& addresses) {
+    Beside beside(on.server);
+    {
+        HeldWriter writer(on.server);
+        beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
+        for (std::size_t index = 0; index < addresses.size(); ++index) {
+            HttpRequest visit = VisitOfAda(on, fmt::format("{:048}", index));
+            visit.peer = addresses[index];
+            beside.Send(std::move(visit));
+        }
+    }
+    std::vector<Answer> answers = beside.Answers();
+    EXPECT_EQ(RefusalOf(answers.front()), "accepted") << "her own batch";
+    return answers;
+}
+
 /// One of the stand-in's own requests of Eve's game, as a game in another process sends it.
 HttpRequest EvesStandInRequest(Attacks& on, std::string_view name, int sequence, const std::string& token = "") {
     JsonValue body = JsonValue::Object({{"run", "eve's run"},
@@ -114,6 +135,13 @@ std::int64_t ToldToComeAgain(const std::vector<Answer>& answers) {
     return std::ranges::count(answers, "error 3", RefusalOf);
 }
 
+/// The first of them that the server told to come again later, once at least fifteen were; otherwise the last.
+Answer FirstToldToComeAgain(const std::vector<Answer>& answers) {
+    const auto told = ToldToComeAgain(answers);
+    EXPECT_GE(told, 15);
+    return told > 0 ? *std::ranges::find(answers, "error 3", RefusalOf) : answers.back();
+}
+
 /// Those who signed up, not the neighbours who send gifts there.
 std::int64_t NetworkUsers(Attacks& on) {
     std::int64_t users = 0;
@@ -128,19 +156,33 @@ const Attack kBusyServerAttacks[] = {
     {.name = "AMadeUpTokenForEachRequestWhileTheWriterIsBehind",
      .attempt =
          [](Attacks& on) {
-             Beside beside(on.server);
-             {
-                 HeldWriter writer(on.server);
-                 beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
-                 for (int index = 0; index < 40; ++index) {
-                     beside.Send(VisitOfAda(on, fmt::format("{:048}", index)));
-                 }
+             const std::vector<Answer> answers = MadeUpTokensFrom(on, std::vector<std::string>(40, "127.0.0.1"));
+             return FirstToldToComeAgain(answers);
+         },
+     .refusal = "error 3"},
+    // Each address of a household's /64, which it may call from as it likes, brought a share of its own.
+    {.name = "AMadeUpTokenFromEachAddressOfOneIPv6NetworkWhileTheWriterIsBehind",
+     .attempt =
+         [](Attacks& on) {
+             std::vector<std::string> addresses = AddressesOfOneNetwork(40);
+             addresses.emplace_back("2001:db8:5:8::1");
+             const std::vector<Answer> answers = MadeUpTokensFrom(on, addresses);
+             EXPECT_NE(RefusalOf(answers.back()), "error 3") << "the next /64 has a share of its own";
+             return FirstToldToComeAgain(answers);
+         },
+     .refusal = "error 3"},
+    // A listener on IPv6 sees an IPv4 caller as "::ffff:" and his address, which is the same caller.
+    {.name = "AMadeUpTokenFromOneIPv4AddressSeenBothWaysWhileTheWriterIsBehind",
+     .attempt =
+         [](Attacks& on) {
+             std::vector<std::string> addresses;
+             for (int index = 0; index < 40; ++index) {
+                 addresses.emplace_back(index % 2 == 0 ? "192.0.2.7" : "::ffff:192.0.2.7");
              }
-             const std::vector<Answer> answers = beside.Answers();
-             EXPECT_EQ(RefusalOf(answers.front()), "accepted") << "her own batch";
-             const auto told = std::ranges::count(answers, "error 3", RefusalOf);
-             EXPECT_GE(told, 15);
-             return told > 0 ? *std::ranges::find(answers, "error 3", RefusalOf) : answers.back();
+             addresses.emplace_back("::ffff:192.0.2.8");
+             const std::vector<Answer> answers = MadeUpTokensFrom(on, addresses);
+             EXPECT_NE(RefusalOf(answers.back()), "error 3") << "another IPv4 address has a share of its own";
+             return FirstToldToComeAgain(answers);
          },
      .refusal = "error 3"},
     {.name = "ANetworkLogInWhileTheServerIsFull",

@@ -77,16 +77,6 @@ Answer LogInsUntilRefused(Attacks& on, const std::vector<std::string>& addresses
     return {};
 }
 
-/// Every address of one household's /64 that it likes, the host's half of each different.
-std::vector<std::string> AddressesOfOneNetwork(int count) {
-    std::vector<std::string> addresses;
-    for (int index = 0; index < count; ++index) {
-        addresses.push_back(
-            fmt::format("2001:db8:5:7:{:x}:{:x}:{:x}:{:x}", index * 4099 % 65536, index, index * 31, 65535 - index));
-    }
-    return addresses;
-}
-
 const Attack kNewcomerAttacks[] = {
     {.name = "MoreNetworkUsersFromTheAddressesOfOneIPv6NetworkThanItsHourlyShare",
      .attempt =
