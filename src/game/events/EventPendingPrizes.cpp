@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "game/events/EventLeaderboardRanks.h"
 #include "game/events/EventLevelDescription.h"
+#include "game/events/EventRun.h"
 #include "game/foundation/utils/RandomUtils.h"
-#include "game/gamedata/time/TimeGroupDescription.h"
 #include "game/items/LocalPlayer.h"
 #include "game/items/rewards/Loots.h"
 #include "game/server/records/ResponseNodes.h"
@@ -20,7 +20,7 @@ constexpr float kMaximumRandomDelaySeconds = 60;
 namespace EventPendingPrizes {
 
 std::optional<DateTime> EndOfRun(const TimeGroupDescription* times, DateTime start) {
-    return times ? times->GetActiveEndDateTime(start) : std::nullopt;
+    return EventRun::End(times, start);
 }
 
 double SecondsSinceEnd(std::optional<DateTime> end, DateTime now) {

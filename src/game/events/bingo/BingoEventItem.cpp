@@ -6,6 +6,7 @@
 #include "game/analytics/AnalyticsEventUtils.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/EventRun.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventLeaderboardCache.h"
 #include "game/events/bingo/BingoEventOrderIngredient.h"
@@ -32,8 +33,6 @@
 #include "game/world/buildings/buildable/BuildableBuildingComponent.h"
 
 namespace {
-
-constexpr double kSecondsPerHour = 3600;
 
 ValidationManager& Journal() {
     return *ValidationManager::Instance();
@@ -111,28 +110,19 @@ bool BingoEventItem::CanLevelUp() const {
 
 std::optional<DateTime> BingoEventItem::GetExpireTime() const {
     const BingoEventItemDescription* event = bingoEventItemDescription();
-    if (!event || !event->times) {
-        return std::nullopt;
-    }
-    return event->times->GetActiveEndDateTime(startTime);
+    return EventRun::End(event ? event->times.Get() : nullptr, startTime);
 }
 
 bool BingoEventItem::IsExpired(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    return !end || now >= *end;
+    return EventRun::IsOver(GetExpireTime(), now);
 }
 
 std::optional<double> BingoEventItem::GetExpireTimeLeftInSeconds(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    if (!end) {
-        return std::nullopt;
-    }
-    return std::max((*end - now).TotalSeconds(), 0.0);
+    return EventRun::SecondsLeft(GetExpireTime(), now);
 }
 
 std::optional<double> BingoEventItem::GetExpireTimeLeftInHours(DateTime now) const {
-    const std::optional<double> seconds = GetExpireTimeLeftInSeconds(now);
-    return seconds ? std::optional(*seconds / kSecondsPerHour) : std::nullopt;
+    return EventRun::HoursLeft(GetExpireTime(), now);
 }
 
 bool BingoEventItem::IsBoostActive(DateTime now) const {

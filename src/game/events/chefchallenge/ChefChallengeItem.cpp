@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/EventRun.h"
 #include "game/events/chefchallenge/ChefChallengeDescriptions.h"
 #include "game/events/chefchallenge/ChefChallengeLeaderboardCache.h"
 #include "game/events/chefchallenge/ChefChallengePendingPrize.h"
@@ -81,15 +82,11 @@ bool ChefChallengeItem::HasStarted() const {
 
 std::optional<DateTime> ChefChallengeItem::GetExpireTime() const {
     const ChefChallengeItemDescription* challenge = chefChallengeItemDescription();
-    if (!challenge || !challenge->times) {
-        return std::nullopt;
-    }
-    return challenge->times->GetActiveEndDateTime(startTime);
+    return EventRun::End(challenge ? challenge->times.Get() : nullptr, startTime);
 }
 
 bool ChefChallengeItem::IsExpired(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    return !end || now >= *end;
+    return EventRun::IsOver(GetExpireTime(), now);
 }
 
 bool ChefChallengeItem::IsActive(DateTime now) const {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/EventRun.h"
 #include "game/events/community/CommunityEventDescriptions.h"
 #include "game/events/community/CommunityEventManager.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -17,8 +18,6 @@
 #include "game/server/records/TimedEventNodes.h"
 
 namespace {
-
-constexpr double kSecondsPerHour = 3600;
 
 ValidationManager& Journal() {
     return *ValidationManager::Instance();
@@ -99,28 +98,19 @@ bool CommunityEventItem::CanLevelUp() const {
 
 std::optional<DateTime> CommunityEventItem::GetExpireTime() const {
     const CommunityEventDescription* event = communityEventDescription();
-    if (!event || !event->times) {
-        return std::nullopt;
-    }
-    return event->times->GetActiveEndDateTime(startTime);
+    return EventRun::End(event ? event->times.Get() : nullptr, startTime);
 }
 
 std::optional<double> CommunityEventItem::GetExpireTimeLeftInSeconds(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    if (!end) {
-        return std::nullopt;
-    }
-    return std::max((*end - now).TotalSeconds(), 0.0);
+    return EventRun::SecondsLeft(GetExpireTime(), now);
 }
 
 std::optional<double> CommunityEventItem::GetExpireTimeLeftInHours(DateTime now) const {
-    const std::optional<double> seconds = GetExpireTimeLeftInSeconds(now);
-    return seconds ? std::optional(*seconds / kSecondsPerHour) : std::nullopt;
+    return EventRun::HoursLeft(GetExpireTime(), now);
 }
 
 bool CommunityEventItem::IsExpired(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    return !end || now >= *end;
+    return EventRun::IsOver(GetExpireTime(), now);
 }
 
 std::optional<long long> CommunityEventItem::CachedGlobalScore() const {

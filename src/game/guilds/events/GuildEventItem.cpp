@@ -7,6 +7,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/EventRun.h"
 #include "game/foundation/shell/ZarvoConstants.h"
 #include "game/foundation/time/DateTimeManager.h"
 #include "game/gamedata/descriptions/DescriptionDatabase.h"
@@ -35,8 +36,6 @@
 #include "game/server/records/RandomRewardNodes.h"
 
 namespace {
-
-constexpr double kSecondsPerHour = 3600;
 
 ValidationManager& Journal() {
     return *ValidationManager::Instance();
@@ -95,10 +94,7 @@ const std::vector<Ptr<Item::BaseItem>>* GuildEventItem::Items() {
 
 std::optional<DateTime> GuildEventItem::GetExpireTime() const {
     const GuildEventDescription* event = guildEventDescription();
-    if (!event || !event->times) {
-        return std::nullopt;
-    }
-    return event->times->GetActiveEndDateTime(startTime);
+    return EventRun::End(event ? event->times.Get() : nullptr, startTime);
 }
 
 std::optional<TimeSpan> GuildEventItem::GetExpireTimeSpanLeft(DateTime now) const {
@@ -110,18 +106,15 @@ std::optional<TimeSpan> GuildEventItem::GetExpireTimeSpanLeft(DateTime now) cons
 }
 
 std::optional<double> GuildEventItem::GetExpireTimeLeftInSeconds(DateTime now) const {
-    const std::optional<TimeSpan> left = GetExpireTimeSpanLeft(now);
-    return left ? std::optional(left->TotalSeconds()) : std::nullopt;
+    return EventRun::SecondsLeft(GetExpireTime(), now);
 }
 
 std::optional<double> GuildEventItem::GetExpireTimeLeftInHours(DateTime now) const {
-    const std::optional<double> seconds = GetExpireTimeLeftInSeconds(now);
-    return seconds ? std::optional(*seconds / kSecondsPerHour) : std::nullopt;
+    return EventRun::HoursLeft(GetExpireTime(), now);
 }
 
 bool GuildEventItem::IsExpired(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    return !end || now >= *end;
+    return EventRun::IsOver(GetExpireTime(), now);
 }
 
 bool GuildEventItem::IsMaxLevel() const {
