@@ -202,6 +202,14 @@ std::int64_t AddAppRequest(Store& store, const AppRequest& request) {
     return id;
 }
 
+void KeepSendersNewest(Store& store, std::string_view sender, std::int64_t bytes) {
+    store.Run(
+        "DELETE FROM social_app_requests WHERE sender = ?1 AND id <= (SELECT coalesce(max(id), 0) FROM (SELECT id, "
+        "sum(length(CAST(body AS BLOB))) OVER (ORDER BY id DESC) AS together FROM social_app_requests WHERE "
+        "sender = ?1) WHERE together > ?2)",
+        {sender, bytes});
+}
+
 std::vector<AppRequest> AppRequestsTo(Store& store, std::string_view recipient) {
     std::vector<AppRequest> requests;
     for (const Store::Row& row : store.Run(

@@ -89,8 +89,13 @@ bool HasPicture(Store& store, std::string_view userId);
 inline constexpr int kAppRequestsKept = 500;
 inline constexpr int kAppRequestsKeptOfASender = 50;
 
+/// What waits of one user's requests to all his friends together: a gift to each of 5000, with room to spare.
+inline constexpr std::int64_t kAppRequestBytesOfASender = std::int64_t{4} << 20;
+
 /// Its id. Past what the recipient keeps, his oldest go.
 std::int64_t AddAppRequest(Store& store, const AppRequest& request);
+/// Removes the oldest of the sender's requests that wait past `bytes` of them together.
+void KeepSendersNewest(Store& store, std::string_view sender, std::int64_t bytes = kAppRequestBytesOfASender);
 /// Oldest first.
 std::vector<AppRequest> AppRequestsTo(Store& store, std::string_view recipient);
 /// Only the recipient may delete one. False when he has no such request.

@@ -72,6 +72,7 @@ constexpr const char* kTables = R"(
     CREATE TABLE IF NOT EXISTS social_app_requests (id INTEGER PRIMARY KEY, sender, recipient, body, created);
     CREATE INDEX IF NOT EXISTS social_app_requests_by_recipient ON social_app_requests (recipient);
     CREATE INDEX IF NOT EXISTS social_app_requests_by_sender ON social_app_requests (recipient, sender);
+    CREATE INDEX IF NOT EXISTS social_app_requests_of_sender ON social_app_requests (sender);
 
     CREATE TABLE IF NOT EXISTS sales (id INTEGER PRIMARY KEY AUTOINCREMENT, seller, slot, body, buyer, created);
     CREATE INDEX IF NOT EXISTS sales_by_seller ON sales (seller, slot);

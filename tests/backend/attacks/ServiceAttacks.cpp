@@ -247,6 +247,34 @@ const Attack kServiceAttacks[] = {
              return answer;
          },
      .refusal = "accepted"},
+    // Everybody who signs up is everybody's friend, so that one sender could leave as much as he liked for them all.
+    {.name = "AppRequestsOfOneSenderToEverybody",
+     .attempt =
+         [](Attacks& on) {
+             std::vector<JsonValue> everybody;
+             for (int made = 0; made < 11; ++made) {
+                 everybody.emplace_back(
+                     on.eve.Graph("Login", JsonValue::Object({{"userId", ""}})).body["user_id"].AsString());
+             }
+             Answer answer;
+             for (int sent = 0; sent < 50; ++sent) {
+                 answer = on.eve.Graph("AppRequest", JsonValue::Object({{"to", JsonValue::Array(everybody)},
+                                                                        {"message", std::string(4096, 'm')},
+                                                                        {"data", std::string(4096, 'd')}}));
+                 EXPECT_EQ(answer.body["to"].Items().size(), everybody.size());
+             }
+             std::int64_t bytes = 0;
+             on.server.WithStore([&](Backend::Store& store) {
+                 bytes = store
+                             .One("SELECT sum(length(CAST(body AS BLOB))) FROM social_app_requests WHERE sender = ?",
+                                  {on.eve.networkId})
+                             .AsInt64();
+             });
+             EXPECT_LE(bytes, Backend::SocialNetwork::kAppRequestBytesOfASender);
+             EXPECT_GE(bytes, Backend::SocialNetwork::kAppRequestBytesOfASender - 11 * 8300) << "the newest stay";
+             return answer;
+         },
+     .refusal = "accepted"},
 };
 
 }  // namespace

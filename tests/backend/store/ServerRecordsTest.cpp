@@ -262,6 +262,23 @@ TEST_F(ServerRecords, KeepsTheNewestAppRequestsOfARecipientAndOfEachOfHisSenders
     EXPECT_EQ(SocialNetwork::AppRequestsTo(store, "u4").size(), 1U) << "nobody else's";
 }
 
+TEST_F(ServerRecords, KeepsTheNewestAppRequestsOfASenderWithinTheirBytes) {
+    const JsonValue body = JsonValue::Object({{"message", std::string(40, 'm')}});
+    const auto bytes = static_cast<std::int64_t>(body.ToString().size());
+    for (const char* recipient : {"u1", "u2", "u3", "u4", "u5"}) {
+        SocialNetwork::AddAppRequest(store, {.sender = "eve", .recipient = recipient, .body = body});
+    }
+    SocialNetwork::AddAppRequest(store, {.sender = "bob", .recipient = "u1", .body = body});
+    SocialNetwork::KeepSendersNewest(store, "eve", 3 * bytes + 1);
+    for (const char* recipient : {"u1", "u2"}) {
+        ASSERT_EQ(SocialNetwork::AppRequestsTo(store, recipient).size(), recipient == std::string("u1") ? 1U : 0U);
+    }
+    EXPECT_EQ(SocialNetwork::AppRequestsTo(store, "u1").front().sender, "bob");
+    for (const char* recipient : {"u3", "u4", "u5"}) {
+        EXPECT_EQ(SocialNetwork::AppRequestsTo(store, recipient).size(), 1U) << recipient;
+    }
+}
+
 TEST_F(ServerRecords, SellsASaleOnceAndNeverToItsSeller) {
     EXPECT_FALSE(MarketSales::HasSales(store, Id(0)));
     const std::int64_t first = MarketSales::Add(store, Id(0), 1, JsonValue::Object({{"id", 7}, {"count", 3}}), 5);

@@ -373,6 +373,8 @@ JsonValue SendAppRequest(Store& store, const JsonValue& body, const std::string&
         firstId = firstId.empty() ? std::to_string(id) : firstId;
         to.Add(recipient.AsString());
     }
+    // Every user who signed up is his friend: what he keeps sending them pushes out his own oldest.
+    SocialNetwork::KeepSendersNewest(store, me);
     return JsonValue::Object({{"request", firstId}, {"to", std::move(to)}});
 }
 
