@@ -353,14 +353,19 @@ bool GuildEventItem::TryLevelUp(LootRewards& rewards, Guild* playerGuild,
         }
     }
     subLevelDescription = levelDescription->GetSubLevelDescription(1);
+    SendMilestoneFunnelEvent(rewards, playerGuild, leaderboardGroupCache);
+    LevelUpEvent.Fire();
+    return true;
+}
+
+void GuildEventItem::SendMilestoneFunnelEvent(const LootRewards& rewards, Guild* playerGuild,
+                                              GuildEventLeaderboardGroupCache* leaderboardGroupCache) {
     const Ptr<ZarvoAnalyticsEvent> event =
         SendFunnelEvent(GetCurrentMilestoneForAnalytics(), playerGuild, leaderboardGroupCache, false, false);
     for (const LootReward* reward : rewards) {
         reward->SetEarnEventParameters(event);
     }
     event->Send();
-    LevelUpEvent.Fire();
-    return true;
 }
 
 bool GuildEventItem::TryClaimSubLevelReward(LootRewards& rewards, Guild* playerGuild,
@@ -375,12 +380,7 @@ bool GuildEventItem::TryClaimSubLevelReward(LootRewards& rewards, Guild* playerG
     rewards = ClaimNextMysteryBoxRewards(current->mysteryBoxId, funnel, lootId);
     Journal().ClaimGuildEventSubLevelReward(description->id, current->mysteryBoxId, lootId);
     subLevelDescription = LevelDescription()->GetSubLevelDescription(current->id + 1);
-    const Ptr<ZarvoAnalyticsEvent> event =
-        SendFunnelEvent(GetCurrentMilestoneForAnalytics(), playerGuild, leaderboardGroupCache, false, false);
-    for (const LootReward* reward : rewards) {
-        reward->SetEarnEventParameters(event);
-    }
-    event->Send();
+    SendMilestoneFunnelEvent(rewards, playerGuild, leaderboardGroupCache);
     SubLevelRewardClaimedEvent.Fire();
     return true;
 }

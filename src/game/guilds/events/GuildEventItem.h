@@ -91,6 +91,9 @@ protected:
 private:
     MysteryBoxItem* GetOrCreateMysteryBoxItem(int mysteryBoxId);
     LootRewards ClaimNextMysteryBoxRewards(int mysteryBoxId, ZarvoAnalyticsEvent* analyticsEvent, int& lootId);
+    /// The funnel event of the milestone now reached, carrying what it paid.
+    void SendMilestoneFunnelEvent(const LootRewards& rewards, Guild* playerGuild,
+                                  GuildEventLeaderboardGroupCache* leaderboardGroupCache);
     void CreatePendingPrizeItem(LocalPlayer& player);
 
     DateTime startTime = DateTime::UnixEpoch();
