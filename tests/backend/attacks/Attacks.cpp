@@ -161,7 +161,7 @@ AdaAndEve::AdaAndEve() {
     ada.LogIn();
     ada.JoinTheGameServices();
     ada.Call("ProcessMarketRequest", "CreateSale",
-             JsonValue::Object({{"id", 110001}, {"count", 3}, {"price", 30}, {"slotId", 0}}));
+             JsonValue::Object({{"id", 41101}, {"count", 3}, {"price", 30}, {"slotId", 0}}));
 
     eve.LogIn();
     eve.JoinTheNetwork();

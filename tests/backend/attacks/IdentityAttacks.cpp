@@ -35,7 +35,7 @@ JsonValue GamesLogin(Phone& phone, const std::string& playerId) {
 }
 
 JsonValue HerSale(int sessionId) {
-    return JsonValue::Object({{"sessionId", sessionId}, {"id", 110001}, {"count", 3}, {"price", 30}, {"slotId", 0}});
+    return JsonValue::Object({{"sessionId", sessionId}, {"id", 41101}, {"count", 3}, {"price", 30}, {"slotId", 0}});
 }
 
 const Attack kIdentityAttacks[] = {
@@ -156,7 +156,7 @@ const Attack kIdentityAttacks[] = {
              return on.eve.Call(
                  "ProcessMarketRequest", "CancelSale",
                  JsonValue::Object(
-                     {{"sessionId", on.ada.sessionId}, {"id", 110001}, {"count", 3}, {"price", 30}, {"slotId", 0}}));
+                     {{"sessionId", on.ada.sessionId}, {"id", 41101}, {"count", 3}, {"price", 30}, {"slotId", 0}}));
          },
      .refusal = "error 13"},
     {.name = "HerAccountByHerNetworkIdWithEvesAccessToken",

@@ -35,7 +35,7 @@ protected:
     }
 
     static JsonValue Flour(int slot = 0, int price = 30) {
-        return JsonValue::Object({{"id", 110001}, {"count", 3}, {"price", price}, {"slotId", slot}});
+        return JsonValue::Object({{"id", 41101}, {"count", 3}, {"price", price}, {"slotId", slot}});
     }
 
     JsonValue Bought(const Player& from) {
@@ -106,12 +106,6 @@ TEST_F(MarketRequestTest, ASaleNeedsAFreeSlotOfTheStallAndSaneGoods) {
     Send("CreateSale", seller, Flour(0));
     EXPECT_EQ(Refusal("CreateSale", seller, Flour(0)), Errors::kNotAllowed) << "the slot is taken";
     EXPECT_EQ(Refusal("CreateSale", seller, Flour(3)), Errors::kNotAllowed) << "a fourth slot is bought first";
-    JsonValue none = Flour(1);
-    none.Set("count", 0);
-    EXPECT_EQ(Refusal("CreateSale", seller, none), Errors::kBadParameter);
-    JsonValue huge = Flour(1);
-    huge.Set("count", 2000000000);
-    EXPECT_EQ(Refusal("CreateSale", seller, huge), Errors::kBadParameter);
 
     EXPECT_EQ(Send("AddPremiumSlot", seller)["market"]["premiumSlots"], 1);
     Send("CreateSale", seller, Flour(3));
@@ -139,7 +133,7 @@ TEST_F(MarketRequestTest, FriendsAndWorldMarketsNameTheirSellers) {
                                    JsonValue::Object({{"friendIds", JsonValue::Array({seller.Id(), "nobody"})}}));
     ASSERT_THAT(friends["markets"].Items(), SizeIs(2));
     EXPECT_EQ(friends["markets"][0]["friendNode"]["userId"], buyer.Id());
-    EXPECT_EQ(friends["markets"][1]["marketNode"]["active"][0]["id"], 110001);
+    EXPECT_EQ(friends["markets"][1]["marketNode"]["active"][0]["id"], 41101);
 
     EXPECT_THAT(Send("GetCurrentWorldMarkets", buyer)["markets"].Items(), SizeIs(0));
     Send("RefreshWorldMarkets", buyer,
@@ -150,12 +144,14 @@ TEST_F(MarketRequestTest, FriendsAndWorldMarketsNameTheirSellers) {
     EXPECT_EQ(world[0]["friendNode"]["userId"], seller.Id());
 }
 
+// As many as the market's game data let a stall buy, and one more is refused as the game would not send it.
 TEST_F(MarketRequestTest, AStallGainsPremiumSlotsUpToItsMostAndNoFriendsSlotWithThem) {
-    constexpr int kMostPremiumSlots = 10;
+    constexpr int kMostPremiumSlots = 3;
     for (int slot = 1; slot <= kMostPremiumSlots; ++slot) {
         EXPECT_EQ(Send("AddPremiumSlot", seller)["market"]["premiumSlots"], slot);
     }
     EXPECT_EQ(Refusal("AddPremiumSlot", seller, JsonValue::Object()), Errors::kNotAllowed) << "past its most";
+    EXPECT_EQ(Refusal("CreateSale", seller, Flour(3 + kMostPremiumSlots)), Errors::kNotAllowed) << "no such slot";
     const JsonValue market = Send("GetOrCreatePlayerMarket", seller)["market"];
     EXPECT_EQ(market["premiumSlots"], kMostPremiumSlots);
     EXPECT_EQ(market["friendSlots"], 0);
@@ -187,4 +183,37 @@ TEST_F(MarketRequestTest, AFriendsSlotNeedsFiveFriendsOnTheNetworkForItAndEachBe
         EXPECT_EQ(slots, step.slotsAfter) << step.friends << " friends";
     }
     EXPECT_EQ(Send("GetOrCreatePlayerMarket", seller)["market"]["premiumSlots"], 0);
+}
+
+// What the game lets a sale hold, from the market's game data: 1 to 10 of goods that have a tradable component, at 1
+// coin to the item's highest price (20 for flour) for each. A sale past either end is refused and takes no slot.
+TEST_F(MarketRequestTest, ASaleHoldsTheGoodsCountAndPriceThatTheGameDataAllow) {
+    constexpr int kFlour = 41101;
+    constexpr int kCoffeeBeans = 41109;
+    const struct {
+        const char* what;
+        int id;
+        int count;
+        int price;
+        int error;
+    } sales[] = {{"no goods", kFlour, 0, 0, Errors::kBadParameter},
+                 {"one at the lowest price", kFlour, 1, 1, 0},
+                 {"one for nothing", kFlour, 1, 0, Errors::kBadParameter},
+                 {"ten at the highest price", kFlour, 10, 200, 0},
+                 {"ten for a coin more", kFlour, 10, 201, Errors::kBadParameter},
+                 {"ten for less than a coin each", kFlour, 10, 9, Errors::kBadParameter},
+                 {"eleven", kFlour, 11, 11, Errors::kBadParameter},
+                 {"two billion", kFlour, 2000000000, 2000000000, Errors::kBadParameter},
+                 {"goods that the market does not trade", kCoffeeBeans, 1, 1, Errors::kBadParameter},
+                 {"goods that the game does not have", 110001, 3, 30, Errors::kBadParameter}};
+    for (const auto& sale : sales) {
+        const JsonValue goods =
+            JsonValue::Object({{"id", sale.id}, {"count", sale.count}, {"price", sale.price}, {"slotId", 0}});
+        EXPECT_EQ(Refusal("CreateSale", seller, goods), sale.error) << sale.what;
+        const std::vector<Sale> kept = MarketSales::OfSeller(store, seller.Id());
+        EXPECT_THAT(kept, SizeIs(sale.error == 0 ? 1 : 0)) << sale.what;
+        if (!kept.empty()) {
+            EXPECT_TRUE(Send("CancelSale", seller, goods)["market"]["active"].Items().empty()) << sale.what;
+        }
+    }
 }

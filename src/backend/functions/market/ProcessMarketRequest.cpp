@@ -1,6 +1,7 @@
 #include "backend/functions/market/ProcessMarketRequest.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,11 +28,13 @@ constexpr const char* kSlots = "market";
 constexpr const char* kWorld = "marketWorld";
 /// A new stall's free slots, as the market's game data set them.
 constexpr int kInitialFreeSlots = 3;
+/// What a stored stall is read with at most: the game data allow fewer of each kind, and a stall keeps what it has.
 constexpr int kMostPremiumSlots = 10;
 constexpr int kMostFriendSlots = 10;
 /// Each friends' slot asks for five more friends on the social network than the one before: 5, 10, 15.
 constexpr int kFriendsPerFriendSlot = 5;
-/// The largest goods and price of one sale, well above anything the game data allow.
+/// The largest goods and price of a sale that a request names, well above anything the game data allow; a new sale
+/// holds to the game data's own.
 constexpr int kMostItems = 10000;
 constexpr int kHighestPrice = 10000000;
 constexpr std::size_t kMostFriends = 1000;
@@ -41,6 +44,67 @@ constexpr std::int64_t kNpcBuyDelay = 20LL * 60 * 1000;
 /// The game's clock may run a little ahead of the server's.
 constexpr std::int64_t kClockLeeway = 60LL * 1000;
 constexpr const char* kNpcBuyerPrefix = "npc:";
+
+/// What the market's game data allow a stall: the slots that it may add, and the goods and prices of a new sale.
+struct MarketRules {
+    int maxPremiumSlots = 0;
+    int maxFriendSlots = 0;
+    int minItemCount = 0;
+    int maxItemCount = 0;
+    int minItemPrice = 0;
+};
+
+int IntOf(const XmlElement& element, std::string_view name) {
+    return element ? ParseInt(element.AttributeOr(name, "0")).value_or(0) : 0;
+}
+
+/// Read once from the settings; a bound the game data do not give allows nothing.
+const MarketRules& Rules() {
+    static const MarketRules rules = [] {
+        const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/market/market.xml").value_or(""));
+        const XmlElement settings = root ? root.Child("marketSettings") : XmlElement();
+        const XmlElement shared = settings ? settings.Child("sharedSettings") : XmlElement();
+        return MarketRules{.maxPremiumSlots = std::clamp(IntOf(shared, "maxPremiumSlots"), 0, kMostPremiumSlots),
+                           .maxFriendSlots = std::clamp(IntOf(shared, "maxFriendSlots"), 0, kMostFriendSlots),
+                           .minItemCount = std::max(IntOf(shared, "createSaleMinItemCount"), 1),
+                           .maxItemCount = std::clamp(IntOf(shared, "createSaleMaxItemCount"), 0, kMostItems),
+                           .minItemPrice = std::max(IntOf(shared, "createSaleMinItemPrice"), 0)};
+    }();
+    return rules;
+}
+
+/// What the game data let one unit of an item be sold for, and how many of it one sale may hold.
+struct Tradable {
+    int maxTradingPrice = 0;
+    /// None of its own when not above 0.
+    int maxTradingCount = 0;
+};
+
+/// Every item of the game data whose description has a tradable component, by its id.
+std::map<int, Tradable> ReadTradables() {
+    std::map<int, Tradable> tradables;
+    for (const Files::Path& file : Files::List(Files::AssetsFolder() / "data", ".xml")) {
+        const XmlElement root = XmlElement::TryParse(Files::Read(file).value_or(""));
+        if (!root) {
+            continue;
+        }
+        for (const XmlElement& item : root.Children()) {
+            const XmlElement components = item.Child("components");
+            const XmlElement tradable = components ? components.Child("tradable") : XmlElement();
+            if (tradable) {
+                tradables[IntOf(item, "id")] = {.maxTradingPrice = IntOf(tradable, "maxTradingPrice"),
+                                                .maxTradingCount = IntOf(tradable, "maxTradingCount")};
+            }
+        }
+    }
+    return tradables;
+}
+
+const Tradable* FindTradable(int itemId) {
+    static const std::map<int, Tradable> tradables = ReadTradables();
+    const auto found = tradables.find(itemId);
+    return found == tradables.end() ? nullptr : &found->second;
+}
 
 struct Slots {
     int freeSlots = kInitialFreeSlots;
@@ -204,8 +268,26 @@ JsonValue RefreshWorldMarkets(Call& call) {
     return JsonValue::Object();
 }
 
+/// As the game asks of a new sale: goods that the market trades, no more of them than one sale holds, and a price
+/// between the lowest for each unit and the item's highest.
+void RequireSellable(const Goods& goods) {
+    const MarketRules& rules = Rules();
+    const Tradable* tradable = FindTradable(goods.id);
+    Require(tradable != nullptr, Errors::kBadParameter, "The market trades no such goods");
+    const int mostItems =
+        tradable->maxTradingCount > 0 ? std::min(rules.maxItemCount, tradable->maxTradingCount) : rules.maxItemCount;
+    Require(goods.count >= rules.minItemCount && goods.count <= mostItems, Errors::kBadParameter,
+            fmt::format("A sale of these goods holds {} to {} items", rules.minItemCount, mostItems));
+    const std::int64_t count = goods.count;
+    Require(goods.price >= count * rules.minItemPrice && goods.price <= count * tradable->maxTradingPrice,
+            Errors::kBadParameter,
+            fmt::format("A sale of {} of these goods costs {} to {} coins", goods.count, count * rules.minItemPrice,
+                        count * tradable->maxTradingPrice));
+}
+
 JsonValue CreateSale(Call& call) {
     const Goods goods = ReadGoods(call);
+    RequireSellable(goods);
     Player& caller = call.Caller();
     const Slots slots = SlotsOf(caller);
     const std::vector<Sale> own = MarketSales::OfSeller(call.store, caller.Id());
@@ -283,20 +365,9 @@ JsonValue AddSlot(Call& call, int Slots::*kind, int most, const std::string& all
     return OneMarket(call.store, caller);
 }
 
+/// Up to as many premium slots as the market's game data let a stall buy.
 JsonValue AddPremiumSlot(Call& call) {
-    return AddSlot(call, &Slots::premiumSlots, kMostPremiumSlots, "The stall has all its premium slots");
-}
-
-/// As many friends' slots as the market's game data let a stall unlock.
-int MostFriendSlots() {
-    static const int most = [] {
-        const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/market/market.xml").value_or(""));
-        const XmlElement settings = root ? root.Child("marketSettings") : XmlElement();
-        const XmlElement shared = settings ? settings.Child("sharedSettings") : XmlElement();
-        const int read = shared ? ParseInt(shared.AttributeOr("maxFriendSlots", "0")).value_or(0) : 0;
-        return std::clamp(read, 0, kMostFriendSlots);
-    }();
-    return most;
+    return AddSlot(call, &Slots::premiumSlots, Rules().maxPremiumSlots, "The stall has all its premium slots");
 }
 
 /// The caller's friends on the social network, up to `most`: none without an identity of his there.
@@ -309,11 +380,11 @@ std::int64_t NetworkFriendsOf(Store& store, const std::string& userId, std::int6
 /// social network for each of them and the new one.
 JsonValue AddFriendSlot(Call& call) {
     const int friendSlots = SlotsOf(call.Caller()).friendSlots;
-    Require(friendSlots < MostFriendSlots(), Errors::kNotAllowed, "The stall has all its friends' slots");
+    Require(friendSlots < Rules().maxFriendSlots, Errors::kNotAllowed, "The stall has all its friends' slots");
     const std::int64_t needed = kFriendsPerFriendSlot * (friendSlots + std::int64_t{1});
     Require(NetworkFriendsOf(call.store, call.Caller().Id(), needed) >= needed, Errors::kNotAllowed,
             fmt::format("Another friends' slot needs {} friends on the social network", needed));
-    return AddSlot(call, &Slots::friendSlots, MostFriendSlots(), "The stall has all its friends' slots");
+    return AddSlot(call, &Slots::friendSlots, Rules().maxFriendSlots, "The stall has all its friends' slots");
 }
 
 }  // namespace
