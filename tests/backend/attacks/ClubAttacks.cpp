@@ -1,12 +1,16 @@
-// A club gift asked for sooner than the cooldown allows, and checkpoints that score in a club event's run that no game
-// can be playing.
+// A club gift asked for sooner than the cooldown allows, behind a reset or after coming into a club, and checkpoints
+// that score in a club event's run that no game can be playing.
 
 #include "tests/backend/attacks/Attacks.h"
+
+#include "engine/base/Clock.h"
 
 namespace {
 
 /// A thought that club members may ask each other for.
 constexpr int kThought = 41001;
+/// The club gift's cooldown.
+constexpr double kCooldownSeconds = 4 * 3600;
 constexpr int kClubEvent = 490001;
 constexpr std::int64_t kWeek = 7 * 24 * 3'600'000LL;
 /// The club event's last run before the attacks' clock, a Friday: it opened on Monday at noon and closed on Wednesday.
@@ -38,10 +42,12 @@ std::string AdaFoundsAClub(Attacks& on, const char* membership) {
         .AsString();
 }
 
-/// Eve is in Ada's open club, and has asked it for thoughts.
+/// Eve is in Ada's open club, and has asked it for thoughts as soon as her game let her: once the cooldown that her
+/// joining started was over.
 void EveAsksAdasClub(Attacks& on) {
     on.eve.Call("ProcessGuildRequest", "JoinGuild", JsonValue::Object({{"guildId", AdaFoundsAClub(on, "OPEN")}}));
-    Journal(on.eve, {AskForThoughts()});
+    Clock::Advance(TimeSpan::FromSeconds(kCooldownSeconds));
+    EXPECT_EQ(RefusalOf(Journal(on.eve, {AskForThoughts()})), "accepted");
 }
 
 /// A checkpoint of Eve's game over the wire, whose club event item names the run and whose data hold her points in it.
@@ -114,6 +120,37 @@ const Attack kClubAttacks[] = {
      .attempt =
          [](Attacks& on) {
              return Journal(on.eve, {ResetTheGift(), AskForThoughts()});
+         },
+     .refusal = "error 2007"},
+    {.name = "AClubGiftAskedForStraightAfterFoundingAClub",
+     .attempt =
+         [](Attacks& on) {
+             const JsonValue club = JsonValue::Object({{"name", "Eve's Eatery"},
+                                                       {"membershipType", "OPEN"},
+                                                       {"playstyle", "RELAXED"},
+                                                       {"logo", 4},
+                                                       {"logoBg", 5},
+                                                       {"langId", "en"}});
+             on.eve.Call("ProcessGuildRequest", "CreateGuild", JsonValue::Object({{"guild", club.ToString()}}));
+             // Her game starts the cooldown as the club is founded, and journals nothing of it.
+             return Journal(on.eve, {AskForThoughts()});
+         },
+     .refusal = "error 2007"},
+    {.name = "AClubGiftAskedForAgainSoonAfterJoiningAClubAgain",
+     .prepare =
+         [](Attacks& on) {
+             EveAsksAdasClub(on);
+             Clock::Advance(TimeSpan::FromSeconds(3 * 3600));
+             on.eve.Call("ProcessGuildRequest", "LeaveGuild");
+             const std::string clubId =
+                 on.ada.Call("ProcessGuildRequest", "GetPlayerGuildInfo").body["guild"]["id"].AsString();
+             on.eve.Call("ProcessGuildRequest", "JoinGuild", JsonValue::Object({{"guildId", clubId}}));
+         },
+     // Four hours after her last request, one after she came back: her game has three hours of cooldown left.
+     .attempt =
+         [](Attacks& on) {
+             Clock::Advance(TimeSpan::FromSeconds(3600));
+             return Journal(on.eve, {AskForThoughts()});
          },
      .refusal = "error 2007"},
     {.name = "ACheckpointThatScoresInNextWeeksClubEvent",

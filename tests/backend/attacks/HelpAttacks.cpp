@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Clock.h"
 #include "tests/backend/attacks/Attacks.h"
 
 namespace {
@@ -46,6 +47,8 @@ void AdaAsksHerClubForThoughts(Attacks& on) {
             .body["guild"]["id"]
             .AsString();
     on.eve.Call("ProcessGuildRequest", "JoinGuild", JsonValue::Object({{"guildId", clubId}}));
+    // Founding and joining start the cooldown; the game asks once it is over.
+    Clock::Advance(TimeSpan::FromSeconds(4 * 3600));
     Journal(on.ada, {JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kThought}})});
 }
 

@@ -19,6 +19,9 @@ namespace {
 
 /// A thought that club members may ask for: 10 a request, 3 from each member.
 constexpr int kFun = 41001;
+/// When the club of the tests is founded and joined, and when the cooldown that starts then is over.
+constexpr std::int64_t kFounded = 1'748'851'200'000;
+constexpr std::int64_t kCooldownOver = kFounded + 4 * 3'600'000;
 
 /// One game that also sends its journal and its help.
 struct Cook : ServerCook {
@@ -43,6 +46,7 @@ struct Cook : ServerCook {
 class ClubGifts : public testing::Test {
 protected:
     ClubGifts() {
+        Clock::Freeze(DateTime::FromEpochMilliseconds(kFounded));
         server.SetNewPlayer({"{}", JsonValue::Object({{"level", 10}})});
         for (Cook* cook : {&ada, &bob, &cy, &dot}) {
             cook->LogIn();
@@ -51,7 +55,10 @@ protected:
         for (Cook* member : {&bob, &dot}) {
             member->Club("JoinGuild", JsonValue::Object({{"guildId", clubId}}));
         }
+        // Coming into the club starts each one's cooldown, as his game has it.
+        Clock::Freeze(DateTime::FromEpochMilliseconds(kCooldownOver));
     }
+    ~ClubGifts() override { Clock::Reset(); }
 
     static std::vector<std::pair<int, int>> Errors(const JsonValue& answer) {
         std::vector<std::pair<int, int>> codes;
@@ -175,6 +182,62 @@ TEST_F(ClubGifts, AJoinByApplicationRestartsTheCooldownOnceFromTheReset) {
     Clock::Reset();
 }
 
+// Founding a club or joining one directly, open or by an invitation, resets the gift in the game, which journals
+// nothing of it: the server closes the request and starts the cooldown again as it takes the player in, whatever he had
+// asked for before, and his game's own first request once that cooldown is over goes through.
+TEST_F(ClubGifts, FoundingOrJoiningAClubDirectlyClosesTheRequestAndRestartsTheCooldown) {
+    const JsonValue askForFun = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}});
+    const auto clubOfType = [](const char* name, const char* type) {
+        const JsonValue club = JsonValue::Object({{"name", name},
+                                                  {"membershipType", type},
+                                                  {"playstyle", "RELAXED"},
+                                                  {"logo", 1},
+                                                  {"logoBg", 1},
+                                                  {"langId", "en"}});
+        return JsonValue::Object({{"guild", club.ToString()}});
+    };
+    const std::string pancakePals = ada.Club("GetPlayerGuildInfo")["guild"]["id"].AsString();
+    const struct {
+        const char* how;
+        std::function<JsonValue()> comeIn;
+        /// A member of the club he comes into, if any.
+        Cook* mate;
+    } ways[] = {
+        {"joining his open club again",
+         [&] {
+             return bob.Club("JoinGuild", JsonValue::Object({{"guildId", pancakePals}}));
+         },
+         &ada},
+        {"founding a club", [&] { return bob.Club("CreateGuild", clubOfType("Waffle Wagon", "OPEN")); }, nullptr},
+        {"joining a club that invited him",
+         [&] {
+             const std::string den = cy.Club("CreateGuild", clubOfType("Tea Den", "INVITE"))["guild"]["id"].AsString();
+             cy.Club("InviteToGuild", JsonValue::Object({{"otherUserId", bob.id}}));
+             return bob.Club("JoinGuild", JsonValue::Object({{"guildId", den}}));
+         },
+         &cy},
+    };
+    DateTime asked = Clock::UtcNow();
+    ASSERT_FALSE(bob.Journal(askForFun).Has("error"));
+    for (const auto& way : ways) {
+        Clock::Freeze(asked.AddSeconds(3 * 3600));
+        bob.Club("LeaveGuild");
+        ASSERT_FALSE(way.comeIn().Has("error")) << way.how;
+        EXPECT_FALSE(dot.InfoOf(bob).Has("guildGiftItemId")) << way.how << ": his request has closed";
+        if (way.mate) {
+            EXPECT_EQ(Errors(way.mate->Give(bob, 1)), (std::vector<std::pair<int, int>>{{404, 2006}})) << way.how;
+        }
+
+        Clock::Freeze(asked.AddSeconds(4 * 3600 - 240));
+        EXPECT_EQ(bob.Journal(askForFun)["error"]["errorCode"].AsInt(), 2007)
+            << way.how << ": when the request's cooldown would be over";
+        asked = asked.AddSeconds(7 * 3600 - 240);
+        Clock::Freeze(asked);
+        EXPECT_EQ(bob.Journal(askForFun)["error"]["errorCode"].AsInt(), 0)
+            << way.how << ": within a game's few minutes of the cooldown since he came in";
+    }
+}
+
 TEST_F(ClubGifts, ACountThatIsNoWholeNumberIsRefusedAndGivesNothing) {
     ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
     for (const JsonValue& count :
@@ -201,6 +264,7 @@ TEST_F(ClubGifts, TheNeighboursAskAndGiveInTheirOwnClubAndSaySoInItsChat) {
     });
     ASSERT_EQ(neighbours.size(), 6u);
     cy.Club("JoinGuild", JsonValue::Object({{"guildId", harvestTable}}));
+    Clock::Advance(TimeSpan::FromSeconds(4 * 3600));
     cy.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
     ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
 

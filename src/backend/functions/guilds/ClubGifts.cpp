@@ -223,9 +223,21 @@ void OnClaim(Call& call, const JsonValue& /*command*/) {
         [&](const JsonValue& message) { return message["_t"] == JsonValue(kMessage) && message["itemId"] == itemId; });
 }
 
-/// The game resets its player's gift when it first sees him in a club that took him on his application: the request
-/// window closes and the cooldown starts again from now. That happens once for each such join; a reset that none came
-/// before changes nothing, since a game that sends it again after a reload must not be refused for ever.
+/// What the game does to its player's gift as he comes into a club: the request window closes, and the cooldown starts
+/// again from now, whether he had asked before or not.
+void ResetOnJoin(Store& store, const std::string& userId, std::int64_t now) {
+    JsonValue request = store.Get(kCollection, userId);
+    if (!request.IsObject()) {
+        request = JsonValue::Object();
+    }
+    request.Set("startTime", 0);
+    request.Set("cooldownStartTime", now);
+    store.Put(kCollection, userId, request);
+}
+
+/// The game resets its player's gift when it first sees him in a club that took him on his application. That happens
+/// once for each such join; a reset that none came before changes nothing, since a game that sends it again after a
+/// reload must not be refused for ever.
 void OnResetAfterApply(Call& call, const JsonValue& /*command*/) {
     const std::string& self = call.Caller().Id();
     const std::optional<ClubMember> club = Clubs::MembershipOf(call.store, self);
@@ -236,13 +248,7 @@ void OnResetAfterApply(Call& call, const JsonValue& /*command*/) {
     if (!club || due != JsonValue(club->clubId)) {
         return;
     }
-    JsonValue request = call.store.Get(kCollection, self);
-    if (!request.IsObject()) {
-        request = JsonValue::Object();
-    }
-    request.Set("startTime", 0);
-    request.Set("cooldownStartTime", call.Now());
-    call.store.Put(kCollection, self, request);
+    ResetOnJoin(call.store, self, call.Now());
 }
 
 }  // namespace
@@ -294,6 +300,13 @@ void AskAndGive(NeighbourHour& hour) {
 
 void JoinedByApplication(Store& store, const std::string& userId, const std::string& clubId) {
     store.Put(kResetsDue, userId, clubId);
+}
+
+void JoinedDirectly(Store& store, const std::string& userId, std::int64_t now) {
+    if (!store.Get(kResetsDue, userId).IsNull()) {
+        store.Remove(kResetsDue, userId);
+    }
+    ResetOnJoin(store, userId, now);
 }
 
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText) {

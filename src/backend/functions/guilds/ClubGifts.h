@@ -3,6 +3,7 @@
 // Club gifts: a member's request for an ingredient, the units that the other members of his club give to it, and what
 // his club mates see of it in his player info.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -24,6 +25,11 @@ JsonValue Donate(Call& call, Player& owner, const JsonValue& command, bool& succ
 /// The player has joined the club because it took him on his application: his game resets his gift once for it, as
 /// "ResetGuildGiftAfterApply", which restarts the cooldown then.
 void JoinedByApplication(Store& store, const std::string& userId, const std::string& clubId);
+
+/// The player has founded a club, or joined one that is open or invited him: his game resets his gift then, without a
+/// word to the server, so the server does the same from the moment it takes him in. His request closes and the cooldown
+/// starts again, and a reset still due for an earlier application is dropped, as the game forgets that he applied.
+void JoinedDirectly(Store& store, const std::string& userId, std::int64_t now);
 
 /// The request's ingredient, start and units received, and what the caller gave to it, for a player in a club.
 void AddGiftToInfoText(Store& store, const std::string& userId, const std::string& callerId, std::string& infoText);

@@ -106,6 +106,7 @@ JsonValue CreateGuild(Call& call) {
     const std::optional<std::string> clubId =
         Clubs::Create(call.store, choices.name, body, call.Caller().Id(), call.Now());
     Require(clubId.has_value(), Errors::kBadParameter, "Another club has that name");
+    ClubGifts::JoinedDirectly(call.store, call.Caller().Id(), call.Now());
     return GuildAnswer(call.store, *clubId);
 }
 
@@ -180,6 +181,7 @@ JsonValue JoinGuild(Call& call) {
         return message["_t"].AsString() == "GuildInviteMessageNode" && message["guildId"].AsString() == clubId;
     });
     Clubs::AddMember(call.store, clubId, self, ClubRanks::kMember, call.Now());
+    ClubGifts::JoinedDirectly(call.store, self, call.Now());
     return GuildAnswer(call.store, clubId);
 }
 
