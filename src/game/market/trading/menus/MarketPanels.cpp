@@ -235,13 +235,11 @@ void MyTradesMarketPanel::CreateSale(Item::IngredientItem* item) {
 }
 
 void MyTradesMarketPanel::OnGetPlayerSales(ServerErrorNode* error) {
-    MarketMenu* menu = GetMarketMenu();
     if (error) {
-        if (menu) {
-            menu->CloseMenu();
-        }
+        OnErrorCloses(error);
         return;
     }
+    MarketMenu* menu = GetMarketMenu();
     if (std::exchange(activeSaleNotFoundOnCancel, false) || std::exchange(reloadsAfterFriendSlot, false)) {
         RefreshEntries();
         if (menu) {
@@ -257,11 +255,8 @@ void MyTradesMarketPanel::OnErrorCloses(ServerErrorNode* error) {
 }
 
 void MyTradesMarketPanel::OnAddFriendSlot(ServerErrorNode* error) {
-    MarketMenu* menu = GetMarketMenu();
     if (error) {
-        if (menu) {
-            menu->CloseMenu();
-        }
+        OnErrorCloses(error);
         return;
     }
     // The new slot comes with the stall as the server now has it.
@@ -300,13 +295,11 @@ void MyTradesMarketPanel::OnCancelSale(ServerErrorNode* error) {
 }
 
 void MyTradesMarketPanel::OnNpcPurchaseSale(ServerErrorNode* error) {
-    MarketMenu* menu = GetMarketMenu();
     if (error) {
-        if (menu) {
-            menu->CloseMenu();
-        }
+        OnErrorCloses(error);
         return;
     }
+    MarketMenu* menu = GetMarketMenu();
     if (menu && menu->salesDisplayedType == MarketMenu::SalesDisplayedType::PLAYER_SALES) {
         RefreshEntries();
     }
