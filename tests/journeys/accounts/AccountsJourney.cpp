@@ -161,6 +161,105 @@ TEST_F(AccountsJourney, ConnectingTheSocialNetworkLinksTheTownAndPaysItsRewardOn
 
 namespace {
 
+constexpr const char* kNetworkName = "GameLoginMenu/Network/Entry/Words/Name";
+constexpr const char* kServicesName = "GameLoginMenu/Services/Entry/Words/Name";
+
+/// One service's line of the backup menu.
+struct BackupLine {
+    const char* name;
+    /// The way back in.
+    const char* signIn;
+    /// What only a signed-in line shows.
+    const char* signedInOnly;
+    /// The status over both lines, of a town saved with this service.
+    const char* savedWith;
+};
+
+const BackupLine kNetworkLine = {
+    .name = kNetworkName,
+    .signIn = "GameLoginMenu/Network/Connect/Login",
+    .signedInOnly = "Your friends from the social network can visit you.",
+    .savedWith = "Your town is saved with the social network. Log in on any device to play it there.",
+};
+
+const BackupLine kServicesLine = {
+    .name = kServicesName,
+    .signIn = "GameLoginMenu/Services/GooglePlay/Connect/SignIn",
+    .signedInOnly = "GameLoginMenu/Services/GooglePlay/SignOut",
+    .savedWith = "Your town is saved with the game services. Log in on any device to play it there.",
+};
+
+/// The town stays linked to a service that the player signed out of on this phone: its line says so, whatever name
+/// the game knew, and offers the way back in.
+void ExpectSignedOut(const Driver& game, const BackupLine& line, const std::string& when) {
+    EXPECT_EQ(game.TextOf(line.name), "Signed out") << when;
+    EXPECT_TRUE(game.Shows(line.signIn)) << when << ": the way back in";
+    EXPECT_FALSE(game.Shows(line.signedInOnly)) << when;
+    EXPECT_EQ(game.TextOf("GameLoginMenu/Status/Ok/Text"), line.savedWith) << when;
+}
+
+}  // namespace
+
+TEST_F(AccountsJourney, ATownLinkedToTheSocialNetworkWhosePlayerLoggedOutSaysSoAndOffersTheLogInAgain) {
+    EnterWorld({.level = 4});
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    GameLoginMenu::Create();
+    game.Tap("GameLoginMenu/Network/Connect/Login");
+    game.WaitFor("New user");
+    game.Tap("New user");
+    game.WaitUntil([] { return Player().facebookId.has_value(); }, "the link");
+    WaitUntilAtRest();
+    const std::string name =
+        MainController::Instance()->GetFacebookSocialPlatformManager()->localGameUser->name.value_or("");
+    ASSERT_EQ(game.TextOf(kNetworkName), "Connected as " + name);
+    game.Tap("GameLoginMenu/Close");
+    WaitUntilAtRest();
+
+    // Logged out in the settings, which then open the backup menu: the town stays on the network.
+    game.Tap("SettingsButton");
+    game.WaitFor("SettingsMenu");
+    game.Wait(0.5);
+    game.Drag("LanguageButton", "Music/Switch");
+    game.Wait(1);
+    game.Tap("SocialNetwork/SignOut");
+    game.WaitFor("ConfirmMenu/Yes");
+    game.Tap("ConfirmMenu/Yes");
+    game.WaitFor("SocialNetwork/SignIn");
+    game.Tap("Backup/BackupButton");
+    game.WaitFor("GameLoginMenu");
+    WaitUntilAtRest();
+    KeepShot("backup-menu-logged-out");
+    const auto reopen = [this] {
+        game.Tap("GameLoginMenu/Close");
+        WaitUntilAtRest();
+        GameLoginMenu::Create();
+        WaitUntilAtRest();
+    };
+    ExpectSignedOut(game, kNetworkLine, "at once");
+    reopen();
+    ExpectSignedOut(game, kNetworkLine, "opened again");
+    RestartIntoWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check after the restart");
+    GameLoginMenu::Create();
+    WaitUntilAtRest();
+    ExpectSignedOut(game, kNetworkLine, "after a restart, while his picture is fetched");
+    // By now the picture cache knows his face, but not his name.
+    reopen();
+    ExpectSignedOut(game, kNetworkLine, "after a restart, opened again");
+
+    game.Tap("GameLoginMenu/Network/Connect/Login");
+    game.WaitFor("PickerRow/Pick");
+    game.Tap("PickerRow/Pick");
+    game.WaitUntil(FacebookAccess::IsSessionValid, "the log-in");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf(kNetworkName), "Connected as " + name);
+    EXPECT_TRUE(game.Shows("Your friends from the social network can visit you."));
+    EXPECT_FALSE(game.Shows("GameLoginMenu/Network/Connect/Login"));
+    EXPECT_FALSE(game.Shows("SwitchAccountMenu")) << "his own login, back";
+}
+
+namespace {
+
 class SwitchAccountJourney : public TwoGames {
 protected:
     /// Connects the playing game to the social network as the user of that id, or a new one, and gives his id.
@@ -306,6 +405,53 @@ TEST_F(AccountsJourney, TheGameServicesLinkFromTheirLevelOrBySyncAndAnotherOfThe
     EXPECT_THAT(game.Wire("CreateGoogleUser"), testing::SizeIs(1));
     EXPECT_NE(Player().userId, firstTown);
     EXPECT_EQ(Player().googleId, SocialPlatformManager::Default()->localGameUser->uid);
+}
+
+TEST_F(AccountsJourney, TheGameServicesLineFollowsItsSignInAndSignOutAndSaysWhenALinkedTownIsSignedOut) {
+    game.OnEveryStart([] { PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask; });
+    EnterWorld({.level = 2});
+    game.WaitFor("New player");
+    game.Tap("PickerSheet/Sheet/Cancel");
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    GameLoginMenu::Create();
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf(kServicesName), "Not connected");
+    game.Tap("GameLoginMenu/Services/GooglePlay/Connect/SignIn");
+    game.WaitFor("New player");
+    game.Tap("New player");
+    game.WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the sign-in");
+    WaitUntilAtRest();
+    // Below the level that links by itself: signed in, and offered the sync in place of the sign-in.
+    EXPECT_EQ(game.TextOf(kServicesName), "Not connected");
+    EXPECT_TRUE(game.Shows("GameLoginMenu/Services/GooglePlay/Connect/Sync"));
+    EXPECT_FALSE(game.Shows("GameLoginMenu/Services/GooglePlay/Connect/SignIn"));
+    game.Tap("GameLoginMenu/Services/GooglePlay/Connect/Sync");
+    game.WaitUntil([] { return Player().googleId.has_value(); }, "the link");
+    WaitUntilAtRest();
+    const std::string name = SocialPlatformManager::Default()->localGameUser->name.value_or("");
+    EXPECT_EQ(game.TextOf(kServicesName), "Connected as " + name);
+
+    game.Tap("GameLoginMenu/Services/GooglePlay/SignOut");
+    game.WaitFor("ConfirmMenu/Yes");
+    game.Tap("ConfirmMenu/Yes");
+    game.WaitFor("GameLoginMenu/Services/GooglePlay/Connect/SignIn");
+    WaitUntilAtRest();
+    KeepShot("backup-menu-game-services-signed-out");
+    ExpectSignedOut(game, kServicesLine, "at once");
+    RestartIntoWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check after the restart");
+    GameLoginMenu::Create();
+    WaitUntilAtRest();
+    ExpectSignedOut(game, kServicesLine, "after a restart");
+
+    game.Tap("GameLoginMenu/Services/GooglePlay/Connect/SignIn");
+    game.WaitFor("PickerRow/Pick");
+    game.Tap("PickerRow/Pick");
+    game.WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the sign-in again");
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf(kServicesName), "Connected as " + name);
+    EXPECT_TRUE(game.Shows("GameLoginMenu/Services/GooglePlay/SignOut"));
+    EXPECT_THAT(game.Wire("LinkAccountGoogle"), testing::SizeIs(1)) << "a linked login is not linked again";
 }
 
 TEST_F(AccountsJourney, TheSettingsLogInToTheSocialNetworkAndOutOfItOnceThePlayerSaysYes) {

@@ -124,12 +124,8 @@ void GameLoginMenu::OnEnabled() {
     if (AccountManager* accounts = AccountManager::instance()) {
         accounts->linkedUserSuccessfullyEvent.Subscribe(this, &GameLoginMenu::Refresh);
     }
-    if (SocialPlatformManager* platform = Platform()) {
-        platform->authenticatedEvent.Subscribe(this, &GameLoginMenu::OnAuthenticated);
-    }
-    if (FacebookSocialPlatformManager* facebook = Facebook()) {
-        facebook->authenticatedEvent.Subscribe(this, &GameLoginMenu::OnAuthenticated);
-    }
+    Subscribe(Platform());
+    Subscribe(Facebook());
     if (socialPlatformEntry) {
         socialPlatformEntry->ShowPlatformIcon();
     }
@@ -142,12 +138,8 @@ void GameLoginMenu::OnDisabled() {
     if (AccountManager* accounts = AccountManager::instance()) {
         accounts->linkedUserSuccessfullyEvent.Unsubscribe(this, &GameLoginMenu::Refresh);
     }
-    if (SocialPlatformManager* platform = Platform()) {
-        platform->authenticatedEvent.Unsubscribe(this, &GameLoginMenu::OnAuthenticated);
-    }
-    if (FacebookSocialPlatformManager* facebook = Facebook()) {
-        facebook->authenticatedEvent.Unsubscribe(this, &GameLoginMenu::OnAuthenticated);
-    }
+    Unsubscribe(Platform());
+    Unsubscribe(Facebook());
     if (UIController* controller = GetUIController()) {
         controller->DestroyMenu(GetMenuBase());
     }
@@ -156,6 +148,21 @@ void GameLoginMenu::OnDisabled() {
 void GameLoginMenu::OnDestroyed() {
     if (OpenMenu().Get() == this) {
         OpenMenu() = nullptr;
+    }
+}
+
+// A sign-out, here or in the settings, leaves the town linked: its line then says so, with the way back in.
+void GameLoginMenu::Subscribe(SocialPlatformManager* manager) {
+    if (manager) {
+        manager->authenticatedEvent.Subscribe(this, &GameLoginMenu::OnAuthenticated);
+        manager->LogoutEvent.Subscribe(this, &GameLoginMenu::Refresh);
+    }
+}
+
+void GameLoginMenu::Unsubscribe(SocialPlatformManager* manager) {
+    if (manager) {
+        manager->authenticatedEvent.Unsubscribe(this, &GameLoginMenu::OnAuthenticated);
+        manager->LogoutEvent.Unsubscribe(this, &GameLoginMenu::Refresh);
     }
 }
 
@@ -177,7 +184,9 @@ void GameLoginMenu::Refresh() {
     SetShown(backedUpOkGameObject, backedUp);
     SetShown(backedUpWarningGameObject, !backedUp);
     const LocalPlayer* player = MainController::GetLocalPlayer();
-    const bool onFacebook = player && player->facebookId;
+    // A town on the network whose player has logged out of it is offered the connect again: his friends there are
+    // not his friends here until he logs in.
+    const bool onFacebook = player && player->facebookId && FacebookAccess::IsSessionValid();
     SetShown(facebookOnlyOkGameObject, onFacebook);
     SetShown(facebookOnlyWarningGameObject, !onFacebook);
     if (backedUpOkLabel) {
@@ -213,16 +222,20 @@ void GameLoginMenuSocialPlatformBaseEntry::ShowService(const SocialPlatformManag
     }
 }
 
-void GameLoginMenuSocialPlatformBaseEntry::ShowName(const std::optional<std::string>& name) {
+void GameLoginMenuSocialPlatformBaseEntry::ShowName(const std::optional<std::string>& name, bool signedIn) {
     if (!label) {
         return;
     }
     if (!name) {
         label->SetText(Utils::LocalizationUtils::Get("GameLoginNotBackedUpLabel"));
-        return;
+    } else if (!signedIn) {
+        label->SetText(Utils::LocalizationUtils::Get("GameLoginSignedOutLabel"));
+    } else if (name->empty()) {
+        label->SetText(Utils::LocalizationUtils::Get("GameLoginConnectedLabel"));
+    } else {
+        Utils::LocalizationUtils::SetTempReplacementText("playerName", *name);
+        label->SetText(Utils::LocalizationUtils::Get("GameLoginBackedUpLabel"));
     }
-    Utils::LocalizationUtils::SetTempReplacementText("playerName", name->empty() ? "?" : *name);
-    label->SetText(Utils::LocalizationUtils::Get("GameLoginBackedUpLabel"));
 }
 
 void GameLoginMenuSocialPlatformBaseEntry::ShowPortrait(GameUser* user) {
@@ -253,18 +266,20 @@ void GameLoginMenuSocialPlatformEntry::RefreshContent() {
     SocialPlatformManager* platform = Platform();
     ShowService(platform);
     if (accounts && platform && accounts->IsSocialPlatformLoggedInAndLinked()) {
-        ShowName(platform->localGameUser->name.value_or(""));
+        ShowName(platform->localGameUser->name.value_or(""), true);
         ShowPortrait(platform->localGameUser.Get());
         return;
     }
     ShowPortrait(nullptr);
+    // Signed out, the line says so; signed in to another login, it names the town's own by the name stored with it.
+    const bool signedIn = accounts && accounts->IsSocialPlatformLoggedInAndReady();
     const LocalPlayer* player = MainController::GetLocalPlayer();
-    if (player && IsGooglePlay(platform) && player->googleId && !player->googleId->empty()) {
-        ShowName(player->googleName.value_or(""));
-    } else if (player && IsGameCenter(platform) && player->gameCenterId && !player->gameCenterId->empty()) {
-        ShowName(player->gameCenterName.value_or(""));
+    if (player && IsGooglePlay(platform) && IsSet(player->googleId)) {
+        ShowName(player->googleName.value_or(""), signedIn);
+    } else if (player && IsGameCenter(platform) && IsSet(player->gameCenterId)) {
+        ShowName(player->gameCenterName.value_or(""), signedIn);
     } else {
-        ShowName(std::nullopt);
+        ShowName(std::nullopt, signedIn);
     }
 }
 
@@ -280,22 +295,31 @@ void GameLoginMenuFacebookEntry::RefreshContent() {
     DropLoader();
     ShowService(Facebook());
     const LocalPlayer* player = MainController::GetLocalPlayer();
-    if (!player || !player->facebookId || player->facebookId->empty()) {
+    if (!player || !IsSet(player->facebookId)) {
         ShowPortrait(nullptr);
-        ShowName(std::nullopt);
+        ShowName(std::nullopt, true);
         return;
     }
+    // The picture cache knows a face, not always its name; the network's own user, while logged in as the town's,
+    // knows both.
+    const bool signedIn = FacebookAccess::IsSessionValid();
+    FacebookSocialPlatformManager* facebook = Facebook();
+    const bool ready = facebook && facebook->ready();
+    const std::string ownName =
+        ready && facebook->localGameUser->uid == *player->facebookId ? facebook->localGameUser->name.value_or("") : "";
     FacebookPictureGameUserCache* cache = FacebookPictureGameUserCache::instance();
     if (GameUser* cached = cache ? cache->GetGameUser(*player->facebookId) : nullptr) {
         ShowPortrait(cached);
-        ShowName(cached->name.value_or(""));
+        ShowName(IsSet(cached->name) ? *cached->name : ownName, signedIn);
         return;
     }
-    if (FacebookSocialPlatformManager* facebook = Facebook(); facebook && facebook->ready()) {
+    if (ready) {
         ShowPortrait(facebook->localGameUser.Get());
-        ShowName(facebook->localGameUser->name.value_or(""));
+        ShowName(ownName, signedIn);
         return;
     }
+    // Until the picture comes, the line says what is known already.
+    ShowName("", signedIn);
     if (GameUserLoader* loader = cache ? cache->LoadGameUser(*player->facebookId) : nullptr) {
         facebookGameUserLoader = loader;
         loader->UsersLoadedEvent.Subscribe(this, &GameLoginMenuFacebookEntry::OnUsersLoaded);
@@ -379,6 +403,27 @@ void GooglePlaySetting::DeclareFields(Fields& fields) {
     fields.Add("googlePlayLoggedInButton", googlePlayLoggedInButton);
 }
 
+void GooglePlaySetting::OnEnabled() {
+    RefreshButtons();
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Subscribe(this, &GooglePlaySetting::RefreshButtons);
+        platform->LogoutEvent.Subscribe(this, &GooglePlaySetting::RefreshButtons);
+    }
+}
+
+void GooglePlaySetting::OnDisabled() {
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Unsubscribe(this, &GooglePlaySetting::RefreshButtons);
+        platform->LogoutEvent.Unsubscribe(this, &GooglePlaySetting::RefreshButtons);
+    }
+}
+
+void GooglePlaySetting::OnPauseChanged(bool paused) {
+    if (!paused) {
+        RefreshButtons();
+    }
+}
+
 void GooglePlaySetting::RefreshButtons() {
     const SocialPlatformManager* platform = Platform();
     const bool signedIn = IsGooglePlay(platform) && platform->ready();
@@ -410,17 +455,27 @@ void GameLoginGooglePlaySetting::OnEnabled() {
     if (AccountManager* accounts = AccountManager::instance()) {
         accounts->linkedUserSuccessfullyEvent.Subscribe(this, &GameLoginGooglePlaySetting::Refresh);
     }
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Subscribe(this, &GameLoginGooglePlaySetting::Refresh);
+        platform->LogoutEvent.Subscribe(this, &GameLoginGooglePlaySetting::Refresh);
+    }
 }
 
 void GameLoginGooglePlaySetting::OnDisabled() {
     if (AccountManager* accounts = AccountManager::instance()) {
         accounts->linkedUserSuccessfullyEvent.Unsubscribe(this, &GameLoginGooglePlaySetting::Refresh);
     }
+    if (SocialPlatformManager* platform = Platform()) {
+        platform->authenticatedEvent.Unsubscribe(this, &GameLoginGooglePlaySetting::Refresh);
+        platform->LogoutEvent.Unsubscribe(this, &GameLoginGooglePlaySetting::Refresh);
+    }
 }
 
 void GameLoginGooglePlaySetting::Refresh() {
     const LocalPlayer* player = MainController::GetLocalPlayer();
-    const bool linked = player && FriendManager::Instance().GetPlatformId(player);
+    const SocialPlatformManager* platform = Platform();
+    // Signed out, a linked town is offered the sign-in: there is nothing to sign out of.
+    const bool linked = player && FriendManager::Instance().GetPlatformId(player) && platform && platform->ready();
     SetShown(loggedInContent, !linked);
     SetShown(logoutButton, linked);
 }

@@ -40,6 +40,8 @@ public:
 private:
     void OnAuthenticated(bool success);
     void OnCancel();
+    void Subscribe(SocialPlatformManager* manager);
+    void Unsubscribe(SocialPlatformManager* manager);
 
     Ref<SceneObject> backedUpOkGameObject;
     Ref<SceneObject> backedUpWarningGameObject;
@@ -57,8 +59,9 @@ public:
     virtual void RefreshContent() {}
 
 protected:
-    /// With no name, the not-backed-up text.
-    void ShowName(const std::optional<std::string>& name);
+    /// With no name, the not-backed-up text; a linked login whose service is signed out on this phone is said to be,
+    /// whatever its name; an empty name is one that is not known.
+    void ShowName(const std::optional<std::string>& name, bool signedIn);
     /// Null hides the badge.
     void ShowPortrait(GameUser* user);
     /// The name of the line's service over its status, so that two lines that are both not connected are told apart.
@@ -126,7 +129,10 @@ private:
 class GooglePlaySetting : public Component {
 public:
     void DeclareFields(Fields& fields) override;
-    void OnEnabled() override { RefreshButtons(); }
+    /// Follows the services' sign-ins and sign-outs while enabled.
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnPauseChanged(bool paused) override;
     void HideLoggedInButton();
     /// Looks again at the services half a second later.
     void ShowLoginWhenReady();
@@ -139,7 +145,8 @@ private:
     Ref<SceneObject> googlePlayLoggedInButton;
 };
 
-/// The log-in menu's Google Play entry: the sign-in while the account has no id there, else the log-out.
+/// The log-in menu's Google Play entry: the log-out while the services are signed in to a login and the account has an
+/// id there, else the sign-in, so that a player who signed out can sign in again.
 class GameLoginGooglePlaySetting : public Component {
 public:
     void DeclareFields(Fields& fields) override;
