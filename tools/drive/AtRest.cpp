@@ -5,7 +5,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/DrawOrder.h"
@@ -27,6 +26,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,17 +52,12 @@ bool IsOnTheScreen(const Managed& target) {
 /// Where the scene stood when it was last searched: a search finds the same again until an object has come, gone,
 /// moved, been shown, hidden or renamed, or a component has come, gone, been enabled or disabled.
 struct SearchedAt {
-    std::uint64_t treeRevision = 0;
-    std::uint64_t componentRevision = 0;
+    std::uint64_t revision = 0;
 
     /// Whether the scene has changed since, and if so notes that it is searched now.
     bool IsPassed() {
-        const SearchedAt now{SceneObject::TreeRevision(), Lifecycle::Instance().ComponentRevision()};
-        if (now.treeRevision == treeRevision && now.componentRevision == componentRevision) {
-            return false;
-        }
-        *this = now;
-        return true;
+        const std::uint64_t now = SceneObject::SceneRevision();
+        return std::exchange(revision, now) != now;
     }
 };
 

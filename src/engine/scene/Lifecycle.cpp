@@ -31,11 +31,30 @@ void Lifecycle::Adopt(SceneObject& parent, SceneObject& child) {
     parent.children.emplace_back(&child);
 }
 
+void Lifecycle::SetActiveSilently(SceneObject& object, bool active) {
+    if (object.activeSelf == active) {
+        return;
+    }
+    object.activeSelf = active;
+    Lifecycle& lifecycle = Instance();
+    if (lifecycle.Holds(object)) {
+        ++lifecycle.sceneRevision;
+    }
+}
+
+bool Lifecycle::Holds(const SceneObject& object) const {
+    const SceneObject* root = &object;
+    while (root->parent) {
+        root = root->parent;
+    }
+    return std::find(roots.begin(), roots.end(), root) != roots.end();
+}
+
 void Lifecycle::Link(SceneObject& object, SceneObject* parent) {
     object.parent = parent;
     SiblingsOf(object).emplace_back(&object);
     object.InvalidateWorld();
-    ++treeRevision;
+    NoteTreeChange();
 }
 
 void Lifecycle::Unlink(SceneObject& object) {
@@ -44,7 +63,7 @@ void Lifecycle::Unlink(SceneObject& object) {
     if (place != siblings.rend()) {
         siblings.erase(std::prev(place.base()));
     }
-    ++treeRevision;
+    NoteTreeChange();
 }
 
 void Lifecycle::Reorder(SceneObject& object, int index) {
@@ -59,7 +78,7 @@ void Lifecycle::Refresh(std::span<SceneObject* const> objects) {
     for (SceneObject* object : objects) {
         UpdateFlags(*object, affected);
     }
-    ++treeRevision;
+    NoteTreeChange();
     for (Component* component : affected) {
         Refresh(*component);
     }

@@ -11,11 +11,13 @@ public:
     static Lifecycle& Instance();
 
     const std::vector<Ptr<SceneObject>>& Roots() const { return roots; }
+    /// Changes whenever an object is linked, unlinked, re-ordered, renamed, activated or deactivated.
     std::uint64_t TreeRevision() const { return treeRevision; }
-    void NoteRename() { ++treeRevision; }
-    /// Changes whenever a component is added, destroyed, enabled or disabled.
-    std::uint64_t ComponentRevision() const { return componentRevision; }
-    void NoteComponentChange() { ++componentRevision; }
+    void NoteRename() { NoteTreeChange(); }
+    /// Changes with the tree, with an object of the scene shown or hidden without its hooks, and whenever a component
+    /// is added, destroyed, enabled or disabled (SceneObject::SceneRevision).
+    std::uint64_t SceneRevision() const { return sceneRevision; }
+    void NoteComponentChange() { ++sceneRevision; }
 
     /// Links an object below another, or into the scene's roots, without running any hook.
     void Link(SceneObject& object, SceneObject* parent);
@@ -25,7 +27,10 @@ public:
 
     /// Builds up an object that is outside the scene, where no hook runs.
     static void Adopt(SceneObject& parent, SceneObject& child);
-    static void SetActiveSilently(SceneObject& object, bool active) { object.activeSelf = active; }
+    /// Shows or hides an object without a hook, as a copy that is placed hidden. Its flags in the scene stay as they
+    /// were, but a search or a walk that passes by its own flag sees the change, and so the scene's revision moves
+    /// when it lies in the scene.
+    static void SetActiveSilently(SceneObject& object, bool active);
     static void KeepAcrossScenes(SceneObject& root) { root.survivesScenes = true; }
 
     /// Brings whole trees' hooks in line with their active flags.
@@ -57,6 +62,12 @@ private:
     using Components = std::vector<Ptr<Component>>;
 
     static void RunEach(const Components& list, std::string_view hookName, void (Component::*hook)());
+    void NoteTreeChange() {
+        ++treeRevision;
+        ++sceneRevision;
+    }
+    /// Whether it hangs below one of the roots, or is one.
+    bool Holds(const SceneObject& object) const;
     void UpdateFlags(SceneObject& object, std::vector<Component*>& affected);
     bool IsDoomed(const SceneObject& object) const;
     void List(Component& component);
@@ -67,7 +78,7 @@ private:
 
     std::vector<Ptr<SceneObject>> roots;
     std::uint64_t treeRevision = 1;
-    std::uint64_t componentRevision = 1;
+    std::uint64_t sceneRevision = 1;
     std::uint64_t componentsMade = 0;
 
     Components toStart;

@@ -160,6 +160,10 @@ std::uint64_t SceneObject::TreeRevision() {
     return Lifecycle::Instance().TreeRevision();
 }
 
+std::uint64_t SceneObject::SceneRevision() {
+    return Lifecycle::Instance().SceneRevision();
+}
+
 void SceneObject::InvalidateWorld() {
     // Below a stale object everything is stale already.
     if (!std::exchange(worldIsStale, true)) {

@@ -62,6 +62,10 @@ public:
 
     /// Changes whenever any object is activated, deactivated, re-parented, re-ordered or renamed.
     static std::uint64_t TreeRevision();
+    /// Changes whenever anything changes that a walk of the scene could see: the tree as above, an object shown or
+    /// hidden without its hooks, or a component added, destroyed, enabled or disabled. What is found by walking the
+    /// scene holds until it moves; places, sizes and fades change without it.
+    static std::uint64_t SceneRevision();
 
     // The transform. Angles are degrees, and Euler angles read back in [0, 360).
 

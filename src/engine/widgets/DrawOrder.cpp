@@ -3,7 +3,6 @@
 #include "engine/base/PerRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InterfaceRoles.h"
@@ -29,10 +28,7 @@ struct LastWalk {
         FrameLoop::Add(FrameStage::Layout, [] { ++PerRun<LastWalk>().layouts; });
     }
 
-    bool IsCurrent() const {
-        return current && walkedAt == layouts && treeRevision == SceneObject::TreeRevision() &&
-               componentRevision == Lifecycle::Instance().ComponentRevision();
-    }
+    bool IsCurrent() const { return current && walkedAt == layouts && sceneRevision == SceneObject::SceneRevision(); }
 
     /// Puts the current walk by, to walk into again once nobody holds it.
     void Retire() {
@@ -56,8 +52,7 @@ struct LastWalk {
     std::vector<std::shared_ptr<DrawOrder>> spares;
     std::uint64_t layouts = 0;
     std::uint64_t walkedAt = 0;
-    std::uint64_t treeRevision = 0;
-    std::uint64_t componentRevision = 0;
+    std::uint64_t sceneRevision = 0;
 };
 
 template <class T>
@@ -108,34 +103,16 @@ struct DrawOrder::Stop {
 /// ones, and only ask each what it is now.
 struct DrawOrder::Outline {
     /// Whether it is still the interface as it stands.
-    bool IsFresh(const std::vector<InterfaceRoot*>& now) const {
-        if (!isWhole || treeRevision != SceneObject::TreeRevision() ||
-            componentRevision != Lifecycle::Instance().ComponentRevision() || roots != now) {
-            return false;
-        }
-        // A copy that is placed hidden is hidden without a new revision. A root's own object is walked in any case.
-        for (std::size_t first = 0; first < stops.size(); first = stops[first].end) {
-            for (std::size_t i = first + 1; i < stops[first].end; ++i) {
-                if (!stops[i].object->IsActiveSelf()) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
+    bool IsFresh(const std::vector<InterfaceRoot*>& now) const { return isWhole && !HasChangedSince() && roots == now; }
 
-    bool HasChangedSince() const {
-        return treeRevision != SceneObject::TreeRevision() ||
-               componentRevision != Lifecycle::Instance().ComponentRevision();
-    }
+    bool HasChangedSince() const { return sceneRevision != SceneObject::SceneRevision(); }
 
     void Take(std::vector<InterfaceRoot*> now) {
         roots = std::move(now);
         stops.clear();
         deepest = 0;
         mostEntries = 0;
-        treeRevision = SceneObject::TreeRevision();
-        componentRevision = Lifecycle::Instance().ComponentRevision();
+        sceneRevision = SceneObject::SceneRevision();
         for (InterfaceRoot* root : roots) {
             const SceneObject* above = root->Object()->Parent();
             Collect(*root->Object(), above ? above->GetInParents<Widget>() : nullptr, 1, *this);
@@ -144,8 +121,7 @@ struct DrawOrder::Outline {
     }
 
     bool isWhole = false;
-    std::uint64_t treeRevision = 0;
-    std::uint64_t componentRevision = 0;
+    std::uint64_t sceneRevision = 0;
     std::vector<InterfaceRoot*> roots;
     /// Each root's stops follow those of the one before.
     std::vector<Stop> stops;
@@ -186,8 +162,7 @@ std::shared_ptr<const DrawOrder> DrawOrder::Current() {
     }
     // Taken after the walk, which may itself move what it lays out.
     last.walkedAt = last.layouts;
-    last.treeRevision = SceneObject::TreeRevision();
-    last.componentRevision = Lifecycle::Instance().ComponentRevision();
+    last.sceneRevision = SceneObject::SceneRevision();
     last.current = order;
     return order;
 }

@@ -1,6 +1,5 @@
 #include "engine/widgets/LayoutGrid.h"
 
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/InterfaceRoles.h"
@@ -20,14 +19,14 @@ void ChildLayout::DeclareFields(Fields& fields) {
 }
 
 void ChildLayout::Reposition() {
-    const Revisions revisions = CurrentRevisions();
+    const std::uint64_t revision = SceneObject::SceneRevision();
     const std::vector<SceneObject*> entries = Entries();
     lastPlaces = Places(entries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i]->SetLocalPosition(Vec3(lastPlaces[i].position, entries[i]->LocalPosition().z));
     }
     placedEntries.assign(entries.begin(), entries.end());
-    NoteChecked(revisions);
+    NoteChecked(revision);
     requested = false;
     ++layoutCount;
 }
@@ -68,13 +67,9 @@ void ChildLayout::OnLateFrame() {
     }
 }
 
-ChildLayout::Revisions ChildLayout::CurrentRevisions() {
-    return {SceneObject::TreeRevision(), Lifecycle::Instance().ComponentRevision()};
-}
-
 bool ChildLayout::HasChanged() {
-    const Revisions revisions = CurrentRevisions();
-    if (revisions == checkedRevisions) {
+    const std::uint64_t revision = SceneObject::SceneRevision();
+    if (revision == checkedRevision) {
         // The same entries in the same order, which only a new size can move: most frames of a still interface.
         return HasAnEntryResized();
     }
@@ -83,7 +78,7 @@ bool ChildLayout::HasChanged() {
         !std::ranges::equal(Places(entries), lastPlaces, {}, &Place::position, &Place::position)) {
         return true;
     }
-    NoteChecked(revisions);
+    NoteChecked(revision);
     return false;
 }
 
@@ -97,12 +92,12 @@ bool ChildLayout::HasAnEntryResized() const {
     return false;
 }
 
-void ChildLayout::NoteChecked(Revisions revisions) {
+void ChildLayout::NoteChecked(std::uint64_t revision) {
     placedMeasures.clear();
     for (const Ref<SceneObject>& entry : placedEntries) {
         placedMeasures.push_back(Measure(*entry));
     }
-    checkedRevisions = revisions;
+    checkedRevision = revision;
 }
 
 void LayoutGrid::DeclareFields(Fields& fields) {

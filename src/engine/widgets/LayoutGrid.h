@@ -53,20 +53,17 @@ protected:
     template <class T>
     void Change(T& field, const T& value) {
         field = value;
-        checkedRevisions = {};
+        checkedRevision = 0;
     }
 
     LayoutDirection direction = LayoutDirection::Horizontal;
     Pivot pivot = Pivot::TopLeft;
 
 private:
-    /// The tree's and the components' revisions: while neither moves, the entries stay the same.
-    using Revisions = std::pair<std::uint64_t, std::uint64_t>;
-
-    static Revisions CurrentRevisions();
     bool HasChanged();
     bool HasAnEntryResized() const;
-    void NoteChecked(Revisions revisions);
+    /// The scene's revision: while it stays, the entries stay the same.
+    void NoteChecked(std::uint64_t revision);
 
     bool sortByName = false;
     bool skipInactive = true;
@@ -79,8 +76,8 @@ private:
     std::vector<Place> lastPlaces;
     /// What each placed entry measured then.
     std::vector<std::optional<Rect>> placedMeasures;
-    /// When the placed entries were last found to be the entries; none until they have been.
-    Revisions checkedRevisions;
+    /// The scene's revision when the placed entries were last found to be the entries; none until they have been.
+    std::uint64_t checkedRevision = 0;
 };
 
 /// Puts children into equal cells, line by line. With the pivot `TopLeft` the first cell is centred on the origin, with

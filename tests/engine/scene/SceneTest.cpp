@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
@@ -167,6 +168,43 @@ TEST_F(SceneTest, ReparentingKeepsLocalOrWorldValues) {
     EXPECT_NEAR(plate->LocalEuler().y, 90, 1e-3);
     EXPECT_EQ(plate->LocalScale(), Vec3(2));
     EXPECT_THROW(table->SetParent(SceneObject::Create("leg", table)), std::logic_error);
+}
+
+TEST_F(SceneTest, TheSceneRevisionMovesWithWhatAWalkOfTheSceneCouldSee) {
+    SceneObject* table = SceneObject::Create("table");
+    SceneObject* plate = SceneObject::Create("plate", table);
+    // Built, as a template's copy is, before it is placed in the scene.
+    const Ptr<SceneObject> loose = Make<SceneObject>("loose");
+    const Ptr<SceneObject> looseChild = Make<SceneObject>("child");
+    Lifecycle::Adopt(*loose, *looseChild);
+    const struct {
+        std::string_view what;
+        std::function<void()> make;
+        bool moves;
+    } changes[] = {
+        {"an object made", [&] { SceneObject::Create("cup", table); }, true},
+        {"renamed", [&] { plate->SetName("dish"); }, true},
+        {"re-ordered", [&] { plate->SetSiblingIndex(1); }, true},
+        {"re-parented", [&] { plate->SetParent(nullptr); }, true},
+        {"hidden", [&] { plate->SetActive(false); }, true},
+        {"shown without a hook", [&] { Lifecycle::SetActiveSilently(*plate, true); }, true},
+        {"shown without a hook again", [&] { Lifecycle::SetActiveSilently(*plate, true); }, false},
+        {"a component added", [&] { plate->Add<Witness>(); }, true},
+        {"a component disabled", [&] { plate->Get<Witness>()->SetEnabled(false); }, true},
+        {"a component destroyed", [&] { DestroyNow(plate->Get<Witness>()); }, true},
+        {"moved",
+         [&] {
+             plate->SetLocalPosition({1, 2, 3});
+         },
+         false},
+        {"hidden without a hook out of the scene", [&] { Lifecycle::SetActiveSilently(*looseChild, false); }, false},
+        {"an object destroyed", [&] { DestroyNow(table); }, true},
+    };
+    for (const auto& change : changes) {
+        const std::uint64_t before = SceneObject::SceneRevision();
+        change.make();
+        EXPECT_EQ(SceneObject::SceneRevision() != before, change.moves) << change.what;
+    }
 }
 
 TEST_F(SceneTest, AHeldSceneWaitsAndThenReplacesAllButTheSurvivors) {

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextTable.h"
 #include "engine/widgets/Button.h"
@@ -143,6 +144,18 @@ TEST_F(WidgetsTest, AStackCanLeaveNoRoomForASlotWhoseButtonIsHidden) {
     Run();
     EXPECT_EQ(Find("A").LocalPosition().y - Find("Slot").LocalPosition().y, 60) << "shown, it takes its place again";
     EXPECT_EQ(Find("A").LocalPosition().y - Find("B").LocalPosition().y, 180);
+}
+
+TEST_F(WidgetsTest, AnAutomaticLayoutClosesUpOverAnEntryHiddenWithoutItsHooks) {
+    Build(R"(<object name="Row"><LayoutStack gap="10" automatic="true"/>
+               <object name="A"><Widget size="50 50"/></object>
+               <object name="B"><Widget size="50 50"/></object>
+               <object name="C"><Widget size="50 50"/></object>
+             </object>)");
+    const float step = Find("B").LocalPosition().x - Find("A").LocalPosition().x;
+    Lifecycle::SetActiveSilently(Find("B"), false);
+    Run();
+    EXPECT_EQ(Find("C").LocalPosition().x - Find("A").LocalPosition().x, step);
 }
 
 TEST_F(WidgetsTest, ABareHolderInAStackIsMeasuredByItsButtonNotByTheWordHangingBelowIt) {

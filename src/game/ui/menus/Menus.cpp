@@ -47,7 +47,8 @@ namespace {
 
 /// The answers given since the tree last changed, one place for each of a few thousand objects. Each badge asks in
 /// every frame, for itself and for everything that the interface shows, and the way up to the panels is the same for
-/// all that lies under one object.
+/// all that lies under one object. Only the tree moves an object on or off the town, so the answers outlast the
+/// components that the badges switch on and off as they come into view and go, which the scene's revision follows.
 class TownAnswers {
 public:
     /// Forgets all that was answered, and answers for these panels from now on.

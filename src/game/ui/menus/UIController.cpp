@@ -190,8 +190,7 @@ UIController::Revision UIController::CurrentRevision() {
     return {
         .controller = controller,
         .menus = controller ? controller->menusRevision : 0,
-        .tree = SceneObject::TreeRevision(),
-        .components = Lifecycle::Instance().ComponentRevision(),
+        .scene = SceneObject::SceneRevision(),
     };
 }
 

@@ -102,8 +102,7 @@ public:
     struct Revision {
         const UIController* controller = nullptr;
         std::uint64_t menus = 0;
-        std::uint64_t tree = 0;
-        std::uint64_t components = 0;
+        std::uint64_t scene = 0;
 
         bool operator==(const Revision&) const = default;
     };

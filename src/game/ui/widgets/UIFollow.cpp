@@ -13,7 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Frame.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/DrawOrder.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -40,15 +39,6 @@ bool IsInView(Vec3 viewportPoint, const Camera& camera) {
     const bool isInFront = viewportPoint.z > -kMargin || camera.IsOrthographic();
     return isWithin(viewportPoint.x) && isWithin(viewportPoint.y) && isInFront;
 }
-
-/// The revisions of the tree and of the components: what follows from them alone is kept until either moves.
-struct Revisions {
-    std::uint64_t tree = 0;
-    std::uint64_t components = 0;
-
-    static Revisions Now() { return {SceneObject::TreeRevision(), Lifecycle::Instance().ComponentRevision()}; }
-    bool operator==(const Revisions&) const = default;
-};
 
 /// What kind of widget it is of those that can put something on the screen, found once: a cast that fails compares
 /// the names of the classes on its way, and every badge asks in every frame.
@@ -104,14 +94,14 @@ struct Whereabouts {
 /// The whereabouts of what the walks of the interface pass, kept while the tree and the components stay as they are,
 /// as the walk passes the same objects in every frame.
 struct KnownWhereabouts {
-    Revisions at;
+    std::uint64_t at = 0;
     std::unordered_map<const SceneObject*, Whereabouts> of;
 };
 
 const Whereabouts& WhereaboutsOf(const SceneObject& object, const Widget& widget) {
     KnownWhereabouts& known = PerRun<KnownWhereabouts>();
-    if (known.at != Revisions::Now()) {
-        known.at = Revisions::Now();
+    if (known.at != SceneObject::SceneRevision()) {
+        known.at = SceneObject::SceneRevision();
         known.of.clear();
     }
     auto [found, isNew] = known.of.try_emplace(&object);
@@ -380,12 +370,10 @@ void UIFollow::MoveTo(Vec2 world) {
 }
 
 const UIFollow::Build& UIFollow::OwnBuild() {
-    const Revisions now = Revisions::Now();
-    if (build.treeRevision == now.tree && build.componentRevision == now.components) {
+    if (build.revision == SceneObject::SceneRevision()) {
         return build;
     }
-    build.treeRevision = now.tree;
-    build.componentRevision = now.components;
+    build.revision = SceneObject::SceneRevision();
     build.root = InterfaceRoot::Of(*Object());
     build.isOverTheTown = Menus::IsOverTheTown(*Object());
     build.collider = Object()->Get<BoxCollider>();

@@ -61,15 +61,14 @@ private:
     };
     /// What it is made of and where it hangs, which only a change to the tree or to a component can change.
     struct Build {
-        std::uint64_t treeRevision = 0;
-        std::uint64_t componentRevision = 0;
+        std::uint64_t revision = 0;
         const InterfaceRoot* root = nullptr;
         bool isOverTheTown = false;
         BoxCollider* collider = nullptr;
         std::vector<OwnWidget> widgets;
     };
 
-    /// Found anew once the tree or a component has changed since it was last asked for.
+    /// Found anew once the scene has changed since it was last asked for.
     const Build& OwnBuild();
     void ResolveTarget();
     void Place(bool force);
