@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Widget.h"
 #include "game/actors/GameActorManager.h"
 #include "game/foundation/settings/Prefs.h"
@@ -92,6 +94,56 @@ TEST_F(ScriptStepsJourney, ASpotlightLetsOnlyItsTargetBeTappedAndPulsesItAtItsOw
     EXPECT_FALSE(game.Shows("FoodBuildingMenu") || game.Shows("TutorialArrow/Arrow"));
     EXPECT_EQ(close->LocalScale(), ownScale);
     EXPECT_EQ(colours(), own);
+}
+
+/// The colours of what is drawn of an object in the world, surface by surface.
+std::vector<Color> DrawnColours(const SceneObject& object) {
+    std::vector<Color> all;
+    for (const Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+        for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            all.push_back(renderer->SharedMaterial(slot)->GetLook().color);
+        }
+    }
+    return all;
+}
+
+float Brightness(const std::vector<Color>& colours) {
+    float sum = 0;
+    for (const Color& colour : colours) {
+        sum += colour.r + colour.g + colour.b;
+    }
+    return sum;
+}
+
+/// A spotlit building in the world has no buttons beside it to look disabled against: it blinks darker and back to its
+/// own colours, so that it stands out among the others, and once tapped it keeps its own colours.
+TEST_F(ScriptStepsJourney, ASpotlitBuildingBlinksAndGetsItsOwnColoursBack) {
+    Play(Say("Look") + Spotlight(kGriddle));
+    game.WaitFor("Look", Driver::kPatienceSeconds);
+    const Ref<SceneObject> griddle = &game.Object("PancakeGriddle");
+    const std::vector<Color> own = DrawnColours(*griddle);
+    ASSERT_GT(Brightness(own), 0);
+    Read("Look");
+    game.WaitFor("TutorialArrow/Arrow");
+
+    // Over a whole blink.
+    constexpr int kFrames = 100;
+    float darkest = 1;
+    float brightest = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        game.Step();
+        const std::vector<Color> drawn = DrawnColours(*griddle);
+        ASSERT_EQ(drawn.size(), own.size()) << "at frame " << frame;
+        const float share = Brightness(drawn) / Brightness(own);
+        darkest = std::min(darkest, share);
+        brightest = std::max(brightest, share);
+    }
+    EXPECT_LT(darkest, 0.55f) << "it darkens to about half";
+    EXPECT_GT(brightest, 0.98f) << "and lights up again";
+    TapThrough("PancakeGriddle");
+    WaitForEnd();
+    EXPECT_TRUE(game.Shows("FoodBuildingMenu")) << "the tap reached it";
+    EXPECT_EQ(DrawnColours(*griddle), own);
 }
 
 TEST_F(ScriptStepsJourney, ASpotlightEndsWithItsTarget) {

@@ -1,11 +1,16 @@
 // Steps that point the player at one thing on the screen.
 
+#include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Pointers.h"
 #include "engine/widgets/Widget.h"
 #include "game/foundation/utils/InputUtils.h"
@@ -26,6 +31,13 @@ constexpr const char* kSpotlightTemplate = "UI/Tutorial/Spotlight";
 /// the one thing to tap would look the one thing that cannot be tapped.
 constexpr float kPulseGrowth = 1.08f;
 constexpr float kPulseHalfSeconds = 0.65f;
+/// A spotlit building in the world blinks between half and its full brightness instead: among the roofs, one that
+/// darkens and lights up again draws the eye, where a swelling one would reach over the cells around it.
+constexpr float kBeatBrightness = 0.75f;
+constexpr float kBeatSwing = 0.25f;
+constexpr float kBeatRadiansPerFrame = 0.08f;
+/// Multiplies the colours of a surface, and nothing else of the game sets it on a building.
+constexpr const char* kTintProperty = "_ParamTint";
 
 /// A step that shows an arrow at its target. The offset is in the target's units: cells, or those of the interface.
 class ArrowScriptDescription : public ScriptDescription {
@@ -47,8 +59,7 @@ private:
     Vec3 offset;
 };
 
-/// Makes an object of the interface swell and shrink back, and gives it back its own size. A building in the world
-/// has its arrow, and keeps its size.
+/// Makes an object of the interface swell and shrink back, and gives it back its own size.
 class Pulse {
 public:
     /// Starts over when something else has scaled the object meanwhile, once that is over.
@@ -79,6 +90,61 @@ private:
     Tween tween;
 };
 
+/// Makes what is drawn of an object in the world darker and back, a frame at a time, at its own colours, and can give
+/// each surface its own tint back.
+class Beat {
+public:
+    void Keep(const SceneObject& object) {
+        const float brightness = kBeatBrightness + kBeatSwing * std::cos(angle);
+        angle += kBeatRadiansPerFrame;
+        for (Renderer* renderer : object.GetAllInChildren<Renderer>()) {
+            for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
+                Material* material = renderer->OwnMaterial(slot);
+                if (!material) {
+                    continue;
+                }
+                Tinted& tinted = Remember(*renderer, slot, *material);
+                tinted.shown = tinted.own * Color(brightness, brightness, brightness, 1);
+                material->SetColor(kTintProperty, tinted.shown);
+            }
+        }
+    }
+
+    void Restore() {
+        for (const Tinted& tinted : std::exchange(beating, {})) {
+            Material* material = tinted.renderer ? tinted.renderer->SharedMaterial(tinted.slot) : nullptr;
+            // A surface given another tint or material since keeps that.
+            if (material && material == tinted.material.Get() && material->GetColor(kTintProperty) == tinted.shown) {
+                material->SetColor(kTintProperty, tinted.own);
+            }
+        }
+        angle = 0;
+    }
+
+private:
+    struct Tinted {
+        Ref<Renderer> renderer;
+        int slot = 0;
+        Ref<Material> material;
+        Color own;
+        Color shown;
+    };
+
+    /// What a surface that shows up meanwhile, a building's next stage or a dish on its counter, had.
+    Tinted& Remember(Renderer& renderer, int slot, Material& material) {
+        for (Tinted& tinted : beating) {
+            if (tinted.renderer.Get() == &renderer && tinted.slot == slot && tinted.material.Get() == &material) {
+                return tinted;
+            }
+        }
+        const Color own = material.GetColor(kTintProperty);
+        return beating.emplace_back(Tinted{&renderer, slot, &material, own, own});
+    }
+
+    std::vector<Tinted> beating;
+    float angle = 0;
+};
+
 /// Takes every tap on the screen, and passes on only one on its target.
 class SpotlightScript : public ScriptBehaviour {
 public:
@@ -93,12 +159,17 @@ public:
         }
         // The player must be able to answer a dialog about the connection.
         spotlightLayer->SetActive(!UIController::Instance()->FindMenuComponent<ServerErrorDialogMenu>());
-        pulse.Keep(*target);
+        if (InterfaceRoot::Of(*target)) {
+            pulse.Keep(*target);
+        } else {
+            beat.Keep(*target);
+        }
     }
 
     void OnSpotlightClick() {
         if (target && Utils::InputUtils::IsOverTarget(target)) {
             pulse.Stop();
+            beat.Restore();
             target->Send("OnClick");
             Finish();
         }
@@ -109,6 +180,7 @@ protected:
         DestroyNow(spotlightLayer);
         DestroyNow(tutorialArrow);
         pulse.Stop();
+        beat.Restore();
     }
 
 private:
@@ -120,6 +192,7 @@ private:
     Ref<SceneObject> spotlightLayer;
     Ref<SceneObject> tutorialArrow;
     Pulse pulse;
+    Beat beat;
 };
 
 /// Tells its spotlight of the taps on the layer.
