@@ -8,7 +8,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "game/items/LocalPlayer.h"
 #include "tests/support/Covering.h"
@@ -31,6 +33,8 @@ int CountLayouts(const Driver& game) {
 
 constexpr double kOneDay = 24 * 3600;
 constexpr int kMostStepsBack = 8;
+/// The hamper that a neighbour sends, which opens four hours after it is first shown.
+constexpr int kHamper = 100501;
 
 /// Every button of the HUD that shows.
 std::vector<const SceneObject*> HudButtons(const Driver& game) {
@@ -64,10 +68,49 @@ std::vector<std::string> MeetingLabelBoxes(const std::vector<const SceneObject*>
     return meeting;
 }
 
-/// Shows the buttons of the right column that wait for what the player has not got: a gift on its way, a stall, the
-/// VIP invitation, an invitation campaign.
+/// Whether a button shows a picture of what it is: an emoji or a sprite of its own, not the ground that it, a pill or a
+/// badge draws under a word.
+bool ShowsAnIcon(const Driver& game, const SceneObject& button) {
+    for (const Sprite* sprite : button.GetAllInChildren<Sprite>()) {
+        SceneObject* drawn = sprite->Object();
+        if (drawn != &button && !drawn->Get<Label>() && !drawn->GetInChildren<Label>() &&
+            !sprite->SpriteName().empty() && game.Shows(drawn)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The buttons that a player cannot tell from a blank one, with neither an icon nor a word, and those with a word, a
+/// count or a time left that is empty.
+std::vector<std::string> ButtonsThatSayNothing(const Driver& game, const std::vector<const SceneObject*>& buttons) {
+    std::vector<std::string> blank;
+    for (const SceneObject* button : buttons) {
+        bool hasWords = false;
+        for (const Label* label : button->GetAllInChildren<Label>()) {
+            if (!game.Shows(label->Object())) {
+                continue;
+            }
+            if (label->Text().empty()) {
+                blank.push_back(label->Object()->Path() + ", empty");
+            } else if (label->Object()->Parent() == button) {
+                hasWords = true;
+            }
+        }
+        if (!hasWords && !ShowsAnIcon(game, *button)) {
+            blank.push_back(button->Path() + ", with neither an icon nor a word");
+        }
+    }
+    return blank;
+}
+
+/// Shows the buttons of the right column that wait for what the player has not got: a stall, the VIP invitation, an
+/// invitation campaign. A gift's button shows only with the gift, whose icon and time it shows.
 void ShowEveryButtonOnTheRight(const Driver& game) {
     for (SceneObject* entry : game.Object("Hud/Content/Play/Buttons/Own/Right").Children()) {
+        if (entry->Name() == "DelayGift") {
+            continue;
+        }
         entry->SetActive(true);
         for (SceneObject* part : entry->Children()) {
             part->SetActive(part->Get<Button>() != nullptr || part->IsActiveSelf());
@@ -126,8 +169,9 @@ TEST_F(HudJourney, TheButtonsOfARowOrAColumnStandInLineThoughSomeLieInAHolder) {
     EXPECT_NEAR(middleOf("QuestButton/Content").x, middleOf("GameGuideButton/Button").x, 0.5f) << "the left column";
 }
 
-/// A cook of level 15 in a club, with his stall, his club's hut and the offers that wait for him: the HUD's right
-/// column holds the club's chat, the market, the offers and, at the weekend, the chef challenge.
+/// A cook of level 15 in a club, with his stall, his club's hut, the offers that wait for him and a neighbour's hamper
+/// on its way: the HUD's right column holds the club's chat, the market, the hamper, the offers and, at the weekend,
+/// the chef challenge.
 class CrowdedHudJourney : public Journey {
 protected:
     explicit CrowdedHudJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
@@ -136,6 +180,7 @@ protected:
         PreparedPlayer cook = TownRoads::ClubCook();
         cook.level = 15;
         cook.isPromptingDone = false;
+        cook.items.emplace_back(kHamper, 1);
         EnterWorld(cook);
         FoundAnOpenClub(game, GetBackend(), Player().userId, "Pancake Pals");
         ClearTheWay();
@@ -162,6 +207,8 @@ protected:
             EXPECT_THAT(Covering::OverlappingPairs(buttons), testing::IsEmpty())
                 << when << " at " << width << "x" << height;
             EXPECT_THAT(MeetingLabelBoxes(buttons), testing::IsEmpty()) << when << " at " << width << "x" << height;
+            EXPECT_THAT(ButtonsThatSayNothing(game, buttons), testing::IsEmpty())
+                << when << " at " << width << "x" << height;
             ExpectTheStayingButtonsInTheRightColumn(fmt::format("{} at {}x{}", when, width, height));
             if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
                 game.SaveScreenshot(
@@ -186,6 +233,8 @@ protected:
 
     void ExpectClearOnEveryDayAndWithEveryButton() {
         EnterAsBusyCook();
+        // Its first showing set the hamper going, and closed, it flew to its button.
+        ASSERT_TRUE(game.Shows("DelayGift/Button/Time"));
         for (int day = 0; day < 7; ++day) {
             ExpectClearAtEverySize(fmt::format("day{}", day));
             game.Skip(kOneDay);
