@@ -6,6 +6,8 @@
 #include "backend/store/Accounts.h"
 #include "backend/store/MarketSales.h"
 #include "backend/store/SocialNetwork.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 
 using namespace Backend;
 using testing::SizeIs;
@@ -37,6 +39,26 @@ protected:
     static JsonValue Flour(int slot = 0, int price = 30) {
         return JsonValue::Object({{"id", 41101}, {"count", 3}, {"price", price}, {"slotId", slot}});
     }
+
+    /// A player whose record has his level and gems, as the game writes them.
+    Player PlayerAt(const std::string& installation, int level, int gems = 0) {
+        const JsonValue items = JsonValue::Array(
+            {JsonValue::Object({{"_t", "PlayerPropertiesItemNode"}, {"levelId", kFirstLevelId - 1 + level}}),
+             JsonValue::Object(
+                 {{"id", kGemsId}, {"components", JsonValue::Array({JsonValue::Object({{"count", gems}})})}})});
+        return Player::Create(
+            store, installation,
+            {JsonValue::Object({{"items", items}}).ToString(), JsonValue::Object({{"level", level}})});
+    }
+
+    static JsonValue Refresh(int refreshType) {
+        return JsonValue::Object({{"friendIds", JsonValue::Array()},
+                                  {"persistentUserIds", JsonValue::Array()},
+                                  {"refreshType", refreshType}});
+    }
+
+    static constexpr int kFirstLevelId = 12001;
+    static constexpr int kGemsId = 11003;
 
     JsonValue Bought(const Player& from) {
         JsonValue given = Flour();
@@ -112,19 +134,25 @@ TEST_F(MarketRequestTest, ASaleNeedsAFreeSlotOfTheStallAndSaneGoods) {
     EXPECT_EQ(Send("GetOrCreatePlayerMarket", seller)["market"]["premiumSlots"], 1) << "the slot is kept";
 }
 
+// Only one of the town's buyers, as the market's game data list them, and only once the sale has waited.
 TEST_F(MarketRequestTest, ACharacterBuysOnlyOnceTheSaleHasWaited) {
     Send("CreateSale", seller, Flour());
     JsonValue byCharacter = Flour();
-    byCharacter.Set("npcId", 7);
+    byCharacter.Set("npcId", 2);
     EXPECT_EQ(Refusal("NPCPurchaseSale", seller, byCharacter), Errors::kNotAllowed);
 
     const std::vector<Sale> sales = MarketSales::OfSeller(store, seller.Id());
     JsonValue body = sales.front().body;
     body.Set("npcBuyTime", 0);
     MarketSales::SetBody(store, sales.front().id, body);
+    for (const int stranger : {0, 4, 3102, -1}) {
+        JsonValue byStranger = Flour();
+        byStranger.Set("npcId", stranger);
+        EXPECT_EQ(Refusal("NPCPurchaseSale", seller, byStranger), Errors::kUnknownId) << "buyer " << stranger;
+    }
     const JsonValue market = Send("NPCPurchaseSale", seller, byCharacter)["market"];
     ASSERT_THAT(market["complete"].Items(), SizeIs(1));
-    EXPECT_EQ(market["complete"][0]["buyer"]["npcId"], 7);
+    EXPECT_EQ(market["complete"][0]["buyer"]["npcId"], 2);
 }
 
 TEST_F(MarketRequestTest, FriendsAndWorldMarketsNameTheirSellers) {
@@ -216,4 +244,56 @@ TEST_F(MarketRequestTest, ASaleHoldsTheGoodsCountAndPriceThatTheGameDataAllow) {
             EXPECT_TRUE(Send("CancelSale", seller, goods)["market"]["active"].Items().empty()) << sale.what;
         }
     }
+}
+
+// The game locks goods whose sell requirements its player does not meet: chocolate is sold from level 10, as the supply
+// shed delivers it. A record that tells no level leaves it to the game's word, and goods without requirements are
+// anybody's to sell.
+TEST_F(MarketRequestTest, ASaleOfGoodsThatTheGameLocksIsRefusedBelowTheirLevel) {
+    constexpr int kChocolate = 41110;
+    const JsonValue chocolate = JsonValue::Object({{"id", kChocolate}, {"count", 2}, {"price", 20}, {"slotId", 0}});
+    const Player early = PlayerAt("early", 9);
+    try {
+        Send("CreateSale", early, chocolate);
+        ADD_FAILURE() << "a level-9 player sold chocolate";
+    } catch (const Backend::Refusal& refusal) {
+        EXPECT_EQ(refusal.ErrorCode(), Errors::kNotAllowed);
+        EXPECT_STREQ(refusal.what(), "These goods are sold from level 10");
+    }
+    EXPECT_THAT(MarketSales::OfSeller(store, early.Id()), SizeIs(0));
+    EXPECT_EQ(Refusal("CreateSale", early, Flour()), 0) << "flour is anybody's";
+
+    EXPECT_EQ(Refusal("CreateSale", PlayerAt("grown", 10), chocolate), 0);
+    EXPECT_EQ(Refusal("CreateSale", seller, chocolate), 0) << "a record without a level";
+}
+
+// The free draw comes once the world market's timer (half an hour) since the last draw, free or paid, has run out,
+// give or take the minutes by which the game's clock and queue may bring it early; the paid one comes at any time, but
+// only from a player who has the gems for it, which his game then takes.
+TEST_F(MarketRequestTest, TheWorldMarketIsDrawnForFreeOnceItsTimerHasRunOutAndForGemsByWhoHasThem) {
+    constexpr std::int64_t kStart = 1'800'000'000'000;
+    constexpr std::int64_t kMinute = 60'000;
+    const auto at = [&](std::int64_t minutes) {
+        Clock::Freeze(DateTime::FromEpochMilliseconds(kStart + minutes * kMinute));
+    };
+    const Player rich = PlayerAt("rich", 12, 3);
+    const Player poor = PlayerAt("poor", 12, 2);
+
+    at(0);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", poor, Refresh(0)), 0) << "the first is free";
+    at(24);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", poor, Refresh(0)), Errors::kNotAllowed) << "six minutes early";
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", poor, Refresh(1)), Errors::kNotAllowed) << "two gems of three";
+    at(25);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", poor, Refresh(0)), 0) << "as early as the game may be";
+
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", rich, Refresh(0)), 0);
+    at(26);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", rich, Refresh(1)), 0) << "three gems";
+    at(50);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", rich, Refresh(0)), Errors::kNotAllowed) << "the paid draw restarted it";
+    at(51);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", rich, Refresh(0)), 0);
+    EXPECT_EQ(Refusal("RefreshWorldMarkets", seller, Refresh(1)), Errors::kNotAllowed) << "a record without gems";
+    Clock::Reset();
 }

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "backend/functions/market/MarketData.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/neighbours/NeighbourTowns.h"
 #include "backend/store/MarketSales.h"
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Files.h"
 #include "engine/base/Random.h"
-#include "engine/base/Text.h"
-#include "engine/base/Xml.h"
 
 namespace Backend::MarketNeighbours {
 namespace {
@@ -49,35 +48,21 @@ struct Goods {
 constexpr std::array kGoods{Goods{41101, 1}, Goods{41102, 1}, Goods{41103, 2},
                             Goods{41104, 4}, Goods{41105, 5}, Goods{41106, 5}};
 
-/// The market's buyers among the town's characters, by the number that a sale's buyer names them by, and their weights.
-std::vector<std::pair<int, int>> ReadBuyers() {
-    std::vector<std::pair<int, int>> buyers;
-    const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/market/market.xml").value_or(""));
-    for (const XmlElement& group : root.Children("marketBuyers")) {
-        for (const XmlElement& buyer : group.Children("npcBuyer")) {
-            const int id = ParseInt(buyer.AttributeOr("id")).value_or(0);
-            const int weight = ParseInt(buyer.AttributeOr("weight")).value_or(0);
-            if (id >= 1 && weight > 0) {
-                buyers.emplace_back(id, weight);
-            }
-        }
-    }
-    return buyers;
-}
-
-/// One of them, by their weights; none when the game data have none.
+/// One of the town's characters who buy from a stall, by their weights; none when the game data have none.
 int PickBuyer(RandomStream& random) {
-    static const std::vector<std::pair<int, int>> buyers = ReadBuyers();
+    std::vector<MarketData::Buyer> buyers;
+    std::ranges::copy_if(MarketData::Buyers(), std::back_inserter(buyers),
+                         [](const MarketData::Buyer& buyer) { return buyer.id >= 1 && buyer.weight > 0; });
     int total = 0;
-    for (const auto& [id, weight] : buyers) {
-        total += weight;
+    for (const MarketData::Buyer& buyer : buyers) {
+        total += buyer.weight;
     }
     int drawn = total > 0 ? random.Range(0, total) : 0;
-    for (const auto& [id, weight] : buyers) {
-        if (drawn < weight) {
-            return id;
+    for (const MarketData::Buyer& buyer : buyers) {
+        if (drawn < buyer.weight) {
+            return buyer.id;
         }
-        drawn -= weight;
+        drawn -= buyer.weight;
     }
     return 0;
 }

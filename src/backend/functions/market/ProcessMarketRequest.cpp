@@ -1,7 +1,6 @@
 #include "backend/functions/market/ProcessMarketRequest.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,14 +8,14 @@
 #include <fmt/format.h>
 
 #include "backend/Handlers.h"
+#include "backend/functions/market/MarketData.h"
 #include "backend/functions/market/MarketNeighbours.h"
+#include "backend/functions/market/RecordedPlayer.h"
+#include "backend/functions/market/SellRequirements.h"
 #include "backend/neighbours/NeighbourDeeds.h"
 #include "backend/store/Accounts.h"
 #include "backend/store/MarketSales.h"
 #include "backend/store/SocialNetwork.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
-#include "engine/base/Xml.h"
 
 namespace Backend {
 namespace {
@@ -28,14 +27,9 @@ constexpr const char* kSlots = "market";
 constexpr const char* kWorld = "marketWorld";
 /// A new stall's free slots, as the market's game data set them.
 constexpr int kInitialFreeSlots = 3;
-/// What a stored stall is read with at most: the game data allow fewer of each kind, and a stall keeps what it has.
-constexpr int kMostPremiumSlots = 10;
-constexpr int kMostFriendSlots = 10;
 /// Each friends' slot asks for five more friends on the social network than the one before: 5, 10, 15.
 constexpr int kFriendsPerFriendSlot = 5;
-/// The largest goods and price of a sale that a request names, well above anything the game data allow; a new sale
-/// holds to the game data's own.
-constexpr int kMostItems = 10000;
+/// The highest price of a sale that a request names, well above anything the game data allow.
 constexpr int kHighestPrice = 10000000;
 constexpr std::size_t kMostFriends = 1000;
 constexpr int kWorldStalls = 10;
@@ -43,68 +37,14 @@ constexpr int kWorldStalls = 10;
 constexpr std::int64_t kNpcBuyDelay = 20LL * 60 * 1000;
 /// The game's clock may run a little ahead of the server's.
 constexpr std::int64_t kClockLeeway = 60LL * 1000;
+/// A game holds its player to the world market's timer by its own clock and restarts it as it asks, so the server's
+/// moment of a refresh may come later than the game's by the wait of a batch before it or of its retries.
+constexpr std::int64_t kRefreshLeeway = 5LL * 60 * 1000;
 constexpr const char* kNpcBuyerPrefix = "npc:";
+/// When the world market was last drawn for the player, free or paid, in his account.
+constexpr const char* kWorldRefreshed = "marketWorldRefreshedAt";
 
-/// What the market's game data allow a stall: the slots that it may add, and the goods and prices of a new sale.
-struct MarketRules {
-    int maxPremiumSlots = 0;
-    int maxFriendSlots = 0;
-    int minItemCount = 0;
-    int maxItemCount = 0;
-    int minItemPrice = 0;
-};
-
-int IntOf(const XmlElement& element, std::string_view name) {
-    return element ? ParseInt(element.AttributeOr(name, "0")).value_or(0) : 0;
-}
-
-/// Read once from the settings; a bound the game data do not give allows nothing.
-const MarketRules& Rules() {
-    static const MarketRules rules = [] {
-        const XmlElement root = XmlElement::TryParse(Files::ReadAsset("data/market/market.xml").value_or(""));
-        const XmlElement settings = root ? root.Child("marketSettings") : XmlElement();
-        const XmlElement shared = settings ? settings.Child("sharedSettings") : XmlElement();
-        return MarketRules{.maxPremiumSlots = std::clamp(IntOf(shared, "maxPremiumSlots"), 0, kMostPremiumSlots),
-                           .maxFriendSlots = std::clamp(IntOf(shared, "maxFriendSlots"), 0, kMostFriendSlots),
-                           .minItemCount = std::max(IntOf(shared, "createSaleMinItemCount"), 1),
-                           .maxItemCount = std::clamp(IntOf(shared, "createSaleMaxItemCount"), 0, kMostItems),
-                           .minItemPrice = std::max(IntOf(shared, "createSaleMinItemPrice"), 0)};
-    }();
-    return rules;
-}
-
-/// What the game data let one unit of an item be sold for, and how many of it one sale may hold.
-struct Tradable {
-    int maxTradingPrice = 0;
-    /// None of its own when not above 0.
-    int maxTradingCount = 0;
-};
-
-/// Every item of the game data whose description has a tradable component, by its id.
-std::map<int, Tradable> ReadTradables() {
-    std::map<int, Tradable> tradables;
-    for (const Files::Path& file : Files::List(Files::AssetsFolder() / "data", ".xml")) {
-        const XmlElement root = XmlElement::TryParse(Files::Read(file).value_or(""));
-        if (!root) {
-            continue;
-        }
-        for (const XmlElement& item : root.Children()) {
-            const XmlElement components = item.Child("components");
-            const XmlElement tradable = components ? components.Child("tradable") : XmlElement();
-            if (tradable) {
-                tradables[IntOf(item, "id")] = {.maxTradingPrice = IntOf(tradable, "maxTradingPrice"),
-                                                .maxTradingCount = IntOf(tradable, "maxTradingCount")};
-            }
-        }
-    }
-    return tradables;
-}
-
-const Tradable* FindTradable(int itemId) {
-    static const std::map<int, Tradable> tradables = ReadTradables();
-    const auto found = tradables.find(itemId);
-    return found == tradables.end() ? nullptr : &found->second;
-}
+enum RefreshType { kFreeRefresh = 0, kPaidRefresh = 1 };
 
 struct Slots {
     int freeSlots = kInitialFreeSlots;
@@ -120,8 +60,8 @@ Slots SlotsOf(const Player& player) {
         return {};
     }
     return {.freeSlots = std::clamp(stored["freeSlots"].AsInt(kInitialFreeSlots), 0, kInitialFreeSlots),
-            .friendSlots = std::clamp(stored["friendSlots"].AsInt(0), 0, kMostFriendSlots),
-            .premiumSlots = std::clamp(stored["premiumSlots"].AsInt(0), 0, kMostPremiumSlots)};
+            .friendSlots = std::clamp(stored["friendSlots"].AsInt(0), 0, MarketData::kMostFriendSlots),
+            .premiumSlots = std::clamp(stored["premiumSlots"].AsInt(0), 0, MarketData::kMostPremiumSlots)};
 }
 
 void StoreSlots(Player& player, const Slots& slots) {
@@ -191,7 +131,8 @@ struct Goods {
 Goods ReadGoods(const Call& call) {
     const Goods goods{
         .id = call.Int("id"), .count = call.Int("count"), .price = call.Int("price"), .slotId = call.Int("slotId")};
-    Require(goods.count > 0 && goods.count <= kMostItems, Errors::kBadParameter, "A sale holds 1 to 10000 items");
+    Require(goods.count > 0 && goods.count <= MarketData::kMostItems, Errors::kBadParameter,
+            "A sale holds 1 to 10000 items");
     Require(goods.price >= 0 && goods.price <= kHighestPrice, Errors::kBadParameter, "A sale's price is out of range");
     Require(goods.slotId >= 0, Errors::kBadParameter, "A slot's number is never negative");
     return goods;
@@ -238,12 +179,34 @@ JsonValue GetCurrentWorldMarkets(Call& call) {
     return JsonValue::Object({{"markets", MarketsOf(call, ids)}});
 }
 
+/// As the game asks for a new draw of the world market: the free one once the timer since the last draw, free or
+/// paid, has run out, and the paid one only where the market offers it and from a player who has its gems. The game
+/// takes the gems itself, once the server has answered, and its next checkpoint shows them gone.
+void RequireRefreshAllowed(Call& call, int refreshType) {
+    const MarketData::Rules& rules = MarketData::MarketRules();
+    if (refreshType == kFreeRefresh) {
+        const std::int64_t last = call.Caller().Account()[kWorldRefreshed].AsInt64();
+        const std::int64_t due = last + rules.refreshMilliseconds;
+        Require(last <= 0 || call.Now() + kRefreshLeeway >= due, Errors::kNotAllowed,
+                fmt::format("The world market is drawn again for free {} minutes after its last draw, in {} minutes",
+                            rules.refreshMilliseconds / 60'000, (due - call.Now() + 59'999) / 60'000));
+        return;
+    }
+    Require(rules.isPaidRefreshOffered, Errors::kNotAllowed, "The world market is not drawn again for gems");
+    const int cash = RecordedPlayer::Of(call.Caller()).cash;
+    Require(cash >= rules.refreshWorldSalesCashPrice, Errors::kNotAllowed,
+            fmt::format("A new draw of the world market costs {} gems, and the player has {}",
+                        rules.refreshWorldSalesCashPrice, cash));
+}
+
 JsonValue RefreshWorldMarkets(Call& call) {
     const std::vector<std::string> friends = FriendIds(call);
     const std::vector<std::string> persistent = call.Texts("persistentUserIds");
     Require(persistent.size() <= kMostFriends, Errors::kTooLarge, "Too many players kept at once");
     const int refreshType = call.Int("refreshType");
-    Require(refreshType == 0 || refreshType == 1, Errors::kBadParameter, "A refresh is free or paid");
+    Require(refreshType == kFreeRefresh || refreshType == kPaidRefresh, Errors::kBadParameter,
+            "A refresh is free or paid");
+    RequireRefreshAllowed(call, refreshType);
 
     Player& caller = call.Caller();
     const std::set<std::string> skipped(friends.begin(), friends.end());
@@ -265,14 +228,16 @@ JsonValue RefreshWorldMarkets(Call& call) {
         take(sale.seller);
     }
     caller.SetAccountField(kWorld, JsonValue::Array({drawn.begin(), drawn.end()}));
+    // Either draw starts the timer again, as it does in the game.
+    caller.SetAccountField(kWorldRefreshed, call.Now());
     return JsonValue::Object();
 }
 
 /// As the game asks of a new sale: goods that the market trades, no more of them than one sale holds, and a price
 /// between the lowest for each unit and the item's highest.
-void RequireSellable(const Goods& goods) {
-    const MarketRules& rules = Rules();
-    const Tradable* tradable = FindTradable(goods.id);
+const MarketData::Tradable& RequireSellable(const Goods& goods) {
+    const MarketData::Rules& rules = MarketData::MarketRules();
+    const MarketData::Tradable* tradable = MarketData::FindTradable(goods.id);
     Require(tradable != nullptr, Errors::kBadParameter, "The market trades no such goods");
     const int mostItems =
         tradable->maxTradingCount > 0 ? std::min(rules.maxItemCount, tradable->maxTradingCount) : rules.maxItemCount;
@@ -283,12 +248,29 @@ void RequireSellable(const Goods& goods) {
             Errors::kBadParameter,
             fmt::format("A sale of {} of these goods costs {} to {} coins", goods.count, count * rules.minItemPrice,
                         count * tradable->maxTradingPrice));
+    return *tradable;
+}
+
+/// The game locks goods whose sell requirements the player does not meet. What his record cannot tell, such as what
+/// only his game counts, is taken as the game judged it.
+void RequireSeller(const Player& caller, const MarketData::Tradable& tradable) {
+    if (!tradable.sellRequirements) {
+        return;
+    }
+    const SellRequirements& requirements = *tradable.sellRequirements;
+    if (requirements.Judge(RecordedPlayer::Of(caller)) != SellRequirements::Verdict::Unmet) {
+        return;
+    }
+    const int level = requirements.ShownLevel();
+    throw Refusal(Errors::kNotAllowed, level > 0 ? fmt::format("These goods are sold from level {}", level)
+                                                 : std::string("The player may not sell these goods"));
 }
 
 JsonValue CreateSale(Call& call) {
     const Goods goods = ReadGoods(call);
-    RequireSellable(goods);
+    const MarketData::Tradable& tradable = RequireSellable(goods);
     Player& caller = call.Caller();
+    RequireSeller(caller, tradable);
     const Slots slots = SlotsOf(caller);
     const std::vector<Sale> own = MarketSales::OfSeller(call.store, caller.Id());
     Require(goods.slotId < slots.Total(), Errors::kNotAllowed, "The stall has no such slot");
@@ -323,6 +305,8 @@ JsonValue PurchaseSale(Call& call) {
 JsonValue NPCPurchaseSale(Call& call) {
     const Goods goods = ReadGoods(call);
     const int npcId = call.Int("npcId");
+    // The game names the entry of the town's buyers that it picked, and shows that buyer on the sold sale.
+    Require(MarketData::IsBuyer(npcId), Errors::kUnknownId, fmt::format("No buyer of the town is numbered {}", npcId));
     Player& caller = call.Caller();
     const std::optional<Sale> sale = SaleInSlot(call.store, caller.Id(), goods);
     Require(sale && !sale->buyer, Errors::kUnknownId, "The stall has no such sale on offer");
@@ -367,7 +351,8 @@ JsonValue AddSlot(Call& call, int Slots::*kind, int most, const std::string& all
 
 /// Up to as many premium slots as the market's game data let a stall buy.
 JsonValue AddPremiumSlot(Call& call) {
-    return AddSlot(call, &Slots::premiumSlots, Rules().maxPremiumSlots, "The stall has all its premium slots");
+    return AddSlot(call, &Slots::premiumSlots, MarketData::MarketRules().maxPremiumSlots,
+                   "The stall has all its premium slots");
 }
 
 /// The caller's friends on the social network, up to `most`: none without an identity of his there.
@@ -380,11 +365,13 @@ std::int64_t NetworkFriendsOf(Store& store, const std::string& userId, std::int6
 /// social network for each of them and the new one.
 JsonValue AddFriendSlot(Call& call) {
     const int friendSlots = SlotsOf(call.Caller()).friendSlots;
-    Require(friendSlots < Rules().maxFriendSlots, Errors::kNotAllowed, "The stall has all its friends' slots");
+    Require(friendSlots < MarketData::MarketRules().maxFriendSlots, Errors::kNotAllowed,
+            "The stall has all its friends' slots");
     const std::int64_t needed = kFriendsPerFriendSlot * (friendSlots + std::int64_t{1});
     Require(NetworkFriendsOf(call.store, call.Caller().Id(), needed) >= needed, Errors::kNotAllowed,
             fmt::format("Another friends' slot needs {} friends on the social network", needed));
-    return AddSlot(call, &Slots::friendSlots, Rules().maxFriendSlots, "The stall has all its friends' slots");
+    return AddSlot(call, &Slots::friendSlots, MarketData::MarketRules().maxFriendSlots,
+                   "The stall has all its friends' slots");
 }
 
 }  // namespace
