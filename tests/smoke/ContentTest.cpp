@@ -363,6 +363,21 @@ TEST(Content, EveryTextNamesTheGamesOwnServices) {
     }
 }
 
+/// The player's chef is a woman or a man, and a woman until the player switches, so the Spanish texts greet the
+/// player and speak of the chef in words that fit either.
+TEST(Content, SpanishTextsSpeakToThePlayerInWordsThatFitAWomanOrAMan) {
+    static const std::regex kGendered(R"(\b(Bienvenid[oa]|Atent[oa]|[Tt]u cociner[oa]|el cociner[oa]\?))");
+    // The pup's welcome home is his own, and a pet's name says which he is.
+    static const std::set<std::string> kNotToThePlayer = {"PetNameDone"};
+    for (const Files::Path& file : Files::List(Files::AssetsFolder() / "text" / "Spanish", ".xml")) {
+        for (const auto& [id, text] : TextsOf(file)) {
+            if (!kNotToThePlayer.contains(id)) {
+                EXPECT_FALSE(std::regex_search(text, kGendered)) << file << ": \"" << id << "\" says " << text;
+            }
+        }
+    }
+}
+
 /// One multiplication sign stands between a count and what it counts, as in "2 × Pancakes".
 TEST(Content, EveryCountBeforeANameTakesOneSign) {
     static const std::regex kOtherSign(R"((\d|%)\s*[xX*]\s+\S)");
