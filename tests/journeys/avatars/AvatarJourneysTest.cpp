@@ -282,7 +282,9 @@ TEST_F(AvatarJourney, NewGarmentsAreCountedOnceUntilTheyHaveBeenSeen) {
     Player().UpdateBadgedItems({hoodie, hoodie + 1, Garment("TopHat")->id}, {});
     game.Step();
     EXPECT_EQ(game.TextOf("NewClothes/Marker/Count/Label"), "2");
-    OpenDressingRoom();
+    // The badge leads into the room that it floats over, as every badge over a building does.
+    game.Tap("NewClothes");
+    game.Wait(1);
     EXPECT_EQ(game.TextOf("Tops/New/Marker/Label"), "1");
     EXPECT_FALSE(game.Shows("Hats/New/Marker/Label")) << "the top hat is not casual";
     game.Tap("AvatarShopMenu/Close");
