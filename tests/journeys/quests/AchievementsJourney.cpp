@@ -162,6 +162,12 @@ TEST_F(AchievementsJourney, AtLevelTwoMarigoldPointsOutTheLotThatLevelThreeOpens
     ReadOnThrough(kHow);
     EXPECT_TRUE(Player().OwnsItem(kTrophyHallLotScript));
     EXPECT_FALSE(Player().OwnsItem(kTrophyHallScript));
+    // A tap on the lot says what it waits for, where the lot took the tap and showed nothing.
+    game.Tap("TrophyHall");
+    game.WaitFor("BuildableLockedMenu", 2);
+    EXPECT_THAT(game.TextOf("BuildableLockedMenu/Reason/Level"),
+                testing::AllOf(testing::StartsWith("Unlocks at level"), testing::EndsWith("3")));
+    game.Tap("BuildableLockedMenu/Close");
 
     RestartIntoWorld();
     game.Wait(1);
@@ -182,6 +188,8 @@ TEST_F(AchievementsJourney, AtLevelThreeMarigoldShowsTheLotWhereTheHallIsBuiltAn
 
     game.Tap("TrophyHall");
     EXPECT_TRUE(game.Shows("BuildableRepairMenu/Costs/Free")) << "the hall costs nothing";
+    EXPECT_THAT(game.TextOf("BuildableRepairMenu/Story"), testing::Not(HasSubstr("level")))
+        << "the level it waited for is reached";
     game.Tap("BuildableRepairMenu/Build");
     game.Wait(1);
     game.Tap("TrophyHall");
