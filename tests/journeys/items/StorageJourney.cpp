@@ -208,14 +208,14 @@ TEST_F(StorageJourney, ASliderStaysBeforeTheMenuOfItsRewardsButLeavesForALaterOn
 
 }  // namespace
 
-/// Until his trading stall is built, the fridge's greyed market button says that a stall comes first; once it stands,
-/// the button leads to the market.
+/// Until his trading stall is built, the fridge's greyed market button names the market and says that a stall comes
+/// first; once it stands, the button leads to the market.
 TEST_F(StorageJourney, TheMarketButtonSaysThatAStallComesFirst) {
     EnterWorld({.level = 5});
     game.Tap("Fridge");
     game.WaitFor("InventoryMenu");
     WaitUntilAtRest();
-    EXPECT_EQ(game.TextOf("InventoryMenu/NoMarket/Label"), "Needs a stall");
+    EXPECT_EQ(game.TextOf("InventoryMenu/NoMarket/Label"), "Market: no stall");
     EXPECT_FALSE(game.CanTap("InventoryMenu/NoMarket"));
     KeepShot("fridge-without-a-stall");
     game.PressKey(Key::Escape);
