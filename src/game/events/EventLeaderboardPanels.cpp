@@ -1,16 +1,19 @@
 #include "game/events/EventLeaderboardPanels.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/Template.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/accounts/PlayerInfoCache.h"
 #include "game/events/EventLeaderboardCache.h"
 #include "game/events/EventPlayersInfo.h"
+#include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/items/LocalPlayer.h"
 #include "game/server/login/UserManager.h"
@@ -19,6 +22,8 @@
 #include "game/server/requests/ServerRequest.h"
 #include "game/ui/menus/MenuUtils.h"
 #include "game/ui/widgets/GridScroller.h"
+
+namespace Texts = Utils::LocalizationUtils;
 
 void EventLeaderboardPanels::DeclareFields(Fields& fields) {
     fields.Add("activePanel", activePanel);
@@ -136,3 +141,24 @@ void Finish(LayoutGrid& grid, ScrollView* scrollView, GridScroller& scroller, co
 }
 
 }  // namespace EventLeaderboardRows
+
+void ShowEventRank(Label* rankLabel, Label* reasonLabel, const EventRankShown& shown) {
+    const bool isRanked = shown.rank >= 1;
+    Texts::SetTempReplacementText("rank", isRanked ? std::to_string(shown.rank) : std::string("?"));
+    MenuUtils::SetText(rankLabel, Texts::Get("GuildEventLeaderboardButtonRank"));
+    if (!reasonLabel) {
+        return;
+    }
+    reasonLabel->Object()->SetActive(!isRanked);
+    if (isRanked) {
+        return;
+    }
+    if (shown.pointsLeft >= 1) {
+        Texts::SetTempReplacementText("points", shown.pointsLeft);
+        reasonLabel->SetText(Texts::Get("EventRankNeedsPoints"));
+    } else if (shown.isLookingUp) {
+        reasonLabel->SetText(Texts::Get("EventRankLookingUp"));
+    } else {
+        reasonLabel->SetText(Texts::Get("EventRankMatchingUp"));
+    }
+}

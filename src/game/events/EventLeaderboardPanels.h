@@ -9,6 +9,7 @@ class EventLeaderboardCache;
 class Fields;
 class FriendNode;
 class GridScroller;
+class Label;
 class LayoutGrid;
 class LeaderboardScoreNode;
 class SceneObject;
@@ -61,3 +62,17 @@ void Finish(LayoutGrid& grid, ScrollView* scrollView, GridScroller& scroller, co
             int minRows, int playerRow);
 
 }  // namespace EventLeaderboardRows
+
+/// What the leaderboard button of an event's board says of the player's rank, or of his club's.
+struct EventRankShown {
+    /// From 1; 0 while there is none.
+    int rank = 0;
+    /// The points still wanting before the standings take him in.
+    int pointsLeft = 0;
+    /// Whether the standings are being asked for.
+    bool isLookingUp = false;
+};
+
+/// The rank, or "?" and the reason beside it while there is none: the points still wanting, the standings on their way,
+/// or a group still being matched up. The reason shows only while the rank does not.
+void ShowEventRank(Label* rankLabel, Label* reasonLabel, const EventRankShown& shown);

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGrid.h"
 #include "game/actors/animation/AnimationUtils.h"
+#include "game/events/EventLeaderboardPanels.h"
 #include "game/events/bingo/BingoEventDescriptions.h"
 #include "game/events/bingo/BingoEventItem.h"
 #include "game/events/bingo/BingoEventLeaderboardCache.h"
@@ -243,32 +244,13 @@ void BingoEventActivePanel::RefreshExpireTime() {
 
 void BingoEventActivePanel::RefreshRankLabel() {
     const BingoEventManager* manager = BingoEventManager::Instance();
-    const int rank = manager && manager->leaderboardCache ? manager->leaderboardCache->GetPlayerRank() : 0;
-    Utils::LocalizationUtils::SetTempReplacementText("rank", rank < 1 ? std::string("?") : std::to_string(rank));
-    MenuUtils::SetText(rankLabel, Utils::LocalizationUtils::Get("GuildEventLeaderboardButtonRank"));
-    RefreshRankReason(rank);
-}
-
-void BingoEventActivePanel::RefreshRankReason(int rank) {
-    if (!rankReasonLabel) {
-        return;
-    }
-    rankReasonLabel->Object()->SetActive(rank < 1);
-    if (rank >= 1) {
-        return;
-    }
-    const BingoEventItem* item = bingoEventItem();
-    const BingoEventManager* manager = BingoEventManager::Instance();
     const BingoEventLeaderboardCache* cache = manager ? manager->leaderboardCache.Get() : nullptr;
-    if (item && !item->IsEligibleForLeaderboard()) {
-        Utils::LocalizationUtils::SetTempReplacementText(
-            "points", item->bingoEventItemDescription()->leaderboardPointsThreshold - item->GetCumulativePoints());
-        rankReasonLabel->SetText(Utils::LocalizationUtils::Get("EventRankNeedsPoints"));
-    } else if (cache && cache->IsRefreshing()) {
-        rankReasonLabel->SetText(Utils::LocalizationUtils::Get("EventRankLookingUp"));
-    } else {
-        rankReasonLabel->SetText(Utils::LocalizationUtils::Get("EventRankMatchingUp"));
-    }
+    const BingoEventItem* item = bingoEventItem();
+    const BingoEventItemDescription* event = item ? item->bingoEventItemDescription() : nullptr;
+    ShowEventRank(rankLabel, rankReasonLabel,
+                  {.rank = cache ? cache->GetPlayerRank() : 0,
+                   .pointsLeft = event ? event->leaderboardPointsThreshold - item->GetCumulativePoints() : 0,
+                   .isLookingUp = cache && cache->IsRefreshing()});
 }
 
 void BingoEventActivePanel::OnPointsUpdated() {

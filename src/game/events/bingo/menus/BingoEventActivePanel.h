@@ -62,9 +62,8 @@ public:
 private:
     void RefreshMilestoneLabel();
     void RefreshExpireTime();
+    /// His rank, or why he has none yet.
     void RefreshRankLabel();
-    /// Why the player has no rank yet, while he has none.
-    void RefreshRankReason(int rank);
     void RefreshBoostTimeLeft();
     void OnOrderCompleted(BingoEventOrderIngredient* order, LootRewards* rewards);
     void OnOrderReplaced(BingoEventOrderIngredient* oldOrder, BingoEventOrderIngredient* newOrder);

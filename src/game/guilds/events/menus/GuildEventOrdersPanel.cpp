@@ -12,6 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/analytics/GemSpendAnalyticsEvent.h"
 #include "game/analytics/ZarvoAnalyticsEvent.h"
+#include "game/events/EventLeaderboardPanels.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
 #include "game/foundation/time/DateTimeManager.h"
@@ -220,34 +221,14 @@ void GuildEventOrdersPanel::RefreshLeaderboardButtonAndInfo() {
         leaderboardButton->SetActive(shown);
     }
     if (shown && rankLabel) {
-        const GuildEventLeaderboardGroupCache* cache = Events() ? Events()->leaderboardGroupCache() : nullptr;
-        const int rank = cache ? cache->GetPlayerGuildRank() : 0;
-        Texts::SetTempReplacementText("rank", rank < 1 ? std::string("?") : std::to_string(rank));
-        rankLabel->SetText(Texts::Get("GuildEventLeaderboardButtonRank"));
-        RefreshRankReason(rank);
+        const GuildEventManager* events = Events();
+        const GuildEventLeaderboardGroupCache* cache = events ? events->leaderboardGroupCache() : nullptr;
+        ShowEventRank(rankLabel, rankReasonLabel,
+                      {.rank = cache ? cache->GetPlayerGuildRank() : 0,
+                       .pointsLeft = events ? events->GetEligibleForLeaderboardPointsLeft() : 0,
+                       .isLookingUp = cache && cache->IsRefreshing()});
     }
     RefreshInfoLabel();
-}
-
-void GuildEventOrdersPanel::RefreshRankReason(int rank) {
-    if (!rankReasonLabel) {
-        return;
-    }
-    rankReasonLabel->Object()->SetActive(rank < 1);
-    if (rank >= 1) {
-        return;
-    }
-    const GuildEventManager* events = Events();
-    const GuildEventLeaderboardGroupCache* cache = events ? events->leaderboardGroupCache() : nullptr;
-    const int pointsLeft = events ? events->GetEligibleForLeaderboardPointsLeft() : 0;
-    if (pointsLeft >= 1) {
-        Texts::SetTempReplacementText("points", pointsLeft);
-        rankReasonLabel->SetText(Texts::Get("EventRankNeedsPoints"));
-    } else if (cache && cache->IsRefreshing()) {
-        rankReasonLabel->SetText(Texts::Get("EventRankLookingUp"));
-    } else {
-        rankReasonLabel->SetText(Texts::Get("EventRankMatchingUp"));
-    }
 }
 
 void GuildEventOrdersPanel::RefreshInfoLabel() {

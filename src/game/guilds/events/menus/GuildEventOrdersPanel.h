@@ -74,8 +74,6 @@ private:
     void Refresh();
     void RefreshLeaderboardButtonAndInfo();
     void RefreshInfoLabel();
-    /// Why the club has no rank yet, while it has none.
-    void RefreshRankReason(int rank);
     void OnGuildInfo(ServerErrorNode* error);
     void CreateEntries();
     BaseOrderEntry* CreateEntry(GuildEventOrderItem& order);
