@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kVariantsByExperiment = "experiments";
 constexpr const char* kSegmentsByAnalyticsId = "segments";
 constexpr const char* kAttributesByAnalyticsId = "userAttributes";
+constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 /// A question is an id and a player's attributes.
@@ -76,7 +77,8 @@ void RenameStoredPlayers(Store& store) {
     store.Put("server", kRenamed, true);
 }
 
-/// Thrown for a question that the service does not take, with its status.
+/// Thrown for a question that the service does not take, with the status of its answer, which is 200 for a missing
+/// key or id.
 struct Refused {
     int status;
     std::string error;
@@ -106,33 +108,31 @@ void CheckAttributes(const JsonValue& attributes) {
 /// The body is read, and held to its bounds, before the writer sees it.
 ServiceReader Serve(Operation operation) {
     return [operation](const HttpRequest& request) {
-        if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
-            return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}))};
-        }
-        if (request.body.size() > kLongestBody) {
-            return ServiceWork{
-                .answer = JsonResponse(
-                    JsonValue::Object({{"error", fmt::format("A question is {} KiB at most", kLongestBody >> 10)}}),
-                    kTooLarge)};
-        }
-        auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
-        const std::string analyticsId = (*body)["analyticsId"].AsString();
-        if (analyticsId.empty()) {
-            return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", "The analytics id is missing"}}))};
-        }
         try {
+            if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
+                throw Refused{kOk, "The API key is missing"};
+            }
+            if (request.body.size() > kLongestBody) {
+                throw Refused{kTooLarge, fmt::format("A question is {} KiB at most", kLongestBody >> 10)};
+            }
+            auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(JsonValue()));
+            const std::string analyticsId = (*body)["analyticsId"].AsString();
+            if (analyticsId.empty()) {
+                throw Refused{kOk, "The analytics id is missing"};
+            }
             if (analyticsId.size() > kLongestAnalyticsId) {
                 throw Refused{kTooLarge, fmt::format("An analytics id is {} bytes at most", kLongestAnalyticsId)};
             }
             if (operation == UpdateAttributes) {
                 CheckAttributes((*body)["attributes"]);
             }
+            return ServiceWork{.inStore = [operation, body](Store& store) {
+                return JsonResponse(
+                    operation(store, AnalyticsIdToKeep(store, (*body)["analyticsId"].AsString()), *body));
+            }};
         } catch (const Refused& refused) {
             return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", refused.error}}), refused.status)};
         }
-        return ServiceWork{.inStore = [operation, body](Store& store) {
-            return JsonResponse(operation(store, AnalyticsIdToKeep(store, (*body)["analyticsId"].AsString()), *body));
-        }};
     };
 }
 

@@ -126,14 +126,18 @@ std::string IssueSession(Store& store, const std::string& playerId) {
     return token;
 }
 
-/// An id of the game data's, such as a board's or an achievement's.
+/// An id of the game data's, such as a board's or an achievement's, which is short.
+void RequireShortId(const JsonValue& body, const char* field, const char* what) {
+    if (body[field].AsString().size() > kLongestId) {
+        throw Refused{kTooLarge, fmt::format("The id of {} is {} bytes at most", what, kLongestId)};
+    }
+}
+
+/// The id, whose length was checked with the body (RequireShortId).
 std::string IdIn(const JsonValue& body, const char* field, const char* what) {
-    const std::string id = body[field].AsString();
+    std::string id = body[field].AsString();
     if (id.empty()) {
         throw Refused{kBadRequest, std::string("No ") + what};
-    }
-    if (id.size() > kLongestId) {
-        throw Refused{kTooLarge, fmt::format("The id of {} is {} bytes at most", what, kLongestId)};
     }
     return id;
 }
@@ -328,12 +332,10 @@ void CheckBody(std::string_view operation, const JsonValue& body) {
         throw Refused{kTooLarge, fmt::format("An ask names {} players at most", kMostPlayers)};
     }
     if (operation == "SubmitScore" || operation == "Scores") {
-        if (body["leaderboardId"].AsString().size() > kLongestId) {
-            throw Refused{kTooLarge, fmt::format("The id of a leaderboard is {} bytes at most", kLongestId)};
-        }
+        RequireShortId(body, "leaderboardId", "a leaderboard");
     }
-    if (operation == "ReportAchievement" && body["id"].AsString().size() > kLongestId) {
-        throw Refused{kTooLarge, fmt::format("The id of an achievement is {} bytes at most", kLongestId)};
+    if (operation == "ReportAchievement") {
+        RequireShortId(body, "id", "an achievement");
     }
 }
 
