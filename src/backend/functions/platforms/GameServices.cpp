@@ -26,7 +26,9 @@ constexpr const char* kAchievements = "gameServicesAchievements";
 constexpr const char* kPathStart = "/games/";
 constexpr const char* kServerSettings = "server";
 constexpr const char* kPlayersSoFar = "gameServicesPlayersSoFar";
+constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 constexpr int kTooMany = 429;
 constexpr int kSecretBytes = 24;
@@ -65,6 +67,11 @@ struct Refused {
     int status;
     std::string reason;
 };
+
+/// The services give their reason for refusing in the body, under the refusal's status.
+HttpResponse Refusing(const Refused& refused) {
+    return JsonResponse(JsonValue::Object({{"error", refused.reason}}), refused.status);
+}
 
 using Operation = JsonValue (*)(Question&);
 
@@ -349,9 +356,9 @@ HttpResponse Answer(Store& store, Operation operation, const JsonValue& body, co
         // Each operation refuses before it changes anything.
         return JsonResponse(operation(question));
     } catch (const Refusal& refusal) {
-        return JsonResponse(JsonValue::Object({{"error", refusal.what()}}));
+        return Refusing({kOk, refusal.what()});
     } catch (const Refused& refused) {
-        return JsonResponse(JsonValue::Object({{"error", refused.reason}}), refused.status);
+        return Refusing(refused);
     }
 }
 
@@ -360,29 +367,27 @@ ServiceWork Read(const HttpRequest& request) {
     path = path.substr(0, path.find('?'));
     const auto operation = Operations().find(path);
     if (operation == Operations().end()) {
-        return {.answer = EmptyResponse(404)};
-    }
-    // None of them takes what is not one object, nor makes anybody of it.
-    auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(nullptr));
-    if (!body->IsObject()) {
-        return {.answer = JsonResponse(JsonValue::Object({{"error", "The body is not a JSON object"}}), kBadRequest)};
-    }
-    if (request.body.size() > kLongestBody) {
-        return {.answer = JsonResponse(
-                    JsonValue::Object({{"error", fmt::format("The body is {} KiB at most", kLongestBody >> 10)}}),
-                    kTooLarge)};
-    }
-    if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
-        return {.answer = JsonResponse(JsonValue::Object({{"error", "The API key is missing"}}))};
+        return {.answer = EmptyResponse(kNotFound)};
     }
     try {
+        // None of them takes what is not one object, nor makes anybody of it.
+        auto body = std::make_shared<const JsonValue>(JsonValue::TryParse(request.body).value_or(nullptr));
+        if (!body->IsObject()) {
+            throw Refused{kBadRequest, "The body is not a JSON object"};
+        }
+        if (request.body.size() > kLongestBody) {
+            throw Refused{kTooLarge, fmt::format("The body is {} KiB at most", kLongestBody >> 10)};
+        }
+        if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
+            throw Refused{kOk, "The API key is missing"};
+        }
         CheckBody(path, *body);
+        return {.inStore = [run = operation->second, body, &request](Store& store) {
+            return Answer(store, run, *body, request.peer);
+        }};
     } catch (const Refused& refused) {
-        return {.answer = JsonResponse(JsonValue::Object({{"error", refused.reason}}), refused.status)};
+        return {.answer = Refusing(refused)};
     }
-    return {.inStore = [run = operation->second, body, &request](Store& store) {
-        return Answer(store, run, *body, request.peer);
-    }};
 }
 
 /// A database from before: each player's sessions and codes, the newest first, and the boards he has scores on.
