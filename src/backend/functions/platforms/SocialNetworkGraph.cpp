@@ -23,6 +23,8 @@ namespace Backend {
 namespace {
 
 constexpr const char* kPathStart = "/graph/";
+constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
 constexpr int kTooMany = 429;
 
 constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
@@ -39,8 +41,6 @@ constexpr std::size_t kLongestBody = std::size_t{64} << 10;
 constexpr std::size_t kLongestPost = std::size_t{4} << 20;
 /// A thousand ids of the network's and the fields asked of them.
 constexpr std::size_t kLongestQuery = std::size_t{32} << 10;
-constexpr int kBadRequest = 400;
-constexpr int kTooLarge = 413;
 /// What the network lets a game ask for, spelt as the game spells it.
 constexpr std::array<std::string_view, 7> kPermissions = {
     "email", "public_profile", "publish_actions", "user_friends", "user_likes", "user_birthday", "user_gender"};
@@ -108,16 +108,16 @@ std::pair<std::string, std::string> NewUser(Store& store, const std::string& add
 /// and gets his secret with the log-in, once.
 void ProveUser(Store& store, const std::string& userId, const JsonValue& body, std::string& newSecret) {
     if (!SocialNetwork::FindUser(store, userId)) {
-        throw GraphError{400, "GraphMethodException", "No such user"};
+        throw GraphError{kBadRequest, "GraphMethodException", "No such user"};
     }
     if (SocialNetwork::HasSecret(store, userId)) {
         if (!SocialNetwork::IsSecretOf(store, userId, body["secret"].AsString())) {
-            throw GraphError{400, "OAuthException", "Only the phone that holds the user's secret logs him in"};
+            throw GraphError{kBadRequest, "OAuthException", "Only the phone that holds the user's secret logs him in"};
         }
         return;
     }
     if (SocialNetwork::UserOfToken(store, body["token"].AsString(), NowMilliseconds()) != userId) {
-        throw GraphError{400, "OAuthException", "Only the phone that holds the user's secret logs him in"};
+        throw GraphError{kBadRequest, "OAuthException", "Only the phone that holds the user's secret logs him in"};
     }
     newSecret = SocialNetwork::IssueSecret(store, userId);
 }
@@ -181,7 +181,7 @@ std::string Caller(Store& store, const JsonValue& body) {
     const std::optional<std::string> user =
         SocialNetwork::UserOfToken(store, body["token"].AsString(), NowMilliseconds());
     if (!user) {
-        throw GraphError{400, "OAuthException", "Error validating access token"};
+        throw GraphError{kBadRequest, "OAuthException", "Error validating access token"};
     }
     return *user;
 }
@@ -254,7 +254,7 @@ std::vector<std::string> IdsOf(const Query& query) {
         ids = Split(query.values.at("ids"), ',');
     }
     if (ids.size() > kMostIds) {
-        throw GraphError{400, "GraphMethodException", "Too many ids at once"};
+        throw GraphError{kBadRequest, "GraphMethodException", "Too many ids at once"};
     }
     return ids;
 }
@@ -291,7 +291,7 @@ JsonValue Get(Store& store, const std::string& me, const Query& query) {
             return JsonValue::Object({{"data", JsonValue::Array()}});
         }
     }
-    throw GraphError{400, "GraphMethodException", "Unsupported get request"};
+    throw GraphError{kBadRequest, "GraphMethodException", "Unsupported get request"};
 }
 
 JsonValue Delete(Store& store, const std::string& me, const Query& query) {
@@ -312,7 +312,7 @@ JsonValue Post(const std::string& me, const Query& query) {
         // A post, a photo, an achievement or a story: the network keeps nothing of them here.
         return JsonValue::Object({{"id", me + "_" + ToHex(Random::SecureBytes(4))}});
     }
-    throw GraphError{400, "GraphMethodException", "Unsupported post request"};
+    throw GraphError{kBadRequest, "GraphMethodException", "Unsupported post request"};
 }
 
 void CheckCall(const JsonValue& body) {
@@ -339,7 +339,8 @@ JsonValue Call(Store& store, const JsonValue& body, const std::string& /*address
 const JsonValue& RequestText(const JsonValue& body, const char* field) {
     const JsonValue& text = body[field];
     if (!text.IsNull() && (!text.IsString() || text.AsString().size() > kLongestRequestText)) {
-        throw GraphError{400, "GraphMethodException", std::string("The request's ") + field + " is no short text"};
+        throw GraphError{kBadRequest, "GraphMethodException",
+                         std::string("The request's ") + field + " is no short text"};
     }
     return text;
 }
@@ -348,7 +349,7 @@ void CheckAppRequest(const JsonValue& body) {
     RequestText(body, "message");
     RequestText(body, "data");
     if (body["to"].Items().size() > kMostIds) {
-        throw GraphError{400, "GraphMethodException", "Too many recipients at once"};
+        throw GraphError{kBadRequest, "GraphMethodException", "Too many recipients at once"};
     }
 }
 
