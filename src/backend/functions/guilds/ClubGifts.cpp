@@ -223,6 +223,15 @@ void OnClaim(Call& call, const JsonValue& /*command*/) {
         [&](const JsonValue& message) { return message["_t"] == JsonValue(kMessage) && message["itemId"] == itemId; });
 }
 
+/// The club of a reset that is due for the player, if any, which is due no longer.
+JsonValue TakeResetDue(Store& store, const std::string& userId) {
+    JsonValue due = store.Get(kResetsDue, userId);
+    if (!due.IsNull()) {
+        store.Remove(kResetsDue, userId);
+    }
+    return due;
+}
+
 /// What the game does to its player's gift as he comes into a club: the request window closes, and the cooldown starts
 /// again from now, whether he had asked before or not.
 void ResetOnJoin(Store& store, const std::string& userId, std::int64_t now) {
@@ -241,10 +250,7 @@ void ResetOnJoin(Store& store, const std::string& userId, std::int64_t now) {
 void OnResetAfterApply(Call& call, const JsonValue& /*command*/) {
     const std::string& self = call.Caller().Id();
     const std::optional<ClubMember> club = Clubs::MembershipOf(call.store, self);
-    const JsonValue due = call.store.Get(kResetsDue, self);
-    if (!due.IsNull()) {
-        call.store.Remove(kResetsDue, self);
-    }
+    const JsonValue due = TakeResetDue(call.store, self);
     if (!club || due != JsonValue(club->clubId)) {
         return;
     }
@@ -303,9 +309,7 @@ void JoinedByApplication(Store& store, const std::string& userId, const std::str
 }
 
 void JoinedDirectly(Store& store, const std::string& userId, std::int64_t now) {
-    if (!store.Get(kResetsDue, userId).IsNull()) {
-        store.Remove(kResetsDue, userId);
-    }
+    TakeResetDue(store, userId);
     ResetOnJoin(store, userId, now);
 }
 
