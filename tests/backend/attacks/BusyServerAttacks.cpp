@@ -151,6 +151,22 @@ std::int64_t NetworkUsers(Attacks& on) {
     return users;
 }
 
+/// While the writer is behind her own large batch, forty of her game's own requests of that name: the last answer, once
+/// the server has told many of them to come again later.
+Answer StandInRequestsWhileBehind(Attacks& on, std::string_view name, const std::string& token) {
+    Beside beside(on.server);
+    {
+        HeldWriter writer(on.server);
+        beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
+        for (int sequence = 1; sequence <= 40; ++sequence) {
+            beside.Send(EvesStandInRequest(on, name, sequence, token));
+        }
+    }
+    const std::vector<Answer> answers = beside.Answers();
+    EXPECT_GE(ToldToComeAgain(answers), 15);
+    return answers.back();
+}
+
 const Attack kBusyServerAttacks[] = {
     // Every made-up token is one more caller from her address, whose share the twenty before it have taken.
     {.name = "AMadeUpTokenForEachRequestWhileTheWriterIsBehind",
@@ -208,36 +224,11 @@ const Attack kBusyServerAttacks[] = {
      .refusal = "status 503"},
     // Any caller who had the key that every game is told could send them as fast as he liked.
     {.name = "NewPlayersOfTheStandInWhileTheWriterIsBehind",
-     .attempt =
-         [](Attacks& on) {
-             Beside beside(on.server);
-             {
-                 HeldWriter writer(on.server);
-                 beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
-                 for (int sequence = 1; sequence <= 40; ++sequence) {
-                     beside.Send(EvesStandInRequest(on, Backend::StandInPaths::kNewPlayer, sequence));
-                 }
-             }
-             const std::vector<Answer> answers = beside.Answers();
-             EXPECT_GE(ToldToComeAgain(answers), 15);
-             return answers.back();
-         },
+     .attempt = [](Attacks& on) { return StandInRequestsWhileBehind(on, Backend::StandInPaths::kNewPlayer, ""); },
      .refusal = "error 3"},
     {.name = "CheckpointsOfTheStandInWhileTheWriterIsBehind",
      .attempt =
-         [](Attacks& on) {
-             Beside beside(on.server);
-             {
-                 HeldWriter writer(on.server);
-                 beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
-                 for (int sequence = 1; sequence <= 40; ++sequence) {
-                     beside.Send(EvesStandInRequest(on, Backend::StandInPaths::kCheckpoint, sequence, on.eve.token));
-                 }
-             }
-             const std::vector<Answer> answers = beside.Answers();
-             EXPECT_GE(ToldToComeAgain(answers), 15);
-             return answers.back();
-         },
+         [](Attacks& on) { return StandInRequestsWhileBehind(on, Backend::StandInPaths::kCheckpoint, on.eve.token); },
      .refusal = "error 3"},
     // The token of a session that a log-in has ended still counted as its player's, and used up his share.
     {.name = "AnEndedSessionWhileTheWriterIsBehind",
