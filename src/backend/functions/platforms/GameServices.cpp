@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
 
 #include "backend/Handlers.h"
 #include "backend/functions/platforms/Newcomers.h"
@@ -87,49 +86,65 @@ JsonValue Profile(Store& store, const std::string& id) {
     return JsonValue::Object({{"id", id}, {"name", player["name"]}});
 }
 
-/// Adds the digest of a new credential of the player's, a session's or a code's, to his list of them under `field`,
-/// and removes what falls out of it from the store: the oldest past `most`, and those that are spent.
-void KeepNewest(Store& store, const std::string& playerId, const char* field, const char* collection,
-                const std::string& digest, std::size_t most, const std::function<bool(const JsonValue&)>& isSpent) {
+bool IsSpentCode(const JsonValue& code, std::int64_t now) {
+    return code.IsNull() || (now - code["issued"].AsInt64()) / 1000.0 > kCodeLifeSeconds;
+}
+
+/// A kind of credential of which a player keeps his newest few: where the store keeps them by their digests, the list
+/// of his that names them, how many it names at most, and when one is spent.
+struct Credentials {
+    const char* collection;
+    const char* field;
+    std::size_t most;
+    bool (*isSpent)(const JsonValue& credential, std::int64_t now);
+};
+
+constexpr Credentials kSessionCredentials = {
+    .collection = kSessions,
+    .field = "sessions",
+    .most = kLiveSessions,
+    .isSpent = [](const JsonValue& session, std::int64_t /*now*/) { return session.IsNull(); }};
+constexpr Credentials kCodeCredentials = {
+    .collection = kCodes, .field = "codes", .most = kLiveCodes, .isSpent = IsSpentCode};
+
+/// Adds the digest of a new credential of the player's to his list of that kind, and removes what falls out of it from
+/// the store: the oldest past the most that he keeps, and those that are spent.
+void KeepNewest(Store& store, const std::string& playerId, const Credentials& kind, const std::string& digest,
+                std::int64_t now) {
     JsonValue player = store.Get(kPlayers, playerId);
     std::vector<std::string> kept;
-    for (const JsonValue& earlier : player[field].Items()) {
+    for (const JsonValue& earlier : player[kind.field].Items()) {
         if (earlier.IsString()) {
             kept.push_back(earlier.AsString());
         }
     }
     kept.push_back(digest);
-    const std::size_t dropped = kept.size() > most ? kept.size() - most : 0;
+    const std::size_t dropped = kept.size() > kind.most ? kept.size() - kind.most : 0;
     JsonValue list = JsonValue::Array();
     for (std::size_t index = 0; index < kept.size(); ++index) {
-        if (index >= dropped && (kept[index] == digest || !isSpent(store.Get(collection, kept[index])))) {
+        if (index >= dropped &&
+            (kept[index] == digest || !kind.isSpent(store.Get(kind.collection, kept[index]), now))) {
             list.Add(kept[index]);
         } else {
-            store.Remove(collection, kept[index]);
+            store.Remove(kind.collection, kept[index]);
         }
     }
-    player.Set(field, std::move(list));
+    player.Set(kind.field, std::move(list));
     store.Put(kPlayers, playerId, player);
-}
-
-bool IsSpentCode(const JsonValue& code, std::int64_t now) {
-    return code.IsNull() || (now - code["issued"].AsInt64()) / 1000.0 > kCodeLifeSeconds;
 }
 
 std::string IssueCode(Store& store, const std::string& playerId) {
     std::string code = ToHex(Random::SecureBytes(kSecretBytes));
     const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
     store.Put(kCodes, DigestOf(code), JsonValue::Object({{"playerId", playerId}, {"issued", now}}));
-    KeepNewest(store, playerId, "codes", kCodes, DigestOf(code), kLiveCodes,
-               [now](const JsonValue& earlier) { return IsSpentCode(earlier, now); });
+    KeepNewest(store, playerId, kCodeCredentials, DigestOf(code), now);
     return code;
 }
 
 std::string IssueSession(Store& store, const std::string& playerId) {
     std::string token = ToHex(Random::SecureBytes(kSecretBytes));
     store.Put(kSessions, DigestOf(token), JsonValue::Object({{"playerId", playerId}}));
-    KeepNewest(store, playerId, "sessions", kSessions, DigestOf(token), kLiveSessions,
-               [](const JsonValue& earlier) { return earlier.IsNull(); });
+    KeepNewest(store, playerId, kSessionCredentials, DigestOf(token), Clock::UtcNow().EpochMilliseconds());
     return token;
 }
 
@@ -404,22 +419,20 @@ void ListCredentials(Store& store) {
         return found->second;
     };
     const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
-    for (const auto& [collection, field, most] :
-         {std::tuple(kSessions, "sessions", kLiveSessions), std::tuple(kCodes, "codes", kLiveCodes)}) {
+    for (const Credentials* kind : {&kSessionCredentials, &kCodeCredentials}) {
         // Newest first, as they came.
-        for (const Store::Row& row :
-             store.Run("SELECT key, body FROM documents WHERE collection = ? ORDER BY rowid DESC", {collection})) {
+        for (const Store::Row& row : store.Run(
+                 "SELECT key, body FROM documents WHERE collection = ? ORDER BY rowid DESC", {kind->collection})) {
             const std::string digest = row[0].AsString();
             const JsonValue credential = Store::Parse(row[1]);
             JsonValue& player = playerOf(credential["playerId"].AsString());
-            const bool isSpent = collection == kCodes && IsSpentCode(credential, now);
-            if (player.IsNull() || isSpent || player[field].Items().size() >= most) {
-                store.Remove(collection, digest);
+            if (player.IsNull() || kind->isSpent(credential, now) || player[kind->field].Items().size() >= kind->most) {
+                store.Remove(kind->collection, digest);
                 continue;
             }
-            JsonValue list = player[field].IsArray() ? player[field] : JsonValue::Array();
+            JsonValue list = player[kind->field].IsArray() ? player[kind->field] : JsonValue::Array();
             list.EditItems().insert(list.EditItems().begin(), digest);
-            player.Set(field, std::move(list));
+            player.Set(kind->field, std::move(list));
         }
     }
     for (const auto& [key, score] : store.List(kScores)) {
