@@ -351,13 +351,12 @@ TEST(Content, EveryTextCallsTheTeamsClubs) {
     }
 }
 
-/// The game signs in to services of its own: no text names a platform that this game never reaches.
-TEST(Content, EveryTextNamesTheGamesOwnServices) {
-    static const std::regex kPlatforms(R"(\b(Google|Facebook|Game Center|Apple)\b(?! Tree))");
+/// Fails for each text, in any language, in which the pattern finds something.
+void ExpectNoTextHolds(const std::regex& pattern) {
     for (const std::string& language : TextTable::Languages()) {
         for (const Files::Path& file : Files::List(Files::AssetsFolder() / "text" / language, ".xml")) {
             for (const auto& [id, text] : TextsOf(file)) {
-                EXPECT_FALSE(std::regex_search(text, kPlatforms)) << file << ": \"" << id << "\" says " << text;
+                EXPECT_FALSE(std::regex_search(text, pattern)) << file << ": \"" << id << "\" says " << text;
             }
         }
     }
@@ -378,16 +377,14 @@ TEST(Content, SpanishTextsSpeakToThePlayerInWordsThatFitAWomanOrAMan) {
     }
 }
 
+/// The game signs in to services of its own: no text names a platform that this game never reaches.
+TEST(Content, EveryTextNamesTheGamesOwnServices) {
+    ExpectNoTextHolds(std::regex(R"(\b(Google|Facebook|Game Center|Apple)\b(?! Tree))"));
+}
+
 /// One multiplication sign stands between a count and what it counts, as in "2 × Pancakes".
 TEST(Content, EveryCountBeforeANameTakesOneSign) {
-    static const std::regex kOtherSign(R"((\d|%)\s*[xX*]\s+\S)");
-    for (const std::string& language : TextTable::Languages()) {
-        for (const Files::Path& file : Files::List(Files::AssetsFolder() / "text" / language, ".xml")) {
-            for (const auto& [id, text] : TextsOf(file)) {
-                EXPECT_FALSE(std::regex_search(text, kOtherSign)) << file << ": \"" << id << "\" says " << text;
-            }
-        }
-    }
+    ExpectNoTextHolds(std::regex(R"((\d|%)\s*[xX*]\s+\S)"));
 }
 
 /// What the words after a count show of its number, in one language.
