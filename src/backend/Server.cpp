@@ -35,7 +35,6 @@ constexpr std::int64_t kStandInRunsKeptMilliseconds = std::int64_t{7} * 24 * 60 
 /// anybody who has the key may send one. A game that logs in again sends its own once more. The games of one address
 /// send as many an hour at most as the newcomers that the stand-ins make for it.
 constexpr std::size_t kNewPlayersKept = 256;
-constexpr std::int64_t kNewPlayerAllowanceMilliseconds = std::int64_t{60} * 60 * 1000;
 constexpr std::size_t kMaxNewPlayerBytes = std::size_t{256} << 10;
 /// What others see of a player goes into every friend bar that lists him, hundreds at once: a game's is a few
 /// kilobytes, his name, level and looks.
@@ -467,7 +466,7 @@ void Server::TakeNewPlayer(const std::string& installation, const std::string& c
                            std::shared_ptr<const NewPlayer> newPlayer, int allowance) {
     const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
     const auto isRecent = [now](const KeptNewPlayer& kept) {
-        return !kept.caller.empty() && now - kept.taken < kNewPlayerAllowanceMilliseconds;
+        return !kept.caller.empty() && now - kept.taken < Newcomers::kHourMilliseconds;
     };
     const std::lock_guard inbox(inboxMutex);
     // A game that logs in again sends its own once more.

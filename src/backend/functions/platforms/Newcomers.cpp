@@ -15,7 +15,6 @@ namespace Backend::Newcomers {
 namespace {
 
 constexpr int kDefaultAnHour = 30;
-constexpr std::int64_t kHourMilliseconds = std::int64_t{60} * 60 * 1000;
 constexpr const char* kServerSettings = "server";
 constexpr const char* kSetting = "newcomersAnHour";
 /// When each of the last hour's newcomers was made, by the address of the callers they were made for.

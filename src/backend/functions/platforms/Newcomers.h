@@ -17,6 +17,9 @@ namespace Newcomers {
 /// /64, and anything else (a caller that came by no network) as it stands.
 std::string CountedAs(const std::string& address);
 
+/// The time over which AnHour counts them (milliseconds).
+inline constexpr std::int64_t kHourMilliseconds = std::int64_t{60} * 60 * 1000;
+
 /// A setting of the server's, which the database keeps: 30 unless it is set.
 int AnHour(Store& store);
 void SetAnHour(Store& store, int newcomers);
