@@ -36,6 +36,11 @@ constexpr int kMostStepsBack = 8;
 /// The hamper that a neighbour sends, which opens four hours after it is first shown.
 constexpr int kHamper = 100501;
 
+/// The middle of the object's widget on the screen.
+Vec2 MiddleOf(const Driver& game, const std::string& path) {
+    return game.Object(path).Get<Widget>()->WorldRect().Center();
+}
+
 /// Every button of the HUD that shows.
 std::vector<const SceneObject*> HudButtons(const Driver& game) {
     std::vector<const SceneObject*> buttons;
@@ -159,14 +164,12 @@ TEST_F(HudJourney, AStillHudLaysOutNothingAndAChangeStillDoes) {
 TEST_F(HudJourney, TheButtonsOfARowOrAColumnStandInLineThoughSomeLieInAHolder) {
     EnterWorld({.level = 5});
     WaitUntilAtRest();
-    const auto middleOf = [this](const std::string& path) {
-        return game.Object(path).Get<Widget>()->WorldRect().Center();
-    };
-    const Vec2 orders = middleOf("OrdersButton");
+    const Vec2 orders = MiddleOf(game, "OrdersButton");
     for (const char* button : {"ThoughtsButton", "FriendsButton/Content"}) {
-        EXPECT_NEAR(middleOf(button).y, orders.y, 0.5f) << button << " on the bottom row";
+        EXPECT_NEAR(MiddleOf(game, button).y, orders.y, 0.5f) << button << " on the bottom row";
     }
-    EXPECT_NEAR(middleOf("QuestButton/Content").x, middleOf("GameGuideButton/Button").x, 0.5f) << "the left column";
+    EXPECT_NEAR(MiddleOf(game, "QuestButton/Content").x, MiddleOf(game, "GameGuideButton/Button").x, 0.5f)
+        << "the left column";
 }
 
 /// A cook of level 15 in a club, with his stall, his club's hut, the offers that wait for him and a neighbour's hamper
@@ -220,12 +223,9 @@ protected:
     /// The market and the club keep their places at the screen's right, above Build, whatever comes and goes in the
     /// column with them.
     void ExpectTheStayingButtonsInTheRightColumn(const std::string& when) {
-        const auto middleOf = [this](const char* button) {
-            return game.Object(button).Get<Widget>()->WorldRect().Center().x;
-        };
         for (const char* staying : {"MarketButton", "ChatButton"}) {
             ASSERT_TRUE(game.Shows(staying)) << staying << ", " << when;
-            EXPECT_NEAR(middleOf(staying), middleOf("BuildButton"), 0.5f) << staying << ", " << when;
+            EXPECT_NEAR(MiddleOf(game, staying).x, MiddleOf(game, "BuildButton").x, 0.5f) << staying << ", " << when;
         }
     }
 
