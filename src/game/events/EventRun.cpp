@@ -1,7 +1,5 @@
 #include "game/events/EventRun.h"
 
-#include <algorithm>
-
 #include "engine/base/TimeSpan.h"
 #include "game/gamedata/time/TimeGroupDescription.h"
 
@@ -21,11 +19,16 @@ bool IsOver(std::optional<DateTime> end, DateTime now) {
     return !end || now >= *end;
 }
 
-std::optional<double> SecondsLeft(std::optional<DateTime> end, DateTime now) {
+std::optional<TimeSpan> TimeLeft(std::optional<DateTime> end, DateTime now) {
     if (!end) {
         return std::nullopt;
     }
-    return std::max((*end - now).TotalSeconds(), 0.0);
+    return *end > now ? *end - now : TimeSpan();
+}
+
+std::optional<double> SecondsLeft(std::optional<DateTime> end, DateTime now) {
+    const std::optional<TimeSpan> left = TimeLeft(end, now);
+    return left ? std::optional(left->TotalSeconds()) : std::nullopt;
 }
 
 std::optional<double> HoursLeft(std::optional<DateTime> end, DateTime now) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/TimeSpan.h"
 
 class TimeGroupDescription;
 
@@ -14,6 +15,7 @@ std::optional<DateTime> End(const TimeGroupDescription* times, DateTime start);
 /// A run without an end is over.
 bool IsOver(std::optional<DateTime> end, DateTime now);
 /// Never below 0; none without an end.
+std::optional<TimeSpan> TimeLeft(std::optional<DateTime> end, DateTime now);
 std::optional<double> SecondsLeft(std::optional<DateTime> end, DateTime now);
 std::optional<double> HoursLeft(std::optional<DateTime> end, DateTime now);
 

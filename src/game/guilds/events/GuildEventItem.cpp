@@ -98,11 +98,7 @@ std::optional<DateTime> GuildEventItem::GetExpireTime() const {
 }
 
 std::optional<TimeSpan> GuildEventItem::GetExpireTimeSpanLeft(DateTime now) const {
-    const std::optional<DateTime> end = GetExpireTime();
-    if (!end) {
-        return std::nullopt;
-    }
-    return *end > now ? *end - now : TimeSpan();
+    return EventRun::TimeLeft(GetExpireTime(), now);
 }
 
 std::optional<double> GuildEventItem::GetExpireTimeLeftInSeconds(DateTime now) const {
