@@ -121,6 +121,9 @@ TEST(StringUtilsTest, WorksOnCharactersRatherThanBytes) {
     for (const auto& [typed, name] : names) {
         EXPECT_EQ(StringUtils::CleanTypedName(typed), name) << typed;
     }
+    EXPECT_EQ(StringUtils::CapitalizeFirst("éclairs for two"), "Éclairs for two");
+    EXPECT_EQ(StringUtils::CapitalizeFirst("ßa"), "SSa") << "a letter may become two";
+    EXPECT_EQ(StringUtils::CapitalizeFirst(""), "");
     EXPECT_EQ(StringUtils::ComputeLevenshteinDistance("kittén", "sitting"), 3);
     EXPECT_EQ(PathExtensions::CombinePaths({"a", "/b/", "c", "d"}), "/b/c/d");
 }

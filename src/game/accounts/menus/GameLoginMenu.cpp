@@ -14,6 +14,7 @@
 #include "game/accounts/socialnetwork/FacebookSocialPlatformManager.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/shell/MainController.h"
+#include "game/foundation/utils/StringUtils.h"
 #include "game/items/LocalPlayer.h"
 #include "game/social/friends/FriendManager.h"
 #include "game/social/portraits/UserBadge.h"
@@ -25,15 +26,6 @@ namespace {
 const std::vector<FacebookPermissionType> kRequiredReadPermissions = {FacebookPermissionType::public_profile,
                                                                       FacebookPermissionType::user_friends};
 constexpr float kGooglePlayRefreshDelay = 0.5F;
-
-/// The name is written to stand inside a sentence ("saved with the game services"); a caption starts with a capital.
-std::string AsCaption(const std::string& name) {
-    const std::u32string letters = DecodeUtf8(name);
-    if (letters.empty()) {
-        return name;
-    }
-    return ToUpper(EncodeUtf8(letters.substr(0, 1))) + EncodeUtf8(std::u32string_view(letters).substr(1));
-}
 
 Ref<GameLoginMenu>& OpenMenu() {
     static Ref<GameLoginMenu> open;
@@ -218,7 +210,9 @@ void GameLoginMenuSocialPlatformBaseEntry::ShowService(const SocialPlatformManag
     const std::optional<std::string> name = Utils::SocialPlatformNameUtils::GetPlatformName(platform);
     serviceLabel->Object()->SetActive(name.has_value());
     if (name) {
-        serviceLabel->SetPlainText(AsCaption(*name));
+        // The name is written to stand inside a sentence ("saved with the game services"); a caption starts with a
+        // capital.
+        serviceLabel->SetPlainText(Utils::StringUtils::CapitalizeFirst(*name));
     }
 }
 

@@ -35,6 +35,12 @@ std::string CleanTypedName(std::string_view s) {
     return TrimInvisible(RemoveEmoji(s));
 }
 
+std::string CapitalizeFirst(std::string_view s) {
+    const std::u32string letters = DecodeUtf8(s);
+    const std::u32string_view all(letters);
+    return all.empty() ? std::string() : ToUpper(EncodeUtf8(all.substr(0, 1))) + EncodeUtf8(all.substr(1));
+}
+
 }  // namespace Utils::StringUtils
 
 std::string PathExtensions::CombinePaths(const std::vector<std::string>& paths) {

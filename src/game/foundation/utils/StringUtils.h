@@ -17,6 +17,8 @@ std::string RemoveEmojiCharacters(std::string_view s);
 /// A finished name: without emoji and without the invisible characters around it, so that a name with nothing
 /// visible in it is empty.
 std::string CleanTypedName(std::string_view s);
+/// The first character as a capital, as a word written to stand inside a sentence takes when it stands alone.
+std::string CapitalizeFirst(std::string_view s);
 
 }  // namespace Utils::StringUtils
 

@@ -8,6 +8,7 @@
 #include "game/analytics/DeltaDnaAnalyticsEvent.h"
 #include "game/foundation/localisation/LocalizationUtils.h"
 #include "game/foundation/utils/MathUtils.h"
+#include "game/foundation/utils/StringUtils.h"
 #include "game/items/Counts.h"
 #include "game/server/records/LootNodes.h"
 #include "game/server/saves/BinaryStream.h"
@@ -66,12 +67,8 @@ std::string LootValueReward::TextWithAmount(const char* textId) const {
 
 std::string LootValueReward::TextWithoutAmount(const char* textId) {
     Utils::LocalizationUtils::SetTempReplacementText("amount", "");
-    const std::u32string name = DecodeUtf8(Trim(Utils::LocalizationUtils::Get(textId)));
-    if (name.empty()) {
-        return "";
-    }
     // "%amount% monedas" leaves a word that began in the middle of a sentence; alone, it is a name.
-    return ToUpper(EncodeUtf8(name.substr(0, 1))) + EncodeUtf8(name.substr(1));
+    return Utils::StringUtils::CapitalizeFirst(Trim(Utils::LocalizationUtils::Get(textId)));
 }
 
 void LootValueReward::AddEarnedCurrency(AnalyticsEvent* event, DeltaDnaVirtualResourceName currency) const {
