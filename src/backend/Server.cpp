@@ -300,21 +300,20 @@ void Server::CallFunction(const Request& request, const std::string& name, std::
     // Shared, not copied: a new player's record is as large as a town.
     std::shared_ptr<const NewPlayer> start = NewPlayerOf(InstallationOf(*request));
     auto answer = std::make_shared<FunctionAnswer>();
+    auto answered = Done(request, reply, [this, answer] {
+        NoteCheckedSession(answer->session);
+        HttpResponse response = JsonResponse(JsonValue::Object());
+        response.body = AnswerText(std::move(*answer));
+        return response;
+    });
     Hand({.work = [request, name, parameters = std::move(parameters), start, answer](
                       Store& store) { *answer = Backend::CallFunction(store, name, *request, *parameters, *start); },
           .done =
-              [this, request,
-               done = Done(request, reply,
-                           [this, answer] {
-                               NoteCheckedSession(answer->session);
-                               HttpResponse response = JsonResponse(JsonValue::Object());
-                               response.body = AnswerText(std::move(*answer));
-                               return response;
-                           })](const std::exception_ptr& failure) {
+              [this, request, answered = std::move(answered)](const std::exception_ptr& failure) {
                   if (failure && IsEndedSession(failure)) {
                       ForgetSession(*request);
                   }
-                  done(failure);
+                  answered(failure);
               },
           .bytes = BytesOf(*request)});
 }
