@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Json.h"
 #include "engine/net/HttpRequest.h"
 
 /// A call of the game's to one of the server's functions, signed as the game signs it: with the API key, its
@@ -16,4 +17,16 @@ inline HttpRequest GameCall(const std::string& function, std::string body, const
         request.SetHeader("X-Session-Token", token);
     }
     return request;
+}
+
+/// What a game asks "CreateGuild" with, for a club of that name open to anybody, or to those who apply or are invited
+/// ("APPLY", "INVITE").
+inline JsonValue NewClub(const std::string& name, const std::string& membershipType = "OPEN") {
+    const JsonValue choices = JsonValue::Object({{"name", name},
+                                                 {"membershipType", membershipType},
+                                                 {"playstyle", "RELAXED"},
+                                                 {"logo", 2},
+                                                 {"logoBg", 3},
+                                                 {"langId", "en"}});
+    return JsonValue::Object({{"guild", choices.ToString()}});
 }

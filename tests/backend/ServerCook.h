@@ -40,15 +40,7 @@ struct ServerCook {
     }
 
     /// Founds an open club of that name and gives its id.
-    std::string FoundOpenClub(const char* name) {
-        const JsonValue club = JsonValue::Object({{"name", name},
-                                                  {"membershipType", "OPEN"},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 2},
-                                                  {"logoBg", 3},
-                                                  {"langId", "en"}});
-        return Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
-    }
+    std::string FoundOpenClub(const char* name) { return Club("CreateGuild", NewClub(name))["guild"]["id"].AsString(); }
 
     Backend::Server& server;
     std::string installation;

@@ -4,6 +4,7 @@
 #include "tests/backend/attacks/Attacks.h"
 
 #include "engine/base/Clock.h"
+#include "tests/backend/GameCall.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ JsonValue ResetTheGift() {
 
 /// Ada founds a club of that kind, and gives its id.
 std::string AdaFoundsAClub(Attacks& on, const char* membership) {
-    const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
-                                              {"membershipType", membership},
-                                              {"playstyle", "RELAXED"},
-                                              {"logo", 2},
-                                              {"logoBg", 3},
-                                              {"langId", "en"}});
-    return on.ada.Call("ProcessGuildRequest", "CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))
+    return on.ada.Call("ProcessGuildRequest", "CreateGuild", NewClub("Pancake Pals", membership))
         .body["guild"]["id"]
         .AsString();
 }
@@ -125,13 +120,7 @@ const Attack kClubAttacks[] = {
     {.name = "AClubGiftAskedForStraightAfterFoundingAClub",
      .attempt =
          [](Attacks& on) {
-             const JsonValue club = JsonValue::Object({{"name", "Eve's Eatery"},
-                                                       {"membershipType", "OPEN"},
-                                                       {"playstyle", "RELAXED"},
-                                                       {"logo", 4},
-                                                       {"logoBg", 5},
-                                                       {"langId", "en"}});
-             on.eve.Call("ProcessGuildRequest", "CreateGuild", JsonValue::Object({{"guild", club.ToString()}}));
+             on.eve.Call("ProcessGuildRequest", "CreateGuild", NewClub("Eve's Eatery"));
              // Her game starts the cooldown as the club is founded, and journals nothing of it.
              return Journal(on.eve, {AskForThoughts()});
          },

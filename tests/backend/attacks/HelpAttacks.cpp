@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "tests/backend/GameCall.h"
 #include "tests/backend/attacks/Attacks.h"
 
 namespace {
@@ -36,16 +37,8 @@ JsonValue Gift(Attacks& on, JsonValue count) {
 
 /// Ada founds a club that Eve joins, and asks it for thoughts.
 void AdaAsksHerClubForThoughts(Attacks& on) {
-    const JsonValue club = JsonValue::Object({{"name", "Pancake Pals"},
-                                              {"membershipType", "OPEN"},
-                                              {"playstyle", "RELAXED"},
-                                              {"logo", 2},
-                                              {"logoBg", 3},
-                                              {"langId", "en"}});
     const std::string clubId =
-        on.ada.Call("ProcessGuildRequest", "CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))
-            .body["guild"]["id"]
-            .AsString();
+        on.ada.Call("ProcessGuildRequest", "CreateGuild", NewClub("Pancake Pals")).body["guild"]["id"].AsString();
     on.eve.Call("ProcessGuildRequest", "JoinGuild", JsonValue::Object({{"guildId", clubId}}));
     // Founding and joining start the cooldown; the game asks once it is over.
     Clock::Advance(TimeSpan::FromSeconds(4 * 3600));

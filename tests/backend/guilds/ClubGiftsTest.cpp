@@ -37,6 +37,8 @@ struct Cook : ServerCook {
         return Post("ProcessHelpBatch", JsonValue::Object({{"batch", JsonValue::Array({command})}}));
     }
 
+    JsonValue AskForFun() { return Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}})); }
+
     JsonValue InfoOf(const Cook& other) {
         return Post("ProcessUserRequest", JsonValue::Object({{"method", "GetPlayersInfo"},
                                                              {"userIds", JsonValue::Array({other.id})}}))["friends"][0];
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(ClubGifts, MembersGiveWithinTheirShareAndWhatTheRequestStillNeedsAndOnlyToAnOpenRequest) {
     EXPECT_EQ(Errors(bob.Give(ada, 2)), (std::vector<std::pair<int, int>>{{404, 2006}})) << "no request yet";
-    ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    ada.AskForFun();
 
     const JsonValue first = bob.Give(ada, 5);
     ASSERT_EQ(first["successes"].Items().size(), 1u);
@@ -106,9 +108,9 @@ TEST_F(ClubGifts, MembersGiveWithinTheirShareAndWhatTheRequestStillNeedsAndOnlyT
 }
 
 TEST_F(ClubGifts, ARequestIsForTheClubItWasMadeInAndOnlyAMemberOfOneMayMakeIt) {
-    cy.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    cy.AskForFun();
     EXPECT_FALSE(ada.InfoOf(cy).Has("guildGiftItemId")) << "cy is in no club";
-    bob.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    bob.AskForFun();
     EXPECT_EQ(ada.InfoOf(bob)["guildGiftItemId"], kFun);
     bob.Club("LeaveGuild");
     EXPECT_FALSE(ada.InfoOf(bob).Has("guildGiftItemId"));
@@ -119,10 +121,9 @@ TEST_F(ClubGifts, ARequestIsForTheClubItWasMadeInAndOnlyAMemberOfOneMayMakeIt) {
 // that asks sooner is refused with its own error and changes nothing.
 TEST_F(ClubGifts, ANewRequestWaitsForTheCooldownSinceTheLast) {
     constexpr int kHoney = 41002;
-    const JsonValue askForFun = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}});
     const JsonValue askForHoney = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kHoney}});
     Clock::Freeze(DateTime::FromEpochMilliseconds(1'748'865'600'000));
-    ada.Journal(askForFun);
+    ada.AskForFun();
     bob.Give(ada, 3);
     dot.Give(ada, 3);
     ada.Journal(JsonValue::Object({{"method", "ClaimGuildGift"}, {"guildGiftsToClaim", "{}"}}));
@@ -148,20 +149,12 @@ TEST_F(ClubGifts, ANewRequestWaitsForTheCooldownSinceTheLast) {
 // The game resets the gift when it first sees its player in a club that took him on his application, and restarts the
 // cooldown then, as the server does: once for that join, however often the reset comes.
 TEST_F(ClubGifts, AJoinByApplicationRestartsTheCooldownOnceFromTheReset) {
-    const JsonValue askForFun = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}});
     const JsonValue reset = JsonValue::Object({{"method", "ResetGuildGiftAfterApply"}});
     const DateTime asked = DateTime::FromEpochMilliseconds(1'748'865'600'000);
     Clock::Freeze(asked);
-    dot.Journal(askForFun);
+    dot.AskForFun();
     dot.Club("LeaveGuild");
-    const JsonValue club = JsonValue::Object({{"name", "Waffle Wagon"},
-                                              {"membershipType", "APPLY"},
-                                              {"playstyle", "RELAXED"},
-                                              {"logo", 1},
-                                              {"logoBg", 1},
-                                              {"langId", "en"}});
-    const std::string wagon =
-        cy.Club("CreateGuild", JsonValue::Object({{"guild", club.ToString()}}))["guild"]["id"].AsString();
+    const std::string wagon = cy.Club("CreateGuild", NewClub("Waffle Wagon", "APPLY"))["guild"]["id"].AsString();
 
     Clock::Freeze(asked.AddSeconds(3 * 3600));
     dot.Club("ApplyToGuild", JsonValue::Object({{"guildId", wagon}}));
@@ -177,7 +170,7 @@ TEST_F(ClubGifts, AJoinByApplicationRestartsTheCooldownOnceFromTheReset) {
         Clock::Freeze(asked.AddSeconds(ask.after - 1800));
         dot.Journal(reset);
         Clock::Freeze(asked.AddSeconds(ask.after));
-        EXPECT_EQ(dot.Journal(askForFun)["error"]["errorCode"].AsInt(), ask.error) << ask.when;
+        EXPECT_EQ(dot.AskForFun()["error"]["errorCode"].AsInt(), ask.error) << ask.when;
     }
     Clock::Reset();
 }
@@ -186,16 +179,6 @@ TEST_F(ClubGifts, AJoinByApplicationRestartsTheCooldownOnceFromTheReset) {
 // nothing of it: the server closes the request and starts the cooldown again as it takes the player in, whatever he had
 // asked for before, and his game's own first request once that cooldown is over goes through.
 TEST_F(ClubGifts, FoundingOrJoiningAClubDirectlyClosesTheRequestAndRestartsTheCooldown) {
-    const JsonValue askForFun = JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}});
-    const auto clubOfType = [](const char* name, const char* type) {
-        const JsonValue club = JsonValue::Object({{"name", name},
-                                                  {"membershipType", type},
-                                                  {"playstyle", "RELAXED"},
-                                                  {"logo", 1},
-                                                  {"logoBg", 1},
-                                                  {"langId", "en"}});
-        return JsonValue::Object({{"guild", club.ToString()}});
-    };
     const std::string pancakePals = ada.Club("GetPlayerGuildInfo")["guild"]["id"].AsString();
     const struct {
         const char* how;
@@ -208,17 +191,17 @@ TEST_F(ClubGifts, FoundingOrJoiningAClubDirectlyClosesTheRequestAndRestartsTheCo
              return bob.Club("JoinGuild", JsonValue::Object({{"guildId", pancakePals}}));
          },
          &ada},
-        {"founding a club", [&] { return bob.Club("CreateGuild", clubOfType("Waffle Wagon", "OPEN")); }, nullptr},
+        {"founding a club", [&] { return bob.Club("CreateGuild", NewClub("Waffle Wagon")); }, nullptr},
         {"joining a club that invited him",
          [&] {
-             const std::string den = cy.Club("CreateGuild", clubOfType("Tea Den", "INVITE"))["guild"]["id"].AsString();
+             const std::string den = cy.Club("CreateGuild", NewClub("Tea Den", "INVITE"))["guild"]["id"].AsString();
              cy.Club("InviteToGuild", JsonValue::Object({{"otherUserId", bob.id}}));
              return bob.Club("JoinGuild", JsonValue::Object({{"guildId", den}}));
          },
          &cy},
     };
     DateTime asked = Clock::UtcNow();
-    ASSERT_FALSE(bob.Journal(askForFun).Has("error"));
+    ASSERT_FALSE(bob.AskForFun().Has("error"));
     for (const auto& way : ways) {
         Clock::Freeze(asked.AddSeconds(3 * 3600));
         bob.Club("LeaveGuild");
@@ -229,17 +212,17 @@ TEST_F(ClubGifts, FoundingOrJoiningAClubDirectlyClosesTheRequestAndRestartsTheCo
         }
 
         Clock::Freeze(asked.AddSeconds(4 * 3600 - 240));
-        EXPECT_EQ(bob.Journal(askForFun)["error"]["errorCode"].AsInt(), 2007)
+        EXPECT_EQ(bob.AskForFun()["error"]["errorCode"].AsInt(), 2007)
             << way.how << ": when the request's cooldown would be over";
         asked = asked.AddSeconds(7 * 3600 - 240);
         Clock::Freeze(asked);
-        EXPECT_EQ(bob.Journal(askForFun)["error"]["errorCode"].AsInt(), 0)
+        EXPECT_EQ(bob.AskForFun()["error"]["errorCode"].AsInt(), 0)
             << way.how << ": within a game's few minutes of the cooldown since he came in";
     }
 }
 
 TEST_F(ClubGifts, ACountThatIsNoWholeNumberIsRefusedAndGivesNothing) {
-    ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    ada.AskForFun();
     for (const JsonValue& count :
          {JsonValue(2.9), JsonValue(0.5), JsonValue("2"), JsonValue(5000000000), JsonValue()}) {
         EXPECT_EQ(Errors(bob.Give(ada, count)), (std::vector<std::pair<int, int>>{{404, 5}})) << count.ToString();
@@ -265,8 +248,8 @@ TEST_F(ClubGifts, TheNeighboursAskAndGiveInTheirOwnClubAndSaySoInItsChat) {
     ASSERT_EQ(neighbours.size(), 6u);
     cy.Club("JoinGuild", JsonValue::Object({{"guildId", harvestTable}}));
     Clock::Advance(TimeSpan::FromSeconds(4 * 3600));
-    cy.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
-    ada.Journal(JsonValue::Object({{"method", "RequestGuildGift"}, {"itemId", kFun}}));
+    cy.AskForFun();
+    ada.AskForFun();
 
     // Twelve hours of each of them, from the requests' start.
     const DateTime now = Clock::UtcNow();
