@@ -72,7 +72,8 @@ HttpResponse Refusing(const Refused& refused) {
     return JsonResponse(JsonValue::Object({{"error", refused.reason}}), refused.status);
 }
 
-using Operation = JsonValue (*)(Question&);
+/// An operation in the store, which refuses before it changes anything.
+using Run = JsonValue (*)(Question&);
 
 std::string DigestOf(std::string_view secret) {
     return ToHex(Sha256(secret));
@@ -331,37 +332,49 @@ JsonValue ReportAchievement(Question& question) {
     return JsonValue::Object();
 }
 
+// What the operations' bodies may hold, checked before the writer sees them.
+
+void CheckSignIn(const JsonValue& body) {
+    if (body["name"].AsString().size() > kLongestName) {
+        throw Refused{kTooLarge, fmt::format("A player's name is {} bytes at most", kLongestName)};
+    }
+}
+
+void CheckPlayers(const JsonValue& body) {
+    if (body["ids"].Items().size() > kMostPlayers) {
+        throw Refused{kTooLarge, fmt::format("An ask names {} players at most", kMostPlayers)};
+    }
+}
+
+void CheckBoard(const JsonValue& body) {
+    RequireShortId(body, "leaderboardId", "a leaderboard");
+}
+
+void CheckAchievement(const JsonValue& body) {
+    RequireShortId(body, "id", "an achievement");
+}
+
+struct Operation {
+    /// Refuses, before the writer sees it, a body that the operation cannot use. None when it can use any.
+    void (*check)(const JsonValue& body);
+    Run run;
+};
+
 const std::map<std::string, Operation, std::less<>>& Operations() {
     static const std::map<std::string, Operation, std::less<>> operations = {
-        {"SignIn", SignIn},
-        {"AuthCode", AnotherCode},
-        {"Friends", Friends},
-        {"Players", Players},
-        {"SubmitScore", SubmitScore},
-        {"Scores", Scores},
-        {"Achievements", Achievements},
-        {"ReportAchievement", ReportAchievement},
+        {"SignIn", {.check = CheckSignIn, .run = SignIn}},
+        {"AuthCode", {.check = nullptr, .run = AnotherCode}},
+        {"Friends", {.check = nullptr, .run = Friends}},
+        {"Players", {.check = CheckPlayers, .run = Players}},
+        {"SubmitScore", {.check = CheckBoard, .run = SubmitScore}},
+        {"Scores", {.check = CheckBoard, .run = Scores}},
+        {"Achievements", {.check = nullptr, .run = Achievements}},
+        {"ReportAchievement", {.check = CheckAchievement, .run = ReportAchievement}},
     };
     return operations;
 }
 
-/// What an operation's body may hold, checked before the writer sees it.
-void CheckBody(std::string_view operation, const JsonValue& body) {
-    if (operation == "SignIn" && body["name"].AsString().size() > kLongestName) {
-        throw Refused{kTooLarge, fmt::format("A player's name is {} bytes at most", kLongestName)};
-    }
-    if (operation == "Players" && body["ids"].Items().size() > kMostPlayers) {
-        throw Refused{kTooLarge, fmt::format("An ask names {} players at most", kMostPlayers)};
-    }
-    if (operation == "SubmitScore" || operation == "Scores") {
-        RequireShortId(body, "leaderboardId", "a leaderboard");
-    }
-    if (operation == "ReportAchievement") {
-        RequireShortId(body, "id", "an achievement");
-    }
-}
-
-HttpResponse Answer(Store& store, Operation operation, const JsonValue& body, const std::string& address) {
+HttpResponse Answer(Store& store, Run run, const JsonValue& body, const std::string& address) {
     Question question{.store = store, .body = body, .playerId = std::nullopt, .address = address};
     const std::string token = body["token"].AsString();
     if (!token.empty()) {
@@ -369,7 +382,7 @@ HttpResponse Answer(Store& store, Operation operation, const JsonValue& body, co
     }
     try {
         // Each operation refuses before it changes anything.
-        return JsonResponse(operation(question));
+        return JsonResponse(run(question));
     } catch (const Refusal& refusal) {
         return Refusing({kOk, refusal.what()});
     } catch (const Refused& refused) {
@@ -396,8 +409,10 @@ ServiceWork Read(const HttpRequest& request) {
         if (FindHeader(request.headers, "x-api-key").value_or("").empty()) {
             throw Refused{kOk, "The API key is missing"};
         }
-        CheckBody(path, *body);
-        return {.inStore = [run = operation->second, body, &request](Store& store) {
+        if (operation->second.check) {
+            operation->second.check(*body);
+        }
+        return {.inStore = [run = operation->second.run, body, &request](Store& store) {
             return Answer(store, run, *body, request.peer);
         }};
     } catch (const Refused& refused) {
