@@ -65,9 +65,7 @@ TEST_F(AccountsJourney, ATownWithoutBackupIsRemindedOnceAndYesOpensTheLogInWithI
 
     // The HUD's reminder stays until the player turns it down.
     ASSERT_TRUE(game.Shows("Backup/Button"));
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::string(folder) + "/backup-button.png");
-    }
+    KeepShot("backup-button");
     game.Tap("Backup/Button");
     game.WaitFor("BackupReminderMenu");
     game.Tap("BackupReminderMenu/Buttons/No");
@@ -471,9 +469,7 @@ TEST_F(AccountsJourney, TheSettingsLogInToTheSocialNetworkAndOutOfItOnceThePlaye
     game.WaitUntil(FacebookAccess::IsSessionValid, "the log-in");
     game.WaitFor("SocialNetwork/SignOut");
     EXPECT_FALSE(game.Shows("SocialNetwork/SignIn"));
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::string(folder) + "/settings-social-network.png");
-    }
+    KeepShot("settings-social-network");
 
     game.Tap("SocialNetwork/SignOut");
     game.WaitFor("ConfirmMenu/No");

@@ -59,35 +59,29 @@ protected:
         pet->TryEquipItem(DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnut));
         pet->TryChangeName("Rex");
     }
-
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
 };
 
 TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     EnterWorld({.level = 5, .coins = 3000});
     Menus::shopMenu->ShowShopItem(kPupHouse);
     game.Wait(1.5);
-    Shot("shop");
+    KeepShot("shop");
     const auto* cell = game.Object("PupHouse").Get<PetBuildingShopEntry>();
     const PetPartItemDescription* shown = cell->PetColorItemSelected();
     ASSERT_TRUE(shown);
     game.Wait(kColorPreviewSeconds);
     EXPECT_NE(cell->PetColorItemSelected(), shown) << "the coats take turns";
     game.Drag(game.Object("PupHouse").FindChild("Icon"), Vec2(660, 460));
-    Shot("dragged");
+    KeepShot("dragged");
     ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>());
     ASSERT_TRUE(GameGround::Instance()->GetGameMode<EditingMode>()->GetEditBuilding());
     game.Tap("BuildingEditButtons/OK");
     game.Wait(0.5);
-    Shot("purchase");
+    KeepShot("purchase");
     game.Tap("Colors/0002");
     game.Tap("PetPurchaseConfirmMenu/Confirm");
     game.Wait(1);
-    Shot("bought");
+    KeepShot("bought");
     auto* chestnut = DescriptionDatabase::FindDescription<PetPartItemDescription>(kChestnut);
     EXPECT_EQ(Pet().GetEquippedItem(ItemCategory::FurColor), chestnut);
     const std::string drawn = Pet().Name().value_or("");
@@ -96,7 +90,7 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     game.Wait(1);
     game.Tap(House()->Object()->Name());
     game.Wait(2);
-    Shot("unpacked");
+    KeepShot("unpacked");
     game.Tap("NameInput/Field");
     TextInput::Focused()->SetValue("");
     game.Type("R");
@@ -106,10 +100,10 @@ TEST_F(PetJourney, APupIsBoughtInTheCoatThatWasPickedAndNamed) {
     TextInput::Focused()->SetValue("");
     game.Type("Rex🐶");
     game.PressKey(Key::Return);
-    Shot("named");
+    KeepShot("named");
     game.Tap("PetNameMenu/Done");
     game.Wait(1);
-    Shot("home");
+    KeepShot("home");
     EXPECT_EQ(Pet().Name(), "Rex");
 
     FlushJournal();
@@ -138,7 +132,7 @@ TEST_F(PetJourney, AStockedPupWalksOutIsPettedAndGoesHomeCloserToItsOwner) {
 
     game.Tap(House()->Object());
     game.WaitFor("PetActivationMenu", 1);
-    Shot("activation");
+    KeepShot("activation");
     const auto rectOf = [&](const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); };
     const Rect well = rectOf("PetActivationMenu/Left");
     for (const char* part : {"PetActivationMenu/Left/NameInput/Field", "PetActivationMenu/Left/NameInput/Dice"}) {
@@ -156,7 +150,7 @@ TEST_F(PetJourney, AStockedPupWalksOutIsPettedAndGoesHomeCloserToItsOwner) {
     game.Wait(1);
     PetBehaviour& walker = *building.WalkingPet();
     EXPECT_TRUE(walker.BondIndicator());
-    Shot("claimable");
+    KeepShot("claimable");
     game.Tap(walker.GetGameActor()->ActorContent());
     game.Wait(1);
     EXPECT_THAT(TakePetMethods(), ElementsAre("ClaimPetBond"));
@@ -171,7 +165,7 @@ TEST_F(PetJourney, AStockedPupWalksOutIsPettedAndGoesHomeCloserToItsOwner) {
     game.Tap(House()->Object());
     game.Wait(0.5);
     ASSERT_TRUE(building.BondLevelIndicator());
-    Shot("collected");
+    KeepShot("collected");
     EXPECT_THAT(TakePetMethods(), ElementsAre("CollectPet"));
     EXPECT_EQ(Pet().BondLevel(), 2);
     game.WaitUntil([&] { return !building.BondLevelIndicator(); }, "the bond bar to finish");
@@ -199,7 +193,7 @@ TEST_F(PetJourney, ACloseFriendGetsANewCoatAndABiggerHouseAndKeepsThemAfterARest
     game.Tap("Colors/0003");
     game.Wait(0.5);
     EXPECT_TRUE(game.Shows("PetSwapColorConfirmMenu/Footer/Costs"));
-    Shot("swap");
+    KeepShot("swap");
     game.Tap("PetSwapColorConfirmMenu/Confirm");
     game.WaitUntilGone("PetSwapColorConfirmMenu", 1);
     EXPECT_THAT(TakePetMethods(), ElementsAre("EquipPetPart"));
@@ -207,7 +201,7 @@ TEST_F(PetJourney, ACloseFriendGetsANewCoatAndABiggerHouseAndKeepsThemAfterARest
     EXPECT_EQ(Player().Coins(), 3000 - kBiscuitCoins);
 
     game.Wait(0.5);
-    Shot("upgradable");
+    KeepShot("upgradable");
     game.Tap("Upgrade/Button");
     game.Wait(1);
     EXPECT_THAT(TakePetMethods(), ElementsAre("UpgradePet"));
@@ -239,7 +233,7 @@ TEST_F(PetJourney, TheKennelShowsOneBarForEachGoal) {
         EXPECT_EQ(game.Shows("PetActivationMenu/Progress/Bar"), row.isTheMoveBarShown);
         EXPECT_EQ(game.Shows("PetActivationMenu/Progress/Label"), !row.canMove);
         EXPECT_EQ(game.Shows("PetActivationMenu/Upgrade/Button"), row.canMove);
-        Shot("pet-house-bond-" + std::to_string(row.bondLevel));
+        KeepShot("pet-house-bond-" + std::to_string(row.bondLevel));
         ExpectWholeAtEverySize("the kennel at bond level " + std::to_string(row.bondLevel));
         game.PressKey(Key::Escape);
         game.WaitUntilGone("PetActivationMenu", 1);
@@ -261,7 +255,7 @@ TEST_F(PetJourney, AStashedPetComesBackUnderItsOwnName) {
     game.Tap("PremiumTab");
     game.Tap("StashedPetsTab");
     game.Wait(1);
-    Shot("stashed");
+    KeepShot("stashed");
     EXPECT_EQ(game.TextOf("000/Name"), "Rex");
     game.Drag(game.Object("000").FindChild("Icon"), Vec2(660, 460));
     game.Tap("BuildingEditButtons/OK");
@@ -288,7 +282,7 @@ TEST_F(SpanishPetJourney, ThePetHouseSaysWhenThePetMovesHouse) {
     game.Tap(House()->Object());
     game.WaitFor("PetActivationMenu", 1);
     game.Wait(0.5);
-    Shot("pet-house-spanish");
+    KeepShot("pet-house-spanish");
     EXPECT_EQ(game.TextOf("PetActivationMenu/Progress/Label"), "Con el vínculo 3, tu mascota se muda");
     const SceneObject& label = game.Object("PetActivationMenu/Progress/Label");
     const Rect printed = TransformRect(label.WorldMatrix(), label.Get<Label>()->PrintedRect());

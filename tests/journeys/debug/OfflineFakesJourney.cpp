@@ -42,9 +42,7 @@ protected:
 
     void Shot(const std::string& name) {
         game.Wait(1.5);
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
+        KeepShot(name);
     }
 };
 

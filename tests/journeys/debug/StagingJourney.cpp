@@ -35,9 +35,7 @@ protected:
 
     void Shot(const std::string& name) {
         game.Wait(1);
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
+        KeepShot(name);
     }
 
     /// Whether a preview of the scene is outlined in red.

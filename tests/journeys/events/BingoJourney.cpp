@@ -64,12 +64,6 @@ std::vector<std::string> MethodsOf(const std::vector<JsonValue>& commands) {
 
 class BingoJourney : public Journey {
 protected:
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
-
     /// A fair-goer with what the first row of the first board asks for, and a voucher, which puts the HUD's row of
     /// vouchers at the top of the screen beside the menus.
     void EnterAsFairGoer() {
@@ -123,7 +117,7 @@ TEST_F(BingoJourney, TheHallAnnouncesTheFairAndOpensItsFirstBoard) {
     EXPECT_FALSE(game.Shows("event_active"));
     game.Tap("event_comingsoon");
     WaitUntilAtRest();
-    Shot("bingo-coming");
+    KeepShot("bingo-coming");
     // Between fairs the menu names the next one, says when it opens and what it brings, with the fair's own ball.
     EXPECT_EQ(game.TextOf("BingoEventMenu/TitleBar/Title"), "Town Fair Bingo");
     EXPECT_EQ(game.TextOf("BingoEventMenu/Inactive/Details/When"), "Opens on Wednesday, June 4 at 10:00");
@@ -227,7 +221,7 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
         const Rect openingView = game.Object("BingoEventInfoMenu/Pages/View").Get<Panel>()->WorldViewRect();
         EXPECT_NEAR(opening.Center().x, openingView.Center().x, 1) << page << " as it opens";
         WaitUntilAtRest();
-        Shot(std::string("info-") + page);
+        KeepShot(std::string("info-") + page);
         const Rect shown =
             game.Object(std::string("BingoEventInfoMenu/Pages/View/Grid/") + page).Get<Widget>()->WorldRect();
         EXPECT_NEAR(shown.Center().x, screen.Center().x, 1) << page;
@@ -237,7 +231,7 @@ TEST_F(BingoJourney, TheInfoButtonsOpenTheirPageInTheMiddleOfTheScreen) {
         for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
             Screen::SetSize(width, height);
             game.Wait(1);
-            Shot(fmt::format("info-{}-{}x{}", page, width, height));
+            KeepShot(fmt::format("info-{}-{}x{}", page, width, height));
             const Rect own = RectOf("BingoEventInfoMenu/Close");
             EXPECT_FALSE(own.Overlaps(RectOf("BingoEventMenu/Close"))) << page << " at " << width << "x" << height;
             EXPECT_EQ(own.Intersection(InterfaceRoot::ScreenRect()), own) << page << " at " << width << "x" << height;
@@ -288,7 +282,7 @@ TEST_F(BingoJourney, TheCardsAndTheMilestonesAreWholeAtEverySize) {
         game.Tap("BingoEventMenu/Active/Progress/Rewards");
         game.WaitFor("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
         WaitUntilAtRest();
-        Shot("bingo-milestones-" + size);
+        KeepShot("bingo-milestones-" + size);
         EXPECT_EQ(game.TextOf("BingoEventProgressMenu/Track/Bar/Label"), "0/300") << size;
         for (const Unfinished& found : FindLayoutFaults()) {
             ADD_FAILURE() << found.Describe() << " at " << size;
@@ -409,7 +403,7 @@ TEST_F(BingoJourney, ABoostsSecondTapLeavesItsQuestionWhole) {
     game.Tap("BingoEventBoostBuyConfirmationMenu/Buy");
     game.WaitFor("DoubleConfirmToolTip");
     WaitUntilAtRest();
-    Shot("bingo-boost-second-tap");
+    KeepShot("bingo-boost-second-tap");
     const Rect question = PrintedRectOf("BingoEventBoostBuyConfirmationMenu/Question");
     int shown = 0;
     for (const DoubleConfirmToolTip* tip : FindAllInScene<DoubleConfirmToolTip>()) {
@@ -449,7 +443,7 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     EXPECT_THAT(game.VisibleTexts(), testing::Contains("x3"));
     ExpectFinished();
     ExpectWholeAtEverySize("the triple bingo's rewards");
-    Shot("bingo-triple");
+    KeepShot("bingo-triple");
     game.Tap("BingoEventBoardRewardMenu/Collect");
     game.WaitFor("BingoEventLevelUpMenu/Collect");
     WaitUntilAtRest();
@@ -467,7 +461,7 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     game.Tap("BingoEventMenu/Active/Progress/Rewards");
     game.WaitFor("BingoEventProgressMenu/Track/Milestones/RewardsContainer");
     ExpectFinished();
-    Shot("bingo-progress");
+    KeepShot("bingo-progress");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
     game.Tap("BingoEventMenu/Active/Leaderboard");
@@ -475,7 +469,7 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     // Beside the standings, the player's own board as one picture.
     game.WaitFor("BingoEventLeaderboardMenu/OwnBoard/Board/Picture");
     ExpectWholeAtEverySize("the standings");
-    Shot("bingo-standings");
+    KeepShot("bingo-standings");
     const auto groups = game.Wire("GetBingoGroup");
     ASSERT_FALSE(groups.empty());
     EXPECT_THAT(groups.back().ResponseJson()["scores"].ToString(), testing::HasSubstr("townPosy"));
@@ -512,13 +506,13 @@ TEST_F(BingoJourney, ABoostADiscardAndATripleBingoReachAMilestoneTheStandingsAnd
     EXPECT_NEAR((snapshots[1].sentAt - snapshots[0].sentAt).TotalSeconds(), kPollSeconds, 2);
     ExpectFinished();
     ExpectWholeAtEverySize("the final standings");
-    Shot("bingo-snapshot");
+    KeepShot("bingo-snapshot");
     game.Tap("BingoEventLeaderboardSnapshotMenu/Prize");
     game.Tap("BingoEventLeaderboardPrizeMenu");
     game.WaitFor("BingoEventLeaderboardPrizeMenu/Collect");
     WaitUntilAtRest();
     ExpectWholeAtEverySize("the open prize box");
-    Shot("bingo-prize");
+    KeepShot("bingo-prize");
     game.Tap("BingoEventLeaderboardPrizeMenu/Collect");
     WaitUntilAtRest();
     EXPECT_THAT(TakeMethods(), testing::Contains("ClaimBingoEventPendingPrize"));

@@ -87,12 +87,6 @@ class ChefChallengeJourney : public Journey {
 protected:
     explicit ChefChallengeJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
 
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
-
     /// Cooks one pancake at the griddle and collects it when it is done.
     void CookAndCollectADish() {
         game.Tap("PancakeGriddle");
@@ -125,7 +119,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     EXPECT_THAT(game.TextOf("ChefChallengeMenu/Inactive/Details/Countdown"), HasSubstr("4d 23h"));
     EXPECT_EQ(game.TextOf("ChefChallengeMenu/Inactive/Details/When"), "Opens on Saturday, June 7 at 10:00");
     EXPECT_EQ(game.TextOf("ChefChallengeMenu/TitleBar/Title"), "Chef Challenge");
-    Shot("chef-menu-next");
+    KeepShot("chef-menu-next");
     ExpectWholeAtEverySize("the wait for the next show");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
@@ -139,7 +133,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.Tap("ChefChallengeButton/Button");
     game.WaitFor("ChefChallengeMenu/Active/Tasks/Grid/000");
     WaitUntilAtRest();
-    Shot("chef-menu-task");
+    KeepShot("chef-menu-task");
     ExpectWholeAtEverySize("the running show", [&](const std::string& size) {
         const auto rectOf = [&](const std::string& path) { return game.Object(path).Get<Widget>()->WorldRect(); };
         const Rect info = rectOf("ChefChallengeMenu/Active/Info");
@@ -181,7 +175,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
                 << "the level's star keeps off the prizes that rise out of the box at " << size;
         }
     });
-    Shot("chef-level-box");
+    KeepShot("chef-level-box");
     const std::string levelOnTheBox = game.TextOf("ChefChallengeLevelUpMenu/Level/Label");
     game.Tap("ChefChallengeLevelUpMenu/Collect");
     game.WaitUntilGone("ChefChallengeLevelUpMenu", 5);
@@ -199,7 +193,7 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     EXPECT_EQ(game.TextOf("ChefChallengeMenu/Active/Level/Label"), levelOnTheBox)
         << "the menu behind the box counts the level that the box's star showed";
     EXPECT_FALSE(game.Wire("GetChallengeGroup").empty());
-    Shot("chef-standings");
+    KeepShot("chef-standings");
     ExpectWholeAtEverySize("the standings");
     game.PressKey(Key::Escape);
     WaitUntilAtRest();
@@ -216,17 +210,17 @@ TEST_F(ChefChallengeJourney, AShowsTaskPaysHeatALevelBoxAPlaceAmongTheNeighbours
     game.WaitFor("ChefChallengeEndLeaderboardMenu/Prize", 20);
     WaitUntilAtRest();
     EXPECT_FALSE(game.Wire("GetChallengeGroupSnapshot").empty());
-    Shot("chef-final-standings");
+    KeepShot("chef-final-standings");
     ExpectWholeAtEverySize("the final standings");
     game.Tap("ChefChallengeEndLeaderboardMenu/Prize");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu", 5);
     WaitUntilAtRest();
-    Shot("chef-prize-box");
+    KeepShot("chef-prize-box");
     game.Tap("ChefChallengeLeaderboardPrizeMenu");
     game.WaitFor("ChefChallengeLeaderboardPrizeMenu/Collect");
     WaitUntilAtRest();
     ExpectWholeAtEverySize("the open prize box");
-    Shot("chef-prize-open");
+    KeepShot("chef-prize-open");
     game.Tap("ChefChallengeLeaderboardPrizeMenu/Collect");
     game.WaitUntilGone("ChefChallengeLeaderboardPrizeMenu", 5);
     EXPECT_THAT(TakeMethods(), Contains("ClaimChefChallengePendingPrize"));
@@ -253,7 +247,7 @@ TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatA
     // The banner of a task that is done tells its heat.
     game.WaitFor("Banners/Banner/Heat");
     EXPECT_EQ(game.TextOf("Banners/Banner/Heat/Label"), "10");
-    Shot("chef-dish-banner");
+    KeepShot("chef-dish-banner");
     EXPECT_EQ(game.TextOf("ChefChallengeButton/Button/Ready/Label"), "1");
 
     game.Tap("ChefChallengeButton/Button");
@@ -264,7 +258,7 @@ TEST_F(ChefChallengeJourney, CollectedDishesFillATaskWhoseSlotRestsAfterItsHeatA
     WaitUntilAtRest();
     // Past the banner and the entry's entrance.
     game.Wait(3);
-    Shot("chef-slot-rests");
+    KeepShot("chef-slot-rests");
     EXPECT_EQ(Player().GetChefChallengeItem()->HeatPoints(), 10);
     EXPECT_FALSE(game.Shows("ChefChallengeButton/Button/Ready"));
     game.PressKey(Key::Escape);
@@ -379,7 +373,7 @@ TEST_P(NewcomersShowJourney, ADishesTaskSaysWhereTheDishIsMade) {
     EXPECT_EQ(game.TextOf(icon + "/LinkFrame/Body/Label"),
               Said("Get Tomato Soup from the Soup Kitchen.", "Dónde conseguir Sopa de tomate: Casa de sopas."));
     ExpectWholeAtEverySize("the tip of a dish's task",
-                           [&](const std::string& size) { Shot("chef-newcomer-tip-" + GetParam() + "-" + size); });
+                           [&](const std::string& size) { KeepShot("chef-newcomer-tip-" + GetParam() + "-" + size); });
 }
 
 PLAY_IN_EACH_LANGUAGE(NewcomersShowJourney);

@@ -34,12 +34,6 @@ class CommunityEventJourney : public Journey {
 protected:
     explicit CommunityEventJourney(LaunchOptions options = {}) : Journey(std::move(options)) {}
 
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
-
     void ContinueSpeeches() {
         for (int speech = 0; speech < 4 && game.Shows("SpeechMenu/Front/Continue"); ++speech) {
             game.Tap("SpeechMenu/Front/Continue");
@@ -55,7 +49,7 @@ protected:
                 // The level's box shows what it pays before the player collects it.
                 EXPECT_EQ(game.TextOf("CommunityEventRewardMenu/Box/Prizes/Prize/Count"), "150");
                 game.Wait(2);
-                Shot("community-level-box");
+                KeepShot("community-level-box");
                 // Its title keeps between its prize and the HUD's tools, and nothing else meets.
                 ExpectWholeAtEverySize("the level's open box");
                 game.Tap("CommunityEventRewardMenu/Collect");
@@ -131,7 +125,7 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     EXPECT_FALSE(game.Shows("CommunityEventBuilding"));
     game.Skip(kToTheStart);
     game.Wait(1);
-    Shot("community-board");
+    KeepShot("community-board");
 
     game.Tap("CommunityEventBuilding");
     WaitUntilAtRest();
@@ -140,7 +134,7 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     WaitUntilAtRest();
     ASSERT_NE(Item(), nullptr);
     EXPECT_THAT(game.TextOf("CommunityEventActiveMenu/Community/Text/Label"), HasSubstr("50 more points"));
-    Shot("community-active");
+    KeepShot("community-active");
 
     // Give until the badge is won: the orders are replaced, and the first level's box opens.
     const CommunityEventOrderIngredient* firstOrder = Item()->orderIngredients.at(0).Get();
@@ -169,7 +163,7 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     game.Tap("CommunityEventBuilding");
     game.WaitFor("CommunityEventActiveMenu/Community/Content/Scores/View/Grid/001");
     WaitUntilAtRest();
-    Shot("community-scores");
+    KeepShot("community-scores");
     const std::vector<std::int64_t> townScores = TownScores();
     ASSERT_GE(townScores.size(), 2u) << "asked once the badge was won, and again hours later";
     EXPECT_GT(townScores.back(), townScores.front()) << "the town's score grows with the server's clock";
@@ -184,7 +178,7 @@ TEST_F(CommunityEventJourney, TheTownFillsTheLarderTogetherAndTheBadgeSharesItsR
     game.Skip(kLastMinutes);
     game.WaitFor("CommunityEventEndMenu/Success/Tray/Rewards/000", 20);
     WaitUntilAtRest();
-    Shot("community-end");
+    KeepShot("community-end");
     game.Tap("CommunityEventEndMenu/Collect");
     WaitUntilAtRest();
     EXPECT_THAT(TakeMethods(), Contains("ClaimCommunityEventGlobalRewards"));

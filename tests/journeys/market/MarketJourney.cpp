@@ -144,9 +144,7 @@ protected:
             ADD_FAILURE() << name << ": " << unfinished.Describe();
         }
         game.Wait(1);
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
+        KeepShot(name);
     }
 };
 

@@ -47,13 +47,6 @@ protected:
         TakeMethods();
     }
 
-    /// A picture of the moment, only when the journeys are asked for them.
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
-
     static int Count(const std::vector<std::string>& methods, std::string_view method) {
         return static_cast<int>(std::ranges::count(methods, method));
     }
@@ -63,7 +56,7 @@ TEST_F(OffersJourney, APackOpensByItselfAtItsLevelCountsDownOnTheHudAndMovesTheM
     Enter({.level = 4});
     LevelUpByTheMenu();
     game.WaitFor("PackMenu", 20);
-    Shot("offers-pack-menu");
+    KeepShot("offers-pack-menu");
     EXPECT_EQ(game.TextOf("PackMenu/TitleBar/Title"), "A Head Start for Your Kitchen");
     game.Tap("PackMenu/Close");
     game.WaitUntilGone("PackMenu", 5);
@@ -92,7 +85,7 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     game.WaitUntilGone("TimedMenu", 5);
     game.WaitFor("ArrowOffer_1", 8);
     game.Wait(1);
-    Shot("offers-timed-arrow");
+    KeepShot("offers-timed-arrow");
     EXPECT_THAT(TakeMethods(), Contains("UpdateIapIndicator"));
     game.Wait(5);
     EXPECT_FALSE(game.Shows("ArrowOffer_1")) << "it shows for four seconds";
@@ -110,13 +103,13 @@ TEST_F(OffersJourney, AWeekendOfferOpensOnceAndItsArrowComesBackOnlyAfterTwoHour
     game.Tap("TimedButton");
     game.WaitFor("TimedMenu", 5);
     game.Wait(1);
-    Shot("offers-timed-menu");
+    KeepShot("offers-timed-menu");
     game.Tap("TimedMenu/Close");
     game.WaitUntilGone("TimedMenu", 5);
     game.Tap("Cash/Plus");
     game.WaitFor("IapMenu", 5);
     game.Wait(1);
-    Shot("offers-store-row");
+    KeepShot("offers-store-row");
     // The offer comes first in the row, whole inside its view, and the products follow it without touching it.
     const SceneObject& row = game.Object("IapMenu/GemsShelf");
     const TimedIapEntry* offer = row.GetInChildren<TimedIapEntry>();
@@ -139,7 +132,7 @@ TEST_F(OffersJourney, AFreeOfferInTheStorePaysOnceAndStaysClaimedAfterARestart) 
     game.WaitFor("IapMenu", 5);
     game.Drag("StoreGemsChest", "StoreGemsHandful");
     game.Wait(1);
-    Shot("offers-free-offer");
+    KeepShot("offers-free-offer");
     game.Tap("FreeOfferCommunity/Claim");
     game.WaitFor("PurchaseFinishedMenu", 5);
     EXPECT_FALSE(game.Shows("FreeOfferCommunity"));
@@ -178,7 +171,7 @@ TEST_F(OffersJourney, AfterABonusOrderTheNeighbourAsksOnceAndARatingOpensTheStor
         game.Wait(1);
     }
     game.WaitFor("RateAppFirstTriggerMenu", 20);
-    Shot("offers-rate-app");
+    KeepShot("offers-rate-app");
     game.Tap("RateAppFirstTriggerMenu/Yes");
     game.WaitFor("SpeechMenu", 5);
     game.Tap("SpeechMenu/Continue");

@@ -78,9 +78,7 @@ TEST_F(DailyRewardJourney, TheDaysFreeSpinPaysAPrizeAndABoughtOneAnother) {
         const float headTop = host.Position().y + kFigureHeight * host.WorldScale().y;
         EXPECT_GT(game.Object("DailyRewardMenu/BuySpin/Countdown").Get<Widget>()->WorldRect().y, headTop)
             << "the host's head leaves the countdown in sight";
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/daily-wheel-spent.png");
-        }
+        KeepShot("daily-wheel-spent");
     }
 
     game.Tap("DailyRewardMenu/BuySpin/Buy");

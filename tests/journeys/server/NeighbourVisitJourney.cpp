@@ -42,9 +42,7 @@ TEST_F(NeighbourVisitJourney, TheNeighbourOfLevelTwentyIsAWholeTownToVisit) {
     // As he left it: the arcade at work and a line of the truck that asks for a hand.
     EXPECT_TRUE(game.Shows("FunctionalBuildingHelpIndicator"));
     EXPECT_TRUE(game.Shows("AskedForShipHelpIndicator"));
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::string(folder) + "/visit-level-20.png");
-    }
+    KeepShot("visit-level-20");
 }
 
 // Wherever the arcade's help bubble hides, as every badge over the town does under the HUD where it has no room to come

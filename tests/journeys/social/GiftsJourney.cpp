@@ -41,9 +41,7 @@ constexpr const char* kMidsummer = R"(
 
 void Shot(Driver& game, const std::string& name) {
     game.Wait(1.5);
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-    }
+    KeepShotOf(game, name);
 }
 
 class CustomerServiceJourney : public Journey {

@@ -68,12 +68,6 @@ protected:
         game.WaitUntil([] { return IsInWorld() && !MainController::IsVisitingFriend(); }, "home");
     }
 
-    void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-            game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-        }
-    }
-
     static int HelpPoints() { return Player().FindItemWithType<HelpExpItem>()->points; }
 };
 
@@ -86,10 +80,10 @@ TEST_F(HelpJourney, AHelpAtAFriendsArcadeReachesHimOnceAndFillsTheHelpersBar) {
     VisitFriend();
 
     game.Tap("Arcade");
-    Shot("help-offered");
+    KeepShot("help-offered");
     game.Tap(kHelp);
     game.Wait(0.6);
-    Shot("help-given");
+    KeepShot("help-given");
     game.WaitUntil([this] { return !game.Wire("ProcessHelpBatch").empty(); }, "the help batch", 20);
     game.Wait(2);
     const JsonValue batch = game.Wire("ProcessHelpBatch").at(0).RequestJson()["batch"];
@@ -156,7 +150,7 @@ TEST_F(HelpJourney, TheThanksForAHelpStayInSightUnderTheTopOfTheScreen) {
         }
         pan(screen.Center(), {screen.Center().x, screen.Max().y - 10});
         game.Wait(0.5);
-        Shot("help-thanks-at-the-top-" + size);
+        KeepShot("help-thanks-at-the-top-" + size);
         const std::optional<Rect> seen = drawn();
         ASSERT_TRUE(seen) << "the thanks hide under the top of the screen";
         EXPECT_LE(seen->Max().y, screen.Max().y + 0.5f) << "the thanks are cut by the top edge";
@@ -183,7 +177,7 @@ TEST_F(HelpJourney, AHelpThatFillsTheBarShowsWhatItPaysWhichIsClaimedOnce) {
     game.Tap(kHelp);
     game.WaitFor("HelpExpRewardMenu", 20);
     game.Wait(1);
-    Shot("help-reward");
+    KeepShot("help-reward");
     EXPECT_EQ(HelpPoints(), 0) << "the full bar is claimed";
     game.Tap("HelpExpRewardMenu/Collect");
     game.WaitUntilGone("HelpExpRewardMenu", 2);

@@ -43,9 +43,7 @@ constexpr const char* kSlots = "InviteFriendsCampaignMenu/Slots/View/Grid/";
 
 void Shot(Driver& game, const std::string& name) {
     game.Wait(1.5);
-    if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-        game.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-    }
+    KeepShotOf(game, name);
 }
 
 class InvitationJourney : public TwoGames {

@@ -213,10 +213,7 @@ protected:
             EXPECT_THAT(ButtonsThatSayNothing(game, buttons), testing::IsEmpty())
                 << when << " at " << width << "x" << height;
             ExpectTheStayingButtonsInTheRightColumn(fmt::format("{} at {}x{}", when, width, height));
-            if (const char* folder = std::getenv("PELLBROOK_SHOTS")) {
-                game.SaveScreenshot(
-                    fmt::format("{}/hud-{}-{}-{}x{}.png", folder, Options().language, when, width, height));
-            }
+            KeepShot(fmt::format("hud-{}-{}-{}x{}", Options().language, when, width, height));
         }
     }
 
