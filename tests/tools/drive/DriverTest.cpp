@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -100,6 +101,39 @@ protected:
     }
 
     void OnOrder() { orders.push_back(fmt::format("{}:{}", Frame::Number(), Random::Range(0, 1000))); }
+
+    /// A piece of the menu, and the fault found in it, with the path that the fault names as the other object; none
+    /// for a piece that is right.
+    struct FaultCase {
+        std::string content;
+        std::optional<Unfinished::Kind> kind;
+        const char* other = "";
+    };
+
+    /// Puts each piece into the menu in turn, under templates named from `prefix`, and holds what `find` finds in it
+    /// to the case.
+    void ExpectTheFaultOfEach(std::string_view prefix, std::span<const FaultCase> cases,
+                              const std::function<std::vector<Unfinished>()>& find) {
+        int index = 0;
+        for (const auto& [content, kind, other] : cases) {
+            const std::string path = fmt::format("UI/Test/{}{}", prefix, index++);
+            Templates::Define(path, fmt::format(R"(<object name="Case" at="0 220">{}</object>)", content));
+            SceneObject& object = *Instantiate(path, &game.Object("Menu"));
+            game.Step();
+            game.Step();
+            std::vector<Unfinished> found = find();
+            std::erase_if(found, [](const Unfinished& one) { return one.path.find("Case") == std::string::npos; });
+            if (!kind) {
+                EXPECT_THAT(found, testing::IsEmpty()) << content;
+            } else {
+                ASSERT_EQ(found.size(), 1u) << content;
+                EXPECT_EQ(found[0].kind, *kind) << content;
+                EXPECT_THAT(found[0].other, testing::EndsWith(other)) << content;
+            }
+            Destroy(&object);
+            game.Step();
+        }
+    }
 
     std::vector<std::string> orders;
 };
@@ -594,11 +628,7 @@ TEST_F(DriverTest, UnfinishedFindsATextCutShortOrShrunkAWidgetNeverDrawnButNotAF
 /// and does not say why, what a panel's edge cuts, and a prize hidden behind its box.
 TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHiddenReward) {
     constexpr const char* kButton = R"(<Sprite sprite="circle" size="120 60" tappable="true"/><Button/>)";
-    const struct {
-        std::string content;
-        std::optional<Unfinished::Kind> kind;
-        const char* other = "";
-    } cases[] = {
+    const FaultCase cases[] = {
         {fmt::format(R"(<object name="One" at="-80 0">{0}</object><object name="Two" at="80 0">{0}</object>)", kButton),
          std::nullopt},
         {fmt::format(R"(<object name="One" at="-30 0">{0}</object><object name="Two" at="30 0">{0}</object>)", kButton),
@@ -653,25 +683,7 @@ TEST_F(DriverTest, LayoutFaultsNameTheTwoObjectsOfEachOverlapEmptyListCutAndHidd
             <object name="Reward"><Sprite sprite="circle" size="60"/></object>)",
          std::nullopt},
     };
-    int index = 0;
-    for (const auto& [content, kind, other] : cases) {
-        const std::string path = fmt::format("UI/Test/Layout{}", index++);
-        Templates::Define(path, fmt::format(R"(<object name="Case" at="0 220">{}</object>)", content));
-        SceneObject& object = *Instantiate(path, &game.Object("Menu"));
-        game.Step();
-        game.Step();
-        std::vector<Unfinished> found = FindLayoutFaults();
-        std::erase_if(found, [](const Unfinished& one) { return one.path.find("Case") == std::string::npos; });
-        if (!kind) {
-            EXPECT_THAT(found, testing::IsEmpty()) << content;
-        } else {
-            ASSERT_EQ(found.size(), 1u) << content;
-            EXPECT_EQ(found[0].kind, *kind) << content;
-            EXPECT_THAT(found[0].other, testing::EndsWith(other)) << content;
-        }
-        Destroy(&object);
-        game.Step();
-    }
+    ExpectTheFaultOfEach("Layout", cases, FindLayoutFaults);
 }
 
 /// Words where a player sees a machine's: a film's id or a picture's file name for its title, though a line may name
@@ -704,11 +716,7 @@ TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPicture
     const auto row = [&](const char* count, bool lastShows) {
         return twoSlots(count) + fmt::format(kSlot, 3, 120, count, lastShows, "1");
     };
-    const struct {
-        std::string content;
-        std::optional<Unfinished::Kind> kind;
-        const char* other = "";
-    } cases[] = {
+    const FaultCase cases[] = {
         {R"(<object name="Title"><Label size="400 40" literal="pellbrook-lemonade"/></object>)",
          Unfinished::Kind::IdAsText},
         {R"(<object name="Title"><Label size="400 40" literal="lemonade-thanks.png"/></object>)",
@@ -769,26 +777,11 @@ TEST_F(DriverTest, UnfinishedTellsAnIdForATitleALoneNumberACountOnAnotherPicture
         // A badge tells its news only while there is some.
         {row("Badge", false), std::nullopt},
     };
-    int index = 0;
-    for (const auto& [content, kind, other] : cases) {
-        const std::string path = fmt::format("UI/Test/Words{}", index++);
-        Templates::Define(path, fmt::format(R"(<object name="Case" at="0 220">{}</object>)", content));
-        SceneObject& object = *Instantiate(path, &game.Object("Menu"));
-        game.Step();
-        game.Step();
+    ExpectTheFaultOfEach("Words", cases, [] {
         std::vector<Unfinished> found = FindUnfinished();
         std::ranges::copy(FindLayoutFaults(), std::back_inserter(found));
-        std::erase_if(found, [](const Unfinished& one) { return one.path.find("Case") == std::string::npos; });
-        if (!kind) {
-            EXPECT_THAT(found, testing::IsEmpty()) << content;
-        } else {
-            ASSERT_EQ(found.size(), 1u) << content;
-            EXPECT_EQ(found[0].kind, *kind) << content;
-            EXPECT_THAT(found[0].other, testing::EndsWith(other)) << content;
-        }
-        Destroy(&object);
-        game.Step();
-    }
+        return found;
+    });
 }
 
 /// A box that pops into its cell grows past it for a moment, and a pulse swings past it for ever: the screen is judged
