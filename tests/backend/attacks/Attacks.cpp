@@ -140,8 +140,15 @@ void Phone::LinkToTheNetwork() {
                             {"facebookId", networkId}}));
 }
 
-AdaAndEve::AdaAndEve() {
+StoppedClock::StoppedClock() {
     Clock::Freeze(DateTime::FromEpochMilliseconds(kNow));
+}
+
+StoppedClock::~StoppedClock() {
+    Clock::Reset();
+}
+
+AdaAndEve::AdaAndEve() {
     server.SetNewPlayer(NewTown());
 
     adasOldPhone.LogIn();
@@ -166,10 +173,6 @@ AdaAndEve::AdaAndEve() {
     eve.LogIn();
     eve.JoinTheNetwork();
     eve.JoinTheGameServices();
-}
-
-AdaAndEve::~AdaAndEve() {
-    Clock::Reset();
 }
 
 AdaAndEve::Look AdaAndEve::LookAtAda() {

@@ -105,13 +105,21 @@ struct Attack {
 
 std::string NameOfAttack(const testing::TestParamInfo<Attack>& info);
 
+/// The game's clock, stopped at the attacks' moment for as long as it lives.
+class StoppedClock {
+public:
+    StoppedClock();
+    ~StoppedClock();
+    StoppedClock(const StoppedClock&) = delete;
+    StoppedClock& operator=(const StoppedClock&) = delete;
+};
+
 /// Ada's town on a server over HTTP, with her stall and a link to the social network, on a phone that took her
 /// account over from her old one; and Eve's, on the same server, with a network user and a game services player of
 /// her own.
 class AdaAndEve : public testing::Test {
 public:
     AdaAndEve();
-    ~AdaAndEve() override;
 
     /// What must not change of Ada: her record, her session, her stall and the messages that others leave her.
     struct Look {
@@ -123,6 +131,10 @@ public:
     };
     Look LookAtAda();
 
+    /// Stopped before the server comes up, which lays the neighbours' towns out at its time: their hours then fall on
+    /// the hour of the attacks' clock, and none of them comes to buy her flour while it waits, whatever the machine's
+    /// time of day or date.
+    StoppedClock clock;
     Files::Path file = Files::DataFolder() / "attacks.sqlite";
     /// As a server of a small machine, whose writer is behind once a quarter of a megabyte waits for it, and full at
     /// four megabytes, so that a row fills it with a few requests.
