@@ -674,7 +674,9 @@ TEST_F(ClubEventJourney, TheStandingsShowWhatTheClubStillNeedsThenItsGroupAndIts
     game.WaitFor("Clubs/List/View/Grid/EventClubRow/Rank");
     WaitUntilAtRest();
     EXPECT_EQ(game.TextOf("Clubs/List/View/Grid/EventClubRow/Rank"), "1");
-    EXPECT_FALSE(game.Shows("EventGroup/Active/Clubs/Unavailable"));
+    // No other club of its league plays, and the band over its row says so rather than standing empty.
+    ASSERT_TRUE(game.Shows("EventGroup/Active/Clubs/Unavailable/Label"));
+    EXPECT_THAT(game.TextOf("EventGroup/Active/Clubs/Unavailable/Label"), testing::HasSubstr("No other club"));
     // Its prize band, its prize, its league experience and its points stand side by side, none on another.
     std::vector<std::pair<std::string, Rect>> shown;
     for (const char* part :

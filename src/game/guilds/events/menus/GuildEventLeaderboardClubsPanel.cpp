@@ -244,6 +244,14 @@ void GuildEventLeaderboardClubsPanel::OnCacheRefreshed() {
         UnavailableLabel->SetText(Texts::Get("GuildEventLeaderboardWaitForMatchUp"));
         scores.push_back(ScoreOf(*guild));
     } else {
+        // A group that no other club of the league came into lists the club alone: it says so, as the final
+        // standings do, where the row would otherwise stand under an empty band.
+        const bool isAlone = std::ranges::none_of(
+            *guilds, [guild](const GuildSummary* summary) { return summary->guildId != guild->guildId; });
+        UnavailablePanel->SetActive(isAlone);
+        if (isAlone) {
+            UnavailableLabel->SetText(Texts::Get("GuildEventLeaderboardAloneInGroup"));
+        }
         for (const GuildSummary* summary : *guilds) {
             scores.push_back(ScoreOf(*summary));
         }
