@@ -15,6 +15,26 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kAccountF
     {"gameCenter", "gameCenterId"},
     {"appleSignIn", "appleSignInId"},
 }};
+/// The platforms whose name of the player the game shows beside their id.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kNameFields = {{
+    {"google", "googleName"},
+    {"gameCenter", "gameCenterName"},
+}};
+
+std::optional<std::string_view> NameField(std::string_view platform) {
+    for (const auto& [name, field] : kNameFields) {
+        if (name == platform) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
+void ShowName(Player& player, std::string_view platform, const JsonValue& auth) {
+    if (const std::optional<std::string_view> field = NameField(platform)) {
+        player.SetAccountField(*field, auth["name"].IsString() ? auth["name"] : JsonValue());
+    }
+}
 
 PlatformLink FromRow(const Store::Row& row) {
     return {.platform = row[0].AsString(),
@@ -27,11 +47,17 @@ std::optional<PlatformLink> First(const std::vector<Store::Row>& rows) {
     return rows.empty() ? std::nullopt : std::optional(FromRow(rows.front()));
 }
 
-void ShowInAccount(Store& store, std::string_view userId, std::string_view platform, JsonValue platformId) {
-    const std::optional<std::string_view> field = AccountField(platform);
-    if (std::optional<Player> player = Player::Find(store, userId); player && field) {
+/// Null for both once the identity is gone.
+void ShowInAccount(Store& store, std::string_view userId, std::string_view platform, JsonValue platformId,
+                   const JsonValue& auth) {
+    std::optional<Player> player = Player::Find(store, userId);
+    if (!player) {
+        return;
+    }
+    if (const std::optional<std::string_view> field = AccountField(platform)) {
         player->SetAccountField(*field, std::move(platformId));
     }
+    ShowName(*player, platform, auth);
 }
 
 }  // namespace
@@ -74,14 +100,20 @@ void Link(Store& store, const PlatformLink& link) {
     Unlink(store, link.userId, link.platform);
     store.Run("INSERT INTO platform_links VALUES (?, ?, ?, ?)",
               {link.platform, link.platformId, link.userId, link.auth.ToString()});
-    ShowInAccount(store, link.userId, link.platform, link.platformId);
+    ShowInAccount(store, link.userId, link.platform, link.platformId, link.auth);
 }
 
 bool StoreAuth(Store& store, std::string_view platform, std::string_view platformId, const JsonValue& auth) {
-    return !store
-                .One("UPDATE platform_links SET auth = ? WHERE platform = ? AND platform_id = ? RETURNING player",
-                     {auth.ToString(), platform, platformId})
-                .IsNull();
+    const JsonValue userId =
+        store.One("UPDATE platform_links SET auth = ? WHERE platform = ? AND platform_id = ? RETURNING player",
+                  {auth.ToString(), platform, platformId});
+    if (!userId.IsString()) {
+        return false;
+    }
+    if (std::optional<Player> player = Player::Find(store, userId.AsString())) {
+        ShowName(*player, platform, auth);
+    }
+    return true;
 }
 
 bool Unlink(Store& store, std::string_view userId, std::string_view platform) {
@@ -89,7 +121,7 @@ bool Unlink(Store& store, std::string_view userId, std::string_view platform) {
         !store.One("DELETE FROM platform_links WHERE player = ? AND platform = ? RETURNING player", {userId, platform})
              .IsNull();
     if (wasLinked) {
-        ShowInAccount(store, userId, platform, nullptr);
+        ShowInAccount(store, userId, platform, nullptr, nullptr);
     }
     return wasLinked;
 }

@@ -23,7 +23,8 @@ struct PlatformLink {
 };
 
 /// The links between game accounts and platform identities. The player's account also shows each link under the
-/// field that the game reads ("facebookId", "googleId", "gameCenterId", "appleSignInId").
+/// field that the game reads ("facebookId", "googleId", "gameCenterId", "appleSignInId"), and the name of the stored
+/// log-in beside it where the game reads one ("googleName", "gameCenterName").
 namespace PlatformLinks {
 
 /// The account field that shows a link of the platform, or none for a platform that the game does not know.
@@ -36,7 +37,8 @@ std::vector<PlatformLink> AllOfPlayer(Store& store, std::string_view userId);
 /// Moves the identity to this player, and drops the player's earlier identity on that platform. The platform must
 /// be one that AccountField knows.
 void Link(Store& store, const PlatformLink& link);
-/// Changes only the stored log-in of a link that exists. False when there is none.
+/// Changes only the stored log-in of a link that exists, and the name that the account shows of it. False when there
+/// is none.
 bool StoreAuth(Store& store, std::string_view platform, std::string_view platformId, const JsonValue& auth);
 /// The player's identity on that platform, if any. False when there was none.
 bool Unlink(Store& store, std::string_view userId, std::string_view platform);

@@ -366,8 +366,9 @@ std::string Player::PublicInfoText() const {
 
 std::string Player::VisitorsView() const {
     // Each field of the account as the record has it, which a merge patch removes where it is null; the secret and
-    // the ids of his platforms stay out, and the messages are those that name a helper.
-    constexpr std::array kHidden = {"secret", "facebookId", "googleId", "gameCenterId", "appleSignInId"};
+    // the ids and names of his platforms stay out, and the messages are those that name a helper.
+    constexpr std::array kHidden = {"secret",       "facebookId",     "googleId",     "googleName",
+                                    "gameCenterId", "gameCenterName", "appleSignInId"};
     std::string account;
     for (const char* field : kAccountFields) {
         account += std::ranges::count(kHidden, std::string_view(field)) > 0

@@ -180,6 +180,25 @@ const Attack kIdentityAttacks[] = {
                                 NetworkLogin(on.ada.networkId, on.eve.networkToken));
          },
      .refusal = "error 6"},
+    // Kept in her link as it came, however long, though nothing reads it but as a date.
+    {.name = "ALinkWhoseLogInHoldsAMegabyteOfText",
+     .attempt =
+         [](Attacks& on) {
+             const std::string megabyte(std::size_t{1} << 20, '7');
+             JsonValue login = NetworkLogin(on.eve.networkId, on.eve.networkToken);
+             for (const auto& [field, value] : {std::pair<const char*, std::string>{"expirationDate", megabyte},
+                                                {"expirationDate", "next Tuesday"},
+                                                {"name", megabyte}}) {
+                 JsonValue odd = login;
+                 odd.Set(field, value);
+                 EXPECT_EQ(RefusalOf(on.eve.Call("ProcessAccountRequest", "LinkAccountFacebook", odd)), "error 5")
+                     << field;
+             }
+             EXPECT_FALSE(on.eve.LogIn().Has("facebookId")) << "no link is made";
+             login.Set("name", megabyte);
+             return on.eve.Call("ProcessAccountRequest", "StoreAccountAuthFacebook", login);
+         },
+     .refusal = "error 5"},
     {.name = "HerGameServicesPlayerWithEvesCode",
      .attempt =
          [](Attacks& on) {

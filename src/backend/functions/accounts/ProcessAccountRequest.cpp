@@ -1,5 +1,7 @@
 #include "backend/functions/accounts/ProcessAccountRequest.h"
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +22,14 @@ constexpr int kInstallationBytes = 16;
 constexpr int kCoinsId = 11001;
 constexpr int kPromoCashId = 11003;
 constexpr int kPaidCashId = 11004;
+/// As long as a name that the game services give, which is all that a log-in names.
+constexpr std::size_t kLongestName = 64;
+
+/// Who the platform says the caller is: its id of him, and the name it shows him by, where it gives one.
+struct Identity {
+    std::string id;
+    std::string name;
+};
 
 /// A platform that can vouch for a player, and how its word is checked.
 struct Platform {
@@ -27,29 +37,30 @@ struct Platform {
     std::string name;
     /// The methods' suffix.
     std::string suffix;
-    /// The platform's id of the player, once the platform that issued the call's token confirms it. Refuses the call
+    /// The player as the platform that issued the call's token knows him, once it confirms the token. Refuses the call
     /// otherwise.
-    std::function<std::string(Call&)> verify;
+    std::function<Identity(Call&)> verify;
 };
 
-std::string SocialNetworkUser(Call& call) {
+Identity SocialNetworkUser(Call& call) {
     const std::string userId = call.Text("facebookId");
     const std::optional<std::string> owner =
         SocialNetwork::UserOfToken(call.store, call.Text("accessToken"), call.Now());
     Require(owner == userId, Errors::kNotAllowed, "The social network did not give that token to that user");
-    return userId;
+    return {.id = userId};
 }
 
-std::string GameServicesUser(Call& call) {
+/// The name is the one the game services know him by, not whatever the call says.
+Identity GameServicesUser(Call& call) {
     const std::string playerId = call.Text("googleId");
     const std::optional<GameServicesPlayer> owner = RedeemGameServicesCode(call.store, call.Text("accessToken"));
     Require(owner && owner->id == playerId, Errors::kNotAllowed,
             "The game services did not give that code to that player");
-    return playerId;
+    return {.id = playerId, .name = owner->name};
 }
 
 /// No stand-in of theirs runs on this platform, so nothing they sign can be checked.
-std::string Unchecked(Call&) {
+Identity Unchecked(Call&) {
     throw Refusal(Errors::kNotAllowed, "That platform cannot vouch for anyone here");
 }
 
@@ -72,15 +83,29 @@ Player RequireCaller(Call& call) {
     return *caller;
 }
 
-/// What the server keeps of a log-in: never the token or the code.
-JsonValue StoredAuth(const Call& call, const Platform& platform) {
-    JsonValue auth = JsonValue::Object();
-    for (const char* field : {"name", "expirationDate"}) {
-        if (const std::optional<std::string> value = call.OptionalText(field)) {
-            auth.Set(field, *value);
-        }
+/// What the server keeps of a log-in, read before anything else of the call: never the token or the code, and only a
+/// name and a date that it can use, which the account then shows beside the platform's id where the game reads one.
+JsonValue ReadAuth(const Call& call, const Platform& platform) {
+    JsonValue auth = JsonValue::Object({{"platform", platform.name}});
+    if (const std::optional<std::string> name = call.OptionalText("name"); name && !name->empty()) {
+        Require(name->size() <= kLongestName, Errors::kBadParameter,
+                fmt::format("\"name\" is {} bytes at most", kLongestName));
+        auth.Set("name", *name);
     }
-    auth.Set("platform", platform.name);
+    if (const std::optional<std::string> expiration = call.OptionalText("expirationDate")) {
+        const std::optional<DateTime> date =
+            expiration->size() <= kLongestName ? DateTime::ParseXml(*expiration) : std::nullopt;
+        Require(date.has_value(), Errors::kBadParameter, "\"expirationDate\" is no date");
+        auth.Set("expirationDate", date->ToXml());
+    }
+    return auth;
+}
+
+/// The name that the platform vouches for goes before the one that the call gives.
+JsonValue StoredAuth(JsonValue auth, const Identity& identity) {
+    if (!identity.name.empty()) {
+        auth.Set("name", identity.name);
+    }
     return auth;
 }
 
@@ -143,7 +168,7 @@ JsonValue OtherAccount(const Player& owner) {
 }
 
 JsonValue FindLinkedAccount(Call& call, const Platform& platform) {
-    const std::string platformId = platform.verify(call);
+    const std::string platformId = platform.verify(call).id;
     const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
     const std::optional<Player> caller = CallerOf(call);
     const std::optional<Player> owner =
@@ -152,17 +177,20 @@ JsonValue FindLinkedAccount(Call& call, const Platform& platform) {
 }
 
 JsonValue LinkAccount(Call& call, const Platform& platform) {
-    const std::string platformId = platform.verify(call);
+    const JsonValue auth = ReadAuth(call, platform);
+    const Identity identity = platform.verify(call);
     const Player caller = RequireCaller(call);
-    const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
+    const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, identity.id);
     Require(!link || link->userId == caller.Id(), Errors::kNotAllowed, "That identity belongs to another account");
-    PlatformLinks::Link(call.store, {platform.name, platformId, caller.Id(), StoredAuth(call, platform)});
+    PlatformLinks::Link(call.store, {platform.name, identity.id, caller.Id(), StoredAuth(auth, identity)});
     return JsonValue::Object();
 }
 
 /// Logs in to the account that the identity is linked to, or to a new one linked to it, on a new installation.
 JsonValue CreateUser(Call& call, const Platform& platform) {
-    const std::string platformId = platform.verify(call);
+    const JsonValue auth = ReadAuth(call, platform);
+    const Identity identity = platform.verify(call);
+    const std::string platformId = identity.id;
     const std::string installationId = ToHex(Random::SecureBytes(kInstallationBytes));
     std::optional<Player> player;
     if (const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId)) {
@@ -173,7 +201,7 @@ JsonValue CreateUser(Call& call, const Platform& platform) {
             throw Refusal(Errors::kUnavailable, "There is no record to start a player from", kPlatformService);
         }
         player = Player::Create(call.store, installationId, *call.newPlayer);
-        PlatformLinks::Link(call.store, {platform.name, platformId, player->Id(), StoredAuth(call, platform)});
+        PlatformLinks::Link(call.store, {platform.name, platformId, player->Id(), StoredAuth(auth, identity)});
     }
     player->MoveToInstallation(installationId);
     return JsonValue::Object({{"sessionToken", player->IssueToken()},
@@ -184,7 +212,7 @@ JsonValue CreateUser(Call& call, const Platform& platform) {
 
 /// Only an account that nothing else could bring back is retired, and never the one the identity leads to.
 JsonValue DisableAccount(Call& call, const Platform& platform) {
-    const std::string platformId = platform.verify(call);
+    const std::string platformId = platform.verify(call).id;
     Player caller = RequireCaller(call);
     const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
     Require(!link || link->userId != caller.Id(), Errors::kNotAllowed, "That is the account the identity leads to");
@@ -195,8 +223,9 @@ JsonValue DisableAccount(Call& call, const Platform& platform) {
 }
 
 JsonValue StoreAccountAuth(Call& call, const Platform& platform) {
-    const std::string platformId = platform.verify(call);
-    PlatformLinks::StoreAuth(call.store, platform.name, platformId, StoredAuth(call, platform));
+    const JsonValue auth = ReadAuth(call, platform);
+    const Identity identity = platform.verify(call);
+    PlatformLinks::StoreAuth(call.store, platform.name, identity.id, StoredAuth(auth, identity));
     return JsonValue::Object();
 }
 
