@@ -7,7 +7,10 @@
 #include <string>
 
 #include "backend/Handlers.h"
+#include "backend/functions/platforms/Newcomers.h"
 #include "backend/services/Analytics.h"
+#include "backend/store/Player.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 
 namespace Backend {
@@ -19,6 +22,7 @@ constexpr const char* kAttributesByAnalyticsId = "userAttributes";
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
+constexpr int kTooMany = 429;
 /// A question is an id and a player's attributes.
 constexpr std::size_t kLongestBody = std::size_t{32} << 10;
 /// The game's analytics id is a GUID, or its player's user id; an older game's was its installation id.
@@ -77,6 +81,14 @@ void RenameStoredPlayers(Store& store) {
     store.Put("server", kRenamed, true);
 }
 
+/// An id that the service keeps nothing of yet, and that no account has: the game's own before its first log-in, or
+/// one that a caller made up. Each is one more for the service to keep, so a caller makes no more of them than the
+/// stand-ins make newcomers for him; a player's user id is bounded by the players.
+bool IsNewcomer(Store& store, const std::string& analyticsId) {
+    return store.Get(kSegmentsByAnalyticsId, analyticsId).IsNull() &&
+           store.Get(kAttributesByAnalyticsId, analyticsId).IsNull() && !Player::Find(store, analyticsId);
+}
+
 /// Thrown for a question that the service does not take, with the status of its answer, which is 200 for a missing
 /// key or id.
 struct Refused {
@@ -126,9 +138,17 @@ ServiceReader Serve(Operation operation) {
             if (operation == UpdateAttributes) {
                 CheckAttributes((*body)["attributes"]);
             }
-            return ServiceWork{.inStore = [operation, body](Store& store) {
-                return JsonResponse(
-                    operation(store, AnalyticsIdToKeep(store, (*body)["analyticsId"].AsString()), *body));
+            return ServiceWork{.inStore = [operation, body, address = request.peer](Store& store) {
+                const std::string kept = AnalyticsIdToKeep(store, (*body)["analyticsId"].AsString());
+                if (IsNewcomer(store, kept)) {
+                    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
+                    if (const std::optional<std::string> why =
+                            Newcomers::WhyNoMore(store, address, now, Newcomers::Kind::AnalyticsIds)) {
+                        return JsonResponse(JsonValue::Object({{"error", *why}}), kTooMany);
+                    }
+                    Newcomers::Count(store, address, now, Newcomers::Kind::AnalyticsIds);
+                }
+                return JsonResponse(operation(store, kept, *body));
             }};
         } catch (const Refused& refused) {
             return ServiceWork{.answer = JsonResponse(JsonValue::Object({{"error", refused.error}}), refused.status)};

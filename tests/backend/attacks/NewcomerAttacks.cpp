@@ -77,7 +77,61 @@ Answer LogInsUntilRefused(Attacks& on, const std::vector<std::string>& addresses
     return {};
 }
 
+/// A question to the A/B service about that analytics id, handed to the server as from that address: its segments, or
+/// a player's attributes, as the game would send either.
+Answer AbQuestionFrom(AdaAndEve& on, const char* operation, const std::string& analyticsId,
+                      const std::string& address) {
+    const JsonValue question = JsonValue::Object(
+        {{"analyticsId", analyticsId}, {"isNew", true}, {"attributes", JsonValue::Object({{"level", 3}})}});
+    HttpRequest request = HttpRequest::Post(std::string("/") + operation, question.ToString());
+    request.SetHeader("x-api-key", "the game's key");
+    request.peer = address;
+    const HttpResponse response = on.server.Answer(request);
+    return {.status = response.status, .body = JsonValue::TryParse(response.body).value_or(JsonValue())};
+}
+
+/// What the A/B service keeps of anybody.
+std::int64_t AnalyticsIdsKept(Attacks& on) {
+    std::int64_t ids = 0;
+    on.server.WithStore([&](Backend::Store& store) {
+        ids = store.One("SELECT count(DISTINCT key) FROM documents WHERE collection IN ('segments', 'userAttributes')")
+                  .AsInt64();
+    });
+    return ids;
+}
+
 const Attack kNewcomerAttacks[] = {
+    // Each made-up id was one more that the A/B service kept for good, as fast as a caller could ask.
+    {.name = "MoreAnalyticsIdsFromTheAddressesOfOneIPv6NetworkThanItsHourlyShare",
+     .attempt =
+         [](Attacks& on) {
+             const std::int64_t before = AnalyticsIdsKept(on);
+             const std::vector<std::string> addresses = AddressesOfOneNetwork(40);
+             Answer refused = {.status = 200};
+             int made = 0;
+             for (const char* operation : {"SelectSegments", "UpdateAttributes"}) {
+                 for (int index = 0; index < 20 && RefusalOf(refused) == "accepted"; ++index) {
+                     refused = AbQuestionFrom(on, operation, fmt::format("{}-{}", operation, index),
+                                              addresses[static_cast<std::size_t>(made)]);
+                     made += RefusalOf(refused) == "accepted" ? 1 : 0;
+                 }
+             }
+             EXPECT_EQ(made, 30) << "a household's /64 has one address's share";
+             EXPECT_EQ(refused.status, 429);
+             EXPECT_THAT(refused.body["error"].AsString(), testing::HasSubstr("30 new analytics ids an hour"));
+             EXPECT_EQ(AnalyticsIdsKept(on), before + 30);
+             // What the service keeps already, and a player's own id, are asked about as often as a game likes.
+             for (const std::string& known : {std::string("SelectSegments-0"), on.eve.userId}) {
+                 EXPECT_EQ(RefusalOf(AbQuestionFrom(on, "SelectSegments", known, addresses.back())), "accepted")
+                     << known;
+             }
+             EXPECT_EQ(RefusalOf(AbQuestionFrom(on, "SelectSegments", "elsewhere", "2001:db8:5:8::1")), "accepted")
+                 << "the next /64 has its own";
+             EXPECT_EQ(RefusalOf(AbQuestionFrom(on, "SelectSegments", "one more", addresses.front())), "refused");
+             return refused;
+         },
+     .refusal = "refused"},
+
     {.name = "MoreNetworkUsersFromTheAddressesOfOneIPv6NetworkThanItsHourlyShare",
      .attempt =
          [](Attacks& on) {

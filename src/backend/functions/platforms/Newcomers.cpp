@@ -18,7 +18,9 @@ constexpr int kDefaultAnHour = 30;
 constexpr const char* kServerSettings = "server";
 constexpr const char* kSetting = "newcomersAnHour";
 /// When each of the last hour's newcomers was made, by the address of the callers they were made for.
-constexpr const char* kMade = "newcomers";
+const char* MadeOf(Kind kind) {
+    return kind == Kind::Users ? "newcomers" : "newAnalyticsIds";
+}
 
 /// The bytes of an IPv6 address that one network's prefix holds: a household, or a machine, gets a /64 and takes any
 /// address of it that it likes, so its callers share one allowance.
@@ -27,9 +29,9 @@ constexpr std::size_t kPrefixBytes = 8;
 constexpr std::size_t kMappedIpv4At = 12;
 
 /// Those of the last hour, oldest first.
-JsonValue MadeWithinTheHour(Store& store, const std::string& counted, std::int64_t now) {
+JsonValue MadeWithinTheHour(Store& store, Kind kind, const std::string& counted, std::int64_t now) {
     JsonValue recent = JsonValue::Array();
-    const JsonValue stored = store.Get(kMade, counted);
+    const JsonValue stored = store.Get(MadeOf(kind), counted);
     for (const JsonValue& made : stored.Items()) {
         if (made.IsInteger() && now - made.AsInt64() < kHourMilliseconds) {
             recent.Add(made);
@@ -64,21 +66,21 @@ void SetAnHour(Store& store, int newcomers) {
     store.Put(kServerSettings, kSetting, newcomers);
 }
 
-std::optional<std::string> WhyNoMore(Store& store, const std::string& address, std::int64_t now) {
+std::optional<std::string> WhyNoMore(Store& store, const std::string& address, std::int64_t now, Kind kind) {
     const int most = AnHour(store);
-    const JsonValue recent = MadeWithinTheHour(store, CountedAs(address), now);
+    const JsonValue recent = MadeWithinTheHour(store, kind, CountedAs(address), now);
     if (static_cast<int>(recent.Items().size()) < most) {
         return std::nullopt;
     }
     const std::int64_t oldest = recent.Items().empty() ? now : recent.Items().front().AsInt64();
     const std::int64_t minutes = std::max<std::int64_t>(1, (oldest + kHourMilliseconds - now + 59'999) / 60'000);
-    return fmt::format("No more than {} new users an hour are made from one address or IPv6 /64: try again in {} {}",
-                       most, minutes, minutes == 1 ? "minute" : "minutes");
+    return fmt::format("No more than {} new {} an hour are made from one address or IPv6 /64: try again in {} {}", most,
+                       kind == Kind::Users ? "users" : "analytics ids", minutes, minutes == 1 ? "minute" : "minutes");
 }
 
-void Count(Store& store, const std::string& address, std::int64_t now) {
+void Count(Store& store, const std::string& address, std::int64_t now, Kind kind) {
     const std::string counted = CountedAs(address);
-    const JsonValue recent = MadeWithinTheHour(store, counted, now);
+    const JsonValue recent = MadeWithinTheHour(store, kind, counted, now);
     const std::vector<JsonValue>& times = recent.Items();
     // No more than the bound are ever needed to tell when the next may come.
     const std::size_t kept = static_cast<std::size_t>(std::max(AnHour(store), 1));
@@ -87,7 +89,7 @@ void Count(Store& store, const std::string& address, std::int64_t now) {
         trimmed.Add(times[index]);
     }
     trimmed.Add(now);
-    store.Put(kMade, counted, trimmed);
+    store.Put(MadeOf(kind), counted, trimmed);
 }
 
 }  // namespace Backend::Newcomers

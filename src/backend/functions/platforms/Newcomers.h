@@ -24,10 +24,15 @@ inline constexpr std::int64_t kHourMilliseconds = std::int64_t{60} * 60 * 1000;
 int AnHour(Store& store);
 void SetAnHour(Store& store, int newcomers);
 
+/// What is counted: the users and players that the stand-ins make, together, or the analytics ids of nobody's account
+/// that the A/B service keeps, each as many an hour.
+enum class Kind { Users, AnalyticsIds };
+
 /// Why no more are made for callers of that address at `now` (milliseconds), or none when one may be.
-std::optional<std::string> WhyNoMore(Store& store, const std::string& address, std::int64_t now);
+std::optional<std::string> WhyNoMore(Store& store, const std::string& address, std::int64_t now,
+                                     Kind kind = Kind::Users);
 /// One more has been made for that address.
-void Count(Store& store, const std::string& address, std::int64_t now);
+void Count(Store& store, const std::string& address, std::int64_t now, Kind kind = Kind::Users);
 
 }  // namespace Newcomers
 
