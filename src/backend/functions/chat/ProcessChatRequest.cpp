@@ -1,6 +1,7 @@
 #include "backend/functions/chat/ProcessChatRequest.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "backend/Handlers.h"
@@ -66,13 +67,26 @@ JsonValue Subscribe(Call& call) {
     return JsonValue::Object({{"channels", channels}});
 }
 
-/// The kind of a message as the client writes it, a 32-bit number in an object of its own, or a bare number; 0 for
-/// none. One with a fraction is refused, as the game never writes one.
+/// A club event's notice, which each game adds to its own chat when the moment comes, and shows as the club's and
+/// nobody's: a member who posted one would speak for the game.
+constexpr int kClubEventNotice = 4;
+
+/// The kind of a message as the client reads it: a number in an object of its own, 32-bit or 64-bit as the client
+/// writes either, or a bare number; 0 for none, as for one past 32 bits, which no game reads as a kind. One with a
+/// fraction is refused, as the game never writes one.
 int KindOf(const JsonValue& message) {
     const JsonValue& type = message["type"];
-    const std::optional<int> kind =
-        type.IsObject() ? Fields(type).OptionalInt("int") : Fields(message).OptionalInt("type");
-    return kind.value_or(0);
+    if (!type.IsObject()) {
+        return Fields(message).OptionalInt("type").value_or(0);
+    }
+    const Fields fields(type);
+    if (const std::optional<int> kind = fields.OptionalInt("int")) {
+        return *kind;
+    }
+    const std::optional<std::int64_t> kind = fields.OptionalLong("long");
+    return kind && *kind >= std::numeric_limits<int>::min() && *kind <= std::numeric_limits<int>::max()
+               ? static_cast<int>(*kind)
+               : 0;
 }
 
 JsonValue Publish(Call& call) {
@@ -80,7 +94,9 @@ JsonValue Publish(Call& call) {
     JsonValue message = call.Object(kMessage);
     Require(message.Size() <= kMostMessageKeys && message.ToString().size() <= kLargestMessage, Errors::kTooLarge,
             "A message is a small JSON object");
-    if (KindOf(message) == static_cast<int>(ChatLineKind::Line)) {
+    const int kind = KindOf(message);
+    Require(kind != kClubEventNotice, Errors::kNotAllowed, "A club event's notice is the game's own, never a member's");
+    if (kind == static_cast<int>(ChatLineKind::Line)) {
         // Kept as the game sends a line, without the invisible ends that would push it out of its bubble.
         const std::string text = CleanTyped(message["text"].AsString());
         Require(!text.empty(), Errors::kBadParameter, "A chat line shows nothing");
