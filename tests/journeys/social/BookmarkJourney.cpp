@@ -87,7 +87,7 @@ TEST_F(BookmarkJourney, TheDefaultNeighboursPortraitAndNameLineUpWithTheFriendsU
     EXPECT_NEAR(rect(marigold, "Portrait/Picture").Center().x, rect(hector, "Face/Portrait").Center().x, 2);
 }
 
-TEST_F(BookmarkJourney, TheClubTabOfAClubOfOneSaysNobodyElseIsThereUntilAMateJoins) {
+TEST_F(BookmarkJourney, TheClubTabOfAClubOfOneSaysNobodyElseIsThereUntilAMateJoinsUnderItsOwnHeading) {
     EnterWorld({.level = 10});
     const std::string club = FoundAnOpenClub(game, GetBackend(), Player().userId, "Pancake Pals");
     OpenBar();
@@ -114,7 +114,7 @@ TEST_F(BookmarkJourney, TheClubTabOfAClubOfOneSaysNobodyElseIsThereUntilAMateJoi
     game.WaitFor("Club/List/View/Grid/0000");
     game.WaitUntil([this] { return game.Object("Club/List/View/Grid").ChildCount() == 2; }, "Mei's entry");
     EXPECT_FALSE(game.Shows("Club/List/Nobody"));
-    EXPECT_EQ(game.TextOf("Club/List/View/Grid/0000/Label"), "Bookmarked friends");
+    EXPECT_EQ(game.TextOf("Club/List/View/Grid/0000/Label"), "Club mates") << "Mei is in the club, not bookmarked";
 }
 
 TEST_F(BookmarkJourney, AFriendFoundByHisCodeIsBookmarkedAndComesBeforeTheOthersAfterARestart) {

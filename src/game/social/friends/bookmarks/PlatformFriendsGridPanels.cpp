@@ -179,7 +179,8 @@ void NeighbourhoodFriendsGridPanel::Build() {
     if (nobody) {
         return;
     }
-    CreateTitleEntry(Utils::LocalizationUtils::Get("BookmarkFriendsMenuBookmarkedFriends"), 0);
+    // Headed as what they are: club mates are not bookmarked for being in the club.
+    CreateTitleEntry(Utils::LocalizationUtils::Get("BookmarkFriendsMenuClubMates"), 0);
     CreateFriendEntries(mates);
 }
 
