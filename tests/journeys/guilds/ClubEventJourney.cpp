@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/render/Image.h"
 #include "engine/render/Pictures.h"
@@ -89,6 +91,8 @@ constexpr int kEventId = 490001;
 constexpr double kToTheWindow = 2 * 3600 + 60;
 /// The window lasts 45 hours.
 constexpr double kWindowSeconds = 45 * 3600;
+/// The chance from which the started event fills its board.
+constexpr std::uint64_t kBoardSeed = 2;
 /// Before the window's end, the neighbours' towns are set going once more.
 constexpr double kLastMinutes = 10 * 60;
 
@@ -122,16 +126,19 @@ protected:
         StartTheOpenEvent("club-event-start");
     }
 
-    /// Once the window has opened: through the start speech and the start menu, with a picture of the menu if named.
+    /// Once the window has opened: through the start speech, which comes by itself, and the start menu, with a picture
+    /// of the menu if named.
     void StartTheOpenEvent(const std::string& shot = "") {
         game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
-        TapBuilding(kBoard);
         game.WaitFor("SpeechMenu/Front/Continue");
         game.Tap("SpeechMenu/Front/Continue");
         game.WaitFor("GuildEventStartMenu/Play");
         if (!shot.empty()) {
             KeepShot(shot);
         }
+        // The board follows from one chance however many frames the way to the start took: its first order is the
+        // express one, and its second is not.
+        Random::Seed(kBoardSeed);
         game.Tap("GuildEventStartMenu/Play");
         WaitUntilAtRest();
     }
@@ -266,6 +273,28 @@ TEST_F(ClubEventJourney, TheWindowPutsUpTheBoardWhoseStartCreditsTheLootAndFills
     EXPECT_TRUE(NeighbourhoodOrderCompletableSuggestionDescription().IsAvailable()) << "the cook has what they ask";
     Player().RemoveItems([](const Item::BaseItem& item) { return item.description->id / 1000 == 42; });
     EXPECT_FALSE(NeighbourhoodOrderCompletableSuggestionDescription().IsAvailable()) << "and now nothing";
+}
+
+TEST_F(ClubEventJourney, AWindowThatOpensWhileThePlayerIsInTownIsAnnouncedWithoutATapAndOnlyOnce) {
+    EnterWorld(ClubCook());
+    JoinAClub();
+    game.Skip(kToTheWindow);
+    game.WaitUntil([] { return Find(kBoard) != nullptr; }, "the club event's board");
+    game.WaitFor(
+        "The Harvest Feast is on! Serve the club's orders on the board by the hut, and climb the standings "
+        "together.");
+    KeepShot("club-event-speech-as-it-opens");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitFor("GuildEventStartMenu/Play");
+    game.Tap("GuildEventStartMenu/Play");
+    WaitUntilAtRest();
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_FALSE(game.Shows("SpeechMenu")) << "the started event is not announced again";
+
+    RestartIntoWorld();
+    WaitUntilAtRest();
+    EXPECT_FALSE(game.Shows("SpeechMenu")) << "nor at the next start";
+    OpenTheBoard();
 }
 
 TEST_F(ClubEventJourney, TheBoardsCardsStandWholeInItsStripAtEverySize) {
@@ -899,6 +928,11 @@ TEST_F(ClubEventJourney, AnEventSpeechSaysTheEventsOwnTextOrNothing) {
     game.Skip(kToTheWindow);
     game.WaitUntil([] { return GuildEventManager::Instance()->GetDisplayedGuildEventItem() != nullptr; },
                    "the club's event");
+    // The window's own announcement comes first, by itself.
+    Hear(
+        "The Harvest Feast is on! Serve the club's orders on the board by the hut, and climb the standings "
+        "together.");
+    game.Tap("GuildEventStartMenu/Play");
     game.WaitUntil([&] { return !scripts.IsPlayingScript(); }, "the first speeches' end");
     ASSERT_TRUE(scripts.TryStartScriptGroup(kInTheWindow));
     Hear(

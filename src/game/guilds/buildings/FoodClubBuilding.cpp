@@ -196,7 +196,7 @@ void FoodClubBuildingLocal::OnStarted() {
     if (GuildEventManager* events = GuildEventManager::Instance()) {
         constexpr auto refresh =
             static_cast<void (FoodClubBuilding::*)()>(&FoodClubBuilding::RefreshGuildEventAnimation);
-        events->NextActiveGuildEventCreatedEvent.Subscribe(this, refresh);
+        events->NextActiveGuildEventCreatedEvent.Subscribe(this, &FoodClubBuildingLocal::OnNextActiveGuildEventCreated);
         events->ActiveGuildEventExpiredEvent.Subscribe(this, &FoodClubBuildingLocal::OnActiveGuildEventExpired);
         events->GuildEventStartedEvent.Subscribe(this, refresh);
     }
@@ -212,11 +212,21 @@ void FoodClubBuildingLocal::OnStarted() {
     }
     const GuildEventManager* events = GuildEventManager::Instance();
     if (events && events->nextActiveGuildEventItem()) {
-        if (GameActionQueue* queue = GameActionQueue::Instance()) {
-            queue->QueueAction(Make<StartGuildEventGameActionDescription>());
-        }
+        QueueGuildEventStart();
     } else if (events && !events->IsGuildEventActive()) {
         comingSoonWait = StartTask(WaitForGuildEventComingSoon());
+    }
+}
+
+void FoodClubBuildingLocal::OnNextActiveGuildEventCreated() {
+    RefreshGuildEventAnimation();
+    // A window that opens while the player is in town is announced as one that was open when he came.
+    QueueGuildEventStart();
+}
+
+void FoodClubBuildingLocal::QueueGuildEventStart() {
+    if (GameActionQueue* queue = GameActionQueue::Instance()) {
+        queue->QueueAction(Make<StartGuildEventGameActionDescription>());
     }
 }
 

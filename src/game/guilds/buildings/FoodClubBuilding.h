@@ -110,6 +110,8 @@ private:
     void OnConstructionStarted();
     void OnLevelForConstruction();
     void TryQueueTutorialScript(int scriptId);
+    void OnNextActiveGuildEventCreated();
+    void QueueGuildEventStart();
     void OnActiveGuildEventExpired();
     Task WaitForGuildEventComingSoon();
 
