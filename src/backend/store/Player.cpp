@@ -33,6 +33,8 @@ constexpr std::string_view kUseMoment = "use ";
 /// memory.
 constexpr std::size_t kMostUsesNoted = 100'000;
 constexpr const char* kServerSettings = "server";
+/// How many sessions each player has started, by his id.
+constexpr const char* kSessionsStarted = "sessions";
 constexpr const char* kIdleSetting = "sessionIdleMinutes";
 
 /// Whatever a checkpoint says of these, the account holds.
@@ -276,6 +278,18 @@ void Player::StartSession(std::string_view sessionToken) {
                {session, Clock::UtcNow().EpochMilliseconds(), DigestOf(sessionToken), id});
     store->Run("DELETE FROM checkpoints WHERE player = ? AND is_good = 0", {id});
     store->Run("DELETE FROM answers WHERE player = ?", {id});
+    const JsonValue started = store->Get(kSessionsStarted, id);
+    store->Put(kSessionsStarted, id, (started.IsInteger() ? started.AsInt64() : 0) + 1);
+}
+
+std::uint64_t Player::SessionSeed() const {
+    const JsonValue started = store->Get(kSessionsStarted, id);
+    const std::string digest = Sha256(fmt::format("{} {}", id, started.IsInteger() ? started.AsInt64() : 0));
+    std::uint64_t bits = 0;
+    for (int index = 0; index < static_cast<int>(sizeof(bits)); ++index) {
+        bits = (bits << CHAR_BIT) | static_cast<unsigned char>(digest[index]);
+    }
+    return bits;
 }
 
 JsonValue Player::NewestGood(const char* statement) const {

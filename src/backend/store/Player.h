@@ -67,6 +67,10 @@ public:
     /// A new session under one of his tokens, whose number only that token is good for. It ends his other sessions,
     /// and forgets the checkpoints that were still waiting for the batches of the last.
     void StartSession(std::string_view sessionToken);
+    /// The seed of what the server draws for him alone, such as the strangers that it offers him: the same all through
+    /// a session and another at the next, and, unlike the session's number, the same again for the same sessions of a
+    /// copy of the database, so that one town played twice meets the same people.
+    std::uint64_t SessionSeed() const;
 
     // The state.
 

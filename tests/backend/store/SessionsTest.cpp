@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
+#include <vector>
 
 #include "backend/Handlers.h"
 #include "backend/Server.h"
@@ -241,4 +243,38 @@ TEST(SessionsOfAnOlderDatabase, GoOnWithTheTokensThatItGaveOut) {
         EXPECT_EQ(check.player->SessionId(), 3);
     });
     Clock::Reset();
+}
+
+/// What the server draws for a player follows from his sessions, not from their secret numbers: a town played twice
+/// from one copy meets the same strangers.
+TEST_F(Sessions, TheStrangersOfferedKeepToTheSessionAndCopiesOfOneDatabaseOfferTheSame) {
+    const auto strangers = [](Game& game) {
+        return game.Post("ProcessUserRequest", JsonValue::Object({{"method", "GetFriendBarInfo"}}))["randomFriendIds"];
+    };
+    const Files::Path folder = Files::DataFolder() / "strangers";
+    std::filesystem::create_directories(folder);
+    std::string userId;
+    {
+        Backend::Server original{folder / "town.sqlite"};
+        original.SetNewPlayer({JsonValue::Object({{"items", JsonValue::Array()}}).ToString(), JsonValue::Object()});
+        Game game{original, "phone"};
+        game.LogIn();
+        const JsonValue offered = strangers(game);
+        ASSERT_GT(offered.Size(), 0);
+        EXPECT_EQ(strangers(game), offered) << "the same all through the session";
+        userId = game.userId;
+    }
+    std::vector<JsonValue> offeredInCopies;
+    std::set<int> sessionNumbers;
+    for (const char* copy : {"first.sqlite", "second.sqlite"}) {
+        std::filesystem::copy_file(folder / "town.sqlite", folder / copy);
+        Backend::Server server{folder / copy};
+        Game game{server, "phone"};
+        game.LogIn();
+        ASSERT_EQ(game.userId, userId);
+        sessionNumbers.insert(game.sessionId);
+        offeredInCopies.push_back(strangers(game));
+    }
+    EXPECT_EQ(sessionNumbers.size(), 2U) << "the numbers are still drawn";
+    EXPECT_EQ(offeredInCopies[0], offeredInCopies[1]);
 }

@@ -4,12 +4,17 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/base/TemporaryFolder.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -25,6 +30,7 @@
 #include "game/server/records/ActorNodes.h"
 #include "game/server/records/FriendNodes.h"
 #include "game/server/records/JsonNode.h"
+#include "game/social/friends/FriendNodeExtensions.h"
 #include "game/social/friends/FriendVisitMenu.h"
 #include "game/social/friends/VisitFriendEntry.h"
 #include "game/social/portraits/UserBadge.h"
@@ -141,6 +147,37 @@ TEST_F(FriendBarJourney, ABarStillFillingIsNotAtRest) {
     EXPECT_TRUE(Menus::friendVisitMenu->IsBarComplete());
     EXPECT_TRUE(game.CanTap(fmt::format("{}/000", kGrid))) << "the invitation";
     EXPECT_TRUE(game.CanTap("Hector Gladwin")) << "the bookmark";
+}
+
+// The tour plays a week once and each language takes up a copy of it: both copies meet the same strangers on the bar.
+TEST_F(FriendBarJourney, TwoGamesFromCopiesOfOneTownShowTheSameBar) {
+    constexpr std::uint64_t kSeed = 20250602;
+    EnterWorld({.level = 10});
+    game.QuitAndKeepClock();
+    const std::filesystem::path town = Files::DataFolder();
+    const TemporaryFolder copies;
+    std::vector<std::vector<std::string>> bars;
+    for (const char* copy : {"first", "second"}) {
+        std::filesystem::copy(town, copies.Path() / copy, std::filesystem::copy_options::recursive);
+        Random::Seed(kSeed);
+        game.StartIn(copies.Path() / copy);
+        WaitForWorld();
+        OpenBar();
+        WaitForWholeBar();
+        std::vector<std::string> names;
+        for (const std::string& slot : EntryNames()) {
+            const auto* visit = game.Object(fmt::format("{}/{}", kGrid, slot)).GetInChildren<VisitFriendEntry>();
+            if (visit && visit->GetFriendNode()) {
+                names.push_back(slot + " " + FriendNodeExtensions::GetFullName(*visit->GetFriendNode()));
+            }
+        }
+        bars.push_back(std::move(names));
+    }
+    EXPECT_THAT(bars[0], testing::SizeIs(testing::Ge(5))) << "the neighbours and the strangers";
+    EXPECT_EQ(bars[0], bars[1]);
+    // Out of the copies before they go.
+    game.StartIn(town);
+    WaitForWorld();
 }
 
 // On a slow connection the bar waits for the friends that the network is asked for, and keeps its neighbours hidden

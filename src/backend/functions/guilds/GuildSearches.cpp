@@ -64,7 +64,7 @@ JsonValue GetRandomGuilds(Call& call) {
             offered.push_back(std::move(club));
         }
     }
-    RandomStream random(call.Caller().SessionId());
+    RandomStream random(call.Caller().SessionSeed());
     while (std::ssize(offered) > kRandomResults) {
         offered.erase(offered.begin() + random.Range(0, static_cast<int>(offered.size())));
     }

@@ -86,7 +86,7 @@ JsonValue GetPlayerItems(Call& call) {
 
 /// They stay the same for as long as the caller's session does.
 std::vector<Player> RandomPlayers(Call& call, int amount) {
-    RandomStream random(call.Caller().SessionId());
+    RandomStream random(call.Caller().SessionSeed());
     return Player::Drawn(call.store, amount, call.Caller().Id(), random);
 }
 
