@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/Clock.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
@@ -49,8 +50,8 @@ JsonValue Refusal::Record() const {
 }
 
 HttpResponse Refusal::Response() const {
-    constexpr int kUnauthorized = 401;
-    constexpr int kBadRequest = 400;
+    using HttpStatus::kBadRequest;
+    using HttpStatus::kUnauthorized;
     // The game looks for these two only in a failed call.
     if (errorCode == Errors::kInvalidSessionToken || errorCode == Errors::kRedirect) {
         return JsonResponse(Record(), errorCode == Errors::kRedirect ? kBadRequest : kUnauthorized);

@@ -27,6 +27,7 @@
 
 #include "backend/HttpMessages.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
@@ -37,7 +38,7 @@ constexpr std::size_t kReadBytes = std::size_t{64} << 10;
 /// A game's connection stays open between its requests for this long.
 constexpr auto kQuietLimit = std::chrono::seconds(60);
 constexpr int kSweepMilliseconds = 1000;
-constexpr int kBusy = 503;
+constexpr int kBusy = HttpStatus::kUnavailable;
 constexpr int kEventsAtOnce = 256;
 constexpr std::uint64_t kListeningId = 0;
 constexpr std::uint64_t kWakingId = 1;

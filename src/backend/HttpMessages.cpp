@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "engine/base/Text.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
 
-constexpr int kBadRequest = 400;
-constexpr int kLengthRequired = 411;
-constexpr int kTooLarge = 413;
-constexpr int kHeadTooLarge = 431;
+using HttpStatus::kBadRequest;
+using HttpStatus::kHeadTooLarge;
+using HttpStatus::kLengthRequired;
+using HttpStatus::kTooLarge;
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 

@@ -17,16 +17,17 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
 
 constexpr std::string_view kFunctionPath = "/api/";
 constexpr int kApiKeyBytes = 20;
-constexpr int kOk = 200;
-constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr int kUnavailable = 503;
+using HttpStatus::kBadRequest;
+using HttpStatus::kNotFound;
+using HttpStatus::kOk;
+using HttpStatus::kUnavailable;
 /// How long a request waits for the stand-in's request that its game sent before it. The game tries again after.
 constexpr auto kStandInPatience = std::chrono::seconds(5);
 /// A game that has not been heard of for this long has surely ended.

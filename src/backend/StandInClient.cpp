@@ -11,6 +11,7 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
@@ -19,7 +20,7 @@ constexpr int kRunBytes = 16;
 constexpr int kConnectSeconds = 3;
 constexpr int kAnswerSeconds = 15;
 constexpr auto kSavePatience = std::chrono::seconds(8);
-constexpr int kOk = 200;
+using HttpStatus::kOk;
 /// A refusal that sending the same again would not change: the key is wrong, the session has ended.
 constexpr int kFirstClientError = 400;
 constexpr int kFirstServerError = 500;

@@ -8,14 +8,15 @@
 #include "backend/services/Reports.h"
 #include "backend/store/Player.h"
 #include "engine/base/Digest.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
 
 constexpr const char* kMessageFiles = "inAppMessages";
-constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr int kTooLarge = 413;
+using HttpStatus::kBadRequest;
+using HttpStatus::kNotFound;
+using HttpStatus::kTooLarge;
 /// An event is a name and a few dozen parameters, a kilobyte or two.
 constexpr std::size_t kLongestEvent = std::size_t{64} << 10;
 constexpr ReportsKept kEventsKept = {.most = 200, .bytes = std::size_t{4} << 20};

@@ -6,11 +6,12 @@
 #include "engine/base/Compression.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
 
-constexpr int kNotFound = 404;
+using HttpStatus::kNotFound;
 
 /// Only what a browser is sent to needs one: the game knows what it asked for.
 std::vector<HttpHeader> TypeOf(std::string_view path) {

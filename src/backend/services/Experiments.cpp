@@ -12,6 +12,7 @@
 #include "backend/store/Player.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
@@ -19,10 +20,10 @@ namespace {
 constexpr const char* kVariantsByExperiment = "experiments";
 constexpr const char* kSegmentsByAnalyticsId = "segments";
 constexpr const char* kAttributesByAnalyticsId = "userAttributes";
-constexpr int kOk = 200;
-constexpr int kBadRequest = 400;
-constexpr int kTooLarge = 413;
-constexpr int kTooMany = 429;
+using HttpStatus::kBadRequest;
+using HttpStatus::kOk;
+using HttpStatus::kTooLarge;
+using HttpStatus::kTooMany;
 /// A question is an id and a player's attributes.
 constexpr std::size_t kLongestBody = std::size_t{32} << 10;
 /// The game's analytics id is a GUID, or its player's user id; an older game's was its installation id.

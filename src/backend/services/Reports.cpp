@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "backend/Handlers.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
 
-constexpr int kTooLarge = 413;
+using HttpStatus::kTooLarge;
 
 /// What a service keeps of each of its reports, and the longest that it takes.
 struct Sink {

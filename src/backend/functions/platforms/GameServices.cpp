@@ -13,6 +13,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
@@ -25,11 +26,11 @@ constexpr const char* kAchievements = "gameServicesAchievements";
 constexpr const char* kPathStart = "/games/";
 constexpr const char* kServerSettings = "server";
 constexpr const char* kPlayersSoFar = "gameServicesPlayersSoFar";
-constexpr int kOk = 200;
-constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr int kTooLarge = 413;
-constexpr int kTooMany = 429;
+using HttpStatus::kBadRequest;
+using HttpStatus::kNotFound;
+using HttpStatus::kOk;
+using HttpStatus::kTooLarge;
+using HttpStatus::kTooMany;
 constexpr int kSecretBytes = 24;
 constexpr int kIdBytes = 8;
 constexpr double kCodeLifeSeconds = 600;

@@ -18,14 +18,16 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/net/HttpStatus.h"
 
 namespace Backend {
 namespace {
 
 constexpr const char* kPathStart = "/graph/";
-constexpr int kBadRequest = 400;
-constexpr int kTooLarge = 413;
-constexpr int kTooMany = 429;
+using HttpStatus::kBadRequest;
+using HttpStatus::kNotFound;
+using HttpStatus::kTooLarge;
+using HttpStatus::kTooMany;
 
 constexpr std::int64_t kTokenLifeMilliseconds = 60LL * 24 * 3600 * 1000;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
@@ -387,7 +389,7 @@ JsonValue LogAppEvent(Store& store, const JsonValue& body, const std::string& /*
 HttpResponse Picture(Store& store, std::string_view userId) {
     const std::optional<SocialNetwork::Picture> picture = SocialNetwork::PictureOf(store, userId);
     if (!picture) {
-        return EmptyResponse(404);
+        return EmptyResponse(kNotFound);
     }
     HttpResponse response;
     response.status = 200;
@@ -425,7 +427,7 @@ ServiceWork Read(const HttpRequest& request) {
         {"AppEvent", {.check = nullptr, .run = LogAppEvent}}};
     const auto found = operations.find(path);
     if (found == operations.end()) {
-        return {.answer = EmptyResponse(404)};
+        return {.answer = EmptyResponse(kNotFound)};
     }
     const Operation& operation = found->second;
     try {
