@@ -328,7 +328,7 @@ void Server::Admit(const HttpRequest& request) {
         return;
     }
     const std::optional<std::string> token = FindHeader(request.headers, "X-Session-Token");
-    const auto now = std::chrono::steady_clock::now();
+    const std::int64_t now = Clock::UtcNow().EpochMilliseconds();
     const std::lock_guard lock(allowancesMutex);
     // A token that no answer has vouched for counts for nothing: each made-up one would bring an allowance of its own,
     // and so would each address of one IPv6 /64.
@@ -339,7 +339,8 @@ void Server::Admit(const HttpRequest& request) {
     }
     auto [found, isNew] = allowances.try_emplace(key, Allowance{.requests = kMostRequestsAtOnce, .counted = now});
     Allowance& allowance = found->second;
-    const double seconds = std::chrono::duration<double>(now - allowance.counted).count();
+    // A clock that was set back gives back nothing for the time between.
+    const double seconds = static_cast<double>(std::max<std::int64_t>(0, now - allowance.counted)) / 1000.0;
     allowance.requests = std::min(kMostRequestsAtOnce, allowance.requests + seconds * kRequestsASecond);
     allowance.counted = now;
     if (allowance.requests < 1) {

@@ -152,10 +152,12 @@ private:
     std::atomic<std::size_t> waitingBytes = 0;
 
     /// How often each session has asked lately, by its player, and each address for its requests of no known session.
-    /// Only while the writer is behind.
+    /// Only while the writer is behind. Counted on the server's clock, as a session's idle time and the newcomers' hour
+    /// are, so that a clock that a test holds still gives back nothing however slowly the test's requests come.
     struct Allowance {
         double requests = 0;
-        std::chrono::steady_clock::time_point counted;
+        /// Milliseconds since the epoch.
+        std::int64_t counted = 0;
     };
     std::mutex allowancesMutex;
     std::unordered_map<std::string, Allowance> allowances;

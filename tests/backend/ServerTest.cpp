@@ -18,6 +18,7 @@
 #include "backend/StandInClient.h"
 #include "backend/functions/journal/ProcessValidationBatch.h"
 #include "backend/services/Reports.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/net/Http.h"
@@ -457,7 +458,15 @@ TEST_F(BackendServer, KeepsTheWorkOfCallersThatCameTogetherEachWholeOrNotAtAll) 
     EXPECT_THAT(kept, testing::ElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23));
 }
 
-TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) {
+/// The server's clock stands still while the allowances are counted, so that a loaded machine's slow requests get
+/// nothing back in between.
+class BackendServerBehind : public testing::Test {
+protected:
+    BackendServerBehind() { Clock::Freeze(Clock::UtcNow()); }
+    ~BackendServerBehind() override { Clock::Reset(); }
+};
+
+TEST_F(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) {
     // As a server of a thousandth of the usual size.
     Backend::Server server(Files::DataFolder() / "behind.sqlite", 0, {.behind = 16 << 10, .most = 64 << 10});
     server.SetNewPlayer(WithCoins(0));
@@ -525,7 +534,7 @@ TEST(BackendServerBehind, TellsWhoAsksWithoutWaitingAndThenEverybodyToTryAgain) 
 
 /// While the writer is behind, a made-up token counts for nothing: its request is one more from its address, as one
 /// without a token is, and a game whose session an answer has vouched for keeps its own share beside them.
-TEST(BackendServerBehind, CountsWhatNoSessionVouchesForByItsAddress) {
+TEST_F(BackendServerBehind, CountsWhatNoSessionVouchesForByItsAddress) {
     Backend::Server server(Files::DataFolder() / "behind.sqlite", 0, {.behind = 16 << 10, .most = 1 << 20});
     server.SetNewPlayer(WithCoins(0));
     Client ada{server, "ada's phone"};
@@ -570,8 +579,7 @@ TEST(BackendServerBehind, CountsWhatNoSessionVouchesForByItsAddress) {
     }
     const std::lock_guard lock(mutex);
     for (const char* kind : {"made-up tokens", "no token", "the network"}) {
-        EXPECT_GE(refused[kind], 2) << kind;
-        EXPECT_LE(refused[kind], 5) << kind;
+        EXPECT_EQ(refused[kind], 5) << kind << ": all past the twenty of its share";
     }
     EXPECT_EQ(refused["ada"], 0) << "her twenty of the same address are her own";
 }

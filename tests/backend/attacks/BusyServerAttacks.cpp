@@ -14,6 +14,7 @@
 
 #include "backend/StandInPaths.h"
 #include "backend/store/Store.h"
+#include "engine/base/Clock.h"
 #include "tests/backend/GameCall.h"
 #include "tests/backend/HeldWriter.h"
 #include "tests/backend/attacks/Attacks.h"
@@ -135,10 +136,10 @@ std::int64_t ToldToComeAgain(const std::vector<Answer>& answers) {
     return std::ranges::count(answers, "error 3", RefusalOf);
 }
 
-/// The first of them that the server told to come again later, once at least fifteen were; otherwise the last.
+/// The first of them that the server told to come again later, once the twenty past a share were; otherwise the last.
 Answer FirstToldToComeAgain(const std::vector<Answer>& answers) {
     const auto told = ToldToComeAgain(answers);
-    EXPECT_GE(told, 15);
+    EXPECT_EQ(told, 20) << "all past the share";
     return told > 0 ? *std::ranges::find(answers, "error 3", RefusalOf) : answers.back();
 }
 
@@ -151,19 +152,29 @@ std::int64_t NetworkUsers(Attacks& on) {
     return users;
 }
 
-/// While the writer is behind her own large batch, forty of her game's own requests of that name: the last answer, once
-/// the server has told many of them to come again later.
+/// While the writer is behind her own large batch, forty of her game's own requests of that name, and eleven more a
+/// second later: the last answer, once the server has told the twenty past her share to come again later, and the one
+/// past the ten that the second gave back. The share comes back by the server's clock, which stands still here however
+/// slowly a loaded machine sends them: by the machine's, one of the last came through now and then.
 Answer StandInRequestsWhileBehind(Attacks& on, std::string_view name, const std::string& token) {
     Beside beside(on.server);
+    std::vector<std::size_t> afterASecond;
     {
         HeldWriter writer(on.server);
         beside.Send(EvesLargeBatch(on, std::size_t{300} << 10));
         for (int sequence = 1; sequence <= 40; ++sequence) {
             beside.Send(EvesStandInRequest(on, name, sequence, token));
         }
+        Clock::Advance(TimeSpan::FromSeconds(1));
+        for (int sequence = 41; sequence <= 51; ++sequence) {
+            afterASecond.push_back(beside.Send(EvesStandInRequest(on, name, sequence, token)));
+        }
     }
     const std::vector<Answer> answers = beside.Answers();
-    EXPECT_GE(ToldToComeAgain(answers), 15);
+    EXPECT_EQ(ToldToComeAgain(answers), 21);
+    for (std::size_t index = 0; index + 1 < afterASecond.size(); ++index) {
+        EXPECT_EQ(RefusalOf(answers[afterASecond[index]]), "accepted") << "one of the second's ten";
+    }
     return answers.back();
 }
 
