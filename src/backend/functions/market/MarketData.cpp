@@ -34,6 +34,7 @@ Rules ReadRules() {
     const XmlElement client = settings ? settings.Child("clientSettings") : XmlElement();
     const XmlElement world = root ? root.Child("marketWorld") : XmlElement();
     return Rules{
+        .initialFreeSlots = std::clamp(IntOf(shared, "initialFreeSlots"), 0, kMostFreeSlots),
         .maxPremiumSlots = std::clamp(IntOf(shared, "maxPremiumSlots"), 0, kMostPremiumSlots),
         .maxFriendSlots = std::clamp(IntOf(shared, "maxFriendSlots"), 0, kMostFriendSlots),
         .minItemCount = std::max(IntOf(shared, "createSaleMinItemCount"), 1),

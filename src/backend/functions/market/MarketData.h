@@ -13,12 +13,15 @@ namespace Backend::MarketData {
 /// What a stored stall is read with at most: the game data allow fewer of each kind, and a stall keeps what it has.
 inline constexpr int kMostPremiumSlots = 10;
 inline constexpr int kMostFriendSlots = 10;
+inline constexpr int kMostFreeSlots = 10;
 /// The largest goods of a sale that a request names, well above anything the game data allow; a new sale holds to
 /// the game data's own.
 inline constexpr int kMostItems = 10000;
 
 /// The market's settings and the world market's timer.
 struct Rules {
+    /// A new stall's slots, before any is bought or earned with friends.
+    int initialFreeSlots = 0;
     int maxPremiumSlots = 0;
     int maxFriendSlots = 0;
     int minItemCount = 0;

@@ -25,8 +25,6 @@ constexpr const char* kFunction = "ProcessMarketRequest";
 constexpr const char* kSlots = "market";
 /// The strangers whose stalls the player's world market shows, in his account.
 constexpr const char* kWorld = "marketWorld";
-/// A new stall's free slots, as the market's game data set them.
-constexpr int kInitialFreeSlots = 3;
 /// Each friends' slot asks for five more friends on the social network than the one before: 5, 10, 15.
 constexpr int kFriendsPerFriendSlot = 5;
 /// The highest price of a sale that a request names, well above anything the game data allow.
@@ -47,7 +45,7 @@ constexpr const char* kWorldRefreshed = "marketWorldRefreshedAt";
 enum RefreshType { kFreeRefresh = 0, kPaidRefresh = 1 };
 
 struct Slots {
-    int freeSlots = kInitialFreeSlots;
+    int freeSlots = MarketData::MarketRules().initialFreeSlots;
     int friendSlots = 0;
     int premiumSlots = 0;
 
@@ -59,7 +57,8 @@ Slots SlotsOf(const Player& player) {
     if (!stored.IsObject()) {
         return {};
     }
-    return {.freeSlots = std::clamp(stored["freeSlots"].AsInt(kInitialFreeSlots), 0, kInitialFreeSlots),
+    const int initialFreeSlots = MarketData::MarketRules().initialFreeSlots;
+    return {.freeSlots = std::clamp(stored["freeSlots"].AsInt(initialFreeSlots), 0, initialFreeSlots),
             .friendSlots = std::clamp(stored["friendSlots"].AsInt(0), 0, MarketData::kMostFriendSlots),
             .premiumSlots = std::clamp(stored["premiumSlots"].AsInt(0), 0, MarketData::kMostPremiumSlots)};
 }
