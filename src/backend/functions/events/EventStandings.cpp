@@ -8,6 +8,8 @@
 #include "backend/Handlers.h"
 #include "backend/neighbours/NeighbourOrders.h"
 #include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/base/Xml.h"
 
 namespace Backend::EventStandings {
 namespace {
@@ -15,8 +17,47 @@ namespace {
 /// What one order of a neighbour's is worth in the timed events' standings.
 constexpr std::int64_t kPointsPerOrder = 8;
 constexpr std::int64_t kFreezeMilliseconds = 450'000;
+constexpr std::int64_t kMinute = 60'000;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kWeek = 7 * kDay;
+/// The game's clock may run a little ahead of the server's.
+constexpr std::int64_t kClockLeeway = kMinute;
 
 }  // namespace
+
+std::int64_t WeeklyWindow::StartBefore(std::int64_t now) const {
+    // The epoch fell on a Thursday, three days after a week's start.
+    const std::int64_t intoTheWeek = ((now + 3 * kDay) % kWeek + kWeek) % kWeek;
+    const std::int64_t start = now - intoTheWeek + opensAfter;
+    return start <= now ? start : start - kWeek;
+}
+
+bool WeeklyWindow::MayScore(std::int64_t startTime, std::int64_t now) const {
+    if (startTime <= 0 || StartBefore(startTime) != startTime || startTime > now + kClockLeeway) {
+        return false;
+    }
+    return StartBefore(now + kClockLeeway) == startTime;
+}
+
+std::optional<WeeklyWindow> ReadWeeklyWindow(const XmlElement& times) {
+    if (!times) {
+        return std::nullopt;
+    }
+    for (const XmlElement& week : times.Children("everyWeek")) {
+        const auto number = [&](const char* name) -> std::int64_t {
+            return ParseInt(week.AttributeOr(name, "0")).value_or(0);
+        };
+        const WeeklyWindow window{
+            .opensAfter = (number("weekDay") - 1) * kDay + number("hour") * kHour + number("minute") * kMinute,
+            .milliseconds =
+                number("durationDays") * kDay + number("durationHours") * kHour + number("durationMinutes") * kMinute};
+        if (window.milliseconds > 0 && window.opensAfter >= 0 && window.opensAfter < kWeek) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
 
 const std::vector<std::string>& Neighbours() {
     static const std::vector<std::string> ids = [] {

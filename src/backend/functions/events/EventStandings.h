@@ -9,11 +9,29 @@
 
 #include "engine/base/Json.h"
 
+class XmlElement;
+
 namespace Backend {
 class Store;
 }
 
 namespace Backend::EventStandings {
+
+/// When a timed event comes round every week, as its `<times>` in the game data say.
+struct WeeklyWindow {
+    /// From the week's start, Monday 00:00 UTC.
+    std::int64_t opensAfter = 0;
+    std::int64_t milliseconds = 0;
+
+    /// Its newest opening at `now` or before.
+    std::int64_t StartBefore(std::int64_t now) const;
+    /// Whether a player's points may go to the run that opened at `startTime`: it opened at one of the window's
+    /// openings, it has begun by the game's clock, which may run a minute ahead, and no window has opened since. A run
+    /// keeps taking them after its close until the next opens, since a run's last points reach the server with its end.
+    bool MayScore(std::int64_t startTime, std::int64_t now) const;
+};
+/// The first weekly window of an event's `<times>`; none when they have none with a duration.
+std::optional<WeeklyWindow> ReadWeeklyWindow(const XmlElement& times);
 
 /// The server's neighbours, who play the timed events too, in the order of their list.
 const std::vector<std::string>& Neighbours();

@@ -27,6 +27,8 @@ constexpr const char* kRuns = "bingoRuns";
 struct BingoRules {
     int leaderboardPointsThreshold = 0;
     std::map<int, int> levelPoints;
+    /// None: no run of it takes points.
+    std::optional<EventStandings::WeeklyWindow> window;
 };
 
 std::map<int, BingoRules> ReadRules() {
@@ -42,6 +44,7 @@ std::map<int, BingoRules> ReadRules() {
         for (const XmlElement& level : event.Child("levels").Children("level")) {
             rule.levelPoints[std::stoi(level.AttributeOr("level", "0"))] = std::stoi(level.AttributeOr("points", "0"));
         }
+        rule.window = EventStandings::ReadWeeklyWindow(event.Child("times"));
     }
     return rules;
 }
@@ -82,10 +85,15 @@ JsonValue Standings(Call& call, const std::string& run, std::int64_t startTime, 
     return JsonValue::Object({{"scores", scores}});
 }
 
-/// Keeps the caller's points where the final standings find them, since ending the event takes its item away.
+/// Keeps the caller's points where the final standings find them, since ending the event takes its item away. Only
+/// a run of the event's calendar that is on, or the last one until the next opens, takes them: a record may name any.
 void KeepPoints(Call& call, const JsonValue& item) {
     const int eventId = item["id"].AsInt();
     const std::int64_t startTime = item["startTime"].AsInt64();
+    const std::optional<EventStandings::WeeklyWindow>& window = RulesOf(eventId).window;
+    if (!window || !window->MayScore(startTime, call.Now())) {
+        return;
+    }
     call.store.Put(kRuns, call.Caller().Id(), JsonValue::Object({{"eventId", eventId}, {"startTime", startTime}}));
     const std::int64_t points = CumulativePoints(item);
     if (points < RulesOf(eventId).leaderboardPointsThreshold) {

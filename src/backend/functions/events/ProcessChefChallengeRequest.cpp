@@ -37,6 +37,8 @@ constexpr int kMostNeighbourHeat = 40;
 struct ChallengeRules {
     int leaderboardPointsThreshold = 0;
     std::map<int, int> levelPoints;
+    /// None: no run of it takes points.
+    std::optional<EventStandings::WeeklyWindow> window;
 };
 
 ChallengeRules ReadRules() {
@@ -51,6 +53,7 @@ ChallengeRules ReadRules() {
         for (const XmlElement& level : challenge.Child("levels").Children("level")) {
             rules.levelPoints[std::stoi(level.AttributeOr("level", "0"))] = std::stoi(level.AttributeOr("points", "0"));
         }
+        rules.window = EventStandings::ReadWeeklyWindow(challenge.Child("times"));
     }
     return rules;
 }
@@ -69,10 +72,16 @@ std::int64_t CumulativePoints(const JsonValue& item) {
     return EventStandings::CumulativePoints(Rules().levelPoints, item);
 }
 
+/// Whether a run that a record names takes heat now: one of the challenge's calendar that is on, or the last one until
+/// the next opens.
+bool MayScore(std::int64_t startTime, std::int64_t now) {
+    return Rules().window && Rules().window->MayScore(startTime, now);
+}
+
 /// Keeps the caller's heat where the final standings find it, since ending the challenge resets its start.
 void KeepPoints(Call& call, const JsonValue& item) {
     const std::int64_t startTime = item["startTime"].AsInt64();
-    if (startTime <= 0) {
+    if (!MayScore(startTime, call.Now())) {
         return;
     }
     call.store.Put(kRuns, call.Caller().Id(), JsonValue::Object({{"startTime", startTime}}));
@@ -161,7 +170,7 @@ void OnEndChefChallenge(Call& call, const JsonValue& command) {
 bool ScoreInTheChefChallenge(NeighbourTurn& turn) {
     const std::optional<JsonValue> item = EventStandings::ItemOf(turn.record, kItemNode);
     const std::int64_t startTime = item ? (*item)["startTime"].AsInt64() : 0;
-    if (startTime <= 0 || turn.neighbours.empty()) {
+    if (!MayScore(startTime, turn.now.EpochMilliseconds()) || turn.neighbours.empty()) {
         return false;
     }
     const std::string run = RunOf(startTime);

@@ -30,6 +30,8 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 struct CommunityRules {
     std::map<int, int> levelPoints;
     std::int64_t windowMilliseconds = 0;
+    /// None: no run of it takes points.
+    std::optional<EventStandings::WeeklyWindow> window;
 };
 
 std::int64_t WindowMilliseconds(const XmlElement& times) {
@@ -57,6 +59,7 @@ std::map<int, CommunityRules> ReadRules() {
             rule.levelPoints[std::stoi(level.AttributeOr("level", "0"))] = std::stoi(level.AttributeOr("points", "0"));
         }
         rule.windowMilliseconds = WindowMilliseconds(event.Child("times"));
+        rule.window = EventStandings::ReadWeeklyWindow(event.Child("times"));
     }
     return rules;
 }
@@ -78,7 +81,8 @@ void KeepPoints(Call& call) {
     const int eventId = item ? (*item)["id"].AsInt() : 0;
     const std::int64_t startTime = item ? (*item)["startTime"].AsInt64() : 0;
     const CommunityRules* rules = RulesOf(eventId);
-    if (!rules || startTime <= 0) {
+    // A record may name any run: only one of the event's calendar that is on, or the last until the next opens, counts.
+    if (!rules || !rules->window || !rules->window->MayScore(startTime, call.Now())) {
         return;
     }
     const std::string run = RunOf(eventId, startTime);
