@@ -123,15 +123,20 @@ protected:
 
 }  // namespace
 
-/// The neighbours who helped with the favours come as they dress in town; while the game asks who they are, their
-/// frames stand empty rather than show grey strangers.
-TEST_F(MailboxJourney, TheHelpMenuShowsTheNeighboursWhoHelpedAndNoStrangerMeanwhile) {
+/// The neighbours whose favours he did come as they dress in town; while the game asks who they are, their frames
+/// stand empty rather than show grey strangers. The points are for his own help, so a newcomer who has asked nobody
+/// for a favour yet is not told that his friends helped with his.
+TEST_F(MailboxJourney, TheHelpMenuShowsTheNeighboursHeHelpedAndNoStrangerMeanwhile) {
     EnterWorld({.level = 5});
     GiveHelpMessages(2, {"townRafael", "townZuzana"});
     ReloadIntoWorld();
+    ASSERT_TRUE(Workstation().queue().empty()) << "he has asked for no favour";
     game.WaitUntil([] { return MailboxBuildingLocal::instance()->HelpPointsIndicator() != nullptr; }, "the indicator");
     TapTheMailbox();
     game.WaitFor("SocialCollectibleHelpExpMenu");
+    EXPECT_EQ(game.TextOf("SocialCollectibleHelpExpMenu/TitleBar/Title"), "You lent a hand");
+    EXPECT_EQ(game.TextOf("SocialCollectibleHelpExpMenu/Thanks"),
+              "You did your friends favours. Your help fills your help bar.");
     const std::vector<UserBadge*> helpers = game.Object("SocialCollectibleHelpExpMenu").GetAllInChildren<UserBadge>();
     ASSERT_EQ(helpers.size(), 2U);
     const auto isStranger = [](const UserBadge* badge) {
