@@ -375,6 +375,21 @@ TEST(Content, SpanishTextsSpeakToThePlayerInWordsThatFitAWomanOrAMan) {
             }
         }
     }
+    // The town's news, which the server hands out, carries its Spanish beside its English.
+    const XmlElement news = XmlElement::Load(Files::AssetsFolder() / "backend" / "news" / "news.xml");
+    for (const XmlElement& content : news.Descendants()) {
+        if (content.AttributeOr("lang") != "Spanish") {
+            continue;
+        }
+        std::vector<XmlElement> written = content.Descendants();
+        written.push_back(content);
+        for (const XmlElement& element : written) {
+            for (const char* attribute : {"text", "linkText"}) {
+                const std::string text = element.AttributeOr(attribute);
+                EXPECT_FALSE(std::regex_search(text, kGendered)) << element.Location() << " says " << text;
+            }
+        }
+    }
 }
 
 /// The game signs in to services of its own: no text names a platform that this game never reaches.
