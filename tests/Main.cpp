@@ -49,6 +49,9 @@ std::string LabelsOf(const testing::TestInfo& test) {
 /// seconds each takes there on a busy machine. CTest starts the dearest first, so that the rest of the suite runs
 /// beside them, until it has timed a run of its own.
 constexpr std::pair<std::string_view, int> kSlowTests[] = {
+    // The story's end plays on for several times as long as the other stretches.
+    {"LateLevelsJourney/LateLevelsStretch.IsPlayedByTapsAndTimeAlone/FromLevel17At50", 300},
+    {"LateLevelsJourney/LateLevelsStretch.IsPlayedByTapsAndTimeAlone/FromLevel17To", 150},
     {"LateLevelsJourney/", 110},
     {"LevelUpJourney/LevelUpStretch", 60},
     {"UnfinishedJourney.NothingInTheMenusOfAClubMember", 60},
