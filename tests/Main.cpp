@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,6 +111,25 @@ void ListForCTest(const std::filesystem::path& file) {
     }
 }
 
+/// A test's files last no longer than it does, yet its saves and the server's database wait for the disk at every
+/// write, which took a sixth of a journey's time, and more while other work kept the disk busy. Where the machine keeps
+/// a folder in memory with room for many tests, their temporary folders, and the servers' that they start, go there,
+/// unless TMPDIR already names a place.
+void KeepTemporaryFilesInMemory() {
+    constexpr const char* kMemoryFolder = "/dev/shm";
+    // A journey's folder holds a few MiB at most, and many run side by side.
+    constexpr unsigned long long kLeastRoomBytes = 1ULL << 30;
+    struct statfs room {};
+    if (std::getenv("TMPDIR") || statfs(kMemoryFolder, &room) != 0 || room.f_type != TMPFS_MAGIC ||
+        access(kMemoryFolder, W_OK | X_OK) != 0) {
+        return;
+    }
+    if (static_cast<unsigned long long>(room.f_bavail) * static_cast<unsigned long long>(room.f_bsize) >=
+        kLeastRoomBytes) {
+        setenv("TMPDIR", kMemoryFolder, /*overwrite=*/0);
+    }
+}
+
 }  // namespace
 
 #if defined(__has_feature)
@@ -125,6 +148,7 @@ int main(int argc, char** argv) {
         ListForCTest(argv[2]);
         return 0;
     }
+    KeepTemporaryFilesInMemory();
     RegisterAll();
     // A test speaks to the servers it starts on this machine, and to nothing else.
     Transfer::KeepToThisMachine();
