@@ -31,7 +31,5 @@ target_precompile_headers(pellbrook-bench PRIVATE cmake/Precompiled.h <benchmark
 # Some benches time the programs themselves, each start a process of its own.
 add_dependencies(pellbrook-bench pellbrook pellbrook-drive)
 
-# Relative paths, so that the build folder can be moved with its sources.
-file(RELATIVE_PATH root_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
 add_test(NAME Window.ChangesWhenClicked COMMAND ${root_from_build}/tools/scripts/check-window ./pellbrook)
 set_tests_properties(Window.ChangesWhenClicked PROPERTIES LABELS window)
