@@ -178,6 +178,8 @@ void AccountEntry::SetContent(const std::optional<std::string>& shownFirstName, 
     }
     if (updateTimeLabel) {
         updateTimeLabel->SetText(time ? Localised("LastPlayedTime", "time", *time) : "");
+        // No time, no line: an empty one is a blank under the town's numbers.
+        updateTimeLabel->Object()->SetActive(time.has_value());
     }
     if (titleLabel) {
         const LocalPlayer* player = MainController::GetLocalPlayer();
@@ -187,10 +189,15 @@ void AccountEntry::SetContent(const std::optional<std::string>& shownFirstName, 
 }
 
 void AccountEntry::SetContent(const OtherAccountResponseNode& answer) {
-    const double seconds = (NowUtc() - answer.updateTime).TotalSeconds();
-    const std::string shown =
-        TimeFormatUtils::FormatTime(static_cast<float>(seconds), kTimeUnitsShown, /*includeTrailingZeros=*/false,
-                                    /*includeSeconds=*/true, Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+    // A town that the server knows no last play of says nothing of when: counted from the calendar's first day, it
+    // would read as played two thousand years ago.
+    std::optional<std::string> shown;
+    if (answer.updateTime != DateTime()) {
+        const double seconds = (NowUtc() - answer.updateTime).TotalSeconds();
+        shown = TimeFormatUtils::FormatTime(static_cast<float>(seconds), kTimeUnitsShown,
+                                            /*includeTrailingZeros=*/false, /*includeSeconds=*/true,
+                                            Utils::TimeUnitStringFormat::OneLetterAbbreviation);
+    }
     const std::optional<std::string> name =
         answer.firstName.empty() ? std::nullopt : std::optional<std::string>(answer.firstName);
     SetContent(name, answer.level, answer.coins, answer.cash, shown, answer.userId.value_or(""));
