@@ -452,6 +452,38 @@ TEST_F(AccountsJourney, TheGameServicesLineFollowsItsSignInAndSignOutAndSaysWhen
     EXPECT_THAT(game.Wire("LinkAccountGoogle"), testing::SizeIs(1)) << "a linked login is not linked again";
 }
 
+TEST_F(AccountsJourney, SignedInToAnotherLoginTheGameServicesLineNamesTheTownsOwnWithoutClaimingItsConnection) {
+    game.OnEveryStart([] { PretendGameServices::Instance().pickerMode = PretendGameServices::PickerMode::Ask; });
+    EnterWorld({.level = 2});
+    game.WaitFor("New player");
+    game.Tap("New player");
+    game.WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the sign-in");
+    game.WaitUntil(AccountFlowFinished, "the account check");
+    GameLoginMenu::Create();
+    game.Tap("GameLoginMenu/Services/GooglePlay/Connect/Sync");
+    game.WaitUntil([] { return Player().googleId.has_value(); }, "the link");
+    const std::string townsLogin = SocialPlatformManager::Default()->localGameUser->name.value_or("");
+    ReloadIntoWorld();
+    game.WaitUntil(AccountFlowFinished, "the account check after the reload");
+    ASSERT_EQ(Player().googleName, townsLogin) << "the record names the login that the town is saved with";
+
+    // Another login of the game services, on this phone, which keeps the town it has.
+    PretendGameServices::Instance().ForgetPlayer();
+    RestartIntoWorld();
+    SocialPlatformManager::Default()->Authenticate();
+    game.WaitFor("New player");
+    game.Tap("New player");
+    game.WaitFor("NewGameMenu/Buttons/Cancel");
+    game.Tap("NewGameMenu/Buttons/Cancel");
+    game.WaitUntil([] { return SocialPlatformManager::Default()->ready(); }, "the other sign-in");
+    const std::string otherLogin = SocialPlatformManager::Default()->localGameUser->name.value_or("");
+    ASSERT_NE(otherLogin, townsLogin);
+    GameLoginMenu::Create();
+    WaitUntilAtRest();
+    EXPECT_EQ(game.TextOf(kServicesName), "Saved with " + townsLogin);
+    EXPECT_FALSE(game.Shows("Connected as " + otherLogin));
+}
+
 TEST_F(AccountsJourney, TheSettingsLogInToTheSocialNetworkAndOutOfItOnceThePlayerSaysYes) {
     EnterWorld();
     game.WaitUntil(AccountFlowFinished, "the account check");

@@ -232,6 +232,15 @@ void GameLoginMenuSocialPlatformBaseEntry::ShowName(const std::optional<std::str
     }
 }
 
+void GameLoginMenuSocialPlatformBaseEntry::ShowStoredName(const std::string& name, bool signedIn) {
+    if (!label || !signedIn || name.empty()) {
+        ShowName(name, signedIn);
+        return;
+    }
+    Utils::LocalizationUtils::SetTempReplacementText("playerName", name);
+    label->SetText(Utils::LocalizationUtils::Get("GameLoginSavedWithLabel"));
+}
+
 void GameLoginMenuSocialPlatformBaseEntry::ShowPortrait(GameUser* user) {
     if (!userBadge) {
         return;
@@ -265,13 +274,14 @@ void GameLoginMenuSocialPlatformEntry::RefreshContent() {
         return;
     }
     ShowPortrait(nullptr);
-    // Signed out, the line says so; signed in to another login, it names the town's own by the name stored with it.
+    // Signed out, the line says so; signed in to another login, it names the town's own by the name stored with it,
+    // as the one the town is saved with: the phone is not connected as him.
     const bool signedIn = accounts && accounts->IsSocialPlatformLoggedInAndReady();
     const LocalPlayer* player = MainController::GetLocalPlayer();
     if (player && IsGooglePlay(platform) && IsSet(player->googleId)) {
-        ShowName(player->googleName.value_or(""), signedIn);
+        ShowStoredName(player->googleName.value_or(""), signedIn);
     } else if (player && IsGameCenter(platform) && IsSet(player->gameCenterId)) {
-        ShowName(player->gameCenterName.value_or(""), signedIn);
+        ShowStoredName(player->gameCenterName.value_or(""), signedIn);
     } else {
         ShowName(std::nullopt, signedIn);
     }

@@ -62,6 +62,8 @@ protected:
     /// With no name, the not-backed-up text; a linked login whose service is signed out on this phone is said to be,
     /// whatever its name; an empty name is one that is not known.
     void ShowName(const std::optional<std::string>& name, bool signedIn);
+    /// The name that the town's own login was stored with, while the service is signed in to another one.
+    void ShowStoredName(const std::string& name, bool signedIn);
     /// Null hides the badge.
     void ShowPortrait(GameUser* user);
     /// The name of the line's service over its status, so that two lines that are both not connected are told apart.
