@@ -68,3 +68,24 @@ TEST_F(AdaAndEve, TheGameServicesNameOfALinkedTownComesWithItsRecordAndToNoVisit
     tablet.Call("ProcessAccountRequest", "StoreAccountAuthGoogle", GamesLogin(tablet, ""));
     EXPECT_FALSE(tablet.LogIn().Has("googleName")) << "nobody's name";
 }
+
+/// A rename on the services reaches the town the next time its own login looks for the town it is linked to, as the
+/// game does at each start; another player's look changes nothing of it.
+TEST_F(AdaAndEve, TheTownsOwnLoginLookingForItsTownBringsItsNewName) {
+    ASSERT_EQ(RefusalOf(eve.Call("ProcessAccountRequest", "LinkAccountGoogle", GamesLogin(eve, ""))), "accepted");
+    RenameOnTheServices(*this, eve.gamesId, "Evelyn");
+    EXPECT_EQ(eve.LogIn()["googleName"], "eve's phone") << "nothing has told the server yet";
+
+    const Answer found = eve.Call("ProcessAccountRequest", "FindGoogleLinkedAccount", GamesLogin(eve, ""));
+    ASSERT_EQ(RefusalOf(found), "accepted");
+    EXPECT_FALSE(found.body["other"].AsBool()) << "her own town";
+    EXPECT_EQ(eve.LogIn()["googleName"], "Evelyn");
+
+    // Ada's phone, signed in as Eve on the services, is offered Eve's town and leaves its name as it is.
+    RenameOnTheServices(*this, eve.gamesId, "Eve Again");
+    ada.gamesToken = eve.gamesToken;
+    ada.gamesId = eve.gamesId;
+    const JsonValue offered = ada.Call("ProcessAccountRequest", "FindGoogleLinkedAccount", GamesLogin(ada, "")).body;
+    ASSERT_TRUE(offered["other"].AsBool());
+    EXPECT_EQ(eve.LogIn()["googleName"], "Evelyn");
+}

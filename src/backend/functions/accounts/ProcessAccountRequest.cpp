@@ -168,9 +168,16 @@ JsonValue OtherAccount(const Player& owner) {
 }
 
 JsonValue FindLinkedAccount(Call& call, const Platform& platform) {
-    const std::string platformId = platform.verify(call).id;
+    const Identity identity = platform.verify(call);
+    const std::string& platformId = identity.id;
     const std::optional<PlatformLink> link = PlatformLinks::Find(call.store, platform.name, platformId);
     const std::optional<Player> caller = CallerOf(call);
+    // The town's own login, signed in again: the name that the platform now knows him by follows into his record, so
+    // that a rename on the platform does not leave the old one standing beside the town.
+    if (link && caller && link->userId == caller->Id() && !identity.name.empty() &&
+        link->auth["name"].AsString() != identity.name) {
+        PlatformLinks::StoreAuth(call.store, platform.name, platformId, StoredAuth(link->auth, identity));
+    }
     const std::optional<Player> owner =
         link && (!caller || link->userId != caller->Id()) ? Player::Find(call.store, link->userId) : std::nullopt;
     return owner ? OtherAccount(*owner) : JsonValue::Object({{"other", false}});
