@@ -1,7 +1,10 @@
 // Checkpoints whose timed event names a run that no game can be playing: one that has not opened, one that starts
-// where the event's calendar opens none, and one that a later run has taken over from.
+// where the event's calendar opens none, and one that a later run has taken over from; and points that come after
+// their player has ended his run.
 
 #include "tests/backend/attacks/Attacks.h"
+
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -14,10 +17,15 @@ constexpr std::int64_t kFairRun = 1'799'834'400'000;
 constexpr std::int64_t kChallengeRun = 1'799'488'800'000;
 constexpr std::int64_t kLarderRun = 1'799'667'900'000;
 
-/// Eve's town, whose only item is that event's item with well enough points for any standings.
-void EvePlays(Attacks& on, const char* nodeClass, int eventId, std::int64_t runStart) {
-    const JsonValue item = JsonValue::Object(
-        {{"_t", nodeClass}, {"id", eventId}, {"uid", 7}, {"points", 5000}, {"level", 3}, {"startTime", runStart}});
+/// Eve's town, whose only item is that event's item, with well enough points for any standings unless it says.
+void EvePlays(Attacks& on, const char* nodeClass, int eventId, std::int64_t runStart, int points = 5000,
+              int level = 3) {
+    const JsonValue item = JsonValue::Object({{"_t", nodeClass},
+                                              {"id", eventId},
+                                              {"uid", 7},
+                                              {"points", points},
+                                              {"level", level},
+                                              {"startTime", runStart}});
     const JsonValue town = JsonValue::Object({{"items", JsonValue::Array({item})}});
     on.server.SubmitCheckpoint(
         {on.eve.token, on.eve.sessionId, {}, {town.ToString(), JsonValue::Object({{"level", 8}})}});
@@ -55,6 +63,25 @@ Answer EvesLarderScoresIn(Attacks& on, std::int64_t runStart) {
     return answer;
 }
 
+Answer Journal(Phone& phone, JsonValue command) {
+    return phone.Function("ProcessValidationBatch", JsonValue::Object({{"batch", JsonValue::Array({command})}}));
+}
+
+/// Eve's points in her group's final standings, once they are frozen, and the answer that gave them.
+Answer EvesFinalPoints(Attacks& on, const char* function, const char* method, JsonValue parameters,
+                       std::int64_t expected) {
+    Clock::Advance(TimeSpan::FromSeconds(8 * 60));
+    Answer answer = on.eve.Call(function, method, std::move(parameters));
+    std::int64_t points = -1;
+    for (const JsonValue& score : answer.body["scores"].Items()) {
+        if (score["userId"].AsString() == on.eve.userId) {
+            points = score["points"].AsInt64();
+        }
+    }
+    EXPECT_EQ(points, expected) << "what she ended her run with";
+    return answer;
+}
+
 const Attack kEventAttacks[] = {
     {.name = "ACheckpointThatJoinsNextWeeksBingoFair",
      .attempt = [](Attacks& on) { return EvesBingoGroupIn(on, kFairRun + kWeek); },
@@ -76,6 +103,49 @@ const Attack kEventAttacks[] = {
      .refusal = "accepted"},
     {.name = "ACheckpointThatFillsALarderOffTheCalendar",
      .attempt = [](Attacks& on) { return EvesLarderScoresIn(on, kLarderRun - 5 * kMinute); },
+     .refusal = "accepted"},
+    {.name = "PointsInABingoFairAfterHerEndOfIt",
+     .prepare =
+         [](Attacks& on) {
+             EvePlays(on, "BingoEventItemNode", 720100, kFairRun, 500, 1);
+             Journal(on.eve, JsonValue::Object({{"method", "EndBingoEvent"}, {"eventId", 720100}}));
+         },
+     .attempt =
+         [](Attacks& on) {
+             EvePlays(on, "BingoEventItemNode", 720100, kFairRun, 5000, 1);
+             on.eve.Call("ProcessBingoEventRequest", "GetBingoGroup");
+             return EvesFinalPoints(on, "ProcessBingoEventRequest", "GetBingoGroupSnapshot",
+                                    JsonValue::Object({{"eventId", 720100}, {"startTime", kFairRun}}), 500);
+         },
+     .refusal = "accepted"},
+    {.name = "ABingoFairEndedAgainToPutOffItsFinalStandings",
+     .prepare =
+         [](Attacks& on) {
+             EvePlays(on, "BingoEventItemNode", 720100, kFairRun, 500, 1);
+             Journal(on.eve, JsonValue::Object({{"method", "EndBingoEvent"}, {"eventId", 720100}}));
+             Clock::Advance(TimeSpan::FromSeconds(5 * 60));
+         },
+     .attempt =
+         [](Attacks& on) {
+             Journal(on.eve, JsonValue::Object({{"method", "EndBingoEvent"}, {"eventId", 720100}}));
+             Clock::Advance(TimeSpan::FromSeconds(3 * 60));
+             return on.eve.Call("ProcessBingoEventRequest", "GetBingoGroupSnapshot",
+                                JsonValue::Object({{"eventId", 720100}, {"startTime", kFairRun}}));
+         },
+     .refusal = "accepted"},
+    {.name = "HeatInAChefChallengeAfterHerEndOfIt",
+     .prepare =
+         [](Attacks& on) {
+             EvePlays(on, "ChefChallengeItemNode", 620001, kChallengeRun, 500, 1);
+             Journal(on.eve, JsonValue::Object({{"method", "EndChefChallenge"}}));
+         },
+     .attempt =
+         [](Attacks& on) {
+             EvePlays(on, "ChefChallengeItemNode", 620001, kChallengeRun, 5000, 1);
+             on.eve.Call("ProcessChefChallengeRequest", "GetChallengeGroup");
+             return EvesFinalPoints(on, "ProcessChefChallengeRequest", "GetChallengeGroupSnapshot",
+                                    JsonValue::Object({{"startTime", kChallengeRun}}), 500);
+         },
      .refusal = "accepted"},
 };
 

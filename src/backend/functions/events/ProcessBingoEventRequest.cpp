@@ -94,6 +94,10 @@ void KeepPoints(Call& call, const JsonValue& item) {
     if (!window || !window->MayScore(startTime, call.Now())) {
         return;
     }
+    // Ending the run takes its item away, and the group's final standings go by what it held then.
+    if (call.store.Get(kEnded, RunOf(eventId, startTime) + "/" + call.Caller().Id()).IsObject()) {
+        return;
+    }
     call.store.Put(kRuns, call.Caller().Id(), JsonValue::Object({{"eventId", eventId}, {"startTime", startTime}}));
     const std::int64_t points = CumulativePoints(item);
     if (points < RulesOf(eventId).leaderboardPointsThreshold) {
@@ -149,7 +153,10 @@ void OnEndBingoEvent(Call& call, const JsonValue& command) {
         return;
     }
     const std::string key = RunOf(run["eventId"].AsInt(), run["startTime"].AsInt64()) + "/" + call.Caller().Id();
-    call.store.Put(kEnded, key, JsonValue::Object({{"at", call.Now()}}));
+    // An end sent again does not put off the freeze.
+    if (!call.store.Get(kEnded, key).IsObject()) {
+        call.store.Put(kEnded, key, JsonValue::Object({{"at", call.Now()}}));
+    }
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ void KeepPoints(Call& call, const JsonValue& item) {
     if (!MayScore(startTime, call.Now())) {
         return;
     }
+    // Ending the run resets its start, and the group's final standings go by the heat that it held then.
+    if (call.store.Get(kEnded, RunOf(startTime) + "/" + call.Caller().Id()).IsObject()) {
+        return;
+    }
     call.store.Put(kRuns, call.Caller().Id(), JsonValue::Object({{"startTime", startTime}}));
     const std::int64_t points = CumulativePoints(item);
     if (points < Rules().leaderboardPointsThreshold) {
