@@ -844,6 +844,23 @@ private:
         }
     }
 
+    /// The host's word of an event that opened as he came, a picture of each, and of the menu that it leads to, which
+    /// the ways then close as the back key does.
+    void HearWhatGreets() {
+        opening = nullptr;
+        std::string caption = "arriving";
+        int heard = 0;
+        for (; heard < kMostStepsThrough && game.CanTap(kSpeechGoesOn); ++heard) {
+            Look(caption);
+            game.Tap(kSpeechGoesOn);
+            WaitUntilAtRest(game);
+            caption = "arriving, after the host's word";
+        }
+        if (heard > 0 && ActiveMenu()) {
+            Look(caption);
+        }
+    }
+
     /// Whether the player holds the prize of an event that ended, which its final standings will bring.
     static bool HasPrizeWaiting() {
         const LocalPlayer* player = MainController::GetLocalPlayer();
@@ -909,6 +926,8 @@ private:
         WaitUntilAtRest(game);
         if (std::exchange(comesBack, false)) {
             SeeThroughWhatComes();
+        } else {
+            HearWhatGreets();
         }
         for (const Way& way : ways) {
             const bool isTaken = stop.ways.empty() || std::ranges::find(stop.ways, way.name) != stop.ways.end();

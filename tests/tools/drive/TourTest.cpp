@@ -74,7 +74,8 @@ TEST_F(TourJourney, TakesAPictureOfEachStateAtEachSizeWithASheetAMenuAndComesBac
                                       .depth = 2,
                                       .ways = {"ClubEventBoard", "ClubEventOrders"}});
     EXPECT_GE(tour.pictures, 4);
-    EXPECT_TRUE(std::filesystem::exists(folder / "GuildEventBoardMenu.png")) << "the event's orders, once started";
+    // Its sheet may come in parts, a part for each screenful of states.
+    EXPECT_TRUE(std::filesystem::exists(folder / "GuildEventBoardMenu")) << "the event's orders, once started";
     EXPECT_EQ(tour.pictures % 2, 0) << "every state at both sizes";
     ASSERT_TRUE(std::filesystem::exists(folder / "GuildEventStartMenu.png")) << "the start menu of the club event";
     const std::optional<Image> sheet = Image::Load(folder / "GuildEventStartMenu.png");
