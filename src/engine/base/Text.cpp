@@ -81,6 +81,28 @@ std::string FromUnicode(const icu::UnicodeString& text) {
     return bytes;
 }
 
+/// Where each character that a reader sees starts, and the end: a letter with its accents, an emoji with its
+/// joiners, selectors and tags, a flag.
+std::vector<int32_t> CharacterEdges(const icu::UnicodeString& units) {
+    std::vector<int32_t> edges{0};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> clusters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) {
+        // Without the break rules, by code points: never within one at least.
+        for (int32_t index = 0; index < units.length();) {
+            index = units.moveIndex32(index, 1);
+            edges.push_back(index);
+        }
+        return edges;
+    }
+    clusters->setText(units);
+    for (int32_t edge = clusters->next(); edge != icu::BreakIterator::DONE; edge = clusters->next()) {
+        edges.push_back(edge);
+    }
+    return edges;
+}
+
 bool IsUnreservedInUrl(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
            (character >= '0' && character <= '9') || std::string_view("-._~").find(character) != std::string_view::npos;
@@ -260,24 +282,20 @@ std::string TruncateUtf16(std::string_view text, int maxUnits) {
         // The cut falls between the characters a reader sees, never between a letter and its accent or within a
         // joined emoji.
         const int limit = std::max(maxUnits, 0);
-        UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<icu::BreakIterator> clusters(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_SUCCESS(status)) {
-            // Walked from the start: asked for the edge before a place within a surrogate pair, the iterator would
-            // first step back to the pair's start and so cut one character too many.
-            clusters->setText(units);
-            int32_t cut = 0;
-            for (int32_t edge = clusters->first(); edge != icu::BreakIterator::DONE && edge <= limit;
-                 edge = clusters->next()) {
-                cut = edge;
+        int32_t cut = 0;
+        for (const int32_t edge : CharacterEdges(units)) {
+            if (edge > limit) {
+                break;
             }
-            units.truncate(cut);
-        } else {
-            units.truncate(units.getChar32Start(limit));
+            cut = edge;
         }
+        units.truncate(cut);
     }
     return FromUnicode(units);
+}
+
+int CountCharacters(std::string_view text) {
+    return static_cast<int>(CharacterEdges(ToUnicode(text)).size()) - 1;
 }
 
 std::string UrlEncode(std::string_view text) {

@@ -55,8 +55,12 @@ std::string FromUtf16(std::u16string_view units);
 
 /// Limits on the length of a text count UTF-16 units.
 int Utf16Length(std::string_view text);
-/// Never cuts a character in two.
+/// At most that many units, and never a character in two: a letter keeps its accents, and an emoji, a flag or a
+/// family goes whole or not at all.
 std::string TruncateUtf16(std::string_view text, int maxUnits);
+/// The characters as a reader counts them: "e" with a combining accent, a flag and a family of joined emoji are one
+/// each.
+int CountCharacters(std::string_view text);
 
 /// Escapes everything but letters, digits and "-._~" as %XX.
 std::string UrlEncode(std::string_view text);

@@ -142,6 +142,9 @@ struct Item {
     bool IsSpace() const { return glyph.letter == ' '; }
 
     PlacedGlyph glyph;
+    /// The first glyph of a character as a reader sees it: a line is broken or cut short only before one, so that a
+    /// letter keeps its accents and a flag or a family of emoji is never halved.
+    bool startsCharacter = false;
     bool mayStartLine = false;
     bool isLineBreak = false;
     /// A zero-width joiner or non-joiner, kept only where its letters are shaped.
@@ -221,6 +224,7 @@ std::vector<Item> ReadItems(std::string_view text, const Font& font, bool markup
         for (std::size_t added = firstNew; added < items.size(); ++added) {
             items[added].glyph.color = plain.colors[start];
             items[added].glyph.offset = plain.offsets[start];
+            items[added].startsCharacter = added == firstNew;
             items[added].mayStartLine = added == firstNew && std::ranges::binary_search(lineStarts, start);
         }
     }
@@ -301,6 +305,7 @@ std::vector<Item> ShapedRun(std::span<const Item> run) {
     for (const ShapedGlyph& glyph : face.Shape(letters)) {
         const std::size_t letter = std::min(glyph.letter, run.size() - 1);
         Item& item = shaped.emplace_back(run[letter]);
+        item.startsCharacter = run[letter].startsCharacter && lastLetter != letter;
         item.mayStartLine = run[letter].mayStartLine && lastLetter != letter;
         item.isJoiner = false;
         item.glyph.fontGlyph = glyph.glyph;
@@ -391,6 +396,23 @@ float WidthOf(const std::vector<Item>& items, Line line) {
     return width;
 }
 
+/// Where a line that breaks within a word ends: before the character of the item that overflows it. A character too
+/// wide for a line of its own stays whole on it all the same.
+std::size_t CharacterEdgeBefore(const std::vector<Item>& items, std::size_t begin, std::size_t overflowing) {
+    std::size_t edge = overflowing;
+    while (edge > begin && !items[edge].startsCharacter) {
+        --edge;
+    }
+    if (edge > begin) {
+        return edge;
+    }
+    edge = overflowing;
+    while (edge < items.size() && !items[edge].startsCharacter && !items[edge].isLineBreak) {
+        ++edge;
+    }
+    return edge;
+}
+
 Line NextLine(const std::vector<Item>& items, std::size_t begin, float room) {
     float width = 0;
     std::size_t lastWordStart = begin;
@@ -402,7 +424,8 @@ Line NextLine(const std::vector<Item>& items, std::size_t begin, float room) {
         lastWordStart = items[end].mayStartLine && hyphenFits ? end : lastWordStart;
         width += items[end].glyph.advance;
         if (width > room + kSlack && end > begin && !items[end].IsSpace()) {
-            return lastWordStart > begin ? Line{begin, lastWordStart, false} : Line{begin, end, true};
+            return lastWordStart > begin ? Line{begin, lastWordStart, false}
+                                         : Line{begin, CharacterEdgeBefore(items, begin, end), true};
         }
     }
     return {begin, end, false};
@@ -446,6 +469,9 @@ void EndWithEllipsis(std::vector<Item>& items, Line& line, float room, const Fon
         if (width > room) {
             break;
         }
+    }
+    while (line.end > line.begin && line.end < items.size() && !items[line.end].startsCharacter) {
+        --line.end;
     }
     while (line.end > line.begin && items[line.end - 1].IsSpace()) {
         --line.end;

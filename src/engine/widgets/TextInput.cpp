@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,15 @@ std::size_t StepForward(std::string_view text, std::size_t offset) {
     const std::vector<std::size_t> boundaries = CharacterBoundaries(text);
     const auto next = std::ranges::upper_bound(boundaries, offset);
     return next == boundaries.end() ? text.size() : *next;
+}
+
+/// The edge of a character at the offset, or the next one after it: what is typed may join the character that
+/// follows it, as a joiner typed between two emoji or a letter of a flag before another flag do, and the caret then
+/// stands after the whole of it.
+std::size_t OnCharacterEdge(std::string_view text, std::size_t offset) {
+    const std::vector<std::size_t> boundaries = CharacterBoundaries(text);
+    const auto edge = std::ranges::lower_bound(boundaries, offset);
+    return edge == boundaries.end() ? text.size() : *edge;
 }
 
 /// Pasted line breaks become spaces, and other control characters are dropped.
@@ -164,7 +174,7 @@ void TextInput::OnClick() {
 void TextInput::Change(std::string text, std::size_t newCaret) {
     const bool differs = text != value;
     value = std::move(text);
-    caretOffset = newCaret;
+    caretOffset = OnCharacterEdge(value, std::min(newCaret, value.size()));
     blinkStart = Frame::PreciseRealTime();
     Show();
     if (differs) {

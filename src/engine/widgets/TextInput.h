@@ -26,9 +26,9 @@ public:
     /// What the player typed, as the game keeps and sends it: without the invisible characters at its ends, so empty
     /// when nothing visible was typed. Every field of the game reads it so.
     std::string Typed() const;
-    /// Cuts it to the limit. Raises the change event when it differs.
+    /// Cuts it to the limit, never within a character as a reader sees it. Raises the change event when it differs.
     void SetValue(std::string_view text);
-    /// In UTF-16 units; 0 for none.
+    /// In UTF-16 units; 0 for none. A character that would end past it is kept out whole.
     int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int limit);
     /// Shown while it is empty.
@@ -40,7 +40,8 @@ public:
     void SetFocused(bool focused);
     void Submit();
 
-    /// What the keyboard does to it.
+    /// What the keyboard does to it. The caret and the keys step over whole characters: a letter with its accents,
+    /// a flag or a family of emoji.
     void Type(std::string_view text);
     void PressKey(Key key);
 
