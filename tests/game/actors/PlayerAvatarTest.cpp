@@ -38,6 +38,9 @@ TEST_F(AvatarNames, AreCheckedForTheirLengthsAndTheWordFilter) {
         {"Abcdefghijklmn", true, true},
         {"Abcdefghijklmno", false, false},
         {"Élodie", true, true},
+        // As a player counts the letters: one with an accent typed apart is one.
+        {"E\u0301", false, true},
+        {"E\u0301lodie Ame\u0301lie", true, true},
         {"Mierda", false, false},
     };
     for (const auto& [name, isFirstName, isLastName] : cases) {

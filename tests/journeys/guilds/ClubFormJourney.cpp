@@ -180,5 +180,36 @@ TEST_P(ClubFormJourney, TheLeaderChangesHisClubsSloganAndReadsAllOfItAtEverySize
     ExpectFinished("edit-full-slogan");
 }
 
+TEST_P(ClubFormJourney, ANameAndASloganOfAccentsFlagsAndFamiliesComeBackFromTheServerAsTyped) {
+    // Accents typed apart from their letters, to the name's last unit.
+    const std::string name = "Cre\u0300me Brule\u0301e Zoe\u0308 Caf\u00E9";
+    const std::string slogan =
+        "Scones \U0001F1EC\U0001F1E7 and pies \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F "
+        "for the whole \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466, served \U0001F44D\U0001F3FD by team "
+        "1\uFE0F\u20E3 with \u2764\uFE0F and cre\u0300me fresh";
+    // A flag that would end past the slogan's limit stays out whole.
+    const std::string tooLong = slogan + "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+    EnterWorld({.level = 10, .coins = 5000});
+    OpenFoundingForm();
+    TypeInto("CreateGuildMenu/Name/Input", name + "s");
+    TypeInto("CreateGuildMenu/Slogan/Input", tooLong);
+    EXPECT_EQ(Input(game, "CreateGuildMenu/Name/Input").Value(), name);
+    EXPECT_EQ(Input(game, "CreateGuildMenu/Slogan/Input").Value(), slogan);
+    ExpectFinished("accents-and-emoji-typing");
+
+    game.Tap("CreateGuildMenu/Create");
+    game.WaitFor("GuildCreatedMenu");
+    WaitUntilAtRest();
+    // Read back as the server kept them.
+    RestartIntoWorld();
+    WaitUntilAtRest();
+    OpenEditingForm();
+    EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->name, name);
+    EXPECT_EQ(GuildManager::Instance()->PlayerGuild()->description, slogan);
+    EXPECT_EQ(Input(game, "CreateGuildMenu/Name/Input").Value(), name);
+    EXPECT_EQ(Input(game, "CreateGuildMenu/Slogan/Input").Value(), slogan);
+    ExpectFinished("accents-and-emoji-edit");
+}
+
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, ClubFormJourney, testing::Values("English", "Spanish"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });

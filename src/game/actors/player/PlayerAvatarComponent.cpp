@@ -52,16 +52,16 @@ Ptr<Item::ItemComponent> PlayerAvatarComponentDescription::CreateComponent() {
 }
 
 bool PlayerAvatarComponent::IsFirstNameValid(std::string_view name) const {
-    return Utf16Length(name) >= playerAvatarDescription->minFirstNameLength && IsNameValid(name);
+    return CountCharacters(name) >= playerAvatarDescription->minFirstNameLength && IsNameValid(name);
 }
 
 bool PlayerAvatarComponent::IsLastNameValid(std::string_view name) const {
-    return Utf16Length(name) >= playerAvatarDescription->minLastNameLength && IsNameValid(name);
+    return CountCharacters(name) >= playerAvatarDescription->minLastNameLength && IsNameValid(name);
 }
 
 bool PlayerAvatarComponent::IsNameValid(std::string_view name) const {
     const auto* filter = DescriptionDatabase::FindDescription<WordFilterDescription>(ZarvoConstants::WORD_FILTER_ID);
-    return Utf16Length(name) <= playerAvatarDescription->maxNameLength &&
+    return CountCharacters(name) <= playerAvatarDescription->maxNameLength &&
            !(filter && filter->ContainsFilterWords(name));
 }
 

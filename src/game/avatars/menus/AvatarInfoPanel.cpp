@@ -115,8 +115,8 @@ void AvatarInfoPanel::RefreshHints() {
 
 bool AvatarInfoPanel::IsAnyNameTooShort() const {
     const PlayerAvatarDescription& rules = *playerAvatarComponent->playerAvatarDescription;
-    return (firstNameInput && Utf16Length(firstNameInput->Value()) < rules.minFirstNameLength) ||
-           (lastNameInput && Utf16Length(lastNameInput->Value()) < rules.minLastNameLength);
+    return (firstNameInput && CountCharacters(firstNameInput->Value()) < rules.minFirstNameLength) ||
+           (lastNameInput && CountCharacters(lastNameInput->Value()) < rules.minLastNameLength);
 }
 
 void AvatarInfoPanel::SetGender(Gender gender) {

@@ -344,7 +344,7 @@ DecorBuildingShopTab* ShopMenu::FindSubcategoryTab(ItemSubcategory subcategory) 
 // The filter.
 
 bool ShopMenu::IsFiltered() const {
-    return Utf16Length(filterInput->Typed()) >= minCharactersToFilter;
+    return CountCharacters(filterInput->Typed()) >= minCharactersToFilter;
 }
 
 void ShopMenu::SetFilter() {

@@ -23,17 +23,6 @@ std::string OwnFriendCode() {
     return player ? player->friendCode.value_or("") : "";
 }
 
-/// Letters as a player counts them, however many bytes each takes.
-int CountCharacters(const std::string& text) {
-    constexpr unsigned char kContinuationMask = 0xC0;
-    constexpr unsigned char kContinuation = 0x80;
-    int count = 0;
-    for (const char byte : text) {
-        count += (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation ? 1 : 0;
-    }
-    return count;
-}
-
 }  // namespace
 
 void SearchPlayerPanel::DeclareFields(Fields& fields) {
