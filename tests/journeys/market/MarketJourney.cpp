@@ -613,6 +613,38 @@ TEST_F(MarketJourney, ANeighboursStallThatTheTownsListLacksOpensOnHisSalesUnderH
     EXPECT_LT(Player().Coins(), coins) << "his sale is bought there";
 }
 
+/// Away from home the market draws the town's stalls only when the player asks, but his first draw is as free there as
+/// it is at home: the neighbour whose town he is in stays first and chosen, the strangers follow him, and the wait for
+/// the next draw starts, as the Town tab shows it at home.
+TEST_F(MarketJourney, TheFirstDrawAtANeighboursStallListsTheTownAfterHimAndStartsTheWait) {
+    EnterWorld(Trader(15));
+    GetBackend().switches.GiveBody("GetFriendBarInfo", R"({"friends": [], "randomFriendIds": []})",
+                                   Backend::Switches::kAlways);
+    VisitHector();
+    std::erase(Player().GetRelationshipItem()->randomFriendIds, kHector);
+    ASSERT_TRUE(TradingManager::Instance()->worldMarketView().empty()) << "no stalls of the town drawn yet";
+    TapStall();
+    game.WaitFor("World/Sales/View/Grid/00/Buy");
+    WaitUntilAtRest();
+    EXPECT_EQ(MarketRequests("RefreshWorldMarkets"), 0) << "nothing is drawn for him in another's town";
+    EXPECT_FALSE(game.Shows("Strangers/View/Grid/01"));
+    EXPECT_FALSE(game.Shows("Refresh/When"));
+    EXPECT_TRUE(game.Shows("Refresh/Free")) << "the first draw is his for the asking";
+
+    game.Tap("Refresh/Free");
+    game.WaitFor("Strangers/View/Grid/01");
+    WaitUntilAtRest();
+    EXPECT_EQ(MarketRequests("RefreshWorldMarkets"), 1);
+    EXPECT_FALSE(TradingManager::Instance()->worldMarketView().empty());
+    EXPECT_EQ(game.TextOf("Strangers/View/Grid/00/Card/MarketFriendCard/Name"), "Hector Gladwin") << "still first";
+    EXPECT_EQ(Menus::marketMenu->selectedUserId, std::optional<std::string>(kHector)) << "and still chosen";
+    EXPECT_FALSE(game.Shows("Refresh/Free"));
+    EXPECT_TRUE(game.Shows("Refresh/Paid"));
+    EXPECT_THAT(game.TextOf("Refresh/When"),
+                testing::AnyOf("New stalls in 30m 0s", testing::StartsWith("New stalls in 29m")));
+    Shot("market-visited-town-drawn");
+}
+
 TEST_F(MarketJourney, AFriendsStallOpensOnTheFriendsTabWithHimChosenAndHisSales) {
     PreparedPlayer trader = Trader(15);
     trader.prepare = [prepareStall = trader.prepare](LocalPlayer& player) {
