@@ -65,10 +65,12 @@ std::string Event(int id, const std::string& windows, int badgePoints = 50) {
                        id, windows, badgePoints, id + 11, id + 21, id + 31);
 }
 
-/// A level-8 player's town with the community board, at a Monday noon, and events the test describes.
+/// A level-8 player's town with the community board, at a Monday noon, and events the test describes. The menus tell
+/// the times of the phone's zone, which is UTC here whatever the machine's.
 class CommunityEventCalendar : public MenuFixture {
 protected:
     CommunityEventCalendar() {
+        Clock::SetZone("UTC");
         At(kNoon);
         player.SetLevel(GameData::Find<LevelDescription>(kLevelEight));
         SceneObject* ground = SceneObject::Create("Ground");
