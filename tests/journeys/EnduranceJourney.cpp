@@ -187,8 +187,11 @@ TEST_P(EnduranceJourney, AClubMemberWhileTheClubEventRuns) {
                 }});
     FoundAnOpenClub(game, GetBackend(), Player().userId, "Night Owls");
     game.Skip(kToTheClubEvent);
-    game.WaitUntil([] { return GuildEventManager::Instance()->CanStartNextActiveGuildEvent(); }, "the club event");
-    GuildEventManager::Instance()->StartNextActiveGuildEvent();
+    // The host announces the window as it opens, and the player starts the event from her start menu.
+    game.WaitFor("SpeechMenu/Front/Continue");
+    game.Tap("SpeechMenu/Front/Continue");
+    game.WaitFor("GuildEventStartMenu/Play");
+    game.Tap("GuildEventStartMenu/Play");
     game.WaitUntil([] { return GuildEventManager::Instance()->IsGuildEventActive(); }, "the club event's start");
     Endure("endurance-club-member");
 }
